@@ -1,0 +1,104 @@
+// Files and folders: tests, listings, record files, whole-file writes.
+//
+// Every path goes through ResolvePath. Record files are raw little-endian images:
+// a record lives at a byte offset and is read and written in place. Whole files are
+// replaced atomically (temporary file beside the old one, then a rename), so a crash
+// or a full disk never leaves half a file behind.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A regular file that can be opened for reading (folders are not files).
+bool FileExists(const std::string& path);
+// A folder that exists and can be entered. Never changes the current directory.
+bool FolderExists(const std::string& path);
+// The current directory, without a trailing "/".
+std::string GetCurrentFolder();
+// Size in bytes, or -1 when the file does not exist.
+int64_t GetFileSize(const std::string& path);
+
+// Creates one folder (its parent must exist); true when it exists afterwards.
+bool CreateFolder(const std::string& path);
+// Creates a folder and any missing parents; true when it exists afterwards.
+bool CreateFolders(const std::string& path);
+bool RemoveFile(const std::string& path);
+// Removes a folder and everything in it.
+bool RemoveFolder(const std::string& path);
+// Copies a file, replacing the target atomically.
+bool CopyFileTo(const std::string& from, const std::string& to);
+bool RenamePath(const std::string& from, const std::string& to);
+// Names of the entries of a folder (files and folders), sorted bytewise; empty
+// when the folder does not exist.
+std::vector<std::string> ListFolder(const std::string& path);
+
+// Opens a file with C runtime semantics through the resolver. A file created by a
+// write or append mode gets the program's spelling inside the resolved folders.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+// Reads size bytes at offset. A missing file or a short read leaves the bytes that
+// were not read unchanged; true only when the whole record was read.
+bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size);
+// Writes size bytes at offset without truncating the file; creates it when missing,
+// and zero-fills any gap past the old end. False when anything failed.
+bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size);
+// The int32 count in slot 0 of a record file; nothing when the file is missing or
+// shorter than 4 bytes, or the count lies outside 0..max.
+std::optional<int32_t> ReadCount(const std::string& path, int32_t max);
+// Writes the int32 count at offset 0 in place.
+bool WriteCount(const std::string& path, int32_t count);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Replaces the whole file: writes a temporary file beside it and renames it over the
+// old one. On failure the old file stays as it was and false is returned.
+bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size);
+bool WriteWholeFileAtomic(const std::string& path, const std::string& data);
+
+// Streams a large file into a temporary file and puts it in place on Commit; a writer
+// destroyed without a successful Commit removes its temporary file.
+class CAtomicFileWriter {
+public:
+    CAtomicFileWriter() = default;
+    ~CAtomicFileWriter();
+    CAtomicFileWriter(const CAtomicFileWriter&) = delete;
+    CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
+
+    bool Open(const std::string& path);
+    bool Write(const void* data, std::size_t size);
+    bool Commit();
+    void Abort();
+
+private:
+    std::FILE* m_file = nullptr;
+    std::string m_target;
+    std::string m_temp;
+    bool m_failed = false;
+};
+
+// A text of a fixed character field: up to the first zero byte, at most width bytes.
+std::string ReadFixedField(const char* field, std::size_t width);
+// atoi as the data files expect it: leading blanks, an optional sign, then digits up
+// to the first non-digit; no digits read 0; values beyond int saturate.
+int ParseIntLikeAtoi(const std::string& text);
+
+// Reads one line of at most 199 bytes (a 200-byte buffer, as the data files were
+// written for) and strips only its "\n" and "\r"; the rest of a longer line comes
+// whole with the next call. False at the end of the file with nothing read.
+bool ReadTextLine(std::FILE* file, std::string& line);
+
+// Test support: a journal of every write the layer performs, in order.
+struct CFileWriteEvent {
+    std::string path;  // resolved path
+    int64_t offset;    // -1 for whole-file writes and appends
+    std::size_t size;
+};
+namespace filetest {
+void StartJournal();
+std::vector<CFileWriteEvent> TakeJournal();
+void StopJournal();
+} // namespace filetest
