@@ -1,0 +1,48 @@
+// Millisecond ticks from the monotonic clock, busy waits, and the virtual clock of tests.
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+void (*g_waitHook)() = nullptr;
+bool g_virtualClock = false;
+uint32_t g_virtualTicks = 0;
+
+uint32_t RealTicks() {
+    using namespace std::chrono;
+    static const steady_clock::time_point start = steady_clock::now();
+    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+} // namespace
+
+uint32_t GetTickCount() { return g_virtualClock ? g_virtualTicks : RealTicks(); }
+
+void WaitTicks(int n) {
+    if (n <= 0)
+        return;
+    if (g_virtualClock) {
+        g_virtualTicks += static_cast<uint32_t>(n);
+        if (g_waitHook)
+            g_waitHook();
+        return;
+    }
+    const uint32_t start = RealTicks();
+    while (RealTicks() - start < static_cast<uint32_t>(n)) {
+        if (g_waitHook)
+            g_waitHook();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+void SetWaitHook(void (*hook)()) { g_waitHook = hook; }
+
+namespace clocktest {
+void UseVirtualClock(bool on) {
+    if (on && !g_virtualClock)
+        g_virtualTicks = RealTicks();
+    g_virtualClock = on;
+}
+bool IsVirtualClock() { return g_virtualClock; }
+void Advance(uint32_t ms) { g_virtualTicks += ms; }
+} // namespace clocktest
