@@ -22,8 +22,13 @@ extern int g_sortDescending;
 // Which fielding line the fielding predicates read: 0 all positions, 1..10 P..DH.
 extern int g_sortFieldingPosition;
 
-// Deletes every element of an owning list and empties it.
-template <class T> void DeleteAllObjects(std::vector<std::unique_ptr<T>>& list) { list.clear(); }
+// Deletes every element of an owning list, first to last (null elements are skipped),
+// and empties it.
+template <class T> void DeleteAllObjects(std::vector<std::unique_ptr<T>>& list) {
+    for (auto& element : list)
+        element.reset();
+    list.clear();
+}
 
 namespace sortdetail {
 template <class T> T* Element(const std::unique_ptr<T>& p) { return p.get(); }
