@@ -95,7 +95,8 @@ void AppendScript(bool isResult, const std::vector<int>& values) {
     Activate(c);
     for (int v : values) {
         if (!isResult && (v < 0 || v > RAW_RANDOM_MAX))
-            throw std::out_of_range("scripted raw random value " + std::to_string(v) + " is outside 0..32767");
+            throw std::out_of_range("scripted raw random value " + std::to_string(v) +
+                                    " is outside 0..32767");
         c.script.push_back({isResult, v});
     }
 }
@@ -228,8 +229,8 @@ std::string FormatDecimal(double value, int decimals) {
         if (point != std::string::npos)
             fraction = exact.substr(point + 1);
     }
-    const bool roundUp =
-        fraction.size() > static_cast<std::size_t>(decimals) && fraction[static_cast<std::size_t>(decimals)] >= '5';
+    const bool roundUp = fraction.size() > static_cast<std::size_t>(decimals) &&
+                         fraction[static_cast<std::size_t>(decimals)] >= '5';
     fraction.resize(static_cast<std::size_t>(decimals), '0');
 
     std::string digits = whole + fraction;
@@ -242,13 +243,17 @@ std::string FormatDecimal(double value, int decimals) {
     std::string text;
     const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
     if (negative && !isZero)
-        text = "-";
-    if (decimals == 0)
-        return text + (whole.empty() ? "0" : whole);
+        text += '-';
     // Below 1 there is no leading zero (.300), except with two decimals (0.05).
-    if (whole.empty() && decimals == 2)
-        whole = "0";
-    return text + whole + "." + fraction;
+    if (!whole.empty())
+        text += whole;
+    else if (decimals == 0 || decimals == 2)
+        text += '0';
+    if (decimals > 0) {
+        text += '.';
+        text += fraction;
+    }
+    return text;
 }
 
 std::string FormatThousands(int v) {

@@ -38,7 +38,8 @@ template <class T> T* Element(T* p) { return p; }
 // Shell sort with the gaps ..., 40, 13, 4, 1 (h = 3h + 1 from 1, starting at the first
 // gap above the count). The later element is always passed first to the predicate;
 // elements move back over the gap while the predicate answers below 0.
-template <class Elem, class T> void ShellSortObjects(std::vector<Elem>& list, int (*predicate)(const T*, const T*)) {
+template <class Elem, class T>
+void ShellSortObjects(std::vector<Elem>& list, int (*predicate)(const T*, const T*)) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(list.size());
     std::ptrdiff_t h = 1;
     while (h <= n)

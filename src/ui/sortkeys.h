@@ -39,11 +39,11 @@ template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
 #define KORVANE_SORT_PLAIN(keyOf, a, b, next) sortdetail::CompareKeys(keyOf(a), keyOf(b))
 #define KORVANE_SORT_TEXT(keyOf, a, b, next) sortdetail::CompareTexts(keyOf(a), keyOf(b))
 #define KORVANE_SORT_LOWBYTE(keyOf, a, b, next) sortdetail::CompareLowBytes(keyOf(a), keyOf(b))
-#define KORVANE_SORT_PITCHER(keyOf, a, b, next)                                                            \
+#define KORVANE_SORT_PITCHER(keyOf, a, b, next)                                                              \
     ((a)->m_isPitcher == 0 ? 0 : sortdetail::CompareKeys(keyOf(a), keyOf(b)))
-#define KORVANE_SORT_CHAIN(keyOf, a, b, next)                                                              \
+#define KORVANE_SORT_CHAIN(keyOf, a, b, next)                                                                \
     (keyOf(a) == keyOf(b) ? next(a, b) : sortdetail::CompareKeys(keyOf(a), keyOf(b)))
-#define KORVANE_SORT_WINPCT(keyOf, a, b, next)                                                             \
+#define KORVANE_SORT_WINPCT(keyOf, a, b, next)                                                               \
     (keyOf(a) == keyOf(b) ? [&] {                                                                          \
         const int saved = g_sortDescending;                                                                \
         g_sortDescending = 1;                                                                              \
@@ -55,8 +55,8 @@ template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
 
 #define KORVANE_DECLARE_SORT_PREDICATE(name, Type, key, variant, next) int name(const Type* a, const Type* b);
 
-#define KORVANE_DEFINE_SORT_PREDICATE(name, Type, key, variant, next)                                      \
-    int name(const Type* a, const Type* b) {                                                               \
-        auto keyOf = [](const Type* r) { return key; };                                                    \
-        return KORVANE_SORT_##variant(keyOf, a, b, next);                                                  \
+#define KORVANE_DEFINE_SORT_PREDICATE(name, Type, key, variant, next)                                        \
+    int name(const Type* a, const Type* b) {                                                                 \
+        auto keyOf = [](const Type* r) { return key; };                                                      \
+        return KORVANE_SORT_##variant(keyOf, a, b, next);                                                    \
     }

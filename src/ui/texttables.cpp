@@ -17,23 +17,23 @@ std::string Lookup(const std::array<const char*, N>& words, int first, int code,
 constexpr std::array<const char*, 12> POSITION_ABBREVS = {"P ", "C ", "1B", "2B", "3B", "SS",
                                                           "LF", "CF", "RF", "DH", "PH", "PR"};
 constexpr std::array<const char*, 12> POSITION_NAMES = {
-    "Pitcher",   "Catcher",   "First Base",  "Second Base", "Third Base",        "Shortstop",
+    "Pitcher",   "Catcher",     "First Base", "Second Base",       "Third Base",   "Shortstop",
     "Leftfield", "Centerfield", "Rightfield", "Designated Hitter", "Pinch Hitter", "Pinch Runner"};
 constexpr std::array<const char*, 7> WEEKDAY_NAMES = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                       "Friday", "Saturday", "Sunday"};
-constexpr std::array<const char*, 12> MONTH_NAMES = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                     "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                     "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+constexpr std::array<const char*, 12> MONTH_NAMES = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                     "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                     "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 constexpr std::array<const char*, 3> PITCHER_ROLE_ABBREVS = {"SP", "MR", "CL"};
 constexpr std::array<const char*, 3> PITCHER_ROLE_NAMES = {"Starter", "Middle Reliever", "Closer"};
 constexpr std::array<const char*, 5> GRADE_LETTERS = {"E", "D", "C", "B", "A"};
 constexpr std::array<const char*, 5> RATING_WORDS_5 = {"Poor", "Fair", "Average", "Good", "Brilliant"};
-constexpr std::array<const char*, 10> RATING_WORDS_10 = {"Terrible", "Very Poor",     "Weak", "Fair",
-                                                         "Average",  "Above Average", "Good", "Very Good",
+constexpr std::array<const char*, 10> RATING_WORDS_10 = {"Terrible",  "Very Poor",     "Weak", "Fair",
+                                                         "Average",   "Above Average", "Good", "Very Good",
                                                          "Excellent", "BRILLIANT"};
-constexpr std::array<const char*, 10> SIZE_WORDS = {"Almost Nonexisting",     "Tiny", "Small", "Below Average",
-                                                    "Average", "Slightly Above Average", "Good", "Big",
-                                                    "Really Big", "HUGE"};
+constexpr std::array<const char*, 10> SIZE_WORDS = {
+    "Almost Nonexisting",     "Tiny", "Small", "Below Average", "Average",
+    "Slightly Above Average", "Good", "Big",   "Really Big",    "HUGE"};
 constexpr std::array<const char*, 7> QUALITY_WORDS = {"Extremely Poor", "Poor",      "Fair", "Average",
                                                       "Good",           "Very Good", "GREAT"};
 constexpr std::array<const char*, 4> COACH_TYPE_NAMES = {"Hitting Coach", "Pitching Coach", "Scout",
@@ -42,8 +42,8 @@ constexpr std::array<const char*, 4> COACH_MOTIVATION_TEXTS = {"Just wants to wo
                                                                "Wants to win.", "Wants a challenge."};
 // Slots 2..13; slot 10 has no fielding position of its own.
 constexpr std::array<const char*, 12> DEPTH_CHART_SLOT_NAMES = {
-    "Catcher",    "First Base", "Second Base", "Third Base",       "Shortstop", "Leftfield",
-    "Centerfield", "Rightfield", " ",          "Starting Pitcher", "Bullpen",   "Closer"};
+    "Catcher",     "First Base", "Second Base", "Third Base",       "Shortstop", "Leftfield",
+    "Centerfield", "Rightfield", " ",           "Starting Pitcher", "Bullpen",   "Closer"};
 } // namespace
 
 std::string PositionAbbrev(int position) { return Lookup(POSITION_ABBREVS, 1, position, ""); }

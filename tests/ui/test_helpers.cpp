@@ -13,8 +13,8 @@
 
 namespace {
 TEST(RoundingTest, HalfUpForPositiveValuesAndCutForNegativeOnes) {
-    const std::vector<std::pair<double, int>> cases = {
-        {2.5, 3}, {2.49, 2}, {0.5, 1}, {0.0, 0}, {-2.5, -2}, {-2.7, -2}, {-0.7, 0}, {-0.5, 0}, {7.0, 7}};
+    const std::vector<std::pair<double, int>> cases = {{2.5, 3},   {2.49, 2}, {0.5, 1},  {0.0, 0}, {-2.5, -2},
+                                                       {-2.7, -2}, {-0.7, 0}, {-0.5, 0}, {7.0, 7}};
     for (const auto& [x, expected] : cases)
         EXPECT_EQ(RoundToInt(x), expected) << x;
 }
@@ -56,29 +56,33 @@ struct CDecimalCase {
 
 TEST(NumberTextTest, FormatDecimal) {
     const std::vector<CDecimalCase> cases = {
+        // Below 1 without a leading zero, except with two decimals; zero likewise.
         {0.3, 3, ".300"},
         {0.05, 3, ".050"},
         {0.005, 3, ".005"},
         {0.05, 2, "0.05"},
         {0.5, 1, ".5"},
-        {3.456, 2, "3.46"},
         {0.5, 3, ".500"},
         {0.5, 2, "0.50"},
-        {12.34, 1, "12.3"},
         {0.0, 3, ".000"},
         {0.0, 2, "0.00"},
         {0.0, 1, ".0"},
+        {3.456, 2, "3.46"},
+        {12.34, 1, "12.3"},
+        {1234567.891, 2, "1234567.89"},
+        {0.3333333, 3, ".333"},
+        // Rounding of the stored value at the last place: 9.95 is stored a little below 9.95,
+        // 0.0005 a little above 0.0005; 0.125 is an exact tie and rounds away from zero.
+        {9.95, 1, "9.9"},
+        {0.0005, 3, ".001"},
+        {0.125, 2, "0.13"},
+        {2.5, 0, "3"},
         {0.9996, 3, "1.000"},
         {0.996, 2, "1.00"},
-        {9.95, 1, "9.9"}, // 9.95 is stored a little below 9.95
-        {0.125, 2, "0.13"},  // an exact tie rounds away from zero
-        {2.5, 0, "3"},
-        {0.0005, 3, ".001"}, // stored a little above 0.0005
         {0.0004, 3, ".000"},
         {0.00001, 3, ".000"},
-        {0.3333333, 3, ".333"},
-        {1234567.891, 2, "1234567.89"},
         {1e-300, 3, ".000"},
+        // Negative values keep their sign unless they round to zero.
         {-0.3, 3, "-.300"},
         {-0.05, 2, "-0.05"},
         {-3.456, 2, "-3.46"},
@@ -107,9 +111,16 @@ TEST(NumberTextTest, FormatDecimalOfExtremeValues) {
 
 TEST(NumberTextTest, FormatThousandsSeparatesEveryThreeDigits) {
     const std::vector<std::pair<int, const char*>> cases = {
-        {0, "0"},           {999, "999"},           {1000, "1.000"},           {-999, "-999"},
-        {-1000, "-1.000"},  {12345678, "12.345.678"}, {1234567, "1.234.567"}, {-1234567, "-1.234.567"},
-        {1234567890, "1.234.567.890"}, {INT_MIN, "-2.147.483.648"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {-999, "-999"},
+        {-1000, "-1.000"},
+        {12345678, "12.345.678"},
+        {1234567, "1.234.567"},
+        {-1234567, "-1.234.567"},
+        {1234567890, "1.234.567.890"},
+        {INT_MIN, "-2.147.483.648"},
     };
     for (const auto& [v, text] : cases)
         EXPECT_EQ(FormatThousands(v), text) << v;
@@ -124,9 +135,9 @@ struct CSubstringCase {
 
 TEST(TextTest, SubstringTakesOneBasedInclusivePositions) {
     const std::vector<CSubstringCase> cases = {
-        {"ABCDE", 2, 4, "BCD"}, {"ABC", 2, 10, "BC"}, {"ABC", 3, 2, ""},       {"ABC", 4, 9, ""},
-        {"ABC", 0, 2, "AB"},    {"ABC", -5, 1, "A"},  {"ABC", 1, INT_MAX, "ABC"}, {"", 1, 1, ""},
-        {"ABC", INT_MIN, INT_MIN, ""},
+        {"ABCDE", 2, 4, "BCD"},     {"ABC", 2, 10, "BC"}, {"ABC", 3, 2, ""},
+        {"ABC", 4, 9, ""},          {"ABC", 0, 2, "AB"},  {"ABC", -5, 1, "A"},
+        {"ABC", 1, INT_MAX, "ABC"}, {"", 1, 1, ""},       {"ABC", INT_MIN, INT_MIN, ""},
     };
     for (const CSubstringCase& c : cases)
         EXPECT_EQ(Substring(c.text, c.from, c.to), c.expected) << c.text << " " << c.from << ".." << c.to;
@@ -160,19 +171,12 @@ struct CCsvCase {
 
 TEST(CsvTest, FieldsNeedATrailingCommaAndLoseOneQuoteEachSide) {
     const std::vector<CCsvCase> cases = {
-        {1, "a,\"b\",c,", "b"},
-        {2, "a,b,c", ""},
-        {5, "a,b,", ""},
-        {0, "a,b,", "a"},
-        {1, "a,,c,", ""},
-        {0, "\"\",", ""},
-        {0, "\"x,", "x"},       // one quote at the start goes too
-        {0, "\",", "\""},       // a single character keeps its quote
-        {0, "\"a\"\",", "a\""}, // only one quote each side, no escaping
-        {0, "\"a,b\",c,", "a"}, // quotes do not protect a comma
-        {1, "\"a,b\",c,", "b"},
-        {-1, "a,b,", "a"},
-        {0, "", ""},
+        {1, "a,\"b\",c,", "b"}, {2, "a,b,c", ""},  {5, "a,b,", ""},  {0, "a,b,", "a"},
+        {1, "a,,c,", ""},       {0, "\"\",", ""},  {0, "\"x,", "x"}, // one quote at the start goes too
+        {0, "\",", "\""},                                            // a single character keeps its quote
+        {0, "\"a\"\",", "a\""},                                      // only one quote each side, no escaping
+        {0, "\"a,b\",c,", "a"},                                      // quotes do not protect a comma
+        {1, "\"a,b\",c,", "b"}, {-1, "a,b,", "a"}, {0, "", ""},
     };
     for (const CCsvCase& c : cases)
         EXPECT_EQ(GetCsvField(c.index, c.line), c.field) << c.index << " of " << c.line;
@@ -220,7 +224,9 @@ TEST_F(CsvFileTest, EmptyFileAndNoFile) {
 }
 
 TEST(NameTest, SanitizeNameDropsLinkMarkersAndControlBytes) {
-    EXPECT_EQ(SanitizeName("A\xA7" "B\r\nC\t"), "ABC");
+    EXPECT_EQ(SanitizeName("A\xA7"
+                           "B\r\nC\t"),
+              "ABC");
     EXPECT_EQ(SanitizeName(std::string("Jos\xE9\0X", 6)), "Jos\xE9X");
     EXPECT_EQ(SanitizeName("O'Neil-Smith Jr."), "O'Neil-Smith Jr.");
     EXPECT_EQ(SanitizeName("\x01\x1F"), "");

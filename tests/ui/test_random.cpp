@@ -20,10 +20,22 @@ struct CRawCase {
 
 TEST_F(RandomTest, RawValuesMapToResultsWithHalfWeightEnds) {
     const std::vector<CRawCase> cases = {
-        {3, 0, 1},     {3, 8191, 1},  {3, 8192, 2},  {3, 24575, 2}, {3, 24576, 3}, {3, 32767, 3},
-        {2, 16383, 1}, {2, 16384, 2}, {1, 0, 1},     {1, 32767, 1},
+        {3, 0, 1},
+        {3, 8191, 1},
+        {3, 8192, 2},
+        {3, 24575, 2},
+        {3, 24576, 3},
+        {3, 32767, 3},
+        {2, 16383, 1},
+        {2, 16384, 2},
+        {1, 0, 1},
+        {1, 32767, 1},
         // n = 0 gives 1, and 0 only for the very last raw value (an empty name list relies on it).
-        {0, 0, 1},     {0, 32766, 1}, {0, 32767, 0}, {20, 0, 1},    {20, 32767, 20},
+        {0, 0, 1},
+        {0, 32766, 1},
+        {0, 32767, 0},
+        {20, 0, 1},
+        {20, 32767, 20},
     };
     for (const CRawCase& c : cases) {
         randomtest::ScriptRaw({c.raw});

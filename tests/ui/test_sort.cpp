@@ -36,14 +36,14 @@ struct CTestRecord {
 int CTestRecord::s_destroyed = 0;
 
 // One row per variant, as the record tables of the game are written.
-#define TEST_RECORD_SORT_KEYS(X)                                                                           \
-    X(CompareTestName, CTestRecord, sortdetail::FieldText(r->m_lastName), TEXT, none)                      \
-    X(CompareTestRole, CTestRecord, r->m_pitcherRole, CHAIN, CompareTestName)                              \
-    X(CompareTestPosition, CTestRecord, r->m_position, CHAIN, CompareTestRole)                             \
-    X(CompareTestHomeRuns, CTestRecord, r->m_homeRuns, PLAIN, none)                                        \
-    X(CompareTestEra, CTestRecord, r->m_era, PITCHER, none)                                                \
-    X(CompareTestWinPct, CTestRecord, r->m_winPct, PLAIN, none)                                            \
-    X(CompareTestGamesBehind, CTestRecord, r->m_gamesBehind, WINPCT, CompareTestWinPct)                    \
+#define TEST_RECORD_SORT_KEYS(X)                                                                             \
+    X(CompareTestName, CTestRecord, sortdetail::FieldText(r->m_lastName), TEXT, none)                        \
+    X(CompareTestRole, CTestRecord, r->m_pitcherRole, CHAIN, CompareTestName)                                \
+    X(CompareTestPosition, CTestRecord, r->m_position, CHAIN, CompareTestRole)                               \
+    X(CompareTestHomeRuns, CTestRecord, r->m_homeRuns, PLAIN, none)                                          \
+    X(CompareTestEra, CTestRecord, r->m_era, PITCHER, none)                                                  \
+    X(CompareTestWinPct, CTestRecord, r->m_winPct, PLAIN, none)                                              \
+    X(CompareTestGamesBehind, CTestRecord, r->m_gamesBehind, WINPCT, CompareTestWinPct)                      \
     X(CompareTestExperience, CTestRecord, r->m_experience, LOWBYTE, none)
 
 TEST_RECORD_SORT_KEYS(KORVANE_DECLARE_SORT_PREDICATE)
@@ -274,8 +274,8 @@ TYPED_TEST(SortTest, NonPitcherAsFirstRecordNeverMovesAhead) {
         r.m_isPitcher = isPitcher ? 1 : 0;
         return r;
     };
-    auto list = this->Make({pitcher(1, 4.50, true), pitcher(2, 2.00, true), pitcher(3, 3.00, true),
-                            pitcher(4, 0.00, false)});
+    auto list = this->Make(
+        {pitcher(1, 4.50, true), pitcher(2, 2.00, true), pitcher(3, 3.00, true), pitcher(4, 0.00, false)});
     g_sortDescending = 0;
     ShellSortObjects(list, CompareTestEra);
     EXPECT_EQ(this->Ids(list), (std::vector<int>{2, 3, 1, 4}));
