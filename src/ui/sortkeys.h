@@ -7,7 +7,8 @@
 //   TEXT     the key is a std::string_view compared with StringLess;
 //   LOWBYTE  the key's low 8 bits compared as a one-character text (0 is the empty
 //            text, below every other value);
-//   PITCHER  0 whenever the first record is not a pitcher, else PLAIN;
+//   PITCHER  0 whenever the first record is not a pitcher (its m_isPitcher is 0),
+//            else PLAIN;
 //   CHAIN    PLAIN, and equal keys give the result of predicate `next`;
 //   WINPCT   PLAIN, and equal keys give the result of predicate `next` with the larger
 //            key first whatever the direction (g_sortDescending is restored after).
