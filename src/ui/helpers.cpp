@@ -25,7 +25,8 @@ struct CScriptStep {
 };
 
 struct CRandomControl {
-    bool active = false; // a test hook was called since the last Reset
+    bool active = false;    // a script, strict mode or the record is on
+    bool recording = false; // keep the n of every draw
     bool strict = false;
     std::vector<CScriptStep> script;
     std::size_t next = 0;
@@ -76,7 +77,8 @@ int RawForResult(int wanted, int n) {
 }
 
 int DrawScripted(CRandomControl& c, int n) {
-    c.ranges.push_back(n);
+    if (c.recording)
+        c.ranges.push_back(n);
     if (c.next < c.script.size()) {
         const CScriptStep step = c.script[c.next++];
         if (c.next == c.script.size()) {
@@ -93,6 +95,7 @@ int DrawScripted(CRandomControl& c, int n) {
 void AppendScript(bool isResult, const std::vector<int>& values) {
     CRandomControl& c = Control();
     Activate(c);
+    c.recording = true;
     for (int v : values) {
         if (!isResult && (v < 0 || v > RAW_RANDOM_MAX))
             throw std::out_of_range("scripted raw random value " + std::to_string(v) +
@@ -112,8 +115,8 @@ bool CoinFlip() { return RandomInt(2) == 1; }
 
 namespace randomtest {
 void Seed(uint64_t seed) {
+    // Seeding alone records nothing: seeded tests may play whole seasons.
     Reset();
-    Activate(Control());
     SeedRandom(seed);
 }
 
@@ -124,10 +127,14 @@ void ScriptResults(const std::vector<int>& results) { AppendScript(true, results
 void SetStrict(bool strict) {
     CRandomControl& c = Control();
     Activate(c);
+    c.recording = true;
     c.strict = strict;
 }
 
-void RecordRanges() { Activate(Control()); }
+void RecordRanges() {
+    Activate(Control());
+    Control().recording = true;
+}
 
 std::vector<int> TakeRequestedRanges() {
     CRandomControl& c = Control();
@@ -139,6 +146,7 @@ std::vector<int> TakeRequestedRanges() {
 void Reset() {
     CRandomControl& c = Control();
     c.active = false;
+    c.recording = false;
     c.strict = false;
     c.script.clear();
     c.next = 0;

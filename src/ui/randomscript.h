@@ -1,10 +1,11 @@
 // Test control of RandomInt and CoinFlip: seeding, scripted draws and the record of
 // every range asked for. Only tests call these.
 //
-// Test mode starts with the first call of Seed, ScriptRaw, ScriptResults, SetStrict or
-// RecordRanges and lasts until Reset: while it is on, every draw records its n and takes
-// the next script step, if any. Outside test mode nothing is recorded and a draw never
-// allocates. Tests that use these call Reset when they end.
+// Test mode starts with the first call of ScriptRaw, ScriptResults, SetStrict or
+// RecordRanges and lasts until Reset (Seed resets too): while it is on, every draw records
+// its n and takes the next script step, if any. Seeding alone records nothing, so a seeded
+// test may play whole seasons. Outside test mode a draw never allocates. Tests that use
+// these call Reset when they end.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@ public:
 };
 
 namespace randomtest {
-// Seeds the generator, drops any script, record and strict mode, and starts test mode.
+// Seeds the generator and drops any script, record and strict mode.
 void Seed(uint64_t seed);
 // The next draws use these raw values 0..32767, in order. A script is appended after
 // the steps still waiting; a value outside 0..32767 throws std::out_of_range.

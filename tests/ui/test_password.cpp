@@ -44,6 +44,7 @@ TEST_F(PasswordTest, EachCharacterIsShiftedByItsOwnDrawnShift) {
 
 TEST_F(PasswordTest, TenCharactersUseAllTwentyBytes) {
     randomtest::Seed(99);
+    randomtest::RecordRanges();
     CField field{};
     ScramblePassword("Secret1234", field.data());
     EXPECT_EQ(randomtest::TakeRequestedRanges(), (std::vector<int>(10, 20)));
@@ -56,6 +57,7 @@ TEST_F(PasswordTest, TenCharactersUseAllTwentyBytes) {
 
 TEST_F(PasswordTest, LongerPasswordsAreCutToTen) {
     randomtest::Seed(3);
+    randomtest::RecordRanges();
     CField field{};
     ScramblePassword("ABCDEFGHIJKLMNOP", field.data());
     EXPECT_EQ(randomtest::TakeRequestedRanges().size(), 10u);
