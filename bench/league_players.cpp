@@ -14,11 +14,9 @@ namespace {
 constexpr int PLAYERS = 5000;
 constexpr int ROUNDS = 5;
 
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-template <class F> void Measure(const char *what, F pass) {
+template <class F> void Measure(const char* what, F pass) {
     const double megabytes = static_cast<double>(PLAYERS) * PLAYER_RECORD_SIZE / 1e6;
     double best = 1e9;
     double total = 0;

@@ -21,13 +21,11 @@ namespace {
 const std::string PLAYERS = "test.lg/players.dat";
 const std::string RETIRED = "test.lg/retired.dat";
 
-std::string Bytes(const CPlayerRecord &record) {
-    return std::string(reinterpret_cast<const char *>(&record), PLAYER_RECORD_SIZE);
+std::string Bytes(const CPlayerRecord& record) {
+    return std::string(reinterpret_cast<const char*>(&record), PLAYER_RECORD_SIZE);
 }
 
-std::string Int32Bytes(int32_t value) {
-    return std::string(reinterpret_cast<const char *>(&value), 4);
-}
+std::string Int32Bytes(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
 CPlayerRecord GoodRecord(int id, double average = 0.3) {
     CPlayerRecord record{};
@@ -40,10 +38,10 @@ CPlayerRecord GoodRecord(int id, double average = 0.3) {
 }
 
 // A players.dat image: slot 0 holds the count (and `slot0Rest` after it), then the slots.
-std::string PlayersFile(int32_t count, const std::vector<CPlayerRecord> &slots,
-                        const std::string &slot0Rest = std::string(PLAYER_RECORD_SIZE - 4, '\0')) {
+std::string PlayersFile(int32_t count, const std::vector<CPlayerRecord>& slots,
+                        const std::string& slot0Rest = std::string(PLAYER_RECORD_SIZE - 4, '\0')) {
     std::string file = Int32Bytes(count) + slot0Rest;
-    for (const CPlayerRecord &record : slots)
+    for (const CPlayerRecord& record : slots)
         file += Bytes(record);
     return file;
 }
@@ -56,7 +54,7 @@ std::vector<CPlayerRecord> GoodRecords(int n) {
 }
 
 // Byte images compared without printing megabytes: the first difference only.
-::testing::AssertionResult SameBytes(const std::string &actual, const std::string &expected) {
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
     if (actual == expected)
         return ::testing::AssertionSuccess();
     std::size_t at = 0;
@@ -66,7 +64,7 @@ std::vector<CPlayerRecord> GoodRecords(int n) {
            << "sizes " << actual.size() << " and " << expected.size() << ", first difference at byte " << at;
 }
 
-void ExpectEmptySlot(const CPlayer &player, int slot) {
+void ExpectEmptySlot(const CPlayer& player, int slot) {
     CPlayerRecord expected{};
     expected.m_id = static_cast<int16_t>(slot);
     expected.m_isEmptySlot = 1;
@@ -83,7 +81,7 @@ protected:
 
 TEST_F(PlayerFiles, LoadingShowsProgressEveryFiftyPlayers) {
     struct {
-        const char *name;
+        const char* name;
         bool present;
         int count;
         std::vector<int> progress;
@@ -92,7 +90,7 @@ TEST_F(PlayerFiles, LoadingShowsProgressEveryFiftyPlayers) {
         {"count 0", true, 0, {0, 100}},
         {"no players.dat", false, 0, {0}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.present)
             m_folder.WriteFile(PLAYERS, PlayersFile(c.count, GoodRecords(c.count)));
@@ -112,7 +110,7 @@ TEST_F(PlayerFiles, LoadingShowsProgressEveryFiftyPlayers) {
 TEST_F(PlayerFiles, DamagedSlotsLoadAsEmptySlotsAndIdsFollowSlots) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct {
-        const char *name;
+        const char* name;
         int storedId;
         double average;
         bool empty;
@@ -126,7 +124,7 @@ TEST_F(PlayerFiles, DamagedSlotsLoadAsEmptySlotsAndIdsFollowSlots) {
         {"id of another slot", 7, 0.3, false},
         {"id 32767", 32767, 0.3, false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CPlayerRecord slot2 = GoodRecord(2, c.average);
         slot2.m_id = static_cast<int16_t>(c.storedId);
@@ -171,7 +169,7 @@ TEST_F(PlayerFiles, StoredCountsAreClampedToTheIdRange) {
         {Int32Bytes(12), 12},
         {Int32Bytes(40000), MAX_PLAYER_SLOTS},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         m_folder.WriteFile(PLAYERS, c.file);
         m_folder.WriteFile(RETIRED, c.file);
@@ -207,7 +205,7 @@ TEST_F(PlayerFiles, HostileFilesNeverBreakTheSlotRules) {
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         std::string file(static_cast<std::size_t>(random() % (6 * PLAYER_RECORD_SIZE)), '\0');
-        for (char &byte : file)
+        for (char& byte : file)
             byte = static_cast<char>(random());
         const int32_t count = static_cast<int32_t>(random() % 20) - 5;
         if (file.size() >= 4)
@@ -227,7 +225,7 @@ TEST_F(PlayerFiles, HostileFilesNeverBreakTheSlotRules) {
         const int expected = file.size() < 4 ? 0 : std::max(0, count);
         ASSERT_EQ(g_allPlayers.size(), static_cast<std::size_t>(expected));
         for (int slot = 1; slot <= expected; ++slot) {
-            const CPlayer &player = *g_allPlayers[slot - 1];
+            const CPlayer& player = *g_allPlayers[slot - 1];
             EXPECT_EQ(player.m_id, slot);
             EXPECT_TRUE(player.m_seasonBatting.m_avg <= 1.0);
             EXPECT_LE(player.BattingLog().size(), 200u);
@@ -236,7 +234,7 @@ TEST_F(PlayerFiles, HostileFilesNeverBreakTheSlotRules) {
         }
         // What loaded saves and loads back unchanged.
         std::vector<std::string> loaded;
-        for (const auto &player : g_allPlayers)
+        for (const auto& player : g_allPlayers)
             loaded.push_back(Bytes(player->Record()));
         ASSERT_TRUE(SaveAllPlayers());
         LoadAllPlayers();
@@ -250,8 +248,8 @@ TEST_F(PlayerFiles, HostileFilesNeverBreakTheSlotRules) {
 TEST_F(PlayerFiles, ReloadingRefillsTheSameObjects) {
     m_folder.WriteFile(PLAYERS, PlayersFile(3, GoodRecords(3)));
     LoadAllPlayers();
-    const std::vector<CPlayer *> before = {g_allPlayers[0].get(), g_allPlayers[1].get(),
-                                           g_allPlayers[2].get()};
+    const std::vector<CPlayer*> before = {g_allPlayers[0].get(), g_allPlayers[1].get(),
+                                          g_allPlayers[2].get()};
     before[1]->m_gamePitches = 90; // a game in progress is discarded by a reload
     before[1]->m_seasonBatting.m_hits = 99;
 
@@ -277,7 +275,7 @@ TEST_F(PlayerFiles, ANewPlayerTakesOverTheObjectOfHisSlot) {
     records[1].m_isEmptySlot = 1;
     m_folder.WriteFile(PLAYERS, PlayersFile(3, records));
     LoadAllPlayers();
-    CPlayer *slot2 = g_allPlayers[1].get();
+    CPlayer* slot2 = g_allPlayers[1].get();
     slot2->m_gamePitches = 12;
 
     ASSERT_EQ(FindFreePlayerId(), 2);
@@ -285,7 +283,7 @@ TEST_F(PlayerFiles, ANewPlayerTakesOverTheObjectOfHisSlot) {
     made.SetLastName("Rookie");
     made.m_isEmptySlot = 1;
     made.m_gameBatting.m_hits = 4;
-    CPlayer *stored = StoreNewPlayer(made.Record(), 2);
+    CPlayer* stored = StoreNewPlayer(made.Record(), 2);
     ASSERT_EQ(stored, slot2);
     EXPECT_EQ(stored->LastName(), "Rookie");
     EXPECT_EQ(stored->m_id, 2);
@@ -301,7 +299,7 @@ TEST_F(PlayerFiles, ANewPlayerTakesOverTheObjectOfHisSlot) {
     EXPECT_EQ(slot2->LastName(), "Rookie");
 
     // A slot past the end: the gap becomes empty slots, so index = id - 1 holds.
-    CPlayer *far = StoreNewPlayer(made.Record(), 6);
+    CPlayer* far = StoreNewPlayer(made.Record(), 6);
     ASSERT_EQ(g_allPlayers.size(), 6u);
     EXPECT_EQ(g_allPlayers[5].get(), far);
     ExpectEmptySlot(*g_allPlayers[3], 4);

@@ -14,16 +14,16 @@
 namespace {
 
 struct CFieldRow {
-    const char *name;
+    const char* name;
     std::size_t offset; // in players.dat's record
     std::size_t size;
-    void *(*address)(CPlayerRecord &);
+    void* (*address)(CPlayerRecord&);
 };
 
 #define FIELD(member, offset)                                                                                \
     CFieldRow {                                                                                              \
-#member, offset, sizeof(std::declval <CPlayerRecord &>().member),                                    \
-            [](CPlayerRecord & r) -> void * { return &r.member; }                                            \
+#member, offset, sizeof(std::declval <CPlayerRecord&>().member),                                     \
+            [](CPlayerRecord & r) -> void* { return &r.member; }                                             \
     }
 
 // Whole members at their offsets, and the fields of one instance of each inner layout.
@@ -376,7 +376,7 @@ const CFieldRow FIELD_ROWS[] = {
 };
 #undef FIELD
 
-std::string ReadSlot(const CTempFolder &folder, int slot) {
+std::string ReadSlot(const CTempFolder& folder, int slot) {
     return folder.ReadFile("test.lg/players.dat")
         .substr(static_cast<std::size_t>(slot) * PLAYER_RECORD_SIZE, PLAYER_RECORD_SIZE);
 }
@@ -407,10 +407,10 @@ TEST(PlayerRecord, RandomBytesRoundTripThroughBothFiles) {
     CRecordingLeagueUi ui;
     std::mt19937 random(1234);
     CPlayer player;
-    auto *bytes = reinterpret_cast<unsigned char *>(&player.Record());
+    auto* bytes = reinterpret_cast<unsigned char*>(&player.Record());
     for (std::size_t i = 0; i < PLAYER_RECORD_SIZE; ++i)
         bytes[i] = static_cast<unsigned char>(random());
-    const std::string original(reinterpret_cast<const char *>(bytes), PLAYER_RECORD_SIZE);
+    const std::string original(reinterpret_cast<const char*>(bytes), PLAYER_RECORD_SIZE);
 
     ASSERT_TRUE(player.Save(2));
     EXPECT_EQ(ReadSlot(folder, 2), original);
@@ -470,7 +470,7 @@ TEST(PlayerRecord, StoredLogCountsReadClampedAndEntriesStayInTheLog) {
         {0, 0, 0, 0},         {17, 9, 17, 9}, {200, 130, 200, 130},
         {201, 131, 200, 130}, {-1, -7, 0, 0}, {INT32_MAX, INT32_MIN, 200, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.battingStored);
         CPlayer player;
         player.m_battingLogCount = c.battingStored;

@@ -12,13 +12,13 @@
 
 namespace {
 
-using Predicate = int (*)(const CPlayer *, const CPlayer *);
+using Predicate = int (*)(const CPlayer*, const CPlayer*);
 
 enum Where { RECORD, RECENT_BATTING, RECENT_PITCHING, SORT_SCORE, FIELDING };
 enum Kind { U8, U16, I16, I32, F64, CHAR };
 
 struct CKeyRow {
-    const char *name;
+    const char* name;
     Predicate predicate;
     Where where;
     int offset; // in the record, in the work line, or in the fielding line
@@ -312,26 +312,26 @@ const CKeyRow KEY_ROWS[] = {
 };
 
 // Writes key value v (1, 2 or 3) into the bytes the row names.
-void SetKey(CPlayer &player, const CKeyRow &row, int v) {
-    unsigned char *base = nullptr;
+void SetKey(CPlayer& player, const CKeyRow& row, int v) {
+    unsigned char* base = nullptr;
     switch (row.where) {
     case RECORD:
-        base = reinterpret_cast<unsigned char *>(&player.Record());
+        base = reinterpret_cast<unsigned char*>(&player.Record());
         break;
     case RECENT_BATTING:
-        base = reinterpret_cast<unsigned char *>(&player.m_recentBatting);
+        base = reinterpret_cast<unsigned char*>(&player.m_recentBatting);
         break;
     case RECENT_PITCHING:
-        base = reinterpret_cast<unsigned char *>(&player.m_recentPitching);
+        base = reinterpret_cast<unsigned char*>(&player.m_recentPitching);
         break;
     case SORT_SCORE:
-        base = reinterpret_cast<unsigned char *>(&player.m_sortScore);
+        base = reinterpret_cast<unsigned char*>(&player.m_sortScore);
         break;
     case FIELDING:
-        base = reinterpret_cast<unsigned char *>(&player.Record()) + 1104 + 40 * FIELDING_POSITION;
+        base = reinterpret_cast<unsigned char*>(&player.Record()) + 1104 + 40 * FIELDING_POSITION;
         break;
     }
-    unsigned char *at = base + row.offset;
+    unsigned char* at = base + row.offset;
     switch (row.kind) {
     case U8:
         *at = static_cast<unsigned char>(v * 60); // 60, 120, 180: above 127 too
@@ -362,7 +362,7 @@ void SetKey(CPlayer &player, const CKeyRow &row, int v) {
     }
 }
 
-std::vector<CPlayer *> Sorted(std::vector<CPlayer *> list, Predicate predicate, int descending) {
+std::vector<CPlayer*> Sorted(std::vector<CPlayer*> list, Predicate predicate, int descending) {
     g_sortDescending = descending;
     ShellSortObjects(list, predicate);
     g_sortDescending = 1;
@@ -384,7 +384,7 @@ protected:
 };
 
 TEST_F(PlayerSortKeys, EveryKeyIsReadFromItsBytesInBothDirections) {
-    for (const CKeyRow &row : KEY_ROWS) {
+    for (const CKeyRow& row : KEY_ROWS) {
         SCOPED_TRACE(row.name);
         CPlayer players[3];
         for (int i = 0; i < 3; ++i)
@@ -393,12 +393,12 @@ TEST_F(PlayerSortKeys, EveryKeyIsReadFromItsBytesInBothDirections) {
         SetKey(players[0], row, 2);
         SetKey(players[1], row, 3);
         SetKey(players[2], row, 1);
-        const std::vector<CPlayer *> list = {&players[0], &players[1], &players[2]};
+        const std::vector<CPlayer*> list = {&players[0], &players[1], &players[2]};
         g_sortFieldingPosition = FIELDING_POSITION;
         EXPECT_EQ(Sorted(list, row.predicate, 1),
-                  (std::vector<CPlayer *>{&players[1], &players[0], &players[2]}));
+                  (std::vector<CPlayer*>{&players[1], &players[0], &players[2]}));
         EXPECT_EQ(Sorted(list, row.predicate, 0),
-                  (std::vector<CPlayer *>{&players[2], &players[0], &players[1]}));
+                  (std::vector<CPlayer*>{&players[2], &players[0], &players[1]}));
         // Equal keys: never "before".
         EXPECT_EQ(row.predicate(&players[0], &players[0]), 0);
     }
@@ -410,9 +410,9 @@ TEST_F(PlayerSortKeys, ComputedInningsCountThirdsWithTheirFactors) {
     m_players[1].m_seasonPitching.m_innings = 5; // 5.0
     m_players[2].m_seasonPitching.m_innings = 4;
     m_players[2].m_seasonPitching.m_thirds = 1; // 4.333
-    const std::vector<CPlayer *> list = {&m_players[0], &m_players[1], &m_players[2]};
+    const std::vector<CPlayer*> list = {&m_players[0], &m_players[1], &m_players[2]};
     EXPECT_EQ(Sorted(list, ComparePlayersInningsPitched, 1),
-              (std::vector<CPlayer *>{&m_players[1], &m_players[0], &m_players[2]}));
+              (std::vector<CPlayer*>{&m_players[1], &m_players[0], &m_players[2]}));
 
     // 10 thirds at 0.33 are 3.3, below 4 whole innings.
     m_players[0].m_fielding[FIELDING_POSITION].m_thirds = 10;
@@ -445,19 +445,19 @@ TEST_F(PlayerSortKeys, PositionThenRoleThenLastNameInOneDirection) {
     struct {
         int16_t position;
         uint8_t role;
-        const char *name;
+        const char* name;
     } const rows[] = {{1, 2, "Baker"}, {1, 1, "Young"}, {3, 0, "Adams"}, {1, 2, "Abbot"}, {1, 1, "young"}};
     CPlayer players[5];
-    std::vector<CPlayer *> list;
+    std::vector<CPlayer*> list;
     for (int i = 0; i < 5; ++i) {
         players[i].m_position = rows[i].position;
         players[i].m_pitcherRole = rows[i].role;
         players[i].SetLastName(rows[i].name);
         list.push_back(&players[i]);
     }
-    auto names = [](const std::vector<CPlayer *> &sorted) {
+    auto names = [](const std::vector<CPlayer*>& sorted) {
         std::string s;
-        for (const CPlayer *p : sorted)
+        for (const CPlayer* p : sorted)
             s += p->LastName() + " ";
         return s;
     };

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-CRecordingLeagueUi::CRecordingLeagueUi() : m_previous(g_leagueUi) {
-    g_leagueUi = this;
-}
+CRecordingLeagueUi::CRecordingLeagueUi() : m_previous(g_leagueUi) { g_leagueUi = this; }
 
 CRecordingLeagueUi::~CRecordingLeagueUi() {
     g_leagueUi = m_previous;
@@ -12,19 +10,19 @@ CRecordingLeagueUi::~CRecordingLeagueUi() {
     EXPECT_TRUE(m_positionAnswers.empty()) << "scripted positions were never asked for";
 }
 
-void CRecordingLeagueUi::ShowProgressWait(const std::string &message, int percent) {
+void CRecordingLeagueUi::ShowProgressWait(const std::string& message, int percent) {
     m_events.push_back({CLeagueUiEvent::PROGRESS, message, "", percent});
 }
 
-void CRecordingLeagueUi::ShowPleaseWait(const std::string &message) {
+void CRecordingLeagueUi::ShowPleaseWait(const std::string& message) {
     m_events.push_back({CLeagueUiEvent::PLEASE_WAIT, message, "", 0});
 }
 
-void CRecordingLeagueUi::ShowMessage(const std::string &line1, const std::string &line2) {
+void CRecordingLeagueUi::ShowMessage(const std::string& line1, const std::string& line2) {
     m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0});
 }
 
-bool CRecordingLeagueUi::AskYesNo(const std::string &line1, const std::string &line2) {
+bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
     bool answer = false;
     if (m_yesNoAnswers.empty()) {
         ADD_FAILURE() << "unscripted question: " << line1 << " / " << line2;
@@ -48,9 +46,9 @@ int CRecordingLeagueUi::ChooseNewPlayerPosition() {
     return answer;
 }
 
-std::vector<int> CRecordingLeagueUi::ProgressOf(const std::string &message) const {
+std::vector<int> CRecordingLeagueUi::ProgressOf(const std::string& message) const {
     std::vector<int> percents;
-    for (const CLeagueUiEvent &e : m_events)
+    for (const CLeagueUiEvent& e : m_events)
         if (e.kind == CLeagueUiEvent::PROGRESS && e.line1 == message)
             percents.push_back(e.value);
     return percents;
@@ -58,7 +56,7 @@ std::vector<int> CRecordingLeagueUi::ProgressOf(const std::string &message) cons
 
 std::vector<std::string> CRecordingLeagueUi::Messages() const {
     std::vector<std::string> messages;
-    for (const CLeagueUiEvent &e : m_events)
+    for (const CLeagueUiEvent& e : m_events)
         if (e.kind == CLeagueUiEvent::MESSAGE)
             messages.push_back(e.line1 + "|" + e.line2);
     return messages;

@@ -21,27 +21,27 @@ class CRecordingLeagueUi : public CLeagueUi {
 public:
     CRecordingLeagueUi();
     ~CRecordingLeagueUi() override;
-    CRecordingLeagueUi(const CRecordingLeagueUi &) = delete;
-    CRecordingLeagueUi &operator=(const CRecordingLeagueUi &) = delete;
+    CRecordingLeagueUi(const CRecordingLeagueUi&) = delete;
+    CRecordingLeagueUi& operator=(const CRecordingLeagueUi&) = delete;
 
     void ScriptYesNo(bool answer) { m_yesNoAnswers.push_back(answer); }
     void ScriptNewPlayerPosition(int answer) { m_positionAnswers.push_back(answer); }
 
-    void ShowProgressWait(const std::string &message, int percent) override;
-    void ShowPleaseWait(const std::string &message) override;
-    void ShowMessage(const std::string &line1, const std::string &line2) override;
-    bool AskYesNo(const std::string &line1, const std::string &line2) override;
+    void ShowProgressWait(const std::string& message, int percent) override;
+    void ShowPleaseWait(const std::string& message) override;
+    void ShowMessage(const std::string& line1, const std::string& line2) override;
+    bool AskYesNo(const std::string& line1, const std::string& line2) override;
     int ChooseNewPlayerPosition() override;
 
-    const std::vector<CLeagueUiEvent> &Events() const { return m_events; }
+    const std::vector<CLeagueUiEvent>& Events() const { return m_events; }
     // The percents shown with one progress message, in order.
-    std::vector<int> ProgressOf(const std::string &message) const;
+    std::vector<int> ProgressOf(const std::string& message) const;
     // The messages shown (ShowMessage), each as "line1|line2".
     std::vector<std::string> Messages() const;
     void ClearEvents() { m_events.clear(); }
 
 private:
-    CLeagueUi *m_previous;
+    CLeagueUi* m_previous;
     std::vector<CLeagueUiEvent> m_events;
     std::deque<bool> m_yesNoAnswers;
     std::deque<int> m_positionAnswers;
