@@ -1,0 +1,361 @@
+// Files and folders: tests, listings, record files, whole-file writes.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+bool g_journalOn = false;
+std::vector<CFileWriteEvent> g_journal;
+
+void Journal(const std::string& path, int64_t offset, std::size_t size) {
+    if (g_journalOn)
+        g_journal.push_back(CFileWriteEvent{path, offset, size});
+}
+
+bool IsWriteMode(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr; }
+
+std::string TempNameFor(const std::string& target) {
+    return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+}
+} // namespace
+
+bool FileExists(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    struct stat st {};
+    if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::access(resolved.c_str(), R_OK) == 0;
+}
+
+bool FolderExists(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    struct stat st {};
+    return stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(resolved.c_str(), X_OK) == 0;
+}
+
+std::string GetCurrentFolder() {
+    std::error_code ec;
+    std::string folder = fs::current_path(ec).string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+int64_t GetFileSize(const std::string& path) {
+    struct stat st {};
+    if (stat(ResolvePath(path).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool CreateFolder(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    if (::mkdir(resolved.c_str(), 0777) == 0) {
+        NotePathCreated(resolved);
+        return true;
+    }
+    return FolderExists(resolved);
+}
+
+bool CreateFolders(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    std::error_code ec;
+    fs::create_directories(resolved, ec);
+    InvalidatePathCache();
+    return FolderExists(resolved);
+}
+
+bool RemoveFile(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    if (::unlink(resolved.c_str()) != 0)
+        return false;
+    NotePathRemoved(resolved);
+    return true;
+}
+
+bool RemoveFolder(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    std::error_code ec;
+    fs::remove_all(resolved, ec);
+    InvalidatePathCache();
+    return !ec && !FolderExists(resolved);
+}
+
+bool CopyFileTo(const std::string& from, const std::string& to) {
+    const std::optional<std::string> data = ReadWholeFile(from);
+    if (!data)
+        return false;
+    return WriteWholeFileAtomic(to, *data);
+}
+
+bool RenamePath(const std::string& from, const std::string& to) {
+    const std::string source = ResolvePath(from);
+    const std::string target = ResolvePath(to);
+    if (std::rename(source.c_str(), target.c_str()) != 0)
+        return false;
+    NotePathRemoved(source);
+    NotePathCreated(target);
+    return true;
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator d(ResolvePath(path), ec), end; !ec && d != end; d.increment(ec))
+        names.push_back(d->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    const std::string resolved = ResolvePath(path);
+    const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
+    std::FILE* file = std::fopen(resolved.c_str(), mode);
+    if (file == nullptr)
+        return nullptr;
+    struct stat st {};
+    if (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    if (IsWriteMode(mode)) {
+        Journal(resolved, -1, 0);
+        if (!existed)
+            NotePathCreated(resolved);
+    }
+    return file;
+}
+
+bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size) {
+    if (offset < 0)
+        return false;
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char* p = static_cast<char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return done == size;
+}
+
+bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size) {
+    if (offset < 0)
+        return false;
+    const std::string resolved = ResolvePath(path);
+    const bool existed = ::access(resolved.c_str(), F_OK) == 0;
+    const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    if (!existed)
+        NotePathCreated(resolved);
+    bool ok = true;
+    const char* p = static_cast<const char*>(data);
+    std::size_t done = 0;
+    // pwrite past the end leaves a hole, which reads back as zero bytes.
+    while (ok && done < size) {
+        const ssize_t n =
+            ::pwrite(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0)
+        ok = false;
+    Journal(resolved, offset, size);
+    return ok;
+}
+
+std::optional<int32_t> ReadCount(const std::string& path, int32_t max) {
+    int32_t count = 0;
+    if (!ReadRecord(path, 0, &count, sizeof count))
+        return std::nullopt;
+    if (count < 0 || count > max)
+        return std::nullopt;
+    return count;
+}
+
+bool WriteCount(const std::string& path, int32_t count) { return WriteRecord(path, 0, &count, sizeof count); }
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    std::string data;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        data.append(buffer, n);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return data;
+}
+
+bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size) {
+    CAtomicFileWriter writer;
+    return writer.Open(path) && writer.Write(data, size) && writer.Commit();
+}
+
+bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
+    return WriteWholeFileAtomic(path, data.data(), data.size());
+}
+
+CAtomicFileWriter::~CAtomicFileWriter() { Abort(); }
+
+bool CAtomicFileWriter::Open(const std::string& path) {
+    Abort();
+    m_target = ResolvePath(path);
+    m_temp = TempNameFor(m_target);
+    m_failed = false;
+    m_file = std::fopen(m_temp.c_str(), "wb");
+    return m_file != nullptr;
+}
+
+bool CAtomicFileWriter::Write(const void* data, std::size_t size) {
+    if (m_file == nullptr || m_failed)
+        return false;
+    if (size > 0 && std::fwrite(data, 1, size, m_file) != size)
+        m_failed = true;
+    return !m_failed;
+}
+
+bool CAtomicFileWriter::Commit() {
+    if (m_file == nullptr)
+        return false;
+    bool ok = !m_failed && std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
+    ok = std::fclose(m_file) == 0 && ok;
+    m_file = nullptr;
+    if (ok) {
+        // Keep the old file's permissions when it had any.
+        struct stat st {};
+        if (stat(m_target.c_str(), &st) == 0)
+            ::chmod(m_temp.c_str(), st.st_mode & 07777);
+        ok = std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    }
+    if (!ok) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+        return false;
+    }
+    NotePathCreated(m_target);
+    Journal(m_target, -1, 0);
+    m_temp.clear();
+    return true;
+}
+
+void CAtomicFileWriter::Abort() {
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
+}
+
+std::string ReadFixedField(const char* field, std::size_t width) {
+    std::size_t n = 0;
+    while (n < width && field[n] != 0)
+        ++n;
+    return std::string(field, n);
+}
+
+int ParseIntLikeAtoi(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\v' || text[i] == '\f'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+bool ReadTextLine(std::FILE* file, std::string& line) {
+    line.clear();
+    if (file == nullptr)
+        return false;
+    // At most 199 bytes per call, as the data files were written for a 200-byte buffer;
+    // the line end is consumed with its line but does not count.
+    bool readAny = false;
+    while (line.size() < 199) {
+        const int c = std::getc(file);
+        if (c == EOF)
+            break;
+        readAny = true;
+        if (c == '\n')
+            break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (line.size() == 199) {
+        // A line of exactly 199 bytes: its line end belongs to it, not to an empty line.
+        int c = std::getc(file);
+        if (c == '\r') {
+            const int after = std::getc(file);
+            if (after == '\n')
+                c = '\n';
+            else if (after != EOF)
+                std::ungetc(after, file);
+        }
+        if (c != '\n' && c != EOF && c != '\r')
+            std::ungetc(c, file);
+    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+    return readAny;
+}
+
+namespace filetest {
+void StartJournal() {
+    g_journal.clear();
+    g_journalOn = true;
+}
+std::vector<CFileWriteEvent> TakeJournal() {
+    std::vector<CFileWriteEvent> out;
+    out.swap(g_journal);
+    return out;
+}
+void StopJournal() {
+    g_journalOn = false;
+    g_journal.clear();
+}
+} // namespace filetest

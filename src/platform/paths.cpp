@@ -1,0 +1,184 @@
+// Program and league folders, and the case-insensitive path resolver.
+#include "platform/paths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+std::string g_programFolder;
+std::string g_leagueFolder;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct CFolderListing {
+    std::vector<std::string> names; // sorted bytewise
+    struct timespec modified {};
+};
+
+std::map<std::string, CFolderListing> g_listings;
+
+std::string Slashes(const std::string& path) {
+    std::string out = path;
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+bool SameModified(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The listing of a folder, listed again when the folder changed since it was cached.
+// Null when the folder does not exist.
+const CFolderListing* Listing(const std::string& folder) {
+    struct stat st {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        g_listings.erase(folder);
+        return nullptr;
+    }
+    auto it = g_listings.find(folder);
+    if (it != g_listings.end() && SameModified(it->second.modified, st.st_mtim))
+        return &it->second;
+    CFolderListing listing;
+    listing.modified = st.st_mtim;
+    std::error_code ec;
+    for (fs::directory_iterator d(folder.empty() ? "." : folder, ec), end; !ec && d != end; d.increment(ec))
+        listing.names.push_back(d->path().filename().string());
+    std::sort(listing.names.begin(), listing.names.end());
+    return &(g_listings[folder] = std::move(listing));
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]);
+        unsigned char cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 'A' && ca <= 'Z')
+            ca = static_cast<unsigned char>(ca + 32);
+        if (cb >= 'A' && cb <= 'Z')
+            cb = static_cast<unsigned char>(cb + 32);
+        if (ca != cb)
+            return false;
+    }
+    return true;
+}
+
+// The spelling on disk of one component inside a folder, or empty when none matches.
+std::string FindComponent(const std::string& folder, const std::string& name) {
+    const CFolderListing* listing = Listing(folder);
+    if (listing == nullptr)
+        return std::string();
+    if (std::binary_search(listing->names.begin(), listing->names.end(), name))
+        return name;
+    for (const std::string& candidate : listing->names)
+        if (EqualsIgnoringCase(candidate, name))
+            return candidate;
+    return std::string();
+}
+
+void SplitParent(const std::string& path, std::string& parent, std::string& name) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        parent.clear();
+        name = path;
+    } else {
+        parent = slash == 0 ? std::string("/") : path.substr(0, slash);
+        name = path.substr(slash + 1);
+    }
+}
+
+void RefreshModified(const std::string& folder, CFolderListing& listing) {
+    struct stat st {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
+        listing.modified = st.st_mtim;
+}
+} // namespace
+
+std::string ProgramPath(const std::string& name) { return g_programFolder + Slashes(name); }
+
+std::string LeaguePath(const std::string& name) {
+    return g_programFolder + g_leagueFolder + "/" + Slashes(name);
+}
+
+std::string ResolvePath(const std::string& path) {
+    const std::string spelled = Slashes(path);
+    std::string resolved;
+    std::size_t pos = 0;
+    if (!spelled.empty() && spelled[0] == '/') {
+        resolved = "/";
+        pos = 1;
+    }
+    bool exists = true;
+    while (pos <= spelled.size()) {
+        std::size_t next = spelled.find('/', pos);
+        if (next == std::string::npos)
+            next = spelled.size();
+        const std::string component = spelled.substr(pos, next - pos);
+        const bool last = next >= spelled.size();
+        if (!component.empty()) {
+            std::string folder = resolved;
+            if (folder.size() > 1 && folder.back() == '/')
+                folder.pop_back();
+            std::string onDisk;
+            if (exists && component != "." && component != "..")
+                onDisk = FindComponent(folder, component);
+            if (onDisk.empty() && component != "." && component != "..")
+                exists = false;
+            resolved += onDisk.empty() ? component : onDisk;
+            if (!last)
+                resolved += '/';
+        } else if (!last && !resolved.empty() && resolved.back() != '/') {
+            resolved += '/';
+        }
+        if (last)
+            break;
+        pos = next + 1;
+    }
+    if (!spelled.empty() && spelled.back() == '/' && (resolved.empty() || resolved.back() != '/'))
+        resolved += '/';
+    return resolved;
+}
+
+void InvalidatePathCache() { g_listings.clear(); }
+
+void NotePathCreated(const std::string& resolvedPath) {
+    std::string parent, name;
+    SplitParent(resolvedPath, parent, name);
+    auto it = g_listings.find(parent);
+    if (it == g_listings.end() || name.empty())
+        return;
+    auto& names = it->second.names;
+    auto at = std::lower_bound(names.begin(), names.end(), name);
+    if (at == names.end() || *at != name)
+        names.insert(at, name);
+    RefreshModified(parent, it->second);
+}
+
+void NotePathRemoved(const std::string& resolvedPath) {
+    std::string parent, name;
+    SplitParent(resolvedPath, parent, name);
+    auto it = g_listings.find(parent);
+    if (it == g_listings.end())
+        return;
+    auto& names = it->second.names;
+    auto at = std::lower_bound(names.begin(), names.end(), name);
+    if (at != names.end() && *at == name)
+        names.erase(at);
+    RefreshModified(parent, it->second);
+    g_listings.erase(resolvedPath);
+}
+
+bool IsSafeFileName(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos)
+        return false;
+    for (const char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 32 || u == 127)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,207 @@
+// Paths, the case-insensitive resolver, record files and whole-file writes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/TempFolder.h"
+#include "support/WriteFailure.h"
+
+TEST(Paths, BackslashesAndFolders) {
+    CTempProgramFolder program("car2000.lg");
+    EXPECT_EQ(ProgramPath("Graphics\\bc1.bmp"), program.Path() + "Graphics/bc1.bmp");
+    EXPECT_EQ(LeaguePath("BOX\\log7.txt"), program.Path() + "car2000.lg/BOX/log7.txt");
+}
+
+TEST(Paths, ResolvesEachComponentIgnoringCase) {
+    CTempFolder dir;
+    dir.WriteFile("graphics/BC1.BMP", "picture");
+    dir.WriteFile("league/players.dat", "x");
+    EXPECT_EQ(ResolvePath(dir / "Graphics\\bc1.bmp"), dir / "graphics/BC1.BMP");
+    EXPECT_TRUE(FileExists(dir / "Graphics\\bc1.bmp"));
+    EXPECT_EQ(ResolvePath(dir / "LEAGUE/Players.dat"), dir / "league/players.dat");
+    // A missing component keeps the program's spelling, inside the resolved folders.
+    EXPECT_EQ(ResolvePath(dir / "League/NEWS/today.txt"), dir / "league/NEWS/today.txt");
+}
+
+TEST(Paths, ExactNameWinsThenSortedOrder) {
+    CTempFolder dir;
+    dir.WriteFile("box/a", "lower");
+    dir.WriteFile("BOX/a", "upper");
+    dir.WriteFile("Box/a", "mixed");
+    EXPECT_EQ(ResolvePath(dir / "Box/a"), dir / "Box/a");
+    // "BOX" < "Box" < "box" bytewise: the first match in sorted order.
+    EXPECT_EQ(ResolvePath(dir / "bOx/a"), dir / "BOX/a");
+}
+
+TEST(Paths, WritingTheOtherSpellingWritesTheSameFile) {
+    CTempFolder dir;
+    dir.WriteFile("players.dat", "old");
+    const char data[] = "new!";
+    ASSERT_TRUE(WriteRecord(dir / "Players.dat", 0, data, 4));
+    EXPECT_EQ(dir.ReadFile("players.dat"), "new!");
+    EXPECT_FALSE(::access((dir / "Players.dat").c_str(), F_OK) == 0);
+    // A new file keeps the program's spelling and is found again through the cache.
+    ASSERT_TRUE(WriteWholeFileAtomic(dir / "Graphics.INI", std::string("fullscreen mode,no\n")));
+    EXPECT_EQ(dir.ReadFile("Graphics.INI"), "fullscreen mode,no\n");
+    EXPECT_EQ(ResolvePath(dir / "graphics.ini"), dir / "Graphics.INI");
+}
+
+TEST(Paths, SafeFileNames) {
+    struct {
+        const char* name;
+        bool safe;
+    } cases[] = {{"park1.bmp", true},     {"My League", true}, {"", false},        {"a/b", false},
+                 {"a\\b", false},         {"..", false},       {"x..y", false},    {"tab\tname", false},
+                 {"\x7f", false},         {".", false},        {"\xe9t\xe9", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSafeFileName(c.name), c.safe) << c.name;
+    EXPECT_FALSE(IsSafeFileName(std::string("a\0b", 3)));
+}
+
+TEST(Folders, ExistsNeverChangesTheCurrentDirectory) {
+    CTempFolder dir;
+    dir.WriteFile("Sub/file.txt", "x");
+    const std::string before = GetCurrentFolder();
+    EXPECT_TRUE(FolderExists(dir / "sub"));
+    EXPECT_FALSE(FolderExists(dir / "missing"));
+    EXPECT_FALSE(FolderExists(dir / "sub/file.txt"));
+    EXPECT_EQ(GetCurrentFolder(), before);
+    EXPECT_TRUE(FileExists(dir / "SUB/FILE.TXT"));
+    EXPECT_FALSE(FileExists(dir / "sub")); // a folder is not a file
+}
+
+TEST(RecordFiles, ReadLeavesWhatIsMissingUnchanged) {
+    CTempFolder dir;
+    char buffer[8];
+    std::memset(buffer, '?', sizeof buffer);
+    EXPECT_FALSE(ReadRecord(dir / "none.dat", 0, buffer, sizeof buffer));
+    EXPECT_EQ(std::string(buffer, 8), "????????");
+    dir.WriteFile("short.dat", "abcdef");
+    EXPECT_FALSE(ReadRecord(dir / "short.dat", 2, buffer, sizeof buffer));
+    EXPECT_EQ(std::string(buffer, 8), "cdef????");
+    EXPECT_TRUE(ReadRecord(dir / "short.dat", 1, buffer, 3));
+    EXPECT_FALSE(ReadRecord(dir / "short.dat", -4, buffer, 3));
+}
+
+TEST(RecordFiles, WriteInPlaceExtendsWithZeros) {
+    CTempFolder dir;
+    dir.WriteFile("f.dat", "0123456789");
+    ASSERT_TRUE(WriteRecord(dir / "f.dat", 2, "ab", 2));
+    EXPECT_EQ(dir.ReadFile("f.dat"), "01ab456789");
+    ASSERT_TRUE(WriteRecord(dir / "f.dat", 12, "Z", 1));
+    EXPECT_EQ(dir.ReadFile("f.dat"), std::string("01ab456789\0\0Z", 13));
+    ASSERT_TRUE(WriteRecord(dir / "new.dat", 3, "Q", 1));
+    EXPECT_EQ(dir.ReadFile("new.dat"), std::string("\0\0\0Q", 4));
+    EXPECT_FALSE(WriteRecord(dir / "nofolder/x.dat", 0, "Q", 1));
+}
+
+TEST(RecordFiles, CountsOutsideTheirRangeAreRefused) {
+    CTempFolder dir;
+    EXPECT_FALSE(ReadCount(dir / "c.dat", 100).has_value());
+    dir.WriteFile("c.dat", "\x01\x00");
+    EXPECT_FALSE(ReadCount(dir / "c.dat", 100).has_value());
+    for (int32_t stored : {-1, 101, INT_MAX, INT_MIN}) {
+        ASSERT_TRUE(WriteCount(dir / "c.dat", stored));
+        EXPECT_FALSE(ReadCount(dir / "c.dat", 100).has_value()) << stored;
+    }
+    ASSERT_TRUE(WriteCount(dir / "c.dat", 100));
+    EXPECT_EQ(ReadCount(dir / "c.dat", 100), 100);
+}
+
+TEST(RecordFiles, JournalKeepsWritesInOrder) {
+    CTempFolder dir;
+    filetest::StartJournal();
+    WriteRecord(dir / "a.dat", 8, "xy", 2);
+    WriteWholeFileAtomic(dir / "b.dat", std::string("whole"));
+    const auto journal = filetest::TakeJournal();
+    filetest::StopJournal();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0].path, dir / "a.dat");
+    EXPECT_EQ(journal[0].offset, 8);
+    EXPECT_EQ(journal[0].size, 2u);
+    EXPECT_EQ(journal[1].path, dir / "b.dat");
+    EXPECT_EQ(journal[1].offset, -1);
+}
+
+TEST(WholeFiles, FailedAtomicWriteLeavesTheOldFile) {
+    CTempFolder dir;
+    dir.WriteFile("league/league.dat", "old contents");
+    {
+        CWriteFailure full(16);
+        EXPECT_FALSE(WriteWholeFileAtomic(dir / "league/league.dat", std::string(100, 'n')));
+        EXPECT_FALSE(WriteRecord(dir / "league/league.dat", 10, std::string(100, 'n').data(), 100));
+    }
+    EXPECT_EQ(dir.ReadFile("league/league.dat").substr(0, 10), "old conten");
+    EXPECT_EQ(ListFolder(dir / "league").size(), 1u);
+    dir.WriteFile("league/league.dat", "old contents");
+    {
+        CWriteFailure full(16);
+        EXPECT_FALSE(WriteWholeFileAtomic(dir / "league/league.dat", std::string(100, 'n')));
+    }
+    EXPECT_EQ(dir.ReadFile("league/league.dat"), "old contents");
+}
+
+TEST(WholeFiles, FailedStreamLeavesNoTemporaryFile) {
+    CTempFolder dir;
+    dir.WriteFile("players.dat", "old");
+    {
+        CAtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(dir / "players.dat"));
+        ASSERT_TRUE(writer.Write("half", 4));
+        // destroyed without Commit
+    }
+    EXPECT_EQ(dir.ReadFile("players.dat"), "old");
+    EXPECT_EQ(ListFolder(dir.Path()), std::vector<std::string>{"players.dat"});
+    EXPECT_FALSE(WriteWholeFileAtomic(dir / "missing/players.dat", std::string("x")));
+}
+
+TEST(WholeFiles, CopyAndRename) {
+    CTempFolder dir;
+    dir.WriteFile("create/League.dat", "template");
+    ASSERT_TRUE(CreateFolder(dir / "car2001.lg"));
+    ASSERT_TRUE(CopyFileTo(dir / "create/league.dat", dir / "car2001.lg/league.dat"));
+    EXPECT_EQ(dir.ReadFile("car2001.lg/league.dat"), "template");
+    ASSERT_TRUE(RenamePath(dir / "car2001.lg", dir / "other.lg"));
+    EXPECT_TRUE(FileExists(dir / "OTHER.LG/LEAGUE.DAT"));
+    EXPECT_FALSE(FolderExists(dir / "car2001.lg"));
+    EXPECT_TRUE(RemoveFolder(dir / "other.lg"));
+    EXPECT_FALSE(FolderExists(dir / "other.lg"));
+}
+
+TEST(Text, FixedFieldsAndAtoi) {
+    const char full[3] = {'A', 'B', 'C'};
+    EXPECT_EQ(ReadFixedField(full, 3), "ABC");
+    const char shorter[5] = {'A', 'B', 0, 'X', 0};
+    EXPECT_EQ(ReadFixedField(shorter, 5), "AB");
+
+    struct {
+        const char* text;
+        int value;
+    } cases[] = {{"42", 42},          {"  -17x", -17},          {"+5", 5},         {"abc", 0},
+                 {"", 0},             {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+                 {" 2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"12 34", 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseIntLikeAtoi(c.text), c.value) << c.text;
+}
+
+TEST(Text, LinesOfAtMost199BytesWithoutLineEnds) {
+    CTempFolder dir;
+    const std::string longLine(250, 'x');
+    const std::string exact(199, 'y');
+    dir.WriteFile("t.txt", "first\r\n" + longLine + "\n" + exact + "\r\nlast");
+    std::FILE* f = OpenFile(dir / "t.txt", "r");
+    ASSERT_NE(f, nullptr);
+    std::string line;
+    std::vector<std::string> lines;
+    while (ReadTextLine(f, line))
+        lines.push_back(line);
+    std::fclose(f);
+    const std::vector<std::string> expected = {"first", std::string(199, 'x'), std::string(51, 'x'), exact,
+                                               "last"};
+    EXPECT_EQ(lines, expected);
+}
