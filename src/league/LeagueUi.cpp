@@ -19,3 +19,5 @@ CLeagueUi s_defaultLeagueUi;
 CLeagueUi &DefaultLeagueUi() { return s_defaultLeagueUi; }
 
 CLeagueUi *g_leagueUi = &s_defaultLeagueUi;
+
+void ShowSaveFailure(const std::string &path) { g_leagueUi->ShowMessage("Could not save file :", path); }

@@ -27,3 +27,6 @@ extern CLeagueUi *g_leagueUi;
 
 // The default: shows nothing, answers No / 0.
 CLeagueUi &DefaultLeagueUi();
+
+// The one message of a failed league-file write: "Could not save file :" and the path.
+void ShowSaveFailure(const std::string &path);
