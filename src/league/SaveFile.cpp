@@ -4,8 +4,6 @@
 #include "league/LeagueUi.h"
 #include "platform/files.h"
 
-void ShowSaveFailure(const std::string& path) { g_leagueUi->ShowMessage("Could not save file :", path); }
-
 bool SaveSingleBlockFile(const std::string& path, const void* data, std::size_t size) {
     std::string image(static_cast<const char*>(data), size);
     // Bytes past the block belong to whoever wrote them; a rewrite must not drop them.

@@ -1,16 +1,13 @@
 // Writing league and program record files with the user told when a write fails.
 //
-// A failed save shows "Could not save file :" with the path and returns false; the
-// caller decides whether to go on. Whole-block files are replaced atomically, so the
-// old file stays whole when anything goes wrong.
+// A failed save shows "Could not save file :" with the path (ShowSaveFailure) and
+// returns false; the caller decides whether to go on. Whole-block files are replaced
+// atomically, so the old file stays whole when anything goes wrong.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-// The message of a failed save, through g_leagueUi.
-void ShowSaveFailure(const std::string& path);
 
 // Replaces a single-block file (league.dat, special.dat, draft.dat) with the block,
 // keeping any bytes the old file holds past the block.

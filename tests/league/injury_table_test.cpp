@@ -101,9 +101,12 @@ TEST_F(InjuryTableTest, LastLineWithoutNewlineAndCrlfReadLikeLf) {
 
 TEST_F(InjuryTableTest, LongLinesAndHugeFilesStayBounded) {
     // A line over 199 bytes continues as the next line; nothing reads past either.
-    Read("heading\n" + std::string(300, 'x') + ",5,\nSprain,1,2,3,\n");
+    Read("heading\n" + std::string(60, 'x') + "," + std::string(240, 'y') + ",5,\nSprain,1,2,3,\n");
     ASSERT_EQ(g_injuryTypes.size(), 3u);
     EXPECT_EQ(g_injuryTypes[0]->GetName(), std::string(50, 'x'));
+    EXPECT_EQ(g_injuryTypes[0]->m_effectivenessLoss, 0);
+    EXPECT_EQ(g_injuryTypes[1]->GetName(), std::string(50, 'y'));
+    EXPECT_EQ(g_injuryTypes[1]->m_effectivenessLoss, 5);
     EXPECT_EQ(g_injuryTypes[2]->GetName(), "Sprain");
 
     std::string text = "heading\n";

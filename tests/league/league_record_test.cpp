@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/TempFolder.h"
+#include "ui/helpers.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(LeagueTest, ShortLeagueFileFillsOnlyWhatItHolds) {
     g_league->m_teamCount = 24;   // offset 42, past the short file
     g_league->m_eraIndex = 3;     // offset 1072
     g_league->m_name[0] = 'Z';
-    WriteLeagueFile(std::string("Short League\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 30));
+    WriteLeagueFile("Short League" + std::string(18, '\0'));
     g_league->Load();
     EXPECT_EQ(g_league->GetName(), "Short League");
     EXPECT_EQ(g_league->m_teamCount, 24);
