@@ -7,7 +7,9 @@
 #include "ui/helpers.h"
 
 namespace {
-bool IsEraNumber(int eraNumber) { return eraNumber >= 0 && eraNumber <= ERA_NUMBER_MAX; }
+bool IsEraNumber(int eraNumber) {
+    return eraNumber >= 0 && eraNumber <= ERA_NUMBER_MAX;
+}
 } // namespace
 
 void CEra::Load(int eraNumber) {
@@ -20,9 +22,14 @@ void CEra::Load(int eraNumber) {
 bool CEra::Save(int eraNumber) const {
     if (!IsEraNumber(eraNumber))
         return false;
-    return SaveRecordInPlace(ProgramPath("Eras.dat"), int64_t{eraNumber} * ERA_RECORD_SIZE, this, sizeof(CEra));
+    return SaveRecordInPlace(ProgramPath("Eras.dat"), int64_t{eraNumber} * ERA_RECORD_SIZE, this,
+                             sizeof(CEra));
 }
 
-std::string CEra::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
+std::string CEra::GetName() const {
+    return ReadFixedField(m_name, sizeof(m_name));
+}
 
-void CEra::SetName(const std::string& name) { CopyToFixedField(name, m_name, sizeof(m_name)); }
+void CEra::SetName(const std::string &name) {
+    CopyToFixedField(name, m_name, sizeof(m_name));
+}

@@ -14,7 +14,8 @@ constexpr int DEFAULT_FIELD_POINTS = 5;
 void CSpringTrainingPlan::Load(int playerId) {
     if (playerId < 0)
         return;
-    ReadRecord(LeaguePath("Spring.dat"), int64_t{playerId} * SPRING_PLAN_SIZE, this, sizeof(CSpringTrainingPlan));
+    ReadRecord(LeaguePath("Spring.dat"), int64_t{playerId} * SPRING_PLAN_SIZE, this,
+               sizeof(CSpringTrainingPlan));
 }
 
 bool CSpringTrainingPlan::Save(int playerId) const {
@@ -32,7 +33,7 @@ void CSpringTrainingPlan::SetDefaultPlan(bool isPitcher) {
     }
 }
 
-int32_t& CSpringTrainingPlan::PitcherPoints(int i) {
+int32_t &CSpringTrainingPlan::PitcherPoints(int i) {
     switch (std::clamp(i, 0, 3)) {
     case 0:
         return m_pitcherStuffPoints;
@@ -45,4 +46,6 @@ int32_t& CSpringTrainingPlan::PitcherPoints(int i) {
     }
 }
 
-int32_t& CSpringTrainingPlan::BatterPoints(int i) { return m_batterPoints[std::clamp(i, 0, 3)]; }
+int32_t &CSpringTrainingPlan::BatterPoints(int i) {
+    return m_batterPoints[std::clamp(i, 0, 3)];
+}

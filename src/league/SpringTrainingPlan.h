@@ -27,8 +27,8 @@ public:
 
     // The pitcher's four fields in order stuff, control, velocity, stamina (i = 0..3);
     // the batter's contact, power, strike zone judgement, defence. Index clamped.
-    int32_t& PitcherPoints(int i);
-    int32_t& BatterPoints(int i);
+    int32_t &PitcherPoints(int i);
+    int32_t &BatterPoints(int i);
 
     int32_t m_playerId = 0;
     int32_t m_newPosition = 0; // position or role to learn, 0 = none; costs 5 points
@@ -41,7 +41,8 @@ public:
 
 static_assert(std::endian::native == std::endian::little, "Spring.dat is a little-endian image");
 static_assert(sizeof(CSpringTrainingPlan) == SPRING_PLAN_SIZE);
-static_assert(std::is_trivially_copyable_v<CSpringTrainingPlan> && std::is_standard_layout_v<CSpringTrainingPlan>);
+static_assert(std::is_trivially_copyable_v<CSpringTrainingPlan> &&
+              std::is_standard_layout_v<CSpringTrainingPlan>);
 static_assert(offsetof(CSpringTrainingPlan, m_newPosition) == 4);
 static_assert(offsetof(CSpringTrainingPlan, m_pitcherStuffPoints) == 8);
 static_assert(offsetof(CSpringTrainingPlan, m_pitcherControlPoints) == 12);

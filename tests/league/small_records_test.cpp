@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,28 +13,11 @@
 #include "league/SpecialFeats.h"
 #include "league/SpringTrainingPlan.h"
 #include "platform/paths.h"
+#include "record_bytes.h"
 #include "support/TempFolder.h"
 #include "ui/objectlists.h"
 
 namespace {
-
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
-template <class T> std::string Bytes(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
-
-int32_t IntAt(const std::string& bytes, std::size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof(value));
-    return value;
-}
 
 TEST(SpringTrainingPlans, PlanOfPlayer25OccupiesBytes1000To1039) {
     CTempProgramFolder folder;
@@ -69,16 +51,17 @@ TEST(SpringTrainingPlans, DefaultPlanGivesFivePointsToTheFieldsOfThePlayersKind)
         bool isPitcher;
         std::vector<int> fives; // offsets holding 5; every other points field holds 0
     };
-    for (const Case& c : {Case{true, {8, 12, 16, 36}}, Case{false, {20, 24, 28, 32}}}) {
+    for (const Case &c : {Case{true, {8, 12, 16, 36}}, Case{false, {20, 24, 28, 32}}}) {
         CSpringTrainingPlan plan;
-        std::memset(static_cast<void*>(&plan), 0x7F, sizeof(plan));
+        std::memset(static_cast<void *>(&plan), 0x7F, sizeof(plan));
         plan.m_playerId = 61;
         plan.SetDefaultPlan(c.isPitcher);
         const std::string bytes = Bytes(plan);
         EXPECT_EQ(IntAt(bytes, 0), 61);
         EXPECT_EQ(IntAt(bytes, 4), 0);
         for (std::size_t offset = 8; offset < 40; offset += 4) {
-            const bool five = std::find(c.fives.begin(), c.fives.end(), static_cast<int>(offset)) != c.fives.end();
+            const bool five =
+                std::find(c.fives.begin(), c.fives.end(), static_cast<int>(offset)) != c.fives.end();
             EXPECT_EQ(IntAt(bytes, offset), five ? 5 : 0) << offset << (c.isPitcher ? " pitcher" : " batter");
         }
     }
@@ -123,7 +106,7 @@ TEST(DraftStates, SlotTwelveIsReadFromOffset44) {
 
 // draft.dat and special.dat: a file of random bytes survives Load and Save unchanged,
 // including bytes past the block; a short file fills only what it holds.
-template <class T> void CheckSingleBlockFile(const std::string& name, std::size_t size) {
+template <class T> void CheckSingleBlockFile(const std::string &name, std::size_t size) {
     CTempProgramFolder folder;
     const std::string image = RandomBytes(size, static_cast<unsigned>(size));
     folder.WriteFile("test.lg/" + name, image + "tail");
@@ -181,7 +164,9 @@ TEST(SmallRecords, NewRecordsAreAllZero) {
     EXPECT_EQ(CIntItem().m_value, 0);
 }
 
-int IntItemLess(const CIntItem* a, const CIntItem* b) { return a->m_value < b->m_value ? -1 : 0; }
+int IntItemLess(const CIntItem *a, const CIntItem *b) {
+    return a->m_value < b->m_value ? -1 : 0;
+}
 
 TEST(IntItems, ListAddsRemovesAndSorts) {
     CIntItemArray items;
