@@ -6,9 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-void CDraftState::Load() {
-    ReadRecord(LeaguePath("draft.dat"), 0, this, sizeof(CDraftState));
-}
+void CDraftState::Load() { ReadRecord(LeaguePath("draft.dat"), 0, this, sizeof(CDraftState)); }
 
 bool CDraftState::Save() const {
     return SaveSingleBlockFile(LeaguePath("draft.dat"), this, sizeof(CDraftState));

@@ -7,9 +7,7 @@
 #include "ui/helpers.h"
 
 namespace {
-bool IsEraNumber(int eraNumber) {
-    return eraNumber >= 0 && eraNumber <= ERA_NUMBER_MAX;
-}
+bool IsEraNumber(int eraNumber) { return eraNumber >= 0 && eraNumber <= ERA_NUMBER_MAX; }
 } // namespace
 
 void CEra::Load(int eraNumber) {
@@ -26,10 +24,6 @@ bool CEra::Save(int eraNumber) const {
                              sizeof(CEra));
 }
 
-std::string CEra::GetName() const {
-    return ReadFixedField(m_name, sizeof(m_name));
-}
+std::string CEra::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
 
-void CEra::SetName(const std::string &name) {
-    CopyToFixedField(name, m_name, sizeof(m_name));
-}
+void CEra::SetName(const std::string& name) { CopyToFixedField(name, m_name, sizeof(m_name)); }

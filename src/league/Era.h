@@ -25,7 +25,7 @@ public:
     bool Save(int eraNumber) const;
 
     std::string GetName() const;
-    void SetName(const std::string &name);
+    void SetName(const std::string& name);
 
     uint8_t m_unused0[4]{};
     char m_name[50]{};

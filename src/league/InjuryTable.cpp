@@ -14,14 +14,12 @@ constexpr int FIRST_SITUATION_FIELD = 4;
 constexpr int SITUATION_FIELDS = 5;
 
 struct CFileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-bool EndsTable(const std::string &line) {
-    return line.empty() || line == ",";
-}
+bool EndsTable(const std::string& line) { return line.empty() || line == ","; }
 
-std::unique_ptr<CInjuryType> ParseInjuryLine(const std::string &line, int number) {
+std::unique_ptr<CInjuryType> ParseInjuryLine(const std::string& line, int number) {
     auto type = std::make_unique<CInjuryType>();
     CopyToFixedField(GetCsvField(0, line), type->m_name, sizeof(type->m_name));
     type->m_effectivenessLoss = ParseIntLikeAtoi(GetCsvField(1, line));
@@ -34,9 +32,7 @@ std::unique_ptr<CInjuryType> ParseInjuryLine(const std::string &line, int number
 }
 } // namespace
 
-std::string CInjuryType::GetName() const {
-    return ReadFixedField(m_name, sizeof(m_name));
-}
+std::string CInjuryType::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
 
 void ReadInjuryTypes() {
     DeleteAllObjects(g_injuryTypes);

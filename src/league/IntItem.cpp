@@ -8,11 +8,9 @@ int CIntItemArray::Add(std::unique_ptr<CIntItem> item) {
     return static_cast<int>(m_items.size()) - 1;
 }
 
-int CIntItemArray::Add(int32_t value) {
-    return Add(std::make_unique<CIntItem>(value));
-}
+int CIntItemArray::Add(int32_t value) { return Add(std::make_unique<CIntItem>(value)); }
 
-CIntItem *CIntItemArray::GetAt(int index) const {
+CIntItem* CIntItemArray::GetAt(int index) const {
     if (index < 0 || index >= GetSize())
         return nullptr;
     return m_items[static_cast<size_t>(index)].get();

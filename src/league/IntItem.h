@@ -24,7 +24,7 @@ public:
     int Add(std::unique_ptr<CIntItem> item);
     int Add(int32_t value);
     // The item at index, or nullptr outside 0..size - 1.
-    CIntItem *GetAt(int index) const;
+    CIntItem* GetAt(int index) const;
     // Takes the item at index out of the list (the later items move up one place);
     // nullptr outside 0..size - 1.
     std::unique_ptr<CIntItem> RemoveAt(int index);
@@ -32,7 +32,7 @@ public:
     void RemoveAll() { m_items.clear(); }
 
     // The list itself, for ShellSortObjects.
-    std::vector<std::unique_ptr<CIntItem>> &Items() { return m_items; }
+    std::vector<std::unique_ptr<CIntItem>>& Items() { return m_items; }
 
 private:
     std::vector<std::unique_ptr<CIntItem>> m_items;

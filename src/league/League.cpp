@@ -15,14 +15,10 @@ std::unique_ptr<CLeague> g_league;
 namespace {
 constexpr int CHALLENGE_CODE_THRESHOLD = 100000;
 
-int ClampTo(int value, int lo, int hi) {
-    return std::clamp(value, lo, hi);
-}
+int ClampTo(int value, int lo, int hi) { return std::clamp(value, lo, hi); }
 
 // A stored team number, or 0 when it names no team a league can have.
-int CheckedTeamNumber(int team) {
-    return team >= 0 && team <= LEAGUE_TEAM_MAX ? team : 0;
-}
+int CheckedTeamNumber(int team) { return team >= 0 && team <= LEAGUE_TEAM_MAX ? team : 0; }
 
 bool IsSeriesIndex(int series, int side, int round) {
     return series >= 0 && series < POSTSEASON_SERIES_MAX && side >= 0 && side <= 1 && round >= 1 &&
@@ -32,9 +28,7 @@ bool IsSeriesIndex(int series, int side, int round) {
 
 // --- CLeagueConference ---
 
-std::string CLeagueConference::GetName() const {
-    return ReadFixedField(m_name, sizeof(m_name));
-}
+std::string CLeagueConference::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
 
 std::string CLeagueConference::GetAbbreviation() const {
     return ReadFixedField(m_abbreviation, sizeof(m_abbreviation));
@@ -46,23 +40,19 @@ std::string CLeagueConference::GetDivisionName(int division) const {
     return ReadFixedField(m_divisionNames[division], sizeof(m_divisionNames[division]));
 }
 
-void CLeagueConference::SetName(const std::string &name) {
-    CopyToFixedField(name, m_name, sizeof(m_name));
-}
+void CLeagueConference::SetName(const std::string& name) { CopyToFixedField(name, m_name, sizeof(m_name)); }
 
-void CLeagueConference::SetAbbreviation(const std::string &abbreviation) {
+void CLeagueConference::SetAbbreviation(const std::string& abbreviation) {
     CopyToFixedField(abbreviation, m_abbreviation, sizeof(m_abbreviation));
 }
 
-void CLeagueConference::SetDivisionName(int division, const std::string &name) {
+void CLeagueConference::SetDivisionName(int division, const std::string& name) {
     if (division < 0 || division >= LEAGUE_DIVISION_MAX)
         return;
     CopyToFixedField(name, m_divisionNames[division], sizeof(m_divisionNames[division]));
 }
 
-int CLeagueConference::GetDivisionCount() const {
-    return ClampTo(m_divisionCount, 0, LEAGUE_DIVISION_MAX);
-}
+int CLeagueConference::GetDivisionCount() const { return ClampTo(m_divisionCount, 0, LEAGUE_DIVISION_MAX); }
 
 int CLeagueConference::GetDivisionTeam(int division, int slot) const {
     if (division < 0 || division >= LEAGUE_DIVISION_MAX || slot < 0 || slot >= LEAGUE_DIVISION_SLOTS)
@@ -70,13 +60,9 @@ int CLeagueConference::GetDivisionTeam(int division, int slot) const {
     return CheckedTeamNumber(m_divisionTeams[division][slot]);
 }
 
-int CLeagueConference::GetFirstTeam() const {
-    return CheckedTeamNumber(m_firstTeam);
-}
+int CLeagueConference::GetFirstTeam() const { return CheckedTeamNumber(m_firstTeam); }
 
-int CLeagueConference::GetLastTeam() const {
-    return CheckedTeamNumber(m_lastTeam);
-}
+int CLeagueConference::GetLastTeam() const { return CheckedTeamNumber(m_lastTeam); }
 
 // --- CLeague ---
 
@@ -86,7 +72,7 @@ CLeague::CLeague() {
     m_isChallengeMode = 0;
     m_era = std::make_unique<CEra>();
     m_boxScoreDays = 7;
-    for (uint8_t *choice :
+    for (uint8_t* choice :
          {&m_htmlIncludeLeaders, &m_htmlIncludeLeagueNews, &m_htmlIncludeRecordBook, &m_htmlIncludeHistory,
           &m_htmlIncludeLeagueReports, &m_htmlIncludeTeamNews, &m_htmlPlayerPages,
           &m_htmlIncludeBattingReport, &m_htmlIncludePitchingReport, &m_htmlIncludeFieldingReport,
@@ -128,18 +114,16 @@ void CLeague::Load() {
 }
 
 bool CLeague::Save() const {
-    const CLeagueRecord &record = GetRecord();
+    const CLeagueRecord& record = GetRecord();
     return SaveSingleBlockFile(LeaguePath("league.dat"), &record, sizeof(record));
 }
 
-std::string CLeague::GetName() const {
-    return ReadFixedField(m_name, sizeof(m_name));
-}
+std::string CLeague::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
 
 std::string CLeague::GetRoundName(int round) const {
     if (round < 1 || round > POSTSEASON_ROUND_MAX)
         return {};
-    const CPostseasonRoundName &slot = m_roundNames[round - 1];
+    const CPostseasonRoundName& slot = m_roundNames[round - 1];
     return ReadFixedField(slot.m_name, sizeof(slot.m_name));
 }
 
@@ -155,17 +139,11 @@ std::string CLeague::GetRookieAwardName() const {
     return ReadFixedField(m_rookieAwardName, sizeof(m_rookieAwardName));
 }
 
-int CLeague::GetTeamCount() const {
-    return ClampTo(m_teamCount, 0, LEAGUE_TEAM_MAX);
-}
+int CLeague::GetTeamCount() const { return ClampTo(m_teamCount, 0, LEAGUE_TEAM_MAX); }
 
-int CLeague::GetLeagueCount() const {
-    return ClampTo(m_leagueCount, 1, 2);
-}
+int CLeague::GetLeagueCount() const { return ClampTo(m_leagueCount, 1, 2); }
 
-int CLeague::GetPostseasonRound() const {
-    return ClampTo(m_postseasonRound, 0, POSTSEASON_ROUND_MAX);
-}
+int CLeague::GetPostseasonRound() const { return ClampTo(m_postseasonRound, 0, POSTSEASON_ROUND_MAX); }
 
 int CLeague::GetPostseasonRoundCount() const {
     return ClampTo(m_postseasonRoundCount, 0, POSTSEASON_ROUND_MAX);
@@ -199,10 +177,6 @@ void CLeague::SetSeriesWins(int series, int side, int round, int wins) {
         m_seriesWins[series][side][round - 1] = static_cast<uint8_t>(ClampTo(wins, 0, 255));
 }
 
-const CLeagueConference &CLeague::GetConference(int index) const {
-    return m_leagues[index == 1 ? 1 : 0];
-}
+const CLeagueConference& CLeague::GetConference(int index) const { return m_leagues[index == 1 ? 1 : 0]; }
 
-CLeagueConference &CLeague::GetConference(int index) {
-    return m_leagues[index == 1 ? 1 : 0];
-}
+CLeagueConference& CLeague::GetConference(int index) { return m_leagues[index == 1 ? 1 : 0]; }

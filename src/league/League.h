@@ -45,9 +45,9 @@ struct CLeagueConference {
     std::string GetAbbreviation() const;
     // Division d = 0..2; empty outside.
     std::string GetDivisionName(int division) const;
-    void SetName(const std::string &name);
-    void SetAbbreviation(const std::string &abbreviation);
-    void SetDivisionName(int division, const std::string &name);
+    void SetName(const std::string& name);
+    void SetAbbreviation(const std::string& abbreviation);
+    void SetDivisionName(int division, const std::string& name);
 
     // 0..3.
     int GetDivisionCount() const;
@@ -296,8 +296,8 @@ static_assert(offsetof(CLeagueRecord, m_unused1085) == 1085);
 class CLeague : public CLeagueRecord {
 public:
     CLeague();
-    CLeague(const CLeague &) = delete;
-    CLeague &operator=(const CLeague &) = delete;
+    CLeague(const CLeague&) = delete;
+    CLeague& operator=(const CLeague&) = delete;
 
     // Resets the web-site settings, then reads league.dat of the current league
     // folder when it exists, with special.dat (into g_specialFeats) and the era.
@@ -306,8 +306,8 @@ public:
     bool Save() const;
 
     // The stored part as bytes, for tests and exports.
-    const CLeagueRecord &GetRecord() const { return *this; }
-    CLeagueRecord &GetRecord() { return *this; }
+    const CLeagueRecord& GetRecord() const { return *this; }
+    CLeagueRecord& GetRecord() { return *this; }
 
     std::string GetName() const;
     // Postseason round names, rounds 1..3; empty outside.
@@ -329,13 +329,13 @@ public:
     int GetSeriesWins(int series, int side, int round) const;
     void SetSeriesWins(int series, int side, int round, int wins);
     // League 0..1 (any other index gives league 0).
-    const CLeagueConference &GetConference(int index) const;
-    CLeagueConference &GetConference(int index);
+    const CLeagueConference& GetConference(int index) const;
+    CLeagueConference& GetConference(int index);
 
     // League-wide options kept in the option bytes of the two leagues.
-    uint8_t &InjuriesEnabled() { return m_leagues[0].m_optionByte; }
+    uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }
-    uint8_t &ComputerTradesOn() { return m_leagues[1].m_optionByte; }
+    uint8_t& ComputerTradesOn() { return m_leagues[1].m_optionByte; }
     uint8_t ComputerTradesOn() const { return m_leagues[1].m_optionByte; }
 
     // Web-site settings, reset at every Load.

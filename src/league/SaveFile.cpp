@@ -4,8 +4,8 @@
 #include "league/LeagueUi.h"
 #include "platform/files.h"
 
-bool SaveSingleBlockFile(const std::string &path, const void *data, std::size_t size) {
-    std::string image(static_cast<const char *>(data), size);
+bool SaveSingleBlockFile(const std::string& path, const void* data, std::size_t size) {
+    std::string image(static_cast<const char*>(data), size);
     // Bytes past the block belong to whoever wrote them; a rewrite must not drop them.
     if (GetFileSize(path) > static_cast<int64_t>(size)) {
         std::optional<std::string> old = ReadWholeFile(path);
@@ -23,7 +23,7 @@ bool SaveSingleBlockFile(const std::string &path, const void *data, std::size_t 
     return true;
 }
 
-bool SaveRecordInPlace(const std::string &path, int64_t offset, const void *data, std::size_t size) {
+bool SaveRecordInPlace(const std::string& path, int64_t offset, const void* data, std::size_t size) {
     if (offset < 0 || !WriteRecord(path, offset, data, size)) {
         ShowSaveFailure(path);
         return false;

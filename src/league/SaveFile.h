@@ -11,7 +11,7 @@
 
 // Replaces a single-block file (league.dat, special.dat, draft.dat) with the block,
 // keeping any bytes the old file holds past the block.
-bool SaveSingleBlockFile(const std::string &path, const void *data, std::size_t size);
+bool SaveSingleBlockFile(const std::string& path, const void* data, std::size_t size);
 
 // Writes one record in place at offset (Eras.dat, Spring.dat); creates the file when missing.
-bool SaveRecordInPlace(const std::string &path, int64_t offset, const void *data, std::size_t size);
+bool SaveRecordInPlace(const std::string& path, int64_t offset, const void* data, std::size_t size);

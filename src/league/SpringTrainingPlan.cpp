@@ -33,7 +33,7 @@ void CSpringTrainingPlan::SetDefaultPlan(bool isPitcher) {
     }
 }
 
-int32_t &CSpringTrainingPlan::PitcherPoints(int i) {
+int32_t& CSpringTrainingPlan::PitcherPoints(int i) {
     switch (std::clamp(i, 0, 3)) {
     case 0:
         return m_pitcherStuffPoints;
@@ -46,6 +46,4 @@ int32_t &CSpringTrainingPlan::PitcherPoints(int i) {
     }
 }
 
-int32_t &CSpringTrainingPlan::BatterPoints(int i) {
-    return m_batterPoints[std::clamp(i, 0, 3)];
-}
+int32_t& CSpringTrainingPlan::BatterPoints(int i) { return m_batterPoints[std::clamp(i, 0, 3)]; }

@@ -27,8 +27,8 @@ public:
 
     // The pitcher's four fields in order stuff, control, velocity, stamina (i = 0..3);
     // the batter's contact, power, strike zone judgement, defence. Index clamped.
-    int32_t &PitcherPoints(int i);
-    int32_t &BatterPoints(int i);
+    int32_t& PitcherPoints(int i);
+    int32_t& BatterPoints(int i);
 
     int32_t m_playerId = 0;
     int32_t m_newPosition = 0; // position or role to learn, 0 = none; costs 5 points

@@ -15,7 +15,7 @@ class InjuryTableTest : public ::testing::Test {
 protected:
     void TearDown() override { DeleteAllObjects(g_injuryTypes); }
 
-    void Read(const std::string &text) {
+    void Read(const std::string& text) {
         m_folder.WriteFile("injury.txt", text);
         ReadInjuryTypes();
     }
@@ -45,11 +45,11 @@ TEST_F(InjuryTableTest, TypeLinesGiveTheirFields) {
         {"Knee", "", 0, 0, 0, {0, 0, 0, 0, 0}},
         {std::string(51, 'A') + ",1,", std::string(50, 'A'), 1, 0, 0, {0, 0, 0, 0, 0}},
     };
-    for (const TypeCase &c : cases) {
-        const std::string &line = c.line;
+    for (const TypeCase& c : cases) {
+        const std::string& line = c.line;
         Read("Name,Loss,Min,Max,Situations\n" + line + "\n");
         ASSERT_EQ(g_injuryTypes.size(), 1u) << line;
-        const CInjuryType &type = *g_injuryTypes[0];
+        const CInjuryType& type = *g_injuryTypes[0];
         EXPECT_EQ(type.GetName(), c.name) << line;
         EXPECT_EQ(type.m_effectivenessLoss, c.loss) << line;
         EXPECT_EQ(type.m_minDays, c.minDays) << line;
@@ -68,7 +68,7 @@ TEST_F(InjuryTableTest, TableEndsAtTheFirstEmptyLineOrComma) {
     Read("heading\nA,1,1,2,\n,\nB,2,1,2,\n");
     EXPECT_EQ(g_injuryTypes.size(), 1u);
 
-    for (const char *text : {"", "heading only", "heading\n", "heading\n\nA,1,1,2,\n"}) {
+    for (const char* text : {"", "heading only", "heading\n", "heading\n\nA,1,1,2,\n"}) {
         Read(text);
         EXPECT_TRUE(g_injuryTypes.empty()) << text;
     }
@@ -82,7 +82,7 @@ TEST_F(InjuryTableTest, LastLineWithoutNewlineAndCrlfReadLikeLf) {
     EXPECT_EQ(g_injuryTypes[1]->m_situations[1], 3);
 
     std::vector<std::array<int, 9>> lfTable;
-    for (const auto &type : g_injuryTypes)
+    for (const auto& type : g_injuryTypes)
         lfTable.push_back({type->m_effectivenessLoss, type->m_minDays, type->m_maxDays, type->m_situations[0],
                            type->m_situations[1], type->m_situations[2], type->m_situations[3],
                            type->m_situations[4], type->m_id});
@@ -90,7 +90,7 @@ TEST_F(InjuryTableTest, LastLineWithoutNewlineAndCrlfReadLikeLf) {
     Read("heading\r\nSprain,20,2,14,6,8,\r\nFracture,0,30,90,1,3,\r\n");
     ASSERT_EQ(g_injuryTypes.size(), 2u);
     for (std::size_t i = 0; i < g_injuryTypes.size(); ++i) {
-        const CInjuryType &type = *g_injuryTypes[i];
+        const CInjuryType& type = *g_injuryTypes[i];
         EXPECT_EQ(type.GetName(), i == 0 ? "Sprain" : "Fracture");
         EXPECT_EQ((std::array<int, 9>{type.m_effectivenessLoss, type.m_minDays, type.m_maxDays,
                                       type.m_situations[0], type.m_situations[1], type.m_situations[2],

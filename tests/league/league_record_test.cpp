@@ -35,7 +35,7 @@ protected:
         g_specialFeats.reset();
     }
 
-    void WriteLeagueFile(const std::string &bytes) const { m_folder.WriteFile("test.lg/league.dat", bytes); }
+    void WriteLeagueFile(const std::string& bytes) const { m_folder.WriteFile("test.lg/league.dat", bytes); }
 
     CTempProgramFolder m_folder;
 };
@@ -55,12 +55,12 @@ TEST(Calendar, MonthLengthsAndDaysOfTheYear) {
         {1, 1, 1}, {31, 12, 365}, {1, 3, 60},  {30, 2, 1}, {28, 2, 59}, {31, 4, 1},
         {0, 5, 1}, {-3, 5, 1},    {15, 13, 1}, {15, 0, 1}, {1, 7, 182},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(ComputeDayOfYear(c.day, c.month), c.expected) << c.day << "/" << c.month;
 }
 
 TEST_F(LeagueTest, ConstructionGivesTheDefaultsAndAZeroRecord) {
-    const CLeague &league = *g_league;
+    const CLeague& league = *g_league;
     EXPECT_EQ(Bytes(league.GetRecord()), std::string(LEAGUE_RECORD_SIZE, '\0'));
     EXPECT_EQ(league.m_boxScoreDays, 7);
     for (uint8_t choice :
@@ -111,7 +111,7 @@ TEST_F(LeagueTest, ChallengeModeStartsAboveOneHundredThousand) {
     };
     for (const Case c :
          {Case{100000, 0}, Case{100001, 1}, Case{200000, 1}, Case{99999, 0}, Case{-200000, 0}}) {
-        WriteLeagueFile(LeagueFile([&](CLeagueRecord &r) { r.m_challengeCode = c.code; }));
+        WriteLeagueFile(LeagueFile([&](CLeagueRecord& r) { r.m_challengeCode = c.code; }));
         g_league->m_isChallengeMode = 1 - c.challenge;
         g_league->Load();
         EXPECT_EQ(g_league->m_isChallengeMode, c.challenge) << c.code;
@@ -145,13 +145,13 @@ TEST_F(LeagueTest, LoadReadsTheSeasonFeatsAndTheLeaguesEra) {
     era.SetName("Dead Ball");
     era.m_typicalRotation = 4;
     m_folder.WriteFile("Eras.dat", std::string(2 * ERA_RECORD_SIZE, '\0') +
-                                       std::string(reinterpret_cast<const char *>(&era), sizeof(era)));
+                                       std::string(reinterpret_cast<const char*>(&era), sizeof(era)));
     CSpecialFeats feats;
     feats.m_cycles = 2;
     feats.m_lastCyclePlayer = 417;
     m_folder.WriteFile("test.lg/special.dat",
-                       std::string(reinterpret_cast<const char *>(&feats), sizeof(feats)));
-    WriteLeagueFile(LeagueFile([](CLeagueRecord &r) { r.m_eraIndex = 2; }));
+                       std::string(reinterpret_cast<const char*>(&feats), sizeof(feats)));
+    WriteLeagueFile(LeagueFile([](CLeagueRecord& r) { r.m_eraIndex = 2; }));
 
     g_league->Load();
     EXPECT_EQ(g_league->m_era->GetName(), "Dead Ball");
@@ -172,7 +172,7 @@ TEST_F(LeagueTest, ShortLeagueFileFillsOnlyWhatItHolds) {
 }
 
 TEST_F(LeagueTest, ThreeCharacterAbbreviationReadsBackExactly) {
-    CLeagueConference &conference = g_league->m_leagues[1];
+    CLeagueConference& conference = g_league->m_leagues[1];
     conference.SetName("Northern League");
     conference.SetAbbreviation("NOR");
     conference.SetDivisionName(0, "East");
@@ -187,7 +187,7 @@ TEST_F(LeagueTest, ThreeCharacterAbbreviationReadsBackExactly) {
 }
 
 TEST_F(LeagueTest, OutOfRangeCountsAndTeamNumbersStayInRange) {
-    WriteLeagueFile(LeagueFile([](CLeagueRecord &r) {
+    WriteLeagueFile(LeagueFile([](CLeagueRecord& r) {
         r.m_teamCount = 300;
         r.m_leagueCount = 7;
         r.m_postseasonRound = 9;
@@ -203,7 +203,7 @@ TEST_F(LeagueTest, OutOfRangeCountsAndTeamNumbersStayInRange) {
                     sizeof(r.m_leagues[0].m_name) + 3); // name and abbreviation unterminated
     }));
     g_league->Load();
-    const CLeague &league = *g_league;
+    const CLeague& league = *g_league;
 
     EXPECT_EQ(league.m_teamCount, 300); // the stored bytes keep what was read
     EXPECT_EQ(league.GetTeamCount(), 40);
@@ -212,7 +212,7 @@ TEST_F(LeagueTest, OutOfRangeCountsAndTeamNumbersStayInRange) {
     EXPECT_EQ(league.GetPostseasonRoundCount(), 3);
     EXPECT_EQ(league.m_era->m_typicalRotation, 0);
     for (int l = 0; l < league.GetLeagueCount(); ++l) {
-        const CLeagueConference &conference = league.GetConference(l);
+        const CLeagueConference& conference = league.GetConference(l);
         EXPECT_EQ(conference.GetDivisionCount(), 3);
         for (int d = 0; d < conference.GetDivisionCount(); ++d)
             for (int k = 0; k < LEAGUE_DIVISION_SLOTS; ++k)

@@ -1,20 +1,26 @@
 // draft.dat, special.dat, Spring.dat and the integer item list.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "league/ChallengeScoreTable.h"
 #include "league/DraftState.h"
+#include "league/Era.h"
 #include "league/IntItem.h"
 #include "league/League.h"
 #include "league/SpecialFeats.h"
 #include "league/SpringTrainingPlan.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "record_bytes.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/WriteFailure.h"
 #include "ui/objectlists.h"
 
 namespace {
@@ -51,9 +57,9 @@ TEST(SpringTrainingPlans, DefaultPlanGivesFivePointsToTheFieldsOfThePlayersKind)
         bool isPitcher;
         std::vector<int> fives; // offsets holding 5; every other points field holds 0
     };
-    for (const Case &c : {Case{true, {8, 12, 16, 36}}, Case{false, {20, 24, 28, 32}}}) {
+    for (const Case& c : {Case{true, {8, 12, 16, 36}}, Case{false, {20, 24, 28, 32}}}) {
         CSpringTrainingPlan plan;
-        std::memset(static_cast<void *>(&plan), 0x7F, sizeof(plan));
+        std::memset(static_cast<void*>(&plan), 0x7F, sizeof(plan));
         plan.m_playerId = 61;
         plan.SetDefaultPlan(c.isPitcher);
         const std::string bytes = Bytes(plan);
@@ -106,7 +112,7 @@ TEST(DraftStates, SlotTwelveIsReadFromOffset44) {
 
 // draft.dat and special.dat: a file of random bytes survives Load and Save unchanged,
 // including bytes past the block; a short file fills only what it holds.
-template <class T> void CheckSingleBlockFile(const std::string &name, std::size_t size) {
+template <class T> void CheckSingleBlockFile(const std::string& name, std::size_t size) {
     CTempProgramFolder folder;
     const std::string image = RandomBytes(size, static_cast<unsigned>(size));
     folder.WriteFile("test.lg/" + name, image + "tail");
@@ -164,9 +170,7 @@ TEST(SmallRecords, NewRecordsAreAllZero) {
     EXPECT_EQ(CIntItem().m_value, 0);
 }
 
-int IntItemLess(const CIntItem *a, const CIntItem *b) {
-    return a->m_value < b->m_value ? -1 : 0;
-}
+int IntItemLess(const CIntItem* a, const CIntItem* b) { return a->m_value < b->m_value ? -1 : 0; }
 
 TEST(IntItems, ListAddsRemovesAndSorts) {
     CIntItemArray items;
@@ -188,6 +192,52 @@ TEST(IntItems, ListAddsRemovesAndSorts) {
     ShellSortObjects(items.Items(), IntItemLess);
     EXPECT_EQ(items.GetAt(0)->m_value, 0);
     EXPECT_EQ(items.GetAt(2)->m_value, 20);
+}
+
+} // namespace
+
+namespace {
+
+// Every saver of this folder: a failed write shows the message with the path, answers
+// false and leaves the old file byte for byte. A read-only folder does not stop root,
+// so a file-size limit makes the write fail either way.
+TEST(SaveFailures, EverySaveReportsAndKeepsTheOldFile) {
+    struct Case {
+        const char* file; // relative to the program folder
+        std::function<bool()> save;
+    };
+    CTempProgramFolder folder;
+    g_league = std::make_unique<CLeague>();
+    g_league->m_teamCount = 20;
+    const Case cases[] = {
+        {"test.lg/league.dat", [] { return g_league->Save(); }},
+        {"test.lg/special.dat", [] { return CSpecialFeats{}.Save(); }},
+        {"test.lg/draft.dat", [] { return CDraftState{}.Save(); }},
+        {"test.lg/Spring.dat", [] { return CSpringTrainingPlan{}.Save(30); }},
+        {"Eras.dat", [] { return CEra{}.Save(4); }},
+    };
+    for (const Case& c : cases) {
+        const std::string old = RandomBytes(12, 3);
+        folder.WriteFile(c.file, old);
+        CRecordingLeagueUi ui;
+        const std::string parent = (folder / c.file).substr(0, (folder / c.file).rfind('/'));
+        ::chmod(parent.c_str(), 0555);
+        {
+            CWriteFailure full(16);
+            EXPECT_FALSE(c.save()) << c.file;
+        }
+        ::chmod(parent.c_str(), 0755);
+        const std::string shownPath = std::string(c.file) == "Eras.dat"
+                                          ? ProgramPath("Eras.dat")
+                                          : LeaguePath(std::string(c.file).substr(std::strlen("test.lg/")));
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + shownPath}) << c.file;
+        EXPECT_EQ(folder.ReadFile(c.file), old) << c.file;
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(ListFolder(folder / "test.lg"),
+              (std::vector<std::string>{"Spring.dat", "draft.dat", "league.dat", "special.dat"}));
+    EXPECT_EQ(ListFolder(folder.Path()), (std::vector<std::string>{"Eras.dat", "test.lg"}));
+    g_league.reset();
 }
 
 } // namespace
