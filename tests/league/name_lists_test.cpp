@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/NameLists.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "ui/randomscript.h"
 
@@ -175,8 +176,10 @@ TEST_F(NameListTest, HugeWeightsSaturateTheTotal) {
 }
 
 TEST_F(NameListTest, MissingOrEmptyFileGivesEmptyNames) {
+    CRecordingLeagueUi ui;
     g_lastNamesTotalWeight = 12;
     LoadLastNames(); // no names.dat
+    EXPECT_TRUE(ui.Events().empty());
     EXPECT_TRUE(g_lastNames.empty());
     EXPECT_EQ(g_lastNamesTotalWeight, 0);
     EXPECT_EQ(PickLastName(), "");
