@@ -8,7 +8,9 @@
 
 void CDraftState::Load() { ReadRecord(LeaguePath("draft.dat"), 0, this, sizeof(CDraftState)); }
 
-bool CDraftState::Save() const { return SaveSingleBlockFile(LeaguePath("draft.dat"), this, sizeof(CDraftState)); }
+bool CDraftState::Save() const {
+    return SaveSingleBlockFile(LeaguePath("draft.dat"), this, sizeof(CDraftState));
+}
 
 int CDraftState::GetTeamAtSlot(int slot) const {
     if (slot < 1 || slot > DRAFT_ORDER_SLOTS)

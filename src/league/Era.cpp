@@ -20,7 +20,8 @@ void CEra::Load(int eraNumber) {
 bool CEra::Save(int eraNumber) const {
     if (!IsEraNumber(eraNumber))
         return false;
-    return SaveRecordInPlace(ProgramPath("Eras.dat"), int64_t{eraNumber} * ERA_RECORD_SIZE, this, sizeof(CEra));
+    return SaveRecordInPlace(ProgramPath("Eras.dat"), int64_t{eraNumber} * ERA_RECORD_SIZE, this,
+                             sizeof(CEra));
 }
 
 std::string CEra::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }

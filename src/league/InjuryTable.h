@@ -15,7 +15,7 @@ public:
 
     std::string GetName() const;
 
-    char m_name[50]{};             // "Diagnosis"; a full field has no terminator
+    char m_name[50]{};               // "Diagnosis"; a full field has no terminator
     int32_t m_effectivenessLoss = 0; // percent while he keeps playing; 0 = he cannot play
     int32_t m_minDays = 0;
     int32_t m_maxDays = 0;

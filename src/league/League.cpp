@@ -72,10 +72,11 @@ CLeague::CLeague() {
     m_isChallengeMode = 0;
     m_era = std::make_unique<CEra>();
     m_boxScoreDays = 7;
-    for (uint8_t* choice : {&m_htmlIncludeLeaders, &m_htmlIncludeLeagueNews, &m_htmlIncludeRecordBook,
-                            &m_htmlIncludeHistory, &m_htmlIncludeLeagueReports, &m_htmlIncludeTeamNews,
-                            &m_htmlPlayerPages, &m_htmlIncludeBattingReport, &m_htmlIncludePitchingReport,
-                            &m_htmlIncludeFieldingReport, &m_htmlIncludeTeamReports, &m_htmlIncludeTeamHistory})
+    for (uint8_t* choice :
+         {&m_htmlIncludeLeaders, &m_htmlIncludeLeagueNews, &m_htmlIncludeRecordBook, &m_htmlIncludeHistory,
+          &m_htmlIncludeLeagueReports, &m_htmlIncludeTeamNews, &m_htmlPlayerPages,
+          &m_htmlIncludeBattingReport, &m_htmlIncludePitchingReport, &m_htmlIncludeFieldingReport,
+          &m_htmlIncludeTeamReports, &m_htmlIncludeTeamHistory})
         *choice = 1;
     GetRecord() = CLeagueRecord{};
     m_suppressRosterNews = 0;
@@ -176,8 +177,6 @@ void CLeague::SetSeriesWins(int series, int side, int round, int wins) {
         m_seriesWins[series][side][round - 1] = static_cast<uint8_t>(ClampTo(wins, 0, 255));
 }
 
-const CLeagueConference& CLeague::GetConference(int index) const {
-    return m_leagues[index == 1 ? 1 : 0];
-}
+const CLeagueConference& CLeague::GetConference(int index) const { return m_leagues[index == 1 ? 1 : 0]; }
 
 CLeagueConference& CLeague::GetConference(int index) { return m_leagues[index == 1 ? 1 : 0]; }

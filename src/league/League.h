@@ -97,15 +97,15 @@ static_assert(sizeof(CPostseasonRoundName) == 40);
 struct CLeagueRecord {
     char m_name[25];
     uint8_t m_unused25[1];
-    int16_t m_dayNumber;  // 1..365, index into schedule.dat
+    int16_t m_dayNumber; // 1..365, index into schedule.dat
     int16_t m_seasonGames;
     int16_t m_day;
     int16_t m_month;
     int16_t m_year;
-    int16_t m_weekday;    // 1 = Monday
+    int16_t m_weekday; // 1 = Monday
     int16_t m_nextGameId;
     int16_t m_openingDay;
-    int16_t m_teamCount;  // read through GetTeamCount()
+    int16_t m_teamCount;   // read through GetTeamCount()
     int16_t m_leagueCount; // read through GetLeagueCount()
     int16_t m_rosterLimit;
     int16_t m_champion;
@@ -187,8 +187,8 @@ struct CLeagueRecord {
     int32_t m_challengeCode; // above 100000: challenge mode
     int32_t m_humanTeam;
     int32_t m_tradeFrequency;
-    int32_t m_eraIndex;      // 1..5, the league's record of Eras.dat
-    int32_t m_pbpSpeed;      // 1..5
+    int32_t m_eraIndex; // 1..5, the league's record of Eras.dat
+    int32_t m_pbpSpeed; // 1..5
     int32_t m_injuryFrequency;
     uint8_t m_isSpringTraining;
     uint8_t m_unused1085[3];

@@ -68,8 +68,8 @@ public:
     // All zero: no name, id 0, no history, empty logs, empty transient part.
     CPlayer();
 
-    CPlayerRecord &Record() { return *this; }
-    const CPlayerRecord &Record() const { return *this; }
+    CPlayerRecord& Record() { return *this; }
+    const CPlayerRecord& Record() const { return *this; }
 
     // Zeroes the record and the transient part.
     void Clear();
@@ -97,21 +97,21 @@ public:
     std::span<const CBattingLogEntry> BattingLog() const;
     std::span<const CPitchingLogEntry> PitchingLog() const;
     // Entry i (0 = oldest) in use, else null.
-    const CBattingLogEntry *BattingLogEntry(int i) const;
-    const CPitchingLogEntry *PitchingLogEntry(int i) const;
+    const CBattingLogEntry* BattingLogEntry(int i) const;
+    const CPitchingLogEntry* PitchingLogEntry(int i) const;
 
     // History row 0..24, else null.
-    CBattingSeason *BattingHistoryRow(int row);
-    const CBattingSeason *BattingHistoryRow(int row) const;
-    CPitchingSeason *PitchingHistoryRow(int row);
-    const CPitchingSeason *PitchingHistoryRow(int row) const;
+    CBattingSeason* BattingHistoryRow(int row);
+    const CBattingSeason* BattingHistoryRow(int row) const;
+    CPitchingSeason* PitchingHistoryRow(int row);
+    const CPitchingSeason* PitchingHistoryRow(int row) const;
 
     // The season fielding line of position code 1..9; an empty line for any other code
     // (line 0 holds no position and the designated hitter has none).
-    const CFieldingLine &FieldingLine(int position) const;
+    const CFieldingLine& FieldingLine(int position) const;
 
     // Transient part.
-    CPlayer *m_responsiblePitcher = nullptr; // pitching when this player came to bat
+    CPlayer* m_responsiblePitcher = nullptr; // pitching when this player came to bat
     CBattingLine m_gameBatting{};
     CBattingLine m_recentBatting{}; // work line: a matchup, the last games, a split
     CPitchingLine m_gamePitching{};
@@ -120,16 +120,12 @@ public:
 };
 
 // Innings pitched as a number: whole innings + thirds x 0.333 (the program's constant).
-inline double InningsPitched(const CSeasonPitchingLine &line) {
+inline double InningsPitched(const CSeasonPitchingLine& line) {
     return line.m_innings + line.m_thirds * 0.333;
 }
-inline double InningsPitched(const CPitchingLine &line) {
-    return line.m_innings + line.m_thirds * 0.333;
-}
+inline double InningsPitched(const CPitchingLine& line) { return line.m_innings + line.m_thirds * 0.333; }
 // Defensive innings as a number: whole innings + thirds x 0.33.
-inline double DefensiveInnings(const CFieldingLine &line) {
-    return line.m_innings + line.m_thirds * 0.33;
-}
+inline double DefensiveInnings(const CFieldingLine& line) { return line.m_innings + line.m_thirds * 0.33; }
 
 // An owning list of players; in g_allPlayers element i holds the player with id i + 1.
 using CPlayerList = std::vector<std::unique_ptr<CPlayer>>;
@@ -153,14 +149,14 @@ bool WritePlayerCount(int count);
 // list only grows or shrinks, so pointers to players that still exist stay valid. A damaged
 // slot (id below 1, first average above 1.0 or not a number, record cut short) loads as an
 // empty slot with its slot number as id; a record with another id gets its slot number.
-void LoadAllPlayers(CPlayerList &list = g_allPlayers, const std::string &leagueFolder = g_leagueFolder);
+void LoadAllPlayers(CPlayerList& list = g_allPlayers, const std::string& leagueFolder = g_leagueFolder);
 
 // Writes every player of the list into its slot of players.dat ("SAVING LEAGUE"), through a
 // temporary file and a rename: slot 0 (the count and the rest of the slot) and any bytes
 // past the last slot are copied from the old file. The count is not changed. An element
 // whose id is below 1 is written as an empty slot with its slot number as id. On failure
 // shows "Could not save file :" with the path, returns false and leaves the old file whole.
-bool SaveAllPlayers(const CPlayerList &list = g_allPlayers, const std::string &leagueFolder = g_leagueFolder);
+bool SaveAllPlayers(const CPlayerList& list = g_allPlayers, const std::string& leagueFolder = g_leagueFolder);
 
 // The id for a new player: the lowest empty slot of g_allPlayers (not yet marked taken),
 // else a new slot past the end, whose number is written as the new count. 0 when all
@@ -172,13 +168,13 @@ int FindFreePlayerId();
 // zeroes the object's transient part and saves the record. An existing object is reused,
 // so pointers to it stay valid. Returns that object, or null for an id outside
 // 1..32,767 (nothing changed).
-CPlayer *StoreNewPlayer(const CPlayerRecord &record, int id, CPlayerList &list = g_allPlayers);
+CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list = g_allPlayers);
 
 // retired.dat: the same layout as players.dat, by retired slot number.
 int ReadRetiredCount();
 bool WriteRetiredCount(int count);
 // Writes the player's record at slot x 11,736 of retired.dat; message and false on failure.
-bool SaveRetired(int slot, const CPlayer &player);
+bool SaveRetired(int slot, const CPlayer& player);
 // Reads the record of a retired slot into the player when retired.dat exists; true when the
 // whole record was there (the rest of a short record reads as zeros).
-bool LoadRetired(int slot, CPlayer &player);
+bool LoadRetired(int slot, CPlayer& player);

@@ -20,33 +20,31 @@ constexpr std::size_t RECORD_SIZE = PLAYER_RECORD_SIZE;
 constexpr int CHUNK_RECORDS = 64;
 constexpr int PROGRESS_EVERY = 50;
 
-const char *const PLAYERS_FILE = "players.dat";
-const char *const RETIRED_FILE = "retired.dat";
+const char* const PLAYERS_FILE = "players.dat";
+const char* const RETIRED_FILE = "retired.dat";
 
-std::string LeagueFileIn(const std::string &leagueFolder, const char *name) {
+std::string LeagueFileIn(const std::string& leagueFolder, const char* name) {
     return g_programFolder + leagueFolder + "/" + name;
 }
 
-bool IsValidSlot(int slot) {
-    return slot >= 1 && slot <= MAX_PLAYER_SLOTS;
-}
+bool IsValidSlot(int slot) { return slot >= 1 && slot <= MAX_PLAYER_SLOTS; }
 
 // The count at offset 0, clamped to the slots an int16 id can name.
-int ReadSlotCount(const std::string &path) {
+int ReadSlotCount(const std::string& path) {
     int32_t count = 0;
     if (!ReadRecord(path, 0, &count, sizeof count))
         return 0;
     return std::clamp<int32_t>(count, 0, MAX_PLAYER_SLOTS);
 }
 
-bool WriteSlotCount(const std::string &path, int count) {
+bool WriteSlotCount(const std::string& path, int count) {
     if (WriteCount(path, count))
         return true;
     ShowSaveFailure(path);
     return false;
 }
 
-bool WriteSlot(const std::string &path, int slot, const CPlayerRecord &record) {
+bool WriteSlot(const std::string& path, int slot, const CPlayerRecord& record) {
     if (IsValidSlot(slot) && WriteRecord(path, static_cast<int64_t>(slot) * static_cast<int64_t>(RECORD_SIZE),
                                          &record, RECORD_SIZE))
         return true;
@@ -55,7 +53,7 @@ bool WriteSlot(const std::string &path, int slot, const CPlayerRecord &record) {
 }
 
 // The list's object for a slot index, created when missing; the list grows by one at most.
-CPlayer &ObjectAt(CPlayerList &list, std::size_t index) {
+CPlayer& ObjectAt(CPlayerList& list, std::size_t index) {
     if (index == list.size())
         list.push_back(std::make_unique<CPlayer>());
     else if (!list[index])
@@ -63,26 +61,26 @@ CPlayer &ObjectAt(CPlayerList &list, std::size_t index) {
     return *list[index];
 }
 
-void MarkEmptySlot(CPlayer &player, int slot) {
+void MarkEmptySlot(CPlayer& player, int slot) {
     player.Clear();
     player.m_isEmptySlot = 1;
     player.m_id = static_cast<int16_t>(slot);
 }
 
 // A slot that was never written or is damaged; NaN counts as damaged too.
-bool IsDamaged(const CPlayerRecord &record) {
+bool IsDamaged(const CPlayerRecord& record) {
     return record.m_id < 1 || !(record.m_seasonBatting.m_avg <= 1.0);
 }
 
-void ShowProgress(const char *text, int i, int count) {
+void ShowProgress(const char* text, int i, int count) {
     if (i % PROGRESS_EVERY == 0)
         g_leagueUi->ShowProgressWait(text, i * 100 / count);
 }
 
 // Copies bytes [from, end of file) of the old file into the writer.
-bool CopyTail(const std::string &path, int64_t from, CAtomicFileWriter &writer,
-              std::vector<unsigned char> &buffer) {
-    std::FILE *file = OpenFile(path, "rb");
+bool CopyTail(const std::string& path, int64_t from, CAtomicFileWriter& writer,
+              std::vector<unsigned char>& buffer) {
+    std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr)
         return false;
     bool ok = std::fseek(file, static_cast<long>(from), SEEK_SET) == 0;
@@ -100,23 +98,17 @@ bool CopyTail(const std::string &path, int64_t from, CAtomicFileWriter &writer,
 }
 } // namespace
 
-bool CPlayer::Save(int slot) const {
-    return WriteSlot(LeaguePath(PLAYERS_FILE), slot, Record());
-}
+bool CPlayer::Save(int slot) const { return WriteSlot(LeaguePath(PLAYERS_FILE), slot, Record()); }
 
-int ReadPlayerCount() {
-    return ReadSlotCount(LeaguePath(PLAYERS_FILE));
-}
+int ReadPlayerCount() { return ReadSlotCount(LeaguePath(PLAYERS_FILE)); }
 
-bool WritePlayerCount(int count) {
-    return WriteSlotCount(LeaguePath(PLAYERS_FILE), count);
-}
+bool WritePlayerCount(int count) { return WriteSlotCount(LeaguePath(PLAYERS_FILE), count); }
 
-void LoadAllPlayers(CPlayerList &list, const std::string &leagueFolder) {
+void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
     const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
     const int count = ReadSlotCount(path);
     g_leagueUi->ShowProgressWait("LOADING LEAGUE", 0);
-    std::FILE *file = OpenFile(path, "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) {
         list.clear();
         return;
@@ -134,7 +126,7 @@ void LoadAllPlayers(CPlayerList &list, const std::string &leagueFolder) {
         }
         for (int k = 0; k < inChunk; ++k, ++i) {
             ShowProgress("LOADING LEAGUE", i, count);
-            CPlayer &player = ObjectAt(list, static_cast<std::size_t>(i - 1));
+            CPlayer& player = ObjectAt(list, static_cast<std::size_t>(i - 1));
             player.ClearTransient();
             std::memcpy(&player.Record(), buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE,
                         RECORD_SIZE);
@@ -150,7 +142,7 @@ void LoadAllPlayers(CPlayerList &list, const std::string &leagueFolder) {
     g_leagueUi->ShowProgressWait("LOADING LEAGUE", 100);
 }
 
-bool SaveAllPlayers(const CPlayerList &list, const std::string &leagueFolder) {
+bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
     const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
     g_leagueUi->ShowProgressWait("SAVING LEAGUE", 0);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
@@ -171,8 +163,8 @@ bool SaveAllPlayers(const CPlayerList &list, const std::string &leagueFolder) {
         const int inChunk = std::min(CHUNK_RECORDS, count - i + 1);
         for (int k = 0; k < inChunk; ++k, ++i) {
             ShowProgress("SAVING LEAGUE", i, count);
-            unsigned char *slot = buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE;
-            CPlayer *player = list[static_cast<std::size_t>(i - 1)].get();
+            unsigned char* slot = buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE;
+            CPlayer* player = list[static_cast<std::size_t>(i - 1)].get();
             if (player == nullptr) {
                 CPlayer empty;
                 MarkEmptySlot(empty, i);
@@ -204,7 +196,7 @@ bool SaveAllPlayers(const CPlayerList &list, const std::string &leagueFolder) {
 
 int FindFreePlayerId() {
     for (std::size_t n = 1; n <= g_allPlayers.size() && n <= MAX_PLAYER_SLOTS; ++n) {
-        const CPlayer *player = g_allPlayers[n - 1].get();
+        const CPlayer* player = g_allPlayers[n - 1].get();
         if (player == nullptr || player->m_isEmptySlot != 0)
             return static_cast<int>(n);
     }
@@ -216,14 +208,14 @@ int FindFreePlayerId() {
     return n;
 }
 
-CPlayer *StoreNewPlayer(const CPlayerRecord &record, int id, CPlayerList &list) {
+CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) {
     if (!IsValidSlot(id))
         return nullptr;
     while (list.size() + 1 < static_cast<std::size_t>(id)) {
         const int slot = static_cast<int>(list.size()) + 1;
         MarkEmptySlot(ObjectAt(list, list.size()), slot);
     }
-    CPlayer &player = ObjectAt(list, static_cast<std::size_t>(id - 1));
+    CPlayer& player = ObjectAt(list, static_cast<std::size_t>(id - 1));
     if (&player.Record() != &record)
         player.Record() = record;
     player.ClearTransient();
@@ -233,19 +225,15 @@ CPlayer *StoreNewPlayer(const CPlayerRecord &record, int id, CPlayerList &list) 
     return &player;
 }
 
-int ReadRetiredCount() {
-    return ReadSlotCount(LeaguePath(RETIRED_FILE));
-}
+int ReadRetiredCount() { return ReadSlotCount(LeaguePath(RETIRED_FILE)); }
 
-bool WriteRetiredCount(int count) {
-    return WriteSlotCount(LeaguePath(RETIRED_FILE), count);
-}
+bool WriteRetiredCount(int count) { return WriteSlotCount(LeaguePath(RETIRED_FILE), count); }
 
-bool SaveRetired(int slot, const CPlayer &player) {
+bool SaveRetired(int slot, const CPlayer& player) {
     return WriteSlot(LeaguePath(RETIRED_FILE), slot, player.Record());
 }
 
-bool LoadRetired(int slot, CPlayer &player) {
+bool LoadRetired(int slot, CPlayer& player) {
     const std::string path = LeaguePath(RETIRED_FILE);
     if (!IsValidSlot(slot) || !FileExists(path))
         return false;

@@ -520,7 +520,7 @@ struct CPlayerRecord {
 
     // Contract offers the player turned down; kept in fielding line 0, which no
     // position uses.
-    uint16_t &RejectedOffers() { return m_fielding[0].m_assists; }
+    uint16_t& RejectedOffers() { return m_fielding[0].m_assists; }
     uint16_t RejectedOffers() const { return m_fielding[0].m_assists; }
 };
 

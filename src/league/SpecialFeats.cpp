@@ -12,4 +12,6 @@ void CSpecialFeats::Load() {
     ReadRecord(LeaguePath("special.dat"), 0, this, sizeof(CSpecialFeats));
 }
 
-bool CSpecialFeats::Save() const { return SaveSingleBlockFile(LeaguePath("special.dat"), this, sizeof(CSpecialFeats)); }
+bool CSpecialFeats::Save() const {
+    return SaveSingleBlockFile(LeaguePath("special.dat"), this, sizeof(CSpecialFeats));
+}

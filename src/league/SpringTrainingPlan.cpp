@@ -14,7 +14,8 @@ constexpr int DEFAULT_FIELD_POINTS = 5;
 void CSpringTrainingPlan::Load(int playerId) {
     if (playerId < 0)
         return;
-    ReadRecord(LeaguePath("Spring.dat"), int64_t{playerId} * SPRING_PLAN_SIZE, this, sizeof(CSpringTrainingPlan));
+    ReadRecord(LeaguePath("Spring.dat"), int64_t{playerId} * SPRING_PLAN_SIZE, this,
+               sizeof(CSpringTrainingPlan));
 }
 
 bool CSpringTrainingPlan::Save(int playerId) const {

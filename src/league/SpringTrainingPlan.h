@@ -41,7 +41,8 @@ public:
 
 static_assert(std::endian::native == std::endian::little, "Spring.dat is a little-endian image");
 static_assert(sizeof(CSpringTrainingPlan) == SPRING_PLAN_SIZE);
-static_assert(std::is_trivially_copyable_v<CSpringTrainingPlan> && std::is_standard_layout_v<CSpringTrainingPlan>);
+static_assert(std::is_trivially_copyable_v<CSpringTrainingPlan> &&
+              std::is_standard_layout_v<CSpringTrainingPlan>);
 static_assert(offsetof(CSpringTrainingPlan, m_newPosition) == 4);
 static_assert(offsetof(CSpringTrainingPlan, m_pitcherStuffPoints) == 8);
 static_assert(offsetof(CSpringTrainingPlan, m_pitcherControlPoints) == 12);

@@ -7,7 +7,7 @@
 
 namespace {
 // The fielding line the fielding predicates compare.
-const CFieldingLine &SortFielding(const CPlayer *player) {
+const CFieldingLine& SortFielding(const CPlayer* player) {
     return player->FieldingLine(g_sortFieldingPosition);
 }
 } // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "league/Calendar.h"
@@ -11,28 +10,17 @@
 #include "league/SpecialFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "record_bytes.h"
 #include "support/TempFolder.h"
 #include "ui/helpers.h"
 
 namespace {
 
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
-std::string RecordBytes(const CLeagueRecord& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
-
 // A stored part with only the given changes.
 template <class Change> std::string LeagueFile(Change change) {
     CLeagueRecord record{};
     change(record);
-    return RecordBytes(record);
+    return Bytes(record);
 }
 
 // The program folder of a test with a fresh league record and season feats.
@@ -64,8 +52,8 @@ TEST(Calendar, MonthLengthsAndDaysOfTheYear) {
         int day, month, expected;
     };
     const Case cases[] = {
-        {1, 1, 1},  {31, 12, 365}, {1, 3, 60},  {30, 2, 1}, {28, 2, 59}, {31, 4, 1},
-        {0, 5, 1},  {-3, 5, 1},    {15, 13, 1}, {15, 0, 1}, {1, 7, 182},
+        {1, 1, 1}, {31, 12, 365}, {1, 3, 60},  {30, 2, 1}, {28, 2, 59}, {31, 4, 1},
+        {0, 5, 1}, {-3, 5, 1},    {15, 13, 1}, {15, 0, 1}, {1, 7, 182},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeDayOfYear(c.day, c.month), c.expected) << c.day << "/" << c.month;
@@ -73,14 +61,14 @@ TEST(Calendar, MonthLengthsAndDaysOfTheYear) {
 
 TEST_F(LeagueTest, ConstructionGivesTheDefaultsAndAZeroRecord) {
     const CLeague& league = *g_league;
-    EXPECT_EQ(RecordBytes(league.GetRecord()), std::string(LEAGUE_RECORD_SIZE, '\0'));
+    EXPECT_EQ(Bytes(league.GetRecord()), std::string(LEAGUE_RECORD_SIZE, '\0'));
     EXPECT_EQ(league.m_boxScoreDays, 7);
-    for (uint8_t choice : {league.m_htmlIncludeLeaders, league.m_htmlIncludeLeagueNews,
-                           league.m_htmlIncludeRecordBook, league.m_htmlIncludeHistory,
-                           league.m_htmlIncludeLeagueReports, league.m_htmlIncludeTeamNews, league.m_htmlPlayerPages,
-                           league.m_htmlIncludeBattingReport, league.m_htmlIncludePitchingReport,
-                           league.m_htmlIncludeFieldingReport, league.m_htmlIncludeTeamReports,
-                           league.m_htmlIncludeTeamHistory})
+    for (uint8_t choice :
+         {league.m_htmlIncludeLeaders, league.m_htmlIncludeLeagueNews, league.m_htmlIncludeRecordBook,
+          league.m_htmlIncludeHistory, league.m_htmlIncludeLeagueReports, league.m_htmlIncludeTeamNews,
+          league.m_htmlPlayerPages, league.m_htmlIncludeBattingReport, league.m_htmlIncludePitchingReport,
+          league.m_htmlIncludeFieldingReport, league.m_htmlIncludeTeamReports,
+          league.m_htmlIncludeTeamHistory})
         EXPECT_EQ(choice, 1);
     EXPECT_EQ(league.m_adjustHittersBelowAb, 100);
     EXPECT_EQ(league.m_adjustPitchersBelowIp, 20);
@@ -102,7 +90,7 @@ TEST_F(LeagueTest, RandomRecordRoundTripsEveryByteAndKeepsBytesPastIt) {
     const std::string tail = "bytes another version left";
     WriteLeagueFile(image + tail);
     g_league->Load();
-    EXPECT_EQ(RecordBytes(g_league->GetRecord()), image);
+    EXPECT_EQ(Bytes(g_league->GetRecord()), image);
 
     g_league->m_year = 0x0A0B;
     ASSERT_TRUE(g_league->Save());
@@ -113,7 +101,7 @@ TEST_F(LeagueTest, RandomRecordRoundTripsEveryByteAndKeepsBytesPastIt) {
 
     CLeague reloaded;
     reloaded.Load();
-    EXPECT_EQ(RecordBytes(reloaded.GetRecord()), expected.substr(0, LEAGUE_RECORD_SIZE));
+    EXPECT_EQ(Bytes(reloaded.GetRecord()), expected.substr(0, LEAGUE_RECORD_SIZE));
 }
 
 TEST_F(LeagueTest, ChallengeModeStartsAboveOneHundredThousand) {
@@ -121,7 +109,8 @@ TEST_F(LeagueTest, ChallengeModeStartsAboveOneHundredThousand) {
         int32_t code;
         uint8_t challenge;
     };
-    for (const Case c : {Case{100000, 0}, Case{100001, 1}, Case{200000, 1}, Case{99999, 0}, Case{-200000, 0}}) {
+    for (const Case c :
+         {Case{100000, 0}, Case{100001, 1}, Case{200000, 1}, Case{99999, 0}, Case{-200000, 0}}) {
         WriteLeagueFile(LeagueFile([&](CLeagueRecord& r) { r.m_challengeCode = c.code; }));
         g_league->m_isChallengeMode = 1 - c.challenge;
         g_league->Load();
@@ -160,7 +149,8 @@ TEST_F(LeagueTest, LoadReadsTheSeasonFeatsAndTheLeaguesEra) {
     CSpecialFeats feats;
     feats.m_cycles = 2;
     feats.m_lastCyclePlayer = 417;
-    m_folder.WriteFile("test.lg/special.dat", std::string(reinterpret_cast<const char*>(&feats), sizeof(feats)));
+    m_folder.WriteFile("test.lg/special.dat",
+                       std::string(reinterpret_cast<const char*>(&feats), sizeof(feats)));
     WriteLeagueFile(LeagueFile([](CLeagueRecord& r) { r.m_eraIndex = 2; }));
 
     g_league->Load();
@@ -171,8 +161,8 @@ TEST_F(LeagueTest, LoadReadsTheSeasonFeatsAndTheLeaguesEra) {
 }
 
 TEST_F(LeagueTest, ShortLeagueFileFillsOnlyWhatItHolds) {
-    g_league->m_teamCount = 24;   // offset 42, past the short file
-    g_league->m_eraIndex = 3;     // offset 1072
+    g_league->m_teamCount = 24; // offset 42, past the short file
+    g_league->m_eraIndex = 3;   // offset 1072
     g_league->m_name[0] = 'Z';
     WriteLeagueFile("Short League" + std::string(18, '\0'));
     g_league->Load();
@@ -209,7 +199,8 @@ TEST_F(LeagueTest, OutOfRangeCountsAndTeamNumbersStayInRange) {
         r.m_leagues[0].m_lastTeam = 41;
         std::memset(r.m_leagues[0].m_divisionTeams, 200, sizeof(r.m_leagues[0].m_divisionTeams));
         std::memset(r.m_seriesTeams, 99, sizeof(r.m_seriesTeams));
-        std::memset(r.m_leagues[0].m_name, 'N', sizeof(r.m_leagues[0].m_name) + 3); // name and abbreviation unterminated
+        std::memset(r.m_leagues[0].m_name, 'N',
+                    sizeof(r.m_leagues[0].m_name) + 3); // name and abbreviation unterminated
     }));
     g_league->Load();
     const CLeague& league = *g_league;
@@ -256,7 +247,7 @@ TEST_F(LeagueTest, SeriesTablesLieWhereThePostseasonCodeExpectsThem) {
             g_league->SetSeriesWins(s, 1, r, 4 + r);
         }
     g_league->m_postseasonBestOf[2] = 7;
-    const std::string bytes = RecordBytes(g_league->GetRecord());
+    const std::string bytes = Bytes(g_league->GetRecord());
     for (int s = 0; s < POSTSEASON_SERIES_MAX; ++s)
         for (int r = 1; r <= POSTSEASON_ROUND_MAX; ++r) {
             EXPECT_EQ(bytes[66 + 8 * s + r], 1 + s * 3 + r);
@@ -272,7 +263,7 @@ TEST_F(LeagueTest, SeriesTablesLieWhereThePostseasonCodeExpectsThem) {
 TEST_F(LeagueTest, OptionBytesOfTheTwoLeagues) {
     g_league->InjuriesEnabled() = 1;
     g_league->ComputerTradesOn() = 1;
-    const std::string bytes = RecordBytes(g_league->GetRecord());
+    const std::string bytes = Bytes(g_league->GetRecord());
     EXPECT_EQ(bytes[522 + 169], 1);
     EXPECT_EQ(bytes[865], 1);
 }

@@ -1,41 +1,29 @@
 // draft.dat, special.dat, Spring.dat and the integer item list.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
-#include <random>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "league/ChallengeScoreTable.h"
 #include "league/DraftState.h"
+#include "league/Era.h"
 #include "league/IntItem.h"
 #include "league/League.h"
 #include "league/SpecialFeats.h"
 #include "league/SpringTrainingPlan.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "record_bytes.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/WriteFailure.h"
 #include "ui/objectlists.h"
 
 namespace {
-
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
-template <class T> std::string Bytes(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
-
-int32_t IntAt(const std::string& bytes, std::size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof(value));
-    return value;
-}
 
 TEST(SpringTrainingPlans, PlanOfPlayer25OccupiesBytes1000To1039) {
     CTempProgramFolder folder;
@@ -78,7 +66,8 @@ TEST(SpringTrainingPlans, DefaultPlanGivesFivePointsToTheFieldsOfThePlayersKind)
         EXPECT_EQ(IntAt(bytes, 0), 61);
         EXPECT_EQ(IntAt(bytes, 4), 0);
         for (std::size_t offset = 8; offset < 40; offset += 4) {
-            const bool five = std::find(c.fives.begin(), c.fives.end(), static_cast<int>(offset)) != c.fives.end();
+            const bool five =
+                std::find(c.fives.begin(), c.fives.end(), static_cast<int>(offset)) != c.fives.end();
             EXPECT_EQ(IntAt(bytes, offset), five ? 5 : 0) << offset << (c.isPitcher ? " pitcher" : " batter");
         }
     }
@@ -203,6 +192,52 @@ TEST(IntItems, ListAddsRemovesAndSorts) {
     ShellSortObjects(items.Items(), IntItemLess);
     EXPECT_EQ(items.GetAt(0)->m_value, 0);
     EXPECT_EQ(items.GetAt(2)->m_value, 20);
+}
+
+} // namespace
+
+namespace {
+
+// Every saver of this folder: a failed write shows the message with the path, answers
+// false and leaves the old file byte for byte. A read-only folder does not stop root,
+// so a file-size limit makes the write fail either way.
+TEST(SaveFailures, EverySaveReportsAndKeepsTheOldFile) {
+    struct Case {
+        const char* file; // relative to the program folder
+        std::function<bool()> save;
+    };
+    CTempProgramFolder folder;
+    g_league = std::make_unique<CLeague>();
+    g_league->m_teamCount = 20;
+    const Case cases[] = {
+        {"test.lg/league.dat", [] { return g_league->Save(); }},
+        {"test.lg/special.dat", [] { return CSpecialFeats{}.Save(); }},
+        {"test.lg/draft.dat", [] { return CDraftState{}.Save(); }},
+        {"test.lg/Spring.dat", [] { return CSpringTrainingPlan{}.Save(30); }},
+        {"Eras.dat", [] { return CEra{}.Save(4); }},
+    };
+    for (const Case& c : cases) {
+        const std::string old = RandomBytes(12, 3);
+        folder.WriteFile(c.file, old);
+        CRecordingLeagueUi ui;
+        const std::string parent = (folder / c.file).substr(0, (folder / c.file).rfind('/'));
+        ::chmod(parent.c_str(), 0555);
+        {
+            CWriteFailure full(16);
+            EXPECT_FALSE(c.save()) << c.file;
+        }
+        ::chmod(parent.c_str(), 0755);
+        const std::string shownPath = std::string(c.file) == "Eras.dat"
+                                          ? ProgramPath("Eras.dat")
+                                          : LeaguePath(std::string(c.file).substr(std::strlen("test.lg/")));
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + shownPath}) << c.file;
+        EXPECT_EQ(folder.ReadFile(c.file), old) << c.file;
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(ListFolder(folder / "test.lg"),
+              (std::vector<std::string>{"Spring.dat", "draft.dat", "league.dat", "special.dat"}));
+    EXPECT_EQ(ListFolder(folder.Path()), (std::vector<std::string>{"Eras.dat", "test.lg"}));
+    g_league.reset();
 }
 
 } // namespace
