@@ -2,7 +2,9 @@
 #include "ui/sortpredicates.h"
 
 #include "league/CareerTotals.h"
+#include "league/Coach.h"
 #include "league/Player.h"
+#include "league/Team.h"
 
 namespace {
 // The fielding line the fielding predicates compare.
