@@ -72,8 +72,9 @@ double ParkScale(const CPark& park, int factor) {
 
 template <class T> T Scaled(T count, double factor) { return Stored<T>(RoundToInt(count * factor)); }
 
-// The park's factors for a batter's hand: against a left-hander (L set) the left-handed
-// batters' factors, else the right-handed ones.
+// The park's scales of a matchup: against a left-hander the "vs L" average and home-run
+// factors, else the "vs R" ones; doubles and triples have one factor each. A batter's and a
+// pitcher's work line read the same ones.
 struct CParkScales {
     double average, doubles, triples, homeRuns;
 };
@@ -161,12 +162,16 @@ int CountDisplayGrade(const CCountDisplay& display, int count) {
 
 // Averages: .150 is 0 and every .0025 above it one point of 0..100; pitchers the other way.
 int AverageDisplayGrade(double average, bool fewerIsBetter) {
-    const double points = (Finite(average) * 1000 - 150) / 2.5;
+    const double points = (average * 1000 - 150) / 2.5;
     const int score = RoundToInt(fewerIsBetter ? 50 - points + 50 : points);
     return RoundToInt(std::clamp(score, 0, 100) / 10.0);
 }
 
-int BattingCount(const CBattingLine& line, int kind) {
+double LineAverage(const CBattingLine& line) { return Finite(line.m_avg); }
+double LineAverage(const CPitchingLine& line) { return Finite(line.m_avgAgainst); }
+
+// The count of a batting or a pitching line that a grade kind other than the average reads.
+template <class Line> int LineCount(const Line& line, int kind) {
     switch (kind) {
     case GRADE_DOUBLES:
         return line.m_doubles;
@@ -181,35 +186,21 @@ int BattingCount(const CBattingLine& line, int kind) {
     }
 }
 
-int PitchingCount(const CPitchingLine& line, int kind) {
-    switch (kind) {
-    case GRADE_DOUBLES:
-        return line.m_doubles;
-    case GRADE_TRIPLES:
-        return line.m_triples;
-    case GRADE_HOME_RUNS:
-        return line.m_homeRuns;
-    case GRADE_STRIKEOUTS:
-        return line.m_strikeouts;
-    default:
-        return line.m_walks;
-    }
+// One group of six display grades from a line.
+template <class Line>
+void SetDisplayGroup(uint8_t* grades, const Line& line, const CCountDisplay (&displays)[GRADE_KINDS]) {
+    grades[GRADE_AVERAGE] =
+        Stored<uint8_t>(AverageDisplayGrade(LineAverage(line), displays[GRADE_AVERAGE].fewerIsBetter));
+    for (int kind = GRADE_DOUBLES; kind < GRADE_KINDS; ++kind)
+        grades[kind] = Stored<uint8_t>(CountDisplayGrade(displays[kind], LineCount(line, kind)));
 }
 
-void SetBattingDisplayGroup(CPlayer& player, int group, const CBattingLine& line) {
-    uint8_t* grades = player.m_battingDisplayGrades + group;
-    grades[GRADE_AVERAGE] = Stored<uint8_t>(AverageDisplayGrade(line.m_avg, false));
+// The six 1..5 grades from a line.
+template <class Line>
+void SetGrades(uint8_t* grades, const Line& line, const CGradeBands (&bands)[GRADE_KINDS]) {
+    grades[GRADE_AVERAGE] = Stored<uint8_t>(GradeFromBands(bands[GRADE_AVERAGE], LineAverage(line)));
     for (int kind = GRADE_DOUBLES; kind < GRADE_KINDS; ++kind)
-        grades[kind] =
-            Stored<uint8_t>(CountDisplayGrade(BATTING_COUNT_DISPLAY[kind], BattingCount(line, kind)));
-}
-
-void SetPitchingDisplayGroup(CPlayer& player, int group, const CPitchingLine& line) {
-    uint8_t* grades = player.m_pitchingDisplayGrades + group;
-    grades[GRADE_AVERAGE] = Stored<uint8_t>(AverageDisplayGrade(line.m_avgAgainst, true));
-    for (int kind = GRADE_DOUBLES; kind < GRADE_KINDS; ++kind)
-        grades[kind] =
-            Stored<uint8_t>(CountDisplayGrade(PITCHING_COUNT_DISPLAY[kind], PitchingCount(line, kind)));
+        grades[kind] = Stored<uint8_t>(GradeFromBands(bands[kind], LineCount(line, kind)));
 }
 
 // The talents start as the grades; a pitcher's triples talent byte is not used.
@@ -399,16 +390,17 @@ int PitcherSplitValue(const CPlayer& player, int group) {
 }
 
 void ComputePitcherValues(CPlayer& player) {
-    const int splitGroups[] = {0, PITCHING_DISPLAY_VS_LEFT, PITCHING_DISPLAY_VS_RIGHT};
+    // In the order of VALUE_MATCHUPS: overall, against left-handers, against right-handers.
+    const int values[] = {PitcherEraValue(player), PitcherSplitValue(player, PITCHING_DISPLAY_VS_LEFT),
+                          PitcherSplitValue(player, PITCHING_DISPLAY_VS_RIGHT)};
     const CSeasonPitchingLine& lastSeason = player.m_previousSeasonPitching;
     const bool discounted =
         lastSeason.m_gamesStarted < DISCOUNT_BELOW_STARTS || lastSeason.m_innings < DISCOUNT_BELOW_INNINGS;
     for (int k = 0; k < 3; ++k) {
         const CValueMatchup& matchup = VALUE_MATCHUPS[k];
-        const int value = k == 0 ? PitcherEraValue(player) : PitcherSplitValue(player, splitGroups[k]);
-        player.m_overallValues[matchup.valueIndex] = Stored<int16_t>(value);
+        player.m_overallValues[matchup.valueIndex] = Stored<int16_t>(values[k]);
         player.m_overallValues[matchup.discountedIndex] =
-            Stored<int16_t>(discounted ? RoundToInt(value * PITCHER_DISCOUNT) : value);
+            Stored<int16_t>(discounted ? RoundToInt(values[k] * PITCHER_DISCOUNT) : values[k]);
     }
 }
 
@@ -613,36 +605,31 @@ void ComputeOverallValues(CPlayer& player) {
 }
 
 void ComputeRatingGrades(CPlayer& player) {
+    uint8_t* batting = player.m_battingDisplayGrades;
     DeriveRatingLines(player, true, false, nullptr);
-    SetBattingDisplayGroup(player, BATTING_DISPLAY_VS_LEFT, player.m_recentBatting);
+    SetDisplayGroup(batting + BATTING_DISPLAY_VS_LEFT, player.m_recentBatting, BATTING_COUNT_DISPLAY);
     DeriveRatingLines(player, false, false, nullptr);
-    SetBattingDisplayGroup(player, BATTING_DISPLAY_VS_RIGHT, player.m_recentBatting);
-    SetBattingDisplayGroup(player, BATTING_DISPLAY_OVERALL, player.m_battingRatings[RATING_LINE_OVERALL]);
+    SetDisplayGroup(batting + BATTING_DISPLAY_VS_RIGHT, player.m_recentBatting, BATTING_COUNT_DISPLAY);
+    SetDisplayGroup(batting + BATTING_DISPLAY_OVERALL, player.m_battingRatings[RATING_LINE_OVERALL],
+                    BATTING_COUNT_DISPLAY);
 
     // The stored pitching lines, not the work line: a closer's grades are not sharpened.
+    uint8_t* pitching = player.m_pitchingDisplayGrades;
     DeriveRatingLines(player, true, false, nullptr);
-    SetPitchingDisplayGroup(player, PITCHING_DISPLAY_VS_LEFT, player.m_pitchingRatings[RATING_LINE_VS_LEFT]);
+    SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_LEFT, player.m_pitchingRatings[RATING_LINE_VS_LEFT],
+                    PITCHING_COUNT_DISPLAY);
     DeriveRatingLines(player, false, false, nullptr);
-    SetPitchingDisplayGroup(player, PITCHING_DISPLAY_VS_RIGHT,
-                            player.m_pitchingRatings[RATING_LINE_VS_RIGHT]);
-    SetPitchingDisplayGroup(player, PITCHING_DISPLAY_OVERALL, player.m_pitchingRatings[RATING_LINE_OVERALL]);
+    SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_RIGHT, player.m_pitchingRatings[RATING_LINE_VS_RIGHT],
+                    PITCHING_COUNT_DISPLAY);
+    SetDisplayGroup(pitching + PITCHING_DISPLAY_OVERALL, player.m_pitchingRatings[RATING_LINE_OVERALL],
+                    PITCHING_COUNT_DISPLAY);
 
     CopyGradesToTalents(player);
 }
 
 void ComputeGradesFromRatings(CPlayer& player) {
-    const CBattingLine& batting = player.m_battingRatings[RATING_LINE_OVERALL];
-    const CPitchingLine& pitching = player.m_pitchingRatings[RATING_LINE_OVERALL];
-    player.m_battingGrades[GRADE_AVERAGE] =
-        Stored<uint8_t>(GradeFromBands(BATTING_GRADE_BANDS[GRADE_AVERAGE], Finite(batting.m_avg)));
-    player.m_pitchingGrades[GRADE_AVERAGE] =
-        Stored<uint8_t>(GradeFromBands(PITCHING_GRADE_BANDS[GRADE_AVERAGE], Finite(pitching.m_avgAgainst)));
-    for (int kind = GRADE_DOUBLES; kind < GRADE_KINDS; ++kind) {
-        player.m_battingGrades[kind] =
-            Stored<uint8_t>(GradeFromBands(BATTING_GRADE_BANDS[kind], BattingCount(batting, kind)));
-        player.m_pitchingGrades[kind] =
-            Stored<uint8_t>(GradeFromBands(PITCHING_GRADE_BANDS[kind], PitchingCount(pitching, kind)));
-    }
+    SetGrades(player.m_battingGrades, player.m_battingRatings[RATING_LINE_OVERALL], BATTING_GRADE_BANDS);
+    SetGrades(player.m_pitchingGrades, player.m_pitchingRatings[RATING_LINE_OVERALL], PITCHING_GRADE_BANDS);
     CopyGradesToTalents(player);
 }
 
