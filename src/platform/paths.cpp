@@ -109,7 +109,7 @@ std::string ResolvePath(const std::string& path) {
     std::string resolved;
     std::size_t pos = 0;
     if (!spelled.empty() && spelled[0] == '/') {
-        resolved = "/";
+        resolved.push_back('/');
         pos = 1;
     }
     bool exists = true;

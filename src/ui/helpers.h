@@ -14,6 +14,7 @@ int RandomInt(int n);
 bool CoinFlip();
 
 // Half up for non-negative values; negative values lose their fraction (-2.5 -> -2).
+// Values beyond int saturate; NaN gives 0.
 int RoundToInt(double x);
 int RoundToHundreds(double x);
 int RoundToTenThousands(double x);
@@ -22,18 +23,25 @@ bool IsInRange(int x, int lo, int hi);
 
 std::string IntToString(int v);
 // Fixed decimals, without a leading zero below 1 except with two decimals
-// (.300, .050, 0.05, 3.46); a negative value keeps its minus sign (-.300).
+// (.300, .050, 0.05, 3.46; zero reads .000, 0.00, .0); a negative value keeps its minus
+// sign (-.300) unless it rounds to zero. The exact value of the double is rounded half
+// away from zero at the last place (0.125 -> 0.13; 0.0005 is a little above its decimal
+// text, so 3 decimals give .001). 0 decimals (or fewer) give the rounded whole number
+// without a point; NaN and infinities read nan, inf, -inf.
 std::string FormatDecimal(double value, int decimals);
-// "." as the thousands separator: 12.345.678.
+// "." as the thousands separator, every three digits: 12.345.678, 1.234.567.890.
 std::string FormatThousands(int v);
 
-// Characters at the 1-based positions from..to, both included.
+// Characters at the 1-based positions from..to, both included; positions past the end
+// are skipped, a from below 1 counts as 1, and from > to gives the empty text.
 std::string Substring(const std::string& text, int from, int to);
 // Copies at most size bytes and zero-fills the rest; a full field has no terminator.
+// A size of 0 or less writes nothing.
 void CopyToFixedField(const std::string& text, char* field, int size);
 
-// One line of a comma-separated data file without its line end; "," alone reads empty.
-// False at the end of the file.
+// One line of a comma-separated data file without its line end ("\n", "\r\n" or none
+// on the last line); "," alone reads empty. A line over 199 bytes comes in pieces, as
+// ReadTextLine gives it. False at the end of the file (or for no file).
 bool ReadCsvLine(std::FILE* file, std::string& line);
 // Field index (from 0) of a line; a field counts only when a comma follows it. A field
 // of two or more characters loses one double quote at its end and one at its start.

@@ -22,8 +22,13 @@ extern int g_sortDescending;
 // Which fielding line the fielding predicates read: 0 all positions, 1..10 P..DH.
 extern int g_sortFieldingPosition;
 
-// Deletes every element of an owning list and empties it.
-template <class T> void DeleteAllObjects(std::vector<std::unique_ptr<T>>& list) { list.clear(); }
+// Deletes every element of an owning list, first to last (null elements are skipped),
+// and empties it.
+template <class T> void DeleteAllObjects(std::vector<std::unique_ptr<T>>& list) {
+    for (auto& element : list)
+        element.reset();
+    list.clear();
+}
 
 namespace sortdetail {
 template <class T> T* Element(const std::unique_ptr<T>& p) { return p.get(); }
@@ -33,7 +38,8 @@ template <class T> T* Element(T* p) { return p; }
 // Shell sort with the gaps ..., 40, 13, 4, 1 (h = 3h + 1 from 1, starting at the first
 // gap above the count). The later element is always passed first to the predicate;
 // elements move back over the gap while the predicate answers below 0.
-template <class Elem, class T> void ShellSortObjects(std::vector<Elem>& list, int (*predicate)(const T*, const T*)) {
+template <class Elem, class T>
+void ShellSortObjects(std::vector<Elem>& list, int (*predicate)(const T*, const T*)) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(list.size());
     std::ptrdiff_t h = 1;
     while (h <= n)

@@ -7,7 +7,8 @@
 //   TEXT     the key is a std::string_view compared with StringLess;
 //   LOWBYTE  the key's low 8 bits compared as a one-character text (0 is the empty
 //            text, below every other value);
-//   PITCHER  0 whenever the first record is not a pitcher, else PLAIN;
+//   PITCHER  0 whenever the first record is not a pitcher (its m_isPitcher is 0),
+//            else PLAIN;
 //   CHAIN    PLAIN, and equal keys give the result of predicate `next`;
 //   WINPCT   PLAIN, and equal keys give the result of predicate `next` with the larger
 //            key first whatever the direction (g_sortDescending is restored after).
@@ -39,11 +40,11 @@ template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
 #define KORVANE_SORT_PLAIN(keyOf, a, b, next) sortdetail::CompareKeys(keyOf(a), keyOf(b))
 #define KORVANE_SORT_TEXT(keyOf, a, b, next) sortdetail::CompareTexts(keyOf(a), keyOf(b))
 #define KORVANE_SORT_LOWBYTE(keyOf, a, b, next) sortdetail::CompareLowBytes(keyOf(a), keyOf(b))
-#define KORVANE_SORT_PITCHER(keyOf, a, b, next)                                                            \
+#define KORVANE_SORT_PITCHER(keyOf, a, b, next)                                                              \
     ((a)->m_isPitcher == 0 ? 0 : sortdetail::CompareKeys(keyOf(a), keyOf(b)))
-#define KORVANE_SORT_CHAIN(keyOf, a, b, next)                                                              \
+#define KORVANE_SORT_CHAIN(keyOf, a, b, next)                                                                \
     (keyOf(a) == keyOf(b) ? next(a, b) : sortdetail::CompareKeys(keyOf(a), keyOf(b)))
-#define KORVANE_SORT_WINPCT(keyOf, a, b, next)                                                             \
+#define KORVANE_SORT_WINPCT(keyOf, a, b, next)                                                               \
     (keyOf(a) == keyOf(b) ? [&] {                                                                          \
         const int saved = g_sortDescending;                                                                \
         g_sortDescending = 1;                                                                              \
@@ -55,8 +56,8 @@ template <std::size_t N> std::string_view FieldText(const char (&field)[N]) {
 
 #define KORVANE_DECLARE_SORT_PREDICATE(name, Type, key, variant, next) int name(const Type* a, const Type* b);
 
-#define KORVANE_DEFINE_SORT_PREDICATE(name, Type, key, variant, next)                                      \
-    int name(const Type* a, const Type* b) {                                                               \
-        auto keyOf = [](const Type* r) { return key; };                                                    \
-        return KORVANE_SORT_##variant(keyOf, a, b, next);                                                  \
+#define KORVANE_DEFINE_SORT_PREDICATE(name, Type, key, variant, next)                                        \
+    int name(const Type* a, const Type* b) {                                                                 \
+        auto keyOf = [](const Type* r) { return key; };                                                      \
+        return KORVANE_SORT_##variant(keyOf, a, b, next);                                                    \
     }

@@ -1,0 +1,140 @@
+// RandomInt, CoinFlip and the test control of the draws.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/helpers.h"
+#include "ui/randomscript.h"
+
+namespace {
+class RandomTest : public ::testing::Test {
+protected:
+    void TearDown() override { randomtest::Reset(); }
+};
+
+struct CRawCase {
+    int n;
+    int raw;
+    int expected;
+};
+
+TEST_F(RandomTest, RawValuesMapToResultsWithHalfWeightEnds) {
+    const std::vector<CRawCase> cases = {
+        {3, 0, 1},
+        {3, 8191, 1},
+        {3, 8192, 2},
+        {3, 24575, 2},
+        {3, 24576, 3},
+        {3, 32767, 3},
+        {2, 16383, 1},
+        {2, 16384, 2},
+        {1, 0, 1},
+        {1, 32767, 1},
+        // n = 0 gives 1, and 0 only for the very last raw value (an empty name list relies on it).
+        {0, 0, 1},
+        {0, 32766, 1},
+        {0, 32767, 0},
+        {20, 0, 1},
+        {20, 32767, 20},
+    };
+    for (const CRawCase& c : cases) {
+        randomtest::ScriptRaw({c.raw});
+        EXPECT_EQ(RandomInt(c.n), c.expected) << "n " << c.n << " raw " << c.raw;
+    }
+}
+
+TEST_F(RandomTest, CoinFlipIsTrueForTheLowerHalf) {
+    randomtest::ScriptRaw({0, 16383, 16384, 32767});
+    EXPECT_TRUE(CoinFlip());
+    EXPECT_TRUE(CoinFlip());
+    EXPECT_FALSE(CoinFlip());
+    EXPECT_FALSE(CoinFlip());
+}
+
+TEST_F(RandomTest, ScriptedResultsFollowEachCallsRange) {
+    randomtest::ScriptResults({2, 3, 1, 2, 1, 0, 1, 20});
+    EXPECT_EQ(RandomInt(3), 2);
+    EXPECT_EQ(RandomInt(10), 3);
+    EXPECT_TRUE(CoinFlip());
+    EXPECT_FALSE(CoinFlip());
+    EXPECT_EQ(RandomInt(1), 1);
+    EXPECT_EQ(RandomInt(0), 0);
+    EXPECT_EQ(RandomInt(0), 1);
+    EXPECT_EQ(RandomInt(20), 20);
+}
+
+TEST_F(RandomTest, ImpossibleScriptsAreRefused) {
+    EXPECT_THROW(randomtest::ScriptRaw({32768}), std::out_of_range);
+    EXPECT_THROW(randomtest::ScriptRaw({-1}), std::out_of_range);
+    randomtest::ScriptResults({4});
+    EXPECT_THROW(RandomInt(3), std::out_of_range);
+}
+
+TEST_F(RandomTest, StrictModeFailsWhenTheScriptRunsDry) {
+    randomtest::SetStrict(true);
+    randomtest::ScriptRaw({100});
+    EXPECT_EQ(RandomInt(2), 1);
+    EXPECT_THROW(RandomInt(2), CRandomScriptExhausted);
+    EXPECT_THROW(CoinFlip(), CRandomScriptExhausted);
+    randomtest::SetStrict(false);
+    const int drawn = RandomInt(6);
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 6);
+}
+
+TEST_F(RandomTest, ScriptsQueueInOrder) {
+    randomtest::ScriptRaw({0});
+    randomtest::ScriptResults({5});
+    randomtest::ScriptRaw({32767});
+    EXPECT_EQ(RandomInt(9), 1);
+    EXPECT_EQ(RandomInt(9), 5);
+    EXPECT_EQ(RandomInt(9), 9);
+}
+
+TEST_F(RandomTest, RecordsTheRangeOfEveryDraw) {
+    randomtest::RecordRanges();
+    RandomInt(3);
+    CoinFlip();
+    RandomInt(100);
+    EXPECT_EQ(randomtest::TakeRequestedRanges(), (std::vector<int>{3, 2, 100}));
+    EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
+    RandomInt(7);
+    randomtest::Reset();
+    RandomInt(7);
+    EXPECT_TRUE(randomtest::TakeRequestedRanges().empty()) << "nothing is recorded outside test mode";
+}
+
+TEST_F(RandomTest, SameSeedSameSequence) {
+    std::vector<int> first;
+    std::vector<int> second;
+    randomtest::Seed(12345);
+    for (int i = 0; i < 50; ++i)
+        first.push_back(RandomInt(1000));
+    randomtest::Seed(12345);
+    for (int i = 0; i < 50; ++i)
+        second.push_back(RandomInt(1000));
+    EXPECT_EQ(first, second);
+    randomtest::Seed(12346);
+    std::vector<int> other;
+    for (int i = 0; i < 50; ++i)
+        other.push_back(RandomInt(1000));
+    EXPECT_NE(first, other);
+}
+
+TEST_F(RandomTest, EndValuesComeHalfAsOftenAsInnerOnes) {
+    randomtest::Seed(7);
+    std::vector<int> counts(6, 0);
+    const int draws = 60000;
+    for (int i = 0; i < draws; ++i) {
+        const int v = RandomInt(5);
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 5);
+        ++counts[v];
+    }
+    // Expected: ends 1/8 each, inner values 1/4 each.
+    for (int v : {1, 5})
+        EXPECT_NEAR(counts[v] / double(draws), 0.125, 0.01) << v;
+    for (int v : {2, 3, 4})
+        EXPECT_NEAR(counts[v] / double(draws), 0.25, 0.01) << v;
+}
+} // namespace
