@@ -22,7 +22,7 @@ const CFontSource TEST_FONTS[] = {
     {"timesmbi.ttf", "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"},
     {"courm.ttf", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
     {"courmbd.ttf", "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"},
-    {"oldengl.ttf", "/usr/share/fonts/opentype/gotico-antiqua/Rusch-GoticoAntiqua100G.otf"},
+    {"oldengl.ttf", "/usr/share/fonts/opentype/gotico-antiqua/Jessen-Cicero12.otf"},
 };
 } // namespace
 
