@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/headless.h"
+#include "platform/paths.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 
@@ -34,6 +35,7 @@ void InstallTestFonts(const std::string& programFolder) {
             throw std::runtime_error(std::string("font package file missing: ") + font.installed);
         fs::create_symlink(font.installed, graphics / font.name);
     }
+    InvalidatePathCache();
 }
 
 void ResetDisplayGlobals() {

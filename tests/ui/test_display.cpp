@@ -24,7 +24,6 @@ constexpr uint32_t RED = MakeColor(255, 0, 0);
 constexpr uint32_t GREEN = MakeColor(0, 255, 0);
 
 void WriteBmp(const CTempFolder& folder, const std::string& name, int width, int height, uint32_t color) {
-    std::filesystem::create_directories(std::filesystem::path(folder / name).parent_path());
     CSurface surface(width, height);
     surface.Fill(color);
     ASSERT_TRUE(SaveBmp(surface, folder / name));
