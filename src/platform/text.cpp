@@ -45,9 +45,9 @@ std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> OpenEighths(const std::string& pa
         return font;
     font.reset(TTF_OpenFontDPI(ResolvePath(path).c_str(), std::max(eighths, 1), EIGHTH_DPI, EIGHTH_DPI));
     if (font) {
-        // Sub-pixel positioning keeps fractional advances, so a monospaced line of n
-        // characters is n times the advance wide.
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        // Light hinting keeps the fractional advances (a monospaced line of n characters is
+        // n times the advance wide) and, unlike sub-pixel positioning, the glyph cache.
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
         TTF_SetFontStyle(font.get(), SdlStyle(style));
     }
     return font;

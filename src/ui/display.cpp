@@ -106,12 +106,11 @@ void ReadGraphicsIni() {
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty())
-            line = " ";
-        line = LowerAscii(line);
-        if (line[0] == '/')
+        // An empty line holds no key; a line starting with "/" is a comment.
+        if (line.empty() || line[0] == '/')
             continue;
-        line += ",";
+        line = LowerAscii(line);
+        line.push_back(',');
         const std::string key = GetCsvField(0, line);
         const std::string value = GetCsvField(1, line);
         if (key == "fullscreen mode")
