@@ -16,7 +16,8 @@ std::unique_ptr<CSurface> MakePicture(int width, int height) {
     auto picture = CreateSystemSurface(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture->SetPixel(x, y, (x / 16 + y / 16) % 5 == 0 ? COLOR_BLACK : MakeColor(x & 0xFF, y & 0xFF, 90));
+            picture->SetPixel(x, y,
+                              (x / 16 + y / 16) % 5 == 0 ? COLOR_BLACK : MakeColor(x & 0xFF, y & 0xFF, 90));
     return picture;
 }
 
@@ -54,7 +55,8 @@ BENCHMARK(BM_KeyedStretchTileFullScreen)->Unit(benchmark::kMicrosecond);
 // Fifty list rows: measured for their alignment, then drawn, as a screen's text draws are.
 void BM_FiftyTexts(benchmark::State& state) {
     SetUpSurfaces();
-    const auto font = CFont::OpenAtCellHeight("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", 16, 0);
+    const auto font =
+        CFont::OpenAtCellHeight("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", 16, 0);
     if (!font) {
         state.SkipWithError("Liberation Sans Bold is not installed");
         return;

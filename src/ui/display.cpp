@@ -224,8 +224,12 @@ std::unique_ptr<CSurface> CreateSystemSurface(int width, int height) {
     }
 }
 
-std::unique_ptr<CSurface> CreateVideoSurface(int width, int height) { return CreateSystemSurface(width, height); }
-std::unique_ptr<CSurface> CreateTextureSurface(int width, int height) { return CreateSystemSurface(width, height); }
+std::unique_ptr<CSurface> CreateVideoSurface(int width, int height) {
+    return CreateSystemSurface(width, height);
+}
+std::unique_ptr<CSurface> CreateTextureSurface(int width, int height) {
+    return CreateSystemSurface(width, height);
+}
 
 std::string ParkPicturePath(const std::string& pictureName) {
     // The name comes from a league file that the ballpark editor writes: it may only name a
