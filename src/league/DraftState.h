@@ -1,0 +1,53 @@
+// CDraftState: the amateur or initial draft in progress; draft.dat of the league
+// folder, one 300-byte block.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+constexpr int DRAFT_STATE_SIZE = 300;
+constexpr int DRAFT_ORDER_SLOTS = 70;
+
+class CDraftState {
+public:
+    CDraftState() = default;
+
+    // Reads draft.dat when it exists (a short file fills what it holds); a missing
+    // file leaves the state as it is.
+    void Load();
+    // Replaces draft.dat (bytes past the block are kept); false after the message
+    // when the write failed.
+    bool Save() const;
+
+    // Team 0..40 picking at slot 1..70; 0 for a slot outside or a stored number above 40.
+    int GetTeamAtSlot(int slot) const;
+    void SetTeamAtSlot(int slot, int team);
+
+    int32_t m_order[DRAFT_ORDER_SLOTS]{}; // slot s at [s - 1]
+    int32_t m_round = 0;                  // from 1
+    int32_t m_slot = 0;                   // 1..number of teams
+    int32_t m_roundCount = 0;
+    uint8_t m_isSerpentine = 0;
+    uint8_t m_isStarted = 0;
+    uint8_t m_isReversed = 0;
+    uint8_t m_isFinished = 0;
+    uint8_t m_isCareerDraft = 0;
+    uint8_t m_isAmateurDraft = 0; // 0 = initial (fantasy) draft of a new league
+    uint8_t m_unused298[2]{};
+};
+
+static_assert(std::endian::native == std::endian::little, "draft.dat is a little-endian image");
+static_assert(sizeof(CDraftState) == DRAFT_STATE_SIZE);
+static_assert(std::is_trivially_copyable_v<CDraftState> && std::is_standard_layout_v<CDraftState>);
+static_assert(offsetof(CDraftState, m_round) == 280);
+static_assert(offsetof(CDraftState, m_slot) == 284);
+static_assert(offsetof(CDraftState, m_roundCount) == 288);
+static_assert(offsetof(CDraftState, m_isSerpentine) == 292);
+static_assert(offsetof(CDraftState, m_isStarted) == 293);
+static_assert(offsetof(CDraftState, m_isReversed) == 294);
+static_assert(offsetof(CDraftState, m_isFinished) == 295);
+static_assert(offsetof(CDraftState, m_isCareerDraft) == 296);
+static_assert(offsetof(CDraftState, m_isAmateurDraft) == 297);
+static_assert(offsetof(CDraftState, m_unused298) == 298);

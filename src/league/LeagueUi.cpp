@@ -1,0 +1,23 @@
+// The silent default of the league panel seam.
+#include "league/LeagueUi.h"
+
+void CLeagueUi::ShowProgressWait(const std::string&, int) {}
+
+void CLeagueUi::ShowPleaseWait(const std::string&) {}
+
+void CLeagueUi::ShowMessage(const std::string&, const std::string&) {}
+
+bool CLeagueUi::AskYesNo(const std::string&, const std::string&) { return false; }
+
+int CLeagueUi::ChooseNewPlayerPosition() { return 0; }
+
+namespace {
+// Constant-initialised, so g_leagueUi is valid before any other static initialiser runs.
+CLeagueUi s_defaultLeagueUi;
+} // namespace
+
+CLeagueUi& DefaultLeagueUi() { return s_defaultLeagueUi; }
+
+CLeagueUi* g_leagueUi = &s_defaultLeagueUi;
+
+void ShowSaveFailure(const std::string& path) { g_leagueUi->ShowMessage("Could not save file :", path); }

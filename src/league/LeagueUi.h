@@ -1,0 +1,32 @@
+// The seam through which league code shows its panels (progress, messages, questions).
+// League code never draws: it calls g_leagueUi, which the program points at its panels
+// and tests point at a recording stand-in.
+#pragma once
+
+#include <string>
+
+class CLeagueUi {
+public:
+    virtual ~CLeagueUi() = default;
+
+    // The wait panel with a progress bar filled to percent (0..100); returns at once.
+    virtual void ShowProgressWait(const std::string& message, int percent);
+    // The wait panel with "Please wait ..." and the message; returns at once.
+    virtual void ShowPleaseWait(const std::string& message);
+    // The information panel with two lines and OK; returns when it is closed.
+    virtual void ShowMessage(const std::string& line1, const std::string& line2);
+    // The question panel; true for Yes (or Escape), false for No.
+    virtual bool AskYesNo(const std::string& line1, const std::string& line2);
+    // The position popup for a player to be generated: 1..9 (P..RF), 10 for Random, 0 when escaped.
+    virtual int ChooseNewPlayerPosition();
+};
+
+// Never null. Points at a default that shows nothing and answers No / 0 until the program
+// (or a test) installs its own; whoever installs one restores the previous pointer.
+extern CLeagueUi* g_leagueUi;
+
+// The default: shows nothing, answers No / 0.
+CLeagueUi& DefaultLeagueUi();
+
+// The one message of a failed league-file write: "Could not save file :" and the path.
+void ShowSaveFailure(const std::string& path);

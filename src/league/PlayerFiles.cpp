@@ -1,0 +1,245 @@
+// players.dat and retired.dat: single records in place, the whole league in one buffered
+// pass (loading refills the existing objects; saving goes through a temporary file), the
+// slot counts and the choice of a new player's id.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+CPlayerList g_allPlayers;
+CPlayerList g_retiredPlayers;
+
+namespace {
+constexpr std::size_t RECORD_SIZE = PLAYER_RECORD_SIZE;
+// Records per buffered read or write: about 750 KB.
+constexpr int CHUNK_RECORDS = 64;
+constexpr int PROGRESS_EVERY = 50;
+
+const char* const PLAYERS_FILE = "players.dat";
+const char* const RETIRED_FILE = "retired.dat";
+
+std::string LeagueFileIn(const std::string& leagueFolder, const char* name) {
+    return g_programFolder + leagueFolder + "/" + name;
+}
+
+bool IsValidSlot(int slot) { return slot >= 1 && slot <= MAX_PLAYER_SLOTS; }
+
+// The count at offset 0, clamped to the slots an int16 id can name.
+int ReadSlotCount(const std::string& path) {
+    int32_t count = 0;
+    if (!ReadRecord(path, 0, &count, sizeof count))
+        return 0;
+    return std::clamp<int32_t>(count, 0, MAX_PLAYER_SLOTS);
+}
+
+bool WriteSlotCount(const std::string& path, int count) {
+    if (WriteCount(path, count))
+        return true;
+    ShowSaveFailure(path);
+    return false;
+}
+
+bool WriteSlot(const std::string& path, int slot, const CPlayerRecord& record) {
+    if (IsValidSlot(slot) && WriteRecord(path, static_cast<int64_t>(slot) * static_cast<int64_t>(RECORD_SIZE),
+                                         &record, RECORD_SIZE))
+        return true;
+    ShowSaveFailure(path);
+    return false;
+}
+
+// The list's object for a slot index, created when missing; the list grows by one at most.
+CPlayer& ObjectAt(CPlayerList& list, std::size_t index) {
+    if (index == list.size())
+        list.push_back(std::make_unique<CPlayer>());
+    else if (!list[index])
+        list[index] = std::make_unique<CPlayer>();
+    return *list[index];
+}
+
+void MarkEmptySlot(CPlayer& player, int slot) {
+    player.Clear();
+    player.m_isEmptySlot = 1;
+    player.m_id = static_cast<int16_t>(slot);
+}
+
+// A slot that was never written or is damaged; NaN counts as damaged too.
+bool IsDamaged(const CPlayerRecord& record) {
+    return record.m_id < 1 || !(record.m_seasonBatting.m_avg <= 1.0);
+}
+
+void ShowProgress(const char* text, int i, int count) {
+    if (i % PROGRESS_EVERY == 0)
+        g_leagueUi->ShowProgressWait(text, i * 100 / count);
+}
+
+// Copies bytes [from, end of file) of the old file into the writer.
+bool CopyTail(const std::string& path, int64_t from, CAtomicFileWriter& writer,
+              std::vector<unsigned char>& buffer) {
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr)
+        return false;
+    bool ok = std::fseek(file, static_cast<long>(from), SEEK_SET) == 0;
+    while (ok) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        if (got > 0)
+            ok = writer.Write(buffer.data(), got);
+        if (got < buffer.size()) {
+            ok = ok && std::ferror(file) == 0;
+            break;
+        }
+    }
+    std::fclose(file);
+    return ok;
+}
+} // namespace
+
+bool CPlayer::Save(int slot) const { return WriteSlot(LeaguePath(PLAYERS_FILE), slot, Record()); }
+
+int ReadPlayerCount() { return ReadSlotCount(LeaguePath(PLAYERS_FILE)); }
+
+bool WritePlayerCount(int count) { return WriteSlotCount(LeaguePath(PLAYERS_FILE), count); }
+
+void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
+    const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
+    const int count = ReadSlotCount(path);
+    g_leagueUi->ShowProgressWait("LOADING LEAGUE", 0);
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr) {
+        list.clear();
+        return;
+    }
+    bool atEnd = std::fseek(file, static_cast<long>(RECORD_SIZE), SEEK_SET) != 0;
+    std::vector<unsigned char> buffer(CHUNK_RECORDS * RECORD_SIZE);
+    int i = 1;
+    while (i <= count) {
+        const int inChunk = std::min(CHUNK_RECORDS, count - i + 1);
+        const std::size_t wanted = static_cast<std::size_t>(inChunk) * RECORD_SIZE;
+        const std::size_t got = atEnd ? 0 : std::fread(buffer.data(), 1, wanted, file);
+        if (got < wanted) {
+            atEnd = true;
+            std::memset(buffer.data() + got, 0, wanted - got);
+        }
+        for (int k = 0; k < inChunk; ++k, ++i) {
+            ShowProgress("LOADING LEAGUE", i, count);
+            CPlayer& player = ObjectAt(list, static_cast<std::size_t>(i - 1));
+            player.ClearTransient();
+            std::memcpy(&player.Record(), buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE,
+                        RECORD_SIZE);
+            const bool whole = static_cast<std::size_t>(k + 1) * RECORD_SIZE <= got;
+            if (!whole || IsDamaged(player))
+                MarkEmptySlot(player, i);
+            else
+                player.m_id = static_cast<int16_t>(i); // an id is its slot, whatever was stored
+        }
+    }
+    std::fclose(file);
+    list.resize(static_cast<std::size_t>(count));
+    g_leagueUi->ShowProgressWait("LOADING LEAGUE", 100);
+}
+
+bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
+    const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
+    g_leagueUi->ShowProgressWait("SAVING LEAGUE", 0);
+    const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
+    std::vector<unsigned char> buffer(CHUNK_RECORDS * RECORD_SIZE, 0);
+
+    // Slot 0 (the count and bytes no one reads) comes from the old file as it is.
+    const int64_t oldSize = GetFileSize(path);
+    bool ok = true;
+    if (oldSize > 0) {
+        const std::size_t head = static_cast<std::size_t>(std::min<int64_t>(oldSize, RECORD_SIZE));
+        ok = ReadRecord(path, 0, buffer.data(), head);
+    }
+    CAtomicFileWriter writer;
+    ok = ok && writer.Open(path) && writer.Write(buffer.data(), RECORD_SIZE);
+
+    int i = 1;
+    while (ok && i <= count) {
+        const int inChunk = std::min(CHUNK_RECORDS, count - i + 1);
+        for (int k = 0; k < inChunk; ++k, ++i) {
+            ShowProgress("SAVING LEAGUE", i, count);
+            unsigned char* slot = buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE;
+            CPlayer* player = list[static_cast<std::size_t>(i - 1)].get();
+            if (player == nullptr) {
+                CPlayer empty;
+                MarkEmptySlot(empty, i);
+                std::memcpy(slot, &empty.Record(), RECORD_SIZE);
+                continue;
+            }
+            if (player->m_id < 1) {
+                player->m_isEmptySlot = 1;
+                player->m_id = static_cast<int16_t>(i);
+            }
+            std::memcpy(slot, &player->Record(), RECORD_SIZE);
+        }
+        ok = writer.Write(buffer.data(), static_cast<std::size_t>(inChunk) * RECORD_SIZE);
+    }
+
+    // Bytes past the last slot stay as they were: the file never shrinks.
+    const int64_t tailStart = (static_cast<int64_t>(count) + 1) * static_cast<int64_t>(RECORD_SIZE);
+    if (ok && oldSize > tailStart)
+        ok = CopyTail(path, tailStart, writer, buffer);
+    ok = ok && writer.Commit();
+    if (!ok) {
+        writer.Abort();
+        ShowSaveFailure(path);
+        return false;
+    }
+    g_leagueUi->ShowProgressWait("SAVING LEAGUE", 100);
+    return true;
+}
+
+int FindFreePlayerId() {
+    for (std::size_t n = 1; n <= g_allPlayers.size() && n <= MAX_PLAYER_SLOTS; ++n) {
+        const CPlayer* player = g_allPlayers[n - 1].get();
+        if (player == nullptr || player->m_isEmptySlot != 0)
+            return static_cast<int>(n);
+    }
+    // Past both the file's slots and the list's, so no live player is ever overwritten.
+    const int n = std::max<int>(ReadPlayerCount(), static_cast<int>(g_allPlayers.size())) + 1;
+    if (n > MAX_PLAYER_SLOTS)
+        return 0;
+    WritePlayerCount(n);
+    return n;
+}
+
+CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) {
+    if (!IsValidSlot(id))
+        return nullptr;
+    while (list.size() + 1 < static_cast<std::size_t>(id)) {
+        const int slot = static_cast<int>(list.size()) + 1;
+        MarkEmptySlot(ObjectAt(list, list.size()), slot);
+    }
+    CPlayer& player = ObjectAt(list, static_cast<std::size_t>(id - 1));
+    if (&player.Record() != &record)
+        player.Record() = record;
+    player.ClearTransient();
+    player.m_id = static_cast<int16_t>(id);
+    player.m_isEmptySlot = 0;
+    player.Save(id);
+    return &player;
+}
+
+int ReadRetiredCount() { return ReadSlotCount(LeaguePath(RETIRED_FILE)); }
+
+bool WriteRetiredCount(int count) { return WriteSlotCount(LeaguePath(RETIRED_FILE), count); }
+
+bool SaveRetired(int slot, const CPlayer& player) {
+    return WriteSlot(LeaguePath(RETIRED_FILE), slot, player.Record());
+}
+
+bool LoadRetired(int slot, CPlayer& player) {
+    const std::string path = LeaguePath(RETIRED_FILE);
+    if (!IsValidSlot(slot) || !FileExists(path))
+        return false;
+    CPlayerRecord record{};
+    const bool whole = ReadRecord(path, static_cast<int64_t>(slot) * static_cast<int64_t>(RECORD_SIZE),
+                                  &record, RECORD_SIZE);
+    player.Record() = record;
+    return whole;
+}

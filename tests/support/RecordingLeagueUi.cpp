@@ -1,0 +1,63 @@
+#include "support/RecordingLeagueUi.h"
+
+#include <gtest/gtest.h>
+
+CRecordingLeagueUi::CRecordingLeagueUi() : m_previous(g_leagueUi) { g_leagueUi = this; }
+
+CRecordingLeagueUi::~CRecordingLeagueUi() {
+    g_leagueUi = m_previous;
+    EXPECT_TRUE(m_yesNoAnswers.empty()) << "scripted yes/no answers were never asked for";
+    EXPECT_TRUE(m_positionAnswers.empty()) << "scripted positions were never asked for";
+}
+
+void CRecordingLeagueUi::ShowProgressWait(const std::string& message, int percent) {
+    m_events.push_back({CLeagueUiEvent::PROGRESS, message, "", percent});
+}
+
+void CRecordingLeagueUi::ShowPleaseWait(const std::string& message) {
+    m_events.push_back({CLeagueUiEvent::PLEASE_WAIT, message, "", 0});
+}
+
+void CRecordingLeagueUi::ShowMessage(const std::string& line1, const std::string& line2) {
+    m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0});
+}
+
+bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
+    bool answer = false;
+    if (m_yesNoAnswers.empty()) {
+        ADD_FAILURE() << "unscripted question: " << line1 << " / " << line2;
+    } else {
+        answer = m_yesNoAnswers.front();
+        m_yesNoAnswers.pop_front();
+    }
+    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, answer ? 1 : 0});
+    return answer;
+}
+
+int CRecordingLeagueUi::ChooseNewPlayerPosition() {
+    int answer = 0;
+    if (m_positionAnswers.empty()) {
+        ADD_FAILURE() << "unscripted position popup";
+    } else {
+        answer = m_positionAnswers.front();
+        m_positionAnswers.pop_front();
+    }
+    m_events.push_back({CLeagueUiEvent::NEW_PLAYER_POSITION, "", "", answer});
+    return answer;
+}
+
+std::vector<int> CRecordingLeagueUi::ProgressOf(const std::string& message) const {
+    std::vector<int> percents;
+    for (const CLeagueUiEvent& e : m_events)
+        if (e.kind == CLeagueUiEvent::PROGRESS && e.line1 == message)
+            percents.push_back(e.value);
+    return percents;
+}
+
+std::vector<std::string> CRecordingLeagueUi::Messages() const {
+    std::vector<std::string> messages;
+    for (const CLeagueUiEvent& e : m_events)
+        if (e.kind == CLeagueUiEvent::MESSAGE)
+            messages.push_back(e.line1 + "|" + e.line2);
+    return messages;
+}

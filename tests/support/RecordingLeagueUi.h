@@ -1,0 +1,48 @@
+// A CLeagueUi for tests: installs itself as g_leagueUi for its lifetime, records every
+// panel shown, and answers questions from a script. A question with no scripted answer
+// fails the test (and answers No / 0).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "league/LeagueUi.h"
+
+struct CLeagueUiEvent {
+    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION };
+    Kind kind;
+    std::string line1;
+    std::string line2;
+    int value; // the percent, or the answer given
+};
+
+class CRecordingLeagueUi : public CLeagueUi {
+public:
+    CRecordingLeagueUi();
+    ~CRecordingLeagueUi() override;
+    CRecordingLeagueUi(const CRecordingLeagueUi&) = delete;
+    CRecordingLeagueUi& operator=(const CRecordingLeagueUi&) = delete;
+
+    void ScriptYesNo(bool answer) { m_yesNoAnswers.push_back(answer); }
+    void ScriptNewPlayerPosition(int answer) { m_positionAnswers.push_back(answer); }
+
+    void ShowProgressWait(const std::string& message, int percent) override;
+    void ShowPleaseWait(const std::string& message) override;
+    void ShowMessage(const std::string& line1, const std::string& line2) override;
+    bool AskYesNo(const std::string& line1, const std::string& line2) override;
+    int ChooseNewPlayerPosition() override;
+
+    const std::vector<CLeagueUiEvent>& Events() const { return m_events; }
+    // The percents shown with one progress message, in order.
+    std::vector<int> ProgressOf(const std::string& message) const;
+    // The messages shown (ShowMessage), each as "line1|line2".
+    std::vector<std::string> Messages() const;
+    void ClearEvents() { m_events.clear(); }
+
+private:
+    CLeagueUi* m_previous;
+    std::vector<CLeagueUiEvent> m_events;
+    std::deque<bool> m_yesNoAnswers;
+    std::deque<int> m_positionAnswers;
+};
