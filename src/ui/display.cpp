@@ -2,6 +2,8 @@
 // the display surfaces.
 #include "ui/display.h"
 
+#include "league/Park.h"
+
 #include <new>
 
 #include "platform/files.h"
@@ -242,7 +244,9 @@ std::string ParkPicturePath(const std::string& pictureName) {
 void LoadParkBackground(int park) {
     if (park == 0)
         park = RandomInt(30);
-    const std::string path = ParkPicturePath(ReadParkPictureName(park));
+    CPark record;
+    record.Load(park);
+    const std::string path = ParkPicturePath(record.GetPictureFile());
     if (!path.empty())
         LoadBitmapFile(g_backgroundSurface.get(), path);
 }

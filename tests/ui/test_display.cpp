@@ -2,6 +2,9 @@
 // surfaces.
 #include <gtest/gtest.h>
 
+#include "league/Park.h"
+#include "platform/files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -244,10 +247,28 @@ TEST(DisplayTest, ParkBackgroundNamesAreCheckedAndParkZeroIsRandom) {
     randomtest::RecordRanges();
     LoadParkBackground(0);
     EXPECT_EQ(randomtest::TakeRequestedRanges(), std::vector<int>{30});
-    LoadParkBackground(4); // no park record yet: no picture
+    LoadParkBackground(4); // no Park.dat: no picture
     EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
     EXPECT_EQ(g_backgroundSurface->Pixel(512, 384), GREEN);
     randomtest::Reset();
+
+    // Park 2's record names a picture of another size: it is scaled to the background.
+    CSurface picture(64, 48);
+    picture.Fill(0x00FF0000u);
+    ASSERT_TRUE(CreateFolders(ProgramPath("graphics")));
+    ASSERT_TRUE(SaveBmp(picture, ProgramPath("graphics/park2.bmp")));
+    CPark park;
+    park.SetPictureFile("park2.bmp");
+    ASSERT_TRUE(park.Save(2));
+    LoadParkBackground(3); // a park without a record
+    EXPECT_EQ(g_backgroundSurface->Pixel(512, 384), GREEN);
+    LoadParkBackground(2);
+    EXPECT_EQ(g_backgroundSurface->Pixel(512, 384) & 0xFFFFFFu, 0xFF0000u);
+    park.SetPictureFile("../park2.bmp");
+    ASSERT_TRUE(park.Save(2));
+    g_backgroundSurface->Fill(GREEN);
+    LoadParkBackground(2);
+    EXPECT_EQ(g_backgroundSurface->Pixel(512, 384), GREEN);
 
     EXPECT_EQ(ParkPicturePath("park1.bmp"), g_programFolder + "Graphics/park1.bmp");
     EXPECT_EQ(ParkPicturePath("12345678901234567890"), g_programFolder + "Graphics/12345678901234567890");
