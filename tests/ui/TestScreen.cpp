@@ -9,8 +9,12 @@
 int CTestScreen::RunPass() {
     g_command = CMD_NONE;
     LoopIdleHook();
-    if (PollLeftClick())
-        m_buttons.HandleClick();
+    if (PollLeftClick() && !m_buttons.HandleClick()) {
+        for (CScreenMenuBar* bar : m_bars)
+            bar->HandleClick();
+    }
+    for (CScreenMenuBar* bar : m_bars)
+        bar->Update();
     CWindowMessage message;
     if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
         g_command = CMD_CLOSE;

@@ -1,4 +1,4 @@
-// A stand-in screen for the toolkit tests: buttons driven by the loop every
+// A stand-in screen for the toolkit tests: buttons and menu bars driven by the loop every
 // screen runs, on the headless display.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/ScreenButtons.h"
+#include "ui/ScreenMenu.h"
 
 class CTestScreen {
 public:
@@ -15,4 +16,7 @@ public:
     // One pass of the loop; the command it left.
     int RunPass();
 
-    CScreenButtons m_buttons;};
+    CScreenButtons m_buttons;
+    // Not owned; each one is updated once a pass, after the buttons had the click.
+    std::vector<CScreenMenuBar*> m_bars;
+};
