@@ -1,0 +1,61 @@
+// Small league fixtures for tests of records that work on the loaded league: a league
+// record in g_league, players in g_allPlayers, and a recorder of the messages shown.
+// Each restores what it replaced when it goes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+
+// A fresh league record as g_league with the team count and a roster limit of 25.
+class CTestLeague {
+public:
+    explicit CTestLeague(int teamCount = 2);
+    ~CTestLeague();
+    CTestLeague(const CTestLeague&) = delete;
+    CTestLeague& operator=(const CTestLeague&) = delete;
+
+    CLeague& operator*() const { return *g_league; }
+    CLeague* operator->() const { return g_league.get(); }
+
+private:
+    std::unique_ptr<CLeague> m_saved;
+};
+
+// g_allPlayers for one test: starts empty; players are added by id (the slots before
+// them become empty slots).
+class CTestPlayers {
+public:
+    CTestPlayers();
+    ~CTestPlayers();
+    CTestPlayers(const CTestPlayers&) = delete;
+    CTestPlayers& operator=(const CTestPlayers&) = delete;
+
+    // A player at id with a last name, overall value and position; a pitcher role 1..3
+    // makes a pitcher.
+    CPlayer& Add(int id, const std::string& lastName = "", int overallValue = 0, int position = 2,
+                 int pitcherRole = 0);
+
+private:
+    CPlayerList m_saved;
+};
+
+// Records every message panel as "line1|line2".
+class CMessageRecorder : public CLeagueUi {
+public:
+    CMessageRecorder();
+    ~CMessageRecorder() override;
+    CMessageRecorder(const CMessageRecorder&) = delete;
+    CMessageRecorder& operator=(const CMessageRecorder&) = delete;
+
+    void ShowMessage(const std::string& line1, const std::string& line2) override;
+
+    std::vector<std::string> m_messages;
+
+private:
+    CLeagueUi* m_previous;
+};
