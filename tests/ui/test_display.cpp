@@ -55,7 +55,8 @@ TEST(GraphicsIniTest, KeysValuesCommentsAndBadLines) {
         {"blank before the value", "fullscreen mode, yes\nuses d3d, yes\n", false, false},
         {"other value", "fullscreen mode,on\n", false, false},
         {"comment", "fullscreen mode,no\n/fullscreen mode,yes\n", false, false},
-        {"last line wins", "fullscreen mode,no\nuses d3d,yes\nfullscreen mode,yes\nuses d3d,no\n", true, false},
+        {"last line wins", "fullscreen mode,no\nuses d3d,yes\nfullscreen mode,yes\nuses d3d,no\n", true,
+         false},
         {"CRLF", "fullscreen mode,no\r\nuses d3d,yes\r\n", false, true},
         {"quoted, empty lines", "\n\n\"uses d3d\",\"yes\"\n\n", true, true},
         {"no final line end", "fullscreen mode,no", false, false},
@@ -84,17 +85,28 @@ TEST(DisplayTest, StartUpMakesTheWindowAndEverySurface) {
     EXPECT_TRUE(IsMainWindowFullScreen());
     EXPECT_EQ(GetMainWindowTitle(), "Korvane 3");
     const std::pair<const CSurface*, std::pair<int, int>> sizes[] = {
-        {g_backBuffer.get(), {1024, 768}},         {g_dialogSurface.get(), {400, 237}},
-        {g_backgroundSurface.get(), {1024, 768}},  {g_menuSaveSurface.get(), {800, 750}},
-        {g_buttonSurface.get(), {250, 40}},        {g_buttonPressedSurface.get(), {250, 40}},
-        {g_frameTopSurface.get(), {300, 5}},       {g_frameLeftSurface.get(), {5, 300}},
-        {g_frameBottomSurface.get(), {300, 5}},    {g_frameRightSurface.get(), {5, 300}},
-        {g_preback2Surface.get(), {250, 45}},      {g_preback3Surface.get(), {250, 45}},
-        {g_cornerTopLeftSurface.get(), {15, 15}},  {g_cornerTopRightSurface.get(), {15, 15}},
-        {g_cornerBottomLeftSurface.get(), {15, 15}}, {g_cornerBottomRightSurface.get(), {15, 15}},
-        {g_scrollTrackSurface.get(), {11, 300}},   {g_ratingBarSurface.get(), {400, 50}},
-        {g_hotSurface.get(), {300, 100}},          {g_notSurface.get(), {300, 100}},
-        {g_hofSurface.get(), {300, 150}},          {g_bc19Surface.get(), {256, 256}},
+        {g_backBuffer.get(), {1024, 768}},
+        {g_dialogSurface.get(), {400, 237}},
+        {g_backgroundSurface.get(), {1024, 768}},
+        {g_menuSaveSurface.get(), {800, 750}},
+        {g_buttonSurface.get(), {250, 40}},
+        {g_buttonPressedSurface.get(), {250, 40}},
+        {g_frameTopSurface.get(), {300, 5}},
+        {g_frameLeftSurface.get(), {5, 300}},
+        {g_frameBottomSurface.get(), {300, 5}},
+        {g_frameRightSurface.get(), {5, 300}},
+        {g_preback2Surface.get(), {250, 45}},
+        {g_preback3Surface.get(), {250, 45}},
+        {g_cornerTopLeftSurface.get(), {15, 15}},
+        {g_cornerTopRightSurface.get(), {15, 15}},
+        {g_cornerBottomLeftSurface.get(), {15, 15}},
+        {g_cornerBottomRightSurface.get(), {15, 15}},
+        {g_scrollTrackSurface.get(), {11, 300}},
+        {g_ratingBarSurface.get(), {400, 50}},
+        {g_hotSurface.get(), {300, 100}},
+        {g_notSurface.get(), {300, 100}},
+        {g_hofSurface.get(), {300, 150}},
+        {g_bc19Surface.get(), {256, 256}},
         {g_panelTexture.get(), {256, 256}},
     };
     for (const auto& [surface, size] : sizes) {
@@ -127,7 +139,8 @@ TEST(DisplayTest, WindowOnSmallAndLargeDesktops) {
         int desktopWidth, desktopHeight, width, height;
         double scale;
     };
-    const CCase cases[] = {{800, 600, 800, 600, 1.28}, {1280, 1024, 1024, 768, 1.0}, {1024, 768, 1024, 768, 1.0}};
+    const CCase cases[] = {
+        {800, 600, 800, 600, 1.28}, {1280, 1024, 1024, 768, 1.0}, {1024, 768, 1024, 768, 1.0}};
     for (const CCase& c : cases) {
         CDisplayOptions options;
         options.graphicsIni = "fullscreen mode,no\n";

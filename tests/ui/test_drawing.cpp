@@ -118,8 +118,16 @@ TEST_F(DrawingTest, GaugeCoversWhatIsNotFilled) {
         int value, max, coveredFrom; // -1: nothing covered
     };
     const CCase cases[] = {
-        {3, 5, 100 + RoundToInt(400 * 0.5)}, {1, 5, 140}, {2, 5, 200}, {4, 5, 400}, {0, 5, 100},
-        {7, 10, 380}, {5, 5, -1}, {9, 5, -1}, {-3, 5, 100}, {1, 3, 233},
+        {3, 5, 100 + RoundToInt(400 * 0.5)},
+        {1, 5, 140},
+        {2, 5, 200},
+        {4, 5, 400},
+        {0, 5, 100},
+        {7, 10, 380},
+        {5, 5, -1},
+        {9, 5, -1},
+        {-3, 5, 100},
+        {1, 3, 233},
     };
     for (const CCase& c : cases) {
         headless::ClearDrawLog();
@@ -133,8 +141,9 @@ TEST_F(DrawingTest, GaugeCoversWhatIsNotFilled) {
             continue;
         }
         ASSERT_EQ(boxes.size(), 1u) << c.value << " of " << c.max;
-        EXPECT_EQ(std::vector<int>({boxes[0].left, boxes[0].top, boxes[0].right, boxes[0].bottom, boxes[0].color}),
-                  std::vector<int>({c.coveredFrom, 200, 500, 250, 0}))
+        EXPECT_EQ(
+            std::vector<int>({boxes[0].left, boxes[0].top, boxes[0].right, boxes[0].bottom, boxes[0].color}),
+            std::vector<int>({c.coveredFrom, 200, 500, 250, 0}))
             << c.value << " of " << c.max;
     }
 }
@@ -149,7 +158,8 @@ TEST_F(DrawingTest, KeyedBlitsStretchAndTheirKeys) {
     EXPECT_EQ(g_backBuffer->Pixel(0, 0), COLOR_BLACK); // copied: key 1000 is opaque
     const std::vector<CDrawRecord> blits = Logged(EDrawKind::Blit);
     ASSERT_EQ(blits.size(), 1u);
-    EXPECT_EQ(std::vector<int>({blits[0].right, blits[0].bottom, blits[0].key}), std::vector<int>({1024, 768, 1000}));
+    EXPECT_EQ(std::vector<int>({blits[0].right, blits[0].bottom, blits[0].key}),
+              std::vector<int>({1024, 768, 1000}));
 
     g_backBuffer->Fill(GREEN);
     BlitSurfaceKeyed(&picture, 10, 10, 8, 8, 0);
@@ -184,8 +194,9 @@ TEST_F(DrawingTest, PanelTilesWithAndWithoutTranslucency) {
         EXPECT_EQ(g_backBuffer->Pixel(400, 100), COLOR_BLACK); // the tile's black pixel never shows
         const std::vector<CDrawRecord> quads = Logged(EDrawKind::Quad);
         ASSERT_EQ(quads.size(), 2u);
-        EXPECT_EQ(std::vector<int>({quads[0].left, quads[0].top, quads[0].right, quads[0].bottom, quads[0].alpha}),
-                  std::vector<int>({103, 102, 353, 358, 0}));
+        EXPECT_EQ(
+            std::vector<int>({quads[0].left, quads[0].top, quads[0].right, quads[0].bottom, quads[0].alpha}),
+            std::vector<int>({103, 102, 353, 358, 0}));
         EXPECT_EQ(quads[1].alpha, 128);
 
         g_backBuffer->Fill(COLOR_BLACK);
@@ -211,7 +222,9 @@ TEST_F(DrawingTest, BitmapFrameIsEightKeyedBlits) {
                                   g_cornerBottomRightSurface.get(), g_frameBottomSurface.get(),
                                   g_cornerBottomLeftSurface.get(),  g_frameLeftSurface.get()};
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(std::vector<int>({blits[i].left, blits[i].top, blits[i].right, blits[i].bottom}), expected[i]) << i;
+        EXPECT_EQ(std::vector<int>({blits[i].left, blits[i].top, blits[i].right, blits[i].bottom}),
+                  expected[i])
+            << i;
         EXPECT_EQ(blits[i].surface, surfaces[i]) << i;
         EXPECT_EQ(blits[i].key, 0);
     }
@@ -272,7 +285,7 @@ TEST_F(DrawingTest, BitmapsLoadIntoTheirSurfacesScaled) {
     EXPECT_EQ(g_tileSurfaces[19]->Pixel(255, 255), GREEN);
     EXPECT_EQ(g_tileSurfaces[1]->Pixel(0, 0), BLUE); // tesb after bc2
     EXPECT_EQ(g_tileSurfaces[6], nullptr);
-    EXPECT_EQ(g_backgroundSurface->Pixel(0, 0), GREEN); // a corrupt file changes nothing
+    EXPECT_EQ(g_backgroundSurface->Pixel(0, 0), GREEN);   // a corrupt file changes nothing
     EXPECT_EQ(g_buttonSurface->Pixel(0, 0), COLOR_BLACK); // a missing one neither
     EXPECT_FALSE(LoadBitmapFile(nullptr, ProgramPath("Graphics/bc2.bmp")));
 }

@@ -58,13 +58,6 @@ protected:
                 return false;
         return true;
     }
-    static std::vector<CDrawRecord> Records(EDrawKind kind) {
-        std::vector<CDrawRecord> found;
-        for (const CDrawRecord& record : headless::DrawLog())
-            if (record.kind == kind)
-                found.push_back(record);
-        return found;
-    }
 
     CHeadlessDisplay m_display;
     std::unique_ptr<CScreenMenuBar> m_bar;
@@ -108,17 +101,17 @@ TEST_F(ScreenMenuTest, GeometryOfBarsMenusAndEntries) {
 
 TEST_F(ScreenMenuTest, BarAndTitles) {
     m_bar->Draw();
-    const std::vector<CDrawRecord> boxes = Records(EDrawKind::Box);
+    const std::vector<CDrawRecord> boxes = DrawnRecords(EDrawKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(
         std::vector<int>({boxes[0].left, boxes[0].top, boxes[0].right, boxes[0].bottom, boxes[0].color}),
         std::vector<int>({10, 0, 1024, 18, 19}));
-    const std::vector<CDrawRecord> lines = Records(EDrawKind::Line);
+    const std::vector<CDrawRecord> lines = DrawnRecords(EDrawKind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(
         std::vector<int>({lines[1].left, lines[1].top, lines[1].right, lines[1].bottom, lines[1].color}),
         std::vector<int>({310, 0, 310, 18, 1}));
-    const std::vector<CDrawRecord> texts = Records(EDrawKind::Text);
+    const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
     ASSERT_EQ(texts.size(), 2u); // no league name on a bar that does not end at 1022
     EXPECT_EQ(texts[0].text, "A");
     EXPECT_EQ(std::vector<int>({texts[0].left, texts[0].top, texts[0].color, texts[0].font, texts[0].align}),
@@ -133,7 +126,7 @@ TEST_F(ScreenMenuTest, WindowBarShowsTheLeagueNameReadWithinItsField) {
     std::copy(name.begin(), name.end(), g_league->GetRecord().m_name);
     CScreenMenuBar bar(3, 22, MAIN_BAR_WINDOW_RIGHT, 40);
     bar.Draw();
-    const std::vector<CDrawRecord> texts = Records(EDrawKind::Text);
+    const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].text, "LEAGUE: " + name);
     EXPECT_EQ(std::vector<int>({texts[0].left, texts[0].top, texts[0].color, texts[0].font, texts[0].align}),
@@ -146,7 +139,7 @@ TEST_F(ScreenMenuTest, HoverOpensTheListAndLeavingRestoresEveryPixel) {
     ASSERT_TRUE(Menu(0).m_isOpen);
     EXPECT_EQ(g_openMenu, &Menu(0));
 
-    const std::vector<CDrawRecord> quads = Records(EDrawKind::Quad);
+    const std::vector<CDrawRecord> quads = DrawnRecords(EDrawKind::Quad);
     ASSERT_EQ(quads.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         const CDrawRecord& q = quads[static_cast<std::size_t>(k)];
@@ -154,20 +147,14 @@ TEST_F(ScreenMenuTest, HoverOpensTheListAndLeavingRestoresEveryPixel) {
                   std::vector<int>({10, 18 * (k + 1), 160, 18 * (k + 2), 235}));
         EXPECT_EQ(q.surface, g_bc19Surface.get());
     }
-    const std::vector<CDrawRecord> texts = Records(EDrawKind::Text);
+    const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "One");
     EXPECT_EQ(std::vector<int>({texts[0].left, texts[0].top, texts[0].color, texts[0].font, texts[0].align}),
               std::vector<int>({20, 19, 0, 1, TEXT_ALIGN_LEFT}));
     EXPECT_EQ(texts[2].top, 73);
-    struct CLine {
-        int x1, y1, x2, y2, color;
-        bool operator==(const CLine&) const = default;
-    };
-    std::vector<CLine> lines;
-    for (const CDrawRecord& r : Records(EDrawKind::Line))
-        lines.push_back({r.left, r.top, r.right, r.bottom, r.color});
-    const std::vector<CLine> expected = {
+    const std::vector<CLineDrawn> lines = LinesDrawn();
+    const std::vector<CLineDrawn> expected = {
         {11, 62, 159, 62, 4}, // the separator
         {10, 17, 160, 17, 5}, {160, 17, 160, 90, 5}, {160, 90, 10, 90, 5}, {10, 90, 10, 17, 5},
     };
@@ -241,7 +228,7 @@ TEST_F(ScreenMenuTest, HighlightFollowsTheMouseAndPresentsOnlyOnChange) {
     Hover(85, 5);
     headless::ClearDrawLog();
     Hover(50, 20);
-    std::vector<CDrawRecord> texts = Records(EDrawKind::Text);
+    std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "One");
     EXPECT_EQ(texts[0].color, 12);
@@ -249,7 +236,7 @@ TEST_F(ScreenMenuTest, HighlightFollowsTheMouseAndPresentsOnlyOnChange) {
 
     headless::ClearDrawLog();
     Hover(50, 40);
-    texts = Records(EDrawKind::Text);
+    texts = DrawnRecords(EDrawKind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "One");
     EXPECT_EQ(texts[0].color, 0);
