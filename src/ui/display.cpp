@@ -106,12 +106,11 @@ void ReadGraphicsIni() {
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty())
-            line = " ";
-        line = LowerAscii(line);
-        if (line[0] == '/')
+        // An empty line holds no key; a line starting with "/" is a comment.
+        if (line.empty() || line[0] == '/')
             continue;
-        line += ",";
+        line = LowerAscii(line);
+        line.push_back(',');
         const std::string key = GetCsvField(0, line);
         const std::string value = GetCsvField(1, line);
         if (key == "fullscreen mode")
@@ -225,8 +224,12 @@ std::unique_ptr<CSurface> CreateSystemSurface(int width, int height) {
     }
 }
 
-std::unique_ptr<CSurface> CreateVideoSurface(int width, int height) { return CreateSystemSurface(width, height); }
-std::unique_ptr<CSurface> CreateTextureSurface(int width, int height) { return CreateSystemSurface(width, height); }
+std::unique_ptr<CSurface> CreateVideoSurface(int width, int height) {
+    return CreateSystemSurface(width, height);
+}
+std::unique_ptr<CSurface> CreateTextureSurface(int width, int height) {
+    return CreateSystemSurface(width, height);
+}
 
 std::string ParkPicturePath(const std::string& pictureName) {
     // The name comes from a league file that the ballpark editor writes: it may only name a
