@@ -124,9 +124,11 @@ public:
     // Player lists: m_players is emptied and refilled, in slot order, with the players
     // of the range's filled slots. An id that names no player of g_allPlayers (or an
     // empty slot of it) is skipped.
-    // The organisation, then, with the coaches and scouts system on, the staff reloaded,
-    // and each player's ratings as the scouting director sees them.
+    //
+    // The organisation; then, with the coaches and scouts system on, the staff is
+    // reloaded, and every listed player is rated as the scouting director sees him.
     void BuildOrganizationList();
+    // The organisation as it is.
     void BuildOrganizationListUnscouted();
     void BuildActiveRosterList();
     void BuildDisabledList();

@@ -100,7 +100,8 @@ bool CTeam::AddPlayerToOrganization(int playerId) {
     if (!isMember && organizationSlot < 0)
         return false;
 
-    const std::string mark = " " + GetAbbreviation();
+    std::string mark = " ";
+    mark += GetAbbreviation();
     MarkFirstFreeRow(player->m_battingHistory, mark);
     if (player->m_isPitcher)
         MarkFirstFreeRow(player->m_pitchingHistory, mark);

@@ -2,31 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "league/Coach.h"
 #include "league/Park.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
 namespace {
 
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
 std::string CountBytes(int32_t count) { return std::string(reinterpret_cast<const char*>(&count), 4); }
-
-template <class T> std::string Bytes(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
 
 TEST(Coaches, SavingPastTheEndExtendsTheFileAndKeepsTheCount) {
     CTempProgramFolder folder;
@@ -37,10 +25,8 @@ TEST(Coaches, SavingPastTheEndExtendsTheFileAndKeepsTheCount) {
     coach.m_id = 5;
     coach.SetLastName("Abernathy");
     ASSERT_TRUE(coach.Save(5));
-    const std::string after = folder.ReadFile("test.lg/Coaches.dat");
-    ASSERT_EQ(after.size(), 6u * 124);
-    EXPECT_EQ(after.substr(0, original.size()), original);
-    EXPECT_EQ(after.substr(5 * 124), Bytes(coach.Record()));
+    EXPECT_TRUE(WrittenOnlyAt(original + std::string(124, '\0'), folder.ReadFile("test.lg/Coaches.dat"),
+                              5 * 124, Bytes(coach.Record())));
     EXPECT_EQ(ReadCoachCount(), 3);
 
     CCoach loaded;
@@ -154,19 +140,13 @@ TEST(Parks, SavingPark3ChangesOnlyItsTwoRecords) {
     ASSERT_TRUE(park.Save(3));
 
     const std::string parksAfter = folder.ReadFile("test.lg/Park.dat");
-    const std::string configAfter = folder.ReadFile("test.lg/Parkconfig.dat");
-    EXPECT_EQ(parksAfter.substr(0, 420), parks.substr(0, 420));
-    EXPECT_EQ(parksAfter.substr(420, 140), Bytes(park).substr(0, 140));
-    EXPECT_EQ(parksAfter.substr(560), parks.substr(560));
-    EXPECT_EQ(configAfter.substr(0, 240), config.substr(0, 240));
-    EXPECT_EQ(configAfter.substr(240, 80), Bytes(park).substr(140));
-    EXPECT_EQ(configAfter.substr(320), config.substr(320));
+    EXPECT_TRUE(WrittenOnlyAt(parks, parksAfter, 420, Bytes(park).substr(0, 140)));
+    EXPECT_TRUE(
+        WrittenOnlyAt(config, folder.ReadFile("test.lg/Parkconfig.dat"), 240, Bytes(park).substr(140)));
 
     // The count changes only bytes 0..3 and is kept to the parks present.
     ASSERT_TRUE(WriteParkCount(3));
-    const std::string counted = folder.ReadFile("test.lg/Park.dat");
-    EXPECT_EQ(counted.substr(0, 4), CountBytes(3));
-    EXPECT_EQ(counted.substr(4), parksAfter.substr(4));
+    EXPECT_TRUE(WrittenOnlyAt(parksAfter, folder.ReadFile("test.lg/Park.dat"), 0, CountBytes(3)));
     EXPECT_EQ(ReadParkCount(), 3);
     ASSERT_TRUE(WriteParkCount(9));
     EXPECT_EQ(ReadParkCount(), 5);

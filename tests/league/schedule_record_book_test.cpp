@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,22 +10,11 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
 namespace {
-
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
-template <class T> std::string Bytes(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
 
 TEST(Schedule, Day365OccupiesOnlyItsRecord) {
     CTempProgramFolder folder;
@@ -39,11 +27,7 @@ TEST(Schedule, Day365OccupiesOnlyItsRecord) {
     day.m_games[19].m_gameId = 4321;
     day.m_dayNumber = 365;
     ASSERT_TRUE(day.Save(365));
-    const std::string after = folder.ReadFile("test.lg/schedule.dat");
-    ASSERT_EQ(after.size(), original.size());
-    EXPECT_EQ(after.substr(0, 183960), original.substr(0, 183960));
-    EXPECT_EQ(after.substr(183960, 504), Bytes(day));
-    EXPECT_EQ(after.substr(184464), original.substr(184464));
+    EXPECT_TRUE(WrittenOnlyAt(original, folder.ReadFile("test.lg/schedule.dat"), 183960, Bytes(day)));
 }
 
 TEST(Schedule, BadDayNumbersAndMissingFilesLeaveTheDay) {

@@ -3,41 +3,19 @@
 
 #include <cstring>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "league/Coach.h"
 #include "league/Park.h"
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordBytes.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
 namespace {
 
-std::string RandomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(generator() & 0xFF);
-    return bytes;
-}
-
-template <class T> std::string Bytes(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
-}
-
 std::string TeamBytes(const CTeam& team) { return Bytes(team.Record()) + Bytes(team.StaffRecord()); }
-
-// Byte ranges of a file that differ from the original.
-void ExpectOnlyRangeChanged(const std::string& before, const std::string& after, std::size_t from,
-                            std::size_t size) {
-    ASSERT_GE(after.size(), before.size());
-    EXPECT_EQ(after.substr(0, from), before.substr(0, from));
-    if (before.size() > from + size) {
-        EXPECT_EQ(after.substr(from + size), before.substr(from + size));
-    }
-}
 
 TEST(TeamFiles, TeamNumberReadsAndWritesOnlyItsOwnRecords) {
     CTempProgramFolder folder;
@@ -55,13 +33,9 @@ TEST(TeamFiles, TeamNumberReadsAndWritesOnlyItsOwnRecords) {
     team.m_wins = 99;
     team.m_coachIds[2] = 12;
     ASSERT_TRUE(team.Save(7));
-    const std::string after = folder.ReadFile("test.lg/Teams.dat");
-    const std::string after2 = folder.ReadFile("test.lg/Teams2.dat");
-    ASSERT_EQ(after.size(), teams.size());
-    ExpectOnlyRangeChanged(teams, after, 7 * 3000, 3000);
-    ExpectOnlyRangeChanged(teams2, after2, 7 * 28, 28);
-    EXPECT_EQ(after.substr(7 * 3000, 3000), Bytes(team.Record()));
-    EXPECT_EQ(after2.substr(7 * 28, 28), Bytes(team.StaffRecord()));
+    EXPECT_TRUE(WrittenOnlyAt(teams, folder.ReadFile("test.lg/Teams.dat"), 7 * 3000, Bytes(team.Record())));
+    EXPECT_TRUE(
+        WrittenOnlyAt(teams2, folder.ReadFile("test.lg/Teams2.dat"), 7 * 28, Bytes(team.StaffRecord())));
 }
 
 TEST(TeamFiles, SavingTeam40ExtendsBothFiles) {
@@ -74,13 +48,10 @@ TEST(TeamFiles, SavingTeam40ExtendsBothFiles) {
     CTeam team;
     team.m_number = 40;
     ASSERT_TRUE(team.Save(40));
-    const std::string after = folder.ReadFile("test.lg/Teams.dat");
-    const std::string after2 = folder.ReadFile("test.lg/Teams2.dat");
-    ASSERT_EQ(after.size(), 41u * 3000);
-    ASSERT_EQ(after2.size(), 41u * 28);
-    EXPECT_EQ(after.substr(0, teams.size()), teams);
-    EXPECT_EQ(after2.substr(0, teams2.size()), teams2);
-    EXPECT_EQ(after.substr(40 * 3000), Bytes(team.Record()));
+    EXPECT_TRUE(WrittenOnlyAt(teams, folder.ReadFile("test.lg/Teams.dat"), 40 * 3000, Bytes(team.Record())));
+    EXPECT_TRUE(
+        WrittenOnlyAt(teams2, folder.ReadFile("test.lg/Teams2.dat"), 40 * 28, Bytes(team.StaffRecord())));
+    EXPECT_EQ(folder.ReadFile("test.lg/Teams.dat").size(), 41u * 3000);
 }
 
 TEST(TeamFiles, StandingsAgainstTeamsKeepToTeams1To40) {
