@@ -7,8 +7,9 @@
 #include "league/Coach.h"
 #include "league/Park.h"
 #include "platform/paths.h"
+#include "record_bytes.h"
 #include "support/LeagueFixtures.h"
-#include "support/RecordBytes.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
@@ -74,7 +75,7 @@ TEST(Coaches, OverallRatingFollowsTheType) {
 
 TEST(Coaches, CountsAndBadIds) {
     CTempProgramFolder folder;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     EXPECT_EQ(ReadCoachCount(), 0);
 
     // A count beyond the file, or negative, stops at the records present.
@@ -102,7 +103,7 @@ TEST(Coaches, CountsAndBadIds) {
         CWriteFailure failure(0);
         EXPECT_FALSE(WriteCoachCount(9));
     }
-    EXPECT_EQ(messages.m_messages.back(), "Could not save file :|" + LeaguePath("Coaches.dat"));
+    EXPECT_EQ(messages.Messages().back(), "Could not save file :|" + LeaguePath("Coaches.dat"));
 }
 
 TEST(Coaches, ArrayOwnsItsCoaches) {
@@ -154,7 +155,7 @@ TEST(Parks, SavingPark3ChangesOnlyItsTwoRecords) {
 
 TEST(Parks, MissingFilesAndBadNumbersLeaveTheParkAsItWas) {
     CTempProgramFolder folder;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     CPark park;
     park.SetName("Before");
     park.m_screenPoints[0][1] = 512;

@@ -9,8 +9,9 @@
 #include "league/ScheduleDay.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "record_bytes.h"
 #include "support/LeagueFixtures.h"
-#include "support/RecordBytes.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
@@ -32,7 +33,7 @@ TEST(Schedule, Day365OccupiesOnlyItsRecord) {
 
 TEST(Schedule, BadDayNumbersAndMissingFilesLeaveTheDay) {
     CTempProgramFolder folder;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     CScheduleDay day;
     day.m_games[0].m_gameId = 17;
     day.Load(3); // no file
@@ -54,7 +55,7 @@ TEST(Schedule, BadDayNumbersAndMissingFilesLeaveTheDay) {
         CWriteFailure failure;
         EXPECT_FALSE(day.Save(200));
     }
-    EXPECT_EQ(messages.m_messages.back(), "Could not save file :|" + LeaguePath("schedule.dat"));
+    EXPECT_EQ(messages.Messages().back(), "Could not save file :|" + LeaguePath("schedule.dat"));
 }
 
 TEST(Schedule, SlotsResultsAndTheWeekday) {
@@ -161,7 +162,7 @@ TEST(RecordBook, AccessorsKeepToTheSections) {
 
 TEST(RecordBook, EmptyBookSavesZerosAndShortFilesFillWhatTheyHold) {
     CTempProgramFolder folder;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     auto book = std::make_unique<CRecordBook>();
     book->Load(); // no file: stays empty
     ASSERT_TRUE(book->Save());
@@ -180,7 +181,7 @@ TEST(RecordBook, EmptyBookSavesZerosAndShortFilesFillWhatTheyHold) {
         EXPECT_FALSE(book->Save());
     }
     EXPECT_EQ(folder.ReadFile("test.lg/records.dat"), std::string(100, '\x01'));
-    EXPECT_EQ(messages.m_messages.back(), "Could not save file :|" + LeaguePath("records.dat"));
+    EXPECT_EQ(messages.Messages().back(), "Could not save file :|" + LeaguePath("records.dat"));
 }
 
 } // namespace

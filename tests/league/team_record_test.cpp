@@ -4,12 +4,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "league/Coach.h"
 #include "league/Park.h"
 #include "league/Team.h"
+#include "record_bytes.h"
 #include "support/LeagueFixtures.h"
-#include "support/RecordBytes.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
@@ -131,7 +133,7 @@ TEST(TeamFiles, MissingOrShortFilesLeaveWhatWasNotRead) {
     EXPECT_EQ(team.m_coachIds[1], 0);
 
     // Numbers outside 1..42 read and write nothing.
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     for (int number : {-1, 0, 43, 1000000}) {
         team.Load(number);
         EXPECT_EQ(team.GetName(), "Cut");
@@ -142,14 +144,14 @@ TEST(TeamFiles, MissingOrShortFilesLeaveWhatWasNotRead) {
 
 TEST(TeamFiles, AFailedSaveIsReported) {
     CTempProgramFolder folder;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     CTeam team;
     {
         CWriteFailure failure;
         EXPECT_FALSE(team.Save(3));
     }
-    ASSERT_EQ(messages.m_messages.size(), 1u);
-    EXPECT_EQ(messages.m_messages[0], "Could not save file :|" + LeaguePath("Teams.dat"));
+    EXPECT_EQ(messages.Messages(),
+              std::vector<std::string>{"Could not save file :|" + LeaguePath("Teams.dat")});
 }
 
 // A team of players 1..6: 1..3 active (3 with a big-league contract), 4 on AAA, 5 on A,
@@ -203,33 +205,30 @@ protected:
 };
 
 TEST_F(TeamExchange, ExportWritesBothRecordsAndCreatesTheFolder) {
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     m_team.SetPassword("secret");
     ASSERT_TRUE(m_team.Export());
     EXPECT_EQ(m_folder.ReadFile("test.lg/EXPIMP/TEAM3.EXP"), TeamBytes(m_team));
-    ASSERT_EQ(messages.m_messages.size(), 1u);
-    EXPECT_EQ(messages.m_messages[0], "Export done :|" + ExchangePath());
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Export done :|" + ExchangePath()});
     // The password travels scrambled, never in clear.
     EXPECT_EQ(m_folder.ReadFile("test.lg/EXPIMP/TEAM3.EXP").find("secret"), std::string::npos);
 }
 
 TEST_F(TeamExchange, ExportThatCannotBeWrittenIsReported) {
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     {
         CWriteFailure failure;
         EXPECT_FALSE(m_team.Export());
     }
-    ASSERT_EQ(messages.m_messages.size(), 1u);
-    EXPECT_EQ(messages.m_messages[0], "Could not create file :|" + ExchangePath());
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Could not create file :|" + ExchangePath()});
 }
 
 TEST_F(TeamExchange, ImportWithoutAFileIsReported) {
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     const std::string before = TeamBytes(m_team);
     EXPECT_FALSE(m_team.Import());
     EXPECT_EQ(TeamBytes(m_team), before);
-    ASSERT_EQ(messages.m_messages.size(), 1u);
-    EXPECT_EQ(messages.m_messages[0], "Could not open :|" + ExchangePath());
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Could not open :|" + ExchangePath()});
 }
 
 TEST_F(TeamExchange, ImportRejectsFilesThatDoNotFitTheTeam) {
@@ -256,11 +255,10 @@ TEST_F(TeamExchange, ImportRejectsFilesThatDoNotFitTheTeam) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteExchangeFile(c.edit);
-        CMessageRecorder messages;
+        CRecordingLeagueUi messages;
         EXPECT_FALSE(m_team.Import());
         EXPECT_EQ(TeamBytes(m_team), before);
-        ASSERT_EQ(messages.m_messages.size(), 1u);
-        EXPECT_EQ(messages.m_messages[0], "Invalid file !|Import not completed !");
+        EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Invalid file !|Import not completed !"});
     }
     // Files of the wrong length are rejected the same way.
     for (std::size_t size : {std::size_t{0}, std::size_t{3027}, std::size_t{3029}, std::size_t{6056}}) {
@@ -268,11 +266,10 @@ TEST_F(TeamExchange, ImportRejectsFilesThatDoNotFitTheTeam) {
         std::string bytes = TeamBytes(m_team);
         bytes.resize(size, '\0');
         m_folder.WriteFile("test.lg/EXPIMP/TEAM3.EXP", bytes);
-        CMessageRecorder messages;
+        CRecordingLeagueUi messages;
         EXPECT_FALSE(m_team.Import());
         EXPECT_EQ(TeamBytes(m_team), before);
-        ASSERT_EQ(messages.m_messages.size(), 1u);
-        EXPECT_EQ(messages.m_messages[0], "Invalid file !|Import not completed !");
+        EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Invalid file !|Import not completed !"});
     }
     EXPECT_EQ(g_allPlayers[0]->m_contract.m_isBigLeague, 0);
 }
@@ -291,13 +288,12 @@ TEST_F(TeamExchange, ImportBringsOverWhatThePartnerChanged) {
         t.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 10, 4);
     });
     const std::string exchange = m_folder.ReadFile("test.lg/EXPIMP/TEAM3.EXP");
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     ASSERT_TRUE(m_team.Import());
     EXPECT_EQ(TeamBytes(m_team), exchange);
     EXPECT_EQ(m_team.GetName(), "Shelbyville");
     EXPECT_TRUE(m_team.IsPasswordCorrect("newpass"));
-    ASSERT_EQ(messages.m_messages.size(), 1u);
-    EXPECT_EQ(messages.m_messages[0], "Import done !|" + ExchangePath());
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Import done !|" + ExchangePath()});
 
     // Active players without a big-league contract get one year at 100,000; player 4 moved
     // up by the file counts as active. Minor leaguers and contracted players keep theirs.

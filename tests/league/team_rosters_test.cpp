@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 #include "teamops/scouting.h"
@@ -280,20 +281,20 @@ TEST(TeamPlayers, SavePlayersWritesEachListedRecordInPlace) {
 
 TEST(TeamPlayers, SavePlayersOfAnEmptyListTouchesNothing) {
     CTempProgramFolder folder;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     CTeam team;
     {
         CWriteFailure failure; // any write would fail
         EXPECT_TRUE(team.SavePlayers());
     }
     EXPECT_FALSE(FileExists(LeaguePath("players.dat")));
-    EXPECT_TRUE(messages.m_messages.empty());
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST(TeamPlayers, AFailedPlayerSaveIsReportedOnce) {
     CTempProgramFolder folder;
     CTestPlayers players;
-    CMessageRecorder messages;
+    CRecordingLeagueUi messages;
     CTeam team;
     for (int id = 1; id <= 3; ++id) {
         players.Add(id, "P");
@@ -304,7 +305,7 @@ TEST(TeamPlayers, AFailedPlayerSaveIsReportedOnce) {
         CWriteFailure failure;
         EXPECT_FALSE(team.SavePlayers());
     }
-    EXPECT_EQ(messages.m_messages,
+    EXPECT_EQ(messages.Messages(),
               (std::vector<std::string>{"Could not save file :|" + LeaguePath("players.dat")}));
 }
 

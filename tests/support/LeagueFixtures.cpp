@@ -31,11 +31,3 @@ CPlayer& CTestPlayers::Add(int id, const std::string& lastName, int overallValue
     player.m_pitcherRole = static_cast<uint8_t>(pitcherRole);
     return player;
 }
-
-CMessageRecorder::CMessageRecorder() : m_previous(g_leagueUi) { g_leagueUi = this; }
-
-CMessageRecorder::~CMessageRecorder() { g_leagueUi = m_previous; }
-
-void CMessageRecorder::ShowMessage(const std::string& line1, const std::string& line2) {
-    m_messages.push_back(line1 + "|" + line2);
-}

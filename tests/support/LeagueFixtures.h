@@ -1,6 +1,6 @@
 // Small league fixtures for tests of records that work on the loaded league: a league
-// record in g_league, players in g_allPlayers, and a recorder of the messages shown.
-// Each restores what it replaced when it goes.
+// record in g_league and players in g_allPlayers. Each restores what it replaced when it
+// goes.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "league/League.h"
-#include "league/LeagueUi.h"
 #include "league/Player.h"
 
 // A fresh league record as g_league with the team count and a roster limit of 25.
@@ -42,20 +41,4 @@ public:
 
 private:
     CPlayerList m_saved;
-};
-
-// Records every message panel as "line1|line2".
-class CMessageRecorder : public CLeagueUi {
-public:
-    CMessageRecorder();
-    ~CMessageRecorder() override;
-    CMessageRecorder(const CMessageRecorder&) = delete;
-    CMessageRecorder& operator=(const CMessageRecorder&) = delete;
-
-    void ShowMessage(const std::string& line1, const std::string& line2) override;
-
-    std::vector<std::string> m_messages;
-
-private:
-    CLeagueUi* m_previous;
 };
