@@ -12,7 +12,7 @@
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
-#include "support/RecordBytes.h"
+#include "record_bytes.h"
 
 namespace {
 
