@@ -56,7 +56,8 @@ int ComputeGradeValue(const CPlayer& player, const uint8_t (&grades)[GRADE_KINDS
 // 1..5 grades into the talents.
 void ComputeRatingGrades(CPlayer& player);
 
-// The 1..5 grades from the overall rating lines, copied into the talents.
+// The 1..5 grades from the overall rating lines as last derived (callers run
+// ComputeRatingGrades first), copied into the talents.
 void ComputeGradesFromRatings(CPlayer& player);
 
 // Derived figures (averages, runs created, total average...) of the current and previous
