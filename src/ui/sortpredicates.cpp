@@ -1,6 +1,7 @@
 // Definitions of the sort predicates, one per row of the key tables.
 #include "ui/sortpredicates.h"
 
+#include "league/CareerTotals.h"
 #include "league/Coach.h"
 #include "league/Player.h"
 #include "league/Team.h"

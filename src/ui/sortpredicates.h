@@ -319,8 +319,27 @@ class CCoach;
     X(ComparePlayersHitsPerNineRealLife, CPlayer, r->m_previousSeasonPitching.m_hitsPerNine, PLAIN, none)    \
     X(ComparePlayersWalksPerNineRealLife, CPlayer, r->m_previousSeasonPitching.m_walksPerNine, PLAIN, none)
 
-// Career totals of the player record.
-#define KORVANE_CAREER_SORT_KEYS(X)
+// Career totals of the player record (history rows plus this season); the pitching totals
+// compare only when the first record is a pitcher.
+#define KORVANE_CAREER_SORT_KEYS(X)                                                                          \
+    X(ComparePlayersCareerEra, CPlayer, GetCareerEra(*r), PITCHER, none)                                     \
+    X(ComparePlayersCareerWins, CPlayer, GetCareerWins(*r), PITCHER, none)                                   \
+    X(ComparePlayersCareerLosses, CPlayer, GetCareerLosses(*r), PITCHER, none)                               \
+    X(ComparePlayersCareerSaves, CPlayer, GetCareerSaves(*r), PITCHER, none)                                 \
+    X(ComparePlayersCareerStrikeoutsPitched, CPlayer, GetCareerPitchingStrikeouts(*r), PITCHER, none)        \
+    X(ComparePlayersCareerWalksAllowed, CPlayer, GetCareerWalksAllowed(*r), PITCHER, none)                   \
+    X(ComparePlayersCareerShutouts, CPlayer, GetCareerShutouts(*r), PITCHER, none)                           \
+    X(ComparePlayersCareerCompleteGames, CPlayer, GetCareerCompleteGames(*r), PITCHER, none)                 \
+    X(ComparePlayersCareerInningsPitched, CPlayer, GetCareerInningsPitched(*r), PITCHER, none)               \
+    X(ComparePlayersCareerBattingAverage, CPlayer, GetCareerBattingAverage(*r), PLAIN, none)                 \
+    X(ComparePlayersCareerHits, CPlayer, GetCareerHits(*r), PLAIN, none)                                     \
+    X(ComparePlayersCareerRuns, CPlayer, GetCareerRuns(*r), PLAIN, none)                                     \
+    X(ComparePlayersCareerRbi, CPlayer, GetCareerRbi(*r), PLAIN, none)                                       \
+    X(ComparePlayersCareerHomeRuns, CPlayer, GetCareerHomeRuns(*r), PLAIN, none)                             \
+    X(ComparePlayersCareerTriples, CPlayer, GetCareerTriples(*r), PLAIN, none)                               \
+    X(ComparePlayersCareerDoubles, CPlayer, GetCareerDoubles(*r), PLAIN, none)                               \
+    X(ComparePlayersCareerWalks, CPlayer, GetCareerWalks(*r), PLAIN, none)                                   \
+    X(ComparePlayersCareerStolenBases, CPlayer, GetCareerStolenBases(*r), PLAIN, none)
 
 // Team records. Equal games behind: the larger winning percentage first, whatever the
 // direction.
