@@ -67,7 +67,12 @@ void CompleteBattingLine(CBattingLine& line) {
 }
 
 double ParkScale(const CPark& park, int factor) {
-    return (std::clamp<int>(park.m_parkFactors[factor], PARK_FACTOR_MIN, PARK_FACTOR_MAX) + 100) / 200.0;
+    // A factor of 0 is a park without a record (no Park.dat, or a team pointing at a park
+    // that was never written): it plays neutral rather than halving every hit.
+    const int stored = park.m_parkFactors[factor];
+    if (stored == 0)
+        return 1.0;
+    return (std::clamp<int>(stored, PARK_FACTOR_MIN, PARK_FACTOR_MAX) + 100) / 200.0;
 }
 
 template <class T> T Scaled(T count, double factor) { return Stored<T>(RoundToInt(count * factor)); }

@@ -225,7 +225,8 @@ TEST(DeriveRatingLines, AParkScalesTheWorkLineByTheBattersHand) {
         }
     }
 
-    // A damaged park (factors outside the editor's 1..200) scales like the nearest end.
+    // A damaged park (factors outside the editor's 1..200) scales like the nearest end;
+    // a factor of 0 is a missing record and plays neutral.
     const int16_t damaged[PARK_FACTOR_COUNT] = {0, 0, -32768, 32767, 0, 300, 0, 0};
     std::memcpy(park.m_parkFactors, damaged, sizeof damaged);
     auto batter = Batter(line, line);
@@ -233,6 +234,16 @@ TEST(DeriveRatingLines, AParkScalesTheWorkLineByTheBattersHand) {
     EXPECT_DOUBLE_EQ(batter->m_recentBatting.m_avg, .300 * 101 / 200);
     EXPECT_EQ(batter->m_recentBatting.m_doubles, 30);
     EXPECT_EQ(batter->m_recentBatting.m_homeRuns, 30);
+
+    // A park without a record (all factors 0) plays neutral.
+    CPark unwritten;
+    auto neutral = Batter(line, line);
+    DeriveRatingLines(*neutral, false, false, &unwritten);
+    auto noPark = Batter(line, line);
+    DeriveRatingLines(*noPark, false, false, nullptr);
+    EXPECT_DOUBLE_EQ(neutral->m_recentBatting.m_avg, noPark->m_recentBatting.m_avg);
+    EXPECT_EQ(neutral->m_recentBatting.m_doubles, noPark->m_recentBatting.m_doubles);
+    EXPECT_EQ(neutral->m_recentBatting.m_homeRuns, noPark->m_recentBatting.m_homeRuns);
 }
 
 // ---- Component ERA -------------------------------------------------------------------------
