@@ -166,6 +166,11 @@ public:
     // names no player, or a full organisation.
     bool AddPlayerToOrganization(int playerId);
 
+    // Rotation (team upkeep): the size kept to 1..5 and the next starter to 1..size (1 when
+    // the stored byte lies outside); the stored bytes stay as they are.
+    int GetRotationSize() const;
+    int GetNextStarter() const;
+
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused
     std::vector<CPlayer*> m_players;                     // not owned
