@@ -28,6 +28,18 @@ class CPlayer;
 class CRecordBook;
 class CInjuryType;
 
+// The chances of a plate appearance on a scale of 300,000.
+struct CPitchChances {
+    int hit = 0;
+    int single = 0;
+    int doubles = 0;
+    int triples = 0;
+    int homeRuns = 0;
+    int strikeout = 0;
+    int walk = 0;
+    int hitByPitch = 0;
+};
+
 // Rows of the by-inning tables; innings beyond the last fold into it.
 constexpr int BY_INNING_ROWS = 80;
 constexpr int LINEUP_SLOTS = 9;
@@ -56,6 +68,11 @@ public:
 
     // Draws the outcome (OUTCOME_...) of the current batter against the pitcher.
     int ChoosePitchOutcome();
+    // Its first steps: the situation marks, the matchup lines and the chances of the
+    // matchup (a winning streak may draw a coin here).
+    CPitchChances ComputePitchChances();
+    // The strategy, fatigue and warm-up factors; marks a pitcher past his limit tired.
+    void AdjustPitchChances(CPitchChances& chances);
     // Resolves the outcome: the play, the count, the runs, the hit and the checks after it.
     int ResolvePlateAppearance(int outcome);
     // Puts the balls and strikes thrown before the deciding pitch into the count.

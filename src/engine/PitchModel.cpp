@@ -3,6 +3,7 @@
 // interference, the batted-ball resolvers, the runs, the hit and the checks after it).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
@@ -49,9 +50,12 @@ private:
 // A chance scaled by a factor, rounded half up.
 int Scaled(int chance, double factor) { return RoundToInt(chance * factor); }
 
-// The league's rates that the model divides by; a rate without a divisor is 0.
+// The league's rates that the model divides by. A rate without a divisor is not a number,
+// so every chance that depends on it comes out 0.
+constexpr double NO_RATE = std::numeric_limits<double>::quiet_NaN();
 struct CLeagueRates {
-    double doubles = 0, triples = 0, homeRuns = 0, strikeouts = 0, walks = 0, hitByPitch = 0, average = 0;
+    double doubles = NO_RATE, triples = NO_RATE, homeRuns = NO_RATE, strikeouts = NO_RATE, walks = NO_RATE,
+           hitByPitch = NO_RATE, average = NO_RATE;
 };
 
 CLeagueRates ReadLeagueRates() {
@@ -59,7 +63,7 @@ CLeagueRates ReadLeagueRates() {
     if (!g_league)
         return rates;
     const CLeague& league = *g_league;
-    auto rate = [](double count, double total) { return total != 0 ? count / total : 0.0; };
+    auto rate = [](double count, double total) { return total != 0 ? count / total : NO_RATE; };
     rates.doubles = rate(league.m_totalDoubles, league.m_totalHits);
     rates.triples = rate(league.m_totalTriples, league.m_totalHits);
     rates.homeRuns = rate(league.m_totalHomeRuns, league.m_totalHits);
@@ -73,13 +77,13 @@ CLeagueRates ReadLeagueRates() {
 bool IsPostseason() { return g_league && g_league->m_isPostseason != 0; }
 } // namespace
 
-int CGameState::ChoosePitchOutcome() {
-    int result = OUTCOME_BALL_IN_PLAY;
+CPitchChances CGameState::ComputePitchChances() {
+    CPitchChances chances;
     m_noRbiOnPlay = 0;
     m_runnersInScoringPosition = m_runnerOnSecond != nullptr || m_runnerOnThird != nullptr;
     m_closeAndLate = m_inning >= 7 && (IsTied() || GetRunLead(HOME) == 1 || GetRunDeficit(HOME) == 1);
     if (m_batter == nullptr || m_pitcher == nullptr)
-        return result;
+        return chances;
     CPlayer& batter = *m_batter;
     CPlayer& pitcher = *m_pitcher;
     batter.m_responsiblePitcher = &pitcher;
@@ -113,102 +117,117 @@ int CGameState::ChoosePitchOutcome() {
         average += 0.05;
 
     const CLeagueRates league = ReadLeagueRates();
-    int hit = CChance().Times(average).Times(averageAllowed).Over(league.average).Result();
-    int single = CChance()
-                     .Times(b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns)
-                     .Over(b.m_hits)
-                     .Times(p.m_hits - p.m_doubles - p.m_triples - p.m_homeRuns)
-                     .Over(p.m_hits)
-                     .Over(1 - league.doubles - league.triples - league.homeRuns)
-                     .Result();
-    int doubles =
+    chances.hit = CChance().Times(average).Times(averageAllowed).Over(league.average).Result();
+    chances.single = CChance()
+                         .Times(b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns)
+                         .Over(b.m_hits)
+                         .Times(p.m_hits - p.m_doubles - p.m_triples - p.m_homeRuns)
+                         .Over(p.m_hits)
+                         .Over(1 - league.doubles - league.triples - league.homeRuns)
+                         .Result();
+    chances.doubles =
         CChance().Times(b.m_doubles).Over(b.m_hits).Times(p.m_doubles).Over(p.m_hits).Over(league.doubles).Result();
-    const int triples =
+    chances.triples =
         CChance().Times(b.m_triples).Over(b.m_hits).Times(p.m_triples).Over(p.m_hits).Over(league.triples).Result();
-    int homeRuns = CChance()
-                       .Times(b.m_homeRuns)
-                       .Over(b.m_hits)
-                       .Times(p.m_homeRuns)
-                       .Over(p.m_hits)
-                       .Over(league.homeRuns)
+    chances.homeRuns = CChance()
+                           .Times(b.m_homeRuns)
+                           .Over(b.m_hits)
+                           .Times(p.m_homeRuns)
+                           .Over(p.m_hits)
+                           .Over(league.homeRuns)
+                           .Result();
+    chances.strikeout = CChance()
+                            .Times(b.m_strikeouts)
+                            .Over(b.m_atBats)
+                            .Times(p.m_strikeouts)
+                            .Over(p.m_atBats)
+                            .Over(league.strikeouts)
+                            .Result();
+    chances.walk = CChance()
+                       .Times(b.m_walks)
+                       .Over(b.m_plateAppearances)
+                       .Times(p.m_walks)
+                       .Over(p.m_battersFaced)
+                       .Over(league.walks)
                        .Result();
-    int strikeout = CChance()
-                        .Times(b.m_strikeouts)
-                        .Over(b.m_atBats)
-                        .Times(p.m_strikeouts)
-                        .Over(p.m_atBats)
-                        .Over(league.strikeouts)
-                        .Result();
-    int walk = CChance()
-                   .Times(b.m_walks)
-                   .Over(b.m_plateAppearances)
-                   .Times(p.m_walks)
-                   .Over(p.m_battersFaced)
-                   .Over(league.walks)
-                   .Result();
-    const int hitByPitch = CChance()
-                               .Times(b.m_hitByPitch)
-                               .Over(b.m_plateAppearances)
-                               .Times(p.m_hitBatsmen)
-                               .Over(p.m_battersFaced)
-                               .Over(league.hitByPitch)
-                               .Result();
+    chances.hitByPitch = CChance()
+                             .Times(b.m_hitByPitch)
+                             .Over(b.m_plateAppearances)
+                             .Times(p.m_hitBatsmen)
+                             .Over(p.m_battersFaced)
+                             .Over(league.hitByPitch)
+                             .Result();
+    return chances;
+}
 
-    if (RandomInt(58666) < 10)
-        return OUTCOME_CATCHERS_INTERFERENCE;
-
+void CGameState::AdjustPitchChances(CPitchChances& chances) {
     if (m_pitchingStrategy == STRAT_PITCH_AROUND) {
-        walk = Scaled(walk, 2.5);
-        hit = Scaled(hit, 0.85);
+        chances.walk = Scaled(chances.walk, 2.5);
+        chances.hit = Scaled(chances.hit, 0.85);
     } else if (m_pitchingStrategy == STRAT_HOLD_RUNNER) {
-        walk = Scaled(walk, 1.2);
-        hit = Scaled(hit, 1.07);
+        chances.walk = Scaled(chances.walk, 1.2);
+        chances.hit = Scaled(chances.hit, 1.07);
     }
-    const bool hitAndRun = m_offensiveStrategy == STRAT_HIT_AND_RUN;
-    if (hitAndRun)
-        walk = 0;
+    if (m_offensiveStrategy == STRAT_HIT_AND_RUN)
+        chances.walk = 0;
+    if (m_pitcher == nullptr)
+        return;
+    CPlayer& pitcher = *m_pitcher;
     // A tired pitcher: the excess is capped at 30 pitches, the model is tuned to it.
     if (pitcher.m_pitchLimit != 0 && pitcher.m_pitchLimit < pitcher.m_gamePitches) {
         pitcher.m_healthStatus = GAME_STATUS_TIRED;
         const int over = std::min(pitcher.m_gamePitches - pitcher.m_pitchLimit, 30);
-        walk += Scaled(walk, over / 40.0);
-        hit += Scaled(hit, over / 40.0);
+        chances.walk += Scaled(chances.walk, over / 40.0);
+        chances.hit += Scaled(chances.hit, over / 40.0);
     }
     if (m_humanControl[CONTROL_SUBSTITUTIONS * 2 + m_fieldingTeam] && m_warmUpRule && !pitcher.m_isWarmedUp) {
-        walk += Scaled(walk, 10 / 40.0);
-        hit += Scaled(hit, 10 / 40.0);
+        chances.walk += Scaled(chances.walk, 10 / 40.0);
+        chances.hit += Scaled(chances.hit, 10 / 40.0);
     }
+}
 
+int CGameState::ChoosePitchOutcome() {
+    CPitchChances c = ComputePitchChances();
+    if (m_batter == nullptr || m_pitcher == nullptr)
+        return OUTCOME_BALL_IN_PLAY;
+    if (RandomInt(58666) < 10)
+        return OUTCOME_CATCHERS_INTERFERENCE;
+    AdjustPitchChances(c);
+
+    const bool hitAndRun = m_offensiveStrategy == STRAT_HIT_AND_RUN;
+    int result = OUTCOME_BALL_IN_PLAY;
     int r = RandomInt(CHANCE_SCALE);
-    if (r <= hitByPitch) {
+    if (r <= c.hitByPitch) {
         result = OUTCOME_HIT_BY_PITCH;
-    } else if (r <= walk + hitByPitch) {
+    } else if (r <= c.walk + c.hitByPitch) {
         result = OUTCOME_WALK;
     } else {
         if (hitAndRun) {
-            single += Scaled(doubles, 0.5) + Scaled(homeRuns, 0.5);
-            homeRuns = Scaled(homeRuns, 0.5);
-            doubles = Scaled(doubles, 0.5);
+            c.single += Scaled(c.doubles, 0.5) + Scaled(c.homeRuns, 0.5);
+            c.homeRuns = Scaled(c.homeRuns, 0.5);
+            c.doubles = Scaled(c.doubles, 0.5);
         }
         if (m_strikes == 2)
-            hit = Scaled(hit, 0.6);
+            c.hit = Scaled(c.hit, 0.6);
         else if (m_balls >= 2)
-            hit = Scaled(hit, 1.2);
+            c.hit = Scaled(c.hit, 1.2);
         r = RandomInt(CHANCE_SCALE);
-        if (r <= hit) {
-            const int t = RandomInt(single + doubles + triples + homeRuns);
-            if (single + doubles + triples + homeRuns == 0 || t <= single)
+        if (r <= c.hit) {
+            const int kinds = c.single + c.doubles + c.triples + c.homeRuns;
+            const int t = RandomInt(kinds);
+            // A hit with no chance of any kind is a single.
+            if (kinds == 0 || t <= c.single)
                 result = OUTCOME_SINGLE;
-            else if (t <= single + doubles)
+            else if (t <= c.single + c.doubles)
                 result = OUTCOME_DOUBLE;
-            else if (t <= single + doubles + triples)
+            else if (t <= c.single + c.doubles + c.triples)
                 result = OUTCOME_TRIPLE;
             else
                 result = OUTCOME_HOME_RUN;
         } else {
             if (hitAndRun)
-                strikeout = 0;
-            result = r <= hit + strikeout ? OUTCOME_STRIKEOUT : OUTCOME_BALL_IN_PLAY;
+                c.strikeout = 0;
+            result = r <= c.hit + c.strikeout ? OUTCOME_STRIKEOUT : OUTCOME_BALL_IN_PLAY;
         }
     }
 
@@ -219,7 +238,7 @@ int CGameState::ChoosePitchOutcome() {
         result = OUTCOME_SINGLE;
     if (m_pitchingStrategy == STRAT_INTENTIONAL_WALK)
         result = OUTCOME_WALK;
-    if (result == OUTCOME_HOME_RUN && batter.m_gameBatting.m_homeRuns >= 2 && CoinFlip())
+    if (result == OUTCOME_HOME_RUN && m_batter->m_gameBatting.m_homeRuns >= 2 && CoinFlip())
         result = OUTCOME_DOUBLE;
     return result;
 }

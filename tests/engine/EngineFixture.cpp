@@ -4,6 +4,7 @@
 
 #include "league/League.h"
 #include "platform/files.h"
+#include "ui/helpers.h"
 
 namespace {
 void FillBattingLine(CBattingLine& line, double average, int doubles, int triples, int homeRuns, int strikeouts,
@@ -66,6 +67,16 @@ void SetLeagueTotals(CLeague& league) {
     league.m_totalStrikeouts = 17000;
     league.m_totalHitByPitch = 900;
     league.m_totalPlateAppearances = league.m_totalAtBats + league.m_totalWalks + league.m_totalHitByPitch;
+}
+
+int RawForResultIn(int n, int lo, int hi) {
+    for (int raw = 0; raw <= 32767; ++raw) {
+        const int result = RoundToInt(raw / 32767.0 * (n - 1.0)) + 1;
+        if (result >= lo && result <= hi)
+            return raw;
+    }
+    ADD_FAILURE() << "no draw of RandomInt(" << n << ") gives " << lo << ".." << hi;
+    return 0;
 }
 
 // ---- CPlayState --------------------------------------------------------------------------

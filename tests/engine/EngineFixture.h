@@ -19,6 +19,8 @@ void GivePitchingRatings(CPlayer& player, double averageAgainst, int doubles, in
                          int strikeouts, int walks, int hitBatsmen);
 // League totals of an ordinary season.
 void SetLeagueTotals(CLeague& league);
+// A raw draw (0..32767) for which RandomInt(n) gives a result in lo..hi.
+int RawForResultIn(int n, int lo, int hi);
 
 // A game in the top of the first inning, without files: each team has a pitcher and nine
 // batters at positions 2..10 (the designated hitter bats for the pitcher), all in the
