@@ -1,0 +1,72 @@
+// The headless test harness: the window on SDL's dummy video driver, scripted input, the
+// virtual clock, the draw log, present counters and screenshots. Only tests call this.
+//
+// A script is a list of steps that the message queue plays one at a time: when a screen
+// polls an empty queue, the next step's events enter through the same conversion as real
+// input. After a step's messages have been taken, one poll finds the queue empty (as between
+// a real user's actions); every empty poll moves the virtual clock on by 1 ms. A screen that
+// polls again once the script is used up would wait forever: the poll throws
+// CScriptExhausted instead, which fails the test at once.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/drawlog.h"
+
+namespace headless {
+
+class CScriptExhausted : public std::runtime_error {
+public:
+    CScriptExhausted() : std::runtime_error("the screen polled for input after the test script was used up") {}
+};
+
+struct COptions {
+    // False: SDL's dummy video driver, nothing shown. True: the real display (one smoke
+    // test under Xvfb); the desktop size then comes from the system.
+    bool realDisplay = false;
+    int desktopWidth = 1024;
+    int desktopHeight = 768;
+    bool virtualClock = true;
+};
+
+// Call before the window is opened; Stop closes whatever the test left open.
+void Start(const COptions& options = COptions());
+void Stop();
+// The desktop size the window is fitted to from now on.
+void SetDesktopSize(int width, int height);
+
+// Script steps; coordinates are logical (0..1023, 0..767).
+void Click(int x, int y);
+// Press at (x, y), then (as a second step) move to (releaseX, releaseY) and release there.
+void Click(int x, int y, int releaseX, int releaseY);
+void Press(int x, int y);
+void MoveMouse(int x, int y);
+void Release(int x, int y);
+void RightClick(int x, int y);
+// A left click at a pixel of the window's client area.
+void ClickWindowPixel(int windowX, int windowY);
+// Key down, its character when the key types one (letters lower case, digits, space), key up.
+void Key(int virtualKey);
+// One step per byte: key down, the character (none for Backspace, Enter, Escape), key up.
+void Type(const std::string& latin1);
+void Close();
+void Minimize();
+void Activate();
+void Expose();
+// Lets ms milliseconds of virtual time pass at the poll that plays it.
+void Advance(int ms);
+std::size_t StepsLeft();
+
+uint64_t PresentCount();
+uint64_t StripPresentCount();
+const std::vector<CDrawRecord>& DrawLog();
+void ClearDrawLog();
+// The texts drawn, in order.
+std::vector<std::string> TextsDrawn();
+// The back buffer that presenting shows, as a BMP file.
+bool SaveBackBuffer(const std::string& path);
+
+} // namespace headless

@@ -1,0 +1,473 @@
+// The window on SDL2: creation, presenting, SDL events turned into window messages, cursor
+// and message boxes.
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/surface.h"
+#include "platform/window_internal.h"
+
+namespace platforminternal {
+CHarnessState g_harness;
+}
+using platforminternal::g_harness;
+
+namespace {
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_texture = nullptr;
+SDL_Cursor* g_arrowCursor = nullptr;
+bool g_fullScreen = false;
+CDisplayGeometry g_geometry;
+const CSurface* g_backBuffer = nullptr;
+
+std::deque<CWindowMessage> g_queue;
+WindowProcedure g_procedure = nullptr;
+int g_mouseX = 0; // logical position of the latest mouse event
+int g_mouseY = 0;
+int g_lastX = 0; // position of the last message retrieved
+int g_lastY = 0;
+bool g_leftHeld = false;
+bool g_rightHeld = false;
+
+// A screen that never polls (a long simulation) must not let the queue grow without end.
+constexpr std::size_t MAX_QUEUED_MESSAGES = 10000;
+
+struct CKeyPair {
+    SDL_Keycode sdl;
+    int virtualKey;
+};
+constexpr CKeyPair KEY_TABLE[] = {
+    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},   {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},      {SDLK_RALT, VK_MENU},       {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},   {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_END, VK_END},         {SDLK_HOME, VK_HOME},
+    {SDLK_LEFT, VK_LEFT},      {SDLK_UP, VK_UP},           {SDLK_RIGHT, VK_RIGHT},     {SDLK_DOWN, VK_DOWN},
+    {SDLK_DELETE, VK_DELETE},  {SDLK_KP_0, VK_NUMPAD0},    {SDLK_KP_1, VK_NUMPAD0 + 1}, {SDLK_KP_2, VK_NUMPAD0 + 2},
+    {SDLK_KP_3, VK_NUMPAD0 + 3}, {SDLK_KP_4, VK_NUMPAD0 + 4}, {SDLK_KP_5, VK_NUMPAD0 + 5}, {SDLK_KP_6, VK_NUMPAD0 + 6},
+    {SDLK_KP_7, VK_NUMPAD0 + 7}, {SDLK_KP_8, VK_NUMPAD0 + 8}, {SDLK_KP_9, VK_NUMPAD0 + 9},
+};
+
+int VirtualKeyFor(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return VK_F1 + (key - SDLK_F1);
+    for (const CKeyPair& pair : KEY_TABLE)
+        if (pair.sdl == key)
+            return pair.virtualKey;
+    return 0;
+}
+
+std::string Latin1ToUtf8(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// Characters beyond U+00FF (and broken sequences) are dropped.
+std::string Utf8ToLatin1(const char* utf8) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        if (*p < 0x80) {
+            out.push_back(static_cast<char>(*p++));
+        } else if ((*p == 0xC2 || *p == 0xC3) && (p[1] & 0xC0) == 0x80) {
+            out.push_back(static_cast<char>(((p[0] & 0x1F) << 6) | (p[1] & 0x3F)));
+            p += 2;
+        } else {
+            ++p;
+            while ((*p & 0xC0) == 0x80)
+                ++p;
+        }
+    }
+    return out;
+}
+
+// Failure of a set-up step: the system's own words, captioned with the step.
+bool FailStep(const char* step) {
+    ShowSystemMessage(step, SDL_GetError());
+    return false;
+}
+
+int RoundHalfUp(double value) {
+    return value >= 0 ? static_cast<int>(std::floor(value + 0.5)) : static_cast<int>(value);
+}
+
+void Post(int message, int key = 0) {
+    if (g_queue.size() >= MAX_QUEUED_MESSAGES && message != WM_CLOSE)
+        return;
+    if (message == WM_MOUSEMOVE && !g_queue.empty() && g_queue.back().message == WM_MOUSEMOVE) {
+        g_queue.back().x = g_mouseX;
+        g_queue.back().y = g_mouseY;
+        return;
+    }
+    g_queue.push_back({message, key, g_mouseX, g_mouseY});
+}
+
+// A character belongs right behind the key-down that typed it (with any characters that
+// key already gave), even when other messages were queued in between.
+void PostCharacter(int character) {
+    auto position = g_queue.end();
+    for (auto it = g_queue.rbegin(); it != g_queue.rend(); ++it) {
+        if (it->message == WM_KEYDOWN) {
+            position = it.base();
+            while (position != g_queue.end() && position->message == WM_CHAR)
+                ++position;
+            break;
+        }
+    }
+    g_queue.insert(position, {WM_CHAR, character, g_mouseX, g_mouseY});
+}
+
+void PostText(const char* utf8) {
+    for (const char c : Utf8ToLatin1(utf8))
+        PostCharacter(static_cast<unsigned char>(c));
+}
+
+void SetMousePosition(int windowX, int windowY) {
+    g_mouseX = WindowToLogicalX(g_geometry, windowX);
+    g_mouseY = WindowToLogicalY(g_geometry, windowY);
+}
+
+void UpdateGeometryFromWindow() {
+    if (g_window == nullptr || g_harness.desktopWidth > 0)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(g_window, &width, &height);
+    if (width <= 0 || height <= 0)
+        return;
+    if (g_fullScreen) {
+        g_geometry = ComputeDisplayGeometry(true, width, height);
+    } else {
+        // A window manager may impose another size; the picture still fills the client area.
+        g_geometry = {width, height, 0, 0, width, height};
+    }
+}
+
+void ConvertWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        Post(WM_CLOSE);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Post(WM_ACTIVATE);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A release outside the window while it lost the focus never arrives; without it
+        // a screen waiting for the release would wait forever.
+        if (g_leftHeld)
+            Post(WM_LBUTTONUP);
+        if (g_rightHeld)
+            Post(WM_RBUTTONUP);
+        g_leftHeld = g_rightHeld = false;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Post(WM_SIZE);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        Post(WM_PAINT);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateGeometryFromWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void ConvertEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Post(WM_CLOSE);
+        break;
+    case SDL_WINDOWEVENT:
+        ConvertWindowEvent(event.window);
+        break;
+    case SDL_MOUSEMOTION:
+        SetMousePosition(event.motion.x, event.motion.y);
+        Post(WM_MOUSEMOVE);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        SetMousePosition(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            g_leftHeld = down;
+            Post(down ? WM_LBUTTONDOWN : WM_LBUTTONUP);
+        } else if (event.button.button == SDL_BUTTON_RIGHT) {
+            g_rightHeld = down;
+            Post(down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT) != 0)
+            Post(WM_CLOSE);
+        else
+            Post(WM_KEYDOWN, VirtualKeyFor(event.key.keysym.sym));
+        break;
+    case SDL_KEYUP:
+        Post(WM_KEYUP, VirtualKeyFor(event.key.keysym.sym));
+        break;
+    case SDL_TEXTINPUT:
+        PostText(event.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void Render() {
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    // The picture rectangle is in window coordinates; the renderer may count in finer pixels.
+    int outputWidth = g_geometry.windowWidth;
+    int outputHeight = g_geometry.windowHeight;
+    SDL_GetRendererOutputSize(g_renderer, &outputWidth, &outputHeight);
+    const double scaleX = static_cast<double>(outputWidth) / std::max(g_geometry.windowWidth, 1);
+    const double scaleY = static_cast<double>(outputHeight) / std::max(g_geometry.windowHeight, 1);
+    const SDL_Rect target{RoundHalfUp(g_geometry.pictureLeft * scaleX), RoundHalfUp(g_geometry.pictureTop * scaleY),
+                          RoundHalfUp(g_geometry.pictureWidth * scaleX),
+                          RoundHalfUp(g_geometry.pictureHeight * scaleY)};
+    SDL_RenderCopy(g_renderer, g_texture, nullptr, &target);
+    SDL_RenderPresent(g_renderer);
+}
+
+bool CanPresent() {
+    return g_texture != nullptr && g_backBuffer != nullptr && g_backBuffer->Width() == LOGICAL_SCREEN_WIDTH &&
+           g_backBuffer->Height() == LOGICAL_SCREEN_HEIGHT;
+}
+} // namespace
+
+CDisplayGeometry ComputeDisplayGeometry(bool fullScreen, int desktopWidth, int desktopHeight) {
+    CDisplayGeometry geometry;
+    if (desktopWidth <= 0 || desktopHeight <= 0)
+        return geometry;
+    if (fullScreen) {
+        geometry.windowWidth = desktopWidth;
+        geometry.windowHeight = desktopHeight;
+        const int64_t width = std::min<int64_t>(desktopWidth, static_cast<int64_t>(desktopHeight) * 4 / 3);
+        geometry.pictureWidth = static_cast<int>(width);
+        geometry.pictureHeight = static_cast<int>(width * 3 / 4);
+        geometry.pictureLeft = (desktopWidth - geometry.pictureWidth) / 2;
+        geometry.pictureTop = (desktopHeight - geometry.pictureHeight) / 2;
+        return geometry;
+    }
+    int width = desktopWidth == 800 ? 800 : LOGICAL_SCREEN_WIDTH;
+    int height = desktopHeight == 600 ? 600 : LOGICAL_SCREEN_HEIGHT;
+    if (width > desktopWidth || height > desktopHeight) {
+        width = static_cast<int>(std::min<int64_t>(desktopWidth, static_cast<int64_t>(desktopHeight) * 4 / 3));
+        height = width * 3 / 4;
+    }
+    geometry.windowWidth = geometry.pictureWidth = std::max(width, 4);
+    geometry.windowHeight = geometry.pictureHeight = std::max(height, 3);
+    return geometry;
+}
+
+int WindowToLogicalX(const CDisplayGeometry& geometry, int windowX) {
+    return RoundHalfUp(static_cast<double>(windowX - geometry.pictureLeft) * LOGICAL_SCREEN_WIDTH /
+                       std::max(geometry.pictureWidth, 1));
+}
+
+int WindowToLogicalY(const CDisplayGeometry& geometry, int windowY) {
+    return RoundHalfUp(static_cast<double>(windowY - geometry.pictureTop) * LOGICAL_SCREEN_HEIGHT /
+                       std::max(geometry.pictureHeight, 1));
+}
+
+bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string& iconPath) {
+    CloseMainWindow();
+    // Closing the window is a message like any other; the program decides when it ends.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return FailStep("SDL_Init");
+    int desktopWidth = g_harness.desktopWidth;
+    int desktopHeight = g_harness.desktopHeight;
+    if (desktopWidth <= 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+            FailStep("SDL_GetDesktopDisplayMode");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        desktopWidth = mode.w;
+        desktopHeight = mode.h;
+    }
+    g_fullScreen = fullScreen;
+    g_geometry = ComputeDisplayGeometry(fullScreen, desktopWidth, desktopHeight);
+    const Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    g_window = SDL_CreateWindow(Latin1ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                g_geometry.windowWidth, g_geometry.windowHeight, flags);
+    if (g_window == nullptr) {
+        FailStep("SDL_CreateWindow");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    UpdateGeometryFromWindow();
+    CSurface icon(32, 32);
+    if (LoadBmpScaled(icon, iconPath)) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.Row(0), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            SDL_SetWindowIcon(g_window, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    SetWaitHook(PumpWindowEvents);
+    return true;
+}
+
+bool CreatePresentTarget() {
+    if (g_window == nullptr)
+        return false;
+    if (!g_harness.render)
+        return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    g_renderer = SDL_CreateRenderer(g_window, -1, 0);
+    if (g_renderer == nullptr)
+        return FailStep("SDL_CreateRenderer");
+    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT);
+    if (g_texture == nullptr)
+        return FailStep("SDL_CreateTexture");
+    return true;
+}
+
+void CloseMainWindow() {
+    if (g_texture != nullptr)
+        SDL_DestroyTexture(g_texture);
+    if (g_renderer != nullptr)
+        SDL_DestroyRenderer(g_renderer);
+    if (g_arrowCursor != nullptr)
+        SDL_FreeCursor(g_arrowCursor);
+    g_texture = nullptr;
+    g_renderer = nullptr;
+    g_arrowCursor = nullptr;
+    if (g_window != nullptr) {
+        SDL_DestroyWindow(g_window);
+        g_window = nullptr;
+        SetWaitHook(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    g_geometry = CDisplayGeometry();
+    g_queue.clear();
+    g_leftHeld = g_rightHeld = false;
+}
+
+bool IsMainWindowOpen() { return g_window != nullptr; }
+CDisplayGeometry GetDisplayGeometry() { return g_geometry; }
+bool IsMainWindowFullScreen() { return g_window != nullptr && g_fullScreen; }
+
+std::string GetMainWindowTitle() { return g_window != nullptr ? Utf8ToLatin1(SDL_GetWindowTitle(g_window)) : ""; }
+
+void SetBackBuffer(const CSurface* backBuffer) { g_backBuffer = backBuffer; }
+
+void PresentBackBuffer() {
+    ++g_harness.presents;
+    if (!CanPresent())
+        return;
+    SDL_UpdateTexture(g_texture, nullptr, g_backBuffer->Row(0), LOGICAL_SCREEN_WIDTH * 4);
+    Render();
+}
+
+void PresentBackBufferRows(int top, int bottom) {
+    ++g_harness.stripPresents;
+    top = std::clamp(top, 0, LOGICAL_SCREEN_HEIGHT);
+    bottom = std::clamp(bottom, top, LOGICAL_SCREEN_HEIGHT);
+    if (!CanPresent() || top == bottom)
+        return;
+    const SDL_Rect rows{0, top, LOGICAL_SCREEN_WIDTH, bottom - top};
+    SDL_UpdateTexture(g_texture, &rows, g_backBuffer->Row(top), LOGICAL_SCREEN_WIDTH * 4);
+    Render();
+}
+
+void SetArrowCursor() {
+    if (g_window == nullptr)
+        return;
+    if (g_arrowCursor == nullptr)
+        g_arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (g_arrowCursor != nullptr)
+        SDL_SetCursor(g_arrowCursor);
+}
+
+void ShowSystemMessage(const std::string& caption, const std::string& text) {
+    if (!g_harness.active &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Latin1ToUtf8(caption).c_str(), Latin1ToUtf8(text).c_str(),
+                                 g_window) == 0)
+        return;
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+void SetWindowProcedure(WindowProcedure procedure) { g_procedure = procedure; }
+
+void PumpWindowEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        ConvertEvent(event);
+}
+
+bool PeekWindowMessage(CWindowMessage& message, bool remove) {
+    PumpWindowEvents();
+    if (g_queue.empty() && g_harness.active) {
+        platforminternal::FeedScriptStep();
+        PumpWindowEvents();
+    }
+    if (g_queue.empty())
+        return false;
+    message = g_queue.front();
+    if (remove)
+        g_queue.pop_front();
+    g_lastX = message.x;
+    g_lastY = message.y;
+    return true;
+}
+
+void DispatchWindowMessage(const CWindowMessage& message) {
+    if (g_procedure != nullptr)
+        g_procedure(message);
+}
+
+int LastMessageX() { return g_lastX; }
+int LastMessageY() { return g_lastY; }
+
+void WaitForWindowEvent(int ms) {
+    if (!g_queue.empty() || g_harness.active || SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return;
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+namespace platforminternal {
+int SystemKeyForVirtualKey(int virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return SDLK_a + (virtualKey - 'A');
+    if (virtualKey >= '0' && virtualKey <= '9')
+        return SDLK_0 + (virtualKey - '0');
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 12)
+        return SDLK_F1 + (virtualKey - VK_F1);
+    for (const CKeyPair& pair : KEY_TABLE)
+        if (pair.virtualKey == virtualKey)
+            return pair.sdl;
+    return SDLK_UNKNOWN;
+}
+
+uint32_t MainWindowSystemId() { return g_window != nullptr ? SDL_GetWindowID(g_window) : 0; }
+const CSurface* CurrentBackBuffer() { return g_backBuffer; }
+} // namespace platforminternal

@@ -1,0 +1,30 @@
+// Shared between the window and the headless test harness; nothing else includes it.
+#pragma once
+
+#include <cstdint>
+
+class CSurface;
+
+namespace platforminternal {
+// Harness state that the window reads.
+struct CHarnessState {
+    bool active = false;          // message boxes go to standard error; empty polls feed the script
+    bool render = true;           // false with the dummy video driver: presents are only counted
+    int desktopWidth = 0;         // the desktop-size seam; 0 means ask the system
+    int desktopHeight = 0;
+    uint64_t presents = 0;        // whole back buffer
+    uint64_t stripPresents = 0;   // rows only
+};
+extern CHarnessState g_harness;
+
+// Called by a poll that finds the queue empty while the harness is active: feeds the next
+// script step into the window system's event queue, or lets the virtual clock move. Throws
+// when the script is used up (headless.cpp).
+void FeedScriptStep();
+
+// The window system's key code for a virtual key, or 0.
+int SystemKeyForVirtualKey(int virtualKey);
+uint32_t MainWindowSystemId();
+// The surface registered with SetBackBuffer.
+const CSurface* CurrentBackBuffer();
+} // namespace platforminternal

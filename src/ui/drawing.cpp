@@ -1,0 +1,450 @@
+// The drawing kit: presenting, colours, fonts and text, boxes and lines, frames, panels, the
+// gauge bar, the fade-in, interface bitmaps and team logos.
+#include "ui/drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "platform/clock.h"
+#include "platform/drawlog.h"
+#include "platform/paths.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "ui/display.h"
+#include "ui/helpers.h"
+#include "ui/input.h"
+
+int g_colorIndex = 0;
+int g_textColorIndex = 100;
+int g_fontIndex = 1;
+int g_textAlign = TEXT_ALIGN_LEFT;
+bool g_batchPresent = false;
+
+const CScreenColor SCREEN_COLOR_TABLE[19] = {
+    {10, 10, 10},    {40, 0, 120},    {220, 0, 0},     {0, 150, 0},     {200, 200, 200},
+    {80, 110, 110},  {255, 255, 0},   {100, 240, 240}, {250, 250, 100}, {100, 250, 100},
+    {0, 150, 255},   {245, 235, 220}, {255, 150, 0},   {255, 150, 150}, {0, 100, 50},
+    {245, 245, 230}, {242, 233, 186}, {40, 40, 60},    {240, 240, 255},
+};
+
+namespace {
+enum class EFace { Sans, Serif, Mono, Blackletter };
+
+struct CScreenFontSpec {
+    EFace face;
+    int height; // cell height in pixels; 0 is the default size (see DefaultFontSize)
+    int weight;
+    bool italic;
+    bool underline;
+};
+
+const CScreenFontSpec SCREEN_FONT_TABLE[SCREEN_FONT_COUNT] = {
+    {EFace::Sans, 14, 600, false, false},  {EFace::Sans, 30, 900, false, false},
+    {EFace::Mono, 0, 500, false, false},   {EFace::Serif, 22, 700, true, false},
+    {EFace::Sans, 16, 600, false, false},  {EFace::Mono, 0, 700, false, false},
+    {EFace::Serif, 22, 600, false, false}, {EFace::Mono, 14, 500, false, false},
+    {EFace::Sans, 16, 600, false, false},  {EFace::Sans, 16, 500, false, false},
+    {EFace::Sans, 15, 500, false, false},  {EFace::Serif, 0, 600, false, true},
+    {EFace::Blackletter, 55, 600, false, false}, {EFace::Serif, 20, 700, false, false},
+    {EFace::Sans, 20, 700, false, false},  {EFace::Sans, 25, 700, false, false},
+};
+
+// The font files of the program folder; "" where a face has no such companion.
+struct CFaceFiles {
+    const char* regular;
+    const char* bold;
+    const char* boldItalic;
+};
+CFaceFiles FilesOf(EFace face) {
+    switch (face) {
+    case EFace::Sans:
+        return {"graphics/arialm.ttf", "graphics/arialmbd.ttf", ""};
+    case EFace::Serif:
+        return {"graphics/timesm.ttf", "graphics/timesmbd.ttf", "graphics/timesmbi.ttf"};
+    case EFace::Mono:
+        return {"graphics/courm.ttf", "graphics/courmbd.ttf", ""};
+    case EFace::Blackletter:
+        break;
+    }
+    return {"graphics/oldengl.ttf", "", ""};
+}
+
+// The default size: the monospaced face's em size at which 111 characters fill the 1024-pixel
+// news ticker, and the cell height that size gives.
+constexpr double DEFAULT_ADVANCE = 1024.0 / 111;
+constexpr double FALLBACK_DEFAULT_EM = 15.375;
+constexpr int FALLBACK_DEFAULT_CELL = 17;
+double g_defaultEm = FALLBACK_DEFAULT_EM;
+int g_defaultCell = FALLBACK_DEFAULT_CELL;
+
+std::array<std::unique_ptr<CFont>, SCREEN_FONT_COUNT> g_fonts;
+std::array<bool, SCREEN_FONT_COUNT> g_fontFromOwnFile{};
+
+void ComputeDefaultFontSize() {
+    g_defaultEm = FALLBACK_DEFAULT_EM;
+    g_defaultCell = FALLBACK_DEFAULT_CELL;
+    const std::string path = ProgramPath(FilesOf(EFace::Mono).regular);
+    if (const auto probe = CFont::OpenAtEmSize(path, 100, 0); probe && probe->TextWidth("0") > 0)
+        g_defaultEm = DEFAULT_ADVANCE * 100 / probe->TextWidth("0");
+    if (const auto font = CFont::OpenAtEmSize(path, g_defaultEm, 0))
+        g_defaultCell = font->CellHeight();
+}
+
+std::unique_ptr<CFont> OpenSized(const std::string& path, const CScreenFontSpec& spec, int style) {
+    if (spec.height > 0)
+        return CFont::OpenAtCellHeight(path, spec.height, style);
+    // The monospaced fonts share one advance, so their columns line up.
+    if (spec.face == EFace::Mono)
+        return CFont::OpenAtEmSize(path, g_defaultEm, style);
+    return CFont::OpenAtCellHeight(path, g_defaultCell, style);
+}
+
+struct CFontCandidate {
+    std::string file;
+    int style; // what the file itself does not have is synthesised
+};
+
+// The files that can give a font, best first.
+std::vector<CFontCandidate> CandidatesFor(const CScreenFontSpec& spec) {
+    const CFaceFiles files = FilesOf(spec.face);
+    const bool bold = spec.weight >= 600;
+    const int underline = spec.underline ? FONT_STYLE_UNDERLINE : 0;
+    std::vector<CFontCandidate> candidates;
+    if (bold && spec.italic && *files.boldItalic != '\0')
+        candidates.push_back({files.boldItalic, underline});
+    if (bold && *files.bold != '\0')
+        candidates.push_back({files.bold, (spec.italic ? FONT_STYLE_ITALIC : 0) | underline});
+    candidates.push_back(
+        {files.regular, (bold ? FONT_STYLE_BOLD : 0) | (spec.italic ? FONT_STYLE_ITALIC : 0) | underline});
+    return candidates;
+}
+
+int AlignedLeft(int x, int width) {
+    if ((g_textAlign & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)
+        return x - width / 2;
+    if ((g_textAlign & TEXT_ALIGN_RIGHT) != 0)
+        return x - width;
+    return x;
+}
+
+const CFont* CurrentFont() {
+    const int font = g_fontIndex >= 1 && g_fontIndex <= SCREEN_FONT_COUNT ? g_fontIndex : 1;
+    return g_fonts[font - 1].get();
+}
+
+// The pen and brush colour: only indices 0..19 exist; any other becomes 19 and stays so.
+int PenColorIndex() {
+    if (g_colorIndex < 0 || g_colorIndex >= SCREEN_COLOR_COUNT)
+        g_colorIndex = SCREEN_COLOR_COUNT - 1;
+    return g_colorIndex;
+}
+
+void AdjustBlitSize(int& width, int& height) {
+    if (width == LOGICAL_SCREEN_WIDTH - 1)
+        width = LOGICAL_SCREEN_WIDTH;
+    if (height == LOGICAL_SCREEN_HEIGHT - 1)
+        height = LOGICAL_SCREEN_HEIGHT;
+}
+
+CDrawRecord ShapeRecord(EDrawKind kind, int left, int top, int right, int bottom) {
+    CDrawRecord record;
+    record.kind = kind;
+    record.left = left;
+    record.top = top;
+    record.right = right;
+    record.bottom = bottom;
+    return record;
+}
+
+struct CBitmapFile {
+    std::unique_ptr<CSurface>* surface;
+    const char* file;
+};
+// In the order they are loaded.
+const CBitmapFile INTERFACE_BITMAPS[] = {
+    {&g_backgroundSurface, "Graphics/default.bmp"},
+    {&g_bc19Surface, "Graphics/bc19.bmp"},
+    {&g_preback2Surface, "Graphics/preback2.bmp"},
+    {&g_preback3Surface, "Graphics/preback3.bmp"},
+    {&g_scrollTrackSurface, "Graphics/slideback.bmp"},
+    {&g_frameTopSurface, "Graphics/hlineo.bmp"},
+    {&g_frameLeftSurface, "Graphics/vlinel.bmp"},
+    {&g_frameBottomSurface, "Graphics/hlineu.bmp"},
+    {&g_frameRightSurface, "Graphics/vliner.bmp"},
+    {&g_cornerTopLeftSurface, "Graphics/eol2.bmp"},
+    {&g_cornerTopRightSurface, "Graphics/eor2.bmp"},
+    {&g_cornerBottomRightSurface, "Graphics/eur2.bmp"},
+    {&g_cornerBottomLeftSurface, "Graphics/eul2.bmp"},
+    {&g_hotSurface, "Graphics/hot.bmp"},
+    {&g_notSurface, "Graphics/not.bmp"},
+    {&g_hofSurface, "Graphics/hof.bmp"},
+    {&g_dialogSurface, "Graphics/wback.bmp"},
+    {&g_ratingBarSurface, "Graphics/raback.bmp"},
+    {&g_buttonSurface, "Graphics/buback1.bmp"},
+    {&g_buttonPressedSurface, "Graphics/buback2.bmp"},
+};
+} // namespace
+
+uint32_t ColorIndexToRgb(int index) {
+    if (index < 0 || index >= 19)
+        return COLOR_WHITE;
+    const CScreenColor& c = SCREEN_COLOR_TABLE[index];
+    return MakeColor(c.red, c.green, c.blue);
+}
+
+void PresentScreen() {
+    if (!g_batchPresent)
+        PresentBackBuffer();
+}
+
+void PresentScreenNow() { PresentBackBuffer(); }
+void PresentScreenStrip(int top, int bottom) { PresentBackBufferRows(top, bottom); }
+
+void BeginScreenBatch() { g_batchPresent = true; }
+
+void EndScreenBatch() {
+    g_batchPresent = false;
+    PresentScreen();
+}
+
+void BlitSurfaceKeyed(const CSurface* surface, int x, int y, int width, int height, int key) {
+    if (surface == nullptr)
+        return;
+    AdjustBlitSize(width, height);
+    if (IsDrawLogOn()) {
+        CDrawRecord record = ShapeRecord(EDrawKind::Blit, x, y, x + width, y + height);
+        record.key = key;
+        record.surface = surface;
+        LogDraw(record);
+    }
+    if (g_backBuffer)
+        StretchBlit(*surface, *g_backBuffer, x, y, width, height, key == 0);
+}
+
+void SetTextColorIndex(int index) { g_textColorIndex = index; }
+int GetTextColorIndex() { return g_textColorIndex; }
+
+void SelectFontIndex(int font) {
+    if (font >= 1 && font <= SCREEN_FONT_COUNT)
+        g_fontIndex = font;
+}
+
+void SetTextAlignment(int flags) { g_textAlign = flags; }
+
+void DrawScreenText(int x, int y, const std::string& text) {
+    AfterGetDcHook();
+    if (IsDrawLogOn()) {
+        CDrawRecord record = ShapeRecord(EDrawKind::Text, x, y, x, y);
+        record.color = g_textColorIndex;
+        record.font = g_fontIndex;
+        record.align = g_textAlign;
+        record.text = text;
+        LogDraw(record);
+    }
+    const CFont* font = CurrentFont();
+    if (font == nullptr || !g_backBuffer)
+        return;
+    font->Draw(*g_backBuffer, AlignedLeft(x, font->TextWidth(text)), y, text, ColorIndexToRgb(g_textColorIndex));
+}
+
+void DrawShadowedText(int x, int y, const std::string& text) {
+    const int color = g_textColorIndex;
+    g_textColorIndex = 0;
+    DrawScreenText(x + 2, y + 2, text);
+    g_textColorIndex = color;
+    DrawScreenText(x, y, text);
+}
+
+int ScreenTextWidth(const std::string& text) {
+    const CFont* font = CurrentFont();
+    return font != nullptr ? font->TextWidth(text) : 0;
+}
+
+void FillBox(int left, int top, int right, int bottom) {
+    const int color = PenColorIndex();
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    if (IsDrawLogOn()) {
+        CDrawRecord record = ShapeRecord(EDrawKind::Box, left, top, right, bottom);
+        record.color = color;
+        LogDraw(record);
+    }
+    if (!g_backBuffer)
+        return;
+    FillSurfaceRect(*g_backBuffer, left, top, right, bottom, COLOR_BLACK);
+    FillSurfaceRect(*g_backBuffer, left + 1, top + 1, right - 1, bottom - 1, ColorIndexToRgb(color));
+}
+
+void DrawLine(int x1, int y1, int x2, int y2) {
+    const int color = PenColorIndex();
+    if (IsDrawLogOn()) {
+        CDrawRecord record = ShapeRecord(EDrawKind::Line, x1, y1, x2, y2);
+        record.color = color;
+        LogDraw(record);
+    }
+    if (g_backBuffer)
+        DrawSurfaceLine(*g_backBuffer, x1, y1, x2, y2, ColorIndexToRgb(color));
+}
+
+void DrawFrame(int left, int top, int right, int bottom) {
+    DrawLine(left, top, right, top);
+    DrawLine(right, top, right, bottom);
+    DrawLine(right, bottom, left, bottom);
+    DrawLine(left, bottom, left, top);
+}
+
+void DrawBitmapFrame(int x, int y, int w, int h) {
+    BlitSurfaceKeyed(g_cornerTopLeftSurface.get(), x - 5, y - 5, 15, 15, 0);
+    BlitSurfaceKeyed(g_frameTopSurface.get(), x + 10, y, w - 20, 5, 0);
+    BlitSurfaceKeyed(g_cornerTopRightSurface.get(), x + w - 10, y - 5, 15, 15, 0);
+    BlitSurfaceKeyed(g_frameRightSurface.get(), x + w - 5, y + 10, 5, h - 10, 0);
+    BlitSurfaceKeyed(g_cornerBottomRightSurface.get(), x + w - 10, y + h - 5, 15, 15, 0);
+    BlitSurfaceKeyed(g_frameBottomSurface.get(), x + 10, y + h, w - 20, 5, 0);
+    BlitSurfaceKeyed(g_cornerBottomLeftSurface.get(), x - 5, y + h - 5, 15, 15, 0);
+    BlitSurfaceKeyed(g_frameLeftSurface.get(), x, y + 10, 5, h - 15, 0);
+}
+
+void SelectPanelTile(int n) {
+    n = std::min(n, TILE_SLOT_COUNT - 1);
+    if (n < 0 || !g_tileSurfaces[n] || !g_panelTexture)
+        return;
+    StretchBlit(*g_tileSurfaces[n], *g_panelTexture, 0, 0, g_panelTexture->Width(), g_panelTexture->Height(), false);
+}
+
+void DrawTranslucentQuad(const CSurface* texture, int x, int y, int w, int h, int alpha) {
+    if (texture == nullptr)
+        return;
+    alpha = std::clamp(alpha, 0, 255);
+    if (IsDrawLogOn()) {
+        CDrawRecord record = ShapeRecord(EDrawKind::Quad, x, y, x + w, y + h);
+        record.alpha = alpha;
+        record.surface = texture;
+        LogDraw(record);
+    }
+    if (!g_backBuffer)
+        return;
+    if (g_useDirect3D) {
+        BlendStretch(*texture, *g_backBuffer, x, y, w, h, alpha);
+    } else {
+        AdjustBlitSize(w, h);
+        StretchBlit(*texture, *g_backBuffer, x, y, w, h, true);
+    }
+}
+
+void DrawTranslucentPanel(int x, int y, int w, int h, int alpha) {
+    DrawTranslucentQuad(g_panelTexture.get(), x, y, w, h, alpha);
+}
+
+void DrawPanel(int x, int y, int w, int h, int alpha) {
+    if (alpha > 0)
+        DrawTranslucentPanel(x, y, w, h, alpha);
+    g_colorIndex = 5;
+    DrawFrame(x, y, x + w, y + h);
+    DrawFrame(x + 1, y + 1, x + w - 1, y + h - 1);
+    g_colorIndex = 4;
+    DrawLine(x, y, x + w + 1, y);
+    DrawLine(x, y + 1, x + w, y + 1);
+    DrawLine(x, y, x, y + h + 1);
+    DrawLine(x + 1, y, x + 1, y + h);
+}
+
+void DrawFramedPanel(int x, int y, int w, int h, int alpha) {
+    DrawTranslucentQuad(g_panelTexture.get(), x + 3, y + 2, w - 6, h, alpha);
+    DrawBitmapFrame(x, y, w, h);
+}
+
+void FadeInScreen() {
+    if (!g_useDirect3D)
+        return;
+    uint32_t start = GetTickCount();
+    SelectPanelTile(0);
+    for (int step = 0; step < 7; ++step) {
+        DrawTranslucentPanel(0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, 30);
+        while (GetTickCount() - start < 20)
+            WaitTicks(1);
+        start = GetTickCount();
+        PresentScreenNow();
+    }
+}
+
+void DrawGaugeBar(int x, int y, int w, int h, int value, int max) {
+    BlitSurfaceKeyed(g_ratingBarSurface.get(), x, y, w, h, 0);
+    if (max <= 0)
+        return;
+    value = std::clamp(value, 0, max);
+    if (value == max)
+        return;
+    static constexpr double FIVE_STEPS[] = {0.0, 0.1, 0.25, 0.5, 0.75};
+    const double fraction = max == 5 ? FIVE_STEPS[value] : static_cast<double>(value) / max;
+    g_colorIndex = 0;
+    FillBox(x + RoundToInt(w * fraction), y, x + w, y + h);
+}
+
+bool LoadBitmapFile(CSurface* surface, const std::string& path) {
+    return surface != nullptr && LoadBmpScaled(*surface, path);
+}
+
+void LoadAllBitmaps() {
+    for (const CBitmapFile& bitmap : INTERFACE_BITMAPS)
+        LoadBitmapFile(bitmap.surface->get(), ProgramPath(bitmap.file));
+    for (int slot = 0; slot < TILE_SLOT_COUNT; ++slot)
+        if (g_tileSurfaces[slot])
+            LoadBitmapFile(g_tileSurfaces[slot].get(), ProgramPath("Graphics/bc" + IntToString(slot + 1) + ".bmp"));
+    LoadBitmapFile(g_tileSurfaces[1].get(), ProgramPath("Graphics/tesb.bmp"));
+}
+
+void DrawTeamLogo(int team, int x, int y, int w, int h) {
+    const std::unique_ptr<CSurface> logo = CreateSystemSurface(150, 150);
+    if (!logo)
+        return;
+    LoadBitmapFile(logo.get(), LeaguePath("logos/logo" + IntToString(team) + ".bmp"));
+    BlitSurfaceKeyed(logo.get(), x, y, w, h, 0);
+}
+
+void CreateFontsAndPens() {
+    ComputeDefaultFontSize();
+    std::set<std::string> reported;
+    std::string anyOpened; // a file that opened, for fonts whose own files are all missing
+    for (int i = 0; i < SCREEN_FONT_COUNT; ++i) {
+        g_fonts[i].reset();
+        g_fontFromOwnFile[i] = false;
+        for (const CFontCandidate& candidate : CandidatesFor(SCREEN_FONT_TABLE[i])) {
+            const std::string path = ProgramPath(candidate.file);
+            g_fonts[i] = OpenSized(path, SCREEN_FONT_TABLE[i], candidate.style);
+            if (g_fonts[i]) {
+                g_fontFromOwnFile[i] = true;
+                if (anyOpened.empty())
+                    anyOpened = path;
+                break;
+            }
+            if (reported.insert(path).second)
+                std::fprintf(stderr, "Font file missing or unreadable: %s\n", ResolvePath(path).c_str());
+        }
+    }
+    if (anyOpened.empty())
+        return;
+    for (int i = 0; i < SCREEN_FONT_COUNT; ++i) {
+        if (g_fonts[i])
+            continue;
+        const CScreenFontSpec& spec = SCREEN_FONT_TABLE[i];
+        const int style = (spec.weight >= 600 ? FONT_STYLE_BOLD : 0) | (spec.italic ? FONT_STYLE_ITALIC : 0) |
+                          (spec.underline ? FONT_STYLE_UNDERLINE : 0);
+        g_fonts[i] = OpenSized(anyOpened, spec, style);
+    }
+}
+
+void RemoveFonts() {
+    for (auto& font : g_fonts)
+        font.reset();
+    g_fontFromOwnFile.fill(false);
+}
+
+bool IsScreenFontFromOwnFile(int font) {
+    return font >= 1 && font <= SCREEN_FONT_COUNT && g_fonts[font - 1] && g_fontFromOwnFile[font - 1];
+}

@@ -1,0 +1,112 @@
+// The drawing kit every screen shares: presenting and batching, the colour table, the
+// sixteen screen fonts and text, boxes, lines and frames, bitmap frames, tiled and
+// translucent panels, the gauge bar, the fade-in, and the interface bitmaps and team logos.
+//
+// Drawing state is global and stays set until a caller changes it. Everything is drawn into
+// g_backBuffer; nothing shows until the screen is presented.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CSurface;
+
+// Colour index of boxes, lines and frames; 20 or more (and any negative index) is used as
+// 19, white, and stored back.
+extern int g_colorIndex;
+// Colour index of text; any index outside 0..18 (screens use 100) is white.
+extern int g_textColorIndex;
+// Font 1..16 of text.
+extern int g_fontIndex;
+// Text alignment: TEXT_ALIGN_LEFT, TEXT_ALIGN_RIGHT or TEXT_ALIGN_CENTER.
+extern int g_textAlign;
+// While set, PresentScreen does nothing.
+extern bool g_batchPresent;
+
+constexpr int TEXT_ALIGN_LEFT = 0;
+constexpr int TEXT_ALIGN_RIGHT = 2;
+constexpr int TEXT_ALIGN_CENTER = 6;
+
+constexpr int SCREEN_COLOR_COUNT = 20;
+constexpr int SCREEN_FONT_COUNT = 16;
+
+struct CScreenColor {
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+};
+// Indices 0..18; every other index is white.
+extern const CScreenColor SCREEN_COLOR_TABLE[19];
+// The pixel of a colour index.
+uint32_t ColorIndexToRgb(int index);
+
+// Presenting. A screen draws everything between BeginScreenBatch and EndScreenBatch, which
+// presents once; a single change outside a batch is followed by PresentScreen.
+void PresentScreen();
+void PresentScreenNow();
+// Shows only rows top..bottom-1 of the back buffer, batch or not (the news ticker).
+void PresentScreenStrip(int top, int bottom);
+void BeginScreenBatch();
+void EndScreenBatch();
+
+// Stretches the whole surface over (x, y, width, height) of the back buffer. Key 0 leaves
+// the back buffer where the surface is pure black; any other key copies every pixel. A width
+// of 1023 counts as 1024 and a height of 767 as 768. A null surface draws nothing.
+void BlitSurfaceKeyed(const CSurface* surface, int x, int y, int width, int height, int key);
+
+void SetTextColorIndex(int index);
+int GetTextColorIndex();
+// 1..16; any other number leaves the font as it is.
+void SelectFontIndex(int font);
+void SetTextAlignment(int flags);
+// Text in the current font, colour and alignment; (x, y) is the top of the text's cell, at
+// its left end, right end or centre by the alignment. Text is Latin-1.
+void DrawScreenText(int x, int y, const std::string& text);
+// The text in colour 0 at (x + 2, y + 2), then in the text colour at (x, y).
+void DrawShadowedText(int x, int y, const std::string& text);
+// Width in pixels of the text in the current font.
+int ScreenTextWidth(const std::string& text);
+
+// A box filling x left..right-1, y top..bottom-1 in g_colorIndex with a one-pixel pure black
+// outline.
+void FillBox(int left, int top, int right, int bottom);
+// A line in g_colorIndex from (x1, y1) up to, not including, (x2, y2).
+void DrawLine(int x1, int y1, int x2, int y2);
+// The four lines (left, top)-(right, top)-(right, bottom)-(left, bottom)-(left, top).
+void DrawFrame(int left, int top, int right, int bottom);
+
+// The frame of corner and edge bitmaps around (x, y, w, h).
+void DrawBitmapFrame(int x, int y, int w, int h);
+// Copies tile slot n (above 19: 19) into the panel texture that the panels draw.
+void SelectPanelTile(int n);
+// With translucency the texture is blended over the rectangle with weight alpha / 255 and its
+// pure black pixels skipped; without it, a keyed blit (key 0).
+void DrawTranslucentQuad(const CSurface* texture, int x, int y, int w, int h, int alpha);
+void DrawTranslucentPanel(int x, int y, int w, int h, int alpha);
+// The panel texture when alpha is above 0, a dark double frame (colour 5) and light top and
+// left edges (colour 4); g_colorIndex is left at 4.
+void DrawPanel(int x, int y, int w, int h, int alpha);
+// The panel texture over (x + 3, y + 2, w - 6, h), then the bitmap frame around (x, y, w, h).
+void DrawFramedPanel(int x, int y, int w, int h, int alpha);
+// With translucency only: the screen sinks into tile 0 in seven steps 20 ms apart.
+void FadeInScreen();
+// The rating bar over (x, y, w, h) with its right part beyond value / max covered in colour 0;
+// with max 5 the filled fractions are 0, 0.1, 0.25, 0.5, 0.75 and 1.
+void DrawGaugeBar(int x, int y, int w, int h, int value, int max);
+
+// Loads a BMP file scaled to the surface's size; a file that cannot be loaded leaves the
+// surface as it was. False when nothing was loaded.
+bool LoadBitmapFile(CSurface* surface, const std::string& path);
+// Loads every interface bitmap of the graphics folder into its surface.
+void LoadAllBitmaps();
+// The league's logos/logo<team>.bmp, keyed (black transparent), over (x, y, w, h).
+void DrawTeamLogo(int team, int x, int y, int w, int h);
+
+// Opens the sixteen screen fonts from the program folder's graphics folder. A missing file
+// falls back to another face that opened; with none, text draws nothing and standard error
+// names the file.
+void CreateFontsAndPens();
+// Closes the fonts.
+void RemoveFonts();
+// True when font n (1..16) opened from its own file (no fallback to another face).
+bool IsScreenFontFromOwnFile(int font);

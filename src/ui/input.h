@@ -1,0 +1,31 @@
+// Mouse and keyboard polling of the screen loops, and the hooks at fixed places of every loop
+// and drawing.
+//
+// The screen loop: g_command := CMD_NONE; LoopIdleHook; when PollLeftClick is true, hit-test
+// GetMouseX/GetMouseY; when a message can be removed, dispatch it and act on WM_KEYDOWN (Enter,
+// Escape, arrows); then act on g_command.
+#pragma once
+
+// Logical position of the last message retrieved from the queue.
+int GetMouseX();
+int GetMouseY();
+// Dispatches the waiting message without removing it, then returns and clears
+// g_leftButtonDown: true once after a press (the same press may be reported twice).
+bool PollLeftClick();
+// Removes and dispatches messages until the left button is released.
+void WaitLeftButtonRelease();
+bool PollRightClick();
+void WaitRightButtonRelease();
+// Removes messages without dispatching them until a key-up has been removed: the key's
+// character and any clicks meanwhile are lost. A close is still dispatched, so it is never lost.
+void WaitKeyUp();
+
+// Top of every screen-loop pass: waits up to 1 ms for input so a waiting screen does not
+// keep a processor busy.
+void LoopIdleHook();
+// Named places with nothing to do: around a button's or panel's drawing, at the start of a
+// full-screen draw, and where a drawing starts on the back buffer.
+void PreDrawHook();
+void PostDrawHook();
+void BeginScreenDrawHook();
+void AfterGetDcHook();
