@@ -191,6 +191,9 @@ void SetDesktopSize(int width, int height) {
     g_harness.desktopHeight = height;
 }
 
+void FailWindowCreation() { g_harness.failWindow = true; }
+void FailPresentTarget() { g_harness.failPresentTarget = true; }
+
 void Click(int x, int y) { Click(x, y, x, y); }
 
 void Click(int x, int y, int releaseX, int releaseY) {

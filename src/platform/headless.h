@@ -37,6 +37,9 @@ void Start(const COptions& options = COptions());
 void Stop();
 // The desktop size the window is fitted to from now on.
 void SetDesktopSize(int width, int height);
+// The next window creation, or the set-up for presenting, fails as if the system refused it.
+void FailWindowCreation();
+void FailPresentTarget();
 
 // Script steps; coordinates are logical (0..1023, 0..767).
 void Click(int x, int y);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -312,8 +313,11 @@ bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string
     g_fullScreen = fullScreen;
     g_geometry = ComputeDisplayGeometry(fullScreen, desktopWidth, desktopHeight);
     const Uint32 flags = SDL_WINDOW_SHOWN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    g_window = SDL_CreateWindow(Latin1ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                g_geometry.windowWidth, g_geometry.windowHeight, flags);
+    if (std::exchange(g_harness.failWindow, false))
+        SDL_SetError("The test refused the window.");
+    else
+            g_window = SDL_CreateWindow(Latin1ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    g_geometry.windowWidth, g_geometry.windowHeight, flags);
     if (g_window == nullptr) {
         FailStep("SDL_CreateWindow");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -336,6 +340,10 @@ bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string
 bool CreatePresentTarget() {
     if (g_window == nullptr)
         return false;
+    if (std::exchange(g_harness.failPresentTarget, false)) {
+        SDL_SetError("The test refused the renderer.");
+        return FailStep("SDL_CreateRenderer");
+    }
     if (!g_harness.render)
         return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -368,6 +376,7 @@ void CloseMainWindow() {
     g_geometry = CDisplayGeometry();
     g_queue.clear();
     g_leftHeld = g_rightHeld = false;
+    g_mouseX = g_mouseY = g_lastX = g_lastY = 0;
 }
 
 bool IsMainWindowOpen() { return g_window != nullptr; }

@@ -12,6 +12,8 @@ struct CHarnessState {
     bool render = true;           // false with the dummy video driver: presents are only counted
     int desktopWidth = 0;         // the desktop-size seam; 0 means ask the system
     int desktopHeight = 0;
+    bool failWindow = false;      // the next window creation fails
+    bool failPresentTarget = false;
     uint64_t presents = 0;        // whole back buffer
     uint64_t stripPresents = 0;   // rows only
 };
