@@ -1,0 +1,114 @@
+// The push button: drawing, mouse tracking, keyboard activation and the focus mark.
+#include "ui/ScreenButton.h"
+
+#include <utility>
+
+#include "platform/window.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+// The face bitmaps fill the whole button: every pixel is copied.
+constexpr int BUTTON_FACE_KEY = 1000;
+
+struct CButtonLook {
+    const CSurface* face;
+    int frameColor;
+    int highlightColor;
+    int captionColor;
+};
+
+CButtonLook LookOf(bool pressed) {
+    if (pressed)
+        return {g_buttonPressedSurface.get(), 4, 5, 5};
+    return {g_buttonSurface.get(), 5, 4, 0};
+}
+} // namespace
+
+CScreenButton::CScreenButton(int left, int top, int right, int bottom, int command, bool bigFont,
+                             std::string caption)
+    : m_left(left), m_top(top), m_right(right), m_bottom(bottom), m_command(command), m_width(right - left),
+      m_height(bottom - top), m_caption(std::move(caption)), m_bigFont(bigFont) {}
+
+void CScreenButton::DrawFace(bool pressed) const {
+    const CButtonLook look = LookOf(pressed);
+    const int l = m_left;
+    const int t = m_top;
+    const int w = m_width;
+    const int h = m_height;
+    PreDrawHook();
+    BlitSurfaceKeyed(look.face, l, t, w - 1, h, BUTTON_FACE_KEY);
+
+    g_colorIndex = look.frameColor;
+    DrawFrame(l, t, l + w - 1, t + h);
+    DrawFrame(l + 1, t + 1, l + w - 2, t + h - 1);
+
+    // Light from the top left.
+    g_colorIndex = look.highlightColor;
+    DrawLine(l, t, l + w, t);
+    DrawLine(l, t + 1, l + w - 1, t + 1);
+    DrawLine(l, t, l, t + h + 1);
+    DrawLine(l + 1, t, l + 1, t + h);
+
+    SelectFontIndex(m_bigFont ? 2 : 1);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(look.captionColor);
+    if (m_leftAligned) {
+        SetTextAlignment(TEXT_ALIGN_LEFT);
+        DrawScreenText(l + 20, t + h / 2 - 7, m_caption);
+    } else if (m_bigFont) {
+        DrawShadowedText(l + w / 2, t + h / 2 - 19, m_caption);
+    } else {
+        DrawScreenText(l + w / 2 + 1, t + h / 2 - 7, m_caption);
+    }
+    PostDrawHook();
+}
+
+void CScreenButton::Draw() const { DrawFace(false); }
+
+void CScreenButton::DrawPressed() const {
+    DrawFace(true);
+    PresentScreen();
+}
+
+void CScreenButton::TrackClick() const {
+    DrawPressed();
+    g_command = m_command;
+    g_leftButtonDown = true;
+    do {
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true))
+            DispatchWindowMessage(message);
+        else
+            WaitForWindowEvent(1);
+        const int x = GetMouseX();
+        const int y = GetMouseY();
+        if (x > m_right || x < m_left || y > m_bottom || y < m_top) {
+            // Cancels the press; a close or redraw the window stored meanwhile still stands.
+            if (g_command == m_command)
+                g_command = CMD_NONE;
+            break;
+        }
+    } while (g_leftButtonDown);
+    g_leftButtonDown = false;
+    Draw();
+    PresentScreen();
+}
+
+void CScreenButton::Activate() const {
+    DrawPressed();
+    WaitKeyUp();
+    if (m_focused)
+        g_command = m_command;
+}
+
+void CScreenButton::Focus() {
+    if (m_command == CMD_CLOSE)
+        m_focused = true;
+}
+
+bool CScreenButton::HitTest(int x, int y) const {
+    return x >= m_left && x <= m_right && y >= m_top && y <= m_bottom;
+}
