@@ -16,6 +16,16 @@ constexpr int WINDOW_LEFT = 145;
 constexpr int WINDOW_TOP = 100;
 constexpr int WINDOW_WIDTH = 720;
 constexpr int WINDOW_HEIGHT = 585;
+
+// The keys that scroll the text; each redraws the whole window.
+struct CScrollKey {
+    int key;
+    void (CTextBox::*scroll)();
+};
+constexpr CScrollKey SCROLL_KEYS[] = {
+    {VK_PRIOR, &CTextBox::PageUp}, {VK_NEXT, &CTextBox::PageDown}, {VK_END, &CTextBox::End},
+    {VK_HOME, &CTextBox::Home},    {VK_UP, &CTextBox::LineUp},     {VK_DOWN, &CTextBox::LineDown},
+};
 } // namespace
 
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
@@ -91,28 +101,16 @@ void CTextFileViewer::HandleKey(int virtualKey) {
     case VK_RIGHT:
         m_buttons.FocusNext();
         return;
-    case VK_PRIOR:
-        m_textBox->PageUp();
-        break;
-    case VK_NEXT:
-        m_textBox->PageDown();
-        break;
-    case VK_END:
-        m_textBox->End();
-        break;
-    case VK_HOME:
-        m_textBox->Home();
-        break;
-    case VK_UP:
-        m_textBox->LineUp();
-        break;
-    case VK_DOWN:
-        m_textBox->LineDown();
-        break;
     default:
-        return;
+        break;
     }
-    Draw();
+    for (const CScrollKey& scrollKey : SCROLL_KEYS) {
+        if (scrollKey.key == virtualKey) {
+            (m_textBox.get()->*scrollKey.scroll)();
+            Draw();
+            return;
+        }
+    }
 }
 
 void CTextFileViewer::Run() {
@@ -127,24 +125,18 @@ void CTextFileViewer::Run() {
             if (message.message == WM_KEYDOWN)
                 HandleKey(message.key);
         }
-        switch (g_command) {
-        case CMD_VIEWER_HTML_EXPORT:
+        void (CTextBox::*action)() = nullptr;
+        if (g_command == CMD_VIEWER_HTML_EXPORT)
+            action = &CTextBox::ExportHtml;
+        else if (g_command == CMD_VIEWER_PRINT)
+            action = &CTextBox::Print;
+        else if (g_command == CMD_VIEWER_TEXT_EXPORT)
+            action = &CTextBox::ExportText;
+        if (action != nullptr) {
+            // The redraw takes the prompt, message and wait panels off the screen.
             g_command = CMD_NONE;
-            m_textBox->ExportHtml();
+            (m_textBox.get()->*action)();
             Draw();
-            break;
-        case CMD_VIEWER_PRINT:
-            g_command = CMD_NONE;
-            m_textBox->Print();
-            Draw();
-            break;
-        case CMD_VIEWER_TEXT_EXPORT:
-            g_command = CMD_NONE;
-            m_textBox->ExportText();
-            Draw();
-            break;
-        default:
-            break;
         }
     } while (g_command != CMD_CLOSE);
     g_command = CMD_NONE;
