@@ -332,6 +332,10 @@ public:
     const CLeagueConference& GetConference(int index) const;
     CLeagueConference& GetConference(int index);
 
+    // Fills m_averageRatingByPosition from every team's best players by position key
+    // (season simulation).
+    void ComputeAverageRatingsByPosition();
+
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }

@@ -30,16 +30,18 @@ bool g_gapPending = false;
 
 int ToWindowX(const CEvent& event) {
     const CDisplayGeometry g = GetDisplayGeometry();
-    return event.pixels ? event.a
-                        : g.pictureLeft + static_cast<int>(std::lround(static_cast<double>(event.a) * g.pictureWidth /
-                                                                       LOGICAL_SCREEN_WIDTH));
+    return event.pixels
+               ? event.a
+               : g.pictureLeft + static_cast<int>(std::lround(static_cast<double>(event.a) * g.pictureWidth /
+                                                              LOGICAL_SCREEN_WIDTH));
 }
 
 int ToWindowY(const CEvent& event) {
     const CDisplayGeometry g = GetDisplayGeometry();
-    return event.pixels ? event.b
-                        : g.pictureTop + static_cast<int>(std::lround(static_cast<double>(event.b) * g.pictureHeight /
-                                                                      LOGICAL_SCREEN_HEIGHT));
+    return event.pixels
+               ? event.b
+               : g.pictureTop + static_cast<int>(std::lround(static_cast<double>(event.b) * g.pictureHeight /
+                                                             LOGICAL_SCREEN_HEIGHT));
 }
 
 void PushButton(const CEvent& event, Uint32 type, Uint8 button) {

@@ -20,7 +20,8 @@ namespace headless {
 
 class CScriptExhausted : public std::runtime_error {
 public:
-    CScriptExhausted() : std::runtime_error("the screen polled for input after the test script was used up") {}
+    CScriptExhausted()
+        : std::runtime_error("the screen polled for input after the test script was used up") {}
 };
 
 struct COptions {

@@ -69,6 +69,11 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 
 // The spelling on disk of one component inside a folder, or empty when none matches.
 std::string FindComponent(const std::string& folder, const std::string& name) {
+    // The exact name needs no listing: most opens take this path.
+    struct stat st {};
+    const std::string exact = (folder.empty() ? std::string() : folder == "/" ? folder : folder + "/") + name;
+    if (lstat(exact.c_str(), &st) == 0)
+        return name;
     const CFolderListing* listing = Listing(folder);
     if (listing == nullptr)
         return std::string();

@@ -98,8 +98,8 @@ void DrawSurfaceLine(CSurface& target, int x1, int y1, int x2, int y2, uint32_t 
     }
 }
 
-void CopySurfaceRect(const CSurface& source, int sourceX, int sourceY, int width, int height, CSurface& target,
-                     int x, int y) {
+void CopySurfaceRect(const CSurface& source, int sourceX, int sourceY, int width, int height,
+                     CSurface& target, int x, int y) {
     // Clip the block against the source, then against the target, keeping both corners in step.
     int64_t sx = sourceX, sy = sourceY, tx = x, ty = y, w = width, h = height;
     const auto clipAxis = [](int64_t& s, int64_t& t, int64_t& length, int sourceLimit, int targetLimit) {
@@ -182,8 +182,8 @@ void BlendStretch(const CSurface& source, CSurface& target, int x, int y, int wi
 
 namespace {
 uint32_t ReadLe32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 // The file header and the size fields of the info header: a BMP signature, a header kind

@@ -11,8 +11,8 @@
 #include <vector>
 
 constexpr uint32_t MakeColor(int red, int green, int blue) {
-    return 0xFF000000u | (static_cast<uint32_t>(red & 0xFF) << 16) | (static_cast<uint32_t>(green & 0xFF) << 8) |
-           static_cast<uint32_t>(blue & 0xFF);
+    return 0xFF000000u | (static_cast<uint32_t>(red & 0xFF) << 16) |
+           (static_cast<uint32_t>(green & 0xFF) << 8) | static_cast<uint32_t>(blue & 0xFF);
 }
 constexpr uint32_t COLOR_BLACK = 0xFF000000u;
 constexpr uint32_t COLOR_WHITE = 0xFFFFFFFFu;
@@ -56,8 +56,8 @@ void FillSurfaceRect(CSurface& target, int left, int top, int right, int bottom,
 // A one-pixel line from (x1, y1) up to, not including, (x2, y2).
 void DrawSurfaceLine(CSurface& target, int x1, int y1, int x2, int y2, uint32_t color);
 // Copies a width x height block of source at (sourceX, sourceY) to target at (x, y), unscaled.
-void CopySurfaceRect(const CSurface& source, int sourceX, int sourceY, int width, int height, CSurface& target,
-                     int x, int y);
+void CopySurfaceRect(const CSurface& source, int sourceX, int sourceY, int width, int height,
+                     CSurface& target, int x, int y);
 // Stretches the whole source over the target rectangle (x, y, width, height), nearest pixel.
 // With blackTransparent the source's pure black pixels leave the target as it was.
 void StretchBlit(const CSurface& source, CSurface& target, int x, int y, int width, int height,

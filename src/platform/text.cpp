@@ -45,9 +45,9 @@ std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> OpenEighths(const std::string& pa
         return font;
     font.reset(TTF_OpenFontDPI(ResolvePath(path).c_str(), std::max(eighths, 1), EIGHTH_DPI, EIGHTH_DPI));
     if (font) {
-        // Sub-pixel positioning keeps fractional advances, so a monospaced line of n
-        // characters is n times the advance wide.
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        // Light hinting keeps the fractional advances (a monospaced line of n characters is
+        // n times the advance wide) and, unlike sub-pixel positioning, the glyph cache.
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
         TTF_SetFontStyle(font.get(), SdlStyle(style));
     }
     return font;
@@ -89,7 +89,8 @@ int CFont::CellHeight() const { return TTF_FontHeight(m_handle->font); }
 
 int CFont::TextWidth(const std::string& latin1) const {
     int width = 0;
-    if (latin1.empty() || latin1[0] == '\0' || TTF_SizeText(m_handle->font, latin1.c_str(), &width, nullptr) != 0)
+    if (latin1.empty() || latin1[0] == '\0' ||
+        TTF_SizeText(m_handle->font, latin1.c_str(), &width, nullptr) != 0)
         return 0;
     return width;
 }
@@ -105,12 +106,14 @@ void CFont::Draw(CSurface& target, int x, int y, const std::string& latin1, uint
     if (text->format->format == SDL_PIXELFORMAT_ARGB8888) {
         const int left = std::max(x, 0);
         const int top = std::max(y, 0);
-        const int right = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(x) + text->w, target.Width()));
-        const int bottom = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(y) + text->h, target.Height()));
+        const int right =
+            static_cast<int>(std::min<int64_t>(static_cast<int64_t>(x) + text->w, target.Width()));
+        const int bottom =
+            static_cast<int>(std::min<int64_t>(static_cast<int64_t>(y) + text->h, target.Height()));
         const uint32_t source = color | 0xFF000000u;
         for (int ty = top; ty < bottom; ++ty) {
-            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(text->pixels) +
-                                                               static_cast<std::size_t>(ty - y) * text->pitch);
+            const auto* in = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(text->pixels) + static_cast<std::size_t>(ty - y) * text->pitch);
             uint32_t* out = target.Row(ty);
             for (int tx = left; tx < right; ++tx) {
                 const uint32_t coverage = in[tx - x] >> 24;

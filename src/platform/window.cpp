@@ -45,14 +45,17 @@ struct CKeyPair {
     int virtualKey;
 };
 constexpr CKeyPair KEY_TABLE[] = {
-    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},   {SDLK_KP_ENTER, VK_RETURN},
-    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},    {SDLK_LCTRL, VK_CONTROL},   {SDLK_RCTRL, VK_CONTROL},
-    {SDLK_LALT, VK_MENU},      {SDLK_RALT, VK_MENU},       {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, VK_SPACE},
-    {SDLK_PAGEUP, VK_PRIOR},   {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_END, VK_END},         {SDLK_HOME, VK_HOME},
-    {SDLK_LEFT, VK_LEFT},      {SDLK_UP, VK_UP},           {SDLK_RIGHT, VK_RIGHT},     {SDLK_DOWN, VK_DOWN},
-    {SDLK_DELETE, VK_DELETE},  {SDLK_KP_0, VK_NUMPAD0},    {SDLK_KP_1, VK_NUMPAD0 + 1}, {SDLK_KP_2, VK_NUMPAD0 + 2},
-    {SDLK_KP_3, VK_NUMPAD0 + 3}, {SDLK_KP_4, VK_NUMPAD0 + 4}, {SDLK_KP_5, VK_NUMPAD0 + 5}, {SDLK_KP_6, VK_NUMPAD0 + 6},
-    {SDLK_KP_7, VK_NUMPAD0 + 7}, {SDLK_KP_8, VK_NUMPAD0 + 8}, {SDLK_KP_9, VK_NUMPAD0 + 9},
+    {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},          {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},  {SDLK_LSHIFT, VK_SHIFT},     {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},    {SDLK_LALT, VK_MENU},
+    {SDLK_RALT, VK_MENU},        {SDLK_ESCAPE, VK_ESCAPE},    {SDLK_SPACE, VK_SPACE},
+    {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},    {SDLK_END, VK_END},
+    {SDLK_HOME, VK_HOME},        {SDLK_LEFT, VK_LEFT},        {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},      {SDLK_DOWN, VK_DOWN},        {SDLK_DELETE, VK_DELETE},
+    {SDLK_KP_0, VK_NUMPAD0},     {SDLK_KP_1, VK_NUMPAD0 + 1}, {SDLK_KP_2, VK_NUMPAD0 + 2},
+    {SDLK_KP_3, VK_NUMPAD0 + 3}, {SDLK_KP_4, VK_NUMPAD0 + 4}, {SDLK_KP_5, VK_NUMPAD0 + 5},
+    {SDLK_KP_6, VK_NUMPAD0 + 6}, {SDLK_KP_7, VK_NUMPAD0 + 7}, {SDLK_KP_8, VK_NUMPAD0 + 8},
+    {SDLK_KP_9, VK_NUMPAD0 + 9},
 };
 
 int VirtualKeyFor(SDL_Keycode key) {
@@ -244,9 +247,9 @@ void Render() {
     SDL_GetRendererOutputSize(g_renderer, &outputWidth, &outputHeight);
     const double scaleX = static_cast<double>(outputWidth) / std::max(g_geometry.windowWidth, 1);
     const double scaleY = static_cast<double>(outputHeight) / std::max(g_geometry.windowHeight, 1);
-    const SDL_Rect target{RoundHalfUp(g_geometry.pictureLeft * scaleX), RoundHalfUp(g_geometry.pictureTop * scaleY),
-                          RoundHalfUp(g_geometry.pictureWidth * scaleX),
-                          RoundHalfUp(g_geometry.pictureHeight * scaleY)};
+    const SDL_Rect target{
+        RoundHalfUp(g_geometry.pictureLeft * scaleX), RoundHalfUp(g_geometry.pictureTop * scaleY),
+        RoundHalfUp(g_geometry.pictureWidth * scaleX), RoundHalfUp(g_geometry.pictureHeight * scaleY)};
     SDL_RenderCopy(g_renderer, g_texture, nullptr, &target);
     SDL_RenderPresent(g_renderer);
 }
@@ -274,7 +277,8 @@ CDisplayGeometry ComputeDisplayGeometry(bool fullScreen, int desktopWidth, int d
     int width = desktopWidth == 800 ? 800 : LOGICAL_SCREEN_WIDTH;
     int height = desktopHeight == 600 ? 600 : LOGICAL_SCREEN_HEIGHT;
     if (width > desktopWidth || height > desktopHeight) {
-        width = static_cast<int>(std::min<int64_t>(desktopWidth, static_cast<int64_t>(desktopHeight) * 4 / 3));
+        width =
+            static_cast<int>(std::min<int64_t>(desktopWidth, static_cast<int64_t>(desktopHeight) * 4 / 3));
         height = width * 3 / 4;
     }
     geometry.windowWidth = geometry.pictureWidth = std::max(width, 4);
@@ -316,8 +320,9 @@ bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string
     if (std::exchange(g_harness.failWindow, false))
         SDL_SetError("The test refused the window.");
     else
-            g_window = SDL_CreateWindow(Latin1ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    g_geometry.windowWidth, g_geometry.windowHeight, flags);
+        g_window =
+            SDL_CreateWindow(Latin1ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             g_geometry.windowWidth, g_geometry.windowHeight, flags);
     if (g_window == nullptr) {
         FailStep("SDL_CreateWindow");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -383,7 +388,9 @@ bool IsMainWindowOpen() { return g_window != nullptr; }
 CDisplayGeometry GetDisplayGeometry() { return g_geometry; }
 bool IsMainWindowFullScreen() { return g_window != nullptr && g_fullScreen; }
 
-std::string GetMainWindowTitle() { return g_window != nullptr ? Utf8ToLatin1(SDL_GetWindowTitle(g_window)) : ""; }
+std::string GetMainWindowTitle() {
+    return g_window != nullptr ? Utf8ToLatin1(SDL_GetWindowTitle(g_window)) : "";
+}
 
 void SetBackBuffer(const CSurface* backBuffer) { g_backBuffer = backBuffer; }
 
@@ -416,9 +423,8 @@ void SetArrowCursor() {
 }
 
 void ShowSystemMessage(const std::string& caption, const std::string& text) {
-    if (!g_harness.active &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Latin1ToUtf8(caption).c_str(), Latin1ToUtf8(text).c_str(),
-                                 g_window) == 0)
+    if (!g_harness.active && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Latin1ToUtf8(caption).c_str(),
+                                                      Latin1ToUtf8(text).c_str(), g_window) == 0)
         return;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }

@@ -8,14 +8,14 @@ class CSurface;
 namespace platforminternal {
 // Harness state that the window reads.
 struct CHarnessState {
-    bool active = false;          // message boxes go to standard error; empty polls feed the script
-    bool render = true;           // false with the dummy video driver: presents are only counted
-    int desktopWidth = 0;         // the desktop-size seam; 0 means ask the system
+    bool active = false;  // message boxes go to standard error; empty polls feed the script
+    bool render = true;   // false with the dummy video driver: presents are only counted
+    int desktopWidth = 0; // the desktop-size seam; 0 means ask the system
     int desktopHeight = 0;
-    bool failWindow = false;      // the next window creation fails
+    bool failWindow = false; // the next window creation fails
     bool failPresentTarget = false;
-    uint64_t presents = 0;        // whole back buffer
-    uint64_t stripPresents = 0;   // rows only
+    uint64_t presents = 0;      // whole back buffer
+    uint64_t stripPresents = 0; // rows only
 };
 extern CHarnessState g_harness;
 

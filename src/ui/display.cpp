@@ -2,6 +2,8 @@
 // the display surfaces.
 #include "ui/display.h"
 
+#include "league/Park.h"
+
 #include <new>
 
 #include "platform/files.h"
@@ -106,12 +108,11 @@ void ReadGraphicsIni() {
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty())
-            line = " ";
-        line = LowerAscii(line);
-        if (line[0] == '/')
+        // An empty line holds no key; a line starting with "/" is a comment.
+        if (line.empty() || line[0] == '/')
             continue;
-        line += ",";
+        line = LowerAscii(line);
+        line.push_back(',');
         const std::string key = GetCsvField(0, line);
         const std::string value = GetCsvField(1, line);
         if (key == "fullscreen mode")
@@ -225,8 +226,12 @@ std::unique_ptr<CSurface> CreateSystemSurface(int width, int height) {
     }
 }
 
-std::unique_ptr<CSurface> CreateVideoSurface(int width, int height) { return CreateSystemSurface(width, height); }
-std::unique_ptr<CSurface> CreateTextureSurface(int width, int height) { return CreateSystemSurface(width, height); }
+std::unique_ptr<CSurface> CreateVideoSurface(int width, int height) {
+    return CreateSystemSurface(width, height);
+}
+std::unique_ptr<CSurface> CreateTextureSurface(int width, int height) {
+    return CreateSystemSurface(width, height);
+}
 
 std::string ParkPicturePath(const std::string& pictureName) {
     // The name comes from a league file that the ballpark editor writes: it may only name a
@@ -239,7 +244,9 @@ std::string ParkPicturePath(const std::string& pictureName) {
 void LoadParkBackground(int park) {
     if (park == 0)
         park = RandomInt(30);
-    const std::string path = ParkPicturePath(ReadParkPictureName(park));
+    CPark record;
+    record.Load(park);
+    const std::string path = ParkPicturePath(record.GetPictureFile());
     if (!path.empty())
         LoadBitmapFile(g_backgroundSurface.get(), path);
 }

@@ -88,5 +88,3 @@ void LoadParkBackground(int park);
 // The path of a park picture named in a park record, or "" when the name is empty, longer
 // than 20 bytes or not a plain file name.
 std::string ParkPicturePath(const std::string& pictureName);
-// The picture file name that park p's record holds ("" for none).
-std::string ReadParkPictureName(int park);

@@ -43,14 +43,14 @@ struct CScreenFontSpec {
 };
 
 const CScreenFontSpec SCREEN_FONT_TABLE[SCREEN_FONT_COUNT] = {
-    {EFace::Sans, 14, 600, false, false},  {EFace::Sans, 30, 900, false, false},
-    {EFace::Mono, 0, 500, false, false},   {EFace::Serif, 22, 700, true, false},
-    {EFace::Sans, 16, 600, false, false},  {EFace::Mono, 0, 700, false, false},
-    {EFace::Serif, 22, 600, false, false}, {EFace::Mono, 14, 500, false, false},
-    {EFace::Sans, 16, 600, false, false},  {EFace::Sans, 16, 500, false, false},
-    {EFace::Sans, 15, 500, false, false},  {EFace::Serif, 0, 600, false, true},
+    {EFace::Sans, 14, 600, false, false},        {EFace::Sans, 30, 900, false, false},
+    {EFace::Mono, 0, 500, false, false},         {EFace::Serif, 22, 700, true, false},
+    {EFace::Sans, 16, 600, false, false},        {EFace::Mono, 0, 700, false, false},
+    {EFace::Serif, 22, 600, false, false},       {EFace::Mono, 14, 500, false, false},
+    {EFace::Sans, 16, 600, false, false},        {EFace::Sans, 16, 500, false, false},
+    {EFace::Sans, 15, 500, false, false},        {EFace::Serif, 0, 600, false, true},
     {EFace::Blackletter, 55, 600, false, false}, {EFace::Serif, 20, 700, false, false},
-    {EFace::Sans, 20, 700, false, false},  {EFace::Sans, 25, 700, false, false},
+    {EFace::Sans, 20, 700, false, false},        {EFace::Sans, 25, 700, false, false},
 };
 
 // The font files of the program folder; "" where a face has no such companion.
@@ -248,7 +248,8 @@ void DrawScreenText(int x, int y, const std::string& text) {
     const CFont* font = CurrentFont();
     if (font == nullptr || !g_backBuffer)
         return;
-    font->Draw(*g_backBuffer, AlignedLeft(x, font->TextWidth(text)), y, text, ColorIndexToRgb(g_textColorIndex));
+    font->Draw(*g_backBuffer, AlignedLeft(x, font->TextWidth(text)), y, text,
+               ColorIndexToRgb(g_textColorIndex));
 }
 
 void DrawShadowedText(int x, int y, const std::string& text) {
@@ -314,7 +315,8 @@ void SelectPanelTile(int n) {
     n = std::min(n, TILE_SLOT_COUNT - 1);
     if (n < 0 || !g_tileSurfaces[n] || !g_panelTexture)
         return;
-    StretchBlit(*g_tileSurfaces[n], *g_panelTexture, 0, 0, g_panelTexture->Width(), g_panelTexture->Height(), false);
+    StretchBlit(*g_tileSurfaces[n], *g_panelTexture, 0, 0, g_panelTexture->Width(), g_panelTexture->Height(),
+                false);
 }
 
 void DrawTranslucentQuad(const CSurface* texture, int x, int y, int w, int h, int alpha) {
@@ -395,7 +397,8 @@ void LoadAllBitmaps() {
         LoadBitmapFile(bitmap.surface->get(), ProgramPath(bitmap.file));
     for (int slot = 0; slot < TILE_SLOT_COUNT; ++slot)
         if (g_tileSurfaces[slot])
-            LoadBitmapFile(g_tileSurfaces[slot].get(), ProgramPath("Graphics/bc" + IntToString(slot + 1) + ".bmp"));
+            LoadBitmapFile(g_tileSurfaces[slot].get(),
+                           ProgramPath("Graphics/bc" + IntToString(slot + 1) + ".bmp"));
     LoadBitmapFile(g_tileSurfaces[1].get(), ProgramPath("Graphics/tesb.bmp"));
 }
 

@@ -1,7 +1,9 @@
 // Definitions of the sort predicates, one per row of the key tables.
 #include "ui/sortpredicates.h"
 
+#include "league/Coach.h"
 #include "league/Player.h"
+#include "league/Team.h"
 
 namespace {
 // The fielding line the fielding predicates compare.

@@ -322,11 +322,27 @@ class CCoach;
 // Career totals of the player record.
 #define KORVANE_CAREER_SORT_KEYS(X)
 
-// Team records.
-#define KORVANE_TEAM_SORT_KEYS(X)
+// Team records. Equal games behind: the larger winning percentage first, whatever the
+// direction.
+#define KORVANE_TEAM_SORT_KEYS(X)                                                                            \
+    X(CompareTeamsWinPct, CTeam, r->m_winPct, PLAIN, none)                                                   \
+    X(CompareTeamsName, CTeam, sortdetail::FieldText(r->m_name), TEXT, none)                                 \
+    X(CompareTeamsGamesBehind, CTeam, r->m_gamesBehind, WINPCT, CompareTeamsWinPct)
 
-// Coach records.
-#define KORVANE_COACH_SORT_KEYS(X)
+// Coach records: the int keys compare their low byte as a one-character text.
+#define KORVANE_COACH_SORT_KEYS(X)                                                                           \
+    X(CompareCoachesName, CCoach, sortdetail::FieldText(r->m_lastName), TEXT, none)                          \
+    X(CompareCoachesExperience, CCoach, r->m_experience, LOWBYTE, none)                                      \
+    X(CompareCoachesHittingCoachSkill, CCoach, r->m_hittingCoach, LOWBYTE, none)                             \
+    X(CompareCoachesPitchingCoachSkill, CCoach, r->m_pitchingCoach, LOWBYTE, none)                           \
+    X(CompareCoachesScoutHittingSkill, CCoach, r->m_scoutHitting, LOWBYTE, none)                             \
+    X(CompareCoachesScoutPitchingSkill, CCoach, r->m_scoutPitching, LOWBYTE, none)                           \
+    X(CompareCoachesDevelopHittingSkill, CCoach, r->m_developHitting, LOWBYTE, none)                         \
+    X(CompareCoachesDevelopPitchingSkill, CCoach, r->m_developPitching, LOWBYTE, none)                       \
+    X(CompareCoachesType, CCoach, r->m_type, LOWBYTE, none)                                                  \
+    X(CompareCoachesAge, CCoach, r->m_age, LOWBYTE, none)                                                    \
+    X(CompareCoachesWorkPreference, CCoach, r->m_workPreference, LOWBYTE, none)                              \
+    X(CompareCoachesOverallRating, CCoach, r->m_overall, LOWBYTE, none)
 
 KORVANE_PLAYER_SORT_KEYS(KORVANE_DECLARE_SORT_PREDICATE)
 KORVANE_CAREER_SORT_KEYS(KORVANE_DECLARE_SORT_PREDICATE)

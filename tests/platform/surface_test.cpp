@@ -35,10 +35,11 @@ std::string PalettedBmp() {
     std::string pixels = std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x01\x00\x00", 4); // bottom-up
     std::string palette = Le(0x00FF0000, 4) + Le(0x000000FF, 4);
     std::string info = Le(40, 4) + Le(2, 4) + Le(2, 4) + Le(1, 2) + Le(8, 2) + Le(0, 4) +
-                       Le(static_cast<uint32_t>(pixels.size()), 4) + Le(2835, 4) + Le(2835, 4) + Le(2, 4) + Le(0, 4);
+                       Le(static_cast<uint32_t>(pixels.size()), 4) + Le(2835, 4) + Le(2835, 4) + Le(2, 4) +
+                       Le(0, 4);
     const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size());
-    return "BM" + Le(offset + static_cast<uint32_t>(pixels.size()), 4) + Le(0, 4) + Le(offset, 4) + info + palette +
-           pixels;
+    return "BM" + Le(offset + static_cast<uint32_t>(pixels.size()), 4) + Le(0, 4) + Le(offset, 4) + info +
+           palette + pixels;
 }
 } // namespace
 
@@ -55,39 +56,41 @@ TEST(SurfaceTest, FillIsClippedForAnyCoordinates) {
         int left, top, right, bottom, expected;
     };
     const CCase cases[] = {
-        {2, 3, 5, 4, 3},                       // inside: x 2..4, y 3
-        {-5, -5, 2, 2, 4},                     // over the top-left corner
-        {8, 8, 20, 20, 4},                     // over the bottom-right corner
-        {5, 5, 5, 9, 0},                       // empty
-        {7, 7, 3, 3, 0},                       // reversed: nothing
+        {2, 3, 5, 4, 3},                           // inside: x 2..4, y 3
+        {-5, -5, 2, 2, 4},                         // over the top-left corner
+        {8, 8, 20, 20, 4},                         // over the bottom-right corner
+        {5, 5, 5, 9, 0},                           // empty
+        {7, 7, 3, 3, 0},                           // reversed: nothing
         {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 100}, // everything, without overflow
         {INT_MAX - 1, 0, INT_MAX, 10, 0},
     };
     for (const CCase& c : cases) {
         CSurface surface(10, 10);
         FillSurfaceRect(surface, c.left, c.top, c.right, c.bottom, RED);
-        EXPECT_EQ(CountColor(surface, RED), c.expected) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+        EXPECT_EQ(CountColor(surface, RED), c.expected)
+            << c.left << "," << c.top << "," << c.right << "," << c.bottom;
     }
 }
 
 TEST(SurfaceTest, LinesOmitTheirEndPoint) {
     struct CCase {
         int x1, y1, x2, y2, count;
-        int lastX, lastY;   // drawn
-        int endX, endY;     // not drawn
+        int lastX, lastY; // drawn
+        int endX, endY;   // not drawn
     };
     const CCase cases[] = {
-        {1, 1, 6, 1, 5, 5, 1, 6, 1},   // right
-        {6, 2, 1, 2, 5, 2, 2, 1, 2},   // left
-        {3, 1, 3, 7, 6, 3, 6, 3, 7},   // down
-        {3, 7, 3, 1, 6, 3, 2, 3, 1},   // up
-        {0, 0, 4, 4, 4, 3, 3, 4, 4},   // diagonal
-        {8, 0, 0, 8, 8, 1, 7, 0, 8},   // diagonal back
+        {1, 1, 6, 1, 5, 5, 1, 6, 1}, // right
+        {6, 2, 1, 2, 5, 2, 2, 1, 2}, // left
+        {3, 1, 3, 7, 6, 3, 6, 3, 7}, // down
+        {3, 7, 3, 1, 6, 3, 2, 3, 1}, // up
+        {0, 0, 4, 4, 4, 3, 3, 4, 4}, // diagonal
+        {8, 0, 0, 8, 8, 1, 7, 0, 8}, // diagonal back
     };
     for (const CCase& c : cases) {
         CSurface surface(10, 10);
         DrawSurfaceLine(surface, c.x1, c.y1, c.x2, c.y2, GREEN);
-        EXPECT_EQ(CountColor(surface, GREEN), c.count) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+        EXPECT_EQ(CountColor(surface, GREEN), c.count)
+            << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
         EXPECT_EQ(surface.Pixel(c.x1, c.y1), GREEN);
         EXPECT_EQ(surface.Pixel(c.lastX, c.lastY), GREEN);
         EXPECT_EQ(surface.Pixel(c.endX, c.endY), COLOR_BLACK);

@@ -71,10 +71,10 @@ TEST(DisplayGeometryTest, WindowAndPictureFitTheDesktop) {
     for (const CCase& c : cases) {
         const CDisplayGeometry g = ComputeDisplayGeometry(c.fullScreen, c.desktopWidth, c.desktopHeight);
         const CDisplayGeometry& e = c.expected;
-        EXPECT_EQ(std::vector<int>({g.windowWidth, g.windowHeight, g.pictureLeft, g.pictureTop, g.pictureWidth,
-                                    g.pictureHeight}),
-                  std::vector<int>({e.windowWidth, e.windowHeight, e.pictureLeft, e.pictureTop, e.pictureWidth,
-                                    e.pictureHeight}))
+        EXPECT_EQ(std::vector<int>({g.windowWidth, g.windowHeight, g.pictureLeft, g.pictureTop,
+                                    g.pictureWidth, g.pictureHeight}),
+                  std::vector<int>({e.windowWidth, e.windowHeight, e.pictureLeft, e.pictureTop,
+                                    e.pictureWidth, e.pictureHeight}))
             << c.fullScreen << " " << c.desktopWidth << "x" << c.desktopHeight;
     }
     const CDisplayGeometry small = ComputeDisplayGeometry(false, 800, 600);
@@ -94,25 +94,26 @@ TEST_F(WindowTest, InputBecomesMessagesInOrder) {
     headless::RightClick(5, 6);
     headless::Close();
     const std::vector<CWindowMessage> expected = {
-        {WM_KEYDOWN, 'A', 0, 0},     {WM_CHAR, 'a', 0, 0},           {WM_KEYUP, 'A', 0, 0},
-        {WM_KEYDOWN, 0, 0, 0},       {WM_CHAR, 0xE9, 0, 0},          {WM_KEYUP, 0, 0, 0},
-        {WM_KEYDOWN, VK_SPACE, 0, 0}, {WM_CHAR, ' ', 0, 0},          {WM_KEYUP, VK_SPACE, 0, 0},
+        {WM_KEYDOWN, 'A', 0, 0},       {WM_CHAR, 'a', 0, 0},        {WM_KEYUP, 'A', 0, 0},
+        {WM_KEYDOWN, 0, 0, 0},         {WM_CHAR, 0xE9, 0, 0},       {WM_KEYUP, 0, 0, 0},
+        {WM_KEYDOWN, VK_SPACE, 0, 0},  {WM_CHAR, ' ', 0, 0},        {WM_KEYUP, VK_SPACE, 0, 0},
         {WM_KEYDOWN, VK_RETURN, 0, 0}, {WM_KEYUP, VK_RETURN, 0, 0}, // Enter types no character
-        {WM_MOUSEMOVE, 0, 10, 20},   {WM_LBUTTONDOWN, 0, 10, 20},    {WM_MOUSEMOVE, 0, 30, 40},
-        {WM_LBUTTONUP, 0, 30, 40},   {WM_MOUSEMOVE, 0, 5, 6},        {WM_RBUTTONDOWN, 0, 5, 6},
-        {WM_RBUTTONUP, 0, 5, 6},     {WM_CLOSE, 0, 5, 6},
+        {WM_MOUSEMOVE, 0, 10, 20},     {WM_LBUTTONDOWN, 0, 10, 20}, {WM_MOUSEMOVE, 0, 30, 40},
+        {WM_LBUTTONUP, 0, 30, 40},     {WM_MOUSEMOVE, 0, 5, 6},     {WM_RBUTTONDOWN, 0, 5, 6},
+        {WM_RBUTTONUP, 0, 5, 6},       {WM_CLOSE, 0, 5, 6},
     };
     EXPECT_EQ(Drain(), expected);
 }
 
 TEST_F(WindowTest, TypedControlCharactersFollowTheirKeys) {
     Open();
-    headless::Type("\t\b\x1B" "A");
+    headless::Type("\t\b\x1B"
+                   "A");
     const std::vector<CWindowMessage> expected = {
-        {WM_KEYDOWN, VK_TAB, 0, 0},    {WM_CHAR, '\t', 0, 0}, {WM_KEYUP, VK_TAB, 0, 0},
-        {WM_KEYDOWN, VK_BACK, 0, 0},   {WM_KEYUP, VK_BACK, 0, 0},
-        {WM_KEYDOWN, VK_ESCAPE, 0, 0}, {WM_KEYUP, VK_ESCAPE, 0, 0},
-        {WM_KEYDOWN, 'A', 0, 0},       {WM_CHAR, 'A', 0, 0},  {WM_KEYUP, 'A', 0, 0},
+        {WM_KEYDOWN, VK_TAB, 0, 0},  {WM_CHAR, '\t', 0, 0},     {WM_KEYUP, VK_TAB, 0, 0},
+        {WM_KEYDOWN, VK_BACK, 0, 0}, {WM_KEYUP, VK_BACK, 0, 0}, {WM_KEYDOWN, VK_ESCAPE, 0, 0},
+        {WM_KEYUP, VK_ESCAPE, 0, 0}, {WM_KEYDOWN, 'A', 0, 0},   {WM_CHAR, 'A', 0, 0},
+        {WM_KEYUP, 'A', 0, 0},
     };
     EXPECT_EQ(Drain(), expected);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/headless.h"
+#include "platform/paths.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 
@@ -22,7 +23,7 @@ const CFontSource TEST_FONTS[] = {
     {"timesmbi.ttf", "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"},
     {"courm.ttf", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
     {"courmbd.ttf", "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"},
-    {"oldengl.ttf", "/usr/share/fonts/opentype/gotico-antiqua/Rusch-GoticoAntiqua100G.otf"},
+    {"oldengl.ttf", "/usr/share/fonts/opentype/gotico-antiqua/Jessen-Cicero12.otf"},
 };
 } // namespace
 
@@ -34,6 +35,7 @@ void InstallTestFonts(const std::string& programFolder) {
             throw std::runtime_error(std::string("font package file missing: ") + font.installed);
         fs::create_symlink(font.installed, graphics / font.name);
     }
+    InvalidatePathCache();
 }
 
 void ResetDisplayGlobals() {

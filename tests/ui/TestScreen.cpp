@@ -1,4 +1,4 @@
-// The loop of the stand-in screen.
+// The loop of the stand-in screen and the draw-log readers.
 #include "TestScreen.h"
 
 #include "platform/headless.h"
@@ -9,8 +9,12 @@
 int CTestScreen::RunPass() {
     g_command = CMD_NONE;
     LoopIdleHook();
-    if (PollLeftClick())
-        m_buttons.HandleClick();
+    if (PollLeftClick() && !m_buttons.HandleClick()) {
+        for (CScreenMenuBar* bar : m_bars)
+            bar->HandleClick();
+    }
+    for (CScreenMenuBar* bar : m_bars)
+        bar->Update();
     CWindowMessage message;
     if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
         g_command = CMD_CLOSE;
@@ -26,4 +30,19 @@ int CTestScreen::Run() {
     } catch (const headless::CScriptExhausted&) {
         return CMD_NONE;
     }
+}
+
+std::vector<CDrawRecord> DrawnRecords(EDrawKind kind) {
+    std::vector<CDrawRecord> found;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == kind)
+            found.push_back(record);
+    return found;
+}
+
+std::vector<CLineDrawn> LinesDrawn() {
+    std::vector<CLineDrawn> lines;
+    for (const CDrawRecord& r : DrawnRecords(EDrawKind::Line))
+        lines.push_back({r.left, r.top, r.right, r.bottom, r.color});
+    return lines;
 }

@@ -1,11 +1,13 @@
-// A stand-in screen for the toolkit tests: buttons driven by the loop every
-// screen runs, on the headless display.
+// A stand-in screen for the toolkit tests: buttons and menu bars driven by the loop every
+// screen runs, on the headless display; and what the tests read back from the draw log.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "platform/drawlog.h"
 #include "ui/ScreenButtons.h"
+#include "ui/ScreenMenu.h"
 
 class CTestScreen {
 public:
@@ -15,4 +17,17 @@ public:
     // One pass of the loop; the command it left.
     int RunPass();
 
-    CScreenButtons m_buttons;};
+    CScreenButtons m_buttons;
+    // Not owned; each one is updated once a pass, after the buttons had the click.
+    std::vector<CScreenMenuBar*> m_bars;
+};
+
+// The draw log's records of one kind, in order.
+std::vector<CDrawRecord> DrawnRecords(EDrawKind kind);
+
+// A line as drawn: from (x1, y1) up to (x2, y2) in a colour index.
+struct CLineDrawn {
+    int x1, y1, x2, y2, color;
+    bool operator==(const CLineDrawn&) const = default;
+};
+std::vector<CLineDrawn> LinesDrawn();

@@ -19,16 +19,9 @@ class ScreenButtonTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(m_display.Open(), 0); }
 
-    static std::vector<CDrawRecord> Records(EDrawKind kind) {
-        std::vector<CDrawRecord> found;
-        for (const CDrawRecord& record : headless::DrawLog())
-            if (record.kind == kind)
-                found.push_back(record);
-        return found;
-    }
     // The face of the last button drawn.
     static const CSurface* LastFace() {
-        const std::vector<CDrawRecord> blits = Records(EDrawKind::Blit);
+        const std::vector<CDrawRecord> blits = DrawnRecords(EDrawKind::Blit);
         return blits.empty() ? nullptr : blits.back().surface;
     }
 
@@ -93,7 +86,7 @@ TEST_F(ScreenButtonTest, MovingOutCancelsAtOnceAndComingBackDoesNotRearm) {
     EXPECT_EQ(g_command, CMD_NONE);
     EXPECT_EQ(headless::StepsLeft(), 2u);
     EXPECT_EQ(LastFace(), g_buttonSurface.get());
-    EXPECT_EQ(Records(EDrawKind::Blit).front().surface, g_buttonPressedSurface.get());
+    EXPECT_EQ(DrawnRecords(EDrawKind::Blit).front().surface, g_buttonPressedSurface.get());
 
     EXPECT_EQ(m_screen.Run(), CMD_NONE);
 }
@@ -219,23 +212,17 @@ TEST_F(ScreenButtonTest, RaisedAndPressedFaces) {
             button.Draw();
         EXPECT_EQ(headless::PresentCount() - presents, c.pressed ? 1u : 0u);
 
-        const std::vector<CDrawRecord> blits = Records(EDrawKind::Blit);
+        const std::vector<CDrawRecord> blits = DrawnRecords(EDrawKind::Blit);
         ASSERT_EQ(blits.size(), 1u);
         EXPECT_EQ(blits[0].surface, c.face);
         EXPECT_EQ(
             std::vector<int>({blits[0].left, blits[0].top, blits[0].right, blits[0].bottom, blits[0].key}),
             std::vector<int>({100, 200, 299, 240, 1000}));
 
-        struct CLine {
-            int x1, y1, x2, y2, color;
-            bool operator==(const CLine&) const = default;
-        };
-        std::vector<CLine> lines;
-        for (const CDrawRecord& r : Records(EDrawKind::Line))
-            lines.push_back({r.left, r.top, r.right, r.bottom, r.color});
+        const std::vector<CLineDrawn> lines = LinesDrawn();
         const int f = c.frameColor;
         const int h = c.highlightColor;
-        const std::vector<CLine> expected = {
+        const std::vector<CLineDrawn> expected = {
             // Outer and inner frames.
             {100, 200, 299, 200, f},
             {299, 200, 299, 240, f},
@@ -253,7 +240,7 @@ TEST_F(ScreenButtonTest, RaisedAndPressedFaces) {
         };
         EXPECT_TRUE(lines == expected) << "pressed " << c.pressed;
 
-        const std::vector<CDrawRecord> texts = Records(EDrawKind::Text);
+        const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].color, c.captionColor);
         EXPECT_EQ(texts[0].text, "OK");
@@ -288,7 +275,7 @@ TEST_F(ScreenButtonTest, CaptionPlacement) {
         headless::ClearDrawLog();
         button.DrawPressed();
         std::vector<CText> texts;
-        for (const CDrawRecord& rec : Records(EDrawKind::Text)) {
+        for (const CDrawRecord& rec : DrawnRecords(EDrawKind::Text)) {
             EXPECT_EQ(rec.text, "Caption");
             texts.push_back({rec.left, rec.top, rec.color, rec.font, rec.align});
         }

@@ -1,0 +1,278 @@
+// Teams.dat and Teams2.dat: a team's two records in place by team number; the exchange
+// file EXPIMP\TEAM<n>.EXP; names, password, standings against a team, slots and entries.
+#include "league/Team.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "league/LeagueUi.h"
+#include "league/Park.h"
+#include "league/Player.h"
+#include "league/SaveFile.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/helpers.h"
+#include "ui/password.h"
+
+namespace {
+const char* const TEAMS_FILE = "Teams.dat";
+const char* const TEAMS2_FILE = "Teams2.dat";
+const char* const EXCHANGE_FOLDER = "EXPIMP";
+
+constexpr int IMPORT_SALARY = 100000;
+
+bool IsTeamNumber(int number) { return number >= 1 && number <= TEAM_NUMBER_MAX; }
+
+bool IsVersusTeam(int team) { return team >= 1 && team <= TEAM_VERSUS_MAX; }
+
+std::string ExchangePath(int number) {
+    return LeaguePath(std::string(EXCHANGE_FOLDER) + "/TEAM" + IntToString(number) + ".EXP");
+}
+
+template <std::size_t N> std::string FieldText(const char (&field)[N]) { return ReadFixedField(field, N); }
+
+template <std::size_t N> void SetField(char (&field)[N], const std::string& text) {
+    CopyToFixedField(text, field, static_cast<int>(N));
+}
+} // namespace
+
+CSlotRange RosterLevelSlots(int level) {
+    switch (level) {
+    case ROSTER_LEVEL_ACTIVE:
+        return ACTIVE_ROSTER_SLOTS;
+    case ROSTER_LEVEL_AAA:
+        return AAA_SLOTS;
+    case ROSTER_LEVEL_AA:
+        return AA_SLOTS;
+    case ROSTER_LEVEL_A:
+        return A_SLOTS;
+    case ROSTER_LEVEL_DL:
+        return DISABLED_LIST_SLOTS;
+    default:
+        return CSlotRange{0, 0};
+    }
+}
+
+CTeam::CTeam() : m_gameLineup{}, m_fielders{} {
+    std::memset(static_cast<void*>(&Record()), 0, sizeof(CTeamRecord));
+    std::memset(static_cast<void*>(&StaffRecord()), 0, sizeof(CTeamStaffRecord));
+}
+
+void CTeam::Load(int number) {
+    if (!IsTeamNumber(number) || !FileExists(LeaguePath(TEAMS_FILE)))
+        return;
+    ReadRecord(LeaguePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
+    ReadRecord(LeaguePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),
+               TEAM_STAFF_RECORD_SIZE);
+}
+
+bool CTeam::Save(int number) const {
+    if (!IsTeamNumber(number)) {
+        ShowSaveFailure(LeaguePath(TEAMS_FILE));
+        return false;
+    }
+    return SaveRecordInPlace(LeaguePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(),
+                             TEAM_RECORD_SIZE) &&
+           SaveRecordInPlace(LeaguePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE,
+                             &StaffRecord(), TEAM_STAFF_RECORD_SIZE);
+}
+
+bool CTeam::Export() const {
+    const std::string path = ExchangePath(m_number);
+    std::string image(reinterpret_cast<const char*>(&Record()), TEAM_RECORD_SIZE);
+    image.append(reinterpret_cast<const char*>(&StaffRecord()), TEAM_STAFF_RECORD_SIZE);
+    // A partner must never pick up half a file.
+    if (!CreateFolder(LeaguePath(EXCHANGE_FOLDER)) || !WriteWholeFileAtomic(path, image)) {
+        g_leagueUi->ShowMessage("Could not create file :", path);
+        return false;
+    }
+    g_leagueUi->ShowMessage("Export done :", path);
+    return true;
+}
+
+bool CTeam::Import() {
+    const std::string path = ExchangePath(m_number);
+    if (!FileExists(path)) {
+        g_leagueUi->ShowMessage("Could not open :", path);
+        return false;
+    }
+    CTeamRecord record{};
+    CTeamStaffRecord staff{};
+    const bool complete = GetFileSize(path) == TEAM_EXCHANGE_FILE_SIZE &&
+                          ReadRecord(path, 0, &record, TEAM_RECORD_SIZE) &&
+                          ReadRecord(path, TEAM_RECORD_SIZE, &staff, TEAM_STAFF_RECORD_SIZE);
+    if (!complete || !FitsExchangeRecords(record, staff)) {
+        g_leagueUi->ShowMessage("Invalid file !", "Import not completed !");
+        return false;
+    }
+    Record() = record;
+    StaffRecord() = staff;
+
+    BuildOrganizationListUnscouted();
+    for (CPlayer* player : m_players) {
+        if (GetPlayerLevel(player->m_id) == ROSTER_LEVEL_ACTIVE && player->m_contract.m_isBigLeague == 0) {
+            player->m_contract.m_salary = IMPORT_SALARY;
+            player->m_contract.m_years = 1;
+            player->m_contract.m_isBigLeague = 1;
+        }
+    }
+    g_leagueUi->ShowMessage("Import done !", path);
+    return true;
+}
+
+// An exchange file may only change what a partner may change: it must be this team's,
+// with the same organisation, and point only at players of it and at existing coaches
+// and parks.
+bool CTeam::FitsExchangeRecords(const CTeamRecord& record, const CTeamStaffRecord& staff) const {
+    if (record.m_gamesPlayed != m_gamesPlayed || record.m_number != m_number || record.m_conference > 1 ||
+        record.m_ballpark > ReadParkCount())
+        return false;
+    if (!std::equal(record.m_playerSlots, record.m_playerSlots + ORGANIZATION_SLOTS.count, m_playerSlots))
+        return false;
+    auto isOwnOrNone = [this](int id) {
+        return id == 0 || (id > 0 && FindSlot(ORGANIZATION_SLOTS, id) >= 0);
+    };
+
+    for (int slot = ORGANIZATION_SLOTS.end(); slot < TEAM_PLAYER_SLOTS; ++slot)
+        if (!isOwnOrNone(record.m_playerSlots[slot]))
+            return false;
+    for (const auto& order : record.m_lineups)
+        for (const CLineupEntry& entry : order)
+            if (!isOwnOrNone(entry.m_playerId))
+                return false;
+    for (const auto& chart : record.m_depthCharts)
+        for (const auto& row : chart)
+            for (const CDepthChartEntry& entry : row)
+                if (!isOwnOrNone(entry.m_playerId))
+                    return false;
+    std::vector<int> staffIds(std::begin(record.m_rotation), std::end(record.m_rotation));
+    staffIds.insert(staffIds.end(), std::begin(record.m_mopUpRelievers), std::end(record.m_mopUpRelievers));
+    staffIds.insert(staffIds.end(), std::begin(record.m_middleRelievers), std::end(record.m_middleRelievers));
+    staffIds.insert(staffIds.end(), std::begin(record.m_setupRelievers), std::end(record.m_setupRelievers));
+    staffIds.insert(staffIds.end(), std::begin(record.m_closers), std::end(record.m_closers));
+    staffIds.push_back(record.m_spotStarter);
+    if (!std::all_of(staffIds.begin(), staffIds.end(), isOwnOrNone))
+        return false;
+
+    const int coachCount = ReadCoachCount();
+    return std::all_of(std::begin(staff.m_coachIds), std::end(staff.m_coachIds),
+                       [coachCount](int32_t id) { return id >= 0 && id <= coachCount; });
+}
+
+std::string CTeam::GetName() const { return FieldText(m_name); }
+
+std::string CTeam::GetNickname() const { return FieldText(m_nickname); }
+
+std::string CTeam::GetAbbreviation() const { return FieldText(m_abbreviation); }
+
+std::string CTeam::GetManager() const { return FieldText(m_manager); }
+
+std::string CTeam::GetAffiliateName(int level) const {
+    switch (level) {
+    case ROSTER_LEVEL_AAA:
+        return FieldText(m_affiliateNameAAA);
+    case ROSTER_LEVEL_AA:
+        return FieldText(m_affiliateNameAA);
+    case ROSTER_LEVEL_A:
+        return FieldText(m_affiliateNameA);
+    default:
+        return {};
+    }
+}
+
+void CTeam::SetName(const std::string& name) { SetField(m_name, name); }
+
+void CTeam::SetNickname(const std::string& name) { SetField(m_nickname, name); }
+
+void CTeam::SetAbbreviation(const std::string& abbreviation) { SetField(m_abbreviation, abbreviation); }
+
+void CTeam::SetManager(const std::string& name) { SetField(m_manager, name); }
+
+void CTeam::SetAffiliateName(int level, const std::string& name) {
+    switch (level) {
+    case ROSTER_LEVEL_AAA:
+        SetField(m_affiliateNameAAA, name);
+        break;
+    case ROSTER_LEVEL_AA:
+        SetField(m_affiliateNameAA, name);
+        break;
+    case ROSTER_LEVEL_A:
+        SetField(m_affiliateNameA, name);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CTeam::HasPassword() const {
+    return std::any_of(std::begin(m_password), std::end(m_password), [](uint8_t b) { return b != 0; });
+}
+
+void CTeam::SetPassword(const std::string& password) { ScramblePassword(password, m_password); }
+
+bool CTeam::IsPasswordCorrect(const std::string& password) const {
+    return UnscramblePassword(m_password) == password.substr(0, PASSWORD_MAX_LENGTH);
+}
+
+int CTeam::GetWinsVsTeam(int team) const { return IsVersusTeam(team) ? m_winsVsTeam[team - 1] : 0; }
+
+int CTeam::GetLossesVsTeam(int team) const { return IsVersusTeam(team) ? m_lossesVsTeam[team - 1] : 0; }
+
+void CTeam::SetWinsVsTeam(int team, int wins) {
+    if (IsVersusTeam(team))
+        m_winsVsTeam[team - 1] = static_cast<uint8_t>(wins);
+}
+
+void CTeam::SetLossesVsTeam(int team, int losses) {
+    if (IsVersusTeam(team))
+        m_lossesVsTeam[team - 1] = static_cast<uint8_t>(losses);
+}
+
+int CTeam::GetPlayerSlot(int slot) const {
+    return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? m_playerSlots[slot] : 0;
+}
+
+void CTeam::SetPlayerSlot(int slot, int playerId) {
+    if (slot >= 0 && slot < TEAM_PLAYER_SLOTS)
+        m_playerSlots[slot] = static_cast<uint16_t>(playerId);
+}
+
+int CTeam::FindSlot(CSlotRange range, int playerId) const {
+    for (int slot = std::max(range.first, 0); slot < std::min(range.end(), TEAM_PLAYER_SLOTS); ++slot)
+        if (m_playerSlots[slot] == playerId)
+            return slot;
+    return -1;
+}
+
+int CTeam::CountFilledSlots(CSlotRange range) const {
+    int count = 0;
+    for (int slot = std::max(range.first, 0); slot < std::min(range.end(), TEAM_PLAYER_SLOTS); ++slot)
+        if (m_playerSlots[slot] != 0)
+            ++count;
+    return count;
+}
+
+const CDepthChartEntry* CTeam::DepthChartEntry(int chart, int row, int entry) const {
+    if (chart < 0 || chart >= TEAM_ORDER_COUNT || row < 0 || row >= DEPTH_CHART_ROWS || entry < 0 ||
+        entry >= DEPTH_CHART_ENTRIES)
+        return nullptr;
+    return &m_depthCharts[chart][row][entry];
+}
+
+CDepthChartEntry* CTeam::DepthChartEntry(int chart, int row, int entry) {
+    return const_cast<CDepthChartEntry*>(static_cast<const CTeam*>(this)->DepthChartEntry(chart, row, entry));
+}
+
+const CLineupEntry* CTeam::LineupEntry(int order, int batter) const {
+    if (order < 0 || order >= TEAM_ORDER_COUNT || batter < 0 || batter >= TEAM_LINEUP_SIZE)
+        return nullptr;
+    return &m_lineups[order][batter];
+}
+
+CLineupEntry* CTeam::LineupEntry(int order, int batter) {
+    return const_cast<CLineupEntry*>(static_cast<const CTeam*>(this)->LineupEntry(order, batter));
+}
+
+int CTeam::GetCoachId(int job) const {
+    return job >= 1 && job <= TEAM_COACH_JOBS ? std::max(m_coachIds[job - 1], 0) : 0;
+}

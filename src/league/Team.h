@@ -1,0 +1,206 @@
+// CTeam: one team of the league, loaded by number into a scratch object, read or changed,
+// saved back by the same number. Its stored part is the Teams.dat and Teams2.dat records
+// (TeamRecord.h); the rest (lists of players and coaches, the game's lineup and fielders)
+// lives only in memory. Also the team lookups by number and the list of every team.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/Coach.h"
+#include "league/TeamRecord.h"
+
+class CPlayer;
+
+// Teams 1..40 of the league and, after them, the two all-star teams.
+constexpr int TEAM_NUMBER_MAX = 42;
+constexpr int TEAM_EXCHANGE_FILE_SIZE = TEAM_RECORD_SIZE + TEAM_STAFF_RECORD_SIZE;
+
+// Roster levels; 0 is no level.
+enum : int {
+    ROSTER_LEVEL_ACTIVE = 1,
+    ROSTER_LEVEL_AAA = 2,
+    ROSTER_LEVEL_AA = 3,
+    ROSTER_LEVEL_A = 4,
+    ROSTER_LEVEL_DL = 5,
+};
+
+// A range of CTeamRecord::m_playerSlots.
+struct CSlotRange {
+    int first;
+    int count;
+    int end() const { return first + count; }
+};
+
+inline constexpr CSlotRange ORGANIZATION_SLOTS{0, 250};
+inline constexpr CSlotRange ACTIVE_ROSTER_SLOTS{250, 50};
+inline constexpr CSlotRange A_SLOTS{300, 50};
+inline constexpr CSlotRange AA_SLOTS{350, 50};
+inline constexpr CSlotRange AAA_SLOTS{400, 50};
+inline constexpr CSlotRange DISABLED_LIST_SLOTS{450, 20};
+
+// The slots of roster level 1..5; an empty range for any other level.
+CSlotRange RosterLevelSlots(int level);
+
+// One batter of the game being played.
+struct CGameLineupEntry {
+    int16_t m_playerId = 0;
+    uint8_t m_position = 0;
+};
+
+class CTeam : public CTeamRecord, public CTeamStaffRecord {
+public:
+    // Both stored records all zero, the lists empty, the game lineup cleared and the
+    // fielders null.
+    CTeam();
+    CTeam(const CTeam&) = delete;
+    CTeam& operator=(const CTeam&) = delete;
+
+    CTeamRecord& Record() { return *this; }
+    const CTeamRecord& Record() const { return *this; }
+    CTeamStaffRecord& StaffRecord() { return *this; }
+    const CTeamStaffRecord& StaffRecord() const { return *this; }
+
+    // Reads team n (1..42) from Teams.dat when it exists and then from Teams2.dat when
+    // that exists. A missing file, a short record or another number leaves what was
+    // not read as it was; the transient members are not touched.
+    void Load(int number);
+    // Writes both records of team n in place (the files are created when missing);
+    // nothing else in the files changes. False after "Could not save file :" when a
+    // write failed or n is outside 1..42.
+    bool Save(int number) const;
+
+    // EXPIMP\TEAM<n>.EXP of the league folder (n = m_number): both records, 3,028 bytes.
+    // Reports "Export done :" or "Could not create file :" with the path.
+    bool Export() const;
+    // Takes both records from the team's exchange file when it fits this team: same games
+    // played and the same 250 organisation slots, the own number, a league 0 or 1, an
+    // existing park, coach ids of existing coaches, and only players of the organisation
+    // on levels, lineups, depth charts and the pitching staff. Then gives every active
+    // player without a big-league contract one year at 100,000. Does not save. Reports
+    // "Import done !", "Could not open :" or "Invalid file !" / "Import not completed !".
+    bool Import();
+
+    // Names read as at most their field's width.
+    std::string GetName() const;
+    std::string GetNickname() const;
+    std::string GetAbbreviation() const;
+    std::string GetManager() const;
+    std::string GetAffiliateName(int level) const; // ROSTER_LEVEL_AAA, _AA or _A; else empty
+    void SetName(const std::string& name);
+    void SetNickname(const std::string& name);
+    void SetAbbreviation(const std::string& abbreviation);
+    void SetManager(const std::string& name);
+    void SetAffiliateName(int level, const std::string& name);
+
+    // The password stays scrambled in the record.
+    bool HasPassword() const;
+    void SetPassword(const std::string& password);
+    bool IsPasswordCorrect(const std::string& password) const;
+
+    // Standings against team 1..40; 0 (and no change) for any other number.
+    int GetWinsVsTeam(int team) const;
+    int GetLossesVsTeam(int team) const;
+    void SetWinsVsTeam(int team, int wins);
+    void SetLossesVsTeam(int team, int losses);
+
+    // Stored player slots; 0 for an index outside 0..469, which is never written.
+    int GetPlayerSlot(int slot) const;
+    void SetPlayerSlot(int slot, int playerId);
+    // The first slot of the range holding the id (0 for an empty slot), else -1.
+    int FindSlot(CSlotRange range, int playerId) const;
+    int CountFilledSlots(CSlotRange range) const;
+
+    // Depth chart 0..3, row 0..12, entry 0..4; lineup 0..3, batter 0..8; null outside.
+    CDepthChartEntry* DepthChartEntry(int chart, int row, int entry);
+    const CDepthChartEntry* DepthChartEntry(int chart, int row, int entry) const;
+    CLineupEntry* LineupEntry(int order, int batter);
+    const CLineupEntry* LineupEntry(int order, int batter) const;
+    // The coach id of job 1..6; 0 for a vacant job or another job number.
+    int GetCoachId(int job) const;
+
+    // Player lists: m_players is emptied and refilled, in slot order, with the players
+    // of the range's filled slots. An id that names no player of g_allPlayers (or an
+    // empty slot of it) is skipped.
+    //
+    // The organisation; then, with the coaches and scouts system on, the staff is
+    // reloaded, and every listed player is rated as the scouting director sees him.
+    void BuildOrganizationList();
+    // The organisation as it is.
+    void BuildOrganizationListUnscouted();
+    void BuildActiveRosterList();
+    void BuildDisabledList();
+    void BuildAaaList();
+    void BuildAaList();
+    void BuildAList();
+
+    int CountActiveRoster() const;
+    int CountAaa() const;
+    int CountAa() const;
+    int CountA() const;
+    int CountDisabledList() const;
+
+    // Reloads m_coaches: one coach per filled job, in job order; a job whose id names no
+    // stored coach adds nobody.
+    void LoadCoaches();
+    // The loaded coach of job 1..6, or null (vacant job, staff not loaded, other job).
+    CCoach* GetCoach(int job) const;
+    // The player of the last list built with this id, or null.
+    CPlayer* FindPlayer(int playerId) const;
+    // Clears the first disabled-list slot that holds the id.
+    void RemoveFromDisabledList(int playerId);
+    // Writes every listed player's record in place in players.dat (nothing at all when
+    // the list is empty). Stops at the first failed write: "Could not save file :", false.
+    bool SavePlayers() const;
+    // Clears the game lines and the game-day state of every listed player.
+    void ClearPlayersGameLines();
+
+    // Roster levels (team upkeep).
+    // The level of the first list holding the id, searched active, AAA, AA, A, disabled
+    // list; 0 when none does (and for id 0).
+    int GetPlayerLevel(int playerId) const;
+    // Signs a player: history rows marked with the abbreviation, the player saved, an
+    // organisation slot and a level slot. False (nothing changed) for id 0, an id that
+    // names no player, or a full organisation.
+    bool AddPlayerToOrganization(int playerId);
+
+    // Transient members.
+    CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused
+    std::vector<CPlayer*> m_players;                     // not owned
+    std::vector<CPlayer*> m_candidates;                  // not owned
+    CCoachArray m_coaches;
+    CPlayer* m_fielders[10]; // by position - 1: pitcher .. right field, designated hitter
+
+private:
+    void BuildList(CSlotRange range);
+    bool FitsExchangeRecords(const CTeamRecord& record, const CTeamStaffRecord& staff) const;
+};
+
+// The player with this id in g_allPlayers, or null when the id is outside 1..size, the
+// slot holds no object or the slot is marked empty. Every lookup of an id read from a
+// file goes through it.
+CPlayer* PlayerById(int playerId);
+
+// Lookups by team number through a scratch team; nothing is saved.
+std::string GetTeamName(int team);
+std::string GetTeamAbbreviation(int team);
+bool IsTeamHumanControlled(int team);
+
+// On a loaded team.
+bool IsPlayerNotInOrganization(const CTeam& team, int playerId);
+bool IsNotInRotation(const CTeam& team, int playerId);
+
+// Every team of the league, loaded with its organisation list; the league's average
+// ratings by position are computed first.
+class CLeagueTeamList {
+public:
+    CLeagueTeamList();
+    CLeagueTeamList(const CLeagueTeamList&) = delete;
+    CLeagueTeamList& operator=(const CLeagueTeamList&) = delete;
+
+    CTeam* m_currentTeam = nullptr; // the team that offers, in the trade passes
+    CTeam* m_partnerTeam = nullptr;
+    std::vector<std::unique_ptr<CTeam>> m_teams; // teams 1..team count in order; not saved here
+};

@@ -1,0 +1,157 @@
+// A team's ids turned into objects: player lists by level, the coaching staff, lookups,
+// slot counts, writing the listed players; team lookups by number; the list of all teams.
+#include <cstring>
+
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "teamops/scouting.h"
+
+CPlayer* PlayerById(int playerId) {
+    if (playerId < 1 || static_cast<std::size_t>(playerId) > g_allPlayers.size())
+        return nullptr;
+    CPlayer* player = g_allPlayers[static_cast<std::size_t>(playerId) - 1].get();
+    return player != nullptr && player->m_isEmptySlot == 0 ? player : nullptr;
+}
+
+void CTeam::BuildList(CSlotRange range) {
+    m_players.clear();
+    for (int slot = range.first; slot < range.end(); ++slot)
+        if (CPlayer* player = PlayerById(m_playerSlots[slot]))
+            m_players.push_back(player);
+}
+
+void CTeam::BuildOrganizationList() {
+    BuildList(ORGANIZATION_SLOTS);
+    if (g_league && g_league->m_isCoachSystemOn)
+        LoadCoaches();
+    const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+    for (CPlayer* player : m_players)
+        ComputeScoutedRatings(*player, scout);
+}
+
+void CTeam::BuildOrganizationListUnscouted() { BuildList(ORGANIZATION_SLOTS); }
+
+void CTeam::BuildActiveRosterList() { BuildList(ACTIVE_ROSTER_SLOTS); }
+
+void CTeam::BuildDisabledList() { BuildList(DISABLED_LIST_SLOTS); }
+
+void CTeam::BuildAaaList() { BuildList(AAA_SLOTS); }
+
+void CTeam::BuildAaList() { BuildList(AA_SLOTS); }
+
+void CTeam::BuildAList() { BuildList(A_SLOTS); }
+
+int CTeam::CountActiveRoster() const { return CountFilledSlots(ACTIVE_ROSTER_SLOTS); }
+
+int CTeam::CountAaa() const { return CountFilledSlots(AAA_SLOTS); }
+
+int CTeam::CountAa() const { return CountFilledSlots(AA_SLOTS); }
+
+int CTeam::CountA() const { return CountFilledSlots(A_SLOTS); }
+
+int CTeam::CountDisabledList() const { return CountFilledSlots(DISABLED_LIST_SLOTS); }
+
+void CTeam::LoadCoaches() {
+    m_coaches.RemoveAll();
+    for (int job = 1; job <= TEAM_COACH_JOBS; ++job) {
+        const int id = GetCoachId(job);
+        if (id == 0)
+            continue;
+        // An id naming no stored coach (a damaged team record) adds nobody.
+        auto coach = std::make_unique<CCoach>();
+        if (coach->Load(id))
+            m_coaches.Add(std::move(coach));
+    }
+}
+
+CCoach* CTeam::GetCoach(int job) const {
+    const int id = GetCoachId(job);
+    if (id == 0)
+        return nullptr;
+    for (const auto& coach : m_coaches)
+        if (coach->m_id == id)
+            return coach.get();
+    return nullptr;
+}
+
+CPlayer* CTeam::FindPlayer(int playerId) const {
+    for (CPlayer* player : m_players)
+        if (player != nullptr && player->m_id == playerId)
+            return player;
+    return nullptr;
+}
+
+void CTeam::RemoveFromDisabledList(int playerId) {
+    if (playerId == 0)
+        return;
+    const int slot = FindSlot(DISABLED_LIST_SLOTS, playerId);
+    if (slot >= 0)
+        m_playerSlots[slot] = 0;
+}
+
+bool CTeam::SavePlayers() const {
+    if (m_players.empty())
+        return true;
+    const std::string path = LeaguePath("players.dat");
+    for (const CPlayer* player : m_players) {
+        if (player == nullptr || player->m_id < 1)
+            continue;
+        if (!WriteRecord(path, int64_t{player->m_id} * static_cast<int64_t>(PLAYER_RECORD_SIZE),
+                         &player->Record(), PLAYER_RECORD_SIZE)) {
+            ShowSaveFailure(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CTeam::ClearPlayersGameLines() {
+    for (CPlayer* player : m_players)
+        if (player != nullptr)
+            player->ClearGameLines();
+}
+
+std::string GetTeamName(int team) {
+    CTeam scratch;
+    scratch.Load(team);
+    return scratch.GetName();
+}
+
+std::string GetTeamAbbreviation(int team) {
+    CTeam scratch;
+    scratch.Load(team);
+    return scratch.GetAbbreviation();
+}
+
+bool IsTeamHumanControlled(int team) {
+    CTeam scratch;
+    scratch.Load(team);
+    return scratch.m_isHumanManaged != 0;
+}
+
+bool IsPlayerNotInOrganization(const CTeam& team, int playerId) {
+    return team.FindSlot(ORGANIZATION_SLOTS, playerId) < 0;
+}
+
+bool IsNotInRotation(const CTeam& team, int playerId) {
+    for (int16_t id : team.m_rotation)
+        if (id == playerId)
+            return false;
+    return true;
+}
+
+CLeagueTeamList::CLeagueTeamList() {
+    if (!g_league)
+        return;
+    g_league->ComputeAverageRatingsByPosition();
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(number);
+        team->BuildOrganizationList();
+        m_teams.push_back(std::move(team));
+    }
+}

@@ -1,0 +1,57 @@
+// The league's average overall value by position key, from the best players of every
+// organisation: one per position 2..10, five starters, five middle relievers, one closer.
+#include <array>
+
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "teamops/RosterLevels.h"
+#include "ui/helpers.h"
+#include "ui/objectlists.h"
+#include "ui/sortpredicates.h"
+
+namespace {
+constexpr int KEY_COUNT = POSITION_KEY_CLOSER + 1;
+
+// How many of each organisation's best players count for a key.
+int PlayersCounted(int key) {
+    switch (key) {
+    case POSITION_KEY_STARTER:
+    case POSITION_KEY_MIDDLE_RELIEVER:
+        return 5;
+    default:
+        return 1;
+    }
+}
+
+// The key a player counts for, or 0: pitchers by role, everybody else by position 2..10.
+int AverageKey(const CPlayer& player) {
+    const int key = GetPlayerPositionKey(player);
+    return key >= 2 && key < KEY_COUNT ? key : 0;
+}
+} // namespace
+
+void CLeague::ComputeAverageRatingsByPosition() {
+    std::array<double, KEY_COUNT> sums{};
+    std::array<int, KEY_COUNT> counts{};
+    const int savedDirection = g_sortDescending;
+    for (int number = 1; number <= GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.BuildOrganizationList();
+        g_sortDescending = 1;
+        ShellSortObjects(team.m_players, ComparePlayersOverallValue);
+        std::array<int, KEY_COUNT> taken{};
+        for (const CPlayer* player : team.m_players) {
+            const int key = AverageKey(*player);
+            if (key == 0 || taken[key] >= PlayersCounted(key))
+                continue;
+            ++taken[key];
+            ++counts[key];
+            sums[key] += static_cast<uint16_t>(player->m_overallValues[0]);
+        }
+    }
+    g_sortDescending = savedDirection;
+    for (int key = 1; key < KEY_COUNT; ++key)
+        m_averageRatingByPosition[key] = counts[key] > 0 ? RoundToInt(sums[key] / counts[key]) : 0;
+}

@@ -1,0 +1,134 @@
+// Roster levels, the level thresholds, position keys and signing a player.
+#include "teamops/RosterLevels.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+
+namespace {
+constexpr int PITCHER_ROLE_STARTER = 1;
+constexpr int PITCHER_ROLE_MIDDLE_RELIEVER = 2;
+constexpr int PITCHER_ROLE_CLOSER = 3;
+
+// Minimum values (exclusive) of AAA and AA.
+constexpr double AAA_BATTER = 270;
+constexpr double AAA_PITCHER = 290;
+constexpr double AA_BATTER = 240;
+constexpr double AA_PITCHER = 255;
+
+// Searched in this order; the first level holding the id wins.
+constexpr int LEVEL_SEARCH_ORDER[] = {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A,
+                                      ROSTER_LEVEL_DL};
+
+// " " + the team's abbreviation after the text of the first free history row.
+template <class Season>
+void MarkFirstFreeRow(Season (&history)[CPlayerRecord::HISTORY_ROWS], const std::string& mark) {
+    for (Season& row : history) {
+        if (row.m_year == 0) {
+            row.SetTeams((row.Teams() + mark).substr(0, CBattingSeason::TEAMS_WIDTH));
+            return;
+        }
+    }
+}
+
+int FirstEmptySlot(const CTeam& team, CSlotRange range) { return team.FindSlot(range, 0); }
+} // namespace
+
+bool IsPlayerGoodEnoughForLevel(int level, const CPlayer& player) {
+    const double value = static_cast<uint16_t>(player.m_overallValues[0]);
+    double batter = 0;
+    double pitcher = 0;
+    switch (level) {
+    case ROSTER_LEVEL_ACTIVE:
+    case ROSTER_LEVEL_A:
+        return true;
+    case ROSTER_LEVEL_AAA:
+        batter = AAA_BATTER;
+        pitcher = AAA_PITCHER;
+        break;
+    case ROSTER_LEVEL_AA:
+        batter = AA_BATTER;
+        pitcher = AA_PITCHER;
+        break;
+    default:
+        return false;
+    }
+    switch (player.m_pitcherRole) {
+    case PITCHER_ROLE_STARTER:
+        return value > pitcher;
+    case PITCHER_ROLE_MIDDLE_RELIEVER:
+        return value > pitcher * 0.6;
+    case PITCHER_ROLE_CLOSER:
+        return value > pitcher * 0.75;
+    default:
+        return value > batter;
+    }
+}
+
+int GetPlayerPositionKey(const CPlayer& player) {
+    switch (player.m_pitcherRole) {
+    case PITCHER_ROLE_STARTER:
+        return POSITION_KEY_STARTER;
+    case PITCHER_ROLE_MIDDLE_RELIEVER:
+        return POSITION_KEY_MIDDLE_RELIEVER;
+    case PITCHER_ROLE_CLOSER:
+        return POSITION_KEY_CLOSER;
+    default:
+        return player.m_position;
+    }
+}
+
+int CTeam::GetPlayerLevel(int playerId) const {
+    if (playerId <= 0)
+        return 0;
+    for (int level : LEVEL_SEARCH_ORDER)
+        if (FindSlot(RosterLevelSlots(level), playerId) >= 0)
+            return level;
+    return 0;
+}
+
+bool CTeam::AddPlayerToOrganization(int playerId) {
+    CPlayer* player = PlayerById(playerId);
+    if (player == nullptr)
+        return false;
+    // A player already in the organisation keeps his slot and level.
+    const bool isMember = FindSlot(ORGANIZATION_SLOTS, playerId) >= 0;
+    const int organizationSlot = isMember ? -1 : FirstEmptySlot(*this, ORGANIZATION_SLOTS);
+    if (!isMember && organizationSlot < 0)
+        return false;
+
+    std::string mark = " ";
+    mark += GetAbbreviation();
+    MarkFirstFreeRow(player->m_battingHistory, mark);
+    if (player->m_isPitcher)
+        MarkFirstFreeRow(player->m_pitchingHistory, mark);
+    player->m_draftPoolYears = 0;
+    player->m_isDraftEligible = 0;
+    player->Save(playerId);
+
+    if (organizationSlot >= 0)
+        m_playerSlots[organizationSlot] = static_cast<uint16_t>(playerId);
+    if (GetPlayerLevel(playerId) != 0)
+        return true;
+
+    int levelSlot = -1;
+    if (g_league && g_league->m_isAmateurDraftPending) {
+        for (CSlotRange range : {A_SLOTS, AA_SLOTS, AAA_SLOTS})
+            if (levelSlot < 0)
+                levelSlot = FirstEmptySlot(*this, range);
+    } else {
+        const int rosterLimit =
+            g_league ? std::clamp<int>(g_league->m_rosterLimit, 0, ACTIVE_ROSTER_SLOTS.count) : 0;
+        if (CountActiveRoster() < rosterLimit)
+            levelSlot = FirstEmptySlot(*this, CSlotRange{ACTIVE_ROSTER_SLOTS.first, rosterLimit});
+        for (CSlotRange range : {AAA_SLOTS, AA_SLOTS, A_SLOTS})
+            if (levelSlot < 0)
+                levelSlot = FirstEmptySlot(*this, range);
+    }
+    if (levelSlot >= 0)
+        m_playerSlots[levelSlot] = static_cast<uint16_t>(playerId);
+    return true;
+}

@@ -1,0 +1,33 @@
+#include "support/LeagueFixtures.h"
+
+CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
+    g_league = std::make_unique<CLeague>();
+    g_league->m_teamCount = static_cast<int16_t>(teamCount);
+    g_league->m_leagueCount = 1;
+    g_league->m_rosterLimit = 25;
+}
+
+CTestLeague::~CTestLeague() { g_league = std::move(m_saved); }
+
+CTestPlayers::CTestPlayers() : m_saved(std::move(g_allPlayers)) { g_allPlayers.clear(); }
+
+CTestPlayers::~CTestPlayers() { g_allPlayers = std::move(m_saved); }
+
+CPlayer& CTestPlayers::Add(int id, const std::string& lastName, int overallValue, int position,
+                           int pitcherRole) {
+    while (g_allPlayers.size() < static_cast<std::size_t>(id)) {
+        auto empty = std::make_unique<CPlayer>();
+        empty->m_id = static_cast<int16_t>(g_allPlayers.size() + 1);
+        empty->m_isEmptySlot = 1;
+        g_allPlayers.push_back(std::move(empty));
+    }
+    CPlayer& player = *g_allPlayers[static_cast<std::size_t>(id) - 1];
+    player.Clear();
+    player.m_id = static_cast<int16_t>(id);
+    player.SetLastName(lastName);
+    player.m_overallValues[0] = static_cast<int16_t>(overallValue);
+    player.m_position = static_cast<int16_t>(pitcherRole != 0 ? 1 : position);
+    player.m_isPitcher = pitcherRole != 0 ? 1 : 0;
+    player.m_pitcherRole = static_cast<uint8_t>(pitcherRole);
+    return player;
+}

@@ -1,0 +1,392 @@
+// The drawing kit: colours, boxes and lines, blits, panels, the gauge, presenting, fonts and
+// text, bitmaps and logos.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "support/DisplayFixture.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/helpers.h"
+
+namespace {
+constexpr uint32_t RED = MakeColor(255, 0, 0);
+constexpr uint32_t GREEN = MakeColor(0, 255, 0);
+constexpr uint32_t BLUE = MakeColor(0, 0, 255);
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void Open(const std::string& ini = "", bool fonts = true) {
+        CDisplayOptions options;
+        options.graphicsIni = ini;
+        options.fonts = fonts;
+        m_display.reset();
+        m_display = std::make_unique<CHeadlessDisplay>(options);
+        ASSERT_EQ(m_display->Open(), 0);
+        g_backBuffer->Fill(COLOR_BLACK);
+    }
+    void WriteBmp(const std::string& name, int width, int height, uint32_t color) {
+        CSurface surface(width, height);
+        surface.Fill(color);
+        ASSERT_TRUE(SaveBmp(surface, m_display->Folder() / name));
+    }
+    static std::vector<CDrawRecord> Logged(EDrawKind kind) {
+        std::vector<CDrawRecord> records;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == kind)
+                records.push_back(record);
+        return records;
+    }
+    // Left, top, right and bottom of everything that differs from the background, or all -1.
+    static std::vector<int> DrawnExtent(uint32_t background = COLOR_BLACK) {
+        std::vector<int> extent{-1, -1, -1, -1};
+        for (int y = 0; y < g_backBuffer->Height(); ++y)
+            for (int x = 0; x < g_backBuffer->Width(); ++x)
+                if (g_backBuffer->Pixel(x, y) != background) {
+                    if (extent[0] < 0)
+                        extent = {x, y, x, y};
+                    extent = {std::min(extent[0], x), std::min(extent[1], y), std::max(extent[2], x), y};
+                }
+        return extent;
+    }
+    std::unique_ptr<CHeadlessDisplay> m_display;
+};
+} // namespace
+
+TEST_F(DrawingTest, ColourIndicesOfBoxesLinesAndText) {
+    Open();
+    EXPECT_EQ(ColorIndexToRgb(0), MakeColor(10, 10, 10));
+    EXPECT_EQ(ColorIndexToRgb(5), MakeColor(80, 110, 110));
+    EXPECT_EQ(ColorIndexToRgb(18), MakeColor(240, 240, 255));
+    for (const int white : {19, 20, 100, -1})
+        EXPECT_EQ(ColorIndexToRgb(white), COLOR_WHITE) << white;
+
+    for (const int index : {100, 20, -4}) {
+        g_colorIndex = index;
+        FillBox(0, 0, 10, 10);
+        EXPECT_EQ(g_colorIndex, 19) << index; // written back
+        EXPECT_EQ(g_backBuffer->Pixel(5, 5), COLOR_WHITE);
+    }
+    g_colorIndex = 100;
+    DrawLine(0, 20, 5, 20);
+    EXPECT_EQ(g_colorIndex, 19);
+    EXPECT_EQ(g_backBuffer->Pixel(0, 20), COLOR_WHITE);
+
+    SetTextColorIndex(100);
+    SelectFontIndex(2);
+    DrawScreenText(100, 100, "W");
+    EXPECT_EQ(GetTextColorIndex(), 100);
+    bool white = false;
+    for (int y = 100; y < 130; ++y)
+        for (int x = 100; x < 130; ++x)
+            white = white || g_backBuffer->Pixel(x, y) == COLOR_WHITE;
+    EXPECT_TRUE(white);
+}
+
+TEST_F(DrawingTest, BoxesCoverTheirCellsAndLinesOmitTheEnd) {
+    Open();
+    g_backBuffer->Fill(GREEN);
+    g_colorIndex = 2;
+    FillBox(10, 10, 20, 15);
+    EXPECT_EQ(DrawnExtent(GREEN), (std::vector<int>{10, 10, 19, 14}));
+    EXPECT_EQ(g_backBuffer->Pixel(10, 10), COLOR_BLACK); // the pure black outline
+    EXPECT_EQ(g_backBuffer->Pixel(19, 14), COLOR_BLACK);
+    EXPECT_EQ(g_backBuffer->Pixel(15, 12), ColorIndexToRgb(2));
+    g_backBuffer->Fill(GREEN);
+    FillBox(20, 15, 10, 10); // reversed corners: the same box
+    EXPECT_EQ(g_backBuffer->Pixel(10, 10), COLOR_BLACK);
+    EXPECT_EQ(g_backBuffer->Pixel(20, 12), GREEN);
+
+    g_backBuffer->Fill(COLOR_BLACK);
+    g_colorIndex = 6;
+    DrawLine(100, 50, 110, 50);
+    EXPECT_EQ(DrawnExtent(), (std::vector<int>{100, 50, 109, 50}));
+    DrawFrame(200, 200, 210, 205);
+    EXPECT_EQ(g_backBuffer->Pixel(210, 205), ColorIndexToRgb(6)); // start of the bottom line
+    EXPECT_EQ(g_backBuffer->Pixel(205, 202), COLOR_BLACK);
+}
+
+TEST_F(DrawingTest, GaugeCoversWhatIsNotFilled) {
+    Open();
+    struct CCase {
+        int value, max, coveredFrom; // -1: nothing covered
+    };
+    const CCase cases[] = {
+        {3, 5, 100 + RoundToInt(400 * 0.5)},
+        {1, 5, 140},
+        {2, 5, 200},
+        {4, 5, 400},
+        {0, 5, 100},
+        {7, 10, 380},
+        {5, 5, -1},
+        {9, 5, -1},
+        {-3, 5, 100},
+        {1, 3, 233},
+    };
+    for (const CCase& c : cases) {
+        headless::ClearDrawLog();
+        DrawGaugeBar(100, 200, 400, 50, c.value, c.max);
+        const std::vector<CDrawRecord> blits = Logged(EDrawKind::Blit);
+        ASSERT_EQ(blits.size(), 1u);
+        EXPECT_EQ(blits[0].surface, g_ratingBarSurface.get());
+        const std::vector<CDrawRecord> boxes = Logged(EDrawKind::Box);
+        if (c.coveredFrom < 0) {
+            EXPECT_TRUE(boxes.empty()) << c.value << " of " << c.max;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << c.value << " of " << c.max;
+        EXPECT_EQ(
+            std::vector<int>({boxes[0].left, boxes[0].top, boxes[0].right, boxes[0].bottom, boxes[0].color}),
+            std::vector<int>({c.coveredFrom, 200, 500, 250, 0}))
+            << c.value << " of " << c.max;
+    }
+}
+
+TEST_F(DrawingTest, KeyedBlitsStretchAndTheirKeys) {
+    Open();
+    CSurface picture(4, 4);
+    picture.Fill(RED);
+    picture.SetPixel(0, 0, COLOR_BLACK);
+    BlitSurfaceKeyed(&picture, 0, 0, 1023, 767, 1000); // the whole screen
+    EXPECT_EQ(g_backBuffer->Pixel(1023, 767), RED);
+    EXPECT_EQ(g_backBuffer->Pixel(0, 0), COLOR_BLACK); // copied: key 1000 is opaque
+    const std::vector<CDrawRecord> blits = Logged(EDrawKind::Blit);
+    ASSERT_EQ(blits.size(), 1u);
+    EXPECT_EQ(std::vector<int>({blits[0].right, blits[0].bottom, blits[0].key}),
+              std::vector<int>({1024, 768, 1000}));
+
+    g_backBuffer->Fill(GREEN);
+    BlitSurfaceKeyed(&picture, 10, 10, 8, 8, 0);
+    EXPECT_EQ(g_backBuffer->Pixel(10, 10), GREEN); // pure black: transparent
+    EXPECT_EQ(g_backBuffer->Pixel(12, 12), RED);
+    EXPECT_EQ(g_backBuffer->Pixel(18, 18), GREEN);
+    BlitSurfaceKeyed(nullptr, 0, 0, 100, 100, 0);
+    BlitSurfaceKeyed(&picture, -2000, 700, 5000, 5000, 0);
+    EXPECT_EQ(g_backBuffer->Pixel(0, 0), GREEN);
+}
+
+TEST_F(DrawingTest, PanelTilesWithAndWithoutTranslucency) {
+    for (const bool translucent : {false, true}) {
+        Open(translucent ? "uses d3d,yes\n" : "");
+        g_tileSurfaces[19]->Fill(COLOR_WHITE);
+        g_tileSurfaces[19]->SetPixel(0, 0, COLOR_BLACK);
+        SelectPanelTile(100);
+        EXPECT_EQ(g_panelTexture->Pixel(5, 5), COLOR_WHITE); // slot 19 (bc20)
+        SelectPanelTile(6);                                  // an empty slot: the texture stays
+        SelectPanelTile(-1);
+        EXPECT_EQ(g_panelTexture->Pixel(5, 5), COLOR_WHITE);
+
+        DrawFramedPanel(100, 100, 256, 256, 0);
+        EXPECT_EQ(g_backBuffer->Pixel(200, 200), translucent ? COLOR_BLACK : COLOR_WHITE);
+
+        DrawTranslucentPanel(400, 100, 256, 256, 128);
+        const uint32_t blended = g_backBuffer->Pixel(500, 200);
+        if (translucent)
+            EXPECT_NEAR(static_cast<int>(blended & 0xFF), 128, 1);
+        else
+            EXPECT_EQ(blended, COLOR_WHITE);
+        EXPECT_EQ(g_backBuffer->Pixel(400, 100), COLOR_BLACK); // the tile's black pixel never shows
+        const std::vector<CDrawRecord> quads = Logged(EDrawKind::Quad);
+        ASSERT_EQ(quads.size(), 2u);
+        EXPECT_EQ(
+            std::vector<int>({quads[0].left, quads[0].top, quads[0].right, quads[0].bottom, quads[0].alpha}),
+            std::vector<int>({103, 102, 353, 358, 0}));
+        EXPECT_EQ(quads[1].alpha, 128);
+
+        g_backBuffer->Fill(COLOR_BLACK);
+        DrawPanel(600, 400, 100, 50, 0);
+        EXPECT_EQ(g_colorIndex, 4);
+        EXPECT_EQ(g_backBuffer->Pixel(650, 400), ColorIndexToRgb(4)); // light top edge
+        EXPECT_EQ(g_backBuffer->Pixel(650, 450), ColorIndexToRgb(5)); // dark bottom
+        EXPECT_EQ(g_backBuffer->Pixel(650, 425), COLOR_BLACK);        // alpha 0: no tile
+    }
+}
+
+TEST_F(DrawingTest, BitmapFrameIsEightKeyedBlits) {
+    Open();
+    DrawBitmapFrame(100, 200, 300, 150);
+    const std::vector<CDrawRecord> blits = Logged(EDrawKind::Blit);
+    ASSERT_EQ(blits.size(), 8u);
+    const std::vector<std::vector<int>> expected = {
+        {95, 195, 110, 210},  {110, 200, 390, 205}, {390, 195, 405, 210}, {395, 210, 400, 350},
+        {390, 345, 405, 360}, {110, 350, 390, 355}, {95, 345, 110, 360},  {100, 210, 105, 345},
+    };
+    const CSurface* surfaces[] = {g_cornerTopLeftSurface.get(),     g_frameTopSurface.get(),
+                                  g_cornerTopRightSurface.get(),    g_frameRightSurface.get(),
+                                  g_cornerBottomRightSurface.get(), g_frameBottomSurface.get(),
+                                  g_cornerBottomLeftSurface.get(),  g_frameLeftSurface.get()};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(std::vector<int>({blits[i].left, blits[i].top, blits[i].right, blits[i].bottom}),
+                  expected[i])
+            << i;
+        EXPECT_EQ(blits[i].surface, surfaces[i]) << i;
+        EXPECT_EQ(blits[i].key, 0);
+    }
+}
+
+TEST_F(DrawingTest, PresentingAndBatches) {
+    Open();
+    const uint64_t start = headless::PresentCount();
+    PresentScreen();
+    EXPECT_EQ(headless::PresentCount(), start + 1);
+    BeginScreenBatch();
+    PresentScreen();
+    PresentScreen();
+    EXPECT_EQ(headless::PresentCount(), start + 1);
+    EndScreenBatch();
+    EXPECT_EQ(headless::PresentCount(), start + 2);
+    BeginScreenBatch();
+    PresentScreenNow(); // presents whatever the batch says
+    EndScreenBatch();
+    EXPECT_EQ(headless::PresentCount(), start + 4);
+    PresentScreenStrip(738, 768);
+    EXPECT_EQ(headless::PresentCount(), start + 4);
+    EXPECT_EQ(headless::StripPresentCount(), 1u);
+}
+
+TEST_F(DrawingTest, TeamLogosAreKeyedAndAMissingLogoDrawsNothing) {
+    Open();
+    g_backBuffer->Fill(GREEN);
+    DrawTeamLogo(5, 10, 10, 150, 150);
+    EXPECT_EQ(DrawnExtent(), (std::vector<int>{0, 0, 1023, 767}));
+    for (int y = 0; y < 768; y += 7)
+        for (int x = 0; x < 1024; x += 7)
+            ASSERT_EQ(g_backBuffer->Pixel(x, y), GREEN);
+
+    CSurface logo(150, 150);
+    logo.Fill(RED);
+    FillSurfaceRect(logo, 0, 0, 75, 150, COLOR_BLACK);
+    ASSERT_TRUE(CreateFolder(m_display->Folder() / "test.lg/LOGOS"));
+    ASSERT_TRUE(SaveBmp(logo, m_display->Folder() / "test.lg/LOGOS/logo5.bmp"));
+    DrawTeamLogo(5, 10, 10, 300, 300);
+    EXPECT_EQ(g_backBuffer->Pixel(100, 100), GREEN); // black half: transparent
+    EXPECT_EQ(g_backBuffer->Pixel(200, 200), RED);
+    EXPECT_EQ(g_backBuffer->Pixel(309, 309), RED);
+    EXPECT_EQ(g_backBuffer->Pixel(310, 310), GREEN);
+}
+
+TEST_F(DrawingTest, BitmapsLoadIntoTheirSurfacesScaled) {
+    Open();
+    WriteBmp("Graphics/raback.bmp", 40, 5, RED); // another size: scaled
+    WriteBmp("graphics/BC20.BMP", 10, 10, GREEN);
+    WriteBmp("Graphics/bc2.bmp", 10, 10, RED);
+    WriteBmp("Graphics/tesb.bmp", 10, 10, BLUE);
+    WriteBmp("Graphics/bc7.bmp", 10, 10, RED); // slot 6 does not exist
+    m_display->Folder().WriteFile("graphics/default.bmp", "BM broken");
+    g_backgroundSurface->Fill(GREEN);
+    LoadAllBitmaps();
+    EXPECT_EQ(g_ratingBarSurface->Pixel(399, 49), RED);
+    EXPECT_EQ(g_tileSurfaces[19]->Pixel(255, 255), GREEN);
+    EXPECT_EQ(g_tileSurfaces[1]->Pixel(0, 0), BLUE); // tesb after bc2
+    EXPECT_EQ(g_tileSurfaces[6], nullptr);
+    EXPECT_EQ(g_backgroundSurface->Pixel(0, 0), GREEN);   // a corrupt file changes nothing
+    EXPECT_EQ(g_buttonSurface->Pixel(0, 0), COLOR_BLACK); // a missing one neither
+    EXPECT_FALSE(LoadBitmapFile(nullptr, ProgramPath("Graphics/bc2.bmp")));
+}
+
+TEST_F(DrawingTest, FadeOnlyWithTranslucency) {
+    Open();
+    uint64_t presents = headless::PresentCount();
+    FadeInScreen();
+    EXPECT_EQ(headless::PresentCount(), presents);
+
+    Open("uses d3d,yes\n");
+    g_tileSurfaces[0]->Fill(COLOR_WHITE);
+    presents = headless::PresentCount();
+    const uint32_t start = GetTickCount();
+    FadeInScreen();
+    EXPECT_EQ(headless::PresentCount(), presents + 7);
+    EXPECT_GE(GetTickCount() - start, 140u);
+    // Seven layers of alpha 30: 255 * (1 - (225/255)^7), one rounding per layer.
+    EXPECT_NEAR(static_cast<int>(g_backBuffer->Pixel(512, 384) & 0xFF), 149, 3);
+}
+
+TEST_F(DrawingTest, FontsAndTextPlacement) {
+    Open();
+    for (int font = 1; font <= 16; ++font)
+        EXPECT_TRUE(IsScreenFontFromOwnFile(font)) << font;
+    SelectFontIndex(3);
+    SelectFontIndex(0);
+    SelectFontIndex(17);
+    EXPECT_EQ(g_fontIndex, 3);
+    const int tickerLine = ScreenTextWidth(std::string(111, 'x')); // 111 characters fill the ticker
+    EXPECT_GE(tickerLine, 1020);
+    EXPECT_LE(tickerLine, 1024);
+
+    SelectFontIndex(2);
+    const int width = ScreenTextWidth("Baseball");
+    struct CCase {
+        int align, left;
+    };
+    for (const CCase c : {CCase{TEXT_ALIGN_LEFT, 300}, CCase{TEXT_ALIGN_RIGHT, 300 - width},
+                          CCase{TEXT_ALIGN_CENTER, 300 - width / 2}}) {
+        g_backBuffer->Fill(COLOR_BLACK);
+        SetTextAlignment(c.align);
+        DrawScreenText(300, 100, "Baseball");
+        const std::vector<int> extent = DrawnExtent();
+        EXPECT_GE(extent[0], c.left) << c.align;
+        EXPECT_LE(extent[0], c.left + 3) << c.align;
+        EXPECT_LE(extent[2], c.left + width) << c.align;
+        EXPECT_GE(extent[1], 100); // y is the top of the cell
+        EXPECT_LT(extent[3], 100 + 30);
+    }
+    headless::ClearDrawLog();
+    SetTextAlignment(TEXT_ALIGN_RIGHT);
+    SetTextColorIndex(6);
+    DrawShadowedText(50, 60, "Hi");
+    const std::vector<CDrawRecord> texts = Logged(EDrawKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(std::vector<int>({texts[0].left, texts[0].top, texts[0].color, texts[0].font, texts[0].align}),
+              std::vector<int>({52, 62, 0, 2, TEXT_ALIGN_RIGHT}));
+    EXPECT_EQ(std::vector<int>({texts[1].left, texts[1].top, texts[1].color}), std::vector<int>({50, 60, 6}));
+    EXPECT_EQ(texts[1].text, "Hi");
+    EXPECT_EQ(GetTextColorIndex(), 6);
+
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawScreenText(1000, 760, std::string(300, 'W')); // past the right and bottom edges
+    DrawScreenText(-500, -10, "\x01\x7F\x81\xFF");
+    DrawScreenText(0, 0, "");
+    RemoveFonts();
+    g_backBuffer->Fill(COLOR_BLACK);
+    DrawScreenText(10, 10, "gone");
+    EXPECT_EQ(DrawnExtent(), (std::vector<int>{-1, -1, -1, -1}));
+}
+
+TEST_F(DrawingTest, MissingFontFilesFallBackToAnotherFace) {
+    CDisplayOptions options;
+    options.fonts = false;
+    m_display = std::make_unique<CHeadlessDisplay>(options);
+    std::filesystem::create_directories(m_display->Folder() / "graphics");
+    std::filesystem::create_symlink("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+                                    m_display->Folder() / "graphics/arialm.ttf");
+    InvalidatePathCache();
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(m_display->Open(), 0);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("courm.ttf"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("oldengl.ttf"), std::string::npos) << errors;
+    EXPECT_TRUE(IsScreenFontFromOwnFile(10)); // Arial, regular
+    EXPECT_TRUE(IsScreenFontFromOwnFile(1));  // Arial semibold: the regular file made bold
+    EXPECT_FALSE(IsScreenFontFromOwnFile(3));
+    g_backBuffer->Fill(COLOR_BLACK);
+    SelectFontIndex(13);
+    DrawScreenText(10, 10, "Times");
+    EXPECT_NE(DrawnExtent()[0], -1);
+
+    RemoveFonts();
+    std::filesystem::remove(m_display->Folder() / "graphics/arialm.ttf");
+    InvalidatePathCache();
+    ::testing::internal::CaptureStderr();
+    CreateFontsAndPens();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("arialm.ttf"), std::string::npos);
+    g_backBuffer->Fill(COLOR_BLACK);
+    DrawScreenText(10, 10, "nothing");
+    EXPECT_EQ(ScreenTextWidth("nothing"), 0);
+    EXPECT_EQ(DrawnExtent(), (std::vector<int>{-1, -1, -1, -1}));
+}
