@@ -1,8 +1,7 @@
 // The coach job popup: six job buttons, chosen with the mouse only.
 #include "ui/CoachJobPopup.h"
 
-#include <utility>
-
+#include "league/Coach.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
@@ -21,16 +20,17 @@ constexpr CJobButton JOB_BUTTONS[COACH_JOB_COUNT] = {
 };
 } // namespace
 
-std::string CoachJobPopupTitle(const std::string& firstName, const std::string& lastName) {
-    if (firstName.empty() && lastName.empty())
+std::string CoachJobPopupTitle(const CCoach* coach) {
+    if (coach == nullptr)
         return "SELECT POSITION";
+    const std::string firstName = coach->FirstName();
     std::string title = "SELECT POSITION FOR ";
     if (!firstName.empty())
         title += firstName.substr(0, 1) + ". ";
-    return ToUpperLatin1(title + lastName);
+    return ToUpperLatin1(title + coach->LastName());
 }
 
-CCoachJobPopup::CCoachJobPopup(std::string title) : m_title(std::move(title)) { Draw(); }
+CCoachJobPopup::CCoachJobPopup(const CCoach* coach) : m_coach(coach) { Draw(); }
 
 void CCoachJobPopup::Draw() {
     BeginScreenBatch();
@@ -40,7 +40,7 @@ void CCoachJobPopup::Draw() {
     SetTextColorIndex(6);
     SelectFontIndex(15);
     SetTextAlignment(TEXT_ALIGN_CENTER);
-    DrawShadowedText(510, 265, m_title);
+    DrawShadowedText(510, 265, CoachJobPopupTitle(m_coach));
     m_buttons.Clear();
     for (const CJobButton& button : JOB_BUTTONS)
         m_buttons.Add(400, button.top, 620, button.top + 20, button.job, false, button.caption);
@@ -71,10 +71,10 @@ int CCoachJobPopup::Run() {
     }
 }
 
-int ChooseCoachJob(const std::string& firstName, const std::string& lastName) {
+int ChooseCoachJob(const CCoach* coach) {
     int job = 0;
     {
-        CCoachJobPopup popup(CoachJobPopupTitle(firstName, lastName));
+        CCoachJobPopup popup(coach);
         job = popup.Run();
     }
     g_command = CMD_NONE;

@@ -1,4 +1,6 @@
-// Draw-log look-ups and the golden report files shared by the panel, text box and viewer tests.
+// Text look-ups in the draw log (beside DrawnRecords) and the golden report files that the
+// panel, text box and viewer tests share.
+// box and viewer tests.
 #pragma once
 
 #include <cstdio>
@@ -6,16 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "TestScreen.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
-
-inline std::vector<CDrawRecord> DrawRecordsOf(EDrawKind kind) {
-    std::vector<CDrawRecord> found;
-    for (const CDrawRecord& record : headless::DrawLog())
-        if (record.kind == kind)
-            found.push_back(record);
-    return found;
-}
 
 // The last text record with exactly this text; null when it was not drawn.
 inline const CDrawRecord* FindDrawnText(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "league/Coach.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -21,6 +22,13 @@ protected:
 
     CHeadlessDisplay m_display;
 };
+
+CCoach MakeCoach(const std::string& first, const std::string& last) {
+    CCoach coach;
+    coach.SetFirstName(first);
+    coach.SetLastName(last);
+    return coach;
+}
 
 // The centre of job button n (1..6).
 int JobY(int job) { return 320 + 25 * (job - 1) + 10; }
@@ -41,17 +49,30 @@ TEST(ToUpperLatin1Test, CapitalsOfLatin1Letters) {
 }
 
 TEST(CoachJobTitleTest, InitialAndLastNameInCapitals) {
-    EXPECT_EQ(CoachJobPopupTitle("", ""), "SELECT POSITION");
-    EXPECT_EQ(CoachJobPopupTitle("john", "McGraw"), "SELECT POSITION FOR J. MCGRAW");
-    EXPECT_EQ(CoachJobPopupTitle("\xE9mile", "d'\xC9tienne"), "SELECT POSITION FOR \xC9. D'\xC9TIENNE");
-    EXPECT_EQ(CoachJobPopupTitle("", "Smith"), "SELECT POSITION FOR SMITH");
+    EXPECT_EQ(CoachJobPopupTitle(nullptr), "SELECT POSITION");
+    struct CCase {
+        const char* first;
+        const char* last;
+        const char* title;
+    };
+    const CCase cases[] = {
+        {"john", "McGraw", "SELECT POSITION FOR J. MCGRAW"},
+        {"\xE9mile", "d'\xC9tienne", "SELECT POSITION FOR \xC9. D'\xC9TIENNE"},
+        {"", "Smith", "SELECT POSITION FOR SMITH"},
+        // Names that fill their 15-byte fields have no terminator.
+        {"Maximilianusxyz", "Abcdefghijklmno", "SELECT POSITION FOR M. ABCDEFGHIJKLMNO"},
+    };
+    for (const CCase& c : cases) {
+        const CCoach coach = MakeCoach(c.first, c.last);
+        EXPECT_EQ(CoachJobPopupTitle(&coach), c.title) << c.last;
+    }
 }
 
 TEST_F(CoachJobPopupTest, AClickOnAJobReturnsIt) {
     for (int job = 1; job <= 6; ++job) {
         headless::Click(JOB_X, JobY(job));
         g_command = 55;
-        EXPECT_EQ(ChooseCoachJob(), job);
+        EXPECT_EQ(ChooseCoachJob(nullptr), job);
         EXPECT_EQ(g_command, CMD_NONE);
     }
     const std::vector<std::string> captions = {"Hitting Coach", "Pitching Coach", "Scouting Director",
@@ -62,7 +83,8 @@ TEST_F(CoachJobPopupTest, AClickOnAJobReturnsIt) {
 
 TEST_F(CoachJobPopupTest, TitleOfTheCoach) {
     headless::Click(JOB_X, JobY(5));
-    EXPECT_EQ(ChooseCoachJob("Earl", "Weaver"), 5);
+    const CCoach coach = MakeCoach("Earl", "Weaver");
+    EXPECT_EQ(ChooseCoachJob(&coach), 5);
     const CDrawRecord* title = FindDrawnText("SELECT POSITION FOR E. WEAVER");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->left, 510);
@@ -71,7 +93,7 @@ TEST_F(CoachJobPopupTest, TitleOfTheCoach) {
     EXPECT_EQ(title->color, 6);
 
     headless::Click(JOB_X, JobY(1));
-    ChooseCoachJob();
+    ChooseCoachJob(nullptr);
     EXPECT_NE(FindDrawnText("SELECT POSITION"), nullptr);
 }
 
@@ -82,14 +104,14 @@ TEST_F(CoachJobPopupTest, KeysAndStrayClicksLeaveItOpen) {
     headless::Click(200, 200);                 // outside every button
     headless::Click(JOB_X, JobY(2), 200, 200); // released outside its button
     headless::Click(JOB_X, JobY(6));
-    EXPECT_EQ(ChooseCoachJob(), 6);
+    EXPECT_EQ(ChooseCoachJob(nullptr), 6);
     EXPECT_EQ(headless::StepsLeft(), 0u);
 }
 
 TEST_F(CoachJobPopupTest, WindowCommandsAreNoJob) {
     // A close ends it with no job.
     headless::Close();
-    EXPECT_EQ(ChooseCoachJob(), 0);
+    EXPECT_EQ(ChooseCoachJob(nullptr), 0);
     EXPECT_EQ(g_command, CMD_NONE);
 
     // A restored full-screen display redraws it and keeps it open.
@@ -99,9 +121,10 @@ TEST_F(CoachJobPopupTest, WindowCommandsAreNoJob) {
     headless::Activate();
     headless::Click(JOB_X, JobY(3));
     headless::ClearDrawLog();
-    EXPECT_EQ(ChooseCoachJob("A", "B"), 3);
+    const CCoach coach = MakeCoach("A", "B");
+    EXPECT_EQ(ChooseCoachJob(&coach), 3);
     int titles = 0;
-    for (const CDrawRecord& record : DrawRecordsOf(EDrawKind::Text))
+    for (const CDrawRecord& record : DrawnRecords(EDrawKind::Text))
         titles += record.text == "SELECT POSITION FOR A. B" ? 2 : 0;
     EXPECT_EQ(titles, 2 * 2 * 2); // two draws, each title shadowed
 }

@@ -210,7 +210,7 @@ TEST_F(MessagePanelTest, PasswordIsMaskedAndNeverDrawn) {
     headless::Type("qzx\b\r");
     EXPECT_EQ(PromptForPassword("Password :", ""), "qz");
     EXPECT_NE(FindDrawnText("**_"), nullptr);
-    for (const CDrawRecord& record : DrawRecordsOf(EDrawKind::Text))
+    for (const CDrawRecord& record : DrawnRecords(EDrawKind::Text))
         EXPECT_EQ(record.text.find_first_of("qzx"), std::string::npos) << record.text;
 }
 
@@ -231,7 +231,7 @@ TEST_F(MessagePanelTest, WaitPanelsDrawAndReturn) {
         headless::ClearDrawLog();
         ShowProgressWait("Loading", c.percent);
         EXPECT_EQ(FindDrawnText("Loading")->top, 390);
-        const std::vector<CDrawRecord> boxes = DrawRecordsOf(EDrawKind::Box);
+        const std::vector<CDrawRecord> boxes = DrawnRecords(EDrawKind::Box);
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().left, 410);
         EXPECT_EQ(boxes.back().right, c.right) << c.percent;

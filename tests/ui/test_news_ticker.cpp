@@ -57,14 +57,14 @@ TEST_F(NewsTickerTest, StepsAPixelAtATimeAndPresentsOnlyTheStrip) {
     for (int step = 1; step <= 9; ++step) {
         headless::ClearDrawLog();
         ticker.ScrollAndDraw();
-        const std::vector<CDrawRecord> texts = DrawRecordsOf(EDrawKind::Text);
+        const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].left, -step);
         EXPECT_EQ(texts[0].top, 741);
         EXPECT_EQ(texts[0].font, 3);
         EXPECT_EQ(texts[0].color, 0);
         EXPECT_EQ(texts[0].text, ticker.Text().substr(0, 111));
-        const std::vector<CDrawRecord> boxes = DrawRecordsOf(EDrawKind::Box);
+        const std::vector<CDrawRecord> boxes = DrawnRecords(EDrawKind::Box);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].top, 740);
         EXPECT_EQ(boxes[0].bottom, 760);
@@ -73,7 +73,7 @@ TEST_F(NewsTickerTest, StepsAPixelAtATimeAndPresentsOnlyTheStrip) {
     headless::ClearDrawLog();
     ticker.ScrollAndDraw();
     EXPECT_EQ(ticker.FirstChar(), 1);
-    EXPECT_EQ(DrawRecordsOf(EDrawKind::Text)[0].left, 0);
+    EXPECT_EQ(DrawnRecords(EDrawKind::Text)[0].left, 0);
     EXPECT_EQ(headless::PresentCount(), presents);
     EXPECT_EQ(headless::StripPresentCount() - strips, 10u);
 }
@@ -88,7 +88,7 @@ TEST_F(NewsTickerTest, WrapsAfterTheLastCharacterAndRestartsOnReload) {
     EXPECT_EQ(ticker.FirstChar(), length - 1);
     headless::ClearDrawLog();
     ticker.ScrollAndDraw();
-    EXPECT_EQ(DrawRecordsOf(EDrawKind::Text)[0].text, "A");
+    EXPECT_EQ(DrawnRecords(EDrawKind::Text)[0].text, "A");
     for (int i = 0; i < 9; ++i)
         ticker.ScrollAndDraw();
     EXPECT_EQ(ticker.FirstChar(), 0);

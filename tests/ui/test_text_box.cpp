@@ -151,7 +151,7 @@ TEST_F(TextBoxTest, DrawsTwentyNineRowsOfText) {
     box.LineDown();
     headless::ClearDrawLog();
     box.Draw();
-    const std::vector<CDrawRecord> texts = DrawRecordsOf(EDrawKind::Text);
+    const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
     ASSERT_EQ(texts.size(), 29u);
     EXPECT_EQ(texts.front().text, "line 2 ");
     EXPECT_EQ(texts.front().top, 150 + 15);
@@ -163,7 +163,7 @@ TEST_F(TextBoxTest, DrawsTwentyNineRowsOfText) {
         EXPECT_EQ(text.color, 0);
     }
     // The thumb, in colour 1, in the scroll column.
-    const std::vector<CDrawRecord> boxes = DrawRecordsOf(EDrawKind::Box);
+    const std::vector<CDrawRecord> boxes = DrawnRecords(EDrawKind::Box);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().color, 1);
     EXPECT_EQ(boxes.back().left, 847);
@@ -178,7 +178,7 @@ TEST_F(TextBoxTest, DrawsStyleRuleAndLinkLines) {
               "7deg\n");
     headless::ClearDrawLog();
     box.Draw();
-    const std::vector<CDrawRecord> texts = DrawRecordsOf(EDrawKind::Text);
+    const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "Word ");
     EXPECT_EQ(texts[0].font, 6);
@@ -193,7 +193,7 @@ TEST_F(TextBoxTest, DrawsStyleRuleAndLinkLines) {
 
     // The rule of row 2: two lines in colour 4.
     std::vector<CDrawRecord> rule;
-    for (const CDrawRecord& line : DrawRecordsOf(EDrawKind::Line))
+    for (const CDrawRecord& line : DrawnRecords(EDrawKind::Line))
         if (line.top == 80 + 6 || line.top == 80 + 7)
             rule.push_back(line);
     ASSERT_EQ(rule.size(), 2u);
@@ -266,7 +266,7 @@ TEST_F(TextBoxTest, ABoxWithoutATrackHasNoThumb) {
         Load(box, NumberedLines(50));
         headless::ClearDrawLog();
         box.Draw();
-        for (const CDrawRecord& record : DrawRecordsOf(EDrawKind::Box))
+        for (const CDrawRecord& record : DrawnRecords(EDrawKind::Box))
             EXPECT_NE(record.color, 1) << rows;
         box.End();
         box.PageDown();
