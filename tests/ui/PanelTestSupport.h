@@ -1,6 +1,5 @@
 // Text look-ups in the draw log (beside DrawnRecords) and the golden report files that the
 // panel, text box and viewer tests share.
-// box and viewer tests.
 #pragma once
 
 #include <cstdio>
