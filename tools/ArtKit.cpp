@@ -157,13 +157,27 @@ std::shared_ptr<CFont> ArtFont(CArtFace face, int cellHeight) {
         return found->second;
     const char* file = nullptr;
     switch (face) {
-    case CArtFace::SANS: file = "arialm.ttf"; break;
-    case CArtFace::SANS_BOLD: file = "arialmbd.ttf"; break;
-    case CArtFace::SERIF: file = "timesm.ttf"; break;
-    case CArtFace::SERIF_BOLD: file = "timesmbd.ttf"; break;
-    case CArtFace::SERIF_BOLD_ITALIC: file = "timesmbi.ttf"; break;
-    case CArtFace::MONO_BOLD: file = "courmbd.ttf"; break;
-    case CArtFace::BLACKLETTER: file = "oldengl.ttf"; break;
+    case CArtFace::SANS:
+        file = "arialm.ttf";
+        break;
+    case CArtFace::SANS_BOLD:
+        file = "arialmbd.ttf";
+        break;
+    case CArtFace::SERIF:
+        file = "timesm.ttf";
+        break;
+    case CArtFace::SERIF_BOLD:
+        file = "timesmbd.ttf";
+        break;
+    case CArtFace::SERIF_BOLD_ITALIC:
+        file = "timesmbi.ttf";
+        break;
+    case CArtFace::MONO_BOLD:
+        file = "courmbd.ttf";
+        break;
+    case CArtFace::BLACKLETTER:
+        file = "oldengl.ttf";
+        break;
     }
     const char* installed = nullptr;
     for (const CFontSource& font : PROGRAM_FONTS)
@@ -182,7 +196,8 @@ CSurface TextMask(const CFont& font, const std::string& text) {
     return mask;
 }
 
-void DrawText(CCanvas& canvas, const CFont& font, int x, int y, const std::string& text, CColor c, CAlign align) {
+void DrawText(CCanvas& canvas, const CFont& font, int x, int y, const std::string& text, CColor c,
+              CAlign align) {
     DrawStyledText(
         canvas, font, x, y, text, align, [c](float, float) { return c; }, c, 0, 0);
 }

@@ -42,7 +42,9 @@ float ValueNoise(float x, float y, int seed);
 float Fbm(float x, float y, int octaves, int seed);
 
 // Signed distances in pixels: negative inside.
-inline float SdCircle(float px, float py, float cx, float cy, float r) { return std::hypot(px - cx, py - cy) - r; }
+inline float SdCircle(float px, float py, float cx, float cy, float r) {
+    return std::hypot(px - cx, py - cy) - r;
+}
 float SdRoundBox(float px, float py, float left, float top, float right, float bottom, float radius);
 float SdSegment(float px, float py, float ax, float ay, float bx, float by, float halfWidth);
 float SdTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy);
@@ -74,8 +76,10 @@ public:
                 Set(x, y, colorAt(x + 0.5f, y + 0.5f));
     }
     // Paints c with the coverage of a distance function over the box, times alpha.
-    template <class F> void FillShape(int left, int top, int right, int bottom, F distance, CColor c, float alpha = 1) {
-        FillShapeBy(left, top, right, bottom, distance, [c](float, float) { return c; }, alpha);
+    template <class F>
+    void FillShape(int left, int top, int right, int bottom, F distance, CColor c, float alpha = 1) {
+        FillShapeBy(
+            left, top, right, bottom, distance, [c](float, float) { return c; }, alpha);
     }
     // The same with a colour that varies over the shape.
     template <class F, class G>

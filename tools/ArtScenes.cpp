@@ -51,14 +51,18 @@ CGroundPoint ClassifyGround(const CFieldShape& field, float x, float z, float li
     }
     if (edge < 0)
         return {OUTSIDE, 0};
-    const float stripe = static_cast<float>((static_cast<int>(std::floor(a / 16)) + static_cast<int>(std::floor(b / 16))) & 1);
+    const float stripe =
+        static_cast<float>((static_cast<int>(std::floor(a / 20)) + static_cast<int>(std::floor(b / 20))) & 1);
     if (edge < 1.2f)
         return {WALL_EDGE, 0};
     if (edge < (fair ? 14 : 8))
         return {TRACK, 0};
     // Home plate and the bases, then the foul lines.
-    const auto inBox = [&](float a0, float a1, float b0, float b1) { return a >= a0 && a <= a1 && b >= b0 && b <= b1; };
-    if (inBox(0, 1.6f, 0, 1.6f) || inBox(88, 90, 0, 2) || inBox(88.8f, 91.2f, 88.8f, 91.2f) || inBox(0, 2, 88, 90))
+    const auto inBox = [&](float a0, float a1, float b0, float b1) {
+        return a >= a0 && a <= a1 && b >= b0 && b <= b1;
+    };
+    if (inBox(0, 1.6f, 0, 1.6f) || inBox(88, 90, 0, 2) || inBox(88.8f, 91.2f, 88.8f, 91.2f) ||
+        inBox(0, 2, 88, 90))
         return {BASE, 0};
     if (std::abs(z - 60.5f) < 0.45f && std::abs(x) < 1.2f)
         return {BASE, 0};
@@ -79,8 +83,8 @@ CGroundPoint ClassifyGround(const CFieldShape& field, float x, float z, float li
 }
 
 struct CGroundColors {
-    CColor grass = Rgb(58, 122, 52);
-    CColor grassLight = Rgb(72, 142, 62);
+    CColor grass = Rgb(60, 124, 54);
+    CColor grassLight = Rgb(70, 138, 60);
     CColor dirt = Rgb(168, 112, 72);
     CColor track = Rgb(132, 86, 58);
     CColor line = Rgb(238, 236, 228);
@@ -111,13 +115,15 @@ CColor GroundColor(const CGroundColors& colors, const CGroundPoint& point, float
 }
 
 // A tiny lamp font for the scoreboard: 3 x 5 digits.
-const char* const LAMP_DIGITS[10] = {"111101101101111", "010110010010111", "111001111100111", "111001111001111",
-                                     "101101111001001", "111100111001111", "111100111101111", "111001001001001",
-                                     "111101111101111", "111101111001111"};
+const char* const LAMP_DIGITS[10] = {
+    "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+    "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"};
 
 struct CCamera {
     float cx, horizon, focal, height, back;
-    float ScreenY(float heightFeet, float depth) const { return horizon + focal * (height - heightFeet) / depth; }
+    float ScreenY(float heightFeet, float depth) const {
+        return horizon + focal * (height - heightFeet) / depth;
+    }
     float ScreenX(float x, float depth) const { return cx + focal * x / depth; }
 };
 
@@ -149,7 +155,8 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
             c = Mix(c, Mix(style.cloud, style.skyHorizon, 0.35f * t), cloud * band * style.cloudAmount);
             if (style.stars > 0 && t < 0.5f && HashUnit(x, y, style.seed + 3) > 0.9988f)
                 c = Add(c, Scale(Rgb(255, 250, 235), style.stars * (1 - t * 2) * HashUnit(x, y, 9)));
-            const float treeTop = camera.horizon - 8 * s - 16 * s * Fbm(x / (45 * s), 0.5f, 4, style.seed + 11);
+            const float treeTop =
+                camera.horizon - 8 * s - 16 * s * Fbm(x / (45 * s), 0.5f, 4, style.seed + 11);
             if (y > treeTop)
                 c = Mix(Scale(style.skyHorizon, 0.22f), style.haze, 0.25f);
             canvas.Set(x, y, c);
@@ -165,11 +172,13 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
                 const float sx = x + 0.25f + 0.5f * (sample & 1), sy = y + 0.25f + 0.5f * (sample >> 1);
                 const float depth = camera.focal * camera.height / (sy - camera.horizon);
                 const float wx = (sx - camera.cx) * depth / camera.focal, wz = depth - camera.back;
-                const CGroundPoint point = ClassifyGround(field, wx, wz, std::max(0.3f, 0.6f * depth / camera.focal));
+                const CGroundPoint point =
+                    ClassifyGround(field, wx, wz, std::max(0.3f, 0.6f * depth / camera.focal));
                 if (point.kind == OUTSIDE)
                     continue;
                 CColor c = GroundColor(colors, point, wx, wz, style.seed);
-                const float light = style.fieldLight * (0.78f + 0.3f * std::exp(-std::pow((wz - 150) / 260, 2.0f)));
+                const float light =
+                    style.fieldLight * (0.78f + 0.3f * std::exp(-std::pow((wz - 150) / 260, 2.0f)));
                 c = Mix(Scale(c, light), style.haze, std::clamp((depth - 200) / 1400, 0.0f, 0.3f));
                 sum = Add(sum, c);
                 ++inside;
@@ -206,15 +215,18 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
         const float wz = depth - camera.back;
         const float degrees = std::atan2(wx, wz) / DEG;
         const float arc = std::hypot(wx, wz) * degrees * DEG; // feet along the wall
-        const float wallHeight = style.wallLeft + (style.wallRight - style.wallLeft) * SmoothStep(-8, 8, degrees);
+        const float wallHeight =
+            style.wallLeft + (style.wallRight - style.wallLeft) * SmoothStep(-8, 8, degrees);
         const bool upperDeck = std::abs(degrees) > 27;
         const float lowRise = upperDeck ? 42 : 30, lowDepth = upperDeck ? 75 : 60;
         const float yBase = camera.ScreenY(0, depth);
         const float yWall = camera.ScreenY(wallHeight, depth);
         const float yLow = camera.ScreenY(wallHeight + lowRise, depth + lowDepth);
         const float yFacade = camera.ScreenY(wallHeight + lowRise + 9, depth + lowDepth);
-        const float yUpper = upperDeck ? camera.ScreenY(wallHeight + lowRise + 9 + 40, depth + lowDepth + 65) : yFacade;
-        const float yRoof = upperDeck ? camera.ScreenY(wallHeight + lowRise + 9 + 40 + 5, depth + lowDepth + 70) : yFacade;
+        const float yUpper =
+            upperDeck ? camera.ScreenY(wallHeight + lowRise + 9 + 40, depth + lowDepth + 65) : yFacade;
+        const float yRoof =
+            upperDeck ? camera.ScreenY(wallHeight + lowRise + 9 + 40 + 5, depth + lowDepth + 70) : yFacade;
         const float shade = 0.8f + 0.2f * std::cos(degrees * DEG);
         for (int y = std::min(static_cast<int>(std::ceil(yBase)), height) - 1; y >= 0; --y) {
             const float sy = y + 0.5f;
@@ -245,7 +257,8 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
                                                     Rgb(120, 170, 210), Rgb(150, 60, 40)};
                     person = shirts[Hash(seat, row, style.seed + 5) % 8];
                 }
-                c = Scale(person, style.crowdLight * (0.75f + 0.35f * t) * (rowPart < 0.22f ? 0.6f : 1.0f) * shade);
+                c = Scale(person,
+                          style.crowdLight * (0.75f + 0.35f * t) * (rowPart < 0.22f ? 0.6f : 1.0f) * shade);
                 c = Mix(c, style.haze, std::clamp((depth - 300) / 1500, 0.0f, 0.25f));
             } else if (sy >= yFacade) {
                 c = Scale(style.facade, 0.8f);
@@ -256,9 +269,11 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
                 const int row = static_cast<int>(t * 22);
                 const int seat = static_cast<int>(std::floor(arc / 2.2f));
                 const float pick = HashUnit(seat, row, style.seed + 31);
-                CColor person = pick < 0.5f ? style.seat : Scale(Rgb(200, 190, 180), 0.6f + 0.6f * HashUnit(seat, row, 4));
+                CColor person = pick < 0.5f ? style.seat
+                                            : Scale(Rgb(200, 190, 180), 0.6f + 0.6f * HashUnit(seat, row, 4));
                 const float rowPart = t * 22 - row;
-                c = Scale(person, style.crowdLight * 0.8f * (0.7f + 0.4f * t) * (rowPart < 0.22f ? 0.6f : 1.0f) * shade);
+                c = Scale(person, style.crowdLight * 0.8f * (0.7f + 0.4f * t) *
+                                      (rowPart < 0.22f ? 0.6f : 1.0f) * shade);
             } else {
                 c = Scale(style.facade, 0.55f);
                 if (sy > yRoof + (yUpper - yRoof) * 0.6f)
@@ -277,7 +292,8 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
         const float cell = (right - left) / 44;
         for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
             for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height || layer[static_cast<std::size_t>(y) * width + x] != LAYER_SKY)
+                if (x < 0 || y < 0 || x >= width || y >= height ||
+                    layer[static_cast<std::size_t>(y) * width + x] != LAYER_SKY)
                     continue;
                 const int cx = static_cast<int>((x - left) / cell), cy = static_cast<int>((y - top) / cell);
                 CColor c = Rgb(26, 30, 36);
@@ -287,7 +303,8 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
                 const int row = (cy - 3) / 7, rowPart = (cy - 3) % 7;
                 const int column = (cx - 2) / 4, columnPart = (cx - 2) % 4;
                 if (cy >= 3 && row < 2 && rowPart < 5 && cx >= 2 && column < 10 && columnPart < 3) {
-                    static const int scores[2][10] = {{0, 1, 0, 0, 2, 0, 0, 1, 0, 4}, {0, 0, 3, 0, 0, 1, 0, 0, 9, 4}};
+                    static const int scores[2][10] = {{0, 1, 0, 0, 2, 0, 0, 1, 0, 4},
+                                                      {0, 0, 3, 0, 0, 1, 0, 0, 9, 4}};
                     const int digit = scores[row][column];
                     const bool lit = digit != 9 && LAMP_DIGITS[digit][rowPart * 3 + columnPart] == '1';
                     c = lit ? (column == 9 ? Rgb(255, 240, 200) : Rgb(255, 186, 70)) : Rgb(44, 40, 36);
@@ -309,7 +326,8 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
         const float yTop = camera.ScreenY(185, depth), yFoot = camera.ScreenY(60, depth);
         const float pole = std::max(1.5f, camera.focal * 2.2f / depth);
         canvas.FillShape(
-            static_cast<int>(px - pole - 2), static_cast<int>(yTop), static_cast<int>(px + pole + 3), static_cast<int>(yFoot),
+            static_cast<int>(px - pole - 2), static_cast<int>(yTop), static_cast<int>(px + pole + 3),
+            static_cast<int>(yFoot),
             [&](float qx, float qy) {
                 const float d = SdSegment(qx, qy, px, yTop, px, yFoot, pole / 2);
                 const int ix = static_cast<int>(qx), iy = static_cast<int>(qy);
@@ -327,9 +345,10 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
                 const float lx = bx + bankW * (column + 0.5f) / 6, ly = by + bankH * (row + 0.5f) / 3;
                 const float lr = std::max(0.8f, bankW / 16);
                 const CColor lamp = style.towerGlow > 0 ? Rgb(255, 250, 232) : Rgb(150, 150, 150);
-                canvas.FillShape(static_cast<int>(lx - lr - 1), static_cast<int>(ly - lr - 1), static_cast<int>(lx + lr + 2),
-                                 static_cast<int>(ly + lr + 2), [&](float qx, float qy) { return SdCircle(qx, qy, lx, ly, lr); },
-                                 lamp);
+                canvas.FillShape(
+                    static_cast<int>(lx - lr - 1), static_cast<int>(ly - lr - 1),
+                    static_cast<int>(lx + lr + 2), static_cast<int>(ly + lr + 2),
+                    [&](float qx, float qy) { return SdCircle(qx, qy, lx, ly, lr); }, lamp);
             }
         if (style.towerGlow > 0) {
             canvas.Glow(px, by + bankH / 2, 150 * s, Rgb(255, 236, 200), 0.45f * style.towerGlow);
@@ -342,7 +361,7 @@ void DrawBallpark(CCanvas& canvas, const CParkStyle& style) {
 }
 
 void DrawFieldPicture(CCanvas& canvas) {
-    CFieldShape field{{330, 375, 400, 375, 330}, 32, 60};
+    CFieldShape field{{330, 375, 400, 375, 330}, 18, 56};
     const CGroundColors colors;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
@@ -353,8 +372,8 @@ void DrawFieldPicture(CCanvas& canvas) {
                 const double depth = FIELD_VIEW_FOCAL * FIELD_VIEW_HEIGHT / (sy - FIELD_VIEW_HORIZON_Y);
                 const float wx = static_cast<float>((sx - FIELD_VIEW_CENTER_X) * depth / FIELD_VIEW_FOCAL);
                 const float wz = static_cast<float>(depth - FIELD_VIEW_BACK);
-                const CGroundPoint point =
-                    ClassifyGround(field, wx, wz, static_cast<float>(std::max(0.3, 0.7 * depth / FIELD_VIEW_FOCAL)));
+                const CGroundPoint point = ClassifyGround(
+                    field, wx, wz, static_cast<float>(std::max(0.3, 0.7 * depth / FIELD_VIEW_FOCAL)));
                 if (point.kind == OUTSIDE)
                     continue;
                 const float light = 0.85f + 0.25f * std::exp(-std::pow((wz - 120) / 240, 2.0f));

@@ -8,16 +8,16 @@ struct CParkStyle {
     CColor skyTop, skyMid, skyHorizon;
     CColor cloud;
     float cloudAmount = 0.3f;
-    float stars = 0;           // 0..1
-    CColor seat;               // empty seats
-    CColor wall;               // outfield wall padding
-    CColor facade;             // concourse and roof
+    float stars = 0;                             // 0..1
+    CColor seat;                                 // empty seats
+    CColor wall;                                 // outfield wall padding
+    CColor facade;                               // concourse and roof
     float fences[5] = {330, 375, 400, 375, 330}; // left line, left-centre, centre, right-centre, right line
     float wallLeft = 10, wallRight = 10;         // feet
-    float fieldLight = 1.0f;   // the lights on the field
+    float fieldLight = 1.0f;                     // the lights on the field
     float crowdLight = 0.55f;
-    float towerGlow = 1.0f;    // 0: lights off (day)
-    CColor haze;               // the air far away
+    float towerGlow = 1.0f; // 0: lights off (day)
+    CColor haze;            // the air far away
     float vignette = 0.3f;
     int seed = 1;
 };

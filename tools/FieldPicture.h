@@ -23,5 +23,6 @@ constexpr double FIELD_VIEW_CENTER_X = FIELD_PICTURE_WIDTH / 2.0;
 inline void ProjectFieldPoint(double x, double z, int& pictureX, int& pictureY) {
     const double depth = z + FIELD_VIEW_BACK;
     pictureX = static_cast<int>(std::lround(FIELD_VIEW_CENTER_X + FIELD_VIEW_FOCAL * x / depth));
-    pictureY = static_cast<int>(std::lround(FIELD_VIEW_HORIZON_Y + FIELD_VIEW_FOCAL * FIELD_VIEW_HEIGHT / depth));
+    pictureY =
+        static_cast<int>(std::lround(FIELD_VIEW_HORIZON_Y + FIELD_VIEW_FOCAL * FIELD_VIEW_HEIGHT / depth));
 }

@@ -61,7 +61,8 @@ bool ConvertTextSource(const std::string& utf8, std::string& latin1, std::string
             ++i;
             continue;
         }
-        error = At(line) + (c >= 0xC4 && c <= 0xF4 ? "a character outside Latin-1" : "bytes that are not UTF-8");
+        error =
+            At(line) + (c >= 0xC4 && c <= 0xF4 ? "a character outside Latin-1" : "bytes that are not UTF-8");
         return false;
     }
     if (!latin1.empty() && latin1.back() != '\n')

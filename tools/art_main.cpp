@@ -58,7 +58,8 @@ std::vector<CPicture> Pictures() {
                             [n](CCanvas& c) { DrawBallpark(c, ParkStyle(n)); }});
     // Panel tiles: slot i of the display is bc<i+1>; bc19 is also the tiled screen background.
     for (const int n : {1, 2, 3, 4, 5, 6, 11, 12, 15, 18, 19, 20})
-        pictures.push_back({"bc" + std::to_string(n) + ".bmp", 256, 256, false, [n](CCanvas& c) { DrawTile(c, n); }});
+        pictures.push_back(
+            {"bc" + std::to_string(n) + ".bmp", 256, 256, false, [n](CCanvas& c) { DrawTile(c, n); }});
     return pictures;
 }
 
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
             CCanvas canvas(picture.width, picture.height, picture.keyed);
             picture.draw(canvas);
             if (!SaveBmp(canvas.Surface(), graphics + picture.name)) {
-                std::fprintf(stderr, "korvane_art: %s cannot be written\n", (graphics + picture.name).c_str());
+                std::fprintf(stderr, "korvane_art: %s cannot be written\n",
+                             (graphics + picture.name).c_str());
                 return 1;
             }
         }

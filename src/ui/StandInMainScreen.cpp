@@ -22,8 +22,7 @@ void DrawStandInMainScreen() {
     SelectPanelTile(0);
     DrawPanel(CAPTION_LEFT, CAPTION_TOP, CAPTION_WIDTH, CAPTION_HEIGHT, 200);
     const bool hasTeams = g_league && g_league->GetTeamCount() > 0;
-    const std::string title =
-        hasTeams ? g_league->GetName() : "No league in " + g_leagueFolder;
+    const std::string title = hasTeams ? g_league->GetName() : "No league in " + g_leagueFolder;
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SelectFontIndex(15);
     SetTextColorIndex(6);

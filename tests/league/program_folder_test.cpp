@@ -43,21 +43,21 @@ struct CPictureCheck {
 };
 
 const CPictureCheck PICTURES[] = {
-    {"default.bmp", 1024, 768, 0}, {"park1.bmp", 1024, 768, 0}, {"park2.bmp", 1024, 768, 0},
-    {"park3.bmp", 1024, 768, 0},   {"park4.bmp", 1024, 768, 0}, {"park5.bmp", 1024, 768, 0},
-    {"park6.bmp", 1024, 768, 0},   {"bb1.bmp", 800, 600, 0},    {"field1.bmp", 700, 560, -1},
-    {"bc1.bmp", 256, 256, 2},      {"bc2.bmp", 256, 256, 2},    {"bc3.bmp", 256, 256, 0},
-    {"bc4.bmp", 256, 256, 0},      {"bc5.bmp", 256, 256, 0},    {"bc6.bmp", 256, 256, 0},
-    {"bc11.bmp", 256, 256, 0},     {"bc12.bmp", 256, 256, 0},   {"bc15.bmp", 256, 256, 2},
-    {"bc18.bmp", 256, 256, 2},     {"bc19.bmp", 256, 256, 1},   {"bc20.bmp", 256, 256, 1},
-    {"wback.bmp", 400, 237, 2},    {"buback1.bmp", 250, 40, 0}, {"buback2.bmp", 250, 40, 0},
-    {"preback2.bmp", 250, 45, 0},  {"preback3.bmp", 250, 45, 0}, {"hot.bmp", 300, 100, -1},
-    {"not.bmp", 300, 100, -1},     {"ad1.bmp", 600, 100, 0},    {"ad2.bmp", 600, 100, 0},
-    {"ad3.bmp", 447, 240, 0},      {"ad4.bmp", 600, 100, 0},    {"ad5.bmp", 470, 100, 0},
-    {"icon.bmp", 32, 32, -1},      {"hlineo.bmp", 300, 5, -1},  {"hlineu.bmp", 300, 5, -1},
-    {"vlinel.bmp", 5, 300, -1},    {"vliner.bmp", 5, 300, -1},  {"eol2.bmp", 15, 15, -1},
-    {"eor2.bmp", 15, 15, -1},      {"eur2.bmp", 15, 15, -1},    {"eul2.bmp", 15, 15, -1},
-    {"slideback.bmp", 11, 300, -1}, {"raback.bmp", 400, 50, -1}, {"hof.bmp", 300, 150, -1},
+    {"default.bmp", 1024, 768, 0},  {"park1.bmp", 1024, 768, 0},  {"park2.bmp", 1024, 768, 0},
+    {"park3.bmp", 1024, 768, 0},    {"park4.bmp", 1024, 768, 0},  {"park5.bmp", 1024, 768, 0},
+    {"park6.bmp", 1024, 768, 0},    {"bb1.bmp", 800, 600, 0},     {"field1.bmp", 700, 560, -1},
+    {"bc1.bmp", 256, 256, 2},       {"bc2.bmp", 256, 256, 2},     {"bc3.bmp", 256, 256, 0},
+    {"bc4.bmp", 256, 256, 0},       {"bc5.bmp", 256, 256, 0},     {"bc6.bmp", 256, 256, 0},
+    {"bc11.bmp", 256, 256, 0},      {"bc12.bmp", 256, 256, 0},    {"bc15.bmp", 256, 256, 2},
+    {"bc18.bmp", 256, 256, 2},      {"bc19.bmp", 256, 256, 1},    {"bc20.bmp", 256, 256, 1},
+    {"wback.bmp", 400, 237, 2},     {"buback1.bmp", 250, 40, 0},  {"buback2.bmp", 250, 40, 0},
+    {"preback2.bmp", 250, 45, 0},   {"preback3.bmp", 250, 45, 0}, {"hot.bmp", 300, 100, -1},
+    {"not.bmp", 300, 100, -1},      {"ad1.bmp", 600, 100, 0},     {"ad2.bmp", 600, 100, 0},
+    {"ad3.bmp", 447, 240, 0},       {"ad4.bmp", 600, 100, 0},     {"ad5.bmp", 470, 100, 0},
+    {"icon.bmp", 32, 32, -1},       {"hlineo.bmp", 300, 5, -1},   {"hlineu.bmp", 300, 5, -1},
+    {"vlinel.bmp", 5, 300, -1},     {"vliner.bmp", 5, 300, -1},   {"eol2.bmp", 15, 15, -1},
+    {"eor2.bmp", 15, 15, -1},       {"eur2.bmp", 15, 15, -1},     {"eul2.bmp", 15, 15, -1},
+    {"slideback.bmp", 11, 300, -1}, {"raback.bmp", 400, 50, -1},  {"hof.bmp", 300, 150, -1},
     {"trophy.bmp", 150, 270, -1},
 };
 
@@ -85,7 +85,8 @@ TEST(BuiltProgramFolder, EveryPictureHasItsSizeAndTone) {
             for (int x = 0; x < check.width; ++x) {
                 const uint32_t pixel = picture.Pixel(x, y);
                 black += IsPureBlack(pixel);
-                luminance += 0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) + 0.114 * (pixel & 0xFF);
+                luminance +=
+                    0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) + 0.114 * (pixel & 0xFF);
             }
         luminance /= static_cast<double>(check.width) * check.height;
         if (check.tone >= 0)
@@ -155,7 +156,8 @@ TEST(BuiltProgramFolder, NameListsFitOneRandomDraw) {
     // Names outside ASCII arrive as Latin-1.
     bool latin1 = false;
     for (const auto& entry : g_lastNames)
-        latin1 = latin1 || entry->Name() == "Pe\xF1" "a";
+        latin1 = latin1 || entry->Name() == "Pe\xF1"
+                                            "a";
     EXPECT_TRUE(latin1);
     DeleteAllObjects(g_lastNames);
     DeleteAllObjects(g_firstNames);
@@ -266,7 +268,8 @@ TEST(TableWriter, RefusesSourcesItCannotWriteFaithfully) {
         {"a lower-case name", "fnames.txt", "john 10\n#\n", 1},
         {"an injury field without its comma", "injury.txt", "Injury,\nBruise,10,2,7,1\n", 1},
         {"an empty line inside the injuries", "injury.txt", "Injury,\nBruise,10,2,7,1,\n\nCut,5,2,7,2,\n", 1},
-        {"an injury name of 51 characters", "injury.txt", "Injury,\n" + std::string(51, 'a') + ",10,2,7,1,\n", 1},
+        {"an injury name of 51 characters", "injury.txt", "Injury,\n" + std::string(51, 'a') + ",10,2,7,1,\n",
+         1},
         {"an era out of range", "eras.txt", "1,A,3,0,0,0,4,0\n", 1},
     };
     for (const CCase& c : cases) {

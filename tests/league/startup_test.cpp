@@ -197,7 +197,8 @@ TEST_F(StartupTest, AFailedDisplayEndsWithItsCodeBeforeAnyLeagueFileIsTouched) {
         EXPECT_EQ(Run(services), code);
         EXPECT_TRUE(filetest::TakeJournal().empty());
         filetest::StopJournal();
-        EXPECT_EQ(services.m_calls, (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "ReleaseGraphics"}));
+        EXPECT_EQ(services.m_calls,
+                  (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "ReleaseGraphics"}));
         EXPECT_FALSE(g_league);
         EXPECT_TRUE(ui.Events().empty());
         EXPECT_FALSE(FileExists(m_folder / "setup.dat"));
@@ -223,11 +224,12 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
     const std::vector<CFileWriteEvent> journal = filetest::TakeJournal();
     filetest::StopJournal();
 
-    EXPECT_EQ(FileNames(journal), (std::vector<std::string>{"league.dat", "players.dat", "setup.dat", "special.dat"}));
+    EXPECT_EQ(FileNames(journal),
+              (std::vector<std::string>{"league.dat", "players.dat", "setup.dat", "special.dat"}));
     EXPECT_EQ(services.m_calls,
               (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "LoadAllBitmaps", "CreateFontsAndPens",
-                                        "SetArrowCursor", "PrepareScreen", "LoadParkBackground", "RunMainScreen",
-                                        "RemoveFonts", "ReleaseGraphics"}));
+                                        "SetArrowCursor", "PrepareScreen", "LoadParkBackground",
+                                        "RunMainScreen", "RemoveFonts", "ReleaseGraphics"}));
     ASSERT_EQ(services.m_parks.size(), 1u);
     EXPECT_GE(services.m_parks[0], 1);
     EXPECT_LE(services.m_parks[0], 2);
@@ -308,10 +310,17 @@ TEST_F(StartupTest, DamagedFilesNeverStopTheStartOrTheQuit) {
         const char* file;
         std::size_t size;
     } cases[] = {
-        {"car2000.lg/league.dat", 1088}, {"car2000.lg/league.dat", 300},  {"car2000.lg/players.dat", 30000},
-        {"car2000.lg/players.dat", 7},   {"car2000.lg/special.dat", 50},  {"Eras.dat", 133},
-        {"injury.txt", 5000},            {"names.dat", 3000},             {"fnames.dat", 10},
-        {"setup.dat", 100},              {"setup.dat", 1000},
+        {"car2000.lg/league.dat", 1088},
+        {"car2000.lg/league.dat", 300},
+        {"car2000.lg/players.dat", 30000},
+        {"car2000.lg/players.dat", 7},
+        {"car2000.lg/special.dat", 50},
+        {"Eras.dat", 133},
+        {"injury.txt", 5000},
+        {"names.dat", 3000},
+        {"fnames.dat", 10},
+        {"setup.dat", 100},
+        {"setup.dat", 1000},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.size));

@@ -121,7 +121,8 @@ TEST_F(StandInPanelsTest, WaitPanelsDrawAndReturnAtOnce) {
 }
 
 TEST_F(StandInPanelsTest, AMessageClosesOnEnterEscapeOrAClick) {
-    const std::function<void()> closers[] = {[] { headless::Key(VK_RETURN); }, [] { headless::Key(VK_ESCAPE); },
+    const std::function<void()> closers[] = {[] { headless::Key(VK_RETURN); },
+                                             [] { headless::Key(VK_ESCAPE); },
                                              [] { headless::Click(100, 100); }};
     for (const auto& close : closers) {
         close();
