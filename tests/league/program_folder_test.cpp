@@ -89,12 +89,15 @@ TEST(BuiltProgramFolder, EveryPictureHasItsSizeAndTone) {
                     0.299 * ((pixel >> 16) & 0xFF) + 0.587 * ((pixel >> 8) & 0xFF) + 0.114 * (pixel & 0xFF);
             }
         luminance /= static_cast<double>(check.width) * check.height;
-        if (check.tone >= 0)
+        if (check.tone >= 0) {
             EXPECT_EQ(black, 0);
-        if (check.tone == 1)
+        }
+        if (check.tone == 1) {
             EXPECT_GE(luminance, 170);
-        if (check.tone == 2)
+        }
+        if (check.tone == 2) {
             EXPECT_LE(luminance, 100);
+        }
         // A keyed picture still has something to show.
         EXPECT_LT(black, check.width * check.height);
     }
@@ -131,8 +134,9 @@ TEST(BuiltProgramFolder, EverySituationHasAnInjuryForEveryLength) {
     for (const auto& type : g_injuryTypes) {
         EXPECT_FALSE(type->GetName().empty());
         // A long injury cannot be played through.
-        if (type->m_maxDays > 30)
+        if (type->m_maxDays > 30) {
             EXPECT_EQ(type->m_effectivenessLoss, 0) << type->GetName();
+        }
     }
     DeleteAllObjects(g_injuryTypes);
 }
