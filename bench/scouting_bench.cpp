@@ -9,9 +9,9 @@
 
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
-#include "league/PitcherRatingGeneration.h"
 #include "league/Ratings.h"
 #include "platform/random.h"
 #include "teamops/scouting.h"

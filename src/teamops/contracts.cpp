@@ -40,6 +40,10 @@ int64_t RoundWide(double x) {
     return static_cast<int64_t>(whole);
 }
 int64_t RoundWideHundreds(double x) { return RoundWide(x / 100) * 100; }
+// Whether a salary reaches a share of another, the share rounded to hundreds.
+bool ReachesShare(int64_t salary, int64_t of, double share) {
+    return salary >= RoundWideHundreds(share * static_cast<double>(of));
+}
 
 // ---- Player data ----------------------------------------------------------------------------
 
@@ -191,7 +195,7 @@ int CheckOfferTerms(const CPlayer& player, CContractTerms offer, bool forExtensi
     const int64_t ds = yardstick.m_salary;
     const bool period = InFreeAgencyPeriod();
     const int round = FreeAgencyRound();
-    const auto atLeast = [&](double factor) { return s >= RoundWideHundreds(factor * static_cast<double>(ds)); };
+    const auto atLeast = [&](double factor) { return ReachesShare(s, ds, factor); };
 
     if (period && round == 2 && y > dy && s < SHORT_DEAL_SALARY)
         return TERMS_TOO_MANY_YEARS;
@@ -270,9 +274,9 @@ int EvaluateExtensionOffer(CPlayer& player, const CTeam& team, CContractTerms of
 
     const int wins = team.m_wins;
     const int losses = team.m_losses;
-    const bool strict =
-        (wins + RECORD_MARGIN < losses && PlayerWantsWinningTeam(player)) ||
-        (PlayerWantsToTestMarket(player) && !(wins > losses + RECORD_MARGIN && PlayerWantsWinningTeam(player)));
+    const bool strict = (wins + RECORD_MARGIN < losses && PlayerWantsWinningTeam(player)) ||
+                        (PlayerWantsToTestMarket(player) &&
+                         !(wins > losses + RECORD_MARGIN && PlayerWantsWinningTeam(player)));
     const int terms = strict ? CheckOfferAgainstAskingContract(player, offer, true)
                              : CheckOfferAgainstDemand(player, offer, true);
     if (terms == TERMS_OK)
@@ -313,7 +317,7 @@ constexpr int SMALL_MARKET_BELOW = 5;
 constexpr int LARGE_MARKET_FROM = 7;
 
 int CoachSalaryLadder(int64_t s, int64_t y, int64_t ds, int64_t dy, int yearsLimit) {
-    const auto atLeast = [&](double factor) { return s >= RoundWideHundreds(factor * static_cast<double>(ds)); };
+    const auto atLeast = [&](double factor) { return ReachesShare(s, ds, factor); };
     if (s > COACH_RICH_OFFER && s >= ds)
         return COACH_OFFER_ACCEPTED;
     if (y >= yearsLimit)
@@ -501,7 +505,8 @@ int EvaluateContractOffer(CPlayer& player, const CTeam& team, CContractTerms off
     if (!period && CheckOfferAgainstDemand(player, offer, false) == TERMS_OK)
         return OFFER_ACCEPTED;
     // Only the round is tested.
-    if (FreeAgencyRound() == 1 && PlayerWantsWinningTeam(player) && team.m_lastSeasonWins < team.m_lastSeasonLosses)
+    if (FreeAgencyRound() == 1 && PlayerWantsWinningTeam(player) &&
+        team.m_lastSeasonWins < team.m_lastSeasonLosses)
         return OFFER_WANTS_WINNING_TEAM;
     if (period && player.m_bestOffer.m_salary == 0 && s > RoundWide(0.6 * static_cast<double>(ds)))
         return OFFER_ACCEPTED;
@@ -511,7 +516,8 @@ int EvaluateContractOffer(CPlayer& player, const CTeam& team, CContractTerms off
 }
 
 int CheckOfferAgainstDemand(CPlayer& player, CContractTerms offer, bool forExtension) {
-    return CheckOfferTerms(player, offer, forExtension, ComputeSalaryDemand(player, forExtension), DEMAND_CHECK);
+    return CheckOfferTerms(player, offer, forExtension, ComputeSalaryDemand(player, forExtension),
+                           DEMAND_CHECK);
 }
 
 int CheckOfferAgainstAskingContract(CPlayer& player, CContractTerms offer, bool forExtension) {
@@ -575,7 +581,8 @@ int ComputeCoachSalaryDemand(const CCoach& coach) {
     case COACH_TYPE_PITCHING:
         return COACH_BASE_SALARY + COACH_SKILL_PRICE * Skill(coach.m_pitchingCoach);
     case COACH_TYPE_SCOUT:
-        return COACH_BASE_SALARY + COACH_PAIR_SKILL_PRICE * (Skill(coach.m_scoutHitting) + Skill(coach.m_scoutPitching));
+        return COACH_BASE_SALARY +
+               COACH_PAIR_SKILL_PRICE * (Skill(coach.m_scoutHitting) + Skill(coach.m_scoutPitching));
     default:
         return COACH_BASE_SALARY +
                COACH_PAIR_SKILL_PRICE * (Skill(coach.m_developHitting) + Skill(coach.m_developPitching));

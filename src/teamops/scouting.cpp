@@ -32,7 +32,8 @@ constexpr int BATTER_ERROR_OF_KIND[GRADE_KINDS] = {0, 1, 2, 3, 5, 4};
 constexpr int PITCHER_ERROR_OF_KIND[GRADE_KINDS] = {1, 2, NOT_DISTURBED, 3, 5, 4};
 constexpr int PITCHER_ERA_ERROR = 0;
 
-constexpr int BATTING_DISPLAY_GROUPS[] = {BATTING_DISPLAY_VS_RIGHT, BATTING_DISPLAY_OVERALL, BATTING_DISPLAY_VS_LEFT};
+constexpr int BATTING_DISPLAY_GROUPS[] = {BATTING_DISPLAY_VS_RIGHT, BATTING_DISPLAY_OVERALL,
+                                          BATTING_DISPLAY_VS_LEFT};
 constexpr int PITCHING_DISPLAY_GROUPS[] = {PITCHING_DISPLAY_OVERALL, PITCHING_DISPLAY_VS_RIGHT,
                                            PITCHING_DISPLAY_VS_LEFT};
 
@@ -116,7 +117,8 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
         if (errorOfKind[kind] == NOT_DISTURBED)
             continue;
         for (int g = 0; g < 3; ++g)
-            display[groups[g] + kind] = Shifted(display[groups[g] + kind], errors[errorOfKind[kind]], 0, UINT8_MAX);
+            display[groups[g] + kind] =
+                Shifted(display[groups[g] + kind], errors[errorOfKind[kind]], 0, UINT8_MAX);
     }
     if (pitcher) {
         uint8_t& era = player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA];
@@ -127,7 +129,8 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     for (int& e : errors)
         e = std::clamp(e, -1, 1);
     if (!pitcher)
-        std::copy(std::begin(player.m_battingGrades), std::end(player.m_battingGrades), player.m_battingTalent);
+        std::copy(std::begin(player.m_battingGrades), std::end(player.m_battingGrades),
+                  player.m_battingTalent);
     uint8_t* talent = pitcher ? player.m_pitchingTalent : player.m_battingTalent;
     for (int kind = 0; kind < GRADE_KINDS; ++kind)
         if (errorOfKind[kind] != NOT_DISTURBED)
@@ -135,8 +138,8 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
 
     uint8_t reported[GRADE_KINDS];
     std::copy(talent, talent + GRADE_KINDS, reported);
-    player.m_overallValues[GRADE_VALUE_ENTRY] = static_cast<int16_t>(
-        std::clamp<int>(ComputeGradeValue(player, reported), INT16_MIN, INT16_MAX));
+    player.m_overallValues[GRADE_VALUE_ENTRY] =
+        static_cast<int16_t>(std::clamp<int>(ComputeGradeValue(player, reported), INT16_MIN, INT16_MAX));
 }
 
 void scoutingtest::SetObserver(Observer observer) { g_observer = observer; }

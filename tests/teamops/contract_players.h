@@ -1,4 +1,4 @@
-// Players for the contract tests. A demand refreshes the overall value from the ratings,
+// Players and phases for the contract tests. A demand refreshes the overall value from the ratings,
 // so a player with an exact value gets rating lines that give it, found by walking two
 // counts through the real value computation.
 #pragma once
@@ -7,13 +7,26 @@
 
 #include <cstdint>
 
+#include "league/League.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
+#include "ui/randomscript.h"
 
 namespace contracttest {
 
 enum : int { BATTER = 0, STARTER = 1, MIDDLE_RELIEVER = 2, CLOSER = 3 };
+
+// Draws are recorded (and scripted where a test says so) while it lives.
+struct CRecordedDraws {
+    CRecordedDraws() { randomtest::RecordRanges(); }
+    ~CRecordedDraws() { randomtest::Reset(); }
+};
+
+inline void SetPhase(CLeague& league, bool period, int round) {
+    league.m_isFreeAgencyPeriod = period ? 1 : 0;
+    league.m_freeAgencyRound = round;
+}
 
 inline int StoredValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[0]); }
 

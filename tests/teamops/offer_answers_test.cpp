@@ -9,16 +9,10 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "teamops/contracts.h"
-#include "ui/randomscript.h"
 
 namespace {
 
 using namespace contracttest;
-
-struct CRecordedDraws {
-    CRecordedDraws() { randomtest::RecordRanges(); }
-    ~CRecordedDraws() { randomtest::Reset(); }
-};
 
 CContractTerms Offer(int years, int salary) {
     CContractTerms offer{};
@@ -26,11 +20,6 @@ CContractTerms Offer(int years, int salary) {
     offer.m_years = years;
     offer.m_salary = salary;
     return offer;
-}
-
-void SetPhase(CLeague& league, bool period, int round) {
-    league.m_isFreeAgencyPeriod = period ? 1 : 0;
-    league.m_freeAgencyRound = round;
 }
 
 // Value 491, age 30, 7 years: an extension demand of 9,000,000 for 4 years, an asking
@@ -104,7 +93,8 @@ TEST(OfferChecks, RulesInOrder) {
         {"two years less below 140 %", false, 0, true, 491, 30, 7, 2, 12'599'999, TERMS_TOO_FEW_YEARS,
          TERMS_TOO_FEW_YEARS},
         {"a negative salary", false, 0, true, 491, 30, 7, 4, -1, TERMS_SALARY_TOO_LOW, TERMS_SALARY_TOO_LOW},
-        {"negative years", false, 0, true, 491, 30, 7, -5, 9'000'000, TERMS_TOO_FEW_YEARS, TERMS_TOO_FEW_YEARS},
+        {"negative years", false, 0, true, 491, 30, 7, -5, 9'000'000, TERMS_TOO_FEW_YEARS,
+         TERMS_TOO_FEW_YEARS},
         {"the largest salary", false, 0, true, 491, 30, 7, 4, INT_MAX, TERMS_OK, TERMS_OK},
     };
     for (const Case& c : cases) {
@@ -146,17 +136,17 @@ TEST(PendingOffers, BetterOffersWeighYearsAgainstSalary) {
         {3, 1'000'000, 7, 1'500'000, true},
         {3, 1'000'000, 3, 1'000'001, true},
         {3, 1'000'000, 3, 1'000'000, false},
-        {3, 1'000'000, 5, 1'177'000, true},  // 85 %: 1,000,450 -> 1,000,500
+        {3, 1'000'000, 5, 1'177'000, true}, // 85 %: 1,000,450 -> 1,000,500
         {3, 1'000'000, 5, 1'176'000, false},
-        {3, 1'000'000, 2, 1'111'200, true},  // 90 %: 1,000,080 -> 1,000,100
+        {3, 1'000'000, 2, 1'111'200, true}, // 90 %: 1,000,080 -> 1,000,100
         {3, 1'000'000, 2, 1'111'000, false},
-        {3, 1'000'000, 1, 1'176'500, true},  // 85 %: 1,000,025 -> 1,000,000
+        {3, 1'000'000, 1, 1'176'500, true}, // 85 %: 1,000,025 -> 1,000,000
         {3, 1'000'000, 1, 1'176'000, false},
-        {4, 1'000'000, 1, 1'250'000, true},  // 80 %
+        {4, 1'000'000, 1, 1'250'000, true}, // 80 %
         {4, 1'000'000, 1, 1'249'000, false},
-        {0, 0, 1, 900'000, true},            // no pending offer
-        {0, 0, 15, 900'000, false},          // the offer itself fails: past his career
-        {3, INT_MAX, 3, INT_MAX, false},     // damaged: no overflow
+        {0, 0, 1, 900'000, true},        // no pending offer
+        {0, 0, 15, 900'000, false},      // the offer itself fails: past his career
+        {3, INT_MAX, 3, INT_MAX, false}, // damaged: no overflow
     };
     CRecordedDraws draws; // the demand's years are drawn (100,000); they do not matter here
     for (const Case& c : cases) {
@@ -200,7 +190,8 @@ TEST(OfferAnswers, FreeAgents) {
         {"a losing team in round 1", true, 1, 491, 7, 4, 9'000'000, 0, false, true, OFFER_WANTS_WINNING_TEAM},
         {"a winning team in round 1", true, 1, 491, 7, 4, 9'000'000, 0, false, false, OFFER_ACCEPTED},
         {"a losing team in round 2", true, 2, 491, 7, 1, 5'130'001, 0, false, true, OFFER_ACCEPTED},
-        {"above 60 % without a pending offer", true, 2, 491, 7, 1, 5'130'001, 0, false, false, OFFER_ACCEPTED},
+        {"above 60 % without a pending offer", true, 2, 491, 7, 1, 5'130'001, 0, false, false,
+         OFFER_ACCEPTED},
         {"years are not examined", true, 2, 491, 7, 9, 5'130'001, 0, false, false, OFFER_ACCEPTED},
         {"60 % is not enough", true, 2, 491, 7, 1, 5'130'000, 0, false, false, OFFER_WANTS_MORE_MONEY},
         {"not better than the pending offer", true, 2, 491, 7, 4, 8'550'000, 9'000'000, false, false,
@@ -259,9 +250,28 @@ TEST(OfferAnswers, ExtensionTalks) {
         {"no years offered", 40, 1, 1, 0, 0, 9'000'000, {}, OFFER_WANTS_MORE_MONEY, 0, {}},
         {"a third refusal risks the talks", 40, 1, 1, 2, 4, 8'999'999, {1}, OFFER_TALKS_BROKEN_OFF, 3, {2}},
         {"a third refusal may pass", 40, 1, 1, 2, 4, 8'999'999, {2}, OFFER_WANTS_MORE_MONEY, 3, {2}},
-        {"three refusals: a coin before talking", 40, 1, 1, 3, 4, 9'000'000, {1}, OFFER_TALKS_BROKEN_OFF, 3,
+        {"three refusals: a coin before talking",
+         40,
+         1,
+         1,
+         3,
+         4,
+         9'000'000,
+         {1},
+         OFFER_TALKS_BROKEN_OFF,
+         3,
          {2}},
-        {"three refusals: a good offer after the coin", 40, 1, 1, 3, 4, 9'000'000, {2}, OFFER_ACCEPTED, 3, {2}},
+        {"three refusals: a good offer after the coin",
+         40,
+         1,
+         1,
+         3,
+         4,
+         9'000'000,
+         {2},
+         OFFER_ACCEPTED,
+         3,
+         {2}},
         {"three refusals and another", 40, 1, 1, 3, 4, 1'000'000, {2, 2}, OFFER_WANTS_MORE_MONEY, 4, {2, 2}},
         {"a fifth refusal ends the talks", 40, 1, 1, 4, 4, 1'000'000, {2}, OFFER_TALKS_BROKEN_OFF, 5, {2}},
         {"five refusals: over for good", 40, 1, 1, 5, 4, 9'000'000, {}, OFFER_TALKS_BROKEN_OFF, 5, {}},
@@ -349,10 +359,10 @@ TEST(MinorLeagueContracts, UnusedPlayersBelowTheirRolesLine) {
         bool qualifies;
     };
     const Case cases[] = {
-        {2, 158, 0, 0, 0, true},   {2, 159, 0, 0, 0, false}, {3, 198, 0, 0, 0, true},
-        {3, 199, 0, 0, 0, false},  {1, 264, 0, 0, 0, true},  {1, 265, 0, 0, 0, false},
-        {0, 264, 0, 0, 0, true},   {0, 265, 0, 0, 0, false}, {2, 100, 1, 0, 0, false},
-        {2, 100, 0, 1, 0, false},  {0, 100, 0, 0, 1, false}, {7, 264, 0, 0, 0, true},
+        {2, 158, 0, 0, 0, true},  {2, 159, 0, 0, 0, false}, {3, 198, 0, 0, 0, true},
+        {3, 199, 0, 0, 0, false}, {1, 264, 0, 0, 0, true},  {1, 265, 0, 0, 0, false},
+        {0, 264, 0, 0, 0, true},  {0, 265, 0, 0, 0, false}, {2, 100, 1, 0, 0, false},
+        {2, 100, 0, 1, 0, false}, {0, 100, 0, 0, 1, false}, {7, 264, 0, 0, 0, true},
         {0, -1, 0, 0, 0, false}, // stored as 65,535
     };
     for (const Case& c : cases) {
@@ -364,7 +374,8 @@ TEST(MinorLeagueContracts, UnusedPlayersBelowTheirRolesLine) {
         player.m_seasonPitching.m_innings = static_cast<uint16_t>(c.innings);
         player.m_seasonPitching.m_thirds = static_cast<uint16_t>(c.thirds);
         player.m_seasonBatting.m_atBats = static_cast<uint16_t>(c.atBats);
-        EXPECT_EQ(QualifiesForMinorLeagueContract(player), c.qualifies) << "role " << c.role << " value " << c.value;
+        EXPECT_EQ(QualifiesForMinorLeagueContract(player), c.qualifies)
+            << "role " << c.role << " value " << c.value;
     }
 }
 
@@ -386,8 +397,8 @@ TEST(CoachDemands, YearsAndSalary) {
         int years;
     };
     const YearsCase yearsCases[] = {
-        {5, 10, 2},  {5, 11, 3},  {-1, 11, 3}, {10, 10, 3}, {14, 11, 4}, {15, 10, 2},
-        {19, 11, 1}, {17, 12, 3}, {20, 11, 2}, {40, 10, 2},
+        {5, 10, 2},  {5, 11, 3},  {-1, 11, 3}, {10, 10, 3}, {14, 11, 4},
+        {15, 10, 2}, {19, 11, 1}, {17, 12, 3}, {20, 11, 2}, {40, 10, 2},
     };
     for (const YearsCase& c : yearsCases)
         EXPECT_EQ(ComputeCoachContractYears(MakeCoach(1, c.experience, c.birthDay)), c.years)
@@ -409,7 +420,7 @@ TEST(CoachDemands, YearsAndSalary) {
         {COACH_TYPE_PITCHING, 10, 0, 500'000},
         {COACH_TYPE_SCOUT, 4, 6, 300'000},
         {COACH_TYPE_MINORS_MANAGER, 3, 3, 220'000},
-        {9, 3, 3, 220'000}, // any other type: the minors formula
+        {9, 3, 3, 220'000},                              // any other type: the minors formula
         {COACH_TYPE_HITTING, 2'000'000'000, 0, 500'000}, // skills are kept to 1..10
         {COACH_TYPE_PITCHING, -3, 0, 140'000},
         {COACH_TYPE_SCOUT, 0, 99, 320'000},

@@ -11,22 +11,10 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "teamops/contracts.h"
-#include "ui/randomscript.h"
 
 namespace {
 
 using namespace contracttest;
-
-// Draws are recorded (and scripted where a test says so) while it lives.
-struct CRecordedDraws {
-    CRecordedDraws() { randomtest::RecordRanges(); }
-    ~CRecordedDraws() { randomtest::Reset(); }
-};
-
-void SetPhase(CLeague& league, bool period, int round) {
-    league.m_isFreeAgencyPeriod = period ? 1 : 0;
-    league.m_freeAgencyRound = round;
-}
 
 // Birth dates that give the character number N (birth year + month - day + age) or the
 // market number M (birth year - age + day + month), the rest kept.
@@ -48,16 +36,20 @@ TEST(SalaryDemand, LaddersByKindAndValue) {
         int salary;
     };
     const Case cases[] = {
-        {BATTER, 491, 9'000'000},          {BATTER, 490, 8'100'000},  // 10,000,000 / 9,000,000
-        {BATTER, 336, 1'800'000},          {BATTER, 326, 1'800'000},  // both rows 2,000,000
-        {BATTER, 325, 1'440'000},          {BATTER, 196, 144'000},    // 160,000
-        {BATTER, 195, 126'000},                                       // otherwise 140,000
-        {STARTER, 500, 9'000'000},         {STARTER, 499, 8'550'000}, // 10,000,000 / 9,500,000
-        {MIDDLE_RELIEVER, 313, 2'700'000},                            // 5,000,000 x 0.6 x 0.9
-        {MIDDLE_RELIEVER, 312, 2'538'000},                            // not above 312.0: 4,700,000
-        {CLOSER, 361, 2'902'500},                                     // 4,300,000 x 0.75 x 0.9
-        {CLOSER, 349, 2'700'000},                                     // above 348.75: 4,000,000
-        {CLOSER, 348, 2'025'000},                                     // 3,000,000
+        {BATTER, 491, 9'000'000},
+        {BATTER, 490, 8'100'000}, // 10,000,000 / 9,000,000
+        {BATTER, 336, 1'800'000},
+        {BATTER, 326, 1'800'000}, // both rows 2,000,000
+        {BATTER, 325, 1'440'000},
+        {BATTER, 196, 144'000}, // 160,000
+        {BATTER, 195, 126'000}, // otherwise 140,000
+        {STARTER, 500, 9'000'000},
+        {STARTER, 499, 8'550'000},         // 10,000,000 / 9,500,000
+        {MIDDLE_RELIEVER, 313, 2'700'000}, // 5,000,000 x 0.6 x 0.9
+        {MIDDLE_RELIEVER, 312, 2'538'000}, // not above 312.0: 4,700,000
+        {CLOSER, 361, 2'902'500},          // 4,300,000 x 0.75 x 0.9
+        {CLOSER, 349, 2'700'000},          // above 348.75: 4,000,000
+        {CLOSER, 348, 2'025'000},          // 3,000,000
     };
     for (const Case& c : cases) {
         CPlayer player;
@@ -90,9 +82,9 @@ TEST(SalaryDemand, ExperienceAndAgeFactorsRoundEachStep) {
     };
     // Base 6,000,000 (value 421).
     const Case cases[] = {
-        {2, 28, 3'240'000},  {0, 28, 3'240'000},  {-3, 28, 3'240'000}, {3, 28, 4'320'000},
-        {4, 28, 4'320'000},  {5, 28, 5'400'000},  {10, 28, 5'400'000}, {11, 28, 6'480'000},
-        {7, 35, 5'400'000},  {7, 36, 3'780'000},  {11, 36, 4'536'000},
+        {2, 28, 3'240'000}, {0, 28, 3'240'000}, {-3, 28, 3'240'000}, {3, 28, 4'320'000},
+        {4, 28, 4'320'000}, {5, 28, 5'400'000}, {10, 28, 5'400'000}, {11, 28, 6'480'000},
+        {7, 35, 5'400'000}, {7, 36, 3'780'000}, {11, 36, 4'536'000},
     };
     for (const Case& c : cases) {
         CPlayer player;
@@ -156,14 +148,14 @@ TEST(SalaryDemand, LongDealsForPrimeStarsInRoundOneOrExtensions) {
     };
     // Value 491 asks 9,000,000 (value 400: 3,600,000); birth month 4, birthday 9.
     const Case cases[] = {
-        {false, 0, true, 29, 491, 6},  // 29 + 4 odd; 29 + 9 mod 3 = 2: no extra year
-        {false, 0, true, 31, 491, 7},  // 31 + 9 mod 3 = 1
-        {false, 0, true, 28, 491, 5},  // 28 + 4 even: the ordinary 4 + 1
-        {false, 0, true, 33, 491, 4},  // too old
-        {false, 0, true, 24, 491, 4},  // too young (24 + 9 mod 3 = 0)
-        {false, 0, true, 29, 400, 3},  // below 4,500,000
-        {true, 1, false, 29, 491, 6},  // the first round of free agency
-        {true, 2, false, 29, 491, 4},  // not the second
+        {false, 0, true, 29, 491, 6}, // 29 + 4 odd; 29 + 9 mod 3 = 2: no extra year
+        {false, 0, true, 31, 491, 7}, // 31 + 9 mod 3 = 1
+        {false, 0, true, 28, 491, 5}, // 28 + 4 even: the ordinary 4 + 1
+        {false, 0, true, 33, 491, 4}, // too old
+        {false, 0, true, 24, 491, 4}, // too young (24 + 9 mod 3 = 0)
+        {false, 0, true, 29, 400, 3}, // below 4,500,000
+        {true, 1, false, 29, 491, 6}, // the first round of free agency
+        {true, 2, false, 29, 491, 4}, // not the second
     };
     for (const Case& c : cases) {
         SetPhase(*league, c.period, c.round);
@@ -233,11 +225,10 @@ TEST(SalaryDemand, ExtensionKeepsAHigherSalaryBefore36) {
         int salary;
     };
     const Case cases[] = {
-        {30, 12'000'000, 12'000'000}, // above the cap too
-        {35, 9'500'000, 9'500'000},
-        {30, 8'000'000, 9'000'000},   // lower: the demand
-        {36, 12'000'000, 6'300'000},  // 10,000,000 x 0.7 x 0.9
-        {30, INT_MAX, INT_MAX},       // a damaged record keeps its figure, nothing overflows
+        {30, 12'000'000, 12'000'000},                             // above the cap too
+        {35, 9'500'000, 9'500'000},   {30, 8'000'000, 9'000'000}, // lower: the demand
+        {36, 12'000'000, 6'300'000},                              // 10,000,000 x 0.7 x 0.9
+        {30, INT_MAX, INT_MAX}, // a damaged record keeps its figure, nothing overflows
         {30, -5, 9'000'000},
     };
     for (const Case& c : cases) {
@@ -287,8 +278,9 @@ TEST(AskingContract, MarkupByBandAndCharacter) {
         const CContractTerms demand = ComputeSalaryDemand(player, true);
         const CContractTerms asking = ComputeAskingContract(player, true);
         EXPECT_EQ(asking.m_salary, c.salary) << "value " << c.value << " N " << c.n;
-        if (demand.m_salary >= 300'000) // else the years are drawn anew
+        if (demand.m_salary >= 300'000) { // else the years are drawn anew
             EXPECT_EQ(asking.m_years, demand.m_years);
+        }
         EXPECT_EQ(asking.m_isBigLeague, 1);
     }
 }
@@ -362,9 +354,9 @@ TEST(PlayerTraits, WishToTestTheMarket) {
         bool tests;
     };
     const Case cases[] = {
-        {2, 300, 16, true},  {2, 300, 17, false}, {2, 300, 1, true},   {1, 300, 7, true},
-        {1, 300, 8, false},  {0, 409, 4, true},   {0, 409, 5, false},  {0, 410, 5, true},
-        {0, 410, 4, false},  {0, 409, -2, true},  {0, 410, -3, true},  {3, 409, 4, false},
+        {2, 300, 16, true}, {2, 300, 17, false}, {2, 300, 1, true},  {1, 300, 7, true},
+        {1, 300, 8, false}, {0, 409, 4, true},   {0, 409, 5, false}, {0, 410, 5, true},
+        {0, 410, 4, false}, {0, 409, -2, true},  {0, 410, -3, true}, {3, 409, 4, false},
     };
     for (const Case& c : cases) {
         CPlayer player;
@@ -397,10 +389,10 @@ TEST(PlayerTraits, PlayedForTeamEarlierReadsThisSeasonsTeams) {
         {"", "NY", false, false},
         {"NY BOS", "", false, false}, // a team without an abbreviation matches nobody
         {nullptr, "NY", false, false},
-        {"AAA BBB CCC DDD", "DDD", false, true},          // a full field without terminator
+        {"AAA BBB CCC DDD", "DDD", false, true}, // a full field without terminator
         {"AAA BBB CCC DD", "DDD", false, false},
-        {"AAA BBB CCC DDD EE", "EE", true, true},          // the pitching rows hold 19
-        {"NY BOS", "BOSTON", false, true},                 // three characters of the field
+        {"AAA BBB CCC DDD EE", "EE", true, true}, // the pitching rows hold 19
+        {"NY BOS", "BOSTON", false, true},        // three characters of the field
     };
     for (const Case& c : cases) {
         CPlayer player;

@@ -17,7 +17,8 @@ namespace {
 constexpr int GRADE_VALUE = 7; // entry of m_overallValues
 constexpr int TRUE_GRADE = 3;  // every 1..5 grade of the fixtures
 constexpr int BATTING_GROUPS[] = {BATTING_DISPLAY_VS_RIGHT, BATTING_DISPLAY_OVERALL, BATTING_DISPLAY_VS_LEFT};
-constexpr int PITCHING_GROUPS[] = {PITCHING_DISPLAY_OVERALL, PITCHING_DISPLAY_VS_RIGHT, PITCHING_DISPLAY_VS_LEFT};
+constexpr int PITCHING_GROUPS[] = {PITCHING_DISPLAY_OVERALL, PITCHING_DISPLAY_VS_RIGHT,
+                                   PITCHING_DISPLAY_VS_LEFT};
 
 // Born 1980-06-15: birth year - month - day = 1959.
 void MakePlayer(CPlayer& player, bool pitcher, int experience) {
@@ -171,7 +172,8 @@ TEST(ScoutedRatings, PitchersErrorsByKindAndEraGrade) {
                 EXPECT_EQ(player.m_pitchingDisplayGrades[group + kind], grade + c.display[kind])
                     << what << " kind " << kind << " group " << group;
             }
-            const int talent = kind == GRADE_TRIPLES ? truth.m_pitchingTalent[kind] : TRUE_GRADE + c.talent[kind];
+            const int talent =
+                kind == GRADE_TRIPLES ? truth.m_pitchingTalent[kind] : TRUE_GRADE + c.talent[kind];
             EXPECT_EQ(player.m_pitchingTalent[kind], talent) << what << " kind " << kind;
         }
         const int era = truth.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA];
@@ -273,7 +275,8 @@ TEST(ScoutedRatings, WithoutAScoutEveryDisturbableGradeIsHidden) {
             EXPECT_EQ(player.m_pitchingTalent[kind], triples ? 4 : 0) << kind;
         }
         // The grade value and the overall values keep their true figures.
-        EXPECT_EQ(0, std::memcmp(player.m_overallValues, truth.m_overallValues, sizeof truth.m_overallValues));
+        EXPECT_EQ(0,
+                  std::memcmp(player.m_overallValues, truth.m_overallValues, sizeof truth.m_overallValues));
     }
 }
 
@@ -317,8 +320,10 @@ TEST(ScoutedRatings, ErrorBoundsOverManyScouts) {
                     player.m_experience = static_cast<int16_t>(experience);
                     const CCoach scout = MakeScout(skill, pitcher ? skill : 5, q);
                     ComputeScoutedRatings(player, &scout);
-                    const uint8_t* shown = pitcher ? player.m_pitchingDisplayGrades : player.m_battingDisplayGrades;
-                    const uint8_t* real = pitcher ? truth.m_pitchingDisplayGrades : truth.m_battingDisplayGrades;
+                    const uint8_t* shown =
+                        pitcher ? player.m_pitchingDisplayGrades : player.m_battingDisplayGrades;
+                    const uint8_t* real =
+                        pitcher ? truth.m_pitchingDisplayGrades : truth.m_battingDisplayGrades;
                     const uint8_t* talent = pitcher ? player.m_pitchingTalent : player.m_battingTalent;
                     const int overall = pitcher ? PITCHING_DISPLAY_OVERALL : BATTING_DISPLAY_OVERALL;
                     const int average = shown[overall + GRADE_AVERAGE] - real[overall + GRADE_AVERAGE];
