@@ -123,8 +123,19 @@ void Build(const std::string& dataFolder, const std::string& programFolder) {
         WriteTextTable(dataFolder + "Graphics.INI", programFolder + "Graphics.INI", nullptr);
     for (const CFontSource& font : PROGRAM_FONTS)
         CopyIfChanged(font.installed, programFolder + "graphics/" + font.programName);
-    for (const CLicenceSource& licence : FONT_LICENCES)
-        CopyIfChanged(licence.installed, programFolder + "graphics/licences/" + licence.programName);
+    for (const CLicenceSource& licence : FONT_LICENCES) {
+        const std::string target = programFolder + "graphics/licences/" + licence.programName;
+        if (FileExists(licence.installed)) {
+            CopyIfChanged(licence.installed, target);
+            continue;
+        }
+        // Systems installed without documentation have no copyright files; name the
+        // package so the licence can still be found.
+        std::fprintf(stderr, "warning: %s is missing; writing a pointer to the package instead\n",
+                     licence.installed);
+        WriteIfChanged(target, std::string("The licence of these fonts is the one of the Debian package named in "
+                                           "this file's name; see its copyright file.\n"));
+    }
     // The default league folder (car2000.lg) is assembled here once the league builder
     // exists; until then a fresh program folder starts on an empty league.
 }
