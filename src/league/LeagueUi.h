@@ -15,7 +15,7 @@ public:
     virtual void ShowPleaseWait(const std::string& message);
     // The information panel with two lines and OK; returns when it is closed.
     virtual void ShowMessage(const std::string& line1, const std::string& line2);
-    // The question panel; true for Yes (or Escape), false for No.
+    // The question panel; true for Yes, false for No (and for Escape).
     virtual bool AskYesNo(const std::string& line1, const std::string& line2);
     // The position popup for a player to be generated: 1..9 (P..RF), 10 for Random, 0 when escaped.
     virtual int ChooseNewPlayerPosition();

@@ -165,6 +165,10 @@ public:
     // organisation slot and a level slot. False (nothing changed) for id 0, an id that
     // names no player, or a full organisation.
     bool AddPlayerToOrganization(int playerId);
+    // Keeps the active roster and the disabled list and deals everybody else of the
+    // organisation out to AAA, AA and A (at most 40 each) by overall value: the youngsters
+    // good enough for AAA first, then the others good enough, the same for AA, the rest to A.
+    void AutoAssignMinorLevels();
 
     // Rotation (team upkeep): the size kept to 1..5 and the next starter to 1..size (1 when
     // the stored byte lies outside); the stored bytes stay as they are.

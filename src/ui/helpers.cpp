@@ -334,3 +334,13 @@ std::string SanitizeName(const std::string& name) {
     }
     return clean;
 }
+
+std::string ToUpperLatin1(const std::string& text) {
+    std::string upper = text;
+    for (char& ch : upper) {
+        const unsigned char byte = static_cast<unsigned char>(ch);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            ch = static_cast<char>(byte - 0x20);
+    }
+    return upper;
+}

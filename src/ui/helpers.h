@@ -50,3 +50,6 @@ std::string GetCsvField(int index, const std::string& line);
 // Removes the link marker 0xA7 and every byte below 32 (CR, LF, tab ...) from a name,
 // so a typed or imported name can never forge a link or a line in the shared text format.
 std::string SanitizeName(const std::string& name);
+// Capitals of Latin-1 text: a..z and the accented small letters 0xE0..0xFE (except the
+// division sign 0xF7) move up by 0x20; every other byte (0xDF, 0xFF included) stays.
+std::string ToUpperLatin1(const std::string& text);

@@ -1,0 +1,233 @@
+// The message and question panels, the text prompt and the wait panels.
+#include "ui/MessagePanel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/window.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/helpers.h"
+#include "ui/input.h"
+
+namespace {
+constexpr int PANEL_LEFT = 360;
+constexpr int PANEL_TOP = 305;
+constexpr int PANEL_WIDTH = 300;
+constexpr int PANEL_HEIGHT = 180;
+constexpr int PROMPT_HEIGHT = 165;
+constexpr int PANEL_CENTRE = 510;
+
+// The dialog picture, the frame (no texture) and the title, as the panels share them.
+void DrawPanelBack(int height, int titleY, const std::string& title) {
+    BlitSurfaceKeyed(g_dialogSurface.get(), PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, height, 0);
+    SelectPanelTile(100);
+    DrawPanel(PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, height, 0);
+    SelectFontIndex(2);
+    SetTextColorIndex(6);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    DrawShadowedText(PANEL_CENTRE, titleY, title);
+}
+
+void DrawWhiteRule() {
+    g_colorIndex = 100;
+    DrawLine(370, 350, 650, 350);
+}
+
+int RunMessagePanel(const std::string& line1, const std::string& line2, const std::string& line3,
+                    bool question) {
+    int command = CMD_NONE;
+    {
+        CMessagePanel panel(line1, line2, line3, question);
+        command = panel.Run();
+    }
+    g_command = CMD_NONE;
+    return command;
+}
+
+// The wait panels: frame, picture, title, rule and the message at messageY.
+void DrawWaitPanel(const std::string& message, int messageY) {
+    DrawPanel(PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT, 0);
+    BlitSurfaceKeyed(g_dialogSurface.get(), 362, 307, 297, 177, 0);
+    SelectFontIndex(2);
+    SetTextColorIndex(6);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    DrawShadowedText(PANEL_CENTRE, 314, "Please wait ...");
+    DrawWhiteRule();
+    SelectFontIndex(7);
+    SetTextColorIndex(100);
+    DrawShadowedText(PANEL_CENTRE, messageY, message);
+}
+
+std::string RunPrompt(const std::string& line1, const std::string& line2, bool masked) {
+    BeginScreenBatch();
+    DrawPanelBack(PROMPT_HEIGHT, 315, "Please enter");
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawWhiteRule();
+    SelectFontIndex(1);
+    SetTextColorIndex(100);
+    DrawShadowedText(375, 360, line1);
+    DrawShadowedText(375, 375, line2);
+    CTextInputField field(377, 410, masked);
+    field.Draw();
+    EndScreenBatch();
+    return field.Run();
+}
+} // namespace
+
+CMessagePanel::CMessagePanel(std::string line1, std::string line2, std::string line3, bool question)
+    : m_line1(std::move(line1)), m_line2(std::move(line2)), m_line3(std::move(line3)), m_question(question) {
+    Draw();
+}
+
+void CMessagePanel::Draw() {
+    BeginScreenBatch();
+    PreDrawHook();
+    DrawPanelBack(PANEL_HEIGHT, PANEL_TOP + 5, m_question ? "QUESTION" : "INFORMATION");
+    DrawWhiteRule();
+    SelectFontIndex(10);
+    SetTextColorIndex(100);
+    DrawShadowedText(PANEL_CENTRE, 370, m_line1);
+    DrawShadowedText(PANEL_CENTRE, 390, m_line2);
+    DrawShadowedText(PANEL_CENTRE, 410, m_line3);
+
+    m_buttons.Clear();
+    if (m_question) {
+        m_buttons.Add(410, 450, 460, 470, CMD_CLOSE, false, "Yes");
+        m_buttons.Add(560, 450, 610, 470, CMD_ANSWER_NO, false, "No");
+    } else {
+        m_buttons.Add(460, 450, 560, 470, CMD_CLOSE, false, "OK");
+    }
+    m_buttons.DrawAll();
+    m_buttons.At(0)->Focus();
+    m_buttons.m_focusedButton = 0;
+    EndScreenBatch();
+    SelectFontIndex(10);
+    SetTextColorIndex(100);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+}
+
+int CMessagePanel::Run() {
+    // Escape cancels: it closes an information panel and answers a question No, so the key
+    // a user presses to back out never confirms a deletion.
+    const int escapeCommand = m_question ? CMD_ANSWER_NO : CMD_CLOSE;
+    for (;;) {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (PollLeftClick())
+            m_buttons.HandleClick();
+        CWindowMessage message;
+        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
+            g_command = escapeCommand;
+        if (g_command != CMD_NONE)
+            return g_command;
+    }
+}
+
+int ShowMessage(const std::string& line1, const std::string& line2) {
+    return RunMessagePanel(line1, line2, "", false);
+}
+
+int ShowMessage3(const std::string& line1, const std::string& line2, const std::string& line3) {
+    return RunMessagePanel(line1, line2, line3, false);
+}
+
+bool AskYesNo(const std::string& line1, const std::string& line2) {
+    return RunMessagePanel(line1, line2, "", true) == CMD_CLOSE;
+}
+
+CTextInputField::CTextInputField(int x, int y, bool masked) : m_x(x), m_y(y), m_masked(masked) {
+    SetTextColorIndex(0);
+    g_colorIndex = 100;
+}
+
+void CTextInputField::Draw() {
+    SetTextColorIndex(0);
+    g_colorIndex = 100;
+    FillBox(m_x, m_y, m_x + 265, m_y + 20);
+    const std::string shown = m_masked ? std::string(m_text.size(), '*') : m_text;
+    DrawScreenText(m_x + 5, m_y + 2, shown + "_");
+    PresentScreen();
+}
+
+void CTextInputField::AppendChar(char character) {
+    m_text += character;
+    Draw();
+}
+
+void CTextInputField::DeleteLastChar() {
+    if (m_text.empty())
+        return;
+    m_text.pop_back();
+    Draw();
+}
+
+void CTextInputField::TakeCharacterOf() {
+    // The window queues a key's character right behind its key-down; a key that types
+    // nothing (an arrow, Shift) has none, and the next message belongs to the loop.
+    CWindowMessage next;
+    if (PeekWindowMessage(next, false) && next.message == WM_CHAR) {
+        PeekWindowMessage(next, true);
+        AppendChar(static_cast<char>(next.key));
+    }
+}
+
+std::string CTextInputField::Run() {
+    for (;;) {
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN) {
+                switch (message.key) {
+                case VK_BACK:
+                    DeleteLastChar();
+                    break;
+                case VK_RETURN:
+                    return m_text;
+                case VK_ESCAPE:
+                    return "";
+                default:
+                    TakeCharacterOf();
+                    break;
+                }
+            } else if (message.message == WM_CHAR) {
+                // A character that arrived after its key-down was handled (an input method).
+                AppendChar(static_cast<char>(message.key));
+            }
+        } else {
+            LoopIdleHook();
+        }
+        if (g_command == CMD_CLOSE)
+            return "";
+    }
+}
+
+std::string PromptForText(const std::string& line1, const std::string& line2) {
+    return RunPrompt(line1, line2, false);
+}
+
+std::string PromptForPassword(const std::string& line1, const std::string& line2) {
+    return RunPrompt(line1, line2, true);
+}
+
+void ShowPleaseWait(const std::string& message) {
+    PreDrawHook();
+    BeginScreenBatch();
+    DrawWaitPanel(message, 400);
+    EndScreenBatch();
+    PostDrawHook();
+}
+
+void ShowProgressWait(const std::string& message, int percent) {
+    percent = std::clamp(percent, 0, 100);
+    PreDrawHook();
+    BeginScreenBatch();
+    DrawWaitPanel(message, 390);
+    SelectPanelTile(0);
+    DrawPanel(408, 448, 202, 23, 255);
+    g_colorIndex = 7;
+    FillBox(410, 450, 410 + RoundToInt(percent * 200 / 100.0), 470);
+    EndScreenBatch();
+    PostDrawHook();
+}

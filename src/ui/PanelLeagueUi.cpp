@@ -1,0 +1,25 @@
+// League code's messages, questions and wait panels on the screen.
+#include "ui/PanelLeagueUi.h"
+
+#include "ui/MessagePanel.h"
+
+void CPanelLeagueUi::ShowProgressWait(const std::string& message, int percent) {
+    ::ShowProgressWait(message, percent);
+}
+
+void CPanelLeagueUi::ShowPleaseWait(const std::string& message) { ::ShowPleaseWait(message); }
+
+void CPanelLeagueUi::ShowMessage(const std::string& line1, const std::string& line2) {
+    ::ShowMessage(line1, line2);
+}
+
+bool CPanelLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
+    return ::AskYesNo(line1, line2);
+}
+
+CLeagueUi* InstallPanelLeagueUi() {
+    static CPanelLeagueUi s_panelLeagueUi;
+    CLeagueUi* previous = g_leagueUi;
+    g_leagueUi = &s_panelLeagueUi;
+    return previous;
+}

@@ -1,0 +1,16 @@
+// The league panel seam shown through the program's own panels.
+#pragma once
+
+#include "league/LeagueUi.h"
+
+class CPanelLeagueUi : public CLeagueUi {
+public:
+    void ShowProgressWait(const std::string& message, int percent) override;
+    void ShowPleaseWait(const std::string& message) override;
+    void ShowMessage(const std::string& line1, const std::string& line2) override;
+    bool AskYesNo(const std::string& line1, const std::string& line2) override;
+};
+
+// Points g_leagueUi at the panels (the start-up calls it once the display is up) and returns
+// the previous pointer, for whoever restores it.
+CLeagueUi* InstallPanelLeagueUi();

@@ -1,0 +1,143 @@
+// The text-file viewer window: drawing over its saved background, scrolling keys, printing
+// and the exports.
+#include "ui/TextFileViewer.h"
+
+#include <utility>
+
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+constexpr int WINDOW_LEFT = 145;
+constexpr int WINDOW_TOP = 100;
+constexpr int WINDOW_WIDTH = 720;
+constexpr int WINDOW_HEIGHT = 585;
+
+// The keys that scroll the text; each redraws the whole window.
+struct CScrollKey {
+    int key;
+    void (CTextBox::*scroll)();
+};
+constexpr CScrollKey SCROLL_KEYS[] = {
+    {VK_PRIOR, &CTextBox::PageUp}, {VK_NEXT, &CTextBox::PageDown}, {VK_END, &CTextBox::End},
+    {VK_HOME, &CTextBox::Home},    {VK_UP, &CTextBox::LineUp},     {VK_DOWN, &CTextBox::LineDown},
+};
+} // namespace
+
+CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
+    : m_filePath(std::move(filePath)), m_title(std::move(title)) {
+    m_savedBackground = CreateVideoSurface(1000, 600);
+    m_textBox = std::make_unique<CTextBox>(30, 155, 150, 700);
+    m_textBox->LoadFile(m_filePath);
+    m_backgroundSaved = false;
+    Draw();
+}
+
+CTextFileViewer::~CTextFileViewer() {
+    m_savedBackground.reset();
+    m_buttons.Clear();
+    m_textBox.reset();
+}
+
+void CTextFileViewer::Draw() {
+    BeginScreenBatch();
+    SelectPanelTile(0);
+    if (!m_backgroundSaved) {
+        FadeInScreen();
+        if (m_savedBackground && g_backBuffer)
+            CopySurfaceRect(*g_backBuffer, WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT,
+                            *m_savedBackground, 0, 0);
+        m_backgroundSaved = true;
+    } else if (m_savedBackground && g_backBuffer) {
+        // The translucent window always goes over the same picture, so redraws never darken it.
+        CopySurfaceRect(*m_savedBackground, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, *g_backBuffer, WINDOW_LEFT,
+                        WINDOW_TOP);
+    }
+    SelectPanelTile(1);
+    DrawPanel(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, 200);
+
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    SelectFontIndex(2);
+    SelectPanelTile(14);
+    DrawPanel(300, 110, 420, 42, 255);
+    DrawShadowedText(510, 115, m_title);
+
+    m_buttons.Clear();
+    m_textBox->Draw();
+
+    m_buttons.Add(305, 620, 425, 645, CMD_VIEWER_PRINT, false, "Print");
+    m_buttons.Add(445, 620, 565, 645, CMD_VIEWER_TEXT_EXPORT, false, "Text Export");
+    m_buttons.Add(585, 620, 705, 645, CMD_VIEWER_HTML_EXPORT, false, "HTML Export");
+    m_buttons.Add(445, 655, 565, 675, CMD_CLOSE, false, "Close");
+    m_buttons.At(0)->Focus();
+    m_buttons.DrawAll();
+    m_buttons.m_focusedButton = 0;
+    PostDrawHook();
+    EndScreenBatch();
+}
+
+void CTextFileViewer::HandleClick() {
+    m_textBox->HandleMouse();
+    if (g_command == CMD_NONE)
+        m_buttons.HandleClick();
+}
+
+void CTextFileViewer::HandleKey(int virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        m_buttons.ActivateFocused();
+        return;
+    case VK_ESCAPE:
+        g_command = CMD_CLOSE;
+        return;
+    case VK_LEFT:
+        m_buttons.FocusPrevious();
+        return;
+    case VK_RIGHT:
+        m_buttons.FocusNext();
+        return;
+    default:
+        break;
+    }
+    for (const CScrollKey& scrollKey : SCROLL_KEYS) {
+        if (scrollKey.key == virtualKey) {
+            (m_textBox.get()->*scrollKey.scroll)();
+            Draw();
+            return;
+        }
+    }
+}
+
+void CTextFileViewer::Run() {
+    do {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (PollLeftClick())
+            HandleClick();
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN)
+                HandleKey(message.key);
+        }
+        void (CTextBox::*action)() = nullptr;
+        if (g_command == CMD_VIEWER_HTML_EXPORT)
+            action = &CTextBox::ExportHtml;
+        else if (g_command == CMD_VIEWER_PRINT)
+            action = &CTextBox::Print;
+        else if (g_command == CMD_VIEWER_TEXT_EXPORT)
+            action = &CTextBox::ExportText;
+        if (action != nullptr) {
+            // The redraw takes the prompt, message and wait panels off the screen.
+            g_command = CMD_NONE;
+            (m_textBox.get()->*action)();
+            Draw();
+        }
+    } while (g_command != CMD_CLOSE);
+    g_command = CMD_NONE;
+}

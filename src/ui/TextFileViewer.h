@@ -1,0 +1,47 @@
+// CTextFileViewer: the modal window that shows a text file of the shared line format in a
+// 30-row text box over the current screen, with Print, Text Export, HTML Export and Close.
+// The caller constructs it (which draws it), runs it, deletes it and redraws its own screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/ScreenButtons.h"
+#include "ui/TextBox.h"
+
+class CSurface;
+
+// The text viewers' buttons (the box score viewer shares them).
+constexpr int CMD_VIEWER_HTML_EXPORT = 1005;
+constexpr int CMD_VIEWER_PRINT = 1006;
+constexpr int CMD_VIEWER_TEXT_EXPORT = 1007;
+
+class CTextFileViewer {
+public:
+    // Loads the file and draws the window.
+    CTextFileViewer(std::string filePath, std::string title);
+    ~CTextFileViewer();
+    CTextFileViewer(const CTextFileViewer&) = delete;
+    CTextFileViewer& operator=(const CTextFileViewer&) = delete;
+
+    // The whole window over the picture that lay under it when it opened.
+    void Draw();
+    // Until Close or Escape; g_command is 0 after. A window close does not end it.
+    void Run();
+
+    CTextBox& TextBox() { return *m_textBox; }
+    const CScreenButtons& Buttons() const { return m_buttons; }
+
+private:
+    // The scroll bar first, then the buttons.
+    void HandleClick();
+    void HandleKey(int virtualKey);
+
+    CScreenButtons m_buttons;
+    std::string m_filePath;
+    std::string m_title;
+    std::unique_ptr<CTextBox> m_textBox;
+    // The screen area under the window (720 x 585 of it are used).
+    std::unique_ptr<CSurface> m_savedBackground;
+    bool m_backgroundSaved = false;
+};
