@@ -15,11 +15,6 @@
 #include "platform/surface.h"
 #include "ui/ScreenButton.h"
 
-// Set by the season simulation while it simulates a week, a month or the season: a
-// finished game then saves its teams but not its players (players.dat is written once at
-// the end).
-extern uint8_t g_bulkSimulation;
-
 class CGame : public CGameState {
 public:
     static constexpr int OTHER_GAME_SLOTS = 20;

@@ -1,11 +1,13 @@
 // The finish of a game, run when its creator deletes it: a finished counting game is booked
 // (box score, standings, feats, rotations and the pitchers' work, saved teams and players);
 // a non-counting or unfinished game leaves its players exactly as they were before it.
+// During a bulk simulation (g_bulkSimulation) players.dat is written once at its end.
 #include <algorithm>
 
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/startup.h"
 
 namespace {
 constexpr int ALL_STAR_GAME = 5000;

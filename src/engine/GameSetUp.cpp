@@ -12,8 +12,6 @@
 #include "platform/paths.h"
 #include "ui/helpers.h"
 
-uint8_t g_bulkSimulation = 0;
-
 namespace {
 constexpr std::size_t SNAPSHOT_CAPACITY = 64;
 

@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "league/League.h"
+#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/RecordingGameSeams.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override { randomtest::Seed(31); }
     void TearDown() override {
         randomtest::Reset();
-        g_bulkSimulation = 0;
+        g_bulkSimulation = false;
     }
 
     CRecordingLeagueUi ui;
@@ -99,7 +100,7 @@ TEST_F(GameFinishTest, TodaysPitchesSaturateAtOneByte) {
 }
 
 TEST_F(GameFinishTest, BulkSimulationSavesTeamsButNotPlayers) {
-    g_bulkSimulation = 1;
+    g_bulkSimulation = true;
     auto game = league.NewGame();
     ASSERT_TRUE(game->m_ready);
     game->Play();

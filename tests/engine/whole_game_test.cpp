@@ -1,5 +1,6 @@
 // Whole quick-simulated games from set-up to finish, checked against the rules every game
 // must keep.
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -13,12 +14,12 @@ namespace {
 
 // Plays one seeded game between the fixture's teams and checks the invariants before the
 // finish clears the game lines. Returns the announced codes.
-std::vector<int> PlayCheckedGame(CEngineLeague& league, uint64_t seed) {
+std::vector<int> PlayCheckedGame(const std::function<std::unique_ptr<CGame>()>& newGame, uint64_t seed) {
     CRecordingAnnouncer announcer;
     CRecordingStatistics statistics;
     CRecordingGameScreen screen;
     randomtest::Seed(seed);
-    auto game = league.NewGame();
+    auto game = newGame();
     EXPECT_TRUE(game->m_ready);
     if (!game->m_ready)
         return {};
@@ -79,11 +80,31 @@ std::vector<int> PlayCheckedGame(CEngineLeague& league, uint64_t seed) {
     return codes;
 }
 
+std::vector<int> PlayCheckedGame(CEngineLeague& league, uint64_t seed) {
+    return PlayCheckedGame([&league] { return league.NewGame(); }, seed);
+}
+
+// A counting game of the generated fixture league, played on a fresh build of it.
+std::vector<int> PlayFixtureGame(int homeTeam, int visitingTeam, uint64_t seed) {
+    CTestLeague league{CTestLeagueSpec{}};
+    EXPECT_TRUE(league.IsBuilt());
+    return PlayCheckedGame(
+        [&] { return std::make_unique<CGame>(homeTeam, visitingTeam, true, false, 101); }, seed);
+}
+
 class WholeGameTest : public ::testing::Test {
 protected:
     void TearDown() override { randomtest::Reset(); }
     CRecordingLeagueUi ui;
 };
+
+TEST_F(WholeGameTest, FixtureLeagueGameRunsEndToEndAndRepeatsWithItsSeed) {
+    const std::vector<int> first = PlayFixtureGame(2, 1, 5);
+    EXPECT_GT(first.size(), 60u);
+    EXPECT_EQ(PlayFixtureGame(2, 1, 5), first);
+    // The other league plays with the designated hitter.
+    EXPECT_FALSE(PlayFixtureGame(4, 3, 5).empty());
+}
 
 TEST_F(WholeGameTest, SeededQuickGamesKeepTheInvariants) {
     CEngineLeague league;
