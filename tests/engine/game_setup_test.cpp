@@ -307,4 +307,23 @@ TEST_F(GameSetUpTest, BoxFolderIsCreatedAndTheLogOpensWithItsMark) {
     EXPECT_EQ(ReadWholeFile(LeaguePath("box/log12.txt")).value_or(""), "~\n");
 }
 
+TEST_F(GameSetUpTest, MissingTeamFileRefusesTheGameAsEmpty) {
+    ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
+    auto game = league.NewGame();
+    EXPECT_FALSE(game->m_ready);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{" has no players on the roster.|The maximum is 25! "});
+}
+
+TEST_F(GameSetUpTest, AGameLogThatCannotBeOpenedOnlyLosesItsLines) {
+    RemoveFolder(LeaguePath("box"));
+    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("box"), std::string("not a folder")));
+    g_league->m_generateGameLogs = 1;
+    auto game = league.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_EQ(game->m_logFile, nullptr);
+    game->WriteLogLine("lost");
+    game->Play();
+    EXPECT_TRUE(game->m_gameOver);
+}
+
 } // namespace
