@@ -67,7 +67,8 @@ public:
     void CreditPitcherEvent(CGameState& game, const CPitcherCredit& credit, CPlayer& pitcher) override {
         m_next->CreditPitcherEvent(game, credit, pitcher);
     }
-    void CreditRunnerEvent(CGameState& game, int runs, int stolenBases, int caughtStealing, CPlayer& runner) override {
+    void CreditRunnerEvent(CGameState& game, int runs, int stolenBases, int caughtStealing,
+                           CPlayer& runner) override {
         m_next->CreditRunnerEvent(game, runs, stolenBases, caughtStealing, runner);
     }
     void CreditFielderEvent(CGameState& game, int position, int assists, int putouts, int errors,
@@ -78,7 +79,9 @@ public:
     void CreditDecisionsAndStreaks(CGameState& game) override { m_next->CreditDecisionsAndStreaks(game); }
     void UpdateStandings(CGameState& game) override { m_next->UpdateStandings(game); }
     void ReportPlayerFeats(CGameState& game) override { m_next->ReportPlayerFeats(game); }
-    bool WriteBoxScore(CGameState& game, bool counting) override { return m_next->WriteBoxScore(game, counting); }
+    bool WriteBoxScore(CGameState& game, bool counting) override {
+        return m_next->WriteBoxScore(game, counting);
+    }
     void ComputeLeagueLeaderRanks(CGameState& game) override { m_next->ComputeLeagueLeaderRanks(game); }
 
     const CBatterCredit& Total() const { return m_total; }
@@ -89,7 +92,8 @@ private:
 };
 
 struct CBattingFigures {
-    double avg = 0, obp = 0, slg = 0, runsPerGame = 0, homeRunsPerGame = 0, strikeoutsPerPa = 0, walksPerPa = 0;
+    double avg = 0, obp = 0, slg = 0, runsPerGame = 0, homeRunsPerGame = 0, strikeoutsPerPa = 0,
+           walksPerPa = 0;
 };
 
 double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }

@@ -54,7 +54,7 @@ private:
     void RestoreSnapshot();
 
     int m_teamNumbers[2] = {}; // the numbers the teams were loaded by, and are saved by
-    int m_monthIndex = 0; // 0 April .. 5 September: the monthly statistics lines
+    int m_monthIndex = 0;      // 0 April .. 5 September: the monthly statistics lines
     std::vector<CPlayerSnapshot> m_snapshot;
     bool m_restoreOnFinish = true;
 };

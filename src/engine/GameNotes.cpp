@@ -18,8 +18,9 @@ void AppendWrappedWords(CGameNoteLines& closedLines, std::unique_ptr<CGameNoteLi
     bool firstWord = true;
     while (true) {
         const std::size_t blank = work.find(' ', start);
-        const std::string_view word =
-            blank == std::string::npos ? std::string_view{} : std::string_view(work).substr(start, blank - start);
+        const std::string_view word = blank == std::string::npos
+                                          ? std::string_view{}
+                                          : std::string_view(work).substr(start, blank - start);
         if (!firstWord && word.empty())
             break;
         if (openLine->m_text.size() > WRAP_WIDTH) {

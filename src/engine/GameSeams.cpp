@@ -19,7 +19,8 @@ void CGameStatistics::CreditBatterEvent(CGameState& game, const CBatterCredit& c
         AddTo(line.m_doubles, credit.doubles);
         AddTo(line.m_triples, credit.triples);
         AddTo(line.m_homeRuns, credit.homeRuns);
-        AddTo(line.m_totalBases, credit.singles + 2 * credit.doubles + 3 * credit.triples + 4 * credit.homeRuns);
+        AddTo(line.m_totalBases,
+              credit.singles + 2 * credit.doubles + 3 * credit.triples + 4 * credit.homeRuns);
         AddTo(line.m_rbi, credit.rbi);
         AddTo(line.m_walks, credit.walks);
         AddTo(line.m_strikeouts, credit.strikeouts);

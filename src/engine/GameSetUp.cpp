@@ -153,7 +153,8 @@ bool CGame::CheckRosters() {
     }
     if (refused < 0)
         return true;
-    g_leagueUi->ShowMessage(m_teams[refused]->GetName() + reason, "The maximum is " + IntToString(limit) + "! ");
+    g_leagueUi->ShowMessage(m_teams[refused]->GetName() + reason,
+                            "The maximum is " + IntToString(limit) + "! ");
     // Nothing of a counting game has changed yet; a non-counting one gives back its cleared fatigue.
     if (!m_nonCounting)
         m_restoreOnFinish = false;

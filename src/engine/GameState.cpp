@@ -146,7 +146,8 @@ void CGameState::AddPitchesToCount(int balls, int strikes) {
         m_balls += balls;
     }
     if (m_pitcher != nullptr) {
-        m_pitcher->m_gamePitches = static_cast<uint16_t>(m_pitcher->m_gamePitches + ballsAdded + strikesAdded);
+        m_pitcher->m_gamePitches =
+            static_cast<uint16_t>(m_pitcher->m_gamePitches + ballsAdded + strikesAdded);
         m_pitcher->m_gameStrikes = static_cast<uint16_t>(m_pitcher->m_gameStrikes + strikesAdded);
     }
 }
@@ -171,7 +172,8 @@ void CGameState::BuildPitchCount(int outcome) {
             strikes = RandomInt(2) - 1;
         }
         // A 3-0 pitch is swung at only by a power hitter in a close game.
-        const bool swingsAt30 = m_batter != nullptr && m_batter->m_battingDisplayGrades[9] >= 9 && IsCloseGame();
+        const bool swingsAt30 =
+            m_batter != nullptr && m_batter->m_battingDisplayGrades[9] >= 9 && IsCloseGame();
         if (balls == 3 && strikes == 0 && !swingsAt30)
             balls = 2;
     }
@@ -188,7 +190,9 @@ void CGameState::BuildPitchCount(int outcome) {
 
 // ---- Notes, log, pause --------------------------------------------------------------
 
-void CGameState::AddGameNote(const std::string& text) { AppendWrappedWords(m_gameNotes, m_currentNote, text); }
+void CGameState::AddGameNote(const std::string& text) {
+    AppendWrappedWords(m_gameNotes, m_currentNote, text);
+}
 
 void CGameState::WriteLogLine(const std::string& line) {
     if (m_logFile == nullptr)
@@ -240,23 +244,23 @@ void WaitForKeyOrClick() {
 // ---- Statistics -----------------------------------------------------------------------
 
 void CGameState::CreditBatterEvent(int plateAppearances, int atBats, int hits, int singles, int doubles,
-                                   int triples, int homeRuns, int rbi, int walks, int strikeouts, int hitByPitch,
-                                   int unused11, int unused12, int unused13, int sacrificeHits,
-                                   int sacrificeFlies) {
-    const CBatterCredit credit{plateAppearances, atBats,     hits,     singles,  doubles,       triples,
-                               homeRuns,         rbi,        walks,    strikeouts, hitByPitch,  unused11,
-                               unused12,         unused13,   sacrificeHits, sacrificeFlies};
+                                   int triples, int homeRuns, int rbi, int walks, int strikeouts,
+                                   int hitByPitch, int unused11, int unused12, int unused13,
+                                   int sacrificeHits, int sacrificeFlies) {
+    const CBatterCredit credit{plateAppearances, atBats,   hits,          singles,       doubles,    triples,
+                               homeRuns,         rbi,      walks,         strikeouts,    hitByPitch, unused11,
+                               unused12,         unused13, sacrificeHits, sacrificeFlies};
     m_statistics->CreditBatterEvent(*this, credit);
 }
 
-void CGameState::CreditPitcherEvent(int battersFaced, int atBats, int outs, int hits, int singles, int doubles,
-                                    int triples, int homeRuns, int runs, int earnedRuns, int walks,
-                                    int strikeouts, int hitBatsmen, int unused13, int wildPitches, int balks,
-                                    CPlayer* pitcher) {
+void CGameState::CreditPitcherEvent(int battersFaced, int atBats, int outs, int hits, int singles,
+                                    int doubles, int triples, int homeRuns, int runs, int earnedRuns,
+                                    int walks, int strikeouts, int hitBatsmen, int unused13, int wildPitches,
+                                    int balks, CPlayer* pitcher) {
     if (pitcher == nullptr)
         return;
-    const CPitcherCredit credit{battersFaced, atBats,  outs,       hits,       singles,  doubles,
-                                triples,      homeRuns, runs,      earnedRuns, walks,    strikeouts,
+    const CPitcherCredit credit{battersFaced, atBats,   outs,        hits,       singles, doubles,
+                                triples,      homeRuns, runs,        earnedRuns, walks,   strikeouts,
                                 hitBatsmen,   unused13, wildPitches, balks};
     m_statistics->CreditPitcherEvent(*this, credit, *pitcher);
 }

@@ -240,9 +240,9 @@ public:
     bool m_simulateUntil = false;
     bool m_backToPitch = false;
     bool m_gameOver = false;
-    std::vector<CPlayer*> m_scoringLog;                  // scorers of the current plate appearance
+    std::vector<CPlayer*> m_scoringLog;                   // scorers of the current plate appearance
     std::vector<CPlayer*> m_slotPlayers[2][LINEUP_SLOTS]; // everybody who batted in each slot
-    std::vector<CPlayer*> m_pitchersUsed[2];             // starter first
+    std::vector<CPlayer*> m_pitchersUsed[2];              // starter first
     CPlayer* m_runnerOnFirst = nullptr;
     CPlayer* m_runnerOnSecond = nullptr;
     CPlayer* m_runnerOnThird = nullptr;
@@ -279,7 +279,7 @@ public:
     int m_strikeoutsThisInning = 0;
 
     int m_eventKind = 0;
-    int m_eventDigits[4] = {}; // d1..d4 of the last announced event
+    int m_eventDigits[4] = {};      // d1..d4 of the last announced event
     uint8_t m_humanControl[8] = {}; // area x 2 + team
     bool m_substituteChosen = false;
     bool m_ready = false;

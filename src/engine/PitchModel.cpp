@@ -125,10 +125,20 @@ CPitchChances CGameState::ComputePitchChances() {
                          .Over(p.m_hits)
                          .Over(1 - league.doubles - league.triples - league.homeRuns)
                          .Result();
-    chances.doubles =
-        CChance().Times(b.m_doubles).Over(b.m_hits).Times(p.m_doubles).Over(p.m_hits).Over(league.doubles).Result();
-    chances.triples =
-        CChance().Times(b.m_triples).Over(b.m_hits).Times(p.m_triples).Over(p.m_hits).Over(league.triples).Result();
+    chances.doubles = CChance()
+                          .Times(b.m_doubles)
+                          .Over(b.m_hits)
+                          .Times(p.m_doubles)
+                          .Over(p.m_hits)
+                          .Over(league.doubles)
+                          .Result();
+    chances.triples = CChance()
+                          .Times(b.m_triples)
+                          .Over(b.m_hits)
+                          .Times(p.m_triples)
+                          .Over(p.m_hits)
+                          .Over(league.triples)
+                          .Result();
     chances.homeRuns = CChance()
                            .Times(b.m_homeRuns)
                            .Over(b.m_hits)
@@ -407,13 +417,16 @@ int CGameState::ResolvePlateAppearance(int outcome) {
         const int kind = outcome;
         ++m_hits[m_battingTeam];
         CreditBatterEvent(1, 1, 1, kind == 1, kind == 2, kind == 3, kind == 4, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        CreditPitcherEvent(1, 1, 0, 1, kind == 1, kind == 2, kind == 3, kind == 4, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+        CreditPitcherEvent(1, 1, 0, 1, kind == 1, kind == 2, kind == 3, kind == 4, 0, 0, 0, 0, 0, 0, 0, 0,
+                           pitcher);
         Announce(MakeEventCode(EV_HIT_FOLLOW_UP, 0, 0, 0, kind));
         LogHitInAtBatLog(kind);
     }
 
     // A runner who took second on a double or third on a triple (as a rule the batter).
-    CPlayer* runner = outcome == OUTCOME_DOUBLE ? m_runnerOnSecond : outcome == OUTCOME_TRIPLE ? m_runnerOnThird : nullptr;
+    CPlayer* runner = outcome == OUTCOME_DOUBLE   ? m_runnerOnSecond
+                      : outcome == OUTCOME_TRIPLE ? m_runnerOnThird
+                                                  : nullptr;
     if (runner != nullptr && CheckForInjury(*runner, 5)) {
         m_injuryStoppage = 1;
         Announce(MakeEventCode(EV_INJURY, 0, 0, 1, 5));

@@ -53,7 +53,8 @@ bool CGameState::IsLineupComplete(const CTeam& team, bool strict) const {
         const CGameLineupEntry& entry = LineupSlot(team, slot);
         if (entry.m_playerId == 0 || entry.m_position == 0)
             return false;
-        if (strict && (entry.m_position == POSITION_PINCH_HITTER || entry.m_position == POSITION_PINCH_RUNNER))
+        if (strict &&
+            (entry.m_position == POSITION_PINCH_HITTER || entry.m_position == POSITION_PINCH_RUNNER))
             return false;
     }
     return true;

@@ -7,8 +7,8 @@
 #include "ui/helpers.h"
 
 namespace {
-void FillBattingLine(CBattingLine& line, double average, int doubles, int triples, int homeRuns, int strikeouts,
-                     int walks, int hitByPitch) {
+void FillBattingLine(CBattingLine& line, double average, int doubles, int triples, int homeRuns,
+                     int strikeouts, int walks, int hitByPitch) {
     line.m_avg = average;
     line.m_doubles = static_cast<uint8_t>(doubles);
     line.m_triples = static_cast<uint8_t>(triples);
@@ -41,8 +41,8 @@ constexpr int DESIGNATED_HITTER_INDEX = 18;
 constexpr int BACKUP_INDEX[10] = {0, 0, 19, 20, 21, 22, 23, 24, 24, 24};
 } // namespace
 
-void GiveBattingRatings(CPlayer& player, double average, int doubles, int triples, int homeRuns, int strikeouts,
-                        int walks, int hitByPitch) {
+void GiveBattingRatings(CPlayer& player, double average, int doubles, int triples, int homeRuns,
+                        int strikeouts, int walks, int hitByPitch) {
     for (int line = 1; line <= 2; ++line)
         FillBattingLine(player.m_battingRatings[line], average, doubles, triples, homeRuns, strikeouts, walks,
                         hitByPitch);
@@ -52,8 +52,8 @@ void GiveBattingRatings(CPlayer& player, double average, int doubles, int triple
 void GivePitchingRatings(CPlayer& player, double averageAgainst, int doubles, int triples, int homeRuns,
                          int strikeouts, int walks, int hitBatsmen) {
     for (int line = 1; line <= 2; ++line)
-        FillPitchingLine(player.m_pitchingRatings[line], averageAgainst, doubles, triples, homeRuns, strikeouts,
-                         walks, hitBatsmen);
+        FillPitchingLine(player.m_pitchingRatings[line], averageAgainst, doubles, triples, homeRuns,
+                         strikeouts, walks, hitBatsmen);
 }
 
 void SetLeagueTotals(CLeague& league) {
@@ -96,8 +96,8 @@ CPlayState::CPlayState() {
         side->m_players.push_back(&pitcher);
         side->m_fielders[0] = &pitcher;
         for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
-            CPlayer& batter = m_players.Add(base + 2 + slot, "Batter" + std::to_string(team) + std::to_string(slot),
-                                            250, slot + 2);
+            CPlayer& batter = m_players.Add(
+                base + 2 + slot, "Batter" + std::to_string(team) + std::to_string(slot), 250, slot + 2);
             batter.m_bats = slot % 3 == 0 ? 'L' : 'R';
             batter.m_throws = 'R';
             GiveBattingRatings(batter, 0.270, 28, 3, 18, 100, 50, 5);
@@ -174,9 +174,12 @@ CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter) : m_league(2) {
             const int id = Id(number, index);
             const bool pitcher = index < 10;
             const int role = index < 5 ? 1 : index < 9 ? 2 : index == 9 ? 3 : 0;
-            const int position = index >= 10 && index <= 17 ? index - 8 : index == 18 ? 3 : index > 18 ? 2 + (index - 19) : 1;
-            CPlayer& player = m_players.Add(id, "P" + std::to_string(id), 400 - index * 7, pitcher ? 1 : position,
-                                            role);
+            const int position = index >= 10 && index <= 17 ? index - 8
+                                 : index == 18              ? 3
+                                 : index > 18               ? 2 + (index - 19)
+                                                            : 1;
+            CPlayer& player =
+                m_players.Add(id, "P" + std::to_string(id), 400 - index * 7, pitcher ? 1 : position, role);
             player.SetFirstName("First" + std::to_string(id));
             player.m_throws = index % 2 == 0 ? 'R' : 'L';
             player.m_bats = index % 3 == 0 ? 'L' : index % 3 == 1 ? 'R' : 'S';
@@ -185,7 +188,8 @@ CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter) : m_league(2) {
                 GiveBattingRatings(player, 0.150, 5, 0, 1, 150, 10, 1);
                 GivePitchingRatings(player, 0.250 + (index % 3) * 0.01, 27, 3, 17, 120, 50, 5);
             } else {
-                GiveBattingRatings(player, 0.240 + (index % 5) * 0.012, 26, 3, 10 + (index % 4) * 6, 95, 52, 5);
+                GiveBattingRatings(player, 0.240 + (index % 5) * 0.012, 26, 3, 10 + (index % 4) * 6, 95, 52,
+                                   5);
                 player.m_defense[position] = 3;
             }
             team->m_playerSlots[ORGANIZATION_SLOTS.first + index] = static_cast<uint16_t>(id);
@@ -205,11 +209,12 @@ CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter) : m_league(2) {
                 else if (batter.index < 0)
                     entry = {0, 0, 0};
                 else
-                    entry = {static_cast<uint16_t>(Id(number, batter.index)), static_cast<uint8_t>(batter.position),
-                             0};
+                    entry = {static_cast<uint16_t>(Id(number, batter.index)),
+                             static_cast<uint8_t>(batter.position), 0};
             }
             for (int position = 2; position <= 9; ++position) {
-                team->DepthChartEntry(order, position, 0)->m_playerId = static_cast<uint16_t>(Id(number, position + 8));
+                team->DepthChartEntry(order, position, 0)->m_playerId =
+                    static_cast<uint16_t>(Id(number, position + 8));
                 team->DepthChartEntry(order, position, 1)->m_playerId =
                     static_cast<uint16_t>(Id(number, BACKUP_INDEX[position]));
             }

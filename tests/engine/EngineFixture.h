@@ -13,8 +13,8 @@
 #include "support/TempFolder.h"
 
 // Rating lines against left- and right-handed opponents (the same both ways).
-void GiveBattingRatings(CPlayer& player, double average, int doubles, int triples, int homeRuns, int strikeouts,
-                        int walks, int hitByPitch);
+void GiveBattingRatings(CPlayer& player, double average, int doubles, int triples, int homeRuns,
+                        int strikeouts, int walks, int hitByPitch);
 void GivePitchingRatings(CPlayer& player, double averageAgainst, int doubles, int triples, int homeRuns,
                          int strikeouts, int walks, int hitBatsmen);
 // League totals of an ordinary season.

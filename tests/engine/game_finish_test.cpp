@@ -69,7 +69,7 @@ TEST_F(GameFinishTest, FinishedCountingGameBooksAndSaves) {
             call.kind == CStatisticsCall::FEATS)
             end.push_back(call.kind);
     EXPECT_EQ(end, (std::vector<CStatisticsCall::Kind>{CStatisticsCall::BOX_SCORE, CStatisticsCall::STANDINGS,
-                                                        CStatisticsCall::FEATS}));
+                                                       CStatisticsCall::FEATS}));
     EXPECT_EQ(statistics.OfKind(CStatisticsCall::BOX_SCORE).at(0).values, std::vector<int>{1});
 
     // The rotations moved on (the last of five wraps to the first) and were saved.
@@ -88,7 +88,8 @@ TEST_F(GameFinishTest, FinishedCountingGameBooksAndSaves) {
 }
 
 TEST_F(GameFinishTest, TodaysPitchesSaturateAtOneByte) {
-    for (const auto& [thrown, stored] : std::vector<std::pair<int, int>>{{300, 255}, {255, 255}, {254, 254}, {44, 44}}) {
+    for (const auto& [thrown, stored] :
+         std::vector<std::pair<int, int>>{{300, 255}, {255, 255}, {254, 254}, {44, 44}}) {
         auto game = league.NewGame();
         ASSERT_TRUE(game->m_ready);
         CPlayer* starter = game->m_startingPitchers[HOME];

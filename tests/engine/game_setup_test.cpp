@@ -95,7 +95,8 @@ TEST_F(GameSetUpTest, RosterLimitAndEmptyRoster) {
          "Visitors has too many players on the roster.|The maximum is 25! "},
         {"both too large: the visitors are named", 1, 1, false, false,
          "Visitors has too many players on the roster.|The maximum is 25! "},
-        {"home too large", 0, 2, false, false, "Homers has too many players on the roster.|The maximum is 25! "},
+        {"home too large", 0, 2, false, false,
+         "Homers has too many players on the roster.|The maximum is 25! "},
         {"empty home roster", 0, 0, true, false, "Homers has no players on the roster.|The maximum is 25! "},
     };
     for (const Case& c : cases) {
@@ -108,7 +109,8 @@ TEST_F(GameSetUpTest, RosterLimitAndEmptyRoster) {
             for (int i = 0; i < extra; ++i) {
                 CPlayer& player = *g_allPlayers.emplace_back(std::make_unique<CPlayer>());
                 player.m_id = static_cast<int16_t>(nextId);
-                fresh.Team(number).m_playerSlots[ACTIVE_ROSTER_SLOTS.first + 25 + i] = static_cast<uint16_t>(nextId++);
+                fresh.Team(number).m_playerSlots[ACTIVE_ROSTER_SLOTS.first + 25 + i] =
+                    static_cast<uint16_t>(nextId++);
             }
         }
         if (c.emptyHome)
@@ -264,10 +266,8 @@ TEST(MoveBatterDownLineupTest, MovesAWeakerBatterDownAtMostToTheSeventhSlot) {
         int endsAt;              // 1-based slot of the moved batter
     };
     const Case cases[] = {
-        {5, {9, 9, 9, 9, 1, 5, 6, 7, 8}, 7},
-        {5, {9, 9, 9, 9, 1, 5, 0, 7, 8}, 6},
-        {5, {9, 9, 9, 9, 6, 5, 7, 8, 9}, 5},
-        {3, {9, 9, 1, 2, 3, 4, 5, 6, 7}, 7},
+        {5, {9, 9, 9, 9, 1, 5, 6, 7, 8}, 7}, {5, {9, 9, 9, 9, 1, 5, 0, 7, 8}, 6},
+        {5, {9, 9, 9, 9, 6, 5, 7, 8, 9}, 5}, {3, {9, 9, 1, 2, 3, 4, 5, 6, 7}, 7},
         {1, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 7},
     };
     for (const Case& c : cases) {

@@ -20,8 +20,8 @@ TEST_F(GameStateTest, ScorePredicatesByRunDifference) {
         bool blowout, close, tied, homeLeadsOneToThree, visitorsTrailOneToThree;
     };
     const Case cases[] = {
-        {0, 0, false, true, true, false, false}, {3, 0, false, true, false, false, false},
-        {0, 3, false, true, false, true, true},  {0, 4, false, false, false, false, false},
+        {0, 0, false, true, true, false, false},   {3, 0, false, true, false, false, false},
+        {0, 3, false, true, false, true, true},    {0, 4, false, false, false, false, false},
         {7, 0, false, false, false, false, false}, {8, 0, true, false, false, false, false},
         {1, 9, true, false, false, false, false},
     };
@@ -62,7 +62,8 @@ TEST_F(GameStateTest, AddPitchesToCountNeverReachesThreeStrikesOrFourBalls) {
     };
     const Case cases[] = {
         {0, 2, 0, 2, 0, 2, 0, 0}, // two strikes already: nothing is added
-        {0, 0, 2, 1, 2, 1, 3, 1}, {3, 1, 1, 0, 3, 1, 0, 0}, {1, 1, 3, 2, 3, 2, 3, 1}, {0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 2, 1, 2, 1, 3, 1}, {3, 1, 1, 0, 3, 1, 0, 0},
+        {1, 1, 3, 2, 3, 2, 3, 1}, {0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         game.m_balls = c.balls;
@@ -166,7 +167,8 @@ TEST_F(GameStateTest, GameNoteWordCases) {
 }
 
 TEST_F(GameStateTest, InningsBeyondTheTableFoldIntoItsLastRow) {
-    for (const auto& [inning, row] : std::vector<std::pair<int, int>>{{1, 0}, {80, 79}, {81, 79}, {200, 79}}) {
+    for (const auto& [inning, row] :
+         std::vector<std::pair<int, int>>{{1, 0}, {80, 79}, {81, 79}, {200, 79}}) {
         game.m_inning = inning;
         EXPECT_EQ(game.InningRow(), row);
     }

@@ -50,7 +50,8 @@ TEST_F(PauseTest, PauseShowsItsLineAndEmptiesThePlayByPlay) {
     headless::Key(VK_SPACE);
     game.PauseForKey();
     const auto texts = headless::TextsDrawn();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Press a key or mouse button to continue..."), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Press a key or mouse button to continue..."),
+              texts.end());
     EXPECT_EQ(game.m_pbpLineCount, 1);
     EXPECT_TRUE(game.m_pbpLines.empty());
 }

@@ -91,9 +91,12 @@ TEST_F(PitchModelTest, TiedLastAtBatBooksAnExtraBaseHitAsASingleWithTheWinningRu
         int outcome;
     };
     const Case cases[] = {
-        {9, HOME, 2, 2, "2", OUTCOME_DOUBLE, OUTCOME_SINGLE},  {11, HOME, 2, 2, "3", OUTCOME_TRIPLE, OUTCOME_SINGLE},
-        {9, HOME, 2, 2, "1", OUTCOME_DOUBLE, OUTCOME_DOUBLE},  {9, HOME, 3, 2, "2", OUTCOME_DOUBLE, OUTCOME_DOUBLE},
-        {8, HOME, 2, 2, "2", OUTCOME_DOUBLE, OUTCOME_DOUBLE},  {9, VISITORS, 2, 2, "2", OUTCOME_DOUBLE, OUTCOME_DOUBLE},
+        {9, HOME, 2, 2, "2", OUTCOME_DOUBLE, OUTCOME_SINGLE},
+        {11, HOME, 2, 2, "3", OUTCOME_TRIPLE, OUTCOME_SINGLE},
+        {9, HOME, 2, 2, "1", OUTCOME_DOUBLE, OUTCOME_DOUBLE},
+        {9, HOME, 3, 2, "2", OUTCOME_DOUBLE, OUTCOME_DOUBLE},
+        {8, HOME, 2, 2, "2", OUTCOME_DOUBLE, OUTCOME_DOUBLE},
+        {9, VISITORS, 2, 2, "2", OUTCOME_DOUBLE, OUTCOME_DOUBLE},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.inning) + k.bases);

@@ -35,7 +35,8 @@ void GivePitchingLog(CPlayer& player, const std::vector<std::array<int, 3>>& rec
     }
 }
 
-std::vector<std::pair<int, int>> Games(std::vector<std::pair<int, int>> games, int more, std::pair<int, int> each) {
+std::vector<std::pair<int, int>> Games(std::vector<std::pair<int, int>> games, int more,
+                                       std::pair<int, int> each) {
     games.insert(games.end(), more, each);
     return games;
 }
@@ -72,13 +73,18 @@ TEST_F(RecentFormTest, BatterMarkAgainstHisRatedAverage) {
         {".400 is hot", Games({{8, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 5, {3, 10}), FORM_HOT, 5},
         {".360 is not", Games({{36, 100}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 5, {3, 10}), FORM_NONE, 0},
         {".200 is cold", Games({{4, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 5, {3, 10}), FORM_COLD, 5},
-        {"seven logged games: no mark", Games({{8, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2, {3, 10}), FORM_NONE, 0},
-        {"eight logged games can be hot", Games({{8, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 3, {9, 10}), FORM_HOT, 8},
+        {"seven logged games: no mark", Games({{8, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2, {3, 10}),
+         FORM_NONE, 0},
+        {"eight logged games can be hot", Games({{8, 20}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 3, {9, 10}),
+         FORM_HOT, 8},
         // .500 over five, rising over six and seven, falling over eight and nine.
         {"rises to seven, then two drops",
-         Games({{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {4, 4}, {4, 4}, {0, 4}, {0, 4}}, 3, {0, 4}), FORM_HOT, 7},
-        {"rising to the end of the log", Games({{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}}, 6, {4, 4}), FORM_HOT, 11},
-        {"cold and falling further", Games({{0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}}, 4, {3, 4}), FORM_COLD, 6},
+         Games({{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}, {4, 4}, {4, 4}, {0, 4}, {0, 4}}, 3, {0, 4}), FORM_HOT,
+         7},
+        {"rising to the end of the log", Games({{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}}, 6, {4, 4}), FORM_HOT,
+         11},
+        {"cold and falling further", Games({{0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}}, 4, {3, 4}),
+         FORM_COLD, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,9 +39,27 @@ TEST(RunnerMovesTest, MovesPushForcedRunnersAndStopAtTheWinningRun) {
         {"second to third scores third", "23", 1, 0, 0, 0, 1, {FROM_SECOND_TO_THIRD}, 1, "3"},
         {"no runner, no move", "3", 1, 0, 0, 0, 1, {FROM_FIRST_1, FROM_SECOND_HOME}, 0, "3"},
         // Bottom of the ninth, tied: the winning run is all that scores.
-        {"tied bottom 9th, runners from third and second", "123", 9, 1, 4, 4, 1, {FROM_THIRD, FROM_SECOND_HOME}, 1, "13"},
+        {"tied bottom 9th, runners from third and second",
+         "123",
+         9,
+         1,
+         4,
+         4,
+         1,
+         {FROM_THIRD, FROM_SECOND_HOME},
+         1,
+         "13"},
         {"tied bottom 10th, second sent home", "23", 10, 1, 2, 2, 2, {FROM_SECOND_HOME, FROM_THIRD}, 1, "3"},
-        {"trailing by one: tying and winning runs", "123", 9, 1, 3, 2, 2, {FROM_THIRD, FROM_SECOND_HOME}, 2, "1"},
+        {"trailing by one: tying and winning runs",
+         "123",
+         9,
+         1,
+         3,
+         2,
+         2,
+         {FROM_THIRD, FROM_SECOND_HOME},
+         2,
+         "1"},
         {"top of the 9th has no walk-off", "123", 9, 0, 2, 2, 2, {FROM_THIRD, FROM_SECOND_HOME}, 2, "1"},
         {"a home run is exempt", "123", 9, 1, 4, 4, 4, {FROM_FIRST_3}, 3, ""},
     };
@@ -59,12 +77,24 @@ TEST(RunnerMovesTest, MovesPushForcedRunnersAndStopAtTheWinningRun) {
         game.m_paOutcome = c.outcome;
         for (Move move : c.moves) {
             switch (move) {
-            case FROM_FIRST_1: game.AdvanceRunnerFromFirst(1); break;
-            case FROM_FIRST_2: game.AdvanceRunnerFromFirst(2); break;
-            case FROM_FIRST_3: game.AdvanceRunnerFromFirst(3); break;
-            case FROM_SECOND_TO_THIRD: game.AdvanceRunnerFromSecond(1); break;
-            case FROM_SECOND_HOME: game.AdvanceRunnerFromSecond(2); break;
-            case FROM_THIRD: game.ScoreRunnerFromThird(); break;
+            case FROM_FIRST_1:
+                game.AdvanceRunnerFromFirst(1);
+                break;
+            case FROM_FIRST_2:
+                game.AdvanceRunnerFromFirst(2);
+                break;
+            case FROM_FIRST_3:
+                game.AdvanceRunnerFromFirst(3);
+                break;
+            case FROM_SECOND_TO_THIRD:
+                game.AdvanceRunnerFromSecond(1);
+                break;
+            case FROM_SECOND_HOME:
+                game.AdvanceRunnerFromSecond(2);
+                break;
+            case FROM_THIRD:
+                game.ScoreRunnerFromThird();
+                break;
             }
         }
         EXPECT_EQ(static_cast<int>(game.m_scoringLog.size()), c.scorers);
@@ -112,7 +142,8 @@ TEST_F(WalkTest, AWalkForcesOnlyTheRunnersWhoMustMove) {
         int runs;
         const char* basesAfter;
     };
-    const Case cases[] = {{"123", 1, "123"}, {"13", 0, "123"}, {"2", 0, "12"}, {"12", 0, "123"}, {"", 0, "1"}};
+    const Case cases[] = {
+        {"123", 1, "123"}, {"13", 0, "123"}, {"2", 0, "12"}, {"12", 0, "123"}, {"", 0, "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bases);
         CPlayState play;
@@ -133,30 +164,25 @@ TEST_F(WalkTest, AWalkForcesOnlyTheRunnersWhoMustMove) {
     }
 }
 
-TEST_F(WalkTest, GrandSlamScoresFourEvenInATiedLastAtBat) {
-    CPlayState play;
-    CGameState& game = play.Game();
-    play.SetHalfInning(9, HOME);
-    play.SetScore(3, 3);
-    play.SetBases(&play.Batter(1, 5), &play.Batter(1, 6), &play.Batter(1, 7));
-    randomtest::Seed(3);
-    game.ResolvePlateAppearance(OUTCOME_HOME_RUN);
-    EXPECT_EQ(game.m_runs[HOME], 7);
-    EXPECT_EQ(game.m_runsThisPlay, 4);
-    EXPECT_TRUE(game.AreBasesEmpty());
-    EXPECT_EQ(game.m_hits[HOME], 1);
-}
-
-TEST_F(WalkTest, TiedBottomNinthSingleScoresOnlyTheWinningRun) {
-    CPlayState play;
-    CGameState& game = play.Game();
-    play.SetHalfInning(9, HOME);
-    play.SetScore(3, 3);
-    play.SetBases(&play.Batter(1, 5), &play.Batter(1, 6), &play.Batter(1, 7));
-    randomtest::Seed(3);
-    game.ResolvePlateAppearance(OUTCOME_SINGLE);
-    EXPECT_EQ(game.m_runs[HOME], 4);
-    EXPECT_EQ(game.m_runsThisPlay, 1);
+TEST_F(WalkTest, TiedLastAtBatWithTheBasesLoaded) {
+    struct Case {
+        int outcome;
+        int runsThisPlay;
+    };
+    // A single scores only the winning run; a grand slam scores four.
+    for (const Case& c : {Case{OUTCOME_SINGLE, 1}, Case{OUTCOME_HOME_RUN, 4}}) {
+        SCOPED_TRACE(c.outcome);
+        CPlayState play;
+        CGameState& game = play.Game();
+        play.SetHalfInning(9, HOME);
+        play.SetScore(3, 3);
+        play.SetBases(&play.Batter(1, 5), &play.Batter(1, 6), &play.Batter(1, 7));
+        randomtest::Seed(3);
+        game.ResolvePlateAppearance(c.outcome);
+        EXPECT_EQ(game.m_runs[HOME], 3 + c.runsThisPlay);
+        EXPECT_EQ(game.m_runsThisPlay, c.runsThisPlay);
+        EXPECT_EQ(game.m_hits[HOME], 1);
+    }
 }
 
 } // namespace

@@ -36,8 +36,8 @@ std::vector<int> PlayCheckedGame(const std::function<std::unique_ptr<CGame>()>& 
         EXPECT_EQ(event.outs, 3);
     const CAnnouncedEvent& last = events.back();
     EXPECT_EQ(last.code, MakeEventCode(EV_GAME_OVER));
-    const bool walkOff = last.battingTeam == HOME && last.inning >= 9 && last.runs[HOME] > last.runs[VISITORS] &&
-                         last.outs < 3;
+    const bool walkOff = last.battingTeam == HOME && last.inning >= 9 &&
+                         last.runs[HOME] > last.runs[VISITORS] && last.outs < 3;
     EXPECT_TRUE(last.outs == 3 || walkOff);
 
     // Runs are the scorers; the by-inning tables add up to the line score.
@@ -69,8 +69,8 @@ std::vector<int> PlayCheckedGame(const std::function<std::unique_ptr<CGame>()>& 
     for (int team : {VISITORS, HOME})
         for (const CPlayer* player : g.m_teams[team]->m_players) {
             const CBattingLine& line = player->m_gameBatting;
-            EXPECT_EQ(line.m_plateAppearances, line.m_atBats + line.m_walks + line.m_hitByPitch + line.m_sacHits +
-                                                   line.m_sacFlies + interference[player])
+            EXPECT_EQ(line.m_plateAppearances, line.m_atBats + line.m_walks + line.m_hitByPitch +
+                                                   line.m_sacHits + line.m_sacFlies + interference[player])
                 << player->m_id;
             plateAppearances += line.m_plateAppearances;
         }
@@ -88,8 +88,8 @@ std::vector<int> PlayCheckedGame(CEngineLeague& league, uint64_t seed) {
 std::vector<int> PlayFixtureGame(int homeTeam, int visitingTeam, uint64_t seed) {
     CTestLeague league{CTestLeagueSpec{}};
     EXPECT_TRUE(league.IsBuilt());
-    return PlayCheckedGame(
-        [&] { return std::make_unique<CGame>(homeTeam, visitingTeam, true, false, 101); }, seed);
+    return PlayCheckedGame([&] { return std::make_unique<CGame>(homeTeam, visitingTeam, true, false, 101); },
+                           seed);
 }
 
 class WholeGameTest : public ::testing::Test {

@@ -64,20 +64,20 @@ CRecordingStatistics::CRecordingStatistics() : m_previous(g_gameStatistics) { g_
 CRecordingStatistics::~CRecordingStatistics() { g_gameStatistics = m_previous; }
 
 void CRecordingStatistics::CreditBatterEvent(CGameState& game, const CBatterCredit& c) {
-    m_calls.push_back({CStatisticsCall::BATTER,
-                       {c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples, c.homeRuns, c.rbi,
-                        c.walks, c.strikeouts, c.hitByPitch, c.unused11, c.unused12, c.unused13, c.sacrificeHits,
-                        c.sacrificeFlies},
-                       game.m_batter});
+    m_calls.push_back(
+        {CStatisticsCall::BATTER,
+         {c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples, c.homeRuns, c.rbi, c.walks,
+          c.strikeouts, c.hitByPitch, c.unused11, c.unused12, c.unused13, c.sacrificeHits, c.sacrificeFlies},
+         game.m_batter});
     CGameStatistics::CreditBatterEvent(game, c);
 }
 
 void CRecordingStatistics::CreditPitcherEvent(CGameState& game, const CPitcherCredit& c, CPlayer& pitcher) {
-    m_calls.push_back({CStatisticsCall::PITCHER,
-                       {c.battersFaced, c.atBats, c.outs, c.hits, c.singles, c.doubles, c.triples, c.homeRuns,
-                        c.runs, c.earnedRuns, c.walks, c.strikeouts, c.hitBatsmen, c.unused13, c.wildPitches,
-                        c.balks},
-                       &pitcher});
+    m_calls.push_back(
+        {CStatisticsCall::PITCHER,
+         {c.battersFaced, c.atBats, c.outs, c.hits, c.singles, c.doubles, c.triples, c.homeRuns, c.runs,
+          c.earnedRuns, c.walks, c.strikeouts, c.hitBatsmen, c.unused13, c.wildPitches, c.balks},
+         &pitcher});
     CGameStatistics::CreditPitcherEvent(game, c, pitcher);
 }
 
@@ -87,10 +87,11 @@ void CRecordingStatistics::CreditRunnerEvent(CGameState& game, int runs, int sto
     CGameStatistics::CreditRunnerEvent(game, runs, stolenBases, caughtStealing, runner);
 }
 
-void CRecordingStatistics::CreditFielderEvent(CGameState& game, int position, int assists, int putouts, int errors,
-                                              int doublePlays) {
-    m_calls.push_back(
-        {CStatisticsCall::FIELDER, {position, assists, putouts, errors, doublePlays}, game.GetFielder(position)});
+void CRecordingStatistics::CreditFielderEvent(CGameState& game, int position, int assists, int putouts,
+                                              int errors, int doublePlays) {
+    m_calls.push_back({CStatisticsCall::FIELDER,
+                       {position, assists, putouts, errors, doublePlays},
+                       game.GetFielder(position)});
     CGameStatistics::CreditFielderEvent(game, position, assists, putouts, errors, doublePlays);
 }
 
@@ -100,8 +101,12 @@ void CRecordingStatistics::ChoosePlayerOfTheGame(CGameState&) {
 void CRecordingStatistics::CreditDecisionsAndStreaks(CGameState&) {
     m_calls.push_back({CStatisticsCall::DECISIONS, {}, nullptr});
 }
-void CRecordingStatistics::UpdateStandings(CGameState&) { m_calls.push_back({CStatisticsCall::STANDINGS, {}, nullptr}); }
-void CRecordingStatistics::ReportPlayerFeats(CGameState&) { m_calls.push_back({CStatisticsCall::FEATS, {}, nullptr}); }
+void CRecordingStatistics::UpdateStandings(CGameState&) {
+    m_calls.push_back({CStatisticsCall::STANDINGS, {}, nullptr});
+}
+void CRecordingStatistics::ReportPlayerFeats(CGameState&) {
+    m_calls.push_back({CStatisticsCall::FEATS, {}, nullptr});
+}
 bool CRecordingStatistics::WriteBoxScore(CGameState&, bool counting) {
     m_calls.push_back({CStatisticsCall::BOX_SCORE, {counting ? 1 : 0}, nullptr});
     return true;

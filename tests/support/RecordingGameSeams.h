@@ -68,7 +68,18 @@ private:
 
 // One statistics call: which, its counters (in the call's order) and the player credited.
 struct CStatisticsCall {
-    enum Kind { BATTER, PITCHER, RUNNER, FIELDER, PLAYER_OF_THE_GAME, DECISIONS, STANDINGS, FEATS, BOX_SCORE, LEADER_RANKS };
+    enum Kind {
+        BATTER,
+        PITCHER,
+        RUNNER,
+        FIELDER,
+        PLAYER_OF_THE_GAME,
+        DECISIONS,
+        STANDINGS,
+        FEATS,
+        BOX_SCORE,
+        LEADER_RANKS
+    };
     Kind kind;
     std::vector<int> values;
     const CPlayer* player = nullptr;
@@ -84,7 +95,8 @@ public:
 
     void CreditBatterEvent(CGameState& game, const CBatterCredit& credit) override;
     void CreditPitcherEvent(CGameState& game, const CPitcherCredit& credit, CPlayer& pitcher) override;
-    void CreditRunnerEvent(CGameState& game, int runs, int stolenBases, int caughtStealing, CPlayer& runner) override;
+    void CreditRunnerEvent(CGameState& game, int runs, int stolenBases, int caughtStealing,
+                           CPlayer& runner) override;
     void CreditFielderEvent(CGameState& game, int position, int assists, int putouts, int errors,
                             int doublePlays) override;
     void ChoosePlayerOfTheGame(CGameState& game) override;
