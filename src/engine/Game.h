@@ -46,6 +46,7 @@ private:
     void OpenGameLog();
     void LoadTeam(int team, int number);
     bool CheckRosters();
+    bool CheckLeagueTotals();
     void ChooseStartingPitcher(int team);
     void SetUpLineup(int team);
     void PutPitcherInLineup(CTeam& side, int team);

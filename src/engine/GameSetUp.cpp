@@ -2,6 +2,7 @@
 // starting pitchers, the lineups with the computer's rest days, the pre-game form, the
 // alignment in the field with the players' game counts, and the first batter.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Game.h"
 #include "league/League.h"
@@ -46,7 +47,7 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_park->Load(m_teams[HOME]->m_ballpark);
     m_recordBook = g_recordBook.get();
 
-    if (!CheckRosters())
+    if (!CheckRosters() || !CheckLeagueTotals())
         return;
 
     m_ready = true;
@@ -156,6 +157,21 @@ bool CGame::CheckRosters() {
     g_leagueUi->ShowMessage(m_teams[refused]->GetName() + reason,
                             "The maximum is " + IntToString(limit) + "! ");
     // Nothing of a counting game has changed yet; a non-counting one gives back its cleared fatigue.
+    if (!m_nonCounting)
+        m_restoreOnFinish = false;
+    return false;
+}
+
+bool CGame::CheckLeagueTotals() {
+    // The pitch model measures every matchup against the league's batting. Without it no
+    // batter could ever reach base, and a game that cannot end would never return.
+    const CLeague* league = g_league.get();
+    const bool usable = league != nullptr && std::isfinite(league->m_totalAvg) && league->m_totalAvg > 0 &&
+                        league->m_totalHits > 0 && league->m_totalAtBats > 0 &&
+                        league->m_totalPlateAppearances > 0;
+    if (usable)
+        return true;
+    g_leagueUi->ShowMessage("The league's batting totals are missing.", "The game is not played.");
     if (!m_nonCounting)
         m_restoreOnFinish = false;
     return false;

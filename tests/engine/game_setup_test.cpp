@@ -326,4 +326,12 @@ TEST_F(GameSetUpTest, AGameLogThatCannotBeOpenedOnlyLosesItsLines) {
     EXPECT_TRUE(game->m_gameOver);
 }
 
+TEST_F(GameSetUpTest, LeagueWithoutBattingTotalsIsRefusedRatherThanPlayedForever) {
+    g_league->m_totalHits = 0;
+    auto game = league.NewGame();
+    EXPECT_FALSE(game->m_ready);
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"The league's batting totals are missing.|The game is not played."});
+}
+
 } // namespace
