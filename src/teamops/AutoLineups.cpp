@@ -11,7 +11,6 @@
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "teamops/LevelAssignment.h"
-#include "teamops/Rotation.h"
 #include "ui/helpers.h"
 #include "ui/objectlists.h"
 #include "ui/sortpredicates.h"

@@ -1,11 +1,10 @@
-// The rotation size and the next starter, kept within the rotation's five slots.
-#include "teamops/Rotation.h"
-
+// The rotation as every reader sees it: a stored size above 5 (an era's typical rotation of
+// six, or a damaged byte) never walks past the five rotation slots.
 #include <algorithm>
 
 #include "league/Team.h"
 
-int CTeam::GetRotationSize() const { return std::clamp<int>(m_rotationSize, 1, ROTATION_SLOTS); }
+int CTeam::GetRotationSize() const { return std::clamp<int>(m_rotationSize, 1, 5); }
 
 int CTeam::GetNextStarter() const {
     const int next = m_nextStarter;

@@ -15,7 +15,6 @@
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 #include "teamops/AutoLineups.h"
-#include "teamops/Rotation.h"
 #include "teamops/TestOrganization.h"
 #include "ui/randomscript.h"
 
