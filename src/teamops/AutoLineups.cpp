@@ -6,20 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "league/League.h"
-#include "league/Player.h"
-#include "league/Ratings.h"
-#include "league/Team.h"
+#include "teamops/CandidateList.h"
 #include "teamops/LevelAssignment.h"
 #include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
-constexpr int PITCHER_ROLE_STARTER = 1;
-constexpr int PITCHER_ROLE_MIDDLE_RELIEVER = 2;
-constexpr int PITCHER_ROLE_CLOSER = 3;
-constexpr int HEALTH_INJURED = 5;
 constexpr int POSITION_CATCHER = 2;
 constexpr int POSITION_RIGHT_FIELD = 9;
 constexpr int POSITION_DESIGNATED_HITTER = 10;
@@ -27,13 +18,6 @@ constexpr int STARTER_ROUNDS_MAX = 200;
 constexpr int ROUND_MIDDLE_INFIELDERS_ANYWHERE = 11;
 constexpr int ROUND_ANYBODY = 21;
 
-using CPlayerPredicate = int (*)(const CPlayer*, const CPlayer*);
-
-bool IsReplayLeague() { return g_league && g_league->m_isReplayMode != 0; }
-
-CPlayerPredicate ValueKey() {
-    return IsReplayLeague() ? ComparePlayersOverallGrade : ComparePlayersOverallValue;
-}
 CPlayerPredicate ValueVsRightKey() {
     return IsReplayLeague() ? ComparePlayersOverallGrade2 : ComparePlayersOverallValue2;
 }
@@ -41,14 +25,7 @@ CPlayerPredicate ValueVsLeftKey() {
     return IsReplayLeague() ? ComparePlayersOverallGrade1 : ComparePlayersOverallValue1;
 }
 
-void SortCandidates(CTeam& team, CPlayerPredicate key) {
-    g_sortDescending = 1;
-    ShellSortObjects(team.m_candidates, key);
-}
-
-int EraGrade(const CPlayer& player) { return player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]; }
 int SpeedValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[6]); }
-bool IsRegular(const CPlayer& player) { return player.m_isGeneratedProspect != 0; }
 
 // A builder's lists: the active roster when asked for, the candidates always emptied at
 // the end.
@@ -70,13 +47,6 @@ private:
     CTeam& m_team;
     bool m_rebuild;
 };
-
-template <class Keep> void SelectCandidates(CTeam& team, Keep keep) {
-    team.m_candidates.clear();
-    for (CPlayer* player : team.m_players)
-        if (player != nullptr && keep(*player))
-            team.m_candidates.push_back(player);
-}
 
 template <class Pred> CPlayer* FirstCandidate(const CTeam& team, Pred pred) {
     for (CPlayer* player : team.m_candidates)
@@ -353,7 +323,7 @@ void CTeam::AutoSetPitchingStaff(bool rebuildList) {
     CBuilderLists lists(*this, rebuildList);
     SelectCandidates(*this,
                      [](const CPlayer& p) { return p.m_isPitcher && p.m_healthStatus != HEALTH_INJURED; });
-    SortCandidates(*this, ValueKey());
+    SortCandidates(*this, PlayerValueKey());
     ClearSlots(m_rotation);
     if (m_candidates.empty())
         return;

@@ -8,18 +8,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "league/League.h"
-#include "league/Player.h"
-#include "league/Ratings.h"
-#include "league/Team.h"
+#include "teamops/CandidateList.h"
 #include "teamops/RosterLevels.h"
 #include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
-constexpr int PITCHER_ROLE_STARTER = 1;
-constexpr int HEALTH_INJURED = 5;
 constexpr int POSITION_DESIGNATED_HITTER = 10;
 constexpr int DESIGNATED_HITTER_MIN_GRADES = 15;
 constexpr int STARTERS_PLANNED = 5;
@@ -29,27 +22,6 @@ constexpr int EXPENSIVE_STARTERS_MAX = 3;
 constexpr int BENCH_INFIELD_MAX = 3;
 constexpr int SEPTEMBER_ROSTER_LIMIT = 40;
 constexpr int MINOR_CONTRACT_CALL_UP_SALARY = 100000;
-
-using CPlayerPredicate = int (*)(const CPlayer*, const CPlayer*);
-
-bool IsReplayLeague() { return g_league && g_league->m_isReplayMode != 0; }
-
-CPlayerPredicate ValueKey() {
-    return IsReplayLeague() ? ComparePlayersOverallGrade : ComparePlayersOverallValue;
-}
-
-void SortCandidates(CTeam& team, CPlayerPredicate key) {
-    g_sortDescending = 1;
-    ShellSortObjects(team.m_candidates, key);
-}
-
-// The candidates := the listed players that pass, in list order.
-template <class Keep> void SelectCandidates(CTeam& team, Keep keep) {
-    team.m_candidates.clear();
-    for (CPlayer* player : team.m_players)
-        if (keep(*player))
-            team.m_candidates.push_back(player);
-}
 
 bool IsOn(const CTeam& team, int level, const CPlayer& player) {
     return !IsPlayerNotOnLevel(player.m_id, level, team);
@@ -65,12 +37,6 @@ bool Place(CTeam& team, int level, const CPlayer& player) {
     team.SetPlayerSlot(slot, player.m_id);
     return true;
 }
-
-int BattingGrade(const CPlayer& player, int kind) {
-    return player.m_battingDisplayGrades[BATTING_DISPLAY_OVERALL + kind];
-}
-
-int EraGrade(const CPlayer& player) { return player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]; }
 
 void ClearLevel(CTeam& team, int level) {
     const CSlotRange range = RosterLevelSlots(level);
@@ -117,7 +83,7 @@ bool FillBenchShare(CTeam& team, int& share, std::initializer_list<int> middle, 
 void AssignActiveBatters(CTeam& team, int bench) {
     SelectCandidates(team,
                      [](const CPlayer& p) { return !p.m_isPitcher && p.m_previousLevel != ROSTER_LEVEL_DL; });
-    SortCandidates(team, ValueKey());
+    SortCandidates(team, PlayerValueKey());
 
     // An injured batter the disabled list did not take keeps his place.
     for (CPlayer* player : team.m_candidates)
@@ -162,7 +128,7 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
                      [](const CPlayer& p) { return p.m_isPitcher && p.m_previousLevel != ROSTER_LEVEL_DL; });
     if (team.m_candidates.empty())
         return false;
-    SortCandidates(team, ValueKey());
+    SortCandidates(team, PlayerValueKey());
     const bool replay = IsReplayLeague();
 
     for (CPlayer* player : team.m_candidates)
@@ -226,7 +192,7 @@ void FillActiveRosterToLimit(CTeam& team) {
         return;
     SelectCandidates(team,
                      [&](const CPlayer& p) { return !IsActive(team, p) && !IsOn(team, ROSTER_LEVEL_DL, p); });
-    SortCandidates(team, ValueKey());
+    SortCandidates(team, PlayerValueKey());
     for (CPlayer* player : team.m_candidates) {
         if (active >= limit)
             break;
