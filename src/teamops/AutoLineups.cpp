@@ -144,33 +144,33 @@ void ChooseSetupRelievers(CTeam& team) {
     }
 }
 
+// Fills the slots from index `filled` on with the candidates, in order, that accept takes,
+// up to `most`; the count filled.
+template <std::size_t N, class Accepts>
+int FillReliefSlots(const CTeam& team, int16_t (&slots)[N], int filled, int most, Accepts accepts) {
+    for (const CPlayer* player : team.m_candidates) {
+        if (filled >= most)
+            break;
+        if (accepts(*player))
+            slots[filled++] = player->m_id;
+    }
+    return filled;
+}
+
 void ChooseMiddleAndMopUpRelievers(CTeam& team) {
     ClearSlots(team.m_middleRelievers);
     ClearSlots(team.m_mopUpRelievers);
     SortCandidates(team, ComparePlayersOverallValue);
-    int middle = 0;
-    for (const CPlayer* player : team.m_candidates) {
-        if (middle >= AUTO_MIDDLE_RELIEVERS)
-            break;
-        if (IsRegular(*player) && player->m_durationAsReliever > 0 && HasNoLateRole(team, *player) &&
-            (player->m_pitcherRole != PITCHER_ROLE_STARTER || EraGrade(*player) > 3))
-            team.m_middleRelievers[middle++] = player->m_id;
-    }
-    for (const CPlayer* player : team.m_candidates) {
-        if (middle >= AUTO_MIDDLE_RELIEVERS)
-            break;
-        if (player->m_durationAsReliever > 0 && HasNoLateRole(team, *player) &&
-            !Holds(team.m_middleRelievers, player->m_id))
-            team.m_middleRelievers[middle++] = player->m_id;
-    }
-    int mopUp = 0;
-    for (const CPlayer* player : team.m_candidates) {
-        if (mopUp >= AUTO_MOP_UP_RELIEVERS)
-            break;
-        if (player->m_durationAsReliever > 0 && HasNoLateRole(team, *player) &&
-            !Holds(team.m_middleRelievers, player->m_id))
-            team.m_mopUpRelievers[mopUp++] = player->m_id;
-    }
+    auto isFree = [&](const CPlayer& p) {
+        return p.m_durationAsReliever > 0 && HasNoLateRole(team, p) && !Holds(team.m_middleRelievers, p.m_id);
+    };
+    // Regulars first, and a starter only with a good ERA grade.
+    const int middle =
+        FillReliefSlots(team, team.m_middleRelievers, 0, AUTO_MIDDLE_RELIEVERS, [&](const CPlayer& p) {
+            return IsRegular(p) && isFree(p) && (p.m_pitcherRole != PITCHER_ROLE_STARTER || EraGrade(p) > 3);
+        });
+    FillReliefSlots(team, team.m_middleRelievers, middle, AUTO_MIDDLE_RELIEVERS, isFree);
+    FillReliefSlots(team, team.m_mopUpRelievers, 0, AUTO_MOP_UP_RELIEVERS, isFree);
 }
 
 // One depth chart under construction, with the starter chosen per position code.

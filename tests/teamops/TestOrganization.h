@@ -9,6 +9,16 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 
+// The players in the slots of a level, in slot order.
+inline std::vector<const CPlayer*> PlayersOnLevel(const CTeam& team, int level) {
+    std::vector<const CPlayer*> list;
+    const CSlotRange range = RosterLevelSlots(level);
+    for (int slot = range.first; slot < range.end(); ++slot)
+        if (const CPlayer* player = PlayerById(team.GetPlayerSlot(slot)))
+            list.push_back(player);
+    return list;
+}
+
 // An organisation built player by player: every player signed into the next organisation
 // slot, a regular of 28 with a big-league contract, his grade value equal to his overall
 // value, fielding 3 at his own position, pitchers with the durations of their role.
@@ -69,14 +79,7 @@ public:
         m_team.SetPlayerSlot(m_team.FindSlot(range, 0), player.m_id);
     }
 
-    std::vector<const CPlayer*> PlayersOn(int level) const {
-        std::vector<const CPlayer*> list;
-        const CSlotRange range = RosterLevelSlots(level);
-        for (int slot = range.first; slot < range.end(); ++slot)
-            if (const CPlayer* player = PlayerById(m_team.GetPlayerSlot(slot)))
-                list.push_back(player);
-        return list;
-    }
+    std::vector<const CPlayer*> PlayersOn(int level) const { return PlayersOnLevel(m_team, level); }
 
     template <class Pred> int CountOn(int level, Pred pred) const {
         const auto list = PlayersOn(level);

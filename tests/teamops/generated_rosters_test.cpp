@@ -13,17 +13,9 @@
 #include "support/RecordingLogSink.h"
 #include "teamops/LevelAssignment.h"
 #include "teamops/RosterLevels.h"
+#include "teamops/TestOrganization.h"
 
 namespace {
-
-std::vector<const CPlayer*> PlayersOn(const CTeam& team, int level) {
-    std::vector<const CPlayer*> players;
-    const CSlotRange range = RosterLevelSlots(level);
-    for (int slot = range.first; slot < range.end(); ++slot)
-        if (const CPlayer* player = PlayerById(team.GetPlayerSlot(slot)))
-            players.push_back(player);
-    return players;
-}
 
 template <class Pred> int Count(const std::vector<const CPlayer*>& players, Pred pred) {
     return static_cast<int>(
@@ -68,7 +60,7 @@ TEST_F(GeneratedRosters, ActiveRosterByNeedAndAffiliatesByKey) {
         CTeam team;
         team.Load(number);
         team.AutoAssignAllLevels();
-        const auto active = PlayersOn(team, ROSTER_LEVEL_ACTIVE);
+        const auto active = PlayersOnLevel(team, ROSTER_LEVEL_ACTIVE);
         ASSERT_EQ(active.size(), 25u);
         // 2 catchers, 7 other fielders, a designated hitter where used and a bench of 4 (5
         // without): 14 batters; 5 starters and 6 relievers.
@@ -91,7 +83,7 @@ TEST_F(GeneratedRosters, ActiveRosterByNeedAndAffiliatesByKey) {
         EXPECT_GE(Count(active, [](const CPlayer& p) { return p.m_pitcherRole == 1; }), 5);
 
         for (int level : {ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA}) {
-            const auto club = PlayersOn(team, level);
+            const auto club = PlayersOnLevel(team, level);
             EXPECT_LE(club.size(), 40u);
             EXPECT_LE(Count(club, [](const CPlayer& p) { return GetPlayerPositionKey(p) == 11; }), 5);
             EXPECT_LE(Count(club, [](const CPlayer& p) { return GetPlayerPositionKey(p) == 12; }), 6);
@@ -119,7 +111,7 @@ TEST_F(GeneratedRosters, TheDisabledListIsNeitherMovedNorReported) {
     ASSERT_TRUE(m_league.IsBuilt());
     CTeam team;
     team.Load(2);
-    const CPlayer& hurt = *PlayersOn(team, ROSTER_LEVEL_ACTIVE).front();
+    const CPlayer& hurt = *PlayersOnLevel(team, ROSTER_LEVEL_ACTIVE).front();
     team.RemovePlayerFromLevels(hurt.m_id, true);
     team.SetPlayerSlot(DISABLED_LIST_SLOTS.first, hurt.m_id);
     // Everybody else on A: the assignment has plenty to report.
@@ -145,7 +137,7 @@ TEST_F(GeneratedRosters, APromotedProspectIsNamedWithTheAffiliates) {
     ASSERT_TRUE(m_league.IsBuilt());
     CTeam team;
     team.Load(3);
-    const auto onA = PlayersOn(team, ROSTER_LEVEL_A);
+    const auto onA = PlayersOnLevel(team, ROSTER_LEVEL_A);
     ASSERT_FALSE(onA.empty());
     CPlayer& prospect = *PlayerById(onA.back()->m_id);
     prospect.m_age = 20;
