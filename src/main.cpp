@@ -1,10 +1,15 @@
-// Start-up and shut-down of the game.
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/random.h"
+// Start-up and shut-down of the game: installs the panels and the display, then runs.
+#include "league/LeagueUi.h"
+#include "league/startup.h"
+#include "ui/StandInPanels.h"
+#include "ui/StartupServices.h"
 
 int main() {
-    SeedRandomFromClock();
-    g_programFolder = GetCurrentFolder() + "/";
-    return 0;
+    CStandInLeagueUi panels;
+    CLeagueUi* const previousPanels = g_leagueUi;
+    g_leagueUi = &panels;
+    CDisplayStartupServices services;
+    const int result = RunProgram(services);
+    g_leagueUi = previousPanels;
+    return result;
 }

@@ -1,0 +1,119 @@
+// Start-up and shut-down of the program, and setup.dat.
+#include "league/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "league/InjuryTable.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/SpecialFeats.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "ui/display.h"
+#include "ui/helpers.h"
+#include "ui/objectlists.h"
+
+bool g_bulkSimulation = false;
+
+namespace {
+
+const char* const SETUP_FILE = "setup.dat";
+
+// A league with no team and no player holds nothing worth a file: saving it would only
+// leave an all-zero league.dat and an empty players.dat behind.
+bool LeagueHoldsData() { return g_league->GetTeamCount() > 0 || !g_allPlayers.empty(); }
+
+// Shut-down steps 2 to 5: league.dat, players.dat, setup.dat, special.dat in this order.
+// A failed save has told the user; the saves after it still run.
+void SaveLeagueAtExit() {
+    g_leagueUi->ShowPleaseWait("Saving League");
+    if (!LeagueHoldsData()) {
+        WriteSetupFile(false);
+        return;
+    }
+    // A league folder that has gone is never made again behind the user's back.
+    if (!FolderExists(ProgramPath(g_leagueFolder))) {
+        ShowSaveFailure(LeaguePath("league.dat"));
+        ShowSaveFailure(LeaguePath("players.dat"));
+        WriteSetupFile(false);
+        ShowSaveFailure(LeaguePath("special.dat"));
+        return;
+    }
+    g_league->Save();
+    SaveAllPlayers();
+    WriteSetupFile(true);
+}
+
+} // namespace
+
+void ReadSetupFile() {
+    char buffer[SETUP_FILE_SIZE] = {};
+    std::size_t got = 0;
+    if (std::FILE* file = OpenFile(ProgramPath(SETUP_FILE), "rb")) {
+        got = std::fread(buffer, 1, sizeof(buffer), file);
+        std::fclose(file);
+    }
+    const std::string name = ReadFixedField(buffer, got);
+    // The name becomes a path: only a plain folder name of the program folder will do.
+    g_leagueFolder = IsSafeFileName(name) ? name : DEFAULT_LEAGUE_FOLDER;
+}
+
+bool WriteSetupFile(bool saveFeats) {
+    char field[SETUP_FILE_SIZE];
+    CopyToFixedField(g_leagueFolder, field, SETUP_FILE_SIZE);
+    const std::string path = ProgramPath(SETUP_FILE);
+    bool ok = WriteWholeFileAtomic(path, field, sizeof(field));
+    if (!ok)
+        ShowSaveFailure(path);
+    if (saveFeats && g_specialFeats)
+        ok = g_specialFeats->Save() && ok;
+    return ok;
+}
+
+int RunProgram(CStartupServices& services) {
+    SeedRandomFromClock();
+    g_programFolder = GetCurrentFolder();
+    if (g_programFolder.empty() || g_programFolder.back() != '/')
+        g_programFolder += '/';
+    ReadSetupFile();
+    if (!FolderExists(ProgramPath(g_leagueFolder)))
+        g_leagueFolder = FALLBACK_LEAGUE_FOLDER;
+    g_bulkSimulation = false;
+    g_fullScreen = true;
+    g_useDirect3D = false;
+
+    services.ReadGraphicsIni();
+    const int initResult = services.InitApp();
+    if (initResult != 0) {
+        services.ReleaseGraphics();
+        return initResult;
+    }
+    services.LoadAllBitmaps();
+    services.CreateFontsAndPens();
+    services.SetArrowCursor();
+    services.PrepareScreen();
+
+    g_specialFeats = std::make_unique<CSpecialFeats>();
+    g_league = std::make_unique<CLeague>();
+    g_league->Load();
+    ReadInjuryTypes();
+    LoadAllPlayers();
+    // Parks are numbered like the teams; with no team there is no park to show and the
+    // default background stays.
+    if (const int teams = g_league->GetTeamCount(); teams > 0)
+        services.LoadParkBackground(RandomInt(teams));
+
+    services.RunMainScreen();
+
+    SaveLeagueAtExit();
+    g_league.reset();
+    g_specialFeats.reset();
+    DeleteAllObjects(g_allPlayers);
+    DeleteAllObjects(g_injuryTypes);
+    services.RemoveFonts();
+    services.ReleaseGraphics();
+    return 0;
+}

@@ -1,0 +1,35 @@
+// The start-up's display steps on the real display.
+#include "ui/StartupServices.h"
+
+#include "platform/window.h"
+#include "ui/ScreenMenu.h"
+#include "ui/StandInMainScreen.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+
+void CDisplayStartupServices::ReadGraphicsIni() { ::ReadGraphicsIni(); }
+
+int CDisplayStartupServices::InitApp() { return ::InitApp(); }
+
+void CDisplayStartupServices::ReleaseGraphics() { ::ReleaseGraphics(); }
+
+void CDisplayStartupServices::LoadAllBitmaps() { ::LoadAllBitmaps(); }
+
+void CDisplayStartupServices::CreateFontsAndPens() { ::CreateFontsAndPens(); }
+
+void CDisplayStartupServices::SetArrowCursor() { ::SetArrowCursor(); }
+
+void CDisplayStartupServices::PrepareScreen() {
+    SetTextColorIndex(100);
+    SelectFontIndex(1);
+    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
+}
+
+void CDisplayStartupServices::LoadParkBackground(int park) { ::LoadParkBackground(park); }
+
+void CDisplayStartupServices::RunMainScreen() {
+    RunStandInMainScreen();
+    g_menuBar.reset();
+}
+
+void CDisplayStartupServices::RemoveFonts() { ::RemoveFonts(); }

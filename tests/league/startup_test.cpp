@@ -1,0 +1,338 @@
+// Start-up and shut-down against recording display services: folders and setup.dat, the
+// display failure codes, what is loaded, the save order, and saves that cannot be made.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "league/InjuryTable.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/SpecialFeats.h"
+#include "league/startup.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
+#include "support/WriteFailure.h"
+
+namespace {
+
+// Runs the test in a folder as the current directory, which the start-up takes as the program
+// folder.
+class CCurrentFolder {
+public:
+    explicit CCurrentFolder(const std::string& path) {
+        char buffer[PATH_MAX];
+        m_saved = getcwd(buffer, sizeof(buffer)) ? buffer : "/";
+        EXPECT_EQ(chdir(path.c_str()), 0);
+        InvalidatePathCache();
+    }
+    ~CCurrentFolder() {
+        EXPECT_EQ(chdir(m_saved.c_str()), 0);
+        InvalidatePathCache();
+    }
+
+private:
+    std::string m_saved;
+};
+
+class CRecordingServices : public CStartupServices {
+public:
+    void ReadGraphicsIni() override { m_calls.push_back("ReadGraphicsIni"); }
+    int InitApp() override {
+        m_calls.push_back("InitApp");
+        return m_initResult;
+    }
+    void ReleaseGraphics() override { m_calls.push_back("ReleaseGraphics"); }
+    void LoadAllBitmaps() override { m_calls.push_back("LoadAllBitmaps"); }
+    void CreateFontsAndPens() override { m_calls.push_back("CreateFontsAndPens"); }
+    void SetArrowCursor() override { m_calls.push_back("SetArrowCursor"); }
+    void PrepareScreen() override { m_calls.push_back("PrepareScreen"); }
+    void LoadParkBackground(int park) override {
+        m_calls.push_back("LoadParkBackground");
+        m_parks.push_back(park);
+    }
+    void RunMainScreen() override {
+        m_calls.push_back("RunMainScreen");
+        m_leagueFolderSeen = g_leagueFolder;
+        m_teamsSeen = g_league ? g_league->GetTeamCount() : -1;
+        m_playersSeen = static_cast<int>(g_allPlayers.size());
+        if (m_duringMainScreen)
+            m_duringMainScreen();
+    }
+    void RemoveFonts() override { m_calls.push_back("RemoveFonts"); }
+
+    int m_initResult = 0;
+    std::function<void()> m_duringMainScreen;
+    std::vector<std::string> m_calls;
+    std::vector<int> m_parks;
+    std::string m_leagueFolderSeen;
+    int m_teamsSeen = -1;
+    int m_playersSeen = -1;
+};
+
+// A program folder with a league of two teams and three players in car2000.lg.
+void WriteLeague(const CTempFolder& folder) {
+    const std::string savedProgramFolder = g_programFolder, savedLeagueFolder = g_leagueFolder;
+    g_programFolder = folder.Path();
+    g_leagueFolder = DEFAULT_LEAGUE_FOLDER;
+    CreateFolders(ProgramPath(g_leagueFolder));
+    {
+        CTestLeague league(2);
+        league->m_dayNumber = 40;
+        CTestPlayers players;
+        players.Add(1, "Abbott");
+        players.Add(3, "Castro");
+        EXPECT_TRUE(league->Save());
+        EXPECT_TRUE(SaveAllPlayers());
+        EXPECT_TRUE(WriteCount(LeaguePath("players.dat"), 3));
+        EXPECT_TRUE(CSpecialFeats().Save());
+    }
+    g_programFolder = savedProgramFolder;
+    g_leagueFolder = savedLeagueFolder;
+}
+
+std::string SetupImage(const std::string& name) {
+    std::string bytes(SETUP_FILE_SIZE, '\0');
+    bytes.replace(0, std::min(name.size(), bytes.size()), name.substr(0, SETUP_FILE_SIZE));
+    return bytes;
+}
+
+std::vector<std::string> FileNames(const std::vector<CFileWriteEvent>& journal) {
+    std::vector<std::string> names;
+    for (const CFileWriteEvent& event : journal)
+        names.push_back(event.path.substr(event.path.find_last_of('/') + 1));
+    return names;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        g_league.reset();
+        g_specialFeats.reset();
+        DeleteAllObjects(g_allPlayers);
+        DeleteAllObjects(g_injuryTypes);
+        g_programFolder.clear();
+        g_leagueFolder.clear();
+    }
+
+    int Run(CRecordingServices& services) {
+        CCurrentFolder current(m_folder.Path());
+        return RunProgram(services);
+    }
+
+    CTempFolder m_folder;
+};
+
+TEST_F(StartupTest, SetupFileNamesTheLeagueFolder) {
+    const std::string longName = std::string(96, 'n') + ".lgx";
+    struct CCase {
+        const char* what;
+        std::optional<std::string> setup; // nothing: no setup.dat
+        std::vector<std::string> folders;
+        std::string expected;
+    } cases[] = {
+        {"no setup.dat", std::nullopt, {"car2000.lg"}, "car2000.lg"},
+        {"100 zero bytes", SetupImage(""), {"car2000.lg"}, "car2000.lg"},
+        {"a name that exists", SetupImage("mine.lg"), {"mine.lg", "car2000.lg"}, "mine.lg"},
+        {"a short file", std::string("short.lg"), {"short.lg"}, "short.lg"},
+        {"a name of 100 characters", SetupImage(longName), {longName}, longName},
+        {"a folder that is gone", SetupImage("gone.lg"), {"car2000.lg"}, "car2001.lg"},
+        {"nothing to fall back on", std::nullopt, {}, "car2001.lg"},
+        {"a path instead of a name", SetupImage("../../etc"), {"car2000.lg"}, "car2000.lg"},
+        {"a name with a slash", SetupImage("a/b.lg"), {"car2000.lg"}, "car2000.lg"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTempFolder folder;
+        if (c.setup)
+            folder.WriteFile("setup.dat", *c.setup);
+        for (const std::string& name : c.folders)
+            CreateFolders(folder / name);
+        CRecordingServices services;
+        CRecordingLeagueUi ui;
+        {
+            CCurrentFolder current(folder.Path());
+            EXPECT_EQ(RunProgram(services), 0);
+        }
+        EXPECT_EQ(services.m_leagueFolderSeen, c.expected);
+        // The name is written back whole, without a terminator when it fills the field.
+        EXPECT_EQ(folder.ReadFile("setup.dat"), SetupImage(c.expected));
+        // A missing fallback folder is never made.
+        EXPECT_FALSE(FolderExists(folder / "car2001.lg"));
+        EXPECT_TRUE(ui.Messages().empty());
+        g_programFolder.clear();
+    }
+}
+
+TEST_F(StartupTest, TheProgramFolderIsTheCurrentFolderWithOneSlash) {
+    CRecordingServices services;
+    services.m_initResult = -1;
+    {
+        CCurrentFolder current("/");
+        filetest::StartJournal();
+        EXPECT_EQ(RunProgram(services), -1);
+        EXPECT_TRUE(filetest::TakeJournal().empty());
+        filetest::StopJournal();
+    }
+    EXPECT_EQ(g_programFolder, "/");
+    Run(services);
+    EXPECT_EQ(g_programFolder, m_folder.Path());
+}
+
+TEST_F(StartupTest, AFailedDisplayEndsWithItsCodeBeforeAnyLeagueFileIsTouched) {
+    WriteLeague(m_folder);
+    const std::string before = m_folder.ReadFile("car2000.lg/league.dat");
+    for (const int code : {-1, -2}) {
+        SCOPED_TRACE(code);
+        CRecordingServices services;
+        services.m_initResult = code;
+        CRecordingLeagueUi ui;
+        filetest::StartJournal();
+        EXPECT_EQ(Run(services), code);
+        EXPECT_TRUE(filetest::TakeJournal().empty());
+        filetest::StopJournal();
+        EXPECT_EQ(services.m_calls,
+                  (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "ReleaseGraphics"}));
+        EXPECT_FALSE(g_league);
+        EXPECT_TRUE(ui.Events().empty());
+        EXPECT_FALSE(FileExists(m_folder / "setup.dat"));
+    }
+    EXPECT_EQ(m_folder.ReadFile("car2000.lg/league.dat"), before);
+}
+
+TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
+    WriteLeague(m_folder);
+    m_folder.WriteFile("injury.txt", "Injury,\nBruised hand,10,2,7,1,4,\n");
+    CRecordingServices services;
+    services.m_duringMainScreen = [&] {
+        EXPECT_TRUE(g_specialFeats);
+        EXPECT_EQ(g_injuryTypes.size(), 1u);
+        ASSERT_EQ(g_allPlayers.size(), 3u);
+        EXPECT_EQ(g_allPlayers[0]->m_isEmptySlot, 0);
+        EXPECT_EQ(g_league->m_dayNumber, 40);
+        g_league->m_dayNumber = 41;
+        filetest::StartJournal();
+    };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    const std::vector<CFileWriteEvent> journal = filetest::TakeJournal();
+    filetest::StopJournal();
+
+    EXPECT_EQ(FileNames(journal),
+              (std::vector<std::string>{"league.dat", "players.dat", "setup.dat", "special.dat"}));
+    EXPECT_EQ(services.m_calls,
+              (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "LoadAllBitmaps", "CreateFontsAndPens",
+                                        "SetArrowCursor", "PrepareScreen", "LoadParkBackground",
+                                        "RunMainScreen", "RemoveFonts", "ReleaseGraphics"}));
+    ASSERT_EQ(services.m_parks.size(), 1u);
+    EXPECT_GE(services.m_parks[0], 1);
+    EXPECT_LE(services.m_parks[0], 2);
+    EXPECT_EQ(ui.ProgressOf("LOADING LEAGUE").back(), 100);
+    EXPECT_EQ(ui.ProgressOf("SAVING LEAGUE").back(), 100);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(m_folder.ReadFile("car2000.lg/league.dat")[26], 41);
+    // Everything is taken down again.
+    EXPECT_FALSE(g_league);
+    EXPECT_FALSE(g_specialFeats);
+    EXPECT_TRUE(g_allPlayers.empty());
+    EXPECT_TRUE(g_injuryTypes.empty());
+}
+
+TEST_F(StartupTest, AFolderWithoutALeagueRunsEmptyAndMakesNoLeagueFile) {
+    CreateFolders(m_folder / "car2000.lg");
+    CRecordingServices services;
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(services.m_teamsSeen, 0);
+    EXPECT_EQ(services.m_playersSeen, 0);
+    // No park is drawn at random from no teams: the default background stays.
+    EXPECT_TRUE(services.m_parks.empty());
+    EXPECT_TRUE(ListFolder(m_folder / "car2000.lg").empty());
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
+}
+
+TEST_F(StartupTest, ALeagueWhoseFolderIsGoneIsReportedAndNotMadeAgain) {
+    WriteLeague(m_folder);
+    CRecordingServices services;
+    services.m_duringMainScreen = [&] { RemoveFolder(m_folder / "car2000.lg"); };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_FALSE(FolderExists(m_folder / "car2000.lg"));
+    const std::string folder = m_folder.Path() + "car2000.lg/";
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Could not save file :|" + folder + "league.dat",
+                                                       "Could not save file :|" + folder + "players.dat",
+                                                       "Could not save file :|" + folder + "special.dat"}));
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
+}
+
+TEST_F(StartupTest, FailedSavesAreEachReportedAndLeaveTheOldFilesWhole) {
+    WriteLeague(m_folder);
+    m_folder.WriteFile("setup.dat", SetupImage("car2000.lg"));
+    const std::vector<std::string> files = {"car2000.lg/league.dat", "car2000.lg/players.dat", "setup.dat",
+                                            "car2000.lg/special.dat"};
+    std::vector<std::string> before;
+    for (const std::string& file : files)
+        before.push_back(m_folder.ReadFile(file));
+    CRecordingServices services;
+    std::optional<CWriteFailure> failure;
+    services.m_duringMainScreen = [&] {
+        g_league->m_dayNumber = 99;
+        g_specialFeats->m_cycles = 3;
+        failure.emplace();
+    };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    failure.reset();
+    std::vector<std::string> expected;
+    for (const std::string& file : files)
+        expected.push_back("Could not save file :|" + m_folder.Path() + file);
+    EXPECT_EQ(ui.Messages(), expected);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(m_folder.ReadFile(files[i]), before[i]) << files[i];
+    EXPECT_EQ(services.m_calls.back(), "ReleaseGraphics");
+}
+
+TEST_F(StartupTest, DamagedFilesNeverStopTheStartOrTheQuit) {
+    std::mt19937 random(7);
+    const auto noise = [&](std::size_t size) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        return bytes;
+    };
+    struct CCase {
+        const char* file;
+        std::size_t size;
+    } cases[] = {
+        {"car2000.lg/league.dat", 1088},
+        {"car2000.lg/league.dat", 300},
+        {"car2000.lg/players.dat", 30000},
+        {"car2000.lg/players.dat", 7},
+        {"car2000.lg/special.dat", 50},
+        {"Eras.dat", 133},
+        {"injury.txt", 5000},
+        {"names.dat", 3000},
+        {"fnames.dat", 10},
+        {"setup.dat", 100},
+        {"setup.dat", 1000},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.size));
+        CTempFolder folder;
+        WriteLeague(folder);
+        folder.WriteFile(c.file, noise(c.size));
+        CRecordingServices services;
+        CRecordingLeagueUi ui;
+        CCurrentFolder current(folder.Path());
+        EXPECT_EQ(RunProgram(services), 0);
+        EXPECT_EQ(services.m_calls.back(), "ReleaseGraphics");
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The start-up on the headless display with the stand-in panels and main screen: a whole run,
+// the display failures, and the panels' own loops.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "league/League.h"
+#include "league/startup.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "support/DisplayFixture.h"
+#include "ui/StandInMainScreen.h"
+#include "ui/StandInPanels.h"
+#include "ui/StartupServices.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+
+namespace {
+
+bool Drawn(const std::string& text) {
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class CInstalledPanels {
+public:
+    CInstalledPanels() : m_previous(g_leagueUi) { g_leagueUi = &m_panels; }
+    ~CInstalledPanels() { g_leagueUi = m_previous; }
+    CStandInLeagueUi& Panels() { return m_panels; }
+
+private:
+    CStandInLeagueUi m_panels;
+    CLeagueUi* m_previous;
+};
+
+// A whole run in a program folder of its own, from the current directory.
+class StartupServicesTest : public ::testing::Test {
+protected:
+    StartupServicesTest() {
+        ResetDisplayGlobals();
+        InstallTestFonts(m_folder.Path());
+        m_folder.WriteFile("Graphics.INI", "/ test\nfullscreen mode,no\nuses d3d,yes\n");
+        char buffer[PATH_MAX];
+        m_savedFolder = getcwd(buffer, sizeof(buffer)) ? buffer : "/";
+        EXPECT_EQ(chdir(m_folder.Path().c_str()), 0);
+        InvalidatePathCache();
+        headless::Start();
+    }
+    ~StartupServicesTest() override {
+        headless::Stop();
+        EXPECT_EQ(chdir(m_savedFolder.c_str()), 0);
+        InvalidatePathCache();
+        ResetDisplayGlobals();
+        g_programFolder.clear();
+        g_leagueFolder.clear();
+    }
+
+    CTempFolder m_folder;
+    std::string m_savedFolder;
+};
+
+TEST_F(StartupServicesTest, ClosingTheWindowSavesAndEndsTheRun) {
+    CreateFolders(m_folder / "car2000.lg");
+    CInstalledPanels panels;
+    CDisplayStartupServices services;
+    headless::Close();
+    EXPECT_EQ(RunProgram(services), 0);
+    EXPECT_TRUE(Drawn("No league in car2000.lg"));
+    EXPECT_TRUE(Drawn("Saving League"));
+    EXPECT_FALSE(g_fullScreen);
+    EXPECT_TRUE(g_useDirect3D);
+    EXPECT_FALSE(IsMainWindowOpen());
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), "car2000.lg" + std::string(90, '\0'));
+    // An empty league leaves no league file behind.
+    EXPECT_TRUE(ListFolder(m_folder / "car2000.lg").empty());
+}
+
+TEST_F(StartupServicesTest, EscapeOnTheMainScreenEndsTheRunToo) {
+    CInstalledPanels panels;
+    CDisplayStartupServices services;
+    headless::Key(VK_ESCAPE);
+    EXPECT_EQ(RunProgram(services), 0);
+    EXPECT_TRUE(Drawn("No league in car2001.lg"));
+    EXPECT_EQ(m_folder.ReadFile("setup.dat").substr(0, 11), std::string("car2001.lg\0", 11));
+}
+
+TEST_F(StartupServicesTest, ADisplayThatCannotBeMadeEndsWithItsCode) {
+    for (const int code : {-1, -2}) {
+        SCOPED_TRACE(code);
+        if (code == -1)
+            headless::FailWindowCreation();
+        else
+            headless::FailPresentTarget();
+        CDisplayStartupServices services;
+        EXPECT_EQ(RunProgram(services), code);
+        EXPECT_FALSE(IsMainWindowOpen());
+        EXPECT_FALSE(FileExists(m_folder / "setup.dat"));
+    }
+}
+
+// The panels on an open display.
+class StandInPanelsTest : public ::testing::Test {
+protected:
+    StandInPanelsTest() { EXPECT_EQ(m_display.Open(), 0); }
+    CHeadlessDisplay m_display;
+    CStandInLeagueUi m_panels;
+};
+
+TEST_F(StandInPanelsTest, WaitPanelsDrawAndReturnAtOnce) {
+    m_panels.ShowPleaseWait("Saving League");
+    EXPECT_TRUE(Drawn("Please wait ..."));
+    EXPECT_TRUE(Drawn("Saving League"));
+    headless::ClearDrawLog();
+    for (const int percent : {-5, 0, 50, 100, 250})
+        m_panels.ShowProgressWait("LOADING LEAGUE", percent);
+    EXPECT_TRUE(Drawn("LOADING LEAGUE"));
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+}
+
+TEST_F(StandInPanelsTest, AMessageClosesOnEnterEscapeOrAClick) {
+    const std::function<void()> closers[] = {[] { headless::Key(VK_RETURN); },
+                                             [] { headless::Key(VK_ESCAPE); },
+                                             [] { headless::Click(100, 100); }};
+    for (const auto& close : closers) {
+        close();
+        headless::ClearDrawLog();
+        m_panels.ShowMessage("Could not save file :", "car2000.lg/league.dat");
+        EXPECT_TRUE(Drawn("INFORMATION"));
+        EXPECT_TRUE(Drawn("car2000.lg/league.dat"));
+        EXPECT_EQ(g_command, CMD_NONE);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+    }
+}
+
+TEST_F(StandInPanelsTest, AQuestionIsAnsweredByItsButtonsOrKeys) {
+    struct CCase {
+        std::function<void()> input;
+        bool answer;
+    } cases[] = {
+        {[] { headless::Click(440, 458); }, true},
+        {[] { headless::Click(580, 458); }, false},
+        {[] { headless::Key(VK_RETURN); }, true},
+        {[] { headless::Key('N'); }, false},
+        {[] { headless::Key('Y'); }, true},
+        // A click beside the buttons is no answer.
+        {[] {
+             headless::Click(10, 10);
+             headless::Key('N');
+         },
+         false},
+    };
+    for (const CCase& c : cases) {
+        c.input();
+        EXPECT_EQ(m_panels.AskYesNo("DO YOU WANT TO QUIT?", ""), c.answer);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+    }
+}
+
+TEST_F(StandInPanelsTest, AWindowClosedDuringAPanelStillEndsTheScreenBelow) {
+    headless::Close();
+    headless::Key(VK_RETURN);
+    m_panels.ShowMessage("Saving League", "");
+    EXPECT_EQ(g_command, CMD_QUIT);
+    g_command = CMD_NONE;
+}
+
+TEST_F(StandInPanelsTest, TheMainScreenRedrawsUntilItIsLeft) {
+    headless::ClearDrawLog();
+    headless::Click(500, 300);
+    headless::Key('A');
+    headless::Close();
+    RunStandInMainScreen();
+    EXPECT_EQ(g_command, CMD_QUIT);
+    EXPECT_TRUE(Drawn("Press Escape or close the window to save and quit."));
+    g_command = CMD_NONE;
+}
+
+} // namespace
