@@ -185,6 +185,13 @@ TEST_F(AutoStaff, ReplayRotationsPreferRegulars) {
     // The second walk filled it at the best starter; the spot starter is the next starter
     // outside it.
     EXPECT_EQ(m_team.m_spotStarter, 3);
+
+    // With five regulars the first walk fills it at the last of them; the spot starter is
+    // looked for only after him, so the unused best starter is none.
+    g_allPlayers[2]->m_isGeneratedProspect = 1;
+    m_team.AutoSetPitchingStaff(true);
+    EXPECT_EQ(Rotation(), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(m_team.m_spotStarter, 0);
 }
 
 TEST_F(AutoStaff, InjuredOrMissingPitchers) {

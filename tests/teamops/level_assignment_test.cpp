@@ -112,11 +112,16 @@ TEST_F(LevelAssignment, AffiliatesHoldAtMostForty) {
     m_org.AddStandardPlayers();
     for (int i = 0; i < 100; ++i)
         m_org.Add(300, 10);
+    // The weakest of all was on A; he is left over and, on no level, is not reported.
+    CPlayer& leftOver = m_org.Add(100, 10);
+    m_org.PutOn(ROSTER_LEVEL_A, leftOver);
     m_org.Team().AutoAssignAllLevels();
     EXPECT_EQ(m_org.Team().CountAaa(), 40);
     EXPECT_EQ(m_org.Team().CountAa(), 40);
     EXPECT_EQ(m_org.Team().CountA(), 40);
     EXPECT_EQ(m_org.Team().CountActiveRoster(), 25);
+    EXPECT_EQ(m_org.Team().GetPlayerLevel(leftOver.m_id), 0);
+    EXPECT_TRUE(NewsLines().empty());
 }
 
 TEST_F(LevelAssignment, PromotionAndDemotionLines) {
