@@ -29,10 +29,11 @@ bool IsOn(const CTeam& team, int level, const CPlayer& player) {
 
 bool IsActive(const CTeam& team, const CPlayer& player) { return IsOn(team, ROSTER_LEVEL_ACTIVE, player); }
 
-// Into the first free slot of the level; false when it is full.
+// Into the first free slot of the level; false when it is full. A player listed twice (a
+// damaged organisation) still takes one slot.
 bool Place(CTeam& team, int level, const CPlayer& player) {
     const int slot = team.FindSlot(RosterLevelSlots(level), 0);
-    if (slot < 0)
+    if (slot < 0 || IsOn(team, level, player))
         return false;
     team.SetPlayerSlot(slot, player.m_id);
     return true;
@@ -157,7 +158,7 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
         CPlayer& player = *team.m_candidates[index];
         const bool isStarter = player.m_pitcherRole == PITCHER_ROLE_STARTER;
         const bool qualifies = wrapped ? isStarter || player.m_durationAsStarter > 0
-                                       : isStarter && (!replay || player.m_isGeneratedProspect);
+                                       : isStarter && (!replay || IsRegular(player));
         if (qualifies && !IsActive(team, player) && Place(team, ROSTER_LEVEL_ACTIVE, player))
             ++starters;
         if (++index == count) {
@@ -170,7 +171,7 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
         for (CPlayer* player : team.m_candidates) {
             if (relievers <= 0)
                 break;
-            if (player->m_isGeneratedProspect && player->m_pitcherRole != PITCHER_ROLE_STARTER &&
+            if (IsRegular(*player) && player->m_pitcherRole != PITCHER_ROLE_STARTER &&
                 !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
                 --relievers;
         }
@@ -318,7 +319,7 @@ bool IsPlayerEligibleAtPosition(const CPlayer& player, int position, bool strict
                BattingGrade(player, GRADE_AVERAGE) + BattingGrade(player, GRADE_HOME_RUNS) +
                        BattingGrade(player, GRADE_WALKS) >=
                    DESIGNATED_HITTER_MIN_GRADES;
-    if (strict && IsReplayLeague() && !player.m_isGeneratedProspect)
+    if (strict && IsReplayLeague() && !IsRegular(player))
         return false;
     return position == 0 || position == player.m_position;
 }
