@@ -62,24 +62,33 @@ TEST_F(GeneratedRosters, ActiveRosterByNeedAndAffiliatesByKey) {
         team.AutoAssignAllLevels();
         const auto active = PlayersOnLevel(team, ROSTER_LEVEL_ACTIVE);
         ASSERT_EQ(active.size(), 25u);
+        // The generator makes no designated hitters; one who exists plays where he is used.
+        team.BuildOrganizationListUnscouted();
+        const std::vector<const CPlayer*> organization(team.m_players.begin(), team.m_players.end());
+        team.m_players.clear();
+        const auto isHitter = [](const CPlayer& p) { return IsPlayerEligibleAtPosition(p, 10, true); };
+        const bool hasHitter = team.m_usesDesignatedHitter && Count(organization, isHitter) > 0;
         // 2 catchers, 7 other fielders, a designated hitter where used and a bench of 4 (5
-        // without): 14 batters; 5 starters and 6 relievers.
-        EXPECT_EQ(Count(active, [](const CPlayer& p) { return !p.m_isPitcher; }), 14);
+        // without): 14 batters; 5 starters and 6 relievers. A designated hitter's place
+        // nobody can take goes to the best player left, of any kind.
+        const int batters = Count(active, [](const CPlayer& p) { return !p.m_isPitcher; });
+        const int pitchers = Count(active, [](const CPlayer& p) { return p.m_isPitcher != 0; });
+        if (team.m_usesDesignatedHitter && !hasHitter) {
+            EXPECT_GE(batters, 13);
+            EXPECT_GE(pitchers, 11);
+        } else {
+            EXPECT_EQ(batters, 14);
+            EXPECT_EQ(pitchers, 11);
+        }
+        if (hasHitter) {
+            EXPECT_GE(Count(active, isHitter), 1);
+        }
         EXPECT_GE(Count(active, [](const CPlayer& p) { return !p.m_isPitcher && p.m_position == 2; }), 2);
         for (int position = 3; position <= 9; ++position)
             EXPECT_GE(
                 Count(active, [&](const CPlayer& p) { return !p.m_isPitcher && p.m_position == position; }),
                 1)
                 << position;
-        // The generator makes no designated hitters; one who exists plays where he is used.
-        team.BuildOrganizationListUnscouted();
-        const std::vector<const CPlayer*> organization(team.m_players.begin(), team.m_players.end());
-        team.m_players.clear();
-        const auto isHitter = [](const CPlayer& p) { return IsPlayerEligibleAtPosition(p, 10, true); };
-        if (team.m_usesDesignatedHitter && Count(organization, isHitter) > 0) {
-            EXPECT_GE(Count(active, isHitter), 1);
-        }
-        EXPECT_EQ(Count(active, [](const CPlayer& p) { return p.m_isPitcher != 0; }), 11);
         EXPECT_GE(Count(active, [](const CPlayer& p) { return p.m_pitcherRole == 1; }), 5);
 
         for (int level : {ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA}) {
@@ -140,6 +149,8 @@ TEST_F(GeneratedRosters, APromotedProspectIsNamedWithTheAffiliates) {
     const auto onA = PlayersOnLevel(team, ROSTER_LEVEL_A);
     ASSERT_FALSE(onA.empty());
     CPlayer& prospect = *PlayerById(onA.back()->m_id);
+    // Without the coaches and scouts system the values are the player's own.
+    m_league->m_isCoachSystemOn = 0;
     prospect.m_age = 20;
     prospect.m_overallValues[0] = 600; // good enough for AAA
     prospect.m_overallValues[7] = 900; // and first in line for it
