@@ -23,6 +23,7 @@
 #include "league/SpecialFeats.h"
 #include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
+#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -97,13 +98,13 @@ constexpr const char* INJURY_TABLE = "Injury,Loss,Shortest,Longest,Situations,\n
                                      "Broken leg,0,91,255,1,2,3,4,\n"
                                      "Torn ligament,0,91,255,5,6,7,8,\n";
 
-constexpr int SETUP_FILE_SIZE = 100;
-
-// Where the game screen draws on a park's field picture.
-constexpr int16_t SCREEN_POINTS_X[PARK_POINT_COUNT] = {0, 512, 512, 610, 570, 414, 454, 362, 512, 662,
-                                                       0, 600, 512, 424, 490, 534, 212, 600, 0,   0};
-constexpr int16_t SCREEN_POINTS_Y[PARK_POINT_COUNT] = {0, 470, 600, 450, 390, 450, 390, 260, 200, 260,
-                                                       0, 470, 380, 470, 600, 600, 84,  600, 0,   0};
+// Where the game screen draws on a park's field picture (graphics/field1.bmp, 700 x 560 at
+// 162, 78): the fielders at their usual depths, the runners on the bases and the batters
+// beside the plate, as seen from the picture's camera behind home plate.
+constexpr int16_t SCREEN_POINTS_X[PARK_POINT_COUNT] = {0, 512, 512, 659, 590, 365, 434, 312, 512, 712,
+                                                       0, 657, 512, 367, 503, 521, 162, 700, 0,   0};
+constexpr int16_t SCREEN_POINTS_Y[PARK_POINT_COUNT] = {0, 427, 617, 379, 289, 379, 289, 169, 140, 169,
+                                                       0, 421, 312, 421, 598, 598, 78,  560, 0,   0};
 constexpr int16_t FENCES[7] = {330, 370, 385, 400, 385, 370, 330};
 constexpr int PARK_PICTURES = 6;
 
