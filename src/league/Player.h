@@ -118,6 +118,7 @@ public:
     CPitchingLine m_gamePitching{};
     CPitchingLine m_recentPitching{};
     double m_sortScore = 0; // a score the caller computes before sorting
+    int m_previousLevel = 0; // roster level when a level assignment began
 };
 
 // Innings pitched as a number: whole innings + thirds x 0.333 (the program's constant).

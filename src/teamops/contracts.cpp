@@ -21,8 +21,8 @@ namespace {
 
 // ---- Arithmetic -----------------------------------------------------------------------------
 
-// The non-negative remainder: traits stay defined for odd birth dates.
-// Wide, as a coach's stored dates are int32 and may be anything.
+// The non-negative remainder, so traits stay defined for odd birth dates; wide, as a
+// coach's stored dates are int32 and may be anything.
 int Mod(int64_t n, int m) { return static_cast<int>(((n % m) + m) % m); }
 bool IsOdd(int64_t n) { return Mod(n, 2) == 1; }
 
@@ -47,7 +47,7 @@ bool ReachesShare(int64_t salary, int64_t of, double share) {
 
 // ---- Player data ----------------------------------------------------------------------------
 
-constexpr int ROLE_STARTER = 1;
+// Any other role, none included, prices a pitcher as a starter.
 constexpr int ROLE_MIDDLE_RELIEVER = 2;
 constexpr int ROLE_CLOSER = 3;
 
@@ -114,6 +114,9 @@ int LadderSalary(std::span<const CLadderRow> ladder, int value, double scale) {
     return LADDER_BOTTOM;
 }
 
+// Every factor applied to a salary is rounded to hundreds at once.
+int Scaled(int salary, double factor) { return RoundToHundreds(salary * factor); }
+
 // A reliever's thresholds and salary are scaled by his role.
 double RelieverFactor(int role) { return role == ROLE_MIDDLE_RELIEVER ? 0.6 : 0.75; }
 bool IsReliever(const CPlayer& player) {
@@ -127,10 +130,8 @@ int BaseSalary(const CPlayer& player, int value) {
     if (!IsReliever(player)) // a starter, or no role set
         return LadderSalary(STARTER_LADDER, value, 1.0);
     const double factor = RelieverFactor(player.m_pitcherRole);
-    return RoundToHundreds(LadderSalary(RELIEVER_LADDER, value, factor) * factor);
+    return Scaled(LadderSalary(RELIEVER_LADDER, value, factor), factor);
 }
-
-int Scaled(int salary, double factor) { return RoundToHundreds(salary * factor); }
 
 double ExperienceFactor(int experience) {
     if (experience <= 2)
