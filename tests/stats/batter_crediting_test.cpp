@@ -337,3 +337,20 @@ TEST(BatterCrediting, CountersWrapAtTheirWidthAndATakeBackFromZeroWrapsToo) {
     EXPECT_EQ(batter.m_gameBatting.m_rbi, 255);
     EXPECT_EQ(f.Starter(HOME).m_seasonPitching.m_rbiAgainst, 255);
 }
+
+TEST(BatterCrediting, TheMonthLineIsTheLeaguesMonthBetweenAprilAndSeptember) {
+    struct CCase {
+        int month;
+        int line;
+    };
+    for (const CCase c : {CCase{3, 0}, CCase{4, 0}, CCase{8, 4}, CCase{10, 5}, CCase{11, 5}}) {
+        SCOPED_TRACE(c.month);
+        CStatsFixture f;
+        f.League().m_month = static_cast<int16_t>(c.month);
+        CPlayer& batter = f.Fielder(VISITORS, 2);
+        f.Bat(CREDIT_SINGLE);
+        for (int line = 0; line < 6; ++line)
+            EXPECT_EQ(batter.m_battingByMonth[line].m_hits, line == c.line ? 1 : 0) << line;
+        EXPECT_DOUBLE_EQ(batter.m_battingByMonth[c.line].m_avg, 1.0);
+    }
+}
