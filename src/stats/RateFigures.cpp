@@ -5,6 +5,7 @@
 
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/Ratings.h"
 
 int MonthLineIndex(int month) { return std::clamp(month, 4, 9) - 4; }
 
@@ -75,7 +76,7 @@ void RecomputeSeasonOnlyFigures(CSeasonBattingLine& s) {
 
 // Opponents' average, on-base and slugging of a pitching line (slugging from the hit
 // counters, never from a total-bases field).
-template <typename Line> void ComputeAgainstFigures(Line& line) {
+void ComputeAgainstFigures(CPitchingLine& line) {
     if (line.m_atBats != 0)
         line.m_avgAgainst = static_cast<double>(line.m_hits) / line.m_atBats;
     if (line.m_battersFaced != 0)
@@ -122,29 +123,8 @@ void RecomputeBattingAverages(CPlayer& player, bool home) {
 }
 
 void RecomputePitchingAverages(CPlayer& player, bool home) {
-    CSeasonPitchingLine& season = player.m_seasonPitching;
-    if (season.m_innings != 0 || season.m_thirds != 0) {
-        const double innings = InningsPitched(season);
-        season.m_era = 9.0 * season.m_earnedRuns / innings;
-        season.m_hitsPerNine = 9.0 * season.m_hits / innings;
-        season.m_homeRunsPerNine = 9.0 * season.m_homeRuns / innings;
-        season.m_walksPerNine = 9.0 * season.m_walks / innings;
-        season.m_strikeoutsPerNine = 9.0 * season.m_strikeouts / innings;
-        season.m_runnersPerNine = 9.0 * (season.m_hits + season.m_hitBatsmen + season.m_walks) / innings;
-    }
-    ComputeAgainstFigures(season);
-    ComputeAgainstFigures(player.m_pitchingVsLeft);
-    ComputeAgainstFigures(player.m_pitchingVsRight);
-
-    // Component ERA divides by the whole innings only; the thirds are left out.
-    if (season.m_innings != 0 && season.m_battersFaced != 0) {
-        const int hits = season.m_hits;
-        const int homeRuns = season.m_homeRuns;
-        const int free = season.m_walks + season.m_hitBatsmen;
-        const double base = 0.89 * (1.255 * (hits - homeRuns) + 4 * homeRuns) + 0.475 * free;
-        season.m_componentEra = base * (hits + free) / season.m_battersFaced * 9 / season.m_innings - 0.56;
-    }
-
+    // The season line and its hand lines follow the same rules as every season block.
+    RecomputeSeasonPitchingBlock(player.m_seasonPitching, player.m_pitchingVsLeft, player.m_pitchingVsRight);
     RecomputePitchingSplit(home ? player.m_pitchingHome : player.m_pitchingAway);
     RecomputePitchingSplit(player.m_pitchingThisWeek);
     RecomputePitchingSplit(player.m_pitchingByMonth[CurrentMonthLineIndex()]);
