@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-class CTeam;
+#include "setup/LeagueAssembly.h"
 
 struct CTestLeagueSpec {
     uint64_t m_seed = 1;
@@ -51,16 +51,6 @@ struct CTestLeagueSpec {
     bool m_writeProgramFiles = true;
     std::string m_leagueName = "Korvane League";
 };
-
-// The deal of a new league: every player of g_allPlayers, position key by position key
-// (2..10 the fielders and designated hitters, 11 starters, 12 middle relievers, 13 closers),
-// each key by overall value, in one snake over the teams that runs on from key to key; each
-// player signed with CTeam::AddPlayerToOrganization.
-void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams);
-// Then, for each team and without news lines: CTeam::AutoManageRoster, the minor-league clubs
-// filled (FillMinorLeagueRosters, when asked) and CTeam::AutoManageRoster again. The caller
-// saves the team. False when a write failed.
-bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs);
 
 // Empty when the spec can be built, else what is wrong with it.
 std::string CheckTestLeagueSpec(const CTestLeagueSpec& spec);
