@@ -46,12 +46,7 @@ struct CLeagueGlobalsReset {
 void SetLeagueRecord(CLeague& league, const CTemplateDescription& description) {
     const CTemplateLeague& source = description.m_league;
     CopyToFixedField(source.m_name, league.m_name, sizeof(league.m_name));
-    const CCalendarDate date = DateOfDay(source.m_currentDay);
-    league.m_year = static_cast<int16_t>(source.m_year);
-    league.m_dayNumber = static_cast<int16_t>(source.m_currentDay);
-    league.m_day = static_cast<int16_t>(date.m_dayOfMonth);
-    league.m_month = static_cast<int16_t>(date.m_month);
-    league.m_weekday = static_cast<int16_t>(WeekdayOfDay(source.m_firstWeekday, source.m_currentDay));
+    SetLeagueDate(league, source.m_year, source.m_firstWeekday, source.m_currentDay);
     league.m_openingDay = static_cast<int16_t>(source.m_openingDay);
     league.m_nextGameId = 1;
     league.m_rosterLimit = static_cast<int16_t>(source.m_rosterLimit);
@@ -156,10 +151,8 @@ void WriteTeams(const CTemplateDescription& description) {
     for (std::size_t index = 0; index < description.m_teams.size(); ++index) {
         const CTemplateTeam& from = description.m_teams[index];
         const int number = static_cast<int>(index) + 1;
-        const int conference = league.m_leagues[1].m_firstTeam != 0 && number >= league.m_leagues[1].m_firstTeam &&
-                                       league.GetLeagueCount() == 2
-                                   ? 1
-                                   : 0;
+        const int conference =
+            league.GetLeagueCount() == 2 && number >= league.m_leagues[1].m_firstTeam ? 1 : 0;
         CTeam team;
         team.SetName(from.m_city);
         team.SetNickname(from.m_nickname);
@@ -211,8 +204,8 @@ void BuildLeagueTemplate(const CTemplateDescription& description, const std::str
         CLeague& league = *g_league;
         SetLeagueRecord(league, description);
         league.m_era->Load(league.m_eraIndex);
-        Require(league.m_era->m_typicalRotation > 0, programFolder + "Eras.dat: era " +
-                                                         std::to_string(league.m_eraIndex) + " is missing");
+        Require(league.m_era->m_typicalRotation > 0,
+                programFolder + "Eras.dat: era " + std::to_string(league.m_eraIndex) + " is missing");
 
         WriteParks(description);
         WriteTeams(description);
@@ -262,7 +255,8 @@ void BuildDefaultLeague(const std::string& programFolder) {
     request.m_leagueName = ReadFixedField(record.m_name, sizeof(record.m_name));
     const CCreateLeagueResult result = CreateCareerLeague(request);
     if (!result.m_created)
-        throw CBuildError(programFolder + DEFAULT_LEAGUE_FOLDER + ": " + result.m_message + " " + result.m_detail);
+        throw CBuildError(programFolder + DEFAULT_LEAGUE_FOLDER + ": " + result.m_message + " " +
+                          result.m_detail);
     if (!g_league->Save()) {
         RemoveFolder(programFolder + DEFAULT_LEAGUE_FOLDER);
         throw CBuildError(programFolder + DEFAULT_LEAGUE_FOLDER + "/league.dat: cannot be written");

@@ -33,7 +33,8 @@ void DrawTeamLogo(CCanvas& canvas, const std::string& abbreviation, uint32_t col
         0, 0, size, size, [](float x, float y) { return SdCircle(x, y, CENTER, CENTER, RING_RADIUS); },
         [&](float, float y) { return Scale(ring, 1.08f - 0.22f * (y / size)); });
     canvas.FillShape(
-        0, 0, size, size, [](float x, float y) { return std::abs(SdCircle(x, y, CENTER, CENTER, RING_RADIUS)) - 1; },
+        0, 0, size, size,
+        [](float x, float y) { return std::abs(SdCircle(x, y, CENTER, CENTER, RING_RADIUS)) - 1; },
         Scale(ring, 0.55f), 0.8f);
     canvas.FillShapeBy(
         0, 0, size, size, [](float x, float y) { return SdCircle(x, y, CENTER, CENTER, DISC_RADIUS); },

@@ -94,8 +94,8 @@ public:
         errno = 0;
         const long value = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || errno != 0 || value < lo || value > hi)
-            Fail(what + " is a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not \"" +
-                 text + "\"");
+            Fail(what + " is a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                 ", not \"" + text + "\"");
         return static_cast<int>(value);
     }
 
@@ -103,8 +103,8 @@ public:
         char* end = nullptr;
         const double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
         if (text.empty() || *end != '\0' || !std::isfinite(value) || value < lo || value > hi)
-            Fail(what + " is a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not \"" + text +
-                 "\"");
+            Fail(what + " is a number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not \"" +
+                 text + "\"");
         return value;
     }
 
@@ -125,7 +125,8 @@ public:
         return text;
     }
 
-    int Choice(const std::string& text, const std::vector<std::string>& words, const std::string& what) const {
+    int Choice(const std::string& text, const std::vector<std::string>& words,
+               const std::string& what) const {
         for (std::size_t i = 0; i < words.size(); ++i)
             if (text == words[i])
                 return static_cast<int>(i);
@@ -146,7 +147,8 @@ public:
         return 0xFF000000u | value;
     }
 
-    void ExpectFields(const std::vector<std::string>& fields, std::size_t count, const std::string& layout) const {
+    void ExpectFields(const std::vector<std::string>& fields, std::size_t count,
+                      const std::string& layout) const {
         if (fields.size() != count)
             Fail("expected " + std::to_string(count) + " fields (" + layout + "), found " +
                  std::to_string(fields.size()));
@@ -163,13 +165,38 @@ CTemplateLeague ReadLeague(const std::string& path) {
     const CSource source(path);
     CTemplateLeague league;
     std::set<std::string> seen;
-    const std::vector<std::string> scalarKeys = {
-        "name", "year", "weekday of day 1", "opening day", "current day", "mode", "roster limit",
-        "financial system", "coaches and scouts", "injuries", "injury frequency", "computer trades",
-        "trade frequency", "simulate minors", "game logs", "notice injuries", "notice trade offers",
-        "play-by-play speed", "era", "cash maximum", "pitcher award", "batter award", "rookie award",
-        "hall of fame hits", "hall of fame home runs", "hall of fame hits with average", "hall of fame average",
-        "hall of fame wins", "hall of fame saves", "hall of fame wins with era", "hall of fame era", "league totals"};
+    const std::vector<std::string> scalarKeys = {"name",
+                                                 "year",
+                                                 "weekday of day 1",
+                                                 "opening day",
+                                                 "current day",
+                                                 "mode",
+                                                 "roster limit",
+                                                 "financial system",
+                                                 "coaches and scouts",
+                                                 "injuries",
+                                                 "injury frequency",
+                                                 "computer trades",
+                                                 "trade frequency",
+                                                 "simulate minors",
+                                                 "game logs",
+                                                 "notice injuries",
+                                                 "notice trade offers",
+                                                 "play-by-play speed",
+                                                 "era",
+                                                 "cash maximum",
+                                                 "pitcher award",
+                                                 "batter award",
+                                                 "rookie award",
+                                                 "hall of fame hits",
+                                                 "hall of fame home runs",
+                                                 "hall of fame hits with average",
+                                                 "hall of fame average",
+                                                 "hall of fame wins",
+                                                 "hall of fame saves",
+                                                 "hall of fame wins with era",
+                                                 "hall of fame era",
+                                                 "league totals"};
 
     source.ForEachLine([&](int number, const std::string& text) {
         const CLineReader line(source, number);
@@ -246,10 +273,12 @@ CTemplateLeague ReadLeague(const std::string& path) {
             league.m_hallOfFameEra = line.Real(value, 0, 27, key);
         else if (key == "league totals") {
             const std::vector<std::string> fields = SplitFields(value);
-            line.ExpectFields(fields, 8, "at-bats, hits, doubles, triples, home runs, walks, strikeouts, hit batsmen");
+            line.ExpectFields(fields, 8,
+                              "at-bats, hits, doubles, triples, home runs, walks, strikeouts, hit batsmen");
             // The pitch model divides by them: none may be 0.
             for (std::size_t i = 0; i < fields.size(); ++i)
-                league.m_totals[i] = line.Int(fields[i], 1, 10000000, "league total " + std::to_string(i + 1));
+                league.m_totals[i] =
+                    line.Int(fields[i], 1, 10000000, "league total " + std::to_string(i + 1));
             if (league.m_totals[1] > league.m_totals[0])
                 line.Fail("the league's hits exceed its at-bats");
         } else if (key == "league") {
@@ -296,7 +325,8 @@ CTemplateLeague ReadLeague(const std::string& path) {
         if (conference.m_divisions.empty())
             source.Fail("the " + conference.m_name + " has no division");
     if (league.TeamCount() < 2 || league.TeamCount() > TEAMS_MAX)
-        source.Fail("the divisions hold " + std::to_string(league.TeamCount()) + " teams; a league has 2 to 40");
+        source.Fail("the divisions hold " + std::to_string(league.TeamCount()) +
+                    " teams; a league has 2 to 40");
     return league;
 }
 
@@ -309,9 +339,10 @@ std::vector<CTemplateTeam> ReadTeams(const std::string& path, int teamCount) {
     source.ForEachLine([&](int number, const std::string& text) {
         const CLineReader line(source, number);
         const std::vector<std::string> fields = SplitFields(text);
-        line.ExpectFields(fields, 11,
-                          "number, city, nickname, abbreviation, AAA, AA and A clubs, two colours, attendance, "
-                          "fan loyalty");
+        line.ExpectFields(
+            fields, 11,
+            "number, city, nickname, abbreviation, AAA, AA and A clubs, two colours, attendance, "
+            "fan loyalty");
         const int expected = static_cast<int>(teams.size()) + 1;
         if (line.Int(fields[0], 1, TEAMS_MAX, "the team number") != expected)
             line.Fail("team " + std::to_string(expected) + " comes next");
@@ -325,7 +356,8 @@ std::vector<CTemplateTeam> ReadTeams(const std::string& path, int teamCount) {
         if (!abbreviations.insert(team.m_abbreviation).second)
             line.Fail("the abbreviation " + team.m_abbreviation + " is taken");
         for (int level = 0; level < 3; ++level)
-            team.m_affiliates[level] = line.Text(fields[4 + level], TEAM_TEXT_MAX, "a minor-league club's name");
+            team.m_affiliates[level] =
+                line.Text(fields[4 + level], TEAM_TEXT_MAX, "a minor-league club's name");
         team.m_colors[0] = line.Color(fields[7], "the colour");
         team.m_colors[1] = line.Color(fields[8], "the second colour");
         team.m_attendance = line.Int(fields[9], 1, 10000000, "the attendance");
@@ -346,9 +378,10 @@ std::vector<CTemplatePark> ReadParks(const std::string& path) {
     source.ForEachLine([&](int number, const std::string& text) {
         const CLineReader line(source, number);
         const std::vector<std::string> fields = SplitFields(text);
-        line.ExpectFields(fields, 27,
-                          "number, name, picture, field picture, seven fences, seven walls, six factors, roof, "
-                          "surface, seats");
+        line.ExpectFields(
+            fields, 27,
+            "number, name, picture, field picture, seven fences, seven walls, six factors, roof, "
+            "surface, seats");
         const int expected = static_cast<int>(parks.size()) + 1;
         if (line.Int(fields[0], 1, 255, "the park number") != expected)
             line.Fail("park " + std::to_string(expected) + " comes next");
@@ -364,7 +397,7 @@ std::vector<CTemplatePark> ReadParks(const std::string& path) {
             park.m_fences[i] = line.Int(fields[4 + i], 250, 550, "a fence distance");
             park.m_walls[i] = line.Int(fields[11 + i], 1, 60, "a wall height");
         }
-        int* factors[] = {&park.m_averageRight, &park.m_doubles,      &park.m_triples,
+        int* factors[] = {&park.m_averageRight,  &park.m_doubles,     &park.m_triples,
                           &park.m_homeRunsRight, &park.m_averageLeft, &park.m_homeRunsLeft};
         for (int i = 0; i < 6; ++i)
             *factors[i] = line.Int(fields[18 + i], 1, 200, "a park factor");
@@ -374,7 +407,8 @@ std::vector<CTemplatePark> ReadParks(const std::string& path) {
         parks.push_back(park);
     });
     if (static_cast<int>(parks.size()) < PARKS_MIN)
-        source.Fail("holds " + std::to_string(parks.size()) + " parks; a template needs 31 (one for a new team)");
+        source.Fail("holds " + std::to_string(parks.size()) +
+                    " parks; a template needs 31 (one for a new team)");
     return parks;
 }
 
@@ -383,20 +417,20 @@ std::vector<CTemplatePark> ReadParks(const std::string& path) {
 struct CBox {
     int left, top, width, height;
     bool Overlaps(const CBox& other) const {
-        return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
-               other.top < top + height;
+        return left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
     }
 };
 
 // The game screen's fixed boxes in both display modes (full screen and window).
 const CBox SCREEN_BOXES[] = {
-    {865, 5, 150, 105},  {865, 30, 150, 105}, // commands
-    {8, 5, 142, 105},    {8, 30, 142, 105},   // rosters
-    {333, 640, 364, 120},                     // strategy menu
-    {7, 485, 323, 275},                       // lineup
-    {700, 485, 320, 275},                     // pitcher and batter cards
-    {165, 10, 550, 67},  {165, 30, 550, 67},  // line score
-    {720, 10, 125, 67},  {720, 30, 125, 67},  // out-of-town scoreboard
+    {865, 5, 150, 105},   {865, 30, 150, 105}, // commands
+    {8, 5, 142, 105},     {8, 30, 142, 105},   // rosters
+    {333, 640, 364, 120},                      // strategy menu
+    {7, 485, 323, 275},                        // lineup
+    {700, 485, 320, 275},                      // pitcher and batter cards
+    {165, 10, 550, 67},   {165, 30, 550, 67},  // line score
+    {720, 10, 125, 67},   {720, 30, 125, 67},  // out-of-town scoreboard
 };
 
 // The panel drawn at point p.
@@ -445,8 +479,8 @@ void ReadScreenPoints(const std::string& path, int16_t (&points)[2][20]) {
             source.Fail(lineOf[point], "the panel of point " + std::to_string(point) + " leaves the screen");
         for (const CBox& fixed : SCREEN_BOXES)
             if (box.Overlaps(fixed))
-                source.Fail(lineOf[point],
-                            "the panel of point " + std::to_string(point) + " covers a box of the game screen");
+                source.Fail(lineOf[point], "the panel of point " + std::to_string(point) +
+                                               " covers a box of the game screen");
         for (const int other : panels) {
             // Only one batter stands at the plate.
             if (other <= point || (point == 14 && other == 15))

@@ -216,7 +216,8 @@ int main(int argc, char** argv) {
             argc = 0;
     }
     if (argc - first != 2) {
-        std::fprintf(stderr, "usage: %s [--tables | --template | --default-league] <data folder> <program folder>\n",
+        std::fprintf(stderr,
+                     "usage: %s [--tables | --template | --default-league] <data folder> <program folder>\n",
                      argv[0]);
         return 2;
     }

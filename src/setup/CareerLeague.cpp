@@ -51,12 +51,14 @@ std::string ValidateStructure(const CLeagueRecord& league) {
     if (teams < 2 || teams > LEAGUE_TEAM_MAX)
         return Damaged("league.dat", "team count " + std::to_string(teams) + " is outside 2..40");
     if (league.m_leagueCount < 1 || league.m_leagueCount > 2)
-        return Damaged("league.dat", "league count " + std::to_string(league.m_leagueCount) + " is outside 1..2");
+        return Damaged("league.dat",
+                       "league count " + std::to_string(league.m_leagueCount) + " is outside 1..2");
     int next = 1;
     for (int index = 0; index < league.m_leagueCount; ++index) {
         const CLeagueConference& conference = league.m_leagues[index];
         if (conference.m_firstTeam != next || conference.m_lastTeam < conference.m_firstTeam)
-            return Damaged("league.dat", "league " + std::to_string(index + 1) + " does not hold the next teams");
+            return Damaged("league.dat",
+                           "league " + std::to_string(index + 1) + " does not hold the next teams");
         next = conference.m_lastTeam + 1;
     }
     if (next != teams + 1)
@@ -108,7 +110,8 @@ std::string ValidateLeagueTemplate(const std::string& folder) {
     const std::string leaguePath = InFolder(folder, "league.dat");
     CLeagueRecord league{};
     if (!ReadRecord(leaguePath, 0, &league, sizeof(league)))
-        return Damaged("league.dat", "missing or shorter than " + std::to_string(LEAGUE_RECORD_SIZE) + " bytes");
+        return Damaged("league.dat",
+                       "missing or shorter than " + std::to_string(LEAGUE_RECORD_SIZE) + " bytes");
     if (std::string problem = ValidateStructure(league); !problem.empty())
         return problem;
     const int teams = league.m_teamCount;
@@ -136,8 +139,8 @@ std::string ValidateLeagueTemplate(const std::string& folder) {
         return Damaged("Parkconfig.dat", "missing or shorter than " + std::to_string(parks) + " parks");
     for (int team = 1; team <= teams; ++team) {
         uint8_t park = 0;
-        ReadRecord(InFolder(folder, "Teams.dat"), int64_t{team} * TEAM_RECORD_SIZE + TEAM_BALLPARK_OFFSET, &park,
-                   sizeof(park));
+        ReadRecord(InFolder(folder, "Teams.dat"), int64_t{team} * TEAM_RECORD_SIZE + TEAM_BALLPARK_OFFSET,
+                   &park, sizeof(park));
         if (park < 1 || park > parks)
             return Damaged("Teams.dat", "team " + std::to_string(team) + " plays in no park of Park.dat");
     }
@@ -187,8 +190,8 @@ CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
     CLeague& league = *g_league;
     league.Load();
     CopyToFixedField(request.m_leagueName, league.m_name, sizeof(league.m_name));
-    league.m_challengeCode =
-        request.m_isChallengeMode ? CHALLENGE_CODE_BASE + RandomInt(CHALLENGE_CODE_BASE) : RandomInt(CAREER_CODE_MAX);
+    league.m_challengeCode = request.m_isChallengeMode ? CHALLENGE_CODE_BASE + RandomInt(CHALLENGE_CODE_BASE)
+                                                       : RandomInt(CAREER_CODE_MAX);
     league.m_isChallengeMode = request.m_isChallengeMode ? 1 : 0;
     league.m_noticeInjuries = 1;
     league.m_noticeTradeOffers = 1;

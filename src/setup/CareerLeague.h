@@ -8,8 +8,8 @@
 // The template folder of the program folder.
 constexpr const char* LEAGUE_TEMPLATE_FOLDER = "create";
 // The record files a new league takes from the template, in the order they are copied.
-constexpr const char* LEAGUE_TEMPLATE_FILES[] = {"league.dat",  "Teams.dat",    "Teams2.dat",
-                                                 "Coaches.dat", "schedule.dat", "players.dat",
+constexpr const char* LEAGUE_TEMPLATE_FILES[] = {"league.dat",  "Teams.dat",      "Teams2.dat",
+                                                 "Coaches.dat", "schedule.dat",   "players.dat",
                                                  "Park.dat",    "Parkconfig.dat", "records.dat"};
 // Logos logo1.bmp .. logo30.bmp, whatever the number of teams.
 constexpr int LEAGUE_TEMPLATE_LOGOS = 30;

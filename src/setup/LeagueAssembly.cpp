@@ -59,7 +59,6 @@ bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs) {
     return filled;
 }
 
-
 bool AssembleLeaguePlayers(bool fillMinorClubs) {
     const int teamCount = g_league->GetTeamCount();
     if (!GenerateLeaguePlayers(teamCount))

@@ -33,6 +33,15 @@ int WeekdayOfDay(int firstWeekday, int dayNumber) {
     return offset + 1;
 }
 
+void SetLeagueDate(CLeagueRecord& league, int year, int firstWeekday, int dayNumber) {
+    const CCalendarDate date = DateOfDay(dayNumber);
+    league.m_year = static_cast<int16_t>(year);
+    league.m_dayNumber = static_cast<int16_t>(dayNumber);
+    league.m_day = static_cast<int16_t>(date.m_dayOfMonth);
+    league.m_month = static_cast<int16_t>(date.m_month);
+    league.m_weekday = static_cast<int16_t>(WeekdayOfDay(firstWeekday, dayNumber));
+}
+
 CScheduleFile::CScheduleFile() : m_days(SCHEDULE_DAYS + 1) {}
 
 bool CScheduleFile::Load() {

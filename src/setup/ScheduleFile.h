@@ -8,6 +8,8 @@
 
 #include "league/ScheduleDay.h"
 
+struct CLeagueRecord;
+
 // A date of the league year (365 days, no leap years).
 struct CCalendarDate {
     int m_dayOfMonth = 1;
@@ -18,6 +20,9 @@ struct CCalendarDate {
 CCalendarDate DateOfDay(int dayNumber);
 // The weekday 1..7 (1 = Monday) of day number 1..365 when day 1 falls on firstWeekday.
 int WeekdayOfDay(int firstWeekday, int dayNumber);
+// Puts the league record at day 1..365 of the year: day number, day of month, month, year and
+// weekday (day 1 falling on firstWeekday).
+void SetLeagueDate(CLeagueRecord& league, int year, int firstWeekday, int dayNumber);
 
 class CScheduleFile {
 public:

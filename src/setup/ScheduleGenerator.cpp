@@ -149,7 +149,8 @@ bool CScheduleGenerator::IsSeasonComplete() const {
 
 bool CScheduleGenerator::Generate() {
     CLeague& league = *g_league;
-    if (m_numberOfGames % 2 != 0 || m_numberOfGames < SCHEDULE_GAMES_MIN || m_numberOfGames > SCHEDULE_GAMES_MAX) {
+    if (m_numberOfGames % 2 != 0 || m_numberOfGames < SCHEDULE_GAMES_MIN ||
+        m_numberOfGames > SCHEDULE_GAMES_MAX) {
         g_leagueUi->ShowMessage("Enter an even number, please.", "");
         return false;
     }

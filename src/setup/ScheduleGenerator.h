@@ -49,7 +49,7 @@ public:
     int m_awayGames[SCHEDULE_TEAM_TABLE];
     int m_gamesScheduled[SCHEDULE_TEAM_TABLE];
     int m_meetings[SCHEDULE_TEAM_TABLE][SCHEDULE_TEAM_TABLE]; // both [a][b] and [b][a] count
-    CSeriesPair m_seriesPairs[SCHEDULE_PAIR_MAX];           // the current series
+    CSeriesPair m_seriesPairs[SCHEDULE_PAIR_MAX];             // the current series
     uint8_t m_isPaired[SCHEDULE_TEAM_TABLE];
     int m_plannedGames; // games per team of the series begun so far
 

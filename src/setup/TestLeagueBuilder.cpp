@@ -192,13 +192,8 @@ void SetStructure(CLeague& league, const CTestLeagueSpec& spec) {
 
 void SetDateAndOptions(CLeague& league, const CTestLeagueSpec& spec) {
     CopyToFixedField(spec.m_leagueName, league.m_name, sizeof(league.m_name));
-    const CCalendarDate date = DateOfDay(spec.m_openingDay);
-    league.m_dayNumber = static_cast<int16_t>(spec.m_openingDay);
+    SetLeagueDate(league, spec.m_year, FirstWeekdayOfYear(spec.m_year), spec.m_openingDay);
     league.m_openingDay = static_cast<int16_t>(spec.m_openingDay);
-    league.m_day = static_cast<int16_t>(date.m_dayOfMonth);
-    league.m_month = static_cast<int16_t>(date.m_month);
-    league.m_year = static_cast<int16_t>(spec.m_year);
-    league.m_weekday = static_cast<int16_t>(WeekdayOfDay(FirstWeekdayOfYear(spec.m_year), spec.m_openingDay));
     league.m_rosterLimit = static_cast<int16_t>(spec.m_rosterLimit);
     league.m_eraIndex = spec.m_eraIndex;
 

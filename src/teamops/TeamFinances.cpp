@@ -40,8 +40,8 @@ double MarketFactor(int marketSize) {
 } // namespace
 
 int ComputeTeamRevenueLevel(const CTeam& team) {
-    const int64_t revenue = int64_t{team.m_lastBroadcastRevenue} + team.m_lastAttendanceRevenue +
-                            team.m_lastMerchandisingRevenue;
+    const int64_t revenue =
+        int64_t{team.m_lastBroadcastRevenue} + team.m_lastAttendanceRevenue + team.m_lastMerchandisingRevenue;
     for (const CRevenueBand& band : REVENUE_BANDS)
         if (revenue > band.above)
             return band.level;

@@ -303,8 +303,8 @@ TEST(BuiltProgramFolder, TemplateLeagueRecord) {
     EXPECT_EQ(league.m_day, 2);
     EXPECT_EQ(league.m_weekday, 1); // a Monday, as day 1 is
     EXPECT_EQ(league.m_isPostseason + league.m_isSeasonOver + league.m_isAmateurDraftPending +
-                  league.m_isInitialDraftPending + league.m_isFreeAgencyPeriod + league.m_isCoachHiringPeriod +
-                  league.m_isSpringTraining,
+                  league.m_isInitialDraftPending + league.m_isFreeAgencyPeriod +
+                  league.m_isCoachHiringPeriod + league.m_isSpringTraining,
               0);
     EXPECT_EQ(league.m_rosterLimit, 25);
     EXPECT_EQ(league.m_isReplayMode, 0);
@@ -336,7 +336,8 @@ TEST(BuiltProgramFolder, TemplateLeagueRecord) {
         const char* abbreviation;
         int designatedHitter, first, last;
         std::vector<int> divisions;
-    } conferences[] = {{"Granite League", "GL", 1, 1, 14, {5, 5, 4}}, {"Harbor League", "HL", 0, 15, 30, {5, 6, 5}}};
+    } conferences[] = {{"Granite League", "GL", 1, 1, 14, {5, 5, 4}},
+                       {"Harbor League", "HL", 0, 15, 30, {5, 6, 5}}};
     for (int c = 0; c < 2; ++c) {
         const CConferenceCheck& check = conferences[c];
         const CLeagueConference& conference = league.GetConference(c);
@@ -363,12 +364,13 @@ TEST(BuiltProgramFolder, TemplateLeagueRecord) {
     }
 
     // The pitch model divides by the totals of a .265 league.
-    for (const int total : {league.m_totalAtBats, league.m_totalHits, league.m_totalDoubles, league.m_totalTriples,
-                            league.m_totalHomeRuns, league.m_totalWalks, league.m_totalStrikeouts,
-                            league.m_totalHitByPitch})
+    for (const int total :
+         {league.m_totalAtBats, league.m_totalHits, league.m_totalDoubles, league.m_totalTriples,
+          league.m_totalHomeRuns, league.m_totalWalks, league.m_totalStrikeouts, league.m_totalHitByPitch})
         EXPECT_GT(total, 0);
     EXPECT_NEAR(league.m_totalAvg, 0.265, 0.0005);
-    EXPECT_EQ(league.m_totalPlateAppearances, league.m_totalAtBats + league.m_totalWalks + league.m_totalHitByPitch);
+    EXPECT_EQ(league.m_totalPlateAppearances,
+              league.m_totalAtBats + league.m_totalWalks + league.m_totalHitByPitch);
 
     // The season: 162 games from April 2, the all-star game in its place.
     EXPECT_EQ(league.m_seasonGames, 162);
@@ -472,8 +474,9 @@ TEST(BuiltProgramFolder, TemplateParksCalendarRecordBookAndLogos) {
             EXPECT_GE(park.m_wallHeights[i], 8);
             EXPECT_LE(park.m_wallHeights[i], 37);
         }
-        for (const int factor : {PARK_FACTOR_AVG_RIGHT, PARK_FACTOR_DOUBLES, PARK_FACTOR_TRIPLES,
-                                 PARK_FACTOR_HOME_RUNS_RIGHT, PARK_FACTOR_AVG_LEFT, PARK_FACTOR_HOME_RUNS_LEFT}) {
+        for (const int factor :
+             {PARK_FACTOR_AVG_RIGHT, PARK_FACTOR_DOUBLES, PARK_FACTOR_TRIPLES, PARK_FACTOR_HOME_RUNS_RIGHT,
+              PARK_FACTOR_AVG_LEFT, PARK_FACTOR_HOME_RUNS_LEFT}) {
             EXPECT_GE(park.m_parkFactors[factor], 92);
             EXPECT_LE(park.m_parkFactors[factor], 110);
         }
@@ -583,7 +586,8 @@ TEST(BuiltProgramFolder, DefaultLeagueIsACareerLeagueFromTheTemplate) {
         int m_teams = 0, m_players = 0, m_expectedPlayers = -1;
     } services;
     CTempFolder program;
-    std::filesystem::copy(BUILT + "car2000.lg", program / "car2000.lg", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(BUILT + "car2000.lg", program / "car2000.lg",
+                          std::filesystem::copy_options::recursive);
     for (const char* table : {"names.dat", "fnames.dat", "injury.txt", "Eras.dat"})
         std::filesystem::copy(BUILT + table, program / table);
     const std::string savedProgramFolder = g_programFolder;
@@ -602,7 +606,8 @@ TEST(BuiltProgramFolder, DefaultLeagueIsACareerLeagueFromTheTemplate) {
 }
 
 // The table writer on a folder of its own; what it prints on failure comes back in errors.
-int RunTableWriter(const std::string& dataFolder, const std::string& programFolder, std::string* errors = nullptr) {
+int RunTableWriter(const std::string& dataFolder, const std::string& programFolder,
+                   std::string* errors = nullptr) {
     const CTempFolder log;
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=dummy '") +
                                 KORVANE_TABLES_TOOL + "' '" + dataFolder + "' '" + programFolder + "' 2>'" +
@@ -704,34 +709,42 @@ TEST(TableWriter, RefusesSourcesItCannotUseAndWritesNothing) {
         std::string from, to; // empty from: the whole file becomes to
         const char* error;    // the start of what it prints
     } cases[] = {
-        {"a character outside Latin-1", "names.txt", "", "Kowalczyk 5\n\xC5\x81ukasz 5\n#\n", "names.txt: line 2"},
+        {"a character outside Latin-1", "names.txt", "", "Kowalczyk 5\n\xC5\x81ukasz 5\n#\n",
+         "names.txt: line 2"},
         {"bytes that are not UTF-8", "fnames.txt", "", "Jos\xE9 5\n#\n", "fnames.txt: line 1"},
         {"a weight of 0", "names.txt", "", "Smith 0\n#\n", "names.txt: line 1"},
         {"a total beyond one draw", "names.txt", "", "Smith 30000\nJones 2768\n#\n", "names.txt: line 2"},
         {"no closing line", "names.txt", "", "Smith 10\n", "names.txt: the list must end"},
         {"a name of 16 characters", "names.txt", "", "Abcdefghijklmnop 1\n#\n", "names.txt: line 1"},
         {"a lower-case name", "fnames.txt", "", "john 10\n#\n", "fnames.txt: line 1"},
-        {"an injury field without its comma", "injury.txt", "", "Injury,\nBruise,10,2,7,1\n", "injury.txt: line 2"},
+        {"an injury field without its comma", "injury.txt", "", "Injury,\nBruise,10,2,7,1\n",
+         "injury.txt: line 2"},
         {"an empty line inside the injuries", "injury.txt", "", "Injury,\nBruise,10,2,7,1,\n\nCut,5,2,7,2,\n",
          "injury.txt: line 3"},
-        {"an injury name of 51 characters", "injury.txt", "", "Injury,\n" + std::string(51, 'a') + ",10,2,7,1,\n",
-         "injury.txt: line 2"},
+        {"an injury name of 51 characters", "injury.txt", "",
+         "Injury,\n" + std::string(51, 'a') + ",10,2,7,1,\n", "injury.txt: line 2"},
         {"an era out of range", "eras.txt", "", "1,A,3,0,0,0,4,0\n", "eras.txt: line 1"},
         {"a city with a comma", "cities.txt", "Bayview\n", "Bay,view\n", "cities.txt: line 4"},
         {"a city twice", "cities.txt", "Bayview\n", "Ashford\n", "cities.txt: line 4"},
         {"too few cities", "cities.txt", "", "Ashford\nBayview\n", "cities.txt: the list holds 2"},
         {"a league line without its value", "create/league.txt", "year = 2001", "year 2001",
          "create/league.txt: line 6"},
-        {"a key given twice", "create/league.txt", "mode = career", "year = 2001", "create/league.txt: line 10"},
+        {"a key given twice", "create/league.txt", "mode = career", "year = 2001",
+         "create/league.txt: line 10"},
         {"a key missing", "create/league.txt", "era = 5\n", "", "create/league.txt: \"era\" is missing"},
         {"an even best-of", "create/league.txt", "Divisional Series, 5", "Divisional Series, 4",
          "create/league.txt: line 35"},
-        {"no hits in the league", "create/league.txt", "166000, 43990,", "166000, 0,", "create/league.txt: line 57"},
-        {"a division of eleven", "create/league.txt", "Central, 6", "Central, 11", "create/league.txt: line 32"},
-        {"a team short of its fields", "create/teams.csv", ",#1F3A93,#E8C547", ",#1F3A93", "create/teams.csv: line 6"},
-        {"an abbreviation taken", "create/teams.csv", "Anchors,ASH", "Anchors,BAY", "create/teams.csv: line 7"},
+        {"no hits in the league", "create/league.txt", "166000, 43990,", "166000, 0,",
+         "create/league.txt: line 57"},
+        {"a division of eleven", "create/league.txt", "Central, 6", "Central, 11",
+         "create/league.txt: line 32"},
+        {"a team short of its fields", "create/teams.csv", ",#1F3A93,#E8C547", ",#1F3A93",
+         "create/teams.csv: line 6"},
+        {"an abbreviation taken", "create/teams.csv", "Anchors,ASH", "Anchors,BAY",
+         "create/teams.csv: line 7"},
         {"a black team colour", "create/teams.csv", "#1F3A93", "#000000", "create/teams.csv: line 6"},
-        {"a team missing", "create/teams.csv", "30,Foxborough", "#30,Foxborough", "create/teams.csv: holds 29"},
+        {"a team missing", "create/teams.csv", "30,Foxborough", "#30,Foxborough",
+         "create/teams.csv: holds 29"},
         {"a park missing", "create/parks.csv", "31,Civic", "#31,Civic", "create/parks.csv: holds 30"},
         {"a fence that is no number", "create/parks.csv", "1,Ashford Park,park1.bmp,field1.bmp,316",
          "1,Ashford Park,park1.bmp,field1.bmp,31x6", "create/parks.csv: line 10"},
@@ -743,7 +756,8 @@ TEST(TableWriter, RefusesSourcesItCannotUseAndWritesNothing) {
          "create/parkconfig.txt: line 19"},
         {"the field picture elsewhere", "create/parkconfig.txt", "16,162,78", "16,160,78",
          "create/parkconfig.txt: line 22"},
-        {"a point missing", "create/parkconfig.txt", "9,637,175\n", "", "create/parkconfig.txt: point 9 is missing"},
+        {"a point missing", "create/parkconfig.txt", "9,637,175\n", "",
+         "create/parkconfig.txt: point 9 is missing"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);

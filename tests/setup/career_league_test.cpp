@@ -149,7 +149,7 @@ TEST(CareerLeague, ChallengeCodesAndTheHumanTeam) {
         int team;
         int humanTeam; // 0: none made human
     } cases[] = {
-        {"One", false, 2, 0}, {"Two", true, 3, 3}, {"Three", true, 4, 4},
+        {"One", false, 2, 0},  {"Two", true, 3, 3},  {"Three", true, 4, 4},
         {"Four", false, 0, 0}, {"Five", true, 9, 0}, {"Six", true, 1, 1},
     };
     uint64_t seed = 11;
@@ -300,7 +300,8 @@ TEST(LeagueTemplateCheck, RefusesWhatIsShortOrOutOfRange) {
         {"30 parks", "Park.dat", [&](const std::string& p) { patch(p, 0, int32(30)); }},
         {"parks beyond the file", "Park.dat", [&](const std::string& p) { patch(p, 0, int32(40)); }},
         {"a short Parkconfig.dat", "Parkconfig.dat", [&](const std::string& p) { truncate(p, 31 * 80); }},
-        {"a team without a park", "Teams.dat", [&](const std::string& p) { patch(p, 2 * 3000 + 2036, "\x20"); }},
+        {"a team without a park", "Teams.dat",
+         [&](const std::string& p) { patch(p, 2 * 3000 + 2036, "\x20"); }},
         {"a short schedule", "schedule.dat", [&](const std::string& p) { truncate(p, 365 * 504); }},
         {"a short record book", "records.dat", [&](const std::string& p) { truncate(p, 143423); }},
     };

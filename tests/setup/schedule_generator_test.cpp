@@ -67,7 +67,9 @@ std::vector<CGameDay> GameDays() {
     return days;
 }
 
-bool IsAllStarDay(const CGameDay& day) { return day.games.size() == 1 && day.games[0].m_gameId == ALL_STAR_GAME_ID; }
+bool IsAllStarDay(const CGameDay& day) {
+    return day.games.size() == 1 && day.games[0].m_gameId == ALL_STAR_GAME_ID;
+}
 
 // The pairs of a game day, home first.
 std::set<std::pair<int, int>> Pairs(const CGameDay& day) {
@@ -90,7 +92,9 @@ std::vector<std::vector<CGameDay>> Series(const std::vector<CGameDay>& days) {
     return series;
 }
 
-int LeagueOf(const CLeague& league, int team) { return team >= league.m_leagues[1].m_firstTeam && league.m_leagueCount == 2 ? 1 : 0; }
+int LeagueOf(const CLeague& league, int team) {
+    return team >= league.m_leagues[1].m_firstTeam && league.m_leagueCount == 2 ? 1 : 0;
+}
 
 } // namespace
 
@@ -383,7 +387,8 @@ TEST(ClearSchedule, EmptiesEveryDayAndKeepsTheCalendar) {
 TEST(ScheduleCalendar, DatesAndWeekdays) {
     struct CCase {
         int day, dayOfMonth, month;
-    } cases[] = {{1, 1, 1}, {31, 31, 1}, {32, 1, 2}, {59, 28, 2}, {60, 1, 3}, {92, 2, 4}, {365, 31, 12}, {0, 1, 1}, {366, 1, 1}};
+    } cases[] = {{1, 1, 1},  {31, 31, 1},   {32, 1, 2}, {59, 28, 2}, {60, 1, 3},
+                 {92, 2, 4}, {365, 31, 12}, {0, 1, 1},  {366, 1, 1}};
     for (const CCase& c : cases) {
         const CCalendarDate date = DateOfDay(c.day);
         EXPECT_EQ(date.m_dayOfMonth, c.dayOfMonth) << c.day;
