@@ -133,13 +133,16 @@ void CScrollingList::DragScrollBar() {
     if (x < m_scrollLeft || x > m_scrollRight)
         return;
     const int trackEnd = m_trackTop + m_trackLength;
-    if (y >= thumbTop && y <= thumbTop + m_thumbLength)
+    if (y >= thumbTop && y <= thumbTop + m_thumbLength) {
         DragThumb(thumbTop);
-    else if (y > m_trackTop && y < thumbTop)
+    } else if (y > m_trackTop && y < thumbTop) {
         PageUp();
-    else if (y > thumbTop + m_thumbLength && y < trackEnd)
+        // The press is spent here: the screen's next poll must not page again.
+        WaitLeftButtonRelease();
+    } else if (y > thumbTop + m_thumbLength && y < trackEnd) {
         PageDown();
-    else if (y > m_trackTop - ARROW_ZONE && y < m_trackTop)
+        WaitLeftButtonRelease();
+    } else if (y > m_trackTop - ARROW_ZONE && y < m_trackTop)
         RepeatWhileHeld(&CScrollingList::ScrollUp);
     else if (y > trackEnd && y < trackEnd + ARROW_ZONE)
         RepeatWhileHeld(&CScrollingList::ScrollDown);

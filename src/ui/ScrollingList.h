@@ -21,10 +21,10 @@ public:
     // One page; nothing (and no redraw) when there is nowhere to go.
     void PageUp();
     void PageDown();
-    // A left press at the mouse position: on the thumb a drag until the release, in the
-    // track a page, in an arrow zone one row at once and one more every 30 ticks while the
-    // button is held. Anywhere else, on a list that fits one page, or on a scroll bar too
-    // short for a track, nothing.
+    // A left press at the mouse position: on the thumb a drag, in the track a page, in an
+    // arrow zone one row at once and one more every 30 ticks while the button is held; each
+    // returns once the button is released. Anywhere else, on a list that fits one page, or
+    // on a scroll bar too short for a track, nothing.
     void DragScrollBar();
 
     // The scroll track picture and the thumb.

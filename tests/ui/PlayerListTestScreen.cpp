@@ -65,8 +65,10 @@ void CPlayerListTestScreen::Run() {
 
 void PointMouseAt(int x, int y) {
     headless::MoveMouse(x, y);
+    // The poll after a step finds the queue empty once.
     CWindowMessage message;
-    PeekWindowMessage(message, true);
+    while (!PeekWindowMessage(message, true)) {
+    }
 }
 
 std::vector<std::pair<int, std::string>> RowTexts(int left, int y) {
