@@ -121,8 +121,8 @@ void CPlayerListPanel::Draw() {
             DrawRow(*m_players[static_cast<std::size_t>(i)], m_top + 5 + LIST_ROW_HEIGHT * (i - m_firstRow));
     }
     DrawScrollBar();
-    if (m_compact == 0 && m_displayMode != LIST_VIEW_CAREER_BATTING && m_displayMode != LIST_VIEW_CAREER_PITCHING &&
-        m_displayMode != LIST_VIEW_EXTENSION)
+    if (m_compact == 0 && m_displayMode != LIST_VIEW_CAREER_BATTING &&
+        m_displayMode != LIST_VIEW_CAREER_PITCHING && m_displayMode != LIST_VIEW_EXTENSION)
         DrawFooter();
     PresentScreen();
 }
@@ -134,9 +134,10 @@ void CPlayerListPanel::DrawRow(const CPlayer& player, int y) const {
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SelectFontIndex(ROW_FONT);
     SetTextColorIndex(6);
-    const bool roleColumn = (m_compact != 0 && player.m_isPitcher != 0) ||
-                            m_displayMode == LIST_VIEW_PITCHING_STATS || m_displayMode == LIST_VIEW_PITCHING_STATS_2 ||
-                            m_displayMode == LIST_VIEW_PITCHING_RATINGS || m_displayMode == LIST_VIEW_PITCHING_TALENT;
+    const bool roleColumn =
+        (m_compact != 0 && player.m_isPitcher != 0) || m_displayMode == LIST_VIEW_PITCHING_STATS ||
+        m_displayMode == LIST_VIEW_PITCHING_STATS_2 || m_displayMode == LIST_VIEW_PITCHING_RATINGS ||
+        m_displayMode == LIST_VIEW_PITCHING_TALENT;
     DrawScreenText(m_left + 5, y,
                    roleColumn ? PitcherRoleAbbrev(player.m_pitcherRole) : PositionAbbrev(player.m_position));
 
@@ -184,7 +185,8 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
     const CBattingLine& battingVsRight = prior ? player.m_previousBattingVsRight : player.m_battingVsRight;
     const CSeasonPitchingLine& pitching = prior ? player.m_previousSeasonPitching : player.m_seasonPitching;
     const CPitchingLine& pitchingVsLeft = prior ? player.m_previousPitchingVsLeft : player.m_pitchingVsLeft;
-    const CPitchingLine& pitchingVsRight = prior ? player.m_previousPitchingVsRight : player.m_pitchingVsRight;
+    const CPitchingLine& pitchingVsRight =
+        prior ? player.m_previousPitchingVsRight : player.m_pitchingVsRight;
     const CRowWriter row(m_left, y);
 
     switch (m_displayMode) {
@@ -263,7 +265,8 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Text(380, GradeLetter(player.m_durationAsReliever));
         row.Text(410, GradeLetter(player.m_durationAsStarter));
         for (int position = 1; position <= 9; ++position)
-            row.Text(440 + 11 * (position - 1), GradeLetter(player.m_defense[position]), position % 2 == 1 ? 9 : 6);
+            row.Text(440 + 11 * (position - 1), GradeLetter(player.m_defense[position]),
+                     position % 2 == 1 ? 9 : 6);
         break;
     case LIST_VIEW_BATTING_TALENT: {
         row.Hands(146, 170, player);
@@ -329,9 +332,9 @@ void CPlayerListPanel::DrawFooter() const {
     if (m_scout == nullptr)
         text += "NONE";
     else
-        text += m_scout->FirstName() + " " + m_scout->LastName() + ",  Skills: " +
-                RatingWord10(m_scout->m_scoutHitting) + " (Hitters), " + RatingWord10(m_scout->m_scoutPitching) +
-                " (Pitchers)";
+        text += m_scout->FirstName() + " " + m_scout->LastName() +
+                ",  Skills: " + RatingWord10(m_scout->m_scoutHitting) + " (Hitters), " +
+                RatingWord10(m_scout->m_scoutPitching) + " (Pitchers)";
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(6);
     DrawScreenText(m_left + 280, m_top + LIST_ROW_HEIGHT * m_visibleRows + 9, text);

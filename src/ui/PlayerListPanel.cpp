@@ -158,7 +158,8 @@ CSlotRange ListModeSlots(int listMode) {
 }
 
 bool IsExtensionCandidate(const CPlayer& player) {
-    return player.m_contract.m_years == 1 && (player.m_experience > 3 || player.m_contract.m_salary > 100000) &&
+    return player.m_contract.m_years == 1 &&
+           (player.m_experience > 3 || player.m_contract.m_salary > 100000) &&
            player.m_extension.m_salary == 0 && player.m_extension.m_isMinorLeague == 0;
 }
 

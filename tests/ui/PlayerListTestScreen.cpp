@@ -8,7 +8,8 @@
 #include "ui/commands.h"
 #include "ui/input.h"
 
-CPlayerListTestScreen::CPlayerListTestScreen(std::unique_ptr<CPlayerListPanel> panel) : m_panel(std::move(panel)) {
+CPlayerListTestScreen::CPlayerListTestScreen(std::unique_ptr<CPlayerListPanel> panel)
+    : m_panel(std::move(panel)) {
     Redraw();
 }
 

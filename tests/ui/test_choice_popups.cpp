@@ -126,7 +126,8 @@ TEST_F(ChoicePopupTest, PositionRoleAndNewPlayerPopups) {
         {"position: none", [] { return ChoosePositionOrRole(false); }, 9, "SELECT POSITION", 510, 435, 0, 10},
         {"new player: P", [] { return ChooseNewPlayerPosition(); }, 10, "SELECT POSITION", 390, 385, 1, 1},
         {"new player: RF", [] { return ChooseNewPlayerPosition(); }, 10, "SELECT POSITION", 570, 420, 9, 9},
-        {"new player: random", [] { return ChooseNewPlayerPosition(); }, 10, "SELECT POSITION", 630, 420, 10, 10},
+        {"new player: random", [] { return ChooseNewPlayerPosition(); }, 10, "SELECT POSITION", 630, 420, 10,
+         10},
     };
     for (const CCase& c : cases) {
         headless::ClearDrawLog();

@@ -89,11 +89,8 @@ TEST_F(CoachListPanelTest, TheCountIsKeptToTheRecordsTheFileHolds) {
         std::vector<int> ids;
     };
     const CCase cases[] = {
-        {100, 0, {1, 3, 4}},
-        {3, 0, {1, 3}},
-        {4, 60, {1, 3}}, // the last record cut short
-        {-5, 0, {}},
-        {0, 0, {}},
+        {100, 0, {1, 3, 4}}, {3, 0, {1, 3}}, {4, 60, {1, 3}}, // the last record cut short
+        {-5, 0, {}},         {0, 0, {}},
     };
     for (const CCase& c : cases) {
         std::string file = bytes.substr(0, bytes.size() - static_cast<std::size_t>(c.cutBytes));
@@ -116,15 +113,30 @@ TEST_F(CoachListPanelTest, RowsOfTheSkillViews) {
     };
     const CCase cases[] = {
         {COACH_VIEW_COACHING,
-         {{5, "J. Coach1 "}, {105, "Pitching Coach"}, {218, "41"}, {248, "1"}, {278, "Very Poor"}, {373, "Excellent"},
+         {{5, "J. Coach1 "},
+          {105, "Pitching Coach"},
+          {218, "41"},
+          {248, "1"},
+          {278, "Very Poor"},
+          {373, "Excellent"},
           {468, "Doesn't care."}},
          {100, 100, 100, 100, 2, 10, 100}},
         {COACH_VIEW_SCOUTING,
-         {{5, "J. Coach1 "}, {105, "Pitching Coach"}, {218, "41"}, {248, "1"}, {278, "Very Poor"}, {373, "Weak"},
+         {{5, "J. Coach1 "},
+          {105, "Pitching Coach"},
+          {218, "41"},
+          {248, "1"},
+          {278, "Very Poor"},
+          {373, "Weak"},
           {468, "Doesn't care."}},
          {100, 100, 100, 100, 2, 12, 100}},
         {COACH_VIEW_DEVELOPMENT,
-         {{5, "J. Coach1 "}, {105, "Pitching Coach"}, {218, "41"}, {248, "1"}, {278, "Fair"}, {373, "Average"},
+         {{5, "J. Coach1 "},
+          {105, "Pitching Coach"},
+          {218, "41"},
+          {248, "1"},
+          {278, "Fair"},
+          {373, "Average"},
           {468, "Doesn't care."}},
          {100, 100, 100, 100, 12, 6, 100}},
         {0, {{5, "J. Coach1 "}}, {100}},

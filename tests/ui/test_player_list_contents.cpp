@@ -24,8 +24,8 @@
 namespace {
 constexpr int LEFT = 20, TOP = 120, RIGHT = 570;
 
-std::unique_ptr<CPlayerListPanel> MakePanel(int listMode, CTeam* team = nullptr, int filter = 0, int rows = 12,
-                                            uint8_t compact = 0) {
+std::unique_ptr<CPlayerListPanel> MakePanel(int listMode, CTeam* team = nullptr, int filter = 0,
+                                            int rows = 12, uint8_t compact = 0) {
     return std::make_unique<CPlayerListPanel>(LEFT, TOP, RIGHT, rows, listMode, team, compact, filter);
 }
 
@@ -230,12 +230,12 @@ TEST_F(HandBuiltListTest, ExtensionCandidatesIgnoreTheFilterAndShowTheExtensionV
         bool candidate;
     };
     const CCase cases[] = {
-        {1, 4, 50000, 0, 0, true},     // experienced
-        {1, 0, 100001, 0, 0, true},    // well paid
-        {1, 3, 100000, 0, 0, false},   // neither
-        {2, 8, 900000, 0, 0, false},   // more than a year left
+        {1, 4, 50000, 0, 0, true},        // experienced
+        {1, 0, 100001, 0, 0, true},       // well paid
+        {1, 3, 100000, 0, 0, false},      // neither
+        {2, 8, 900000, 0, 0, false},      // more than a year left
         {1, 8, 900000, 500000, 0, false}, // already extended
-        {1, 8, 900000, 0, 1, false},   // already given a minor-league extension
+        {1, 8, 900000, 0, 1, false},      // already given a minor-league extension
     };
     CTeam team;
     std::set<int> expected;
@@ -358,18 +358,18 @@ TEST_F(HandBuiltListTest, ColumnCodesSortByTheirColumn) {
         std::vector<int> ids;
     };
     const CCase cases[] = {
-        {21, 0, 0, {2, 1, 3, 5, 4}},   // Name
-        {30, 0, 1, {3, 1, 5, 2, 4}},   // Avg
-        {30, 0, 0, {4, 2, 5, 1, 3}},   // Avg, smallest first
-        {54, 0, 1, {4, 2, 1, 5, 3}},   // Era
-        {70, 1, 1, {2, 4, 1, 5, 3}},   // Avg rating: no prior-season twin
-        {90, 0, 1, {4, 1, 3, 2, 5}},   // Age
-        {105, 0, 1, {2, 3, 5, 1, 4}},  // SS defence
-        {112, 0, 1, {1, 5, 3, 4, 2}},  // Homers talent
-        {120, 1, 1, {5, 2, 3, 1, 4}},  // BF of the prior season
-        {146, 1, 1, {5, 3, 1, 2, 4}},  // OPS of the prior season
-        {147, 0, 1, {2, 1, 5, 3, 4}},  // Salary
-        {150, 0, 1, {5, 3, 1, 4, 2}},  // Extension years
+        {21, 0, 0, {2, 1, 3, 5, 4}},  // Name
+        {30, 0, 1, {3, 1, 5, 2, 4}},  // Avg
+        {30, 0, 0, {4, 2, 5, 1, 3}},  // Avg, smallest first
+        {54, 0, 1, {4, 2, 1, 5, 3}},  // Era
+        {70, 1, 1, {2, 4, 1, 5, 3}},  // Avg rating: no prior-season twin
+        {90, 0, 1, {4, 1, 3, 2, 5}},  // Age
+        {105, 0, 1, {2, 3, 5, 1, 4}}, // SS defence
+        {112, 0, 1, {1, 5, 3, 4, 2}}, // Homers talent
+        {120, 1, 1, {5, 2, 3, 1, 4}}, // BF of the prior season
+        {146, 1, 1, {5, 3, 1, 2, 4}}, // OPS of the prior season
+        {147, 0, 1, {2, 1, 5, 3, 4}}, // Salary
+        {150, 0, 1, {5, 3, 1, 4, 2}}, // Extension years
     };
     const auto panel = MakePanel(PLAYER_LIST_FREE_AGENTS);
     for (int id = 1; id <= 5; ++id)
@@ -433,7 +433,8 @@ TEST_F(GeneratedListTest, ScoutingViewThroughTheRightDirector) {
     computer.Load(2);
     computer.BuildOrganizationListUnscouted();
     computer.LoadCoaches();
-    ASSERT_NE(human.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR), computer.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR));
+    ASSERT_NE(human.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR),
+              computer.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR));
 
     // Outside challenge mode every club is seen through its own director.
     {

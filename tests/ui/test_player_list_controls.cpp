@@ -21,7 +21,8 @@
 
 namespace {
 constexpr int LEFT = 30, TOP = 200, RIGHT = 580;
-const char* const NAMES[] = {"Ruth", "Cobb", "Aaron", "Mays", "Bench", "Ott", "Wagner", "Young", "Dean", "Foxx"};
+const char* const NAMES[] = {"Ruth", "Cobb",   "Aaron", "Mays", "Bench",
+                             "Ott",  "Wagner", "Young", "Dean", "Foxx"};
 
 std::vector<std::string> Captions(const CScreenButtons& buttons, int from) {
     std::vector<std::string> captions;
@@ -42,7 +43,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(m_display.Open(), 0);
         m_league->m_year = 2005;
-        auto panel = std::make_unique<CPlayerListPanel>(LEFT, TOP, RIGHT, 6, PLAYER_LIST_CUSTOM, nullptr, 0, 0);
+        auto panel =
+            std::make_unique<CPlayerListPanel>(LEFT, TOP, RIGHT, 6, PLAYER_LIST_CUSTOM, nullptr, 0, 0);
         for (int i = 0; i < 10; ++i) {
             CPlayer& player = m_players.Add(i + 1, NAMES[i]);
             player.m_seasonBatting.m_avg = 0.2 + 0.013 * ((i * 7) % 10);
@@ -77,12 +79,18 @@ TEST_F(PlayerListControlsTest, LayoutOfTheControls) {
         int left, top, right, bottom; // relative to the panel
     };
     const CButtonCase cases[] = {
-        {0, "Batting Stats", 10, 0, -93, 110, -75},      {3, "Batting Talent", 17, 330, -93, 440, -75},
-        {4, "General Ratings", 16, 440, -93, 550, -75},  {5, "Pitching Stats", 12, 0, -74, 110, -56},
-        {7, "Pitching Ratings", 15, 220, -74, 330, -56}, {9, "Salary Info", 19, 440, -74, 550, -56},
-        {10, "Reverse Order", 8, 0, -54, 275, -36},      {11, "Display 2004 Stats", 9, 275, -54, 550, -36},
-        {12, "Pos", 20, 0, -31, 30, -11},                {13, "Name", 21, 30, -31, 130, -11},
-        {14, "Avg", 30, 130, -31, 162, -11},             {27, "T", 23, 525, -31, 550, -11},
+        {0, "Batting Stats", 10, 0, -93, 110, -75},
+        {3, "Batting Talent", 17, 330, -93, 440, -75},
+        {4, "General Ratings", 16, 440, -93, 550, -75},
+        {5, "Pitching Stats", 12, 0, -74, 110, -56},
+        {7, "Pitching Ratings", 15, 220, -74, 330, -56},
+        {9, "Salary Info", 19, 440, -74, 550, -56},
+        {10, "Reverse Order", 8, 0, -54, 275, -36},
+        {11, "Display 2004 Stats", 9, 275, -54, 550, -36},
+        {12, "Pos", 20, 0, -31, 30, -11},
+        {13, "Name", 21, 30, -31, 130, -11},
+        {14, "Avg", 30, 130, -31, 162, -11},
+        {27, "T", 23, 525, -31, 550, -11},
     };
     ASSERT_EQ(buttons.Count(), 28);
     for (const CButtonCase& c : cases) {
@@ -104,11 +112,14 @@ TEST_F(PlayerListControlsTest, LayoutOfTheControls) {
         {"B", "T", "BF", "2B", "3B", "HR", "WP", "GS", "CG", "Sho", "R/9", "H/9", "BB/9"},
         {"B", "T", "Avg", "2B", "3B", "HR", "BB", "K", "L Avg", "L HR", "R Avg", "R HR"},
         {"B", "T", "Era", "Avg", "2B", "HR", "BB", "K", "L Avg", "L K", "R Avg", "R K"},
-        {"B", "T", "Age", "Sp", "Sta", "BS", "BH", "Role", "DR", "DS", "P", "C", "1", "2", "3", "S", "L", "C", "R"},
+        {"B", "T", "Age", "Sp", "Sta", "BS", "BH", "Role", "DR", "DS", "P", "C", "1", "2", "3", "S", "L", "C",
+         "R"},
         {"B", "T", "Hits", "Doubles", "Triples", "Homers", "Walks", "Strikeouts"},
         {"B", "T", "Hits", "Doubles", "Homers", "Walks", "Strikeouts"},
         {"Age", "Salary", "Years Left", "Extention Salary", "Extention Years"},
-        {}, {}, {},
+        {},
+        {},
+        {},
     };
     for (int mode = 1; mode <= 13; ++mode) {
         Panel().m_displayMode = mode;
@@ -163,7 +174,8 @@ TEST_F(PlayerListControlsTest, HeadersSortAndReverseOrderTurnsTheLastSortRound) 
     EXPECT_EQ(m_screen->m_lastSortCode, 30);
     EXPECT_EQ(g_sortDescending, 1);
     for (std::size_t i = 1; i < Panel().m_players.size(); ++i)
-        EXPECT_GE(Panel().m_players[i - 1]->m_seasonBatting.m_avg, Panel().m_players[i]->m_seasonBatting.m_avg);
+        EXPECT_GE(Panel().m_players[i - 1]->m_seasonBatting.m_avg,
+                  Panel().m_players[i]->m_seasonBatting.m_avg);
 
     // "Name": alphabetical.
     ClickHeader(30, 130);

@@ -133,7 +133,8 @@ protected:
     // A custom panel of both players (batter first) drawn in a display mode.
     std::unique_ptr<CPlayerListPanel> DrawnPanel(int displayMode, uint8_t compact = 0, int rows = 12,
                                                  int listMode = PLAYER_LIST_CUSTOM, CTeam* team = nullptr) {
-        auto panel = std::make_unique<CPlayerListPanel>(LEFT, TOP, RIGHT, rows, PLAYER_LIST_CUSTOM, team, compact, 0);
+        auto panel =
+            std::make_unique<CPlayerListPanel>(LEFT, TOP, RIGHT, rows, PLAYER_LIST_CUSTOM, team, compact, 0);
         panel->m_players = {PlayerById(1), PlayerById(2)};
         panel->m_listMode = listMode;
         panel->m_displayMode = displayMode;
@@ -171,8 +172,8 @@ TEST_F(PlayerListDrawingTest, ColumnsOfEveryDisplayMode) {
          {"5:SP", "33:G. Maddux ", "157:2.49", "187:10", "217:5", "247:0", "277:20", "317:123.2", "347:100",
           "377:20", "407:110", "452:.250", "497:.230", "518:R", "541:R"}},
         {4,
-         {"5:", "33:T. Gwynn ", "147:L", "170:L", "210:0", "240:0", "270:0", "300:0", "330:0", "360:0", "390:0",
-          "420:0", "460:.0", "500:.0", "540:.0"},
+         {"5:", "33:T. Gwynn ", "147:L", "170:L", "210:0", "240:0", "270:0", "300:0", "330:0", "360:0",
+          "390:0", "420:0", "460:.0", "500:.0", "540:.0"},
          {"5:SP", "33:G. Maddux ", "147:R", "170:R", "210:500", "240:20", "270:2", "300:8", "330:3", "360:20",
           "390:2", "420:1", "460:10.2", "500:7.3", "540:1.5"}},
         {5,
@@ -181,15 +182,17 @@ TEST_F(PlayerListDrawingTest, ColumnsOfEveryDisplayMode) {
          {"5:P ", "33:G. Maddux ", "147:R", "170:R", "200:0", "230:0", "260:0", "290:0", "320:0", "350:0",
           "395:0", "440:0", "485:0", "530:0"}},
         {6,
-         {"5:", "33:T. Gwynn ", "147:L", "170:L", "200:0", "230:0", "260:0", "290:0", "320:0", "350:0", "395:0",
-          "440:0", "485:0", "530:0"},
+         {"5:", "33:T. Gwynn ", "147:L", "170:L", "200:0", "230:0", "260:0", "290:0", "320:0", "350:0",
+          "395:0", "440:0", "485:0", "530:0"},
          {"5:SP", "33:G. Maddux ", "147:R", "170:R", "200:1", "230:2", "260:3", "290:4", "320:5", "350:6",
           "395:7", "440:8", "485:9", "530:0"}},
         {7,
-         {"5:CF", "33:T. Gwynn ", "147:L", "170:L", "200:33", "230:A", "260:B", "290:C", "320:D", "350:",
-          "380:*", "410:*", "440:E", "451:D", "462:C", "473:B", "484:A", "495:*", "506:E", "517:D", "528:C"},
-         {"5:P ", "33:G. Maddux ", "147:R", "170:R", "200:29", "230:*", "260:*", "290:*", "320:*", "350:SP",
-          "380:D", "410:A", "440:C", "451:*", "462:*", "473:*", "484:*", "495:*", "506:*", "517:*", "528:*"}},
+         {"5:CF",  "33:T. Gwynn ", "147:L", "170:L", "200:33", "230:A", "260:B",
+          "290:C", "320:D",        "350:",  "380:*", "410:*",  "440:E", "451:D",
+          "462:C", "473:B",        "484:A", "495:*", "506:E",  "517:D", "528:C"},
+         {"5:P ",  "33:G. Maddux ", "147:R",  "170:R", "200:29", "230:*", "260:*",
+          "290:*", "320:*",         "350:SP", "380:D", "410:A",  "440:C", "451:*",
+          "462:*", "473:*",         "484:*",  "495:*", "506:*",  "517:*", "528:*"}},
         {8,
          {"5:CF", "33:T. Gwynn ", "146:L", "170:L", "210:Good", "270:Average", "330:Fair", "390:Poor",
           "450:Brilliant", "510:Average"},
@@ -200,7 +203,8 @@ TEST_F(PlayerListDrawingTest, ColumnsOfEveryDisplayMode) {
           "450:Poor"}},
         {10,
          {"5:CF", "33:T. Gwynn ", "155:33", "250:$2.500.000", "345:1 Year", "440:$3.000.000", "540:1 Year"},
-         {"5:P ", "33:G. Maddux ", "155:29", "330:Minor League Contract", "540:Minor League Contract Extention"}},
+         {"5:P ", "33:G. Maddux ", "155:29", "330:Minor League Contract",
+          "540:Minor League Contract Extention"}},
         {11,
          {"5:CF", "33:T. Gwynn ", "165:.351", "215:12", "265:80", "315:190", "365:35", "405:7", "455:90",
           "495:20", "523:L"},
@@ -288,8 +292,18 @@ TEST_F(PlayerListDrawingTest, ContractTexts) {
     const CCase cases[] = {
         {0, 1, 1, 0, 0, {{"33", 100}, {"$2.500.000", 100}, {"1 Year", 6}}},
         {0, 1, 2, 0, 0, {{"33", 100}, {"$2.500.000", 100}, {"2 Years", 100}}},
-        {0, 1, 3, 400000, 1, {{"33", 100}, {"$2.500.000", 100}, {"3 Years", 100}, {"$400.000", 100}, {"1 Year", 100}}},
-        {0, 0, 1, 400000, 2, {{"33", 100}, {"Minor League Contract", 100}, {"$400.000", 100}, {"2 Years", 100}}},
+        {0,
+         1,
+         3,
+         400000,
+         1,
+         {{"33", 100}, {"$2.500.000", 100}, {"3 Years", 100}, {"$400.000", 100}, {"1 Year", 100}}},
+        {0,
+         0,
+         1,
+         400000,
+         2,
+         {{"33", 100}, {"Minor League Contract", 100}, {"$400.000", 100}, {"2 Years", 100}}},
         {1, 1, 1, 400000, 2, {{"33", 100}, {"Free Agent", 100}}},
     };
     CPlayer& player = *PlayerById(1);
@@ -433,7 +447,8 @@ TEST_F(PlayerListDrawingTest, FooterAndScoutingLine) {
     panel->SetScout(&scout);
     headless::ClearDrawLog();
     panel->Draw();
-    EXPECT_NE(FindDrawnText("Scouting by: Branch Rickey,  Skills: Excellent (Hitters), Fair (Pitchers)"), nullptr);
+    EXPECT_NE(FindDrawnText("Scouting by: Branch Rickey,  Skills: Excellent (Hitters), Fair (Pitchers)"),
+              nullptr);
 
     // No footer on compact panels and in the career and extension views.
     for (const int mode : {11, 12, 13}) {

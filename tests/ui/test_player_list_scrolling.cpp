@@ -76,11 +76,11 @@ TEST_F(PlayerListScrollingTest, RowUnderTheMouse) {
         int id;
     };
     const CCase cases[] = {
-        {LEFT + 100, TOP + 15, 0, 1},  {RIGHT - 41, TOP + 15, 0, 1},  {RIGHT - 40, TOP + 15, 0, 0},
-        {RIGHT - 39, TOP + 15, 0, 0},  {LEFT + 11, TOP + 15, 0, 1},   {LEFT + 10, TOP + 15, 0, 0},
-        {LEFT + 100, TOP + 5, 0, 0},   {LEFT + 100, TOP + 6, 0, 1},   {LEFT + 100, TOP + 24, 0, 1},
-        {LEFT + 100, TOP + 25, 0, 0},  {LEFT + 100, TOP + 26, 0, 2},  {LEFT + 100, TOP + 175, 0, 9},
-        {LEFT + 100, TOP + 195, 0, 0}, {LEFT + 100, TOP + 15, 5, 6},  {LEFT + 100, TOP + 175, 91, 100},
+        {LEFT + 100, TOP + 15, 0, 1},  {RIGHT - 41, TOP + 15, 0, 1}, {RIGHT - 40, TOP + 15, 0, 0},
+        {RIGHT - 39, TOP + 15, 0, 0},  {LEFT + 11, TOP + 15, 0, 1},  {LEFT + 10, TOP + 15, 0, 0},
+        {LEFT + 100, TOP + 5, 0, 0},   {LEFT + 100, TOP + 6, 0, 1},  {LEFT + 100, TOP + 24, 0, 1},
+        {LEFT + 100, TOP + 25, 0, 0},  {LEFT + 100, TOP + 26, 0, 2}, {LEFT + 100, TOP + 175, 0, 9},
+        {LEFT + 100, TOP + 195, 0, 0}, {LEFT + 100, TOP + 15, 5, 6}, {LEFT + 100, TOP + 175, 91, 100},
     };
     for (const CCase& c : cases) {
         panel->m_firstRow = c.firstRow;
@@ -145,11 +145,11 @@ TEST_F(PlayerListScrollingTest, ThumbDrag) {
         int to;
     };
     const CCase cases[] = {
-        {0, {217}, 50},      // 70 of 140 pixels down: half the list
-        {0, {284}, 91},      // to the end of the track: the last full page
-        {0, {320}, 91},      // below the track
-        {50, {100}, 0},      // above the track
-        {50, {217}, 50},     // back where it was: nothing moves
+        {0, {217}, 50},  // 70 of 140 pixels down: half the list
+        {0, {284}, 91},  // to the end of the track: the last full page
+        {0, {320}, 91},  // below the track
+        {50, {100}, 0},  // above the track
+        {50, {217}, 50}, // back where it was: nothing moves
         // Dragged above the track, the thumb waits one thumb length below the track top.
         {50, {100, 230}, 20},
     };
