@@ -86,7 +86,7 @@ int CScrollingList::RowAtMouse() const {
     const int count = RowCount();
     for (int row = 0; row < m_visibleRows; ++row) {
         const int bandTop = m_top + LIST_ROW_HEIGHT * row + 5;
-        if (y > bandTop && y < bandTop + LIST_ROW_HEIGHT && m_firstRow + row < count)
+        if (y > bandTop && y < bandTop + LIST_ROW_HEIGHT && m_firstRow + row >= 0 && m_firstRow + row < count)
             return m_firstRow + row;
     }
     return -1;
