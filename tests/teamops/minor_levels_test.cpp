@@ -1,4 +1,5 @@
-// Dealing an organisation out to its minor-league clubs by overall value.
+// Dealing an organisation out to its minor-league clubs: by grade value, each club good
+// enough by overall value.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +15,7 @@ protected:
     // A player of the organisation, put on a level (0 = none).
     void Join(int id, int value, int age, int level, int position = 3, int role = 0) {
         CPlayer& player = m_players.Add(id, "P", value, position, role);
+        player.m_overallValues[7] = static_cast<int16_t>(value); // the grade key
         player.m_age = static_cast<int16_t>(age);
         m_team.SetPlayerSlot(m_team.FindSlot(ORGANIZATION_SLOTS, 0), id);
         if (level != 0) {
@@ -58,8 +60,9 @@ TEST_F(MinorLevels, YoungsterFirstThenValueAndTheRestToA) {
 }
 
 TEST_F(MinorLevels, ClubsHoldFortyAtMost) {
+    // Designated hitters, whom no club limits by position.
     for (int id = 1; id <= 130; ++id)
-        Join(id, 300 - id / 10, 30, 0);
+        Join(id, 300 - id / 10, 30, 0, 10);
     m_team.AutoAssignMinorLevels();
     EXPECT_EQ(Club(ROSTER_LEVEL_AAA).size(), 40u);
     EXPECT_EQ(Club(ROSTER_LEVEL_AA).size(), 40u);
