@@ -53,14 +53,17 @@ void CScrollingList::UpdateThumbLength() {
     m_thumbLength = std::max(RoundToInt(m_trackLength / pages), MIN_THUMB_LENGTH);
 }
 
-int CScrollingList::ThumbTop() const {
-    const int count = RowCount();
-    int top = m_trackTop;
-    if (count > 0)
-        top += RoundToInt(static_cast<double>(m_firstRow) * m_trackLength / count);
-    if (top + m_thumbLength > m_trackTop + m_trackLength)
-        top = m_trackTop + m_trackLength - m_thumbLength;
+int ScrollThumbTop(int firstRow, int rowCount, int trackTop, int trackLength, int thumbLength) {
+    int top = trackTop;
+    if (rowCount > 0)
+        top += RoundToInt(static_cast<double>(firstRow) * trackLength / rowCount);
+    if (top + thumbLength > trackTop + trackLength)
+        top = trackTop + trackLength - thumbLength;
     return top;
+}
+
+int CScrollingList::ThumbTop() const {
+    return ScrollThumbTop(m_firstRow, RowCount(), m_trackTop, m_trackLength, m_thumbLength);
 }
 
 void CScrollingList::DrawScrollThumb() const {

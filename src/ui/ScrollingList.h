@@ -6,6 +6,10 @@
 
 constexpr int LIST_ROW_HEIGHT = 20;
 
+// Top of a scroll thumb: the first shown row's share of the track, kept inside the track.
+// The text box and the list panels use it.
+int ScrollThumbTop(int firstRow, int rowCount, int trackTop, int trackLength, int thumbLength);
+
 class CScrollingList {
 public:
     virtual ~CScrollingList() = default;
