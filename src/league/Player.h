@@ -162,6 +162,9 @@ bool SaveAllPlayers(const CPlayerList& list = g_allPlayers, const std::string& l
 // else a new slot past the end, whose number is written as the new count. 0 when all
 // 32,767 slots are in use.
 int FindFreePlayerId();
+// The same choice without writing anything; isNewSlot tells whether the id lies past the
+// end (its count still to be written by the caller, once the record is in the file).
+int PeekFreePlayerId(bool& isNewSlot);
 
 // Puts a newly made player into slot id: copies his record into the list's object at
 // id - 1 (appending, with empty slots for any gap), sets m_id, clears m_isEmptySlot,
@@ -169,6 +172,8 @@ int FindFreePlayerId();
 // so pointers to it stay valid. Returns that object, or null for an id outside
 // 1..32,767 (nothing changed).
 CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list = g_allPlayers);
+// StoreNewPlayer without the save, for a caller that has written the record itself.
+CPlayer* PlaceNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list = g_allPlayers);
 
 // retired.dat: the same layout as players.dat, by retired slot number.
 int ReadRetiredCount();

@@ -194,7 +194,8 @@ bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
     return true;
 }
 
-int FindFreePlayerId() {
+int PeekFreePlayerId(bool& isNewSlot) {
+    isNewSlot = false;
     for (std::size_t n = 1; n <= g_allPlayers.size() && n <= MAX_PLAYER_SLOTS; ++n) {
         const CPlayer* player = g_allPlayers[n - 1].get();
         if (player == nullptr || player->m_isEmptySlot != 0)
@@ -204,11 +205,19 @@ int FindFreePlayerId() {
     const int n = std::max<int>(ReadPlayerCount(), static_cast<int>(g_allPlayers.size())) + 1;
     if (n > MAX_PLAYER_SLOTS)
         return 0;
-    WritePlayerCount(n);
+    isNewSlot = true;
     return n;
 }
 
-CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) {
+int FindFreePlayerId() {
+    bool isNewSlot = false;
+    const int n = PeekFreePlayerId(isNewSlot);
+    if (isNewSlot)
+        WritePlayerCount(n);
+    return n;
+}
+
+CPlayer* PlaceNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) {
     if (!IsValidSlot(id))
         return nullptr;
     while (list.size() + 1 < static_cast<std::size_t>(id)) {
@@ -221,8 +230,14 @@ CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) 
     player.ClearTransient();
     player.m_id = static_cast<int16_t>(id);
     player.m_isEmptySlot = 0;
-    player.Save(id);
     return &player;
+}
+
+CPlayer* StoreNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) {
+    CPlayer* player = PlaceNewPlayer(record, id, list);
+    if (player != nullptr)
+        player->Save(id);
+    return player;
 }
 
 int ReadRetiredCount() { return ReadSlotCount(LeaguePath(RETIRED_FILE)); }

@@ -165,6 +165,10 @@ public:
     // organisation slot and a level slot. False (nothing changed) for id 0, an id that
     // names no player, or a full organisation.
     bool AddPlayerToOrganization(int playerId);
+    // Keeps the active roster and the disabled list and deals everybody else of the
+    // organisation out to AAA, AA and A (at most 40 each) by overall value: the youngsters
+    // good enough for AAA first, then the others good enough, the same for AA, the rest to A.
+    void AutoAssignMinorLevels();
 
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused

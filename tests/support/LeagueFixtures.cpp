@@ -1,5 +1,7 @@
 #include "support/LeagueFixtures.h"
 
+#include <gtest/gtest.h>
+
 CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
     g_league = std::make_unique<CLeague>();
     g_league->m_teamCount = static_cast<int16_t>(teamCount);
@@ -7,7 +9,36 @@ CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
     g_league->m_rosterLimit = 25;
 }
 
-CTestLeague::~CTestLeague() { g_league = std::move(m_saved); }
+CTestLeague::CTestLeague(const CTestLeagueSpec& spec)
+    : m_saved(std::move(g_league)), m_savedFeats(std::move(g_specialFeats)),
+      m_savedInjuries(std::move(g_injuryTypes)), m_savedPlayers(std::move(g_allPlayers)),
+      m_folder(std::make_unique<CTempProgramFolder>("")) {
+    g_injuryTypes.clear();
+    g_allPlayers.clear();
+    g_specialFeats = std::make_unique<CSpecialFeats>();
+    const std::string problem = CheckTestLeagueSpec(spec);
+    m_built = problem.empty() && BuildTestLeague(spec, "test.lg");
+    if (!problem.empty())
+        ADD_FAILURE() << "The test league cannot be built: " << problem;
+    else if (!m_built)
+        ADD_FAILURE() << "The test league could not be written";
+    // Loaded afresh, as the start-up loads a league.
+    g_league = std::make_unique<CLeague>();
+    if (!m_built)
+        return;
+    g_league->Load();
+    ReadInjuryTypes();
+    LoadAllPlayers();
+}
+
+CTestLeague::~CTestLeague() {
+    g_league = std::move(m_saved);
+    if (!m_folder)
+        return;
+    g_specialFeats = std::move(m_savedFeats);
+    g_injuryTypes = std::move(m_savedInjuries);
+    g_allPlayers = std::move(m_savedPlayers);
+}
 
 CTestPlayers::CTestPlayers() : m_saved(std::move(g_allPlayers)) { g_allPlayers.clear(); }
 

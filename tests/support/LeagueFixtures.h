@@ -1,19 +1,28 @@
-// Small league fixtures for tests of records that work on the loaded league: a league
-// record in g_league and players in g_allPlayers. Each restores what it replaced when it
-// goes.
+// League fixtures for tests that work on the loaded league: a league record in g_league,
+// players in g_allPlayers, or a whole generated league. Each restores what it replaced
+// when it goes.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/SpecialFeats.h"
+#include "setup/TestLeagueBuilder.h"
+#include "support/TempFolder.h"
 
-// A fresh league record as g_league with the team count and a roster limit of 25.
+// Either a fresh league record as g_league with the team count and a roster limit of 25,
+// or (from a spec) a whole league built with BuildTestLeague in a temporary program folder
+// and loaded as the program's start-up loads it: g_league with its era, g_specialFeats,
+// g_injuryTypes and g_allPlayers. A spec that cannot be built fails the test with the reason
+// and leaves an empty league. Everything is restored, and the folder removed, at the end.
 class CTestLeague {
 public:
     explicit CTestLeague(int teamCount = 2);
+    explicit CTestLeague(const CTestLeagueSpec& spec);
     ~CTestLeague();
     CTestLeague(const CTestLeague&) = delete;
     CTestLeague& operator=(const CTestLeague&) = delete;
@@ -21,8 +30,18 @@ public:
     CLeague& operator*() const { return *g_league; }
     CLeague* operator->() const { return g_league.get(); }
 
+    // The built league's program folder; null for a league record alone.
+    const CTempProgramFolder* Folder() const { return m_folder.get(); }
+    // Whether the build succeeded (always true for a league record alone).
+    bool IsBuilt() const { return m_built; }
+
 private:
     std::unique_ptr<CLeague> m_saved;
+    std::unique_ptr<CSpecialFeats> m_savedFeats;
+    CObjectList<CInjuryType> m_savedInjuries;
+    CPlayerList m_savedPlayers;
+    std::unique_ptr<CTempProgramFolder> m_folder;
+    bool m_built = true;
 };
 
 // g_allPlayers for one test: starts empty; players are added by id (the slots before

@@ -1,0 +1,19 @@
+// The name lists loaded for the length of one generation batch and emptied at its end.
+#pragma once
+
+#include "league/NameLists.h"
+#include "ui/objectlists.h"
+
+class CNameListsForBatch {
+public:
+    CNameListsForBatch() {
+        LoadLastNames();
+        LoadFirstNames();
+    }
+    ~CNameListsForBatch() {
+        DeleteAllObjects(g_lastNames);
+        DeleteAllObjects(g_firstNames);
+    }
+    CNameListsForBatch(const CNameListsForBatch&) = delete;
+    CNameListsForBatch& operator=(const CNameListsForBatch&) = delete;
+};
