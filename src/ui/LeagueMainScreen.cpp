@@ -166,8 +166,10 @@ bool RunsSomething(int command) {
            command == CMD_LEAGUE_LEADERS || (command >= CMD_HISTORY && command <= CMD_SPRING_TRAINING);
 }
 
+// After a screen: closed, or left with a code of this screen's own (or none), which the next pass
+// would drop without drawing the standings over what that screen showed.
 void CloseToRedraw() {
-    if (g_command == CMD_CLOSE)
+    if (g_command == CMD_CLOSE || g_command < SHARED_CODES)
         g_command = CMD_REDRAW;
 }
 
@@ -211,7 +213,23 @@ bool CLeagueMainScreen::RunPass() {
         Draw();
     }
     LoopIdleHook();
+    // A code another screen handed over is acted on first: no input may replace it.
+    if (g_command == CMD_NONE)
+        TakeInput();
 
+    if (g_command != CMD_NONE)
+        Dispatch();
+    if (g_command >= CMD_TEAM_ROSTER && g_command <= CMD_TEAM_COACHES + 1)
+        RunTeamSection();
+    if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100)
+        RunTeamSelection();
+
+    if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
+        g_command = AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
+    return g_command != CMD_QUIT;
+}
+
+void CLeagueMainScreen::TakeInput() {
     if (g_menuBar)
         g_menuBar->Update();
     if (m_displaySelector)
@@ -235,17 +253,6 @@ bool CLeagueMainScreen::RunPass() {
         m_newsTicker->ScrollAndDraw();
         m_tickerTime = GetTickCount();
     }
-
-    if (g_command != CMD_NONE)
-        Dispatch();
-    if (g_command >= CMD_TEAM_ROSTER && g_command <= CMD_TEAM_COACHES + 1)
-        RunTeamSection();
-    if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100)
-        RunTeamSelection();
-
-    if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
-        g_command = AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
-    return g_command != CMD_QUIT;
 }
 
 void CLeagueMainScreen::RunTarget(const std::function<void()>& target, const char* caption) {
@@ -414,6 +421,10 @@ void CLeagueMainScreen::RunTeamSection() {
 void CLeagueMainScreen::RunTeamSelection() {
     m_askPassword = false;
     const int number = g_command - CMD_SELECT_TEAM_BASE;
+    if (!IsTeamNumber(number)) {
+        g_command = CMD_REDRAW;
+        return;
+    }
     if (m_targets.showIncomingTradeOffers)
         m_targets.showIncomingTradeOffers(number);
     g_selectedTeam = number;

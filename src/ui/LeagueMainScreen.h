@@ -57,6 +57,8 @@ public:
 private:
     // One pass of the loop; false once the program is to end.
     bool RunPass();
+    // Menus on hover, a click, one window message (Escape), the ticker.
+    void TakeInput();
     void Dispatch();
     void SelectDisplayMode(int mode);
     void RunExhibitionGame();

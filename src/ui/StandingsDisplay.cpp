@@ -36,16 +36,26 @@ constexpr int HUMAN_COLOR = 2;
 struct CColumn {
     const char* word;
     int offset;
+    int align = TEXT_ALIGN_RIGHT;
 };
 
-const CColumn STANDARD_HEADER[] = {{"Team", 5},   {"W", 180},  {"L", 220},
-                                   {"PCT.", 290}, {"GB", 350}, {"Streak", 405}};
+const CColumn STANDARD_HEADER[] = {
+    {"Team", 5, TEXT_ALIGN_LEFT}, {"W", 180}, {"L", 220}, {"PCT.", 290}, {"GB", 350}, {"Streak", 405}};
 const CColumn STANDARD_MAGIC = {"Magic #", 450};
 const CColumn STANDARD_LAST_TEN = {"Last 10", 455};
 // A pair of cells (W and L) has its word over the second.
-const CColumn EXPANDED_HEADER[] = {{"Team", 5},    {"Total", 197},  {"Pct.", 247},  {"Home", 296},
-                                   {"Away", 345},  {"X-Inn", 394},  {"1-Run", 443}, {"vsRHP", 492},
-                                   {"vsLHP", 541}, {"Last10", 590}, {"AVG", 630},   {"ERA", 670},
+const CColumn EXPANDED_HEADER[] = {{"Team", 5, TEXT_ALIGN_LEFT},
+                                   {"Total", 197},
+                                   {"Pct.", 247},
+                                   {"Home", 296},
+                                   {"Away", 345},
+                                   {"X-Inn", 394},
+                                   {"1-Run", 443},
+                                   {"vsRHP", 492},
+                                   {"vsLHP", 541},
+                                   {"Last10", 590},
+                                   {"AVG", 630},
+                                   {"ERA", 670},
                                    {"Magic", 707}};
 constexpr int SEPTEMBER = 9;
 
@@ -108,8 +118,7 @@ private:
     }
     void Header(int x, int y, const CColumn* columns, std::size_t count) const {
         for (std::size_t i = 0; i < count; ++i)
-            Text(x + columns[i].offset, y, HEADER_FONT, TITLE_COLOR,
-                 i == 0 ? TEXT_ALIGN_LEFT : TEXT_ALIGN_RIGHT, columns[i].word);
+            Text(x + columns[i].offset, y, HEADER_FONT, TITLE_COLOR, columns[i].align, columns[i].word);
     }
     // The raised face of a row with the team's name; the row is the team's hit area.
     void RowStart(const CTeam& team, int x, int y, int width, int nameColor) {
