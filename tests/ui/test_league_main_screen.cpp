@@ -472,6 +472,22 @@ TEST_F(MainScreenTest, SaveLeagueWritesTheLeaguePlayersAndFeats) {
     EXPECT_EQ(written, (std::vector<std::string>{"league.dat", "players.dat", "special.dat"}));
 }
 
+TEST_F(MainScreenTest, TheTickerMovesWhileNothingIsPending) {
+    for (int i = 0; i < 3; ++i) {
+        headless::Advance(25);
+        headless::MoveMouse(600, 600 + i);
+    }
+    ScriptQuit();
+    RunScreen(CMainScreenTargets());
+    std::vector<int> steps;
+    for (const CDrawRecord& r : headless::DrawLog())
+        if (r.kind == EDrawKind::Text && r.top == 741 && r.text.find("NO NEWS") != std::string::npos)
+            steps.push_back(r.left);
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], -1);
+    EXPECT_EQ(steps[1], -2);
+}
+
 TEST_F(MainScreenTest, ARestoredDisplayIsDrawnOnceMore) {
     // The first minimise and activation come while the window is being made.
     headless::Minimize();
