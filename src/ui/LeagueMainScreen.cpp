@@ -255,7 +255,7 @@ void CLeagueMainScreen::TakeInput() {
     }
 }
 
-void CLeagueMainScreen::RunTarget(const std::function<void()>& target, const char* caption) {
+void CLeagueMainScreen::RunTarget(const std::function<void()>& target, const std::string& caption) {
     if (target) {
         target();
         return;
@@ -266,12 +266,7 @@ void CLeagueMainScreen::RunTarget(const std::function<void()>& target, const cha
 
 void CLeagueMainScreen::RunTeamTarget(const std::function<void(CTeam&)>& target, CTeam& team,
                                       const std::string& caption) {
-    if (target) {
-        target(team);
-        return;
-    }
-    ShowMessage(caption, NOT_AVAILABLE);
-    g_command = CMD_CLOSE;
+    RunTarget(target ? std::function<void()>([&target, &team] { target(team); }) : nullptr, caption);
 }
 
 void CLeagueMainScreen::Dispatch() {

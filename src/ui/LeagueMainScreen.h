@@ -65,7 +65,7 @@ private:
     void RunTeamSection();
     void RunTeamSelection();
     // Runs the target, or the notice for a screen that does not exist yet.
-    void RunTarget(const std::function<void()>& target, const char* caption);
+    void RunTarget(const std::function<void()>& target, const std::string& caption);
     void RunTeamTarget(const std::function<void(CTeam&)>& target, CTeam& team, const std::string& caption);
 
     const CMainScreenTargets& m_targets;

@@ -13,57 +13,50 @@
 
 #include "ui/ScreenButtons.h"
 
+// The buttons of a list and the keyboard focus among them.
+class CPickListScreen {
+public:
+    bool HandleClick() { return m_buttons.HandleClick(); }
+    void FocusNext() { m_buttons.FocusNext(); }
+    void FocusPrevious() { m_buttons.FocusPrevious(); }
+    void ActivateFocused() { m_buttons.ActivateFocused(); }
+    const CScreenButtons& Buttons() const { return m_buttons; }
+
+protected:
+    CScreenButtons m_buttons;
+};
+
 // Every park of Park.dat, 25 to a column (x 160, 520, then 880 for all the rest).
-class CParkPickScreen {
+class CParkPickScreen : public CPickListScreen {
 public:
     CParkPickScreen();
     void Draw();
     // The park number, or 0.
     int Run();
-    bool HandleClick() { return m_buttons.HandleClick(); }
-    void FocusNext() { m_buttons.FocusNext(); }
-    void FocusPrevious() { m_buttons.FocusPrevious(); }
-    void ActivateFocused() { m_buttons.ActivateFocused(); }
-    const CScreenButtons& Buttons() const { return m_buttons; }
-
-private:
-    CScreenButtons m_buttons;
 };
 
 // Every team of the league under a title: a column per league, its divisions last to first.
-class CTeamPickScreen {
+class CTeamPickScreen : public CPickListScreen {
 public:
     explicit CTeamPickScreen(std::string title);
     void Draw();
     // The team's number, or 0.
     int Run();
-    bool HandleClick() { return m_buttons.HandleClick(); }
-    void FocusNext() { m_buttons.FocusNext(); }
-    void FocusPrevious() { m_buttons.FocusPrevious(); }
-    void ActivateFocused() { m_buttons.ActivateFocused(); }
-    const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
-    CScreenButtons m_buttons;
     std::string m_title;
 };
 
 // The league folders of the program folder ("LOAD LEAGUE"), 12 to a column, and "Cancel".
-class CLeaguePickScreen {
+class CLeaguePickScreen : public CPickListScreen {
 public:
     CLeaguePickScreen();
     void Draw();
     // The position (1, 2 ...) of the chosen name in FolderNames(), or 0.
     int Run();
-    bool HandleClick() { return m_buttons.HandleClick(); }
-    void FocusNext() { m_buttons.FocusNext(); }
-    void FocusPrevious() { m_buttons.FocusPrevious(); }
-    void ActivateFocused() { m_buttons.ActivateFocused(); }
-    const CScreenButtons& Buttons() const { return m_buttons; }
     const std::vector<std::string>& FolderNames() const { return m_folderNames; }
 
 private:
-    CScreenButtons m_buttons;
     std::vector<std::string> m_folderNames;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/StandingsDisplay.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -57,6 +58,12 @@ const CColumn EXPANDED_HEADER[] = {{"Team", 5, TEXT_ALIGN_LEFT},
                                    {"AVG", 630},
                                    {"ERA", 670},
                                    {"Magic", 707}};
+// Where the won-lost cells of the standard and wild-card rows stand.
+struct CRecordColumns {
+    int wins, losses, percentage, behind, streak;
+};
+constexpr CRecordColumns STANDARD_CELLS = {180, 220, 290, 350, 405};
+constexpr CRecordColumns WILD_CARD_CELLS = {170, 210, 260, 320, 360};
 constexpr int SEPTEMBER = 9;
 
 bool IsTeamNumber(int number) { return g_league && number >= 1 && number <= g_league->GetTeamCount(); }
@@ -93,6 +100,12 @@ private:
     void WalkExpanded(int leagueIndex);
     void WalkWildCard();
     void WalkBracket();
+    // The divisions of a league from the last to the first below the league's title at y: each
+    // division's title centred on x, the column header under the first one (header gets its y),
+    // and its teams computed, saved and handed to row with their row's y.
+    void WalkDivisions(const CLeagueConference& league, int x, int y, bool shadowed, int headerOffset,
+                       const std::function<void(int)>& header,
+                       const std::function<void(const CTeam&, int)>& row);
     void BracketBox(int team, int wins, int x, int y);
 
     void Panel(int tile, int x, int y, int width, int height, int alpha) const {
@@ -115,6 +128,13 @@ private:
     }
     void Cell(int x, int y, int font, const std::string& text) const {
         Text(x, y, font, CELL_COLOR, TEXT_ALIGN_RIGHT, text);
+    }
+    void RecordCells(const CTeam& team, int x, int y, const CRecordColumns& at) const {
+        Cell(x + at.wins, y, ROW_FONT, IntToString(team.m_wins));
+        Cell(x + at.losses, y, ROW_FONT, IntToString(team.m_losses));
+        Cell(x + at.percentage, y, ROW_FONT, FormatDecimal(team.m_winPct, 3));
+        Cell(x + at.behind, y, ROW_FONT, FormatGamesBehind(team.m_gamesBehind));
+        Cell(x + at.streak, y, ROW_FONT, FormatStreak(team.m_streak));
     }
     void Header(int x, int y, const CColumn* columns, std::size_t count) const {
         for (std::size_t i = 0; i < count; ++i)
@@ -153,6 +173,27 @@ int SlotsInUse(const CLeagueConference& league) {
     return slots;
 }
 
+void CStandingsWalk::WalkDivisions(const CLeagueConference& league, int x, int y, bool shadowed,
+                                   int headerOffset, const std::function<void(int)>& header,
+                                   const std::function<void(const CTeam&, int)>& row) {
+    bool first = true;
+    for (int d = league.GetDivisionCount() - 1; d >= 0; --d) {
+        y += first ? 40 : 30;
+        Text(x, y - 10, TITLE_FONT, TITLE_COLOR, TEXT_ALIGN_CENTER, league.GetDivisionName(d), shadowed);
+        if (first) {
+            header(y + headerOffset);
+            y += 15;
+            first = false;
+        }
+        CObjectList<CTeam> teams = LoadDivisionTeams(league, d);
+        ComputeStandings(teams, true);
+        for (const auto& team : teams) {
+            y += ROW_STEP;
+            row(*team, y);
+        }
+    }
+}
+
 void CStandingsWalk::WalkStandard() {
     const int leagueCount = g_league->GetLeagueCount();
     // The panels of both leagues are as high as the taller one's content; the 15 pixels are
@@ -167,88 +208,66 @@ void CStandingsWalk::WalkStandard() {
     for (int j = 0; j < leagueCount; ++j) {
         const CLeagueConference& league = g_league->GetConference(j);
         const int x = 25 + 500 * j;
-        int y = TOP;
+        const int y = TOP;
         Panel(1, x - 10, y - 5, 490, height, 150);
         Text(x + 235, y, TITLE_FONT, TITLE_COLOR, TEXT_ALIGN_CENTER, league.GetName(), true);
-        bool first = true;
-        for (int d = league.GetDivisionCount() - 1; d >= 0; --d) {
-            y += first ? 40 : 30;
-            Text(x + 235, y - 10, TITLE_FONT, TITLE_COLOR, TEXT_ALIGN_CENTER, league.GetDivisionName(d),
-                 true);
-            if (first) {
-                Header(x, y + 19, STANDARD_HEADER, std::size(STANDARD_HEADER));
-                Header(x, y + 19, september ? &STANDARD_MAGIC : &STANDARD_LAST_TEN, 1);
-                y += 15;
-                first = false;
-            }
-            CObjectList<CTeam> teams = LoadDivisionTeams(league, d);
-            ComputeStandings(teams, true);
-            for (const auto& team : teams) {
-                y += ROW_STEP;
-                RowStart(*team, x, y, 470, NameColor(*team));
-                const int cellY = y + 1;
-                Cell(x + 180, cellY, ROW_FONT, IntToString(team->m_wins));
-                Cell(x + 220, cellY, ROW_FONT, IntToString(team->m_losses));
-                Cell(x + 290, cellY, ROW_FONT, FormatDecimal(team->m_winPct, 3));
-                Cell(x + 350, cellY, ROW_FONT, FormatGamesBehind(team->m_gamesBehind));
-                Cell(x + 405, cellY, ROW_FONT, FormatStreak(team->m_streak));
+        WalkDivisions(
+            league, x + 235, y, true, 19,
+            [&](int headerY) {
+                Header(x, headerY, STANDARD_HEADER, std::size(STANDARD_HEADER));
+                Header(x, headerY, september ? &STANDARD_MAGIC : &STANDARD_LAST_TEN, 1);
+            },
+            [&](const CTeam& team, int rowY) {
+                RowStart(team, x, rowY, 470, NameColor(team));
+                RecordCells(team, x, rowY + 1, STANDARD_CELLS);
                 if (september)
-                    Cell(x + STANDARD_MAGIC.offset, cellY, ROW_FONT, FormatMagicNumber(team->m_magicNumber));
+                    Cell(x + STANDARD_MAGIC.offset, rowY + 1, ROW_FONT,
+                         FormatMagicNumber(team.m_magicNumber));
                 else
-                    Cell(x + STANDARD_LAST_TEN.offset, cellY, ROW_FONT, FormatLastTen(*team));
-            }
-        }
+                    Cell(x + STANDARD_LAST_TEN.offset, rowY + 1, ROW_FONT, FormatLastTen(team));
+            });
     }
 }
 
 void CStandingsWalk::WalkExpanded(int leagueIndex) {
     const CLeagueConference& league = g_league->GetConference(leagueIndex);
     const int x = 130;
-    int y = TOP;
+    const int y = TOP;
     Panel(1, x - 10, y - 5, 780, 55 + 30 * league.GetDivisionCount() + ROW_STEP * SlotsInUse(league), 150);
     Text(x + 375, y, TITLE_FONT, TITLE_COLOR, TEXT_ALIGN_CENTER, league.GetName());
-    bool first = true;
-    for (int d = league.GetDivisionCount() - 1; d >= 0; --d) {
-        y += first ? 40 : 30;
-        Text(x + 375, y - 10, TITLE_FONT, TITLE_COLOR, TEXT_ALIGN_CENTER, league.GetDivisionName(d));
-        if (first) {
-            Header(x, y + 15, EXPANDED_HEADER, std::size(EXPANDED_HEADER));
-            y += 15;
-            first = false;
-        }
-        CObjectList<CTeam> teams = LoadDivisionTeams(league, d);
-        ComputeStandings(teams, true);
-        for (const auto& team : teams) {
-            y += ROW_STEP;
-            RowStart(*team, x, y, 750, CELL_COLOR);
+    WalkDivisions(
+        league, x + 375, y, false, 15,
+        [&](int headerY) { Header(x, headerY, EXPANDED_HEADER, std::size(EXPANDED_HEADER)); },
+        [&](const CTeam& team, int rowY) {
+            RowStart(team, x, rowY, 750, CELL_COLOR);
+            if (!m_draw)
+                return;
             const std::pair<int, std::string> cells[] = {
-                {170, IntToString(team->m_wins)},
-                {197, IntToString(team->m_losses)},
-                {247, FormatDecimal(team->m_winPct, 3)},
-                {274, IntToString(team->m_homeWins)},
-                {296, IntToString(team->m_homeLosses)},
-                {323, IntToString(team->m_awayWins)},
-                {345, IntToString(team->m_awayLosses)},
-                {372, IntToString(team->m_extraInningWins)},
-                {394, IntToString(team->m_extraInningLosses)},
-                {421, IntToString(team->m_oneRunWins)},
-                {443, IntToString(team->m_oneRunLosses)},
-                {470, IntToString(team->m_winsVsRhp)},
-                {492, IntToString(team->m_lossesVsRhp)},
-                {519, IntToString(team->m_winsVsLhp)},
-                {541, IntToString(team->m_lossesVsLhp)},
-                {568, IntToString(LastTenWins(*team))},
-                {590, IntToString(LastTenLosses(*team))},
-                {630, FormatDecimal(team->m_battingTotals.m_avg, 3)},
-                {670, FormatDecimal(team->m_pitchingTotals.m_era, 2)},
+                {170, IntToString(team.m_wins)},
+                {197, IntToString(team.m_losses)},
+                {247, FormatDecimal(team.m_winPct, 3)},
+                {274, IntToString(team.m_homeWins)},
+                {296, IntToString(team.m_homeLosses)},
+                {323, IntToString(team.m_awayWins)},
+                {345, IntToString(team.m_awayLosses)},
+                {372, IntToString(team.m_extraInningWins)},
+                {394, IntToString(team.m_extraInningLosses)},
+                {421, IntToString(team.m_oneRunWins)},
+                {443, IntToString(team.m_oneRunLosses)},
+                {470, IntToString(team.m_winsVsRhp)},
+                {492, IntToString(team.m_lossesVsRhp)},
+                {519, IntToString(team.m_winsVsLhp)},
+                {541, IntToString(team.m_lossesVsLhp)},
+                {568, IntToString(LastTenWins(team))},
+                {590, IntToString(LastTenLosses(team))},
+                {630, FormatDecimal(team.m_battingTotals.m_avg, 3)},
+                {670, FormatDecimal(team.m_pitchingTotals.m_era, 2)},
                 // Shown in every month here.
-                {707, FormatMagicNumber(team->m_magicNumber)},
+                {707, FormatMagicNumber(team.m_magicNumber)},
             };
-            if (m_draw)
-                for (const auto& [offset, text] : cells)
-                    Cell(x + offset, y + 2, EXPANDED_CELL_FONT, text);
-        }
-    }
+            for (const auto& [offset, text] : cells)
+                Cell(x + offset, rowY + 2, EXPANDED_CELL_FONT, text);
+        });
 }
 
 void CStandingsWalk::WalkWildCard() {
@@ -270,12 +289,7 @@ void CStandingsWalk::WalkWildCard() {
         for (const auto& team : teams) {
             y += ROW_STEP;
             RowStart(*team, x, y, 390, NameColor(*team));
-            const int cellY = y + 1;
-            Cell(x + 170, cellY, ROW_FONT, IntToString(team->m_wins));
-            Cell(x + 210, cellY, ROW_FONT, IntToString(team->m_losses));
-            Cell(x + 260, cellY, ROW_FONT, FormatDecimal(team->m_winPct, 3));
-            Cell(x + 320, cellY, ROW_FONT, FormatGamesBehind(team->m_gamesBehind));
-            Cell(x + 360, cellY, ROW_FONT, FormatStreak(team->m_streak));
+            RecordCells(*team, x, y + 1, WILD_CARD_CELLS);
         }
     }
 }
