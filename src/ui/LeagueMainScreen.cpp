@@ -194,8 +194,11 @@ void CLeagueMainScreen::Run() {
 }
 
 bool CLeagueMainScreen::RunPass() {
-    if (g_command >= SHARED_CODES && g_command != CMD_REDRAW && !RunsSomething(g_command))
+    if (g_command >= SHARED_CODES && g_command != CMD_REDRAW && !RunsSomething(g_command)) {
+        // A team handed over that is no team of the league leaves no password question pending.
+        m_askPassword = false;
         g_command = CMD_REDRAW;
+    }
     // A code from this screen's controls or a redraw is used up here; another screen's code
     // stays and is acted on in this pass, without the standings being drawn first.
     if (g_command < SHARED_CODES || g_command == CMD_REDRAW) {
