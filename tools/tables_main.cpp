@@ -1,5 +1,6 @@
 // Writes the program folder's tables and fonts: names.dat, fnames.dat, injury.txt and Eras.dat
-// from data/, Graphics.INI when the folder has none, and the screen fonts with their licences.
+// from data/, Graphics.INI when the folder has none, the screen fonts with their licences, and
+// the default league when the folder has none.
 //
 // Usage: korvane_tables <data folder> <program folder>
 //
@@ -12,8 +13,12 @@
 #include "FontSources.h"
 #include "TextSources.h"
 #include "league/Era.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/TestLeagueBuilder.h"
 
 namespace {
 
@@ -111,6 +116,30 @@ void CopyIfChanged(const std::string& from, const std::string& to) {
     WriteIfChanged(to, *bytes);
 }
 
+// The default league (car2000.lg): 20 generated teams in 2 leagues of 2 divisions, playing
+// April to September. Built once; a league folder that exists belongs to the user. It is
+// built under another name first, so a failed build leaves no half league behind.
+void BuildDefaultLeague(const std::string& programFolder) {
+    const std::string target = programFolder + DEFAULT_LEAGUE_FOLDER;
+    if (FolderExists(target))
+        return;
+    const std::string building = std::string(DEFAULT_LEAGUE_FOLDER) + ".building";
+    g_programFolder = programFolder;
+    RemoveFolder(programFolder + building); // what an interrupted build left
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 20;
+    spec.m_divisionsPerLeague = 2;
+    spec.m_scheduleDays = 183;
+    spec.m_writeProgramFiles = false;
+    const bool built = BuildTestLeague(spec, building);
+    g_league.reset();
+    g_allPlayers.clear();
+    if (!built || !RenamePath(programFolder + building, target)) {
+        RemoveFolder(programFolder + building);
+        throw CBuildError(target + ": the default league could not be built");
+    }
+}
+
 void Build(const std::string& dataFolder, const std::string& programFolder) {
     if (!CreateFolders(programFolder + "graphics/licences"))
         throw CBuildError(programFolder + ": cannot be made");
@@ -133,11 +162,11 @@ void Build(const std::string& dataFolder, const std::string& programFolder) {
         // package so the licence can still be found.
         std::fprintf(stderr, "warning: %s is missing; writing a pointer to the package instead\n",
                      licence.installed);
-        WriteIfChanged(target, std::string("The licence of these fonts is the one of the Debian package named in "
-                                           "this file's name; see its copyright file.\n"));
+        WriteIfChanged(target,
+                       std::string("The licence of these fonts is the one of the Debian package named in "
+                                   "this file's name; see its copyright file.\n"));
     }
-    // The default league folder (car2000.lg) is assembled here once the league builder
-    // exists; until then a fresh program folder starts on an empty league.
+    BuildDefaultLeague(programFolder);
 }
 
 } // namespace

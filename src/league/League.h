@@ -336,6 +336,15 @@ public:
     // (season simulation).
     void ComputeAverageRatingsByPosition();
 
+    // The league's news logs (season simulation, season/NewsLogs.h): one entry each,
+    // under a day header when the entry opens a new day in its log. League news is also
+    // copied to news/today.txt.
+    void AppendLeagueNews(const std::string& text);
+    void AppendInjuryNews(const std::string& text);
+    void AppendTransactionNews(const std::string& text);
+    // One line of news/lhistory.txt, no header.
+    void AppendLeagueHistory(const std::string& text);
+
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }

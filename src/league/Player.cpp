@@ -33,6 +33,7 @@ void CPlayer::ClearTransient() {
     m_recentBatting = CBattingLine{};
     m_recentPitching = CPitchingLine{};
     m_sortScore = 0;
+    m_previousLevel = 0;
 }
 
 void CPlayer::ClearGameLines() {

@@ -43,7 +43,8 @@ struct CGameDayState {
     uint16_t m_gamePitches = 0;
     int16_t m_gamePositions[5] = {};
     uint16_t m_pitchLimit = 0;
-    int16_t m_hotCold = 0;         // 1 hot, 2 cold
+    int16_t m_hotCold = 0;         // pre-game form: 1 hot, 2 cold
+    int16_t m_formGames = 0;       // the recent games over which the form holds
     int16_t m_leaderRanks[8] = {}; // 1..10 among the league leaders, 0 outside
     uint16_t m_warmUpCount = 0;
     uint16_t m_gameInjuryKind = 0;
@@ -117,6 +118,7 @@ public:
     CPitchingLine m_gamePitching{};
     CPitchingLine m_recentPitching{};
     double m_sortScore = 0; // a score the caller computes before sorting
+    int m_previousLevel = 0; // roster level when a level assignment began
 };
 
 // Innings pitched as a number: whole innings + thirds x 0.333 (the program's constant).

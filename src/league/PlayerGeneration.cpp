@@ -153,6 +153,19 @@ void GenerateRatingsForCode(CPlayer& player, int position) {
     player.m_isPitcher = player.m_position == POSITION_PITCHER ? 1 : 0;
 }
 
+// Ratings, grades, values and character of a draft youngster or a free agent; a youngster is
+// cut to today's prospect, keeping the 1..5 grades (his potential) of the full player.
+void RateNewPlayer(CPlayer& player, int position, bool youngster) {
+    GenerateRatingsForCode(player, position);
+    CompleteRatings(player);
+    SetCharacter(player);
+    if (youngster) {
+        ReduceToProspectRatings(player);
+        ComputeRatingGrades(player);
+        ComputeOverallValues(player);
+    }
+}
+
 // The record first, then (for a slot past the end) the count, then the list: a failed write
 // leaves no counted slot without its record.
 CPlayer* StoreGeneratedPlayer(std::unique_ptr<CPlayer> player, int id, bool isNewSlot) {
@@ -288,14 +301,7 @@ CPlayer* GenerateRandomPlayer(bool youngster) {
     if (g_generateStarPlayer)
         g_generateWeakPlayer = 0;
 
-    GenerateRatingsForCode(*player, DrawFromBands(POSITION_DRAW, RANDOM_PLAYER_POSITIONS));
-    CompleteRatings(*player);
-    SetCharacter(*player);
-    if (youngster) {
-        ReduceToProspectRatings(*player);
-        ComputeRatingGrades(*player);
-        ComputeOverallValues(*player);
-    }
+    RateNewPlayer(*player, DrawFromBands(POSITION_DRAW, RANDOM_PLAYER_POSITIONS), youngster);
     return StoreInFreeSlot(std::move(player));
 }
 
@@ -317,14 +323,7 @@ CPlayer* GenerateCreatedPlayer(bool youngster, int position) {
 
     if (position == POSITION_RANDOM)
         position = DrawFromBands(POSITION_DRAW, CREATED_PLAYER_POSITIONS);
-    GenerateRatingsForCode(*player, position);
-    CompleteRatings(*player);
-    SetCharacter(*player);
-    if (youngster) {
-        ReduceToProspectRatings(*player);
-        ComputeRatingGrades(*player);
-        ComputeOverallValues(*player);
-    }
+    RateNewPlayer(*player, position, youngster);
 
     // The amateur draft takes the players without experience.
     if (g_leagueUi->AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)"))

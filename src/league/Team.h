@@ -165,10 +165,52 @@ public:
     // organisation slot and a level slot. False (nothing changed) for id 0, an id that
     // names no player, or a full organisation.
     bool AddPlayerToOrganization(int playerId);
-    // Keeps the active roster and the disabled list and deals everybody else of the
-    // organisation out to AAA, AA and A (at most 40 each) by overall value: the youngsters
-    // good enough for AAA first, then the others good enough, the same for AA, the rest to A.
+    // The same for an all-star team: the history rows get "," and the abbreviation.
+    bool AddPlayerToAllStarTeam(int playerId);
+    // Takes a player out of the team: every level, the staff and lineups, the
+    // organisation; with clearContract his contract is zeroed. He becomes unassigned with
+    // no rejected offers and is saved. Id 0 does nothing.
+    void ReleasePlayer(int playerId, bool clearContract);
+    // Clears the id from the active, AAA, AA and A slots and, when asked, the disabled list.
+    void RemovePlayerFromLevels(int playerId, bool alsoDisabledList);
+    // Clears the id from the pitching staff, the batting orders and the depth charts.
+    void RemovePlayerFromStaffAndLineups(int playerId);
+    // The computer's level assignment (teamops/LevelAssignment.h): the whole organisation,
+    // or only AAA, AA and A around the active roster and the disabled list. No player is
+    // saved; the caller loads and saves the team.
+    void AutoAssignAllLevels();
     void AutoAssignMinorLevels();
+
+    // The computer's field manager (teamops/AutoLineups.h). With rebuildList each builder
+    // lists the active roster first and empties the list at the end.
+    void AutoManageRoster();
+    void AutoSetPitchingStaff(bool rebuildList);
+    void AutoSetDepthCharts(bool rebuildList);
+    void AutoSetLineups(bool rebuildList);
+    // False, the order unchanged, when a starter of the depth chart is not listed.
+    bool BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebuildList);
+    // The rotation in use: m_rotationSize kept to 1..5, and m_nextStarter, 1 when it lies
+    // outside 1..GetRotationSize(). The stored bytes stay as they are.
+    int GetRotationSize() const;
+    int GetNextStarter() const;
+
+    // Team news logs in the news folder (season/NewsLogs.h): tinj<n>.txt, tnews<n>.txt,
+    // ttrans<n>.txt and tdev<n>.txt are dated with the team's header days (changed in
+    // memory only); this<n>.txt takes bare lines. n is m_number.
+    void AppendTeamInjuryNews(const std::string& text);
+    void AppendTeamNews(const std::string& text);
+    void AppendDevelopmentNews(const std::string& text);
+    void AppendTeamTransactionNews(const std::string& text);
+    void AppendTeamHistory(const std::string& text);
+
+    // Payroll (whole dollars, summed in 64 bits, results kept within int32): the salaries
+    // of big-league contracts in the organisation and of the staff.
+    int ComputePayroll() const;
+    // Whether the projected payroll plus amount stays within last season's revenue, the
+    // cash, the playoff revenue and a 1,000,000 allowance.
+    bool CanAffordExtraPayroll(int amount, bool nextSeason) const;
+    // Last season's revenue and the cash less the projected payroll; never below 0.
+    int ComputeAvailableMoney(bool nextSeason) const;
 
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused

@@ -26,8 +26,10 @@ void CTeam::BuildList(CSlotRange range) {
 
 void CTeam::BuildOrganizationList() {
     BuildList(ORGANIZATION_SLOTS);
-    if (g_league && g_league->m_isCoachSystemOn)
-        LoadCoaches();
+    // Without the coaches and scouts system every team sees the truth as stored.
+    if (!g_league || !g_league->m_isCoachSystemOn)
+        return;
+    LoadCoaches();
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
     for (CPlayer* player : m_players)
         ComputeScoutedRatings(*player, scout);

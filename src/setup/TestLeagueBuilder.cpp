@@ -1,5 +1,6 @@
 // Assembling a complete league from one seed: program tables, league record, parks, teams,
-// players dealt by need, staffs and lineups, coaches, schedule and the empty season files.
+// players dealt out and managed by the computer's own rules, coaches, schedule and the empty
+// season files.
 #include "setup/TestLeagueBuilder.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "league/SpecialFeats.h"
 #include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
+#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -96,13 +98,13 @@ constexpr const char* INJURY_TABLE = "Injury,Loss,Shortest,Longest,Situations,\n
                                      "Broken leg,0,91,255,1,2,3,4,\n"
                                      "Torn ligament,0,91,255,5,6,7,8,\n";
 
-constexpr int SETUP_FILE_SIZE = 100;
-
-// Where the game screen draws on a park's field picture.
-constexpr int16_t SCREEN_POINTS_X[PARK_POINT_COUNT] = {0, 512, 512, 610, 570, 414, 454, 362, 512, 662,
-                                                       0, 600, 512, 424, 490, 534, 212, 600, 0,   0};
-constexpr int16_t SCREEN_POINTS_Y[PARK_POINT_COUNT] = {0, 470, 600, 450, 390, 450, 390, 260, 200, 260,
-                                                       0, 470, 380, 470, 600, 600, 84,  600, 0,   0};
+// Where the game screen draws on a park's field picture (graphics/field1.bmp, 700 x 560 at
+// 162, 78): the fielders at their usual depths, the runners on the bases and the batters
+// beside the plate, as seen from the picture's camera behind home plate.
+constexpr int16_t SCREEN_POINTS_X[PARK_POINT_COUNT] = {0, 512, 512, 659, 590, 365, 434, 312, 512, 712,
+                                                       0, 657, 512, 367, 503, 521, 162, 700, 0,   0};
+constexpr int16_t SCREEN_POINTS_Y[PARK_POINT_COUNT] = {0, 427, 617, 379, 289, 379, 289, 169, 140, 169,
+                                                       0, 421, 312, 421, 598, 598, 78,  560, 0,   0};
 constexpr int16_t FENCES[7] = {330, 370, 385, 400, 385, 370, 330};
 constexpr int PARK_PICTURES = 6;
 
@@ -293,89 +295,9 @@ void SetTeamIdentity(CTeam& team, const CTestLeagueSpec& spec, int number, int r
 
 constexpr int KEY_COUNT = POSITION_KEY_CLOSER + 1;
 
-// What a team still looks for in the draft, by position key, and bench batters of any kind.
-struct CDraftNeeds {
-    std::array<int, KEY_COUNT> byKey{};
-    int bench = 4;
-
-    CDraftNeeds() {
-        byKey[POSITION_KEY_STARTER] = 5;
-        byKey[POSITION_KEY_MIDDLE_RELIEVER] = 6;
-        byKey[POSITION_KEY_CLOSER] = 1;
-        byKey[2] = 2;
-        for (int key = 3; key <= 9; ++key)
-            byKey[key] = 1;
-    }
-    int Total() const {
-        int total = bench;
-        for (int n : byKey)
-            total += n;
-        return total;
-    }
-};
-
-// The needs in the order they are filled when nobody left fits any of them.
-constexpr int NEED_ORDER[] = {
-    POSITION_KEY_STARTER, POSITION_KEY_MIDDLE_RELIEVER, POSITION_KEY_CLOSER, 2, 3, 4, 5, 6, 7, 8, 9};
-constexpr int BENCH_NEED = 0;
-
-bool IsBatterKey(int key) { return key >= 2 && key <= POSITION_CODE_DESIGNATED_HITTER; }
-
 int PlayerKey(const CPlayer& player) {
     const int key = GetPlayerPositionKey(player);
     return key >= 0 && key < KEY_COUNT ? key : 0;
-}
-
-// Which need the player fills, or -1.
-int NeedFilledBy(const CDraftNeeds& needs, int key) {
-    if (needs.byKey[key] > 0)
-        return key;
-    if (IsBatterKey(key) && needs.bench > 0)
-        return BENCH_NEED;
-    return -1;
-}
-
-void ConsumeNeed(CDraftNeeds& needs, int need) {
-    if (need == BENCH_NEED)
-        --needs.bench;
-    else
-        --needs.byKey[need];
-}
-
-// The pool index of the team's pick: the best remaining player for an open need, else the
-// best of the kind of its first open need, else the best remaining player.
-std::size_t PickByNeed(const std::vector<CPlayer*>& pool, const std::vector<bool>& taken,
-                       CDraftNeeds& needs) {
-    for (std::size_t i = 0; i < pool.size(); ++i) {
-        if (taken[i])
-            continue;
-        const int need = NeedFilledBy(needs, PlayerKey(*pool[i]));
-        if (need >= 0) {
-            ConsumeNeed(needs, need);
-            return i;
-        }
-    }
-    int firstOpen = needs.bench > 0 ? BENCH_NEED : -1;
-    for (int key : NEED_ORDER)
-        if (needs.byKey[key] > 0) {
-            firstOpen = key;
-            break;
-        }
-    const bool wantsPitcher = firstOpen >= POSITION_KEY_STARTER;
-    std::size_t best = pool.size();
-    for (std::size_t i = 0; i < pool.size(); ++i) {
-        if (taken[i])
-            continue;
-        if (best == pool.size())
-            best = i;
-        if ((pool[i]->m_isPitcher != 0) == wantsPitcher) {
-            best = i;
-            break;
-        }
-    }
-    if (firstOpen >= 0 && best < pool.size())
-        ConsumeNeed(needs, firstOpen);
-    return best;
 }
 
 // Snake order: forwards in even rounds, backwards in odd ones.
@@ -384,186 +306,41 @@ int TeamOfPick(int pick, int teamCount) {
     const int inRound = pick % teamCount;
     return round % 2 == 0 ? inRound : teamCount - 1 - inRound;
 }
+} // namespace
 
-void DealPlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
-    std::vector<CPlayer*> pool;
+void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams) {
+    if (teams.empty())
+        return;
+    std::vector<std::vector<CPlayer*>> byKey(KEY_COUNT);
     for (const auto& player : g_allPlayers)
         if (player && player->m_isEmptySlot == 0)
-            pool.push_back(player.get());
+            byKey[static_cast<std::size_t>(PlayerKey(*player))].push_back(player.get());
     const int savedDirection = g_sortDescending;
-    g_sortDescending = 1;
-    ShellSortObjects(pool, ComparePlayersOverallValue);
-    g_sortDescending = savedDirection;
-
     const int teamCount = static_cast<int>(teams.size());
-    std::vector<CDraftNeeds> needs(teams.size());
-    std::vector<bool> taken(pool.size(), false);
-    const int draftPicks = CDraftNeeds().Total() * teamCount;
-    std::size_t next = 0; // the best player not yet taken, for the picks after the draft
-    for (int pick = 0; pick < static_cast<int>(pool.size()); ++pick) {
-        const int t = TeamOfPick(pick, teamCount);
-        std::size_t index = pool.size();
-        if (pick < draftPicks) {
-            index = PickByNeed(pool, taken, needs[t]);
-        } else {
-            while (next < pool.size() && taken[next])
-                ++next;
-            index = next;
-        }
-        if (index >= pool.size())
-            break;
-        taken[index] = true;
-        teams[t]->AddPlayerToOrganization(pool[index]->m_id);
+    int pick = 0;
+    for (std::vector<CPlayer*>& players : byKey) {
+        g_sortDescending = 1;
+        ShellSortObjects(players, ComparePlayersOverallValue);
+        for (const CPlayer* player : players)
+            teams[static_cast<std::size_t>(TeamOfPick(pick++, teamCount))]->AddPlayerToOrganization(
+                player->m_id);
     }
-}
-
-// ---- Staff, depth charts and batting orders ------------------------------------------------
-
-std::vector<CPlayer*> SortedBy(std::vector<CPlayer*> players,
-                               int (*predicate)(const CPlayer*, const CPlayer*)) {
-    const int savedDirection = g_sortDescending;
-    g_sortDescending = 1;
-    ShellSortObjects(players, predicate);
     g_sortDescending = savedDirection;
-    return players;
 }
 
-bool Contains(const std::vector<CPlayer*>& list, const CPlayer* player) {
-    return std::find(list.begin(), list.end(), player) != list.end();
+bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs) {
+    // A new league reports no roster moves.
+    const uint8_t savedQuiet = g_league->m_suppressRosterNews;
+    g_league->m_suppressRosterNews = 1;
+    team.AutoManageRoster();
+    const bool filled = !fillMinorClubs || FillMinorLeagueRosters(team);
+    if (filled)
+        team.AutoManageRoster();
+    g_league->m_suppressRosterNews = savedQuiet;
+    return filled;
 }
 
-void SetPitchingStaff(CTeam& team, const std::vector<CPlayer*>& pitchers) {
-    std::vector<CPlayer*> used;
-    auto takeFirst = [&](auto accepts) -> CPlayer* {
-        for (CPlayer* pitcher : pitchers)
-            if (!Contains(used, pitcher) && accepts(*pitcher)) {
-                used.push_back(pitcher);
-                return pitcher;
-            }
-        return nullptr;
-    };
-    auto anyPitcher = [](const CPlayer&) { return true; };
-    auto role = [](int wanted) { return [wanted](const CPlayer& p) { return p.m_pitcherRole == wanted; }; };
-    auto idOf = [](const CPlayer* p) { return static_cast<int16_t>(p ? p->m_id : 0); };
-
-    for (int16_t& slot : team.m_rotation) {
-        CPlayer* starter = takeFirst(role(1));
-        slot = idOf(starter ? starter : takeFirst(anyPitcher));
-    }
-    CPlayer* closer = takeFirst(role(3));
-    team.m_closers[0] = idOf(closer ? closer : takeFirst(anyPitcher));
-    team.m_closers[1] = 0;
-    for (int i = 0; i < 2; ++i)
-        team.m_setupRelievers[i] = idOf(takeFirst(anyPitcher));
-    for (int i = 0; i < 3; ++i)
-        team.m_middleRelievers[i] = idOf(takeFirst(anyPitcher));
-    for (int i = 0; i < 2; ++i)
-        team.m_mopUpRelievers[i] = idOf(takeFirst(anyPitcher));
-    team.m_spotStarter = 0;
-    team.m_spotStartPct = 0;
-    team.m_nextStarter = 1;
-}
-
-constexpr int FIRST_FIELD_ROW = 2;
-constexpr int LAST_FIELD_ROW = 9;
-constexpr int DESIGNATED_HITTER_ROW = 10;
-constexpr int PINCH_HITTER_ROW = 11;
-constexpr int PINCH_RUNNER_ROW = 12;
-constexpr uint8_t BACKUP_START_PCT = 10;
-constexpr uint8_t CATCHER_BACKUP_START_PCT = 15;
-
-// The first of the list not yet used who plays the position first, else who can play it,
-// else anybody.
-CPlayer* BestAtPosition(const std::vector<CPlayer*>& list, const std::vector<CPlayer*>& used, int position) {
-    for (CPlayer* player : list)
-        if (!Contains(used, player) && player->m_position == position)
-            return player;
-    for (CPlayer* player : list)
-        if (!Contains(used, player) && player->m_defense[position] > 0)
-            return player;
-    for (CPlayer* player : list)
-        if (!Contains(used, player))
-            return player;
-    return nullptr;
-}
-
-void SetEntry(CTeam& team, int chart, int row, int entry, const CPlayer* player, uint8_t pct = 0) {
-    CDepthChartEntry* cell = team.DepthChartEntry(chart, row, entry);
-    cell->m_playerId = static_cast<uint16_t>(player ? player->m_id : 0);
-    cell->m_startingPct = player ? pct : 0;
-}
-
-void SetDepthChartsAndLineups(CTeam& team, const std::vector<CPlayer*>& batters) {
-    // The fielding starters, then everybody else is the bench, both in value order.
-    std::vector<CPlayer*> starters(LAST_FIELD_ROW + 1, nullptr);
-    std::vector<CPlayer*> chosen;
-    for (int position = FIRST_FIELD_ROW; position <= LAST_FIELD_ROW; ++position) {
-        starters[position] = BestAtPosition(batters, chosen, position);
-        if (starters[position])
-            chosen.push_back(starters[position]);
-    }
-    std::vector<CPlayer*> bench;
-    for (CPlayer* batter : batters)
-        if (!Contains(chosen, batter))
-            bench.push_back(batter);
-
-    std::memset(team.m_depthCharts, 0, sizeof team.m_depthCharts);
-    std::memset(team.m_lineups, 0, sizeof team.m_lineups);
-    for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
-        const bool withDesignatedHitter = chart % 2 == 1;
-        const bool vsLeft = chart >= 2;
-        CPlayer* designatedHitter = withDesignatedHitter && !bench.empty() ? bench.front() : nullptr;
-        std::vector<CPlayer*> chartBench;
-        for (CPlayer* player : bench)
-            if (player != designatedHitter)
-                chartBench.push_back(player);
-
-        for (int row = FIRST_FIELD_ROW; row <= LAST_FIELD_ROW; ++row) {
-            SetEntry(team, chart, row, 0, starters[row]);
-            const uint8_t pct = row == FIRST_FIELD_ROW ? CATCHER_BACKUP_START_PCT : BACKUP_START_PCT;
-            SetEntry(team, chart, row, 2, BestAtPosition(chartBench, {}, row), pct);
-        }
-        if (designatedHitter) {
-            SetEntry(team, chart, DESIGNATED_HITTER_ROW, 0, designatedHitter);
-            SetEntry(team, chart, DESIGNATED_HITTER_ROW, 2, chartBench.empty() ? nullptr : chartBench.front(),
-                     BACKUP_START_PCT);
-        }
-        for (int k = 0; k < DEPTH_CHART_ENTRIES && k < static_cast<int>(chartBench.size()); ++k) {
-            SetEntry(team, chart, PINCH_HITTER_ROW, k, chartBench[static_cast<std::size_t>(k)]);
-            SetEntry(team, chart, PINCH_RUNNER_ROW, k, chartBench[static_cast<std::size_t>(k)]);
-        }
-
-        // The batting order: the starters by value against the pitcher's hand.
-        std::vector<CPlayer*> hitters;
-        for (int row = FIRST_FIELD_ROW; row <= LAST_FIELD_ROW; ++row)
-            if (starters[row])
-                hitters.push_back(starters[row]);
-        if (designatedHitter)
-            hitters.push_back(designatedHitter);
-        hitters = SortedBy(hitters, vsLeft ? ComparePlayersOverallValue1 : ComparePlayersOverallValue2);
-        for (std::size_t i = 0; i < hitters.size() && i < TEAM_LINEUP_SIZE; ++i) {
-            CLineupEntry* entry = team.LineupEntry(chart, static_cast<int>(i));
-            entry->m_playerId = static_cast<uint16_t>(hitters[i]->m_id);
-            int position = DESIGNATED_HITTER_ROW;
-            for (int row = FIRST_FIELD_ROW; row <= LAST_FIELD_ROW; ++row)
-                if (starters[row] == hitters[i])
-                    position = row;
-            entry->m_position = static_cast<uint8_t>(position);
-        }
-    }
-}
-
-void SetStaffAndLineups(CTeam& team) {
-    team.BuildActiveRosterList();
-    std::vector<CPlayer*> pitchers;
-    std::vector<CPlayer*> batters;
-    for (CPlayer* player : team.m_players)
-        (player->m_isPitcher ? pitchers : batters).push_back(player);
-    team.m_players.clear();
-    SetPitchingStaff(team, SortedBy(pitchers, ComparePlayersOverallValue));
-    SetDepthChartsAndLineups(team, SortedBy(batters, ComparePlayersOverallValue));
-}
-
+namespace {
 // ---- League totals -------------------------------------------------------------------------
 
 void SetBattingTotals(CLeague& league, const std::vector<std::unique_ptr<CTeam>>& teams) {
@@ -725,13 +502,10 @@ bool BuildTestLeague(const CTestLeagueSpec& spec, const std::string& leagueFolde
         return false;
     league.m_freeAgencyRound = 0;
     LoadAllPlayers();
-    DealPlayers(teams);
+    DealPlayersToTeams(teams);
     for (std::size_t t = 0; t < teams.size(); ++t) {
         CTeam& team = *teams[t];
-        if (spec.m_fillMinorClubs && !FillMinorLeagueRosters(team))
-            return false;
-        SetStaffAndLineups(team);
-        if (!team.Save(static_cast<int>(t) + 1))
+        if (!ManageNewTeamRosters(team, spec.m_fillMinorClubs) || !team.Save(static_cast<int>(t) + 1))
             return false;
     }
     SetBattingTotals(league, teams);

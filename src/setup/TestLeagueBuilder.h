@@ -17,16 +17,10 @@
 //   - parks 1..T (pictures park1..park6.bmp in turn, field1.bmp, screen points) and teams
 //     1..T (names, abbreviation, league, park t, designated hitter, finances, the era's
 //     rotation size);
-//   - players: 42 per team generated, then dealt by a snake draft by need (5 starters, 6
-//     middle relievers, 1 closer, 2 catchers, one player at each position 3..9 and 4 bench
-//     batters, the best remaining player by overall value, else the best of the same kind),
-//     the rest dealt out in the same snake, every one signed to his team; then each team's
-//     minor-league clubs filled;
-//   - each team's pitching staff (the 5 best starters in the rotation, the closer, set-up,
-//     middle and mop-up relievers), depth charts (rows 2..10 a starter and a bench backup,
-//     rows 11 and 12 the bench) and batting orders (by value against the pitcher's hand, the
-//     pitcher's slot ninth without the designated hitter, the best bench batter as the
-//     designated hitter);
+//   - players: 42 per team generated and dealt out (DealPlayersToTeams); then per team,
+//     quietly, the computer's roster management, the minor-league clubs filled and the
+//     management again (ManageNewTeamRosters), which sets levels, pitching staffs, depth
+//     charts and batting orders;
 //   - coaches for every team and the pool, 365 dated schedule days with a round robin on the
 //     days of games, an empty record book, zeroed special.dat and draft.dat and default
 //     spring-training plans.
@@ -36,7 +30,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+class CTeam;
 
 struct CTestLeagueSpec {
     uint64_t m_seed = 1;
@@ -53,6 +51,16 @@ struct CTestLeagueSpec {
     bool m_writeProgramFiles = true;
     std::string m_leagueName = "Korvane League";
 };
+
+// The deal of a new league: every player of g_allPlayers, position key by position key
+// (2..10 the fielders and designated hitters, 11 starters, 12 middle relievers, 13 closers),
+// each key by overall value, in one snake over the teams that runs on from key to key; each
+// player signed with CTeam::AddPlayerToOrganization.
+void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams);
+// Then, for each team and without news lines: CTeam::AutoManageRoster, the minor-league clubs
+// filled (FillMinorLeagueRosters, when asked) and CTeam::AutoManageRoster again. The caller
+// saves the team. False when a write failed.
+bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs);
 
 // Empty when the spec can be built, else what is wrong with it.
 std::string CheckTestLeagueSpec(const CTestLeagueSpec& spec);

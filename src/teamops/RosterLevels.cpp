@@ -90,18 +90,21 @@ int CTeam::GetPlayerLevel(int playerId) const {
     return 0;
 }
 
-bool CTeam::AddPlayerToOrganization(int playerId) {
+namespace {
+// Signing to a club or an all-star team; they differ only in how the team's abbreviation
+// joins the season's history rows.
+bool SignPlayer(CTeam& team, int playerId, const char* separator) {
     CPlayer* player = PlayerById(playerId);
     if (player == nullptr)
         return false;
     // A player already in the organisation keeps his slot and level.
-    const bool isMember = FindSlot(ORGANIZATION_SLOTS, playerId) >= 0;
-    const int organizationSlot = isMember ? -1 : FirstEmptySlot(*this, ORGANIZATION_SLOTS);
+    const bool isMember = team.FindSlot(ORGANIZATION_SLOTS, playerId) >= 0;
+    const int organizationSlot = isMember ? -1 : FirstEmptySlot(team, ORGANIZATION_SLOTS);
     if (!isMember && organizationSlot < 0)
         return false;
 
-    std::string mark = " ";
-    mark += GetAbbreviation();
+    std::string mark = separator;
+    mark += team.GetAbbreviation();
     MarkFirstFreeRow(player->m_battingHistory, mark);
     if (player->m_isPitcher)
         MarkFirstFreeRow(player->m_pitchingHistory, mark);
@@ -110,25 +113,30 @@ bool CTeam::AddPlayerToOrganization(int playerId) {
     player->Save(playerId);
 
     if (organizationSlot >= 0)
-        m_playerSlots[organizationSlot] = static_cast<uint16_t>(playerId);
-    if (GetPlayerLevel(playerId) != 0)
+        team.m_playerSlots[organizationSlot] = static_cast<uint16_t>(playerId);
+    if (team.GetPlayerLevel(playerId) != 0)
         return true;
 
     int levelSlot = -1;
     if (g_league && g_league->m_isAmateurDraftPending) {
         for (CSlotRange range : {A_SLOTS, AA_SLOTS, AAA_SLOTS})
             if (levelSlot < 0)
-                levelSlot = FirstEmptySlot(*this, range);
+                levelSlot = FirstEmptySlot(team, range);
     } else {
         const int rosterLimit =
             g_league ? std::clamp<int>(g_league->m_rosterLimit, 0, ACTIVE_ROSTER_SLOTS.count) : 0;
-        if (CountActiveRoster() < rosterLimit)
-            levelSlot = FirstEmptySlot(*this, CSlotRange{ACTIVE_ROSTER_SLOTS.first, rosterLimit});
+        if (team.CountActiveRoster() < rosterLimit)
+            levelSlot = FirstEmptySlot(team, CSlotRange{ACTIVE_ROSTER_SLOTS.first, rosterLimit});
         for (CSlotRange range : {AAA_SLOTS, AA_SLOTS, A_SLOTS})
             if (levelSlot < 0)
-                levelSlot = FirstEmptySlot(*this, range);
+                levelSlot = FirstEmptySlot(team, range);
     }
     if (levelSlot >= 0)
-        m_playerSlots[levelSlot] = static_cast<uint16_t>(playerId);
+        team.m_playerSlots[levelSlot] = static_cast<uint16_t>(playerId);
     return true;
 }
+} // namespace
+
+bool CTeam::AddPlayerToOrganization(int playerId) { return SignPlayer(*this, playerId, " "); }
+
+bool CTeam::AddPlayerToAllStarTeam(int playerId) { return SignPlayer(*this, playerId, ","); }

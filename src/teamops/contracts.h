@@ -19,7 +19,7 @@ enum : int {
     OFFER_WANTS_MORE_MONEY = 2,
     OFFER_WANTS_MORE_YEARS = 3,
     OFFER_TOO_MANY_YEARS = 4,
-    OFFER_WONT_RESIGN = 5,     // he left this organisation earlier this season
+    OFFER_WONT_RESIGN = 5,      // he left this organisation earlier this season
     OFFER_TALKS_BROKEN_OFF = 6, // extension talks are over
     OFFER_TOO_EARLY = 7,        // extension asked before the team's 20th game
     OFFER_NOT_FINAL_YEAR = 8,   // extension asked with more than one year left

@@ -1,13 +1,145 @@
-// Scouted ratings.
+// Scouted ratings: the player's grades as a scout reports them. The error is no random
+// draw: it follows from the scout's skill and the birth dates of scout and player, so one
+// scout always sees one player the same way.
 #include "teamops/scouting.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "league/Coach.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Ratings.h"
+
 namespace {
+
 scoutingtest::Observer g_observer = nullptr;
+
+// Scout skills outside 1..10 (a damaged Coaches.dat) would make a modulus zero.
+constexpr int SKILL_MIN = 1;
+constexpr int SKILL_MAX = 10;
+int Skill(int stored) { return std::clamp(stored, SKILL_MIN, SKILL_MAX); }
+
+// Birth dates may be anything in a damaged record: remainders are taken non-negative.
+int Mod(int64_t n, int64_t m) { return static_cast<int>(((n % m) + m) % m); }
+
+constexpr int ERROR_COUNT = 6;
+constexpr int NOT_DISTURBED = -1;
+// The error index e0..e5 that disturbs each stored grade kind (order of GRADE_*). The errors
+// are drawn in the order average, doubles, triples, home runs, walks, strikeouts; a
+// pitcher's e0 is his ERA grade's, and his triples allowed are never disturbed.
+constexpr int BATTER_ERROR_OF_KIND[GRADE_KINDS] = {0, 1, 2, 3, 5, 4};
+constexpr int PITCHER_ERROR_OF_KIND[GRADE_KINDS] = {1, 2, NOT_DISTURBED, 3, 5, 4};
+constexpr int PITCHER_ERA_ERROR = 0;
+
+constexpr int BATTING_DISPLAY_GROUPS[] = {BATTING_DISPLAY_VS_RIGHT, BATTING_DISPLAY_OVERALL,
+                                          BATTING_DISPLAY_VS_LEFT};
+constexpr int PITCHING_DISPLAY_GROUPS[] = {PITCHING_DISPLAY_OVERALL, PITCHING_DISPLAY_VS_RIGHT,
+                                           PITCHING_DISPLAY_VS_LEFT};
+
+// The grade value's entry of m_overallValues.
+constexpr int GRADE_VALUE_ENTRY = 7;
+constexpr int ERA_GRADE_MAX = 10;
+constexpr int TALENT_MIN = 1;
+constexpr int TALENT_MAX = 5;
+// From this experience a player is easier to judge.
+constexpr int SEASONED_EXPERIENCE = 5;
+constexpr int SEASONED_BONUS = 5;
+
+uint8_t Shifted(uint8_t grade, int error, int lo, int hi) {
+    return static_cast<uint8_t>(std::clamp(grade + error, lo, hi));
+}
+
+// What a team without a scouting director sees: nothing that scouting can disturb.
+void HideDisturbableGrades(CPlayer& player) {
+    std::fill(std::begin(player.m_battingDisplayGrades), std::end(player.m_battingDisplayGrades), 0);
+    std::fill(std::begin(player.m_battingTalent), std::end(player.m_battingTalent), 0);
+    player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 0;
+    for (int kind = 0; kind < GRADE_KINDS; ++kind) {
+        if (PITCHER_ERROR_OF_KIND[kind] == NOT_DISTURBED)
+            continue;
+        for (int group : PITCHING_DISPLAY_GROUPS)
+            player.m_pitchingDisplayGrades[group + kind] = 0;
+        player.m_pitchingTalent[kind] = 0;
+    }
+}
+
 } // namespace
 
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
+
+    // The truth first, so that every call starts from the same picture.
+    ComputeRatingGrades(player);
+    ComputeOverallValues(player);
+    if (!g_league || g_league->m_isCoachSystemOn == 0)
+        return;
+    if (scout == nullptr) {
+        HideDisturbableGrades(player); // the grade value keeps its true figure
+        return;
+    }
+
+    int64_t q = int64_t{scout->m_birthYear} + scout->m_birthDay - scout->m_birthMonth + player.m_birthYear -
+                player.m_birthMonth - player.m_birthDay;
+    // The best pitching scouts see half the players exactly, batters and pitchers alike.
+    if (Skill(scout->m_scoutPitching) == SKILL_MAX && Mod(q, 2) == 0)
+        return;
+
+    const bool pitcher = player.m_isPitcher != 0;
+    const int x = player.m_experience >= SEASONED_EXPERIENCE ? SEASONED_BONUS : 0;
+    const int s = Skill(pitcher ? scout->m_scoutPitching : scout->m_scoutHitting);
+    if (pitcher) {
+        DeriveRatingLines(player, true, true, nullptr);
+        GradeFromEra(player);
+    }
+
+    // A better scout errs less often (larger moduli), and by less.
+    int errors[ERROR_COUNT] = {};
+    for (int i = pitcher ? 1 : 0; i < ERROR_COUNT; ++i) {
+        q -= i;
+        int e = 0;
+        if (Mod(q, x + s + 6) < 3)
+            e = 1;
+        else if (Mod(q, x + 2 * s + 10) < 3)
+            e = 2;
+        errors[i] = Mod(q, 2) == 1 ? -e : e;
+    }
+    if (pitcher)
+        errors[PITCHER_ERA_ERROR] = errors[1] + errors[3] + errors[4];
+    errors[0] = std::clamp(errors[0], -1, 1);
+
+    // Display grades: the full error (a doubles grade may be 2 off), never below 0.
+    const int* errorOfKind = pitcher ? PITCHER_ERROR_OF_KIND : BATTER_ERROR_OF_KIND;
+    uint8_t* display = pitcher ? player.m_pitchingDisplayGrades : player.m_battingDisplayGrades;
+    const int* groups = pitcher ? PITCHING_DISPLAY_GROUPS : BATTING_DISPLAY_GROUPS;
+    for (int kind = 0; kind < GRADE_KINDS; ++kind) {
+        if (errorOfKind[kind] == NOT_DISTURBED)
+            continue;
+        for (int g = 0; g < 3; ++g)
+            display[groups[g] + kind] =
+                Shifted(display[groups[g] + kind], errors[errorOfKind[kind]], 0, UINT8_MAX);
+    }
+    if (pitcher) {
+        uint8_t& era = player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA];
+        era = Shifted(era, errors[PITCHER_ERA_ERROR], 0, ERA_GRADE_MAX);
+    }
+
+    // The 1..5 grades are at most one off.
+    for (int& e : errors)
+        e = std::clamp(e, -1, 1);
+    if (!pitcher)
+        std::copy(std::begin(player.m_battingGrades), std::end(player.m_battingGrades),
+                  player.m_battingTalent);
+    uint8_t* talent = pitcher ? player.m_pitchingTalent : player.m_battingTalent;
+    for (int kind = 0; kind < GRADE_KINDS; ++kind)
+        if (errorOfKind[kind] != NOT_DISTURBED)
+            talent[kind] = Shifted(talent[kind], errors[errorOfKind[kind]], TALENT_MIN, TALENT_MAX);
+
+    uint8_t reported[GRADE_KINDS];
+    std::copy(talent, talent + GRADE_KINDS, reported);
+    player.m_overallValues[GRADE_VALUE_ENTRY] =
+        static_cast<int16_t>(std::clamp<int>(ComputeGradeValue(player, reported), INT16_MIN, INT16_MAX));
 }
 
 void scoutingtest::SetObserver(Observer observer) { g_observer = observer; }

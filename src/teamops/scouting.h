@@ -4,9 +4,13 @@
 class CPlayer;
 class CCoach;
 
-// Sets the ratings a team sees for the player, as its scout (or, without a scout, no
-// scout at all) reports them. Callers ignore what it leaves besides the player's view.
-// For now the view is the player's own ratings: nothing is changed.
+// Rewrites the player's grades in memory as the viewing team sees them: first the truth
+// (display grades, 1..5 grades and overall values from the ratings); with the coaches and
+// scouts system on, then the scout's errors in the display grades, the reported 1..5 grades
+// (m_battingTalent, m_pitchingTalent) and the grade value (m_overallValues[7]) worked out
+// from them. Without a scout every grade that scouting can disturb reads 0. The errors come
+// from the scout's skill and both birth dates, so one scout always reports one player the
+// same way. No file access; lists call it for every shown player on every redraw.
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Test support: an observer told of every player whose ratings are computed, with the

@@ -241,7 +241,12 @@ TEST(TableWriter, KeepsWhatTheUserOwnsAndRewritesItsTables) {
     EXPECT_EQ(program.ReadFile("setup.dat"), "mine.lg");
     EXPECT_EQ(program.ReadFile("mine.lg/league.dat"), "league");
     EXPECT_FALSE(FileExists(program / "score.dat"));
-    EXPECT_FALSE(FolderExists(program / "car2000.lg"));
+    // The default league is built where there is none, and then belongs to the user.
+    EXPECT_TRUE(FileExists(program / "car2000.lg/league.dat"));
+    EXPECT_FALSE(FolderExists(program / "car2000.lg.building"));
+    program.WriteFile("car2000.lg/league.dat", "played");
+    ASSERT_EQ(RunTableWriter(KORVANE_DATA_DIR, program.Path()), 0);
+    EXPECT_EQ(program.ReadFile("car2000.lg/league.dat"), "played");
     EXPECT_EQ(program.ReadFile("names.dat"), ReadWholeFile(BUILT + "names.dat").value_or(""));
     EXPECT_EQ(program.ReadFile("Eras.dat"), ReadWholeFile(BUILT + "Eras.dat").value_or(""));
     EXPECT_EQ(program.ReadFile("graphics/arialm.ttf").size(),

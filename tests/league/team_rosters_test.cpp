@@ -229,10 +229,11 @@ TEST(TeamStaff, OrganisationListIsScoutedByTheScoutingDirector) {
     team.SetPlayerSlot(9, 1);
     team.m_coachIds[2] = 6;
 
-    // With the coach system off the staff is not loaded: no scout.
+    // With the coach system off nothing is scouted.
     CScoutingCalls calls;
     team.BuildOrganizationList();
-    EXPECT_EQ(CScoutingCalls::s_calls, (std::vector<CScoutingCalls::Call>{{2, 0}, {1, 0}}));
+    EXPECT_TRUE(CScoutingCalls::s_calls.empty());
+    EXPECT_EQ(ListedIds(team), (std::vector<int>{2, 1}));
 
     league->m_isCoachSystemOn = 1;
     CScoutingCalls::s_calls.clear();
@@ -355,8 +356,8 @@ TEST(LeagueTeamList, LoadsEveryTeamWithItsOrganisation) {
     }
     // The averages were computed first, over the three teams' catchers.
     EXPECT_EQ(league->m_averageRatingByPosition[2], 252);
-    // Three lists scouted, plus three for the averages.
-    EXPECT_EQ(CScoutingCalls::s_calls.size(), 6u);
+    // With the coach system off nothing was scouted.
+    EXPECT_TRUE(CScoutingCalls::s_calls.empty());
 }
 
 } // namespace

@@ -155,3 +155,25 @@ TEST(TestLeagueBuilder, SpecOutOfRangeIsRefusedWithTheReason) {
         },
         "team count 0 is outside 1..40");
 }
+
+TEST(TestLeagueBuilder, FortyTeamsInFourDivisions) {
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 40;
+    spec.m_divisionsPerLeague = 2;
+    spec.m_scheduleDays = 183; // April to September
+    const CTestLeague league(spec);
+    ASSERT_TRUE(league.IsBuilt());
+    for (const std::string& problem : CheckLeagueIntegrity())
+        ADD_FAILURE() << problem;
+    for (int c = 0; c < 2; ++c)
+        for (int d = 0; d < 2; ++d) {
+            EXPECT_EQ(league->m_leagues[c].GetDivisionTeam(d, 9), c * 20 + d * 10 + 10);
+            EXPECT_EQ(league->m_leagues[c].GetDivisionTeam(d, 0), c * 20 + d * 10 + 1);
+        }
+    EXPECT_EQ(league->m_seasonGames, 183);
+    CScheduleDay lastDay;
+    lastDay.Load(91 + 182);
+    EXPECT_EQ(lastDay.m_month, 9);
+    EXPECT_EQ(lastDay.m_dayOfMonth, 30);
+    EXPECT_FALSE(lastDay.m_games[19].IsFree());
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "league/PlayerRatingGeneration.h"
+
 CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
     g_league = std::make_unique<CLeague>();
     g_league->m_teamCount = static_cast<int16_t>(teamCount);
@@ -18,6 +20,8 @@ CTestLeague::CTestLeague(const CTestLeagueSpec& spec)
     g_specialFeats = std::make_unique<CSpecialFeats>();
     const std::string problem = CheckTestLeagueSpec(spec);
     m_built = problem.empty() && BuildTestLeague(spec, "test.lg");
+    g_generateWeakPlayer = 0;
+    g_generateStarPlayer = 0;
     if (!problem.empty())
         ADD_FAILURE() << "The test league cannot be built: " << problem;
     else if (!m_built)

@@ -1,0 +1,427 @@
+// The automatic pitching staff, depth charts and batting orders, and the automatic
+// management of a computer team.
+#include "teamops/AutoLineups.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "teamops/CandidateList.h"
+#include "teamops/LevelAssignment.h"
+#include "ui/helpers.h"
+
+namespace {
+constexpr int POSITION_CATCHER = 2;
+constexpr int POSITION_RIGHT_FIELD = 9;
+constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr int STARTER_ROUNDS_MAX = 200;
+constexpr int ROUND_MIDDLE_INFIELDERS_ANYWHERE = 11;
+constexpr int ROUND_ANYBODY = 21;
+
+CPlayerPredicate ValueVsRightKey() {
+    return IsReplayLeague() ? ComparePlayersOverallGrade2 : ComparePlayersOverallValue2;
+}
+CPlayerPredicate ValueVsLeftKey() {
+    return IsReplayLeague() ? ComparePlayersOverallGrade1 : ComparePlayersOverallValue1;
+}
+
+int SpeedValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[6]); }
+
+// A builder's lists: the active roster when asked for, the candidates always emptied at
+// the end.
+class CBuilderLists {
+public:
+    CBuilderLists(CTeam& team, bool rebuildList) : m_team(team), m_rebuild(rebuildList) {
+        if (m_rebuild)
+            m_team.BuildActiveRosterList();
+    }
+    ~CBuilderLists() {
+        m_team.m_candidates.clear();
+        if (m_rebuild)
+            m_team.m_players.clear();
+    }
+    CBuilderLists(const CBuilderLists&) = delete;
+    CBuilderLists& operator=(const CBuilderLists&) = delete;
+
+private:
+    CTeam& m_team;
+    bool m_rebuild;
+};
+
+template <class Pred> CPlayer* FirstCandidate(const CTeam& team, Pred pred) {
+    for (CPlayer* player : team.m_candidates)
+        if (pred(*player))
+            return player;
+    return nullptr;
+}
+
+template <std::size_t N> bool Holds(const int16_t (&slots)[N], int playerId) {
+    return std::find(std::begin(slots), std::end(slots), playerId) != std::end(slots);
+}
+
+template <std::size_t N> void ClearSlots(int16_t (&slots)[N]) {
+    std::fill(std::begin(slots), std::end(slots), 0);
+}
+
+// Nobody else in the bullpen's late innings: not the closer, a set-up man or a starter.
+bool HasNoLateRole(const CTeam& team, const CPlayer& player) {
+    return IsNotCloser(team, player.m_id) && IsNotSetupReliever(team, player.m_id) &&
+           IsNotInRotation(team, player.m_id);
+}
+
+// The rotation's walks over the candidates; the index of the candidate after the last
+// one visited once the rotation is full, or -1 while it is not.
+int FillRotation(CTeam& team) {
+    const int size = team.GetRotationSize();
+    const bool replay = IsReplayLeague();
+    int filled = 0;
+    int next = -1;
+    auto walk = [&](auto qualifies) {
+        for (std::size_t i = 0; i < team.m_candidates.size() && filled < size; ++i) {
+            const CPlayer& player = *team.m_candidates[i];
+            if (qualifies(player) && IsNotInRotation(team, player.m_id)) {
+                team.m_rotation[filled++] = player.m_id;
+                if (filled == size)
+                    next = static_cast<int>(i) + 1;
+            }
+        }
+    };
+    walk([&](const CPlayer& p) {
+        return p.m_pitcherRole == PITCHER_ROLE_STARTER && (!replay || IsRegular(p));
+    });
+    walk([](const CPlayer& p) { return p.m_pitcherRole == PITCHER_ROLE_STARTER; });
+    walk([](const CPlayer& p) { return p.m_durationAsStarter > 0; });
+    return next;
+}
+
+void ChooseSpotStarter(CTeam& team, int from) {
+    team.m_spotStarter = 0;
+    team.m_spotStartPct = 0;
+    if (from < 0)
+        return;
+    for (std::size_t i = static_cast<std::size_t>(from); i < team.m_candidates.size(); ++i) {
+        const CPlayer& player = *team.m_candidates[i];
+        if (player.m_pitcherRole == PITCHER_ROLE_STARTER && IsNotInRotation(team, player.m_id)) {
+            team.m_spotStarter = player.m_id;
+            team.m_spotStartPct = static_cast<uint8_t>(10 + RandomInt(20));
+            return;
+        }
+    }
+}
+
+void ChooseCloser(CTeam& team) {
+    ClearSlots(team.m_closers);
+    const bool replay = IsReplayLeague();
+    CPlayer* closer = FirstCandidate(team, [&](const CPlayer& p) {
+        return p.m_pitcherRole == PITCHER_ROLE_CLOSER && IsRegular(p) && (replay || EraGrade(p) > 2);
+    });
+    if (closer == nullptr)
+        closer = FirstCandidate(team, [](const CPlayer& p) {
+            return p.m_pitcherRole == PITCHER_ROLE_MIDDLE_RELIEVER && IsRegular(p);
+        });
+    if (closer == nullptr)
+        closer = FirstCandidate(team, [&](const CPlayer& p) {
+            return p.m_pitcherRole == PITCHER_ROLE_STARTER && IsRegular(p) && IsNotInRotation(team, p.m_id);
+        });
+    if (closer != nullptr)
+        team.m_closers[0] = closer->m_id;
+}
+
+// Set-up man 1 is the best against right-handed batters, set-up man 2 the best of the
+// others against left-handed ones.
+void ChooseSetupRelievers(CTeam& team) {
+    ClearSlots(team.m_setupRelievers);
+    const CPlayerPredicate keys[AUTO_SETUP_RELIEVERS] = {ValueVsRightKey(), ValueVsLeftKey()};
+    for (int slot = 0; slot < AUTO_SETUP_RELIEVERS; ++slot) {
+        SortCandidates(team, keys[slot]);
+        if (CPlayer* setup = FirstCandidate(team, [&](const CPlayer& p) {
+                return IsRegular(p) &&
+                       (p.m_pitcherRole == PITCHER_ROLE_MIDDLE_RELIEVER ||
+                        p.m_pitcherRole == PITCHER_ROLE_CLOSER) &&
+                       HasNoLateRole(team, p);
+            }))
+            team.m_setupRelievers[slot] = setup->m_id;
+    }
+}
+
+// Fills the slots from index `filled` on with the candidates, in order, that accept takes,
+// up to `most`; the count filled.
+template <std::size_t N, class Accepts>
+int FillReliefSlots(const CTeam& team, int16_t (&slots)[N], int filled, int most, Accepts accepts) {
+    for (const CPlayer* player : team.m_candidates) {
+        if (filled >= most)
+            break;
+        if (accepts(*player))
+            slots[filled++] = player->m_id;
+    }
+    return filled;
+}
+
+void ChooseMiddleAndMopUpRelievers(CTeam& team) {
+    ClearSlots(team.m_middleRelievers);
+    ClearSlots(team.m_mopUpRelievers);
+    SortCandidates(team, ComparePlayersOverallValue);
+    auto isFree = [&](const CPlayer& p) {
+        return p.m_durationAsReliever > 0 && HasNoLateRole(team, p) && !Holds(team.m_middleRelievers, p.m_id);
+    };
+    // Regulars first, and a starter only with a good ERA grade.
+    const int middle =
+        FillReliefSlots(team, team.m_middleRelievers, 0, AUTO_MIDDLE_RELIEVERS, [&](const CPlayer& p) {
+            return IsRegular(p) && isFree(p) && (p.m_pitcherRole != PITCHER_ROLE_STARTER || EraGrade(p) > 3);
+        });
+    FillReliefSlots(team, team.m_middleRelievers, middle, AUTO_MIDDLE_RELIEVERS, isFree);
+    FillReliefSlots(team, team.m_mopUpRelievers, 0, AUTO_MOP_UP_RELIEVERS, isFree);
+}
+
+// One depth chart under construction, with the starter chosen per position code.
+struct CDepthChartWork {
+    CDepthChartEntry m_chart[DEPTH_CHART_ROWS][DEPTH_CHART_ENTRIES] = {};
+    const CPlayer* m_starters[POSITION_DESIGNATED_HITTER + 1] = {};
+};
+
+int LastStarterPosition(bool withDesignatedHitter) {
+    return withDesignatedHitter ? POSITION_DESIGNATED_HITTER : POSITION_RIGHT_FIELD;
+}
+
+bool IsChosenStarter(const CDepthChartWork& work, int playerId) {
+    for (const CPlayer* starter : work.m_starters)
+        if (starter != nullptr && starter->m_id == playerId)
+            return true;
+    return false;
+}
+
+bool HasChosenStarter(const CDepthChartWork& work, int position) {
+    return work.m_starters[position] != nullptr;
+}
+
+// The lowest position still without a starter; 0 when every one has one.
+int FirstOpenStarterPosition(const CDepthChartWork& work, bool withDesignatedHitter) {
+    for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position)
+        if (!HasChosenStarter(work, position))
+            return position;
+    return 0;
+}
+
+int Defense(const CPlayer* player, int position) {
+    return player != nullptr ? player->m_defense[position] : 0;
+}
+
+void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool withDesignatedHitter) {
+    const int last = LastStarterPosition(withDesignatedHitter);
+    for (int position = POSITION_CATCHER; position <= last; ++position)
+        work.m_starters[position] = FirstCandidate(team, [&](const CPlayer& p) {
+            return IsPlayerEligibleAtPosition(p, position, true) && !IsChosenStarter(work, p.m_id);
+        });
+
+    // Open positions go to whoever can field them, the longer they stay open the wider the net.
+    for (int round = 1; round <= STARTER_ROUNDS_MAX; ++round) {
+        const int position = FirstOpenStarterPosition(work, withDesignatedHitter);
+        if (position == 0)
+            break;
+        work.m_starters[position] = FirstCandidate(team, [&](const CPlayer& p) {
+            if (IsChosenStarter(work, p.m_id))
+                return false;
+            if (position == POSITION_DESIGNATED_HITTER || round >= ROUND_ANYBODY || p.m_defense[position] > 0)
+                return true;
+            return round >= ROUND_MIDDLE_INFIELDERS_ANYWHERE && position >= 4 && position <= 6 &&
+                   p.m_position >= 4 && p.m_position <= 6;
+        });
+    }
+
+    // A designated hitter who fields a position better than its starter plays it.
+    if (withDesignatedHitter) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
+                const CPlayer*& hitter = work.m_starters[POSITION_DESIGNATED_HITTER];
+                const CPlayer*& fielder = work.m_starters[position];
+                if (hitter != nullptr && fielder != nullptr &&
+                    Defense(hitter, position) > Defense(fielder, position))
+                    std::swap(hitter, fielder);
+            }
+        }
+    }
+    for (int position = POSITION_CATCHER; position <= last; ++position)
+        if (const CPlayer* starter = work.m_starters[position])
+            work.m_chart[position][0].m_playerId = static_cast<uint16_t>(starter->m_id);
+}
+
+void ChooseDefensiveReplacements(CDepthChartWork& work, const CTeam& team) {
+    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
+        const CPlayer* best = nullptr;
+        int bestDefense = Defense(work.m_starters[position], position);
+        for (const CPlayer* player : team.m_candidates) {
+            if (!IsChosenStarter(work, player->m_id) && player->m_defense[position] > bestDefense) {
+                best = player;
+                bestDefense = player->m_defense[position];
+            }
+        }
+        if (best != nullptr)
+            work.m_chart[position][1] = CDepthChartEntry{static_cast<uint16_t>(best->m_id), 0, 0};
+    }
+}
+
+// A replay backup starts about as often as he played the position last season.
+int ReplayBackupShare(const CPlayer& player, int position) {
+    const int seasonGames = g_league ? g_league->m_seasonGames : 0;
+    int share =
+        seasonGames > 0 ? RoundToInt(player.m_previousFielding[position].m_games * 100.0 / seasonGames) : 0;
+    if (share > 0) {
+        const int cut = RandomInt(10);
+        if (share - cut > 0)
+            share -= cut;
+    }
+    if (share > 50)
+        share = 40 + RandomInt(5);
+    if (share == 0)
+        share = RandomInt(3);
+    return share;
+}
+
+void ChooseDepthChartBackups(CDepthChartWork& work, const CTeam& team, bool withDesignatedHitter) {
+    const bool replay = IsReplayLeague();
+    for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
+        const int lastEntry = position == POSITION_DESIGNATED_HITTER ? 2 : DEPTH_CHART_ENTRIES - 1;
+        int entry = 2;
+        for (const CPlayer* player : team.m_candidates) {
+            if (entry > lastEntry)
+                break;
+            if (IsChosenStarter(work, player->m_id) ||
+                (position != POSITION_DESIGNATED_HITTER && player->m_defense[position] <= 0))
+                continue;
+            int share = 1;
+            if (replay && position != POSITION_DESIGNATED_HITTER) {
+                share = ReplayBackupShare(*player, position);
+                if (position == POSITION_CATCHER && entry == 2)
+                    share += 10;
+            } else if (entry == 2) {
+                share = (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5);
+            }
+            work.m_chart[position][entry++] =
+                CDepthChartEntry{static_cast<uint16_t>(player->m_id), static_cast<uint8_t>(share), 0};
+        }
+    }
+}
+
+bool IsInBattingOrder(int playerId, const CLineupEntry (&order)[TEAM_LINEUP_SIZE]) {
+    for (const CLineupEntry& entry : order)
+        if (entry.m_playerId != 0 && entry.m_playerId == playerId)
+            return true;
+    return false;
+}
+
+const CPlayer* FirstCandidateNotInBattingOrder(const CTeam& team,
+                                               const CLineupEntry (&order)[TEAM_LINEUP_SIZE]) {
+    return FirstCandidate(team, [&](const CPlayer& p) { return !IsInBattingOrder(p.m_id, order); });
+}
+} // namespace
+
+bool IsNotCloser(const CTeam& team, int playerId) { return !Holds(team.m_closers, playerId); }
+
+bool IsNotSetupReliever(const CTeam& team, int playerId) { return !Holds(team.m_setupRelievers, playerId); }
+
+void CTeam::AutoSetPitchingStaff(bool rebuildList) {
+    CBuilderLists lists(*this, rebuildList);
+    SelectCandidates(*this,
+                     [](const CPlayer& p) { return p.m_isPitcher && p.m_healthStatus != HEALTH_INJURED; });
+    SortCandidates(*this, PlayerValueKey());
+    ClearSlots(m_rotation);
+    if (m_candidates.empty())
+        return;
+    const int afterRotation = FillRotation(*this);
+    m_nextStarter = static_cast<uint8_t>(GetNextStarter());
+    ChooseSpotStarter(*this, afterRotation);
+    ChooseCloser(*this);
+    ChooseSetupRelievers(*this);
+    ChooseMiddleAndMopUpRelievers(*this);
+}
+
+void CTeam::AutoSetDepthCharts(bool rebuildList) {
+    CBuilderLists lists(*this, rebuildList);
+    if (m_players.empty())
+        return;
+    SelectCandidates(*this,
+                     [](const CPlayer& p) { return !p.m_isPitcher && p.m_healthStatus != HEALTH_INJURED; });
+    for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
+        const bool vsLeft = chart >= 2;
+        const bool withDesignatedHitter = chart % 2 == 1;
+        SortCandidates(*this, vsLeft ? ValueVsLeftKey() : ValueVsRightKey());
+        CDepthChartWork work;
+        ChooseDepthChartStarters(work, *this, withDesignatedHitter);
+        ChooseDefensiveReplacements(work, *this);
+        ChooseDepthChartBackups(work, *this, withDesignatedHitter);
+        std::copy(&work.m_chart[0][0], &work.m_chart[0][0] + DEPTH_CHART_ROWS * DEPTH_CHART_ENTRIES,
+                  &m_depthCharts[chart][0][0]);
+    }
+}
+
+bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebuildList) {
+    CBuilderLists lists(*this, rebuildList);
+    const int index = LineupIndex(vsLeftHanded, withDesignatedHitter);
+    const int last = LastStarterPosition(withDesignatedHitter);
+
+    // Every starter must be on the roster before anybody is touched.
+    CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
+    for (int position = POSITION_CATCHER; position <= last; ++position) {
+        const int id = m_depthCharts[index][position][0].m_playerId;
+        starters[position] = id != 0 ? FindPlayer(id) : nullptr;
+        if (starters[position] == nullptr)
+            return false;
+    }
+    m_candidates.clear();
+    for (int position = POSITION_CATCHER; position <= last; ++position) {
+        CPlayer& starter = *starters[position];
+        DeriveRatingLines(starter, vsLeftHanded, false, nullptr);
+        starter.m_gamePosition = static_cast<uint8_t>(position);
+        m_candidates.push_back(&starter);
+    }
+
+    CLineupEntry order[TEAM_LINEUP_SIZE] = {};
+    auto pick = [&](int spot) {
+        if (const CPlayer* player = FirstCandidateNotInBattingOrder(*this, order))
+            order[spot - 1] = CLineupEntry{static_cast<uint16_t>(player->m_id), player->m_gamePosition, 0};
+    };
+    const CPlayerPredicate battingValue =
+        vsLeftHanded ? ComparePlayersOffenceValue1 : ComparePlayersOffenceValue2;
+    SortCandidates(*this, battingValue);
+    pick(3);
+    SortCandidates(*this, ComparePlayersRecentSluggingPct);
+    pick(4);
+    pick(5);
+    SortCandidates(*this, ComparePlayersSpeedValue);
+    pick(1);
+    SortCandidates(*this, ComparePlayersRecentSluggingPct);
+    pick(6);
+    SortCandidates(*this, ComparePlayersRecentBattingAverage);
+    pick(2);
+    // A second batter almost as fast who gets on base more often leads off.
+    const CPlayer* first = order[0].m_playerId != 0 ? FindPlayer(order[0].m_playerId) : nullptr;
+    const CPlayer* second = order[1].m_playerId != 0 ? FindPlayer(order[1].m_playerId) : nullptr;
+    if (first != nullptr && second != nullptr && SpeedValue(*second) - SpeedValue(*first) >= -2 &&
+        second->m_recentBatting.m_obp > first->m_recentBatting.m_obp)
+        std::swap(order[0], order[1]);
+    SortCandidates(*this, battingValue);
+    pick(7);
+    pick(8);
+    if (withDesignatedHitter)
+        pick(9);
+
+    std::copy(std::begin(order), std::end(order), std::begin(m_lineups[index]));
+    return true;
+}
+
+void CTeam::AutoSetLineups(bool rebuildList) {
+    CBuilderLists lists(*this, rebuildList);
+    BuildLineup(true, true, false);
+    BuildLineup(true, false, false);
+    BuildLineup(false, true, false);
+    BuildLineup(false, false, false);
+}
+
+void CTeam::AutoManageRoster() {
+    if (m_isHumanManaged)
+        return;
+    AutoAssignAllLevels();
+    AutoSetPitchingStaff(true);
+    AutoSetDepthCharts(true);
+    AutoSetLineups(true);
+}

@@ -1,0 +1,28 @@
+// The computer's field manager between games: the pitching staff, the four depth charts
+// and the four batting orders of a team, built from its active roster, and the whole
+// automatic management of a computer team (CTeam::AutoManageRoster and the builders are
+// declared with the team). The same builders serve the human manager's auto buttons, so
+// they never ask who manages the team.
+//
+// Depth charts and batting orders come in the order 0 against a right-hander, 1 the same
+// with the designated hitter, 2 against a left-hander, 3 the same with the designated
+// hitter. The batting orders are built from the depth charts' starters, so the charts
+// come first.
+#pragma once
+
+class CTeam;
+
+// The automatic staff fills at most this many of each kind of relief slot.
+inline constexpr int AUTO_CLOSERS = 1;
+inline constexpr int AUTO_SETUP_RELIEVERS = 2;
+inline constexpr int AUTO_MIDDLE_RELIEVERS = 3;
+inline constexpr int AUTO_MOP_UP_RELIEVERS = 2;
+
+// Chart or batting order index of a hand and designated-hitter rule.
+inline constexpr int LineupIndex(bool vsLeftHanded, bool withDesignatedHitter) {
+    return (vsLeftHanded ? 2 : 0) + (withDesignatedHitter ? 1 : 0);
+}
+
+// False when the id stands in one of the team's closer slots (or set-up slots).
+bool IsNotCloser(const CTeam& team, int playerId);
+bool IsNotSetupReliever(const CTeam& team, int playerId);

@@ -1,0 +1,378 @@
+// The computer's level assignment: the active roster by need (catchers, every position,
+// a bench of infielders and outfielders, five starters, relievers), then AAA, AA and A
+// by grade, then the promotion and demotion lines and the contracts of the new big
+// leaguers.
+#include "teamops/LevelAssignment.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "teamops/CandidateList.h"
+#include "teamops/RosterLevels.h"
+#include "ui/helpers.h"
+
+namespace {
+constexpr int POSITION_DESIGNATED_HITTER = 10;
+constexpr int DESIGNATED_HITTER_MIN_GRADES = 15;
+constexpr int STARTERS_PLANNED = 5;
+constexpr int STARTER_WALK_MAX_STEPS = 100;
+constexpr int EXPENSIVE_SALARY = 3000000;
+constexpr int EXPENSIVE_STARTERS_MAX = 3;
+constexpr int BENCH_INFIELD_MAX = 3;
+constexpr int SEPTEMBER_ROSTER_LIMIT = 40;
+constexpr int MINOR_CONTRACT_CALL_UP_SALARY = 100000;
+
+bool IsOn(const CTeam& team, int level, const CPlayer& player) {
+    return !IsPlayerNotOnLevel(player.m_id, level, team);
+}
+
+bool IsActive(const CTeam& team, const CPlayer& player) { return IsOn(team, ROSTER_LEVEL_ACTIVE, player); }
+
+// Into the first free slot of the level; false when it is full. A player listed twice (a
+// damaged organisation) still takes one slot.
+bool Place(CTeam& team, int level, const CPlayer& player) {
+    const int slot = team.FindSlot(RosterLevelSlots(level), 0);
+    if (slot < 0 || IsOn(team, level, player))
+        return false;
+    team.SetPlayerSlot(slot, player.m_id);
+    return true;
+}
+
+void ClearLevel(CTeam& team, int level) {
+    const CSlotRange range = RosterLevelSlots(level);
+    for (int slot = range.first; slot < range.end(); ++slot)
+        team.SetPlayerSlot(slot, 0);
+}
+
+// Takes the first candidate, in order, whose primary position is one of the two and who is
+// not yet active; his position, or 0 when there is none.
+int TakeFirstAtEitherPosition(CTeam& team, int a, int b) {
+    for (CPlayer* player : team.m_candidates)
+        if ((player->m_position == a || player->m_position == b) && !IsActive(team, *player))
+            return Place(team, ROSTER_LEVEL_ACTIVE, *player) ? player->m_position : 0;
+    return 0;
+}
+
+// One pass over a bench share: the middle positions, a corner, the other corner (anybody
+// when no corner player was left). True when anybody was taken.
+bool FillBenchShare(CTeam& team, int& share, std::initializer_list<int> middle, int cornerA, int cornerB) {
+    bool tookAnybody = false;
+    auto takeBest = [&](int position) {
+        if (share <= 0)
+            return;
+        if (CPlayer* player = FindBestCandidateAtPosition(position, team);
+            player != nullptr && Place(team, ROSTER_LEVEL_ACTIVE, *player)) {
+            --share;
+            tookAnybody = true;
+        }
+    };
+    for (int position : middle)
+        takeBest(position);
+    int corner = 0;
+    if (share > 0) {
+        corner = TakeFirstAtEitherPosition(team, cornerA, cornerB);
+        if (corner != 0) {
+            --share;
+            tookAnybody = true;
+        }
+    }
+    takeBest(corner == cornerA ? cornerB : corner == cornerB ? cornerA : 0);
+    return tookAnybody;
+}
+
+void AssignActiveBatters(CTeam& team, int bench) {
+    SelectCandidates(team,
+                     [](const CPlayer& p) { return !p.m_isPitcher && p.m_previousLevel != ROSTER_LEVEL_DL; });
+    SortCandidates(team, PlayerValueKey());
+
+    // An injured batter the disabled list did not take keeps his place.
+    for (CPlayer* player : team.m_candidates)
+        if (player->m_healthStatus == HEALTH_INJURED && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+            --bench;
+
+    static constexpr int STARTING_POSITIONS[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int position : STARTING_POSITIONS)
+        if (CPlayer* player = FindBestCandidateAtPosition(position, team))
+            Place(team, ROSTER_LEVEL_ACTIVE, *player);
+    if (team.m_usesDesignatedHitter) {
+        if (CPlayer* player = FindBestCandidateAtPosition(POSITION_DESIGNATED_HITTER, team))
+            Place(team, ROSTER_LEVEL_ACTIVE, *player);
+    } else {
+        ++bench;
+    }
+
+    // Expensive hitters play in the big league.
+    if (g_league->m_isFinancialSystemOn) {
+        for (CPlayer* player : team.m_candidates) {
+            if (bench <= 0)
+                break;
+            if (player->m_contract.m_salary > EXPENSIVE_SALARY && BattingGrade(*player, GRADE_AVERAGE) > 3 &&
+                !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                --bench;
+        }
+    }
+
+    bench = std::max(bench, 0);
+    int infield = std::min(BENCH_INFIELD_MAX, RoundToInt(bench / 2.0));
+    int outfield = bench - infield;
+    // A pass that finds nobody would find nobody again.
+    while (infield > 0 && FillBenchShare(team, infield, {4, 6}, 5, 3)) {
+    }
+    while (outfield > 0 && FillBenchShare(team, outfield, {8}, 7, 9)) {
+    }
+}
+
+// False when the organisation has no pitcher outside the disabled list.
+bool AssignActivePitchers(CTeam& team, int relievers) {
+    SelectCandidates(team,
+                     [](const CPlayer& p) { return p.m_isPitcher && p.m_previousLevel != ROSTER_LEVEL_DL; });
+    if (team.m_candidates.empty())
+        return false;
+    SortCandidates(team, PlayerValueKey());
+    const bool replay = IsReplayLeague();
+
+    for (CPlayer* player : team.m_candidates)
+        if (player->m_healthStatus == HEALTH_INJURED && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+            --relievers;
+
+    int starters = 0;
+    if (!replay && g_league->m_isFinancialSystemOn) {
+        for (CPlayer* player : team.m_candidates) {
+            if (starters >= EXPENSIVE_STARTERS_MAX)
+                break;
+            const bool provenThisSeason =
+                player->m_seasonPitching.m_games > 1 && player->m_seasonPitching.m_era < 6.0;
+            if (player->m_pitcherRole == PITCHER_ROLE_STARTER &&
+                player->m_contract.m_salary >= EXPENSIVE_SALARY && !IsActive(team, *player) &&
+                (EraGrade(*player) > 1 || provenThisSeason) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                ++starters;
+        }
+    }
+
+    // Real starters first; once round the list, anybody who has started.
+    const std::size_t count = team.m_candidates.size();
+    std::size_t index = 0;
+    bool wrapped = false;
+    for (int step = 0; starters < STARTERS_PLANNED && step < STARTER_WALK_MAX_STEPS; ++step) {
+        CPlayer& player = *team.m_candidates[index];
+        const bool isStarter = player.m_pitcherRole == PITCHER_ROLE_STARTER;
+        const bool qualifies = wrapped ? isStarter || player.m_durationAsStarter > 0
+                                       : isStarter && (!replay || IsRegular(player));
+        if (qualifies && !IsActive(team, player) && Place(team, ROSTER_LEVEL_ACTIVE, player))
+            ++starters;
+        if (++index == count) {
+            index = 0;
+            wrapped = true;
+        }
+    }
+
+    if (relievers > 0) {
+        for (CPlayer* player : team.m_candidates) {
+            if (relievers <= 0)
+                break;
+            if (IsRegular(*player) && player->m_pitcherRole != PITCHER_ROLE_STARTER &&
+                !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                --relievers;
+        }
+        for (CPlayer* player : team.m_candidates) {
+            if (relievers <= 0)
+                break;
+            if ((player->m_pitcherRole != PITCHER_ROLE_STARTER || player->m_durationAsReliever > 0) &&
+                !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                --relievers;
+        }
+    }
+    return true;
+}
+
+void FillActiveRosterToLimit(CTeam& team) {
+    const int limit = g_league->m_rosterLimit;
+    int active = team.CountActiveRoster();
+    if (active >= limit)
+        return;
+    SelectCandidates(team,
+                     [&](const CPlayer& p) { return !IsActive(team, p) && !IsOn(team, ROSTER_LEVEL_DL, p); });
+    SortCandidates(team, PlayerValueKey());
+    for (CPlayer* player : team.m_candidates) {
+        if (active >= limit)
+            break;
+        if (!IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+            ++active;
+    }
+}
+
+// Young players first, then anybody, each good enough for the level and wanted at his
+// position key, until the affiliate holds its limit.
+void FillAffiliate(CTeam& team, int level) {
+    int held = team.CountFilledSlots(RosterLevelSlots(level));
+    for (int walk = 0; walk < 2; ++walk) {
+        for (CPlayer* player : team.m_candidates) {
+            if (held >= AFFILIATE_ASSIGNMENT_LIMIT)
+                return;
+            if (walk == 0 ? player->m_age >= 25 : IsOn(team, level, *player))
+                continue;
+            if (IsPlayerGoodEnoughForLevel(level, *player) &&
+                !IsLevelFullAtPositionKey(*player, team, level) && Place(team, level, *player))
+                ++held;
+        }
+    }
+}
+
+// The shared end of both assignments: AAA, AA and A from everybody left, then the news.
+void AssignAffiliatesAndReport(CTeam& team) {
+    auto isFree = [&](const CPlayer& p) { return !IsActive(team, p) && !IsOn(team, ROSTER_LEVEL_DL, p); };
+    SelectCandidates(team, isFree);
+    SortCandidates(team, ComparePlayersPotentialValue);
+    FillAffiliate(team, ROSTER_LEVEL_AAA);
+
+    SelectCandidates(team, [&](const CPlayer& p) { return isFree(p) && !IsOn(team, ROSTER_LEVEL_AAA, p); });
+    SortCandidates(team, ComparePlayersPotentialValue);
+    FillAffiliate(team, ROSTER_LEVEL_AA);
+
+    SelectCandidates(team, [&](const CPlayer& p) { return team.GetPlayerLevel(p.m_id) == 0; });
+    SortCandidates(team, ComparePlayersPotentialValue);
+    int held = team.CountA();
+    for (CPlayer* player : team.m_candidates) {
+        if (held >= AFFILIATE_ASSIGNMENT_LIMIT)
+            break;
+        if (team.GetPlayerLevel(player->m_id) == 0 && Place(team, ROSTER_LEVEL_A, *player))
+            ++held;
+    }
+
+    if (g_league->m_suppressRosterNews)
+        return;
+    for (const CPlayer* player : team.m_players) {
+        const int before = player->m_previousLevel;
+        const int now = team.GetPlayerLevel(player->m_id);
+        // A player left on no level would be named to an empty level: no line.
+        if (before == 0 || now == 0 || before == now)
+            continue;
+        team.AppendTeamTransactionNews(
+            "1    " + player->FullName() + (before > now ? " was promoted from " : " was sent down from ") +
+            GetRosterLevelName(before, team) + " to " + GetRosterLevelName(now, team) + ".");
+    }
+}
+
+// Lists the organisation as the scout sees it and remembers everybody's level; false for
+// an empty organisation.
+bool StartAssignment(CTeam& team) {
+    team.BuildOrganizationList();
+    for (CPlayer* player : team.m_players)
+        player->m_previousLevel = team.GetPlayerLevel(player->m_id);
+    return !team.m_players.empty();
+}
+
+void EndAssignment(CTeam& team) {
+    team.m_players.clear();
+    team.m_candidates.clear();
+}
+} // namespace
+
+std::string GetRosterLevelName(int level, const CTeam& team) {
+    switch (level) {
+    case ROSTER_LEVEL_ACTIVE:
+        return "the active roster";
+    case ROSTER_LEVEL_AAA:
+        return "AAA " + team.GetAffiliateName(level);
+    case ROSTER_LEVEL_AA:
+        return "AA " + team.GetAffiliateName(level);
+    case ROSTER_LEVEL_A:
+        return "A " + team.GetAffiliateName(level);
+    default:
+        return {};
+    }
+}
+
+bool IsPlayerNotOnLevel(int playerId, int level, const CTeam& team) {
+    const CSlotRange range = RosterLevelSlots(level);
+    return range.count == 0 || playerId == 0 || team.FindSlot(range, playerId) < 0;
+}
+
+bool IsLevelFullAtPositionKey(const CPlayer& player, const CTeam& team, int level) {
+    if (level != ROSTER_LEVEL_AAA && level != ROSTER_LEVEL_AA)
+        return false;
+    const int key = GetPlayerPositionKey(player);
+    int limit = 0;
+    if (key >= 2 && key <= 9)
+        limit = 2;
+    else if (key == POSITION_KEY_STARTER)
+        limit = 5;
+    else if (key == POSITION_KEY_MIDDLE_RELIEVER)
+        limit = 6;
+    else if (key == POSITION_KEY_CLOSER)
+        limit = 1;
+    else
+        return false; // designated hitters are always welcome
+    const CSlotRange range = RosterLevelSlots(level);
+    int held = 0;
+    for (int slot = range.first; slot < range.end(); ++slot)
+        if (const CPlayer* other = PlayerById(team.GetPlayerSlot(slot));
+            other && GetPlayerPositionKey(*other) == key)
+            ++held;
+    return held >= limit;
+}
+
+bool IsPlayerEligibleAtPosition(const CPlayer& player, int position, bool strict) {
+    if (position == POSITION_DESIGNATED_HITTER)
+        return player.m_position == POSITION_DESIGNATED_HITTER &&
+               BattingGrade(player, GRADE_AVERAGE) + BattingGrade(player, GRADE_HOME_RUNS) +
+                       BattingGrade(player, GRADE_WALKS) >=
+                   DESIGNATED_HITTER_MIN_GRADES;
+    if (strict && IsReplayLeague() && !IsRegular(player))
+        return false;
+    return position == 0 || position == player.m_position;
+}
+
+CPlayer* FindBestCandidateAtPosition(int position, const CTeam& team) {
+    for (CPlayer* player : team.m_candidates)
+        if (player->m_position != 0 && IsPlayerEligibleAtPosition(*player, position, true) &&
+            !IsActive(team, *player))
+            return player;
+    if (position < POSITION_DESIGNATED_HITTER && position >= 0) {
+        for (CPlayer* player : team.m_candidates)
+            if (player->m_position != 0 && player->m_defense[position] > 0 && !IsActive(team, *player))
+                return player;
+    }
+    return nullptr;
+}
+
+void CTeam::AutoAssignAllLevels() {
+    if (!g_league || !StartAssignment(*this)) {
+        EndAssignment(*this);
+        return;
+    }
+    const bool september = g_league->m_rosterLimit == SEPTEMBER_ROSTER_LIMIT;
+    for (int level : {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
+        ClearLevel(*this, level);
+
+    AssignActiveBatters(*this, september ? 12 : 4);
+    if (!AssignActivePitchers(*this, september ? 13 : 6)) {
+        EndAssignment(*this);
+        return;
+    }
+    FillActiveRosterToLimit(*this);
+    AssignAffiliatesAndReport(*this);
+
+    // Whoever plays in the big league is paid like a big leaguer.
+    BuildOrganizationListUnscouted();
+    for (CPlayer* player : m_players) {
+        if (IsActive(*this, *player) && player->m_contract.m_isBigLeague == 0) {
+            player->m_contract.m_isBigLeague = 1;
+            player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
+            player->m_contract.m_years = 1;
+        }
+    }
+    EndAssignment(*this);
+}
+
+void CTeam::AutoAssignMinorLevels() {
+    if (!g_league || !StartAssignment(*this)) {
+        EndAssignment(*this);
+        return;
+    }
+    for (int level : {ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
+        ClearLevel(*this, level);
+    AssignAffiliatesAndReport(*this);
+    EndAssignment(*this);
+}

@@ -1,0 +1,189 @@
+// Coach generation: slots in Coaches.dat, skills by type and experience, contracts, the
+// league and pool batches, and a damaged count.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/Coach.h"
+#include "league/CoachGeneration.h"
+#include "league/League.h"
+#include "league/NameLists.h"
+#include "league/NameListsForBatch.h"
+#include "league/Team.h"
+#include "platform/paths.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
+#include "support/WriteFailure.h"
+#include "ui/randomscript.h"
+
+namespace {
+class CoachGenerationTest : public ::testing::Test {
+protected:
+    CoachGenerationTest() {
+        m_folder.WriteFile("names.dat", "Walker 10\nMason 10\n");
+        m_folder.WriteFile("fnames.dat", "Roy 10\nGus 10\n");
+        m_league->m_year = 2005;
+        randomtest::Seed(3);
+    }
+    ~CoachGenerationTest() override { randomtest::Reset(); }
+
+    static CCoach Stored(int id) {
+        CCoach coach;
+        EXPECT_TRUE(coach.Load(id)) << id;
+        return coach;
+    }
+
+    CTempProgramFolder m_folder;
+    CRecordingLeagueUi m_ui;
+    CTestLeague m_league{2};
+};
+
+constexpr int JOB_TYPES[] = {1, 2, 3, 4, 4, 4};
+} // namespace
+
+TEST_F(CoachGenerationTest, LeagueStaffsThenThePool) {
+    // A staff block with junk in the word after the six jobs.
+    CTeam before;
+    before.Load(1);
+    before.m_coachIds[0] = 99;
+    before.m_unused24[0] = 7;
+    ASSERT_TRUE(before.Save(1));
+
+    ASSERT_TRUE(GenerateLeagueCoaches());
+    EXPECT_EQ(ReadCoachCount(), 36);
+    for (int number = 1; number <= 2; ++number) {
+        CTeam team;
+        team.Load(number);
+        for (int job = 1; job <= 6; ++job) {
+            const int id = (number - 1) * 6 + job;
+            EXPECT_EQ(team.GetCoachId(job), id);
+            const CCoach coach = Stored(id);
+            EXPECT_EQ(coach.m_id, id);
+            EXPECT_EQ(coach.m_type, JOB_TYPES[job - 1]);
+            EXPECT_EQ(coach.m_isAvailable, 0);
+            EXPECT_TRUE(coach.m_contractYears >= 1 && coach.m_contractYears <= 3);
+            EXPECT_GE(coach.m_salary, 100000);
+            EXPECT_FALSE(coach.LastName().empty());
+        }
+        EXPECT_EQ(team.m_unused24[0], 0);
+    }
+    for (int id = 13; id <= 36; ++id) {
+        const CCoach coach = Stored(id);
+        EXPECT_EQ(coach.m_type, JOB_TYPES[(id - 13) % 6]);
+        EXPECT_EQ(coach.m_isAvailable, 1);
+        EXPECT_EQ(coach.m_contractYears, 0);
+        EXPECT_EQ(coach.m_salary, 0);
+    }
+    EXPECT_EQ(m_ui.ProgressOf("GENERATING COACHES"), (std::vector<int>{50, 100}));
+    EXPECT_TRUE(g_lastNames.empty());
+}
+
+TEST_F(CoachGenerationTest, EmptySlotInTheMiddleIsReusedFirst) {
+    ASSERT_EQ(GenerateYearlyCoach(1), 1);
+    ASSERT_EQ(GenerateYearlyCoach(2), 2);
+    ASSERT_EQ(GenerateYearlyCoach(3), 3);
+    CCoach gone = Stored(2);
+    gone.m_isEmptySlot = 1;
+    ASSERT_TRUE(gone.Save(2));
+
+    EXPECT_EQ(GenerateYearlyCoach(4), 2);
+    EXPECT_EQ(Stored(2).m_type, 4);
+    EXPECT_EQ(Stored(2).m_isEmptySlot, 0);
+    EXPECT_EQ(ReadCoachCount(), 3);
+    EXPECT_EQ(GenerateYearlyCoach(4), 4);
+    EXPECT_EQ(ReadCoachCount(), 4);
+}
+
+TEST_F(CoachGenerationTest, SkillsAndSalaryFollowTypeAndExperience) {
+    for (int i = 0; i < 300; ++i) {
+        CCoach coach;
+        coach.m_type = 1;
+        coach.m_experience = 25;
+        GenerateCoachSkills(coach);
+        EXPECT_TRUE(coach.m_hittingCoach >= 7 && coach.m_hittingCoach <= 10) << coach.m_hittingCoach;
+        EXPECT_EQ(coach.m_overall, 2 * coach.m_hittingCoach);
+        for (int side : {coach.m_pitchingCoach, coach.m_scoutHitting, coach.m_scoutPitching,
+                         coach.m_developHitting, coach.m_developPitching})
+            EXPECT_TRUE(side >= 1 && side <= 4) << side;
+    }
+    for (int i = 0; i < 300; ++i) {
+        CCoach coach;
+        coach.m_type = 4;
+        coach.m_experience = 3;
+        GenerateCoachSkills(coach);
+        EXPECT_TRUE(coach.m_developHitting >= 3 && coach.m_developHitting <= 9);
+        EXPECT_TRUE(coach.m_developPitching >= 2 && coach.m_developPitching <= 8);
+        EXPECT_EQ(coach.m_overall, coach.m_developHitting + coach.m_developPitching);
+    }
+    CCoach other;
+    other.m_type = 5;
+    GenerateCoachSkills(other);
+    EXPECT_EQ(other.m_hittingCoach + other.m_overall, 0);
+
+    // Employed coaches are paid by their main skills; a type request of 0 draws 1..4.
+    const CNameListsForBatch names;
+    for (int i = 0; i < 60; ++i) {
+        const CCoach coach = Stored(GenerateCoach(i % 2 == 0 ? 0 : 1));
+        ASSERT_TRUE(coach.m_type >= 1 && coach.m_type <= 4) << coach.m_type;
+        int expected = 0;
+        switch (coach.m_type) {
+        case 1:
+            expected = 100000 + 40000 * coach.m_hittingCoach;
+            break;
+        case 2:
+            expected = 100000 + 40000 * coach.m_pitchingCoach;
+            break;
+        case 3:
+            expected = 100000 + 20000 * (coach.m_scoutHitting + coach.m_scoutPitching);
+            break;
+        default:
+            expected = 100000 + 20000 * (coach.m_developHitting + coach.m_developPitching);
+        }
+        EXPECT_EQ(coach.m_salary, expected);
+        EXPECT_TRUE(coach.m_age >= 41 && coach.m_age <= 60);
+        EXPECT_EQ(coach.m_age, 2005 - coach.m_birthYear);
+        EXPECT_GE(coach.m_experience, 1);
+        EXPECT_TRUE(coach.m_workPreference >= 1 && coach.m_workPreference <= 4);
+    }
+}
+
+TEST_F(CoachGenerationTest, CoachFromTheMenuIsAnnounced) {
+    const int id = CreateCoachFromMenu(3);
+    ASSERT_EQ(id, 1);
+    const CCoach coach = Stored(id);
+    ASSERT_GE(m_ui.Events().size(), 2u);
+    EXPECT_EQ(m_ui.Events()[0].kind, CLeagueUiEvent::PLEASE_WAIT);
+    EXPECT_EQ(m_ui.Events()[0].line1, "Please wait...");
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Generated " + coach.FullName() + "|"});
+    EXPECT_EQ(coach.m_isAvailable, 1);
+}
+
+TEST_F(CoachGenerationTest, DamagedCountStopsAtTheRecordsPresent) {
+    ASSERT_EQ(GenerateYearlyCoach(1), 1);
+    ASSERT_EQ(GenerateYearlyCoach(1), 2);
+    const std::string twoCoaches = m_folder.ReadFile("test.lg/Coaches.dat");
+    // Beyond the file, or negative: the two records present are kept and the third is new.
+    for (const int32_t count : {1000, -5}) {
+        std::string damaged = twoCoaches;
+        damaged.replace(0, 4, reinterpret_cast<const char*>(&count), 4);
+        m_folder.WriteFile("test.lg/Coaches.dat", damaged);
+        EXPECT_EQ(GenerateYearlyCoach(2), 3) << count;
+        EXPECT_EQ(ReadCoachCount(), 3) << count;
+        EXPECT_EQ(Stored(1).m_type, 1);
+        EXPECT_EQ(Stored(2).m_type, 1);
+        EXPECT_EQ(Stored(3).m_type, 2);
+    }
+}
+
+TEST_F(CoachGenerationTest, FailedWriteCountsNothing) {
+    ASSERT_EQ(GenerateYearlyCoach(1), 1);
+    {
+        CWriteFailure fullDisk(2 * COACH_RECORD_SIZE);
+        EXPECT_FALSE(GenerateLeagueCoaches());
+    }
+    EXPECT_EQ(ReadCoachCount(), 1);
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Could not save file :|" + LeaguePath("Coaches.dat")});
+}
