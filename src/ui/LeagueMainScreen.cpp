@@ -8,6 +8,7 @@
 #include "league/Team.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "ui/ExhibitionGame.h"
 #include "ui/MessagePanel.h"
 #include "ui/NewsTicker.h"
 #include "ui/PickLists.h"
@@ -310,7 +311,7 @@ void CLeagueMainScreen::Dispatch() {
         g_command = CMD_REDRAW;
         return;
     case CMD_EXHIBITION_GAME:
-        RunExhibitionGame();
+        PlayExhibitionGame();
         g_command = CMD_REDRAW;
         return;
     case CMD_OFFSEASON_EVENT:
@@ -373,9 +374,6 @@ void CLeagueMainScreen::SelectDisplayMode(int mode) {
     BuildDisplaySelector();
     Draw();
 }
-
-// The game itself needs the engine; until then the entry only says so.
-void CLeagueMainScreen::RunExhibitionGame() { RunTarget({}, "Exhibition Game"); }
 
 void CLeagueMainScreen::RunTeamSection() {
     m_teamCommand = g_command;

@@ -61,7 +61,6 @@ private:
     void TakeInput();
     void Dispatch();
     void SelectDisplayMode(int mode);
-    void RunExhibitionGame();
     void RunTeamSection();
     void RunTeamSelection();
     // Runs the target, or the notice for a screen that does not exist yet.

@@ -11,13 +11,16 @@
 
 #include "MainScreenTestSupport.h"
 #include "league/League.h"
+#include "league/RecordBook.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/paths.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "ui/LeagueMainScreen.h"
+#include "ui/PickLists.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -101,7 +104,6 @@ TEST_F(MainScreenTest, EveryEntryReachesItsScreenOrItsNoticeAndTheStandingsComeB
     const CCase cases[] = {
         {none, menu("File", "Create New League"), "createLeague", "Create New League"},
         {none, menu("File", "Import KRVN 2 League"), "importOldLeague", "Import KRVN 2 League"},
-        {none, menu("File", "Exhibition Game"), nullptr, "Exhibition Game"},
         {none, menu("League", "Schedule"), "calendar", "Schedule"},
         {none, menu("League", "Player Trade"), "playerTrade", "Player Trade"},
         {none, menu("League", "Free Agents"), "freeAgentPool", "Free Agents"},
@@ -171,6 +173,95 @@ TEST_F(MainScreenTest, EveryEntryReachesItsScreenOrItsNoticeAndTheStandingsComeB
             EXPECT_TRUE(StandingsRedrawnAfter(call->drawLogSize));
             EXPECT_EQ(DrawnTextIndex(NOTICE), -1);
         }
+    }
+}
+
+// The centre of team n's button in the team pick list.
+std::pair<int, int> TeamButtonCentre(int number) {
+    const CTeamPickScreen list("");
+    for (int i = 0; i < list.Buttons().Count(); ++i) {
+        const CScreenButton& button = *list.Buttons().At(i);
+        if (button.m_command == number)
+            return {(button.m_left + button.m_right) / 2, (button.m_top + button.m_bottom) / 2};
+    }
+    ADD_FAILURE() << "no button for team " << number;
+    return {0, 0};
+}
+
+void ScriptTeamPick(int number) {
+    const auto [x, y] = TeamButtonCentre(number);
+    headless::Click(x, y);
+}
+
+// The score line drawn for a team ("<name> <runs>"), or "" when none was.
+std::string DrawnScoreLine(const std::string& team) {
+    const std::string prefix = team + " ";
+    for (const CDrawRecord& r : headless::DrawLog()) {
+        if (r.kind != EDrawKind::Text || r.text.size() <= prefix.size() || r.text.rfind(prefix, 0) != 0)
+            continue;
+        const std::string runs = r.text.substr(prefix.size());
+        if (runs.find_first_not_of("0123456789") == std::string::npos)
+            return r.text;
+    }
+    return "";
+}
+
+TEST_F(MainScreenTest, AnExhibitionGameShowsItsScoreAndLeavesTheLeagueAsItWas) {
+    const auto files = [] {
+        std::vector<std::string> bytes;
+        for (const char* name : {"records.dat", "Teams.dat", "players.dat"})
+            bytes.push_back(ReadWholeFile(LeaguePath(name)).value_or("missing"));
+        return bytes;
+    };
+    // The standings are stored as the screen draws them.
+    CLeagueMainScreen screen((CMainScreenTargets()));
+    const std::vector<std::string> before = files();
+    const std::string visitors = GetTeamName(3);
+    const std::string home = GetTeamName(6);
+    ScriptMainMenuChoice("File", "Exhibition Game");
+    ScriptTeamPick(3);
+    ScriptTeamPick(6);
+    headless::Key(VK_RETURN); // the score
+    ScriptQuit();
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_FALSE(DrawnTexts("CHOOSE AWAY TEAM").empty());
+    EXPECT_FALSE(DrawnTexts("CHOOSE HOME TEAM").empty());
+    const std::string visitorsLine = DrawnScoreLine(visitors);
+    const std::string homeLine = DrawnScoreLine(home);
+    EXPECT_FALSE(visitorsLine.empty());
+    EXPECT_FALSE(homeLine.empty());
+    EXPECT_NE(visitorsLine.substr(visitors.size() + 1), homeLine.substr(home.size() + 1)); // no ties
+    EXPECT_TRUE(StandingsRedrawnAfter(DrawnTextIndex(homeLine)));
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(g_recordBook);
+    g_command = CMD_NONE;
+}
+
+TEST_F(MainScreenTest, AnExhibitionGameNeedsTwoDifferentTeams) {
+    const std::function<void()> picks[] = {
+        [] {
+            ScriptTeamPick(2);
+            ScriptTeamPick(2);
+            headless::Key(VK_RETURN);
+        },
+        [] { headless::Key(VK_ESCAPE); },
+        [] {
+            ScriptTeamPick(2);
+            headless::Key(VK_ESCAPE);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(picks); ++i) {
+        SCOPED_TRACE(i);
+        headless::ClearDrawLog();
+        ScriptMainMenuChoice("File", "Exhibition Game");
+        picks[i]();
+        ScriptQuit();
+        RunScreen(CMainScreenTargets());
+        EXPECT_EQ(DrawnTexts("A team cannot play itself!").empty(), i != 0);
+        EXPECT_EQ(DrawnTexts("CHOOSE HOME TEAM").empty(), i == 1);
+        EXPECT_TRUE(DrawnScoreLine(GetTeamName(2)).empty());
     }
 }
 
