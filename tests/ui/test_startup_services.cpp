@@ -1,5 +1,5 @@
-// The start-up on the headless display with the stand-in panels and main screen: a whole run,
-// the display failures, and the panels' own loops.
+// The start-up on the headless display with the stand-in panels and the main league screen: a
+// whole run, the display failures, and the panels' own loops.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +12,6 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "support/DisplayFixture.h"
-#include "ui/StandInMainScreen.h"
 #include "ui/StandInPanels.h"
 #include "ui/StartupServices.h"
 #include "ui/commands.h"
@@ -67,8 +66,10 @@ TEST_F(StartupServicesTest, ClosingTheWindowSavesAndEndsTheRun) {
     CInstalledPanels panels;
     CDisplayStartupServices services;
     headless::Close();
+    headless::Key(VK_RETURN); // "DO YOU WANT TO QUIT?"
     EXPECT_EQ(RunProgram(services), 0);
-    EXPECT_TRUE(Drawn("No league in car2000.lg"));
+    EXPECT_TRUE(Drawn("DO YOU WANT TO QUIT?"));
+    EXPECT_TRUE(Drawn(" STANDINGS"));
     EXPECT_TRUE(Drawn("Saving League"));
     EXPECT_FALSE(g_fullScreen);
     EXPECT_TRUE(g_useDirect3D);
@@ -82,8 +83,9 @@ TEST_F(StartupServicesTest, EscapeOnTheMainScreenEndsTheRunToo) {
     CInstalledPanels panels;
     CDisplayStartupServices services;
     headless::Key(VK_ESCAPE);
+    headless::Key(VK_RETURN);
     EXPECT_EQ(RunProgram(services), 0);
-    EXPECT_TRUE(Drawn("No league in car2001.lg"));
+    EXPECT_TRUE(Drawn(" STANDINGS"));
     EXPECT_EQ(m_folder.ReadFile("setup.dat").substr(0, 11), std::string("car2001.lg\0", 11));
 }
 
@@ -164,17 +166,6 @@ TEST_F(StandInPanelsTest, AWindowClosedDuringAPanelStillEndsTheScreenBelow) {
     headless::Key(VK_RETURN);
     m_panels.ShowMessage("Saving League", "");
     EXPECT_EQ(g_command, CMD_QUIT);
-    g_command = CMD_NONE;
-}
-
-TEST_F(StandInPanelsTest, TheMainScreenRedrawsUntilItIsLeft) {
-    headless::ClearDrawLog();
-    headless::Click(500, 300);
-    headless::Key('A');
-    headless::Close();
-    RunStandInMainScreen();
-    EXPECT_EQ(g_command, CMD_QUIT);
-    EXPECT_TRUE(Drawn("Press Escape or close the window to save and quit."));
     g_command = CMD_NONE;
 }
 
