@@ -43,7 +43,8 @@ struct CGameDayState {
     uint16_t m_gamePitches = 0;
     int16_t m_gamePositions[5] = {};
     uint16_t m_pitchLimit = 0;
-    int16_t m_hotCold = 0;         // 1 hot, 2 cold
+    int16_t m_hotCold = 0;         // pre-game form: 1 hot, 2 cold
+    int16_t m_formGames = 0;       // the recent games over which the form holds
     int16_t m_leaderRanks[8] = {}; // 1..10 among the league leaders, 0 outside
     uint16_t m_warmUpCount = 0;
     uint16_t m_gameInjuryKind = 0;
@@ -61,6 +62,8 @@ struct CGameDayState {
     CHitDetail m_gameDoubles[5] = {};
     CHitDetail m_gameTriples[5] = {};
     CAtBatLogEntry m_gameAtBatLog[15] = {}; // by at-bat number; entry 0 unused
+    // The player's team as stored by whoever filled a list with him (searches, awards); 0 none.
+    int32_t m_displayTeamNumber = 0;
 };
 
 class CPlayer : public CPlayerRecord, public CGameDayState {

@@ -1,0 +1,256 @@
+// Figures of the game engine: how many quick-simulated games it plays a second, and the
+// batting those games produce next to the batting of the league's own totals.
+//
+//   quick_games [games] [seed] [league folder]
+//
+// Plays that many seeded counting games (default 2,000, seed 1), each constructed, played
+// and deleted as the season simulation does it during a bulk simulation, cycling through
+// every pair of the league's teams. It works on a temporary copy: by default a league built
+// by the test-league builder; given a league folder inside a program folder (such as
+// build/program/car2000.lg), that program folder's tables and that league. Before each game,
+// outside the timing, every player's record is put back as it was (there is no day change).
+//
+// It prints one figure a line: games_per_second, avg, obp ((H + BB + HBP) / (AB + BB + HBP +
+// SF)), slg, runs_per_game and hr_per_game (per team and game), k_per_pa and bb_per_pa; then
+// the same figures from the league's totals in league.dat, prefixed league_. Those totals
+// hold no runs and no games: league runs are runs created, (H + BB + HBP) x TB / PA, and
+// the per-game figures scale the league's rates per plate appearance by the games' plate
+// appearances per team and game.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/Game.h"
+#include "league/InjuryTable.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/SpecialFeats.h"
+#include "league/startup.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "setup/TestLeagueBuilder.h"
+#include "ui/helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int DEFAULT_GAMES = 2000;
+// Game numbers name the games' log files; a bounded set keeps the folder small.
+constexpr int GAME_NUMBERS = 100;
+
+// Adds up every batting event on the way to the statistics the games were built with.
+class CCountingStatistics : public CGameStatistics {
+public:
+    explicit CCountingStatistics(CGameStatistics* next) : m_next(next) {}
+
+    void CreditBatterEvent(CGameState& game, const CBatterCredit& credit) override {
+        m_total.plateAppearances += credit.plateAppearances;
+        m_total.atBats += credit.atBats;
+        m_total.hits += credit.hits;
+        m_total.singles += credit.singles;
+        m_total.doubles += credit.doubles;
+        m_total.triples += credit.triples;
+        m_total.homeRuns += credit.homeRuns;
+        m_total.walks += credit.walks;
+        m_total.strikeouts += credit.strikeouts;
+        m_total.hitByPitch += credit.hitByPitch;
+        m_total.sacrificeFlies += credit.sacrificeFlies;
+        m_next->CreditBatterEvent(game, credit);
+    }
+    void CreditPitcherEvent(CGameState& game, const CPitcherCredit& credit, CPlayer& pitcher) override {
+        m_next->CreditPitcherEvent(game, credit, pitcher);
+    }
+    void CreditRunnerEvent(CGameState& game, int runs, int stolenBases, int caughtStealing,
+                           CPlayer& runner) override {
+        m_next->CreditRunnerEvent(game, runs, stolenBases, caughtStealing, runner);
+    }
+    void CreditFielderEvent(CGameState& game, int position, int assists, int putouts, int errors,
+                            int doublePlays) override {
+        m_next->CreditFielderEvent(game, position, assists, putouts, errors, doublePlays);
+    }
+    void ChoosePlayerOfTheGame(CGameState& game) override { m_next->ChoosePlayerOfTheGame(game); }
+    void CreditDecisionsAndStreaks(CGameState& game) override { m_next->CreditDecisionsAndStreaks(game); }
+    void UpdateStandings(CGameState& game) override { m_next->UpdateStandings(game); }
+    void ReportPlayerFeats(CGameState& game) override { m_next->ReportPlayerFeats(game); }
+    bool WriteBoxScore(CGameState& game, bool counting) override {
+        return m_next->WriteBoxScore(game, counting);
+    }
+    void ComputeLeagueLeaderRanks(CGameState& game) override { m_next->ComputeLeagueLeaderRanks(game); }
+
+    const CBatterCredit& Total() const { return m_total; }
+
+private:
+    CGameStatistics* m_next;
+    CBatterCredit m_total;
+};
+
+struct CBattingFigures {
+    double avg = 0, obp = 0, slg = 0, runsPerGame = 0, homeRunsPerGame = 0, strikeoutsPerPa = 0,
+           walksPerPa = 0;
+};
+
+double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
+
+void Print(const std::string& prefix, const CBattingFigures& f) {
+    std::printf("%savg: %s\n", prefix.c_str(), FormatDecimal(f.avg, 3).c_str());
+    std::printf("%sobp: %s\n", prefix.c_str(), FormatDecimal(f.obp, 3).c_str());
+    std::printf("%sslg: %s\n", prefix.c_str(), FormatDecimal(f.slg, 3).c_str());
+    std::printf("%sruns_per_game: %s\n", prefix.c_str(), FormatDecimal(f.runsPerGame, 2).c_str());
+    std::printf("%shr_per_game: %s\n", prefix.c_str(), FormatDecimal(f.homeRunsPerGame, 2).c_str());
+    std::printf("%sk_per_pa: %s\n", prefix.c_str(), FormatDecimal(f.strikeoutsPerPa, 3).c_str());
+    std::printf("%sbb_per_pa: %s\n", prefix.c_str(), FormatDecimal(f.walksPerPa, 3).c_str());
+}
+
+// The copied program folder, removed at the end.
+class CWorkFolder {
+public:
+    CWorkFolder() {
+        std::string pattern = (fs::temp_directory_path() / "korvane-quick-games-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "quick_games: cannot create a temporary folder\n");
+            std::exit(1);
+        }
+        m_path = pattern;
+    }
+    ~CWorkFolder() {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// The league to play: built by the test-league builder, or copied from a program folder.
+bool PrepareLeague(const CWorkFolder& work, const char* leagueFolder) {
+    g_programFolder = work.Path().string() + "/";
+    g_specialFeats = std::make_unique<CSpecialFeats>();
+    if (leagueFolder == nullptr) {
+        if (!BuildTestLeague(CTestLeagueSpec{}, "test.lg")) {
+            std::fprintf(stderr, "quick_games: the test league could not be built\n");
+            return false;
+        }
+    } else {
+        const fs::path league = fs::absolute(leagueFolder).lexically_normal();
+        const fs::path program = league.parent_path();
+        std::error_code ec;
+        if (!fs::is_directory(league, ec)) {
+            std::fprintf(stderr, "quick_games: no league folder %s\n", leagueFolder);
+            return false;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(program, ec))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), work.Path() / entry.path().filename(), ec);
+        const std::string name = league.filename().string();
+        fs::copy(league, work.Path() / name, fs::copy_options::recursive, ec);
+        if (ec) {
+            std::fprintf(stderr, "quick_games: cannot copy %s: %s\n", leagueFolder, ec.message().c_str());
+            return false;
+        }
+        g_leagueFolder = name;
+    }
+    InvalidatePathCache();
+    g_league = std::make_unique<CLeague>();
+    g_league->Load();
+    ReadInjuryTypes();
+    LoadAllPlayers();
+    return g_league->GetTeamCount() >= 2 && !g_allPlayers.empty();
+}
+
+CBattingFigures LeagueFigures(const CLeague& league, double plateAppearancesPerTeamGame) {
+    const double atBats = league.m_totalAtBats;
+    const double hits = league.m_totalHits;
+    const double walks = league.m_totalWalks;
+    const double hitByPitch = league.m_totalHitByPitch;
+    const double plateAppearances = atBats + walks + hitByPitch;
+    const double totalBases =
+        hits + league.m_totalDoubles + 2.0 * league.m_totalTriples + 3.0 * league.m_totalHomeRuns;
+    CBattingFigures f;
+    f.avg = Ratio(hits, atBats);
+    f.obp = Ratio(hits + walks + hitByPitch, plateAppearances);
+    f.slg = Ratio(totalBases, atBats);
+    const double runsCreated = Ratio((hits + walks + hitByPitch) * totalBases, plateAppearances);
+    f.runsPerGame = Ratio(runsCreated, plateAppearances) * plateAppearancesPerTeamGame;
+    f.homeRunsPerGame = Ratio(league.m_totalHomeRuns, plateAppearances) * plateAppearancesPerTeamGame;
+    f.strikeoutsPerPa = Ratio(league.m_totalStrikeouts, plateAppearances);
+    f.walksPerPa = Ratio(walks, plateAppearances);
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : DEFAULT_GAMES;
+    const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const char* leagueFolder = argc > 3 ? argv[3] : nullptr;
+
+    CWorkFolder work;
+    if (!PrepareLeague(work, leagueFolder)) {
+        std::fprintf(stderr, "quick_games: no league with two teams and players to play\n");
+        return 1;
+    }
+    std::vector<CPlayerRecord> records;
+    records.reserve(g_allPlayers.size());
+    for (const auto& player : g_allPlayers)
+        records.push_back(player->Record());
+    std::vector<std::pair<int, int>> pairs;
+    const int teams = g_league->GetTeamCount();
+    for (int home = 1; home <= teams; ++home)
+        for (int visitors = 1; visitors <= teams; ++visitors)
+            if (home != visitors)
+                pairs.emplace_back(home, visitors);
+
+    CCountingStatistics counting(g_gameStatistics);
+    g_gameStatistics = &counting;
+    g_bulkSimulation = true;
+    SeedRandom(seed);
+
+    long long runs = 0;
+    int played = 0;
+    double seconds = 0;
+    for (int i = 0; i < games; ++i) {
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            g_allPlayers[k]->Record() = records[k];
+            g_allPlayers[k]->ClearTransient();
+        }
+        const auto [home, visitors] = pairs[static_cast<std::size_t>(i) % pairs.size()];
+        const auto start = std::chrono::steady_clock::now();
+        auto game = std::make_unique<CGame>(home, visitors, true, false, 1 + i % GAME_NUMBERS);
+        if (game->m_ready) {
+            game->Play();
+            runs += game->m_runs[VISITORS] + game->m_runs[HOME];
+            ++played;
+        }
+        game.reset();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    g_gameStatistics = &DefaultGameStatistics();
+    if (played == 0) {
+        std::fprintf(stderr, "quick_games: no game could be set up\n");
+        return 1;
+    }
+
+    const CBatterCredit& t = counting.Total();
+    const double teamGames = 2.0 * played;
+    CBattingFigures f;
+    f.avg = Ratio(t.hits, t.atBats);
+    f.obp = Ratio(t.hits + t.walks + t.hitByPitch, t.atBats + t.walks + t.hitByPitch + t.sacrificeFlies);
+    f.slg = Ratio(t.singles + 2.0 * t.doubles + 3.0 * t.triples + 4.0 * t.homeRuns, t.atBats);
+    f.runsPerGame = runs / teamGames;
+    f.homeRunsPerGame = t.homeRuns / teamGames;
+    f.strikeoutsPerPa = Ratio(t.strikeouts, t.plateAppearances);
+    f.walksPerPa = Ratio(t.walks, t.plateAppearances);
+
+    std::printf("games_per_second: %d\n", RoundToInt(played / seconds));
+    Print("", f);
+    Print("league_", LeagueFigures(*g_league, t.plateAppearances / teamGames));
+    return 0;
+}

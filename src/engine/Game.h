@@ -1,0 +1,69 @@
+// CGame: one game between two teams of the league, from its set-up to its finish. The
+// constructor loads both teams and the home park, refuses a game that cannot be played
+// (with the program's message), chooses the starting pitchers and the lineups and puts
+// the first batter up; the caller tests m_ready, calls Play (CGameState) and reads the
+// result. Deleting the game books it: a finished counting game saves its teams and players;
+// a non-counting or unfinished game gives its players back exactly as they were before it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/PlayerRecord.h"
+#include "platform/surface.h"
+#include "ui/ScreenButton.h"
+
+class CGame : public CGameState {
+public:
+    static constexpr int OTHER_GAME_SLOTS = 20;
+
+    // Team numbers are the league's 1-based numbers; the home team's park is played in.
+    // Game number: the schedule slot's game id, 5000 the all-star game, 0 an exhibition.
+    CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber);
+    // The finish: books, saves or discards the game.
+    ~CGame();
+
+    // The pre-game hot or cold form of both lineups' batters and both starters.
+    void ComputeRecentForm();
+
+    // Display: the game screen's buttons, the park's field picture, the out-of-town games
+    // of the day and the scoreboard that shows them.
+    std::vector<std::unique_ptr<CScreenButton>> m_buttons;
+    std::unique_ptr<CSurface> m_parkPicture;
+    std::unique_ptr<CGame> m_otherGames[OTHER_GAME_SLOTS];
+    uint32_t m_scoreboardTick = 0;
+    int m_scoreboardIndex = 0;
+
+private:
+    // A player's stored record as it was when the game was set up.
+    struct CPlayerSnapshot {
+        CPlayer* player;
+        CPlayerRecord record;
+    };
+
+    void OpenGameLog();
+    void LoadTeam(int team, int number);
+    bool CheckRosters();
+    bool CheckLeagueTotals();
+    void ChooseStartingPitcher(int team);
+    void SetUpLineup(int team);
+    void PutPitcherInLineup(CTeam& side, int team);
+    bool CanFieldLineup(int team) const;
+    void PlaceLineupInField(int team);
+    void RestoreSnapshot();
+
+    int m_teamNumbers[2] = {}; // the numbers the teams were loaded by, and are saved by
+    int m_monthIndex = 0;      // 0 April .. 5 September: the monthly statistics lines
+    std::vector<CPlayerSnapshot> m_snapshot;
+    bool m_restoreOnFinish = true;
+};
+
+// Every player of the team's list: fatigue of the last five days and game status cleared.
+void ClearFatigueAndStatus(CTeam* team);
+// Moves the batter of the 1-based slot down the batting order while the one after him is
+// the better hitter, at most to the seventh slot.
+void MoveBatterDownLineup(int slot, CTeam* team);
+// One of the nine entries of the team's game lineup holds the player.
+bool IsPlayerInLineup(int playerId, const CTeam* team);

@@ -1,0 +1,31 @@
+// Text lines a game collects: the word-wrapped lines of the box score's game notes and
+// lists, and the lines of the on-screen play-by-play box.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of box-score notes or lists; a closed line ends with "\n".
+struct CGameNoteLine {
+    std::string m_text;
+};
+
+// One line of the on-screen play-by-play box.
+struct CPlayByPlayLine {
+    std::string m_text;
+};
+
+using CGameNoteLines = std::vector<std::unique_ptr<CGameNoteLine>>;
+
+// Every wrapped line starts with the body style digit and seven blanks.
+inline constexpr std::string_view NOTE_LINE_PREFIX = "1       ";
+
+// Appends the words of the text to an accumulator of wrapped lines: the line being filled
+// (opened with the prefix when there is none) takes each word and one blank; before a
+// word, a line longer than 80 characters is closed with "\n" and moved to the closed
+// lines. Words end at blanks; the first word is taken even when empty, after it the first
+// empty word (two blanks in a row, or the end) ends the text. Words are never split.
+void AppendWrappedWords(CGameNoteLines& closedLines, std::unique_ptr<CGameNoteLine>& openLine,
+                        std::string_view text);

@@ -1,0 +1,434 @@
+// The set-up of a game: the game log, both teams and the park, the roster checks, the
+// starting pitchers, the lineups with the computer's rest days, the pre-game form, the
+// alignment in the field with the players' game counts, and the first batter.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Game.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/RecordBook.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/helpers.h"
+
+namespace {
+constexpr std::size_t SNAPSHOT_CAPACITY = 64;
+
+bool IsPostseason() { return g_league && g_league->m_isPostseason != 0; }
+
+bool IsSubstitutionHuman(const CGameState& game, int team) {
+    return game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + team] != 0;
+}
+
+// The pitcher of 1-based rotation slot k when he is on the team's list.
+CPlayer* RotationPitcher(const CTeam& team, int k) {
+    if (k < 1 || k > 5 || team.m_rotation[k - 1] == 0)
+        return nullptr;
+    return team.FindPlayer(team.m_rotation[k - 1]);
+}
+} // namespace
+
+CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber) {
+    m_gameNumber = gameNumber;
+    m_nonCounting = nonCounting;
+    m_backgroundGame = false;
+    m_outOfTownScoreboard = false;
+    m_monthIndex = std::clamp<int>(g_league ? g_league->m_month : 4, 4, 9) - 4;
+
+    OpenGameLog();
+    m_quickSim = quickSimulation;
+
+    m_snapshot.reserve(SNAPSHOT_CAPACITY);
+    LoadTeam(VISITORS, visitingTeam);
+    LoadTeam(HOME, homeTeam);
+    m_park = std::make_unique<CPark>();
+    m_park->Load(m_teams[HOME]->m_ballpark);
+    m_recordBook = g_recordBook.get();
+
+    if (!CheckRosters() || !CheckLeagueTotals())
+        return;
+
+    m_ready = true;
+    for (auto& team : m_teams)
+        team->LoadCoaches();
+    m_useDH = m_teams[HOME]->m_usesDesignatedHitter != 0;
+    m_outOfTownScoreboard = !m_quickSim && !m_nonCounting;
+
+    // The scouting director whose view the lineup screen shows.
+    const int directorTeam = IsSubstitutionHuman(*this, HOME)       ? HOME
+                             : IsSubstitutionHuman(*this, VISITORS) ? VISITORS
+                                                                    : HOME;
+    m_scoutingDirector = m_teams[directorTeam]->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+
+    m_settingUp = true;
+    m_playerOfTheGame = nullptr;
+    m_simulateUntil = false;
+    m_quit = false;
+    m_leader = 2;
+    m_pbpLineCount = 1;
+    m_postseasonGame = !m_nonCounting && IsPostseason();
+    m_inning = 1;
+    m_inningsPlayed = 1;
+    m_battingOrderSlot[VISITORS] = 0;
+    m_battingOrderSlot[HOME] = 0;
+    m_battingTeam = VISITORS;
+    m_fieldingTeam = HOME;
+
+    ChooseStartingPitcher(HOME);
+    ChooseStartingPitcher(VISITORS);
+    SetUpLineup(HOME);
+    SetUpLineup(VISITORS);
+    for (int team : {VISITORS, HOME}) {
+        if (!CanFieldLineup(team)) {
+            g_leagueUi->ShowMessage(m_teams[team]->GetName() + " cannot field a complete lineup.",
+                                    "The game is not played.");
+            m_ready = false;
+            m_settingUp = false;
+            return;
+        }
+    }
+    ComputeRecentForm();
+
+    for (int team : {VISITORS, HOME}) {
+        m_startingPitchers[team] = m_teams[team]->m_fielders[0];
+        m_startingPitchers[team]->m_healthStatus = GAME_STATUS_IN_GAME;
+    }
+    PlaceLineupInField(HOME);
+    PlaceLineupInField(VISITORS);
+
+    m_currentTeam = m_teams[VISITORS].get();
+    m_batter = FindLineupPlayer(*m_teams[VISITORS], 0);
+    m_pitcher = m_startingPitchers[HOME];
+    m_settingUp = false;
+    m_gameOver = false;
+    if (g_league && g_league->m_generateGameLogs) {
+        WriteLogLine("~");
+        WriteHalfInningHeader(0);
+    }
+}
+
+void CGame::OpenGameLog() {
+    // The log is created even with game logs off; a log that cannot be opened loses its lines.
+    const std::string folder = LeaguePath("box");
+    if (!FolderExists(folder))
+        CreateFolder(folder);
+    m_logFile = OpenFile(LeaguePath("box\\log" + IntToString(m_gameNumber) + ".txt"), "w");
+}
+
+void CGame::LoadTeam(int team, int number) {
+    auto side = std::make_unique<CTeam>();
+    side->Load(number);
+    side->BuildActiveRosterList();
+    // What a non-counting or unfinished game gives back.
+    for (CPlayer* player : side->m_players)
+        m_snapshot.push_back({player, player->Record()});
+    if (m_nonCounting)
+        ClearFatigueAndStatus(side.get());
+    const uint8_t human = side->m_isHumanManaged != 0 && !m_quickSim ? 1 : 0;
+    for (int area = CONTROL_OFFENSE; area <= CONTROL_BASE_RUNNING; ++area)
+        m_humanControl[area * 2 + team] = human;
+    m_teams[team] = std::move(side);
+    m_teamNumbers[team] = number;
+}
+
+bool CGame::CheckRosters() {
+    const int limit = g_league ? g_league->m_rosterLimit : 0;
+    const std::size_t visitors = m_teams[VISITORS]->m_players.size();
+    const std::size_t home = m_teams[HOME]->m_players.size();
+    int refused = -1;
+    const char* reason = nullptr;
+    if (visitors > static_cast<std::size_t>(std::max(limit, 0))) {
+        refused = VISITORS;
+        reason = " has too many players on the roster.";
+    } else if (home > static_cast<std::size_t>(std::max(limit, 0))) {
+        refused = HOME;
+        reason = " has too many players on the roster.";
+    } else if (visitors == 0) {
+        refused = VISITORS;
+        reason = " has no players on the roster.";
+    } else if (home == 0) {
+        refused = HOME;
+        reason = " has no players on the roster.";
+    }
+    if (refused < 0)
+        return true;
+    g_leagueUi->ShowMessage(m_teams[refused]->GetName() + reason,
+                            "The maximum is " + IntToString(limit) + "! ");
+    // Nothing of a counting game has changed yet; a non-counting one gives back its cleared fatigue.
+    if (!m_nonCounting)
+        m_restoreOnFinish = false;
+    return false;
+}
+
+bool CGame::CheckLeagueTotals() {
+    // The pitch model measures every matchup against the league's batting. Without it no
+    // batter could ever reach base, and a game that cannot end would never return.
+    const CLeague* league = g_league.get();
+    const bool usable = league != nullptr && std::isfinite(league->m_totalAvg) && league->m_totalAvg > 0 &&
+                        league->m_totalHits > 0 && league->m_totalAtBats > 0 &&
+                        league->m_totalPlateAppearances > 0;
+    if (usable)
+        return true;
+    g_leagueUi->ShowMessage("The league's batting totals are missing.", "The game is not played.");
+    if (!m_nonCounting)
+        m_restoreOnFinish = false;
+    return false;
+}
+
+void CGame::ChooseStartingPitcher(int team) {
+    CTeam& side = *m_teams[team];
+    m_pitchersUsed[team].clear();
+    const int next = side.GetNextStarter();
+    CPlayer* starter = nullptr;
+    if (IsSubstitutionHuman(*this, team)) {
+        CPlayer* scheduled = RotationPitcher(side, next);
+        if (scheduled != nullptr && scheduled->m_healthStatus != GAME_STATUS_INJURED)
+            starter = scheduled;
+    } else {
+        // A spot starter who is not on the list counts as none.
+        CPlayer* spotStarter = side.m_spotStarter != 0 ? side.FindPlayer(side.m_spotStarter) : nullptr;
+        if (next == side.GetRotationSize() && spotStarter != nullptr && RandomInt(100) < side.m_spotStartPct)
+            starter = spotStarter;
+        else
+            starter = RotationPitcher(side, next);
+        // The last game of the season and the postseason: the best available of the top four.
+        const int seasonGames = g_league ? g_league->m_seasonGames : 0;
+        if (IsPostseason() || side.m_gamesPlayed >= seasonGames - 1) {
+            starter = nullptr;
+            for (int k = 1; k <= 4; ++k) {
+                CPlayer* candidate = RotationPitcher(side, k);
+                if (candidate != nullptr && candidate->m_healthStatus == GAME_STATUS_AVAILABLE) {
+                    starter = candidate;
+                    side.m_nextStarter = static_cast<uint8_t>(k);
+                    break;
+                }
+            }
+        }
+    }
+    side.m_fielders[0] = starter;
+    m_currentTeam = &side;
+    CheckStartingPitcher(team);
+    if (side.m_fielders[0] != nullptr)
+        m_pitchersUsed[team].push_back(side.m_fielders[0]);
+}
+
+void CGame::SetUpLineup(int team) {
+    CTeam& side = *m_teams[team];
+    if (m_quickSim)
+        for (int area = CONTROL_OFFENSE; area <= CONTROL_BASE_RUNNING; ++area)
+            m_humanControl[area * 2 + team] = 0;
+
+    const CPlayer* opposingStarter = m_teams[1 - team]->m_fielders[0];
+    const bool leftHander = opposingStarter != nullptr && opposingStarter->m_throws == 'L';
+    const int order = (leftHander ? 2 : 0) + (m_useDH ? 1 : 0);
+    // Ids that are not on the active roster and positions outside 0..12 count as empty.
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const CLineupEntry* stored = side.LineupEntry(order, slot);
+        CGameLineupEntry& entry = LineupSlot(side, slot);
+        entry = CGameLineupEntry{};
+        if (stored == nullptr || stored->m_position > POSITION_PINCH_RUNNER)
+            continue;
+        if (stored->m_playerId != 0 && side.FindPlayer(stored->m_playerId) == nullptr)
+            continue;
+        entry.m_playerId = static_cast<int16_t>(stored->m_playerId);
+        entry.m_position = stored->m_position;
+    }
+
+    const CPlayer* starter = side.m_fielders[0];
+    if (IsSubstitutionHuman(*this, team)) {
+        if (m_useDH) {
+            m_pitcherBattingSlot[team] = PITCHER_SLOT_DESIGNATED_HITTER;
+        } else {
+            for (int slot = LINEUP_SLOTS - 1; slot >= 0; --slot) {
+                CGameLineupEntry& entry = LineupSlot(side, slot);
+                if (entry.m_position == 0) {
+                    entry.m_playerId = starter != nullptr ? starter->m_id : 0;
+                    entry.m_position = POSITION_PITCHER;
+                    m_pitcherBattingSlot[team] = slot;
+                    break;
+                }
+            }
+        }
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+            CPlayer* player = FindLineupPlayer(side, slot);
+            if (player != nullptr && player->m_healthStatus == GAME_STATUS_INJURED)
+                LineupSlot(side, slot) = CGameLineupEntry{};
+        }
+        return;
+    }
+
+    // The computer rests regulars now and then: a utility player of the depth chart starts
+    // by his share of starts, or for a regular who plays hurt.
+    if (!IsPostseason()) {
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+            CGameLineupEntry& entry = LineupSlot(side, slot);
+            if (entry.m_playerId == 0)
+                continue;
+            CPlayer* regular = side.FindPlayer(entry.m_playerId);
+            for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
+                const CDepthChartEntry* utility = side.DepthChartEntry(order, entry.m_position, e);
+                if (utility == nullptr || utility->m_playerId == 0 || regular == nullptr ||
+                    side.FindPlayer(utility->m_playerId) == nullptr)
+                    continue;
+                const bool starts =
+                    RandomInt(100) + 1 <= utility->m_startingPct || (regular->m_playingHurt && CoinFlip());
+                if (!starts || IsPlayerInLineup(utility->m_playerId, &side))
+                    continue;
+                entry.m_playerId = static_cast<int16_t>(utility->m_playerId);
+                regular->m_restedToday = 1;
+                if (slot >= 2 && slot <= 4)
+                    MoveBatterDownLineup(slot + 1, &side);
+                break;
+            }
+        }
+    }
+    m_currentTeam = &side;
+    FillLineupHoles();
+    PutPitcherInLineup(side, team);
+}
+
+void CGame::PutPitcherInLineup(CTeam& side, int team) {
+    if (m_useDH) {
+        m_pitcherBattingSlot[team] = PITCHER_SLOT_DESIGNATED_HITTER;
+        return;
+    }
+    const CPlayer* starter = side.m_fielders[0];
+    for (int slot = LINEUP_SLOTS - 1; slot >= 0; --slot) {
+        CGameLineupEntry& entry = LineupSlot(side, slot);
+        if (entry.m_position == 0 || entry.m_playerId == 0) {
+            entry.m_playerId = starter != nullptr ? starter->m_id : 0;
+            entry.m_position = POSITION_PITCHER;
+            m_pitcherBattingSlot[team] = slot;
+            return;
+        }
+    }
+}
+
+bool CGame::CanFieldLineup(int team) const {
+    const CTeam& side = *m_teams[team];
+    const CPlayer* starter = side.m_fielders[0];
+    if (starter == nullptr)
+        return false;
+    bool held[POSITION_DESIGNATED_HITTER + 1] = {};
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const CGameLineupEntry& entry = LineupSlot(side, slot);
+        const CPlayer* player = entry.m_playerId != 0 ? side.FindPlayer(entry.m_playerId) : nullptr;
+        const int position = entry.m_position;
+        if (player == nullptr || position < POSITION_PITCHER || position > POSITION_DESIGNATED_HITTER ||
+            held[position] || (position == POSITION_PITCHER) != (player == starter))
+            return false;
+        for (int earlier = 0; earlier < slot; ++earlier)
+            if (LineupSlot(side, earlier).m_playerId == entry.m_playerId)
+                return false;
+        held[position] = true;
+    }
+    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+        if (!held[position])
+            return false;
+    return m_useDH ? held[POSITION_DESIGNATED_HITTER] && !held[POSITION_PITCHER]
+                   : held[POSITION_PITCHER] && !held[POSITION_DESIGNATED_HITTER];
+}
+
+void CGame::PlaceLineupInField(int team) {
+    CTeam& side = *m_teams[team];
+    const bool postseason = IsPostseason();
+    CPlayer* starter = side.m_fielders[0];
+    for (int i = 1; i < 10; ++i)
+        side.m_fielders[i] = nullptr;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const int position = LineupSlot(side, slot).m_position;
+        CPlayer* player = FindLineupPlayer(side, slot);
+        if (player != nullptr && position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER)
+            side.m_fielders[position - 1] = player;
+    }
+    for (int position = POSITION_CATCHER; position <= POSITION_DESIGNATED_HITTER; ++position)
+        if (CPlayer* fielder = side.m_fielders[position - 1]) {
+            fielder->m_gamePosition = static_cast<uint8_t>(position);
+            fielder->m_gamePositions[1] = static_cast<int16_t>(position);
+        }
+    starter->m_gamePosition = POSITION_PITCHER;
+    starter->m_gamePositions[1] = POSITION_PITCHER;
+
+    // The starter's game and game started.
+    auto countStart = [](CPitchingLine& line) {
+        ++line.m_games;
+        ++line.m_gamesStarted;
+    };
+    countStart(starter->m_pitchingThisWeek);
+    if (!postseason) {
+        countStart(starter->m_gamePitching);
+        ++starter->m_seasonPitching.m_games;
+        ++starter->m_seasonPitching.m_gamesStarted;
+        ++starter->m_fielding[POSITION_PITCHER].m_games;
+        ++starter->m_fielding[POSITION_PITCHER].m_gamesStarted;
+        countStart(starter->m_pitchingByMonth[m_monthIndex]);
+        countStart(team == VISITORS ? starter->m_pitchingAway : starter->m_pitchingHome);
+    } else {
+        countStart(starter->m_pitchingPostseason);
+    }
+    if (m_warmUpRule)
+        starter->m_isWarmedUp = 1;
+
+    m_currentTeam = &side;
+    for (CPlayer* player : side.m_players)
+        if (player->m_isPitcher)
+            ComputePitchLimit(*player);
+
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        if (CPlayer* player = FindLineupPlayer(side, slot))
+            m_slotPlayers[team][slot].push_back(player);
+    MarkLineupInGame(side);
+
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        CPlayer* player = FindLineupPlayer(side, slot);
+        if (player == nullptr)
+            continue;
+        const int position = LineupSlot(side, slot).m_position;
+        ++player->m_battingThisWeek.m_games;
+        if (postseason) {
+            ++player->m_battingPostseason.m_games;
+            continue;
+        }
+        ++player->m_seasonBatting.m_games;
+        ++player->m_seasonBatting.m_gamesStarted;
+        ++player->m_battingByMonth[m_monthIndex].m_games;
+        ++(team == VISITORS ? player->m_battingAway : player->m_battingHome).m_games;
+        if (position >= POSITION_CATCHER && position <= POSITION_RIGHT_FIELD) {
+            ++player->m_fielding[position].m_games;
+            ++player->m_fielding[position].m_gamesStarted;
+        }
+    }
+}
+
+void ClearFatigueAndStatus(CTeam* team) {
+    if (team == nullptr)
+        return;
+    for (CPlayer* player : team->m_players) {
+        for (uint8_t& pitches : player->m_recentPitches)
+            pitches = 0;
+        player->m_healthStatus = GAME_STATUS_AVAILABLE;
+    }
+}
+
+void MoveBatterDownLineup(int slot, CTeam* team) {
+    if (team == nullptr)
+        return;
+    for (int i = std::max(slot - 1, 0); i <= 5; ++i) {
+        const CPlayer* batter = FindLineupPlayer(*team, i);
+        const CPlayer* next = FindLineupPlayer(*team, i + 1);
+        if (batter == nullptr || next == nullptr || batter->m_overallValues[3] >= next->m_overallValues[3])
+            return;
+        std::swap(LineupSlot(*team, i), LineupSlot(*team, i + 1));
+    }
+}
+
+bool IsPlayerInLineup(int playerId, const CTeam* team) {
+    if (team == nullptr || playerId == 0)
+        return false;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        if (LineupSlot(*team, slot).m_playerId == playerId)
+            return true;
+    return false;
+}

@@ -1,0 +1,372 @@
+// CGameState: one baseball game in play and the routines that play it. It holds the whole
+// state of the game (teams, park, count, outs, runners, line score, lineups and
+// substitutes, the managers' choices, the description of the current batted ball, notes
+// and the game log) and plays it pass by pass: the decisions of both sides, the pitch
+// model, the resolution of the plate appearance, the runner moves and the end of each
+// plate appearance. CGame (Game.h) extends it with the set-up from the league's files and
+// the finish that books the result; the minor-league game reuses it with its own rules.
+//
+// Statistics are not kept here: every play is credited at once through the statistics
+// seam (GameSeams.h); only the line score lives in the game. Nothing in a quick-simulated
+// game draws, prompts or waits.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameCodes.h"
+#include "engine/GameNotes.h"
+#include "engine/GameSeams.h"
+#include "league/Park.h"
+#include "league/Team.h"
+
+class CCoach;
+class CPlayer;
+class CRecordBook;
+class CInjuryType;
+
+// The chances of a plate appearance on a scale of 300,000.
+struct CPitchChances {
+    int hit = 0;
+    int single = 0;
+    int doubles = 0;
+    int triples = 0;
+    int homeRuns = 0;
+    int strikeout = 0;
+    int walk = 0;
+    int hitByPitch = 0;
+};
+
+// Rows of the by-inning tables; innings beyond the last fold into it.
+constexpr int BY_INNING_ROWS = 80;
+constexpr int LINEUP_SLOTS = 9;
+// m_pitcherBattingSlot when the designated hitter bats for the pitcher.
+constexpr int PITCHER_SLOT_DESIGNATED_HITTER = 100;
+
+class CGameState {
+public:
+    // Everything zero, false or null; the seams are the installed ones. A new game has
+    // no teams: the set-up (or a test) puts them in.
+    CGameState();
+    ~CGameState();
+    CGameState(const CGameState&) = delete;
+    CGameState& operator=(const CGameState&) = delete;
+
+    // ---- The game ----------------------------------------------------------------
+
+    // Plays the game until it is over or the user quits; then, for a finished game, the
+    // player of the game and the decisions and streaks.
+    void Play();
+    // After a finished plate appearance (or a running play that ended the half inning or
+    // the game): the next batter, the change of sides, the innings and the end of the game.
+    void EndPlateAppearance();
+
+    // ---- The plate appearance ------------------------------------------------------
+
+    // Draws the outcome (OUTCOME_...) of the current batter against the pitcher.
+    int ChoosePitchOutcome();
+    // Its first steps: the situation marks, the matchup lines and the chances of the
+    // matchup (a winning streak may draw a coin here).
+    CPitchChances ComputePitchChances();
+    // The strategy, fatigue and warm-up factors; marks a pitcher past his limit tired.
+    void AdjustPitchChances(CPitchChances& chances);
+    // Resolves the outcome: the play, the count, the runs, the hit and the checks after it.
+    int ResolvePlateAppearance(int outcome);
+    // Puts the balls and strikes thrown before the deciding pitch into the count.
+    void BuildPitchCount(int outcome);
+    // Adds to the count (never to three strikes or four balls) and to the pitcher's pitches.
+    void AddPitchesToCount(int balls, int strikes);
+
+    // ---- Runner moves --------------------------------------------------------------
+
+    // The runner on first advances 1..3 bases, pushing the runners ahead of him.
+    void AdvanceRunnerFromFirst(int bases);
+    // The runner on second goes to third (mode 1) or home (mode 2).
+    void AdvanceRunnerFromSecond(int mode);
+    void ScoreRunnerFromThird();
+
+    // ---- The state of the game -----------------------------------------------------
+
+    bool AreBasesLoaded() const;
+    bool AreBasesEmpty() const;
+    bool IsTied() const;
+    bool IsLeadingByOneToThree(int team) const;
+    bool IsLeading(int team) const;
+    bool IsTrailingByOneToThree(int team) const;
+    bool IsBlowout() const;
+    bool IsCloseGame() const;
+    bool IsFirstBaseOpenWithRunnerInScoringPosition() const;
+    int CountRunnersOnBase() const;
+    int GetRunLead(int team) const;
+    int GetRunDeficit(int team) const;
+    // The team's pitcher on the mound is its first closer.
+    bool IsCloserPitching(int team) const;
+    // The next batter of the batting order is weaker than the current one against the
+    // pitcher's hand.
+    bool IsOnDeckBatterWeaker();
+    // The home team bats in the ninth inning or later and leads.
+    bool IsWalkOffSituation() const;
+    // The fielding team's player at position 1..9, else null.
+    CPlayer* GetFielder(int position) const;
+    // The row of the by-inning tables for the current inning (innings past the last row
+    // fold into it).
+    int InningRow() const;
+    // Time of game in minutes, stored in m_durationMinutes.
+    int ComputeGameDuration();
+
+    // Appends a note to the game notes printed under the box score.
+    void AddGameNote(const std::string& text);
+    // One line of the game log; nothing when the log could not be opened.
+    void WriteLogLine(const std::string& line);
+    // The on-screen pause of the commentary.
+    void PauseForKey();
+
+    // ---- Statistics (forwarded to the statistics seam) ------------------------------
+
+    void CreditBatterEvent(int plateAppearances, int atBats, int hits, int singles, int doubles, int triples,
+                           int homeRuns, int rbi, int walks, int strikeouts, int hitByPitch, int unused11,
+                           int unused12, int unused13, int sacrificeHits, int sacrificeFlies);
+    void CreditPitcherEvent(int battersFaced, int atBats, int outs, int hits, int singles, int doubles,
+                            int triples, int homeRuns, int runs, int earnedRuns, int walks, int strikeouts,
+                            int hitBatsmen, int unused13, int wildPitches, int balks, CPlayer* pitcher);
+    void CreditRunnerEvent(int runs, int stolenBases, int caughtStealing, CPlayer* runner);
+    void CreditFielderEvent(int position, int assists, int putouts, int errors, int doublePlays);
+    void ChoosePlayerOfTheGame();
+    void CreditDecisionsAndStreaks();
+    void UpdateStandings();
+    void ReportPlayerFeats();
+    bool WriteBoxScore(bool counting);
+    void ComputeLeagueLeaderRanks();
+
+    // ---- Announcer, game screen, stories (forwarded) -------------------------------
+
+    // Splits the code into m_eventKind and m_eventDigits and reports it.
+    void Announce(int code);
+    void ClearCommentaryBox();
+    void SayLine(const std::string& text);
+    void WriteHalfInningHeader(int half);
+    void DrawGameScreen();
+    void DrawLineScore();
+    void AskPitchingStrategy();
+    void AskDefensiveAlignment();
+    void AskOffensiveStrategy();
+    void AskContinue();
+    void WriteMilestoneStory(int kind, CPlayer* player, CPlayer* pitcher);
+
+    // ---- Plays, decisions and substitutions built on this core ---------------------
+
+    // Computer manager.
+    void CopyManagerTendencies();
+    // 1 pitching strategy, 2 defensive alignment (fielding team), 3 offensive strategy.
+    void RunManagerDecision(int decision);
+    bool ShouldChangePitcher(int team);
+    void ChangePitcher(int team);
+    void UpdatePitchersOfRecord();
+    void ComputePitchLimit(CPlayer& player);
+    void CheckStartingPitcher(int team);
+    bool ShouldPinchHit(int team);
+    void MakePinchHitter(int team);
+    bool ShouldPinchRun(int team);
+    void MakePinchRunner(int team);
+    void AnnounceDefensiveChanges();
+    // Every entry holds a player and a position; strict: no pinch hitter or runner either.
+    bool IsLineupComplete(const CTeam& team, bool strict) const;
+    void RepairDefense();
+    void MakeLateDefensiveReplacements(int team);
+    // On m_currentTeam at set-up: injured players out of the lineup, open positions filled.
+    void FillLineupHoles();
+    // Each lineup player of the team is in the game (status 1), or injured (5) while he
+    // still has injury days.
+    void MarkLineupInGame(CTeam& team);
+
+    // Running plays; true (non-zero) when the play took the place of the pitch.
+    int HitAndRun();
+    bool StealSecond();
+    bool StealThird(bool doubleSteal);
+    bool TryPitchEvent(int kind);
+    bool TryPickoff();
+    void PitchOut();
+
+    // Resolvers of the outcome.
+    bool ResolveBunt(int kind);
+    void ResolveSingle();
+    void ResolveDouble();
+    void ResolveTriple();
+    void ResolveHomeRun();
+    void ResolveBallInPlay();
+    void ResolveStrikeout();
+
+    // Injuries: true when the player was hurt (and the injury recorded).
+    bool CheckForInjury(CPlayer& player, int situation);
+    void ReplaceInjuredRunner();
+    void ReplaceInjuredBatter();
+    void ReplaceInjuredPitcher();
+
+    // After every batter.
+    void UpdateBullpenWarmUp();
+    void CheckSimulationAlerts();
+
+    // ---- Seams this game reports through --------------------------------------------
+
+    CGameStatistics* m_statistics;
+    CGameAnnouncer* m_announcer;
+    CGameScreen* m_screen;
+    CGameStories* m_stories;
+
+    // ---- Shared members ------------------------------------------------------------
+
+    std::vector<std::unique_ptr<CPlayByPlayLine>> m_pbpLines; // since the box was last cleared
+    std::vector<const CInjuryType*> m_injuryCandidates;       // not owned
+    CGameNoteLines m_gameNotes;
+    std::unique_ptr<CGameNoteLine> m_currentNote;
+    CGameNoteLines m_boxLines;
+    std::unique_ptr<CGameNoteLine> m_currentBoxLine;
+    CCoach* m_scoutingDirector = nullptr; // not owned
+    bool m_quickSim = false;
+    int m_paOutcome = 0;
+    uint8_t m_errorOnPlay = 0;
+    uint8_t m_inningExtendedByError = 0; // every later run of the half inning is unearned
+    uint8_t m_singleCancelled = 0;
+    uint8_t m_injuryStoppage = 0;
+    uint8_t m_batterStaysUp = 0;    // the batting order is not advanced
+    uint8_t m_runningPlayEnded = 0; // a running play took the place of the pitch
+    int m_runsThisPlay = 0;
+    bool m_settingUp = false;
+    bool m_warmUpRule = false;
+    bool m_commentaryShown = false;
+    bool m_simulateUntil = false;
+    bool m_backToPitch = false;
+    bool m_gameOver = false;
+    std::vector<CPlayer*> m_scoringLog;                   // scorers of the current plate appearance
+    std::vector<CPlayer*> m_slotPlayers[2][LINEUP_SLOTS]; // everybody who batted in each slot
+    std::vector<CPlayer*> m_pitchersUsed[2];              // starter first
+    CPlayer* m_runnerOnFirst = nullptr;
+    CPlayer* m_runnerOnSecond = nullptr;
+    CPlayer* m_runnerOnThird = nullptr;
+    CPlayer* m_batter = nullptr;
+    CRecordBook* m_recordBook = nullptr; // not owned
+    std::FILE* m_logFile = nullptr;      // box\log<n>.txt, open for the whole game
+    std::unique_ptr<CPark> m_park;
+    int m_gameNumber = 0; // schedule game id; 5000 the all-star game, 0 an exhibition
+    int m_inningsPlayed = 0;
+    int m_simulateUntilInning = 0;
+    int m_pbpLineCount = 0;
+    int m_screenMode = 0;
+    int m_focusedButton = 0;
+
+    // The current batted ball.
+    int m_ballFielder = 0;
+    int m_throwReceiver = 0;
+    int m_ballDepth = 0; // 0 normal, 1 short, 2 shallow, 3 deep
+    int m_groundBallDirection = 0;
+    int m_airBallZone = 0;
+    int m_battedBallKind = 0;
+    int m_throwTarget = 0;
+    int m_playDifficulty = 0;
+    uint8_t m_outcomeChanged = 0;
+    int m_changedOutcome = 0;
+    int m_pendingFielder = 0;
+    int m_pendingLocation = 0;
+    int m_pendingInOutfield = 0;
+    int m_pendingExtraBase = 0;
+    int m_homeRunDistance = 0;
+    uint8_t m_noRbiOnPlay = 0;
+    uint8_t m_pitcherCoversFirst = 0;
+    uint8_t m_firstBasemanUnassisted = 0;
+    int m_strikeoutsThisInning = 0;
+
+    int m_eventKind = 0;
+    int m_eventDigits[4] = {};      // d1..d4 of the last announced event
+    uint8_t m_humanControl[8] = {}; // area x 2 + team
+    bool m_substituteChosen = false;
+    bool m_ready = false;
+    bool m_sellout = false;
+    std::unique_ptr<CTeam> m_teams[2]; // 0 visitors, 1 home
+    CTeam* m_currentTeam = nullptr;
+    int m_balls = 0;
+    int m_strikes = 0;
+    int m_extraBalls = 0;
+    int m_extraStrikes = 0;
+    int m_outs = 0;
+    bool m_quit = false;
+    bool m_seriesDecidingGame = false;
+    bool m_exportFlag = false;
+    CPlayer* m_winningPitcher = nullptr;
+    CPlayer* m_losingPitcher = nullptr;
+    CPlayer* m_injuredPlayer = nullptr;
+    CPlayer* m_startingPitchers[2] = {}; // the pitcher on the mound for each team
+    CPlayer* m_chosenSubstitute = nullptr;
+    int m_runs[2] = {};
+    int m_hits[2] = {};
+    int m_errors[2] = {};
+    int m_battingTeam = 0;
+    int m_fieldingTeam = 1;
+    int m_pitchingStrategy = 0;
+    int m_offensiveStrategy = 0;
+    int m_defensiveAlignment = 0;
+    int m_battingOrderSlot[2] = {}; // 0..8
+    int m_seriesWins[2] = {};
+    int m_managerTendencies[12] = {};
+    int m_inning = 0;
+    int m_leader = 0; // 0, 1, or 2 for a tie
+    bool m_nonCounting = false;
+    bool m_backgroundGame = false;
+    bool m_outOfTownScoreboard = false;
+    CPlayer* m_pitcher = nullptr;
+    CPlayer* m_playerOfTheGame = nullptr;
+    CPlayer* m_savePitcher = nullptr;
+    int m_seriesGameNumber = 0;
+    int m_seriesWinsNeeded = 0;
+    int m_postseasonRound = 0;
+    int m_durationMinutes = 0;
+    int m_attendance = 0;
+    int m_runsByInning[BY_INNING_ROWS][2] = {};
+    int m_hitsByInning[BY_INNING_ROWS][2] = {};
+    int m_errorsByInning[BY_INNING_ROWS][2] = {};
+    int m_pitcherBattingSlot[2] = {}; // PITCHER_SLOT_DESIGNATED_HITTER with the designated hitter
+    bool m_useDH = false;
+    bool m_postseasonGame = false;
+    bool m_recordSetThisGame = false;
+
+    // The game loop.
+    uint8_t m_started = 0;
+    uint8_t m_redrawNeeded = 0;
+    uint8_t m_skipPause = 0;
+    uint8_t m_savedHumanControl[8] = {};
+    uint8_t m_alertShown = 0;
+    int m_lastOutcome = 0;
+    int m_previousOutcome = 0;
+
+    // The plate appearance.
+    uint8_t m_runnersInScoringPosition = 0;
+    uint8_t m_closeAndLate = 0;
+    uint8_t m_batterBatsRight = 0;
+
+    // Runner moves, base running and substitutions.
+    CPlayer* m_movingRunner = nullptr;
+    uint8_t m_stealMark = 0;
+    uint8_t m_hitAndRunMissed = 0;
+    uint8_t m_defensiveChangePending[LINEUP_SLOTS] = {};
+    uint8_t m_pitchingChangePending = 0;
+    uint8_t m_ejectedFlag = 0;
+    uint8_t m_calledThirdStrike = 0;
+
+protected:
+    // One pass of the loop: the decisions, the running plays, the pitch and its end.
+    void PlayPass();
+    // A hit of the current batter of kind 1..4 (the at-bat log entry of this at-bat).
+    void LogHitInAtBatLog(int kind);
+    void BookRunsOfPlay();
+};
+
+// The game lineup entry of batting-order slot 0..8.
+inline CGameLineupEntry& LineupSlot(CTeam& team, int slot) { return team.m_gameLineup[slot + 1]; }
+inline const CGameLineupEntry& LineupSlot(const CTeam& team, int slot) { return team.m_gameLineup[slot + 1]; }
+// The listed player of slot 0..8, or null.
+CPlayer* FindLineupPlayer(const CTeam& team, int slot);
+
+// Waits for a key press (until its release) or a left click (until the button is released).
+void WaitForKeyOrClick();

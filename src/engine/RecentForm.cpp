@@ -1,0 +1,100 @@
+// The pre-game form: which batters of both lineups and which starters are on a hot or a cold
+// streak, and over how many recent games it holds. The pitch model moves their averages.
+#include <cmath>
+
+#include "engine/Game.h"
+#include "league/Player.h"
+#include "league/Ratings.h"
+
+namespace {
+// Marks need more logged games than these.
+constexpr int BATTER_LOGGED_GAMES = 7;
+constexpr int PITCHER_LOGGED_GAMES = 4;
+constexpr int BATTER_WINDOW = 5;
+constexpr int PITCHER_WINDOW = 3;
+
+double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
+
+// Widens the window game by game from `first` while the streak holds: a window whose figure
+// moves against the streak counts as a drop, any other carries the streak to its length.
+// Stops at the second drop or at the logged games; gives the longest window that held.
+template <typename Figure, typename Against>
+int ExtendStreak(int first, int logged, double firstFigure, Figure figure, Against against) {
+    double previous = firstFigure;
+    int best = first;
+    int drops = 0;
+    for (int n = first; drops < 2 && n < logged;) {
+        ++n;
+        const double f = figure(n);
+        if (against(f, previous)) {
+            ++drops;
+        } else {
+            previous = f;
+            best = n;
+        }
+    }
+    return best;
+}
+
+void MarkBatter(CPlayer& batter) {
+    const int logged = batter.BattingLogCount();
+    if (batter.m_isPitcher || logged <= BATTER_LOGGED_GAMES)
+        return;
+    auto average = [&batter](int games) {
+        ComputeRecentBatting(batter, games);
+        return batter.m_recentBatting.m_avg;
+    };
+    const double base = Finite(batter.m_battingRatings[0].m_avg);
+    const double recent = average(BATTER_WINDOW);
+    int best = 0;
+    if (recent > 1.2 * base) {
+        batter.m_hotCold = FORM_HOT;
+        best = ExtendStreak(BATTER_WINDOW, logged, recent, average, [](double f, double p) { return f < p; });
+    } else if (recent < 0.7 * base) {
+        batter.m_hotCold = FORM_COLD;
+        best = ExtendStreak(BATTER_WINDOW, logged, recent, average, [](double f, double p) { return f > p; });
+    } else {
+        return;
+    }
+    ComputeRecentBatting(batter, best);
+    batter.m_formGames = static_cast<int16_t>(best);
+}
+
+void MarkStarter(CPlayer& pitcher) {
+    const int logged = pitcher.PitchingLogCount();
+    if (logged <= PITCHER_LOGGED_GAMES)
+        return;
+    auto era = [&pitcher](int games) {
+        ComputeRecentPitching(pitcher, games);
+        return pitcher.m_recentPitching.m_era;
+    };
+    const double recent = era(PITCHER_WINDOW);
+    const int wins = pitcher.m_recentPitching.m_wins;
+    const int losses = pitcher.m_recentPitching.m_losses;
+    const double rated = Finite(pitcher.m_pitchingRatings[0].m_era);
+    int best = 0;
+    if (wins > losses && wins >= 2 && recent < 3.50 && recent < 0.9 * rated) {
+        pitcher.m_hotCold = FORM_HOT;
+        best = ExtendStreak(PITCHER_WINDOW, logged, recent, era, [](double f, double p) { return f > p; });
+    } else if (losses > wins && recent > 1.2 * rated) {
+        pitcher.m_hotCold = FORM_COLD;
+        best = ExtendStreak(PITCHER_WINDOW, logged, recent, era, [](double f, double p) { return f < p; });
+    } else {
+        return;
+    }
+    ComputeRecentPitching(pitcher, best);
+    pitcher.m_formGames = static_cast<int16_t>(best);
+}
+} // namespace
+
+void CGame::ComputeRecentForm() {
+    for (const auto& side : m_teams) {
+        if (!side)
+            continue;
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+            if (CPlayer* batter = FindLineupPlayer(*side, slot))
+                MarkBatter(*batter);
+        if (CPlayer* starter = side->m_fielders[0])
+            MarkStarter(*starter);
+    }
+}

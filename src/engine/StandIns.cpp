@@ -1,0 +1,167 @@
+// The simple forms of the plays, decisions and substitutions that the fuller engine
+// replaces piece by piece: a computer manager who pitches, plays normal defence, swings
+// away and changes nobody; base hits that move every runner by the hit's bases; balls in
+// play that are outs at first; plain strikeouts; no injuries and no running plays.
+#include "engine/GameState.h"
+#include "league/Player.h"
+
+// ---- Computer manager ----------------------------------------------------------------
+
+void CGameState::CopyManagerTendencies() {}
+
+void CGameState::RunManagerDecision(int decision) {
+    const bool humanDefense = m_humanControl[CONTROL_DEFENSE * 2 + m_fieldingTeam] != 0;
+    const bool humanOffense = m_humanControl[CONTROL_OFFENSE * 2 + m_battingTeam] != 0;
+    if (decision == 1 && !humanDefense)
+        m_pitchingStrategy = STRAT_PITCH;
+    else if (decision == 2 && !humanDefense)
+        m_defensiveAlignment = STRAT_NORMAL_DEFENCE;
+    else if (decision == 3 && !humanOffense)
+        m_offensiveStrategy = STRAT_SWING_AWAY;
+}
+
+bool CGameState::ShouldChangePitcher(int) { return false; }
+void CGameState::ChangePitcher(int) {}
+void CGameState::UpdatePitchersOfRecord() {}
+// The day's limit stands.
+void CGameState::ComputePitchLimit(CPlayer&) {}
+void CGameState::CheckStartingPitcher(int) {}
+
+// ---- Substitutions -------------------------------------------------------------------
+
+bool CGameState::ShouldPinchHit(int) { return false; }
+void CGameState::MakePinchHitter(int) {}
+bool CGameState::ShouldPinchRun(int) { return false; }
+void CGameState::MakePinchRunner(int) {}
+void CGameState::AnnounceDefensiveChanges() {}
+void CGameState::RepairDefense() {}
+void CGameState::MakeLateDefensiveReplacements(int) {}
+
+void CGameState::FillLineupHoles() {
+    if (m_currentTeam == nullptr)
+        return;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        CGameLineupEntry& entry = LineupSlot(*m_currentTeam, slot);
+        const CPlayer* player = entry.m_playerId != 0 ? m_currentTeam->FindPlayer(entry.m_playerId) : nullptr;
+        if (player != nullptr && player->m_healthStatus == GAME_STATUS_INJURED)
+            entry = CGameLineupEntry{};
+    }
+}
+
+bool CGameState::IsLineupComplete(const CTeam& team, bool strict) const {
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const CGameLineupEntry& entry = LineupSlot(team, slot);
+        if (entry.m_playerId == 0 || entry.m_position == 0)
+            return false;
+        if (strict &&
+            (entry.m_position == POSITION_PINCH_HITTER || entry.m_position == POSITION_PINCH_RUNNER))
+            return false;
+    }
+    return true;
+}
+
+void CGameState::MarkLineupInGame(CTeam& team) {
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        if (CPlayer* player = FindLineupPlayer(team, slot))
+            player->m_healthStatus = player->m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
+}
+
+// ---- Running plays -----------------------------------------------------------------------
+
+int CGameState::HitAndRun() { return 0; }
+bool CGameState::StealSecond() { return false; }
+bool CGameState::StealThird(bool) { return false; }
+bool CGameState::TryPitchEvent(int) { return false; }
+// There are no pickoffs.
+bool CGameState::TryPickoff() { return false; }
+
+void CGameState::PitchOut() {
+    Announce(MakeEventCode(EV_NOBODY_MOVED));
+    AddPitchesToCount(1, 0);
+    m_runningPlayEnded = 1;
+}
+
+// ---- Resolvers ---------------------------------------------------------------------------
+
+bool CGameState::ResolveBunt(int kind) {
+    if (kind != 2)
+        return false; // the batter swings away after all
+    ResolveBallInPlay();
+    return true;
+}
+
+void CGameState::ResolveSingle() {
+    m_playDifficulty = 2;
+    Announce(MakeEventCode(EV_SINGLE, 2));
+    ScoreRunnerFromThird();
+    AdvanceRunnerFromSecond(1);
+    AdvanceRunnerFromFirst(1);
+    m_runnerOnFirst = m_batter;
+}
+
+void CGameState::ResolveDouble() {
+    m_playDifficulty = 2;
+    Announce(MakeEventCode(EV_DOUBLE, 1));
+    ScoreRunnerFromThird();
+    AdvanceRunnerFromSecond(2);
+    AdvanceRunnerFromFirst(2);
+    m_runnerOnSecond = m_batter;
+}
+
+void CGameState::ResolveTriple() {
+    m_playDifficulty = 2;
+    Announce(MakeEventCode(EV_TRIPLE, 1));
+    ScoreRunnerFromThird();
+    AdvanceRunnerFromSecond(2);
+    AdvanceRunnerFromFirst(3);
+    m_runnerOnThird = m_batter;
+}
+
+void CGameState::ResolveHomeRun() {
+    m_ballDepth = 3;
+    m_airBallZone = 4;
+    Announce(MakeEventCode(EV_HOME_RUN, 4));
+    ScoreRunnerFromThird();
+    AdvanceRunnerFromSecond(2);
+    AdvanceRunnerFromFirst(3);
+    if (m_batter != nullptr) {
+        m_scoringLog.push_back(m_batter);
+        m_batter->m_scoredWithoutError = m_errorOnPlay == 0 ? 1 : 0;
+    }
+    m_runnerOnFirst = nullptr;
+    m_runnerOnSecond = nullptr;
+    m_runnerOnThird = nullptr;
+}
+
+void CGameState::ResolveBallInPlay() {
+    m_ballFielder = POSITION_FIRST_BASE;
+    m_throwTarget = 3;
+    m_battedBallKind = 0;
+    m_playDifficulty = 0;
+    Announce(MakeEventCode(EV_GROUND_OUT));
+    ++m_outs;
+    CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    CreditPitcherEvent(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
+    CreditFielderEvent(POSITION_FIRST_BASE, 0, 1, 0, 0);
+}
+
+void CGameState::ResolveStrikeout() {
+    ++m_strikeoutsThisInning;
+    m_ejectedFlag = 0;
+    m_calledThirdStrike = 0;
+    Announce(MakeEventCode(EV_STRIKEOUT));
+    CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);
+    CreditPitcherEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, m_pitcher);
+    CreditFielderEvent(POSITION_CATCHER, 0, 1, 0, 0);
+    CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
+    ++m_outs;
+}
+
+// ---- Injuries and the bullpen ------------------------------------------------------------
+
+bool CGameState::CheckForInjury(CPlayer&, int) { return false; }
+void CGameState::ReplaceInjuredRunner() {}
+void CGameState::ReplaceInjuredBatter() {}
+void CGameState::ReplaceInjuredPitcher() {}
+void CGameState::UpdateBullpenWarmUp() {}
+void CGameState::CheckSimulationAlerts() {}

@@ -1,0 +1,337 @@
+// The set-up of a game from the league's files: teams, roster checks, starters, lineups and
+// the first batter, and the games it refuses.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "league/League.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/RecordingGameSeams.h"
+#include "support/RecordingLeagueUi.h"
+#include "ui/randomscript.h"
+
+namespace {
+
+constexpr int V = CEngineLeague::VISITING_TEAM;
+constexpr int H = CEngineLeague::HOME_TEAM;
+
+class GameSetUpTest : public ::testing::Test {
+protected:
+    void SetUp() override { randomtest::Seed(21); }
+    void TearDown() override { randomtest::Reset(); }
+
+    CRecordingLeagueUi ui;
+    CEngineLeague league;
+};
+
+TEST_F(GameSetUpTest, QuickGameIsReadyWithStartersLineupsAndTheFirstBatter) {
+    auto game = league.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_TRUE(ui.Messages().empty());
+    CPlayer& homeStarter = league.Player(H, 0);
+    CPlayer& visitingStarter = league.Player(V, 0);
+    EXPECT_EQ(game->m_startingPitchers[HOME], &homeStarter);
+    EXPECT_EQ(game->m_startingPitchers[VISITORS], &visitingStarter);
+    EXPECT_EQ(game->m_pitcher, &homeStarter);
+    EXPECT_EQ(homeStarter.m_healthStatus, GAME_STATUS_IN_GAME);
+    EXPECT_EQ(game->m_pitchersUsed[HOME], std::vector<CPlayer*>{&homeStarter});
+    // No designated hitter: the pitcher bats ninth.
+    EXPECT_FALSE(game->m_useDH);
+    EXPECT_EQ(game->m_pitcherBattingSlot[VISITORS], 8);
+    EXPECT_EQ(LineupSlot(*game->m_teams[VISITORS], 8).m_playerId, visitingStarter.m_id);
+    EXPECT_EQ(LineupSlot(*game->m_teams[VISITORS], 8).m_position, POSITION_PITCHER);
+    EXPECT_EQ(game->m_batter, &league.Player(V, 16));
+    EXPECT_EQ(game->GetFielder(2), &league.Player(H, 10));
+    EXPECT_EQ(game->GetFielder(9), &league.Player(H, 17));
+    EXPECT_EQ(game->m_inning, 1);
+    EXPECT_EQ(game->m_inningsPlayed, 1);
+    EXPECT_EQ(game->m_battingTeam, VISITORS);
+    EXPECT_FALSE(game->m_settingUp);
+    EXPECT_FALSE(game->m_outOfTownScoreboard);
+    for (int flag : game->m_humanControl)
+        EXPECT_EQ(flag, 0);
+    // Game counts of the starting lineup.
+    CPlayer& catcher = league.Player(H, 10);
+    EXPECT_EQ(catcher.m_seasonBatting.m_games, 1);
+    EXPECT_EQ(catcher.m_seasonBatting.m_gamesStarted, 1);
+    EXPECT_EQ(catcher.m_fielding[2].m_games, 1);
+    EXPECT_EQ(catcher.m_battingHome.m_games, 1);
+    EXPECT_EQ(catcher.m_battingByMonth[1].m_games, 1); // May
+    EXPECT_EQ(catcher.m_gamePosition, 2);
+    EXPECT_EQ(catcher.m_healthStatus, GAME_STATUS_IN_GAME);
+    EXPECT_EQ(homeStarter.m_seasonPitching.m_gamesStarted, 1);
+    EXPECT_EQ(homeStarter.m_pitchingHome.m_gamesStarted, 1);
+    EXPECT_EQ(visitingStarter.m_pitchingAway.m_gamesStarted, 1);
+    EXPECT_EQ(homeStarter.m_fielding[1].m_gamesStarted, 1);
+    EXPECT_EQ(game->m_slotPlayers[HOME][0], std::vector<CPlayer*>{&league.Player(H, 16)});
+    // The log exists even with game logs off.
+    EXPECT_TRUE(FileExists(LeaguePath("box/log7.txt")));
+}
+
+TEST_F(GameSetUpTest, DesignatedHitterOfTheHomeTeamAndTheStartersHand) {
+    CEngineLeague withDh(true);
+    // The home starter throws left: the visitors bat in their order against left-handers.
+    withDh.Player(H, 0).m_throws = 'L';
+    auto game = withDh.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_TRUE(game->m_useDH);
+    EXPECT_EQ(game->m_pitcherBattingSlot[VISITORS], PITCHER_SLOT_DESIGNATED_HITTER);
+    EXPECT_EQ(LineupSlot(*game->m_teams[VISITORS], 8).m_position, POSITION_DESIGNATED_HITTER);
+    EXPECT_EQ(game->m_teams[VISITORS]->m_fielders[9], &withDh.Player(V, 18));
+    EXPECT_FALSE(IsPlayerInLineup(withDh.Player(V, 0).m_id, game->m_teams[VISITORS].get()));
+}
+
+TEST_F(GameSetUpTest, RosterLimitAndEmptyRoster) {
+    struct Case {
+        const char* name;
+        int extraVisitors, extraHome;
+        bool emptyHome;
+        bool ready;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"exactly the limit", 0, 0, false, true, ""},
+        {"one more for the visitors", 1, 0, false, false,
+         "Visitors has too many players on the roster.|The maximum is 25! "},
+        {"both too large: the visitors are named", 1, 1, false, false,
+         "Visitors has too many players on the roster.|The maximum is 25! "},
+        {"home too large", 0, 2, false, false,
+         "Homers has too many players on the roster.|The maximum is 25! "},
+        {"empty home roster", 0, 0, true, false, "Homers has no players on the roster.|The maximum is 25! "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingLeagueUi panels;
+        CEngineLeague fresh;
+        int nextId = 51;
+        for (int number : {V, H}) {
+            const int extra = number == V ? c.extraVisitors : c.extraHome;
+            for (int i = 0; i < extra; ++i) {
+                CPlayer& player = *g_allPlayers.emplace_back(std::make_unique<CPlayer>());
+                player.m_id = static_cast<int16_t>(nextId);
+                fresh.Team(number).m_playerSlots[ACTIVE_ROSTER_SLOTS.first + 25 + i] =
+                    static_cast<uint16_t>(nextId++);
+            }
+        }
+        if (c.emptyHome)
+            for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot)
+                fresh.Team(H).m_playerSlots[slot] = 0;
+        fresh.Write();
+        auto game = fresh.NewGame();
+        EXPECT_EQ(game->m_ready, c.ready);
+        if (c.message.empty())
+            EXPECT_TRUE(panels.Messages().empty());
+        else
+            EXPECT_EQ(panels.Messages(), std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(GameSetUpTest, SpotStarterOnlyBelowHisPercentage) {
+    struct Case {
+        int percent, draw;
+        bool spot;
+    };
+    const Case cases[] = {{1, 1, false}, {1, 2, false}, {100, 99, true}, {100, 100, false}, {10, 9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.percent) + " " + std::to_string(c.draw));
+        league.Team(H).m_nextStarter = 5;
+        league.Team(H).m_spotStartPct = static_cast<uint8_t>(c.percent);
+        league.Write();
+        randomtest::Seed(21);
+        randomtest::RecordRanges();
+        randomtest::ScriptResults({c.draw});
+        auto game = league.NewGame();
+        EXPECT_EQ(randomtest::TakeRequestedRanges().at(0), 100);
+        EXPECT_EQ(game->m_startingPitchers[HOME], c.spot ? &league.Player(H, 5) : &league.Player(H, 4));
+        randomtest::Reset();
+    }
+}
+
+TEST_F(GameSetUpTest, LastGameOfTheSeasonStartsTheFirstAvailableOfTheTopFour) {
+    league.Team(H).m_nextStarter = 3;
+    league.Team(H).m_gamesPlayed = 161;
+    league.Team(V).m_nextStarter = 2;
+    league.Player(H, 0).m_healthStatus = GAME_STATUS_TIRED;
+    league.Write();
+    auto game = league.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_EQ(game->m_startingPitchers[HOME], &league.Player(H, 1));
+    EXPECT_EQ(game->m_teams[HOME]->m_nextStarter, 2);
+    EXPECT_EQ(game->m_startingPitchers[VISITORS], &league.Player(V, 1)); // an ordinary game
+}
+
+TEST_F(GameSetUpTest, RotationBytesOutOfRangeAreReadThroughTheAccessors) {
+    league.Team(H).m_rotationSize = 7;
+    league.Team(H).m_nextStarter = 9;
+    league.Team(V).m_rotationSize = 0;
+    league.Team(V).m_nextStarter = 1;
+    EXPECT_EQ(league.Team(H).GetRotationSize(), 5);
+    EXPECT_EQ(league.Team(H).GetNextStarter(), 1);
+    EXPECT_EQ(league.Team(V).GetRotationSize(), 1);
+    league.Write();
+    auto game = league.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_EQ(game->m_startingPitchers[HOME], &league.Player(H, 0));
+    // A rotation of one whose next starter is its last: the spot starter may be drawn.
+    EXPECT_EQ(game->m_teams[VISITORS]->m_rotationSize, 0); // the stored byte stays
+}
+
+TEST_F(GameSetUpTest, SidesThatCannotFieldALineupAreRefused) {
+    struct Case {
+        const char* name;
+        void (*spoil)(CEngineLeague&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no starter on the roster",
+         [](CEngineLeague& l) {
+             for (int k = 0; k < 5; ++k)
+                 l.Team(H).m_rotation[k] = 999;
+         },
+         "Homers cannot field a complete lineup.|The game is not played."},
+        {"a regular who is not on the active roster",
+         [](CEngineLeague& l) {
+             for (int order = 0; order < 4; ++order)
+                 l.Team(V).LineupEntry(order, 3)->m_playerId = 998;
+         },
+         "Visitors cannot field a complete lineup.|The game is not played."},
+        {"positions outside 0..12 count as empty",
+         [](CEngineLeague& l) {
+             for (int order = 0; order < 4; ++order)
+                 l.Team(V).LineupEntry(order, 2)->m_position = 40;
+         },
+         "Visitors cannot field a complete lineup.|The game is not played."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRecordingLeagueUi panels;
+        CEngineLeague fresh;
+        c.spoil(fresh);
+        fresh.Write();
+        auto game = fresh.NewGame();
+        EXPECT_FALSE(game->m_ready);
+        EXPECT_EQ(game->m_batter == nullptr, true);
+        EXPECT_EQ(panels.Messages(), std::vector<std::string>{c.message});
+        game->Play(); // a refused game plays nothing
+        EXPECT_FALSE(game->m_gameOver);
+    }
+}
+
+TEST_F(GameSetUpTest, RestRollStartsAUtilityPlayerByHisShare) {
+    // The second baseman (second in the order) may rest for bench player 21.
+    for (int order = 0; order < 4; ++order) {
+        CDepthChartEntry& utility = *league.Team(V).DepthChartEntry(order, 4, 2);
+        utility.m_playerId = static_cast<uint16_t>(league.Id(V, 21));
+        utility.m_startingPct = 30;
+    }
+    league.Write();
+    struct Case {
+        int draw;
+        bool rested;
+    };
+    for (const Case& c : {Case{29, true}, Case{30, false}, Case{100, false}}) {
+        SCOPED_TRACE(c.draw);
+        randomtest::Seed(21);
+        randomtest::RecordRanges();
+        randomtest::ScriptResults({c.draw});
+        auto game = league.NewGame();
+        ASSERT_TRUE(game->m_ready);
+        EXPECT_EQ(randomtest::TakeRequestedRanges().at(0), 100);
+        EXPECT_EQ(IsPlayerInLineup(league.Id(V, 21), game->m_teams[VISITORS].get()), c.rested);
+        EXPECT_EQ(league.Player(V, 12).m_restedToday, c.rested ? 1 : 0);
+        randomtest::Reset();
+    }
+}
+
+TEST_F(GameSetUpTest, NoRestDaysInThePostseason) {
+    CDepthChartEntry& utility = *league.Team(V).DepthChartEntry(0, 4, 2);
+    utility.m_playerId = static_cast<uint16_t>(league.Id(V, 21));
+    utility.m_startingPct = 100;
+    league.Write();
+    g_league->m_isPostseason = 1;
+    randomtest::RecordRanges();
+    auto game = league.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
+    EXPECT_FALSE(IsPlayerInLineup(league.Id(V, 21), game->m_teams[VISITORS].get()));
+    EXPECT_TRUE(game->m_postseasonGame);
+    EXPECT_EQ(league.Player(V, 16).m_battingPostseason.m_games, 1);
+    EXPECT_EQ(league.Player(V, 16).m_seasonBatting.m_games, 0);
+}
+
+TEST(MoveBatterDownLineupTest, MovesAWeakerBatterDownAtMostToTheSeventhSlot) {
+    struct Case {
+        int slot;
+        std::vector<int> values; // batting values of slots 1..9
+        int endsAt;              // 1-based slot of the moved batter
+    };
+    const Case cases[] = {
+        {5, {9, 9, 9, 9, 1, 5, 6, 7, 8}, 7}, {5, {9, 9, 9, 9, 1, 5, 0, 7, 8}, 6},
+        {5, {9, 9, 9, 9, 6, 5, 7, 8, 9}, 5}, {3, {9, 9, 1, 2, 3, 4, 5, 6, 7}, 7},
+        {1, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 7},
+    };
+    for (const Case& c : cases) {
+        CTestPlayers players;
+        CTeam team;
+        for (int slot = 0; slot < 9; ++slot) {
+            CPlayer& player = players.Add(slot + 1);
+            player.m_overallValues[3] = static_cast<int16_t>(c.values[slot]);
+            team.m_players.push_back(&player);
+            LineupSlot(team, slot) = CGameLineupEntry{player.m_id, static_cast<uint8_t>(slot + 2)};
+        }
+        MoveBatterDownLineup(c.slot, &team);
+        EXPECT_EQ(LineupSlot(team, c.endsAt - 1).m_playerId, c.slot) << c.slot;
+        EXPECT_EQ(LineupSlot(team, c.endsAt - 1).m_position, c.slot + 1);
+    }
+}
+
+TEST_F(GameSetUpTest, NonCountingGameClearsFatigueAndStatusOfBothRosters) {
+    league.Player(H, 2).m_recentPitches[4] = 90;
+    league.Player(V, 12).m_healthStatus = GAME_STATUS_TIRED;
+    auto game = league.NewGame(true, 0);
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_EQ(league.Player(H, 2).m_recentPitches[4], 0);
+    EXPECT_EQ(league.Player(V, 12).m_healthStatus, GAME_STATUS_IN_GAME);
+    EXPECT_TRUE(FileExists(LeaguePath("box/log0.txt")));
+}
+
+TEST_F(GameSetUpTest, BoxFolderIsCreatedAndTheLogOpensWithItsMark) {
+    RemoveFolder(LeaguePath("box"));
+    g_league->m_generateGameLogs = 1;
+    CRecordingAnnouncer announcer;
+    {
+        auto game = league.NewGame(false, 12);
+        ASSERT_TRUE(game->m_ready);
+        EXPECT_EQ(announcer.HalfInningHeaders(), std::vector<int>{0});
+    }
+    EXPECT_EQ(ReadWholeFile(LeaguePath("box/log12.txt")).value_or(""), "~\n");
+}
+
+TEST_F(GameSetUpTest, MissingTeamFileRefusesTheGameAsEmpty) {
+    ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
+    auto game = league.NewGame();
+    EXPECT_FALSE(game->m_ready);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{" has no players on the roster.|The maximum is 25! "});
+}
+
+TEST_F(GameSetUpTest, AGameLogThatCannotBeOpenedOnlyLosesItsLines) {
+    RemoveFolder(LeaguePath("box"));
+    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("box"), std::string("not a folder")));
+    g_league->m_generateGameLogs = 1;
+    auto game = league.NewGame();
+    ASSERT_TRUE(game->m_ready);
+    EXPECT_EQ(game->m_logFile, nullptr);
+    game->WriteLogLine("lost");
+    game->Play();
+    EXPECT_TRUE(game->m_gameOver);
+}
+
+TEST_F(GameSetUpTest, LeagueWithoutBattingTotalsIsRefusedRatherThanPlayedForever) {
+    g_league->m_totalHits = 0;
+    auto game = league.NewGame();
+    EXPECT_FALSE(game->m_ready);
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"The league's batting totals are missing.|The game is not played."});
+}
+
+} // namespace
