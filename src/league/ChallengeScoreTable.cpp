@@ -17,9 +17,7 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
 }
 constexpr std::array<uint32_t, 256> CRC_TABLE = MakeCrcTable();
 
-uint32_t ChecksumOf(const CChallengeScoreTable& table) {
-    return Crc32(&table, CHALLENGE_SCORE_CHECKED_SIZE);
-}
+uint32_t ChecksumOf(const CChallengeScoreTable& table) { return Crc32(&table, CHALLENGE_SCORE_CHECKED_SIZE); }
 } // namespace
 
 uint32_t Crc32(const void* data, std::size_t size) {

@@ -64,7 +64,9 @@ double ClampWinPct(double winPct) {
 }
 
 // Empty bracket slots hold 0, and a number no team of the league has matches nothing.
-bool IsLeagueTeam(int number, const CLeague& league) { return number >= 1 && number <= league.GetTeamCount(); }
+bool IsLeagueTeam(int number, const CLeague& league) {
+    return number >= 1 && number <= league.GetTeamCount();
+}
 
 void AppendScoreHistory(const std::string& name, int score) {
     g_league->AppendLeagueHistory("~");
@@ -99,8 +101,8 @@ CTeamChallengeScore ComputeTeamChallengeScore(const CTeam& team, const CLeague& 
     result.m_isChampion = inLeague && league.m_champion == number;
 
     const int points = RoundToInt(result.m_winPct * 1000 / 2);
-    double raw = points - 105 + result.m_postseasonWins - 2 * result.m_postseasonLosses +
-                 50 / result.m_marketSize;
+    double raw =
+        points - 105 + result.m_postseasonWins - 2 * result.m_postseasonLosses + 50 / result.m_marketSize;
     if (result.m_isChampion)
         raw += 40;
     if (result.m_postseasonWins + result.m_postseasonLosses == 0)
