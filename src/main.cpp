@@ -2,14 +2,12 @@
 #include "league/LeagueUi.h"
 #include "league/startup.h"
 #include "stats/PlayerStatistics.h"
-#include "ui/StandInPanels.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
 
 int main() {
     CPlayerStatistics statistics;
-    CStandInLeagueUi panels;
-    CLeagueUi* const previousPanels = g_leagueUi;
-    g_leagueUi = &panels;
+    CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;
