@@ -19,8 +19,8 @@ constexpr int MILESTONE_HITS_STEP = 1000;
 constexpr int MILESTONE_HITS_FIRST = 2000;
 constexpr int MILESTONE_STORY_CAREER_HITS = 1;
 
-// The counters every batting line has.
-void CreditBattingLine(CBattingLine& line, const CBatterCredit& c) {
+// The counters every batting line has, the season line included.
+template <typename Line> void CreditBattingLine(Line& line, const CBatterCredit& c) {
     AddCount(line.m_plateAppearances, c.plateAppearances);
     AddCount(line.m_atBats, c.atBats);
     AddCount(line.m_hits, c.hits);
@@ -39,24 +39,12 @@ void CreditBattingLine(CBattingLine& line, const CBatterCredit& c) {
 // The season line also keeps singles, extra-base hits and the three counters the engine
 // books itself (intentional walks, catcher's interference, grounded into double plays).
 void CreditSeasonLine(CSeasonBattingLine& line, const CBatterCredit& c) {
-    AddCount(line.m_plateAppearances, c.plateAppearances);
-    AddCount(line.m_atBats, c.atBats);
-    AddCount(line.m_hits, c.hits);
+    CreditBattingLine(line, c);
     AddCount(line.m_extraBaseHits, c.doubles + c.triples + c.homeRuns);
     AddCount(line.m_singles, c.singles);
-    AddCount(line.m_doubles, c.doubles);
-    AddCount(line.m_triples, c.triples);
-    AddCount(line.m_homeRuns, c.homeRuns);
-    AddCount(line.m_rbi, c.rbi);
-    AddCount(line.m_walks, c.walks);
-    AddCount(line.m_strikeouts, c.strikeouts);
-    AddCount(line.m_hitByPitch, c.hitByPitch);
     AddCount(line.m_intentionalWalks, c.unused11);
     AddCount(line.m_catcherInterference, c.unused12);
     AddCount(line.m_groundedIntoDoublePlays, c.unused13);
-    AddCount(line.m_sacHits, c.sacrificeHits);
-    AddCount(line.m_sacFlies, c.sacrificeFlies);
-    AddCount(line.m_totalBases, c.singles + 2 * c.doubles + 3 * c.triples + 4 * c.homeRuns);
 }
 
 // Kind 1 single .. 4 home run (5 walk, 6 hit by pitch with the reaching kinds): the last
