@@ -1,10 +1,12 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "stats/PlayerStatistics.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
 
 int main() {
+    CPlayerStatistics statistics;
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);

@@ -40,6 +40,15 @@ struct CPitchChances {
     int hitByPitch = 0;
 };
 
+// The first batter of a side to reach base on a hit, walk or hit by pitch (kept by the
+// statistics; the game story tells from it how a no-hitter was lost). Player id 0: nobody yet.
+struct CFirstBaserunner {
+    int32_t m_playerId;
+    int32_t m_inning;
+    int32_t m_kind; // 1 single, 2 double, 3 triple, 4 home run, 5 walk, 6 hit by pitch
+    int32_t m_outs; // 0..2
+};
+
 // Rows of the by-inning tables; innings beyond the last fold into it.
 constexpr int BY_INNING_ROWS = 80;
 constexpr int LINEUP_SLOTS = 9;
@@ -330,6 +339,7 @@ public:
     bool m_useDH = false;
     bool m_postseasonGame = false;
     bool m_recordSetThisGame = false;
+    CFirstBaserunner m_firstBaserunner[2] = {}; // by batting team
 
     // The game loop.
     uint8_t m_started = 0;

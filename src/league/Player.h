@@ -58,6 +58,17 @@ struct CGameDayState {
     uint8_t m_isWarmingUp = 0;
     uint8_t m_injuredThisGame = 0;
     uint8_t m_restedToday = 0;
+    // The career high of hits, RBI or home runs in a game was raised earlier in this game:
+    // it is noted only the first time.
+    uint8_t m_hitsHighSetThisGame = 0;
+    uint8_t m_rbiHighSetThisGame = 0;
+    uint8_t m_homeRunsHighSetThisGame = 0;
+    // The 2000th, 3000th ... career hit of this game, for the milestone story.
+    int32_t m_milestoneInning = 0;
+    int32_t m_milestoneOuts = 0;      // 0..2
+    int32_t m_milestoneHitKind = 0;   // 1 single .. 4 home run
+    int32_t m_milestonePitcherId = 0; // the opposing pitcher
+    int32_t m_milestoneRunsOnPlay = 0; // the batter included on a home run: 1 solo .. 4 grand slam
     CHitDetail m_gameHomeRuns[5] = {};
     CHitDetail m_gameDoubles[5] = {};
     CHitDetail m_gameTriples[5] = {};

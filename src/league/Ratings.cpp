@@ -648,7 +648,11 @@ void RecomputeSeasonBattingFigures(CPlayer& player) {
 }
 
 void RecomputePreviousPitchingFigures(CPlayer& player) {
-    CSeasonPitchingLine& b = player.m_previousSeasonPitching;
+    RecomputeSeasonPitchingBlock(player.m_previousSeasonPitching, player.m_previousPitchingVsLeft,
+                                 player.m_previousPitchingVsRight);
+}
+
+void RecomputeSeasonPitchingBlock(CSeasonPitchingLine& b, CPitchingLine& vsLeft, CPitchingLine& vsRight) {
     if (b.m_innings != 0 || b.m_thirds != 0) {
         const double innings = InningsPitched(b);
         b.m_era = 9.0 * b.m_earnedRuns / innings;
@@ -659,7 +663,7 @@ void RecomputePreviousPitchingFigures(CPlayer& player) {
         b.m_runnersPerNine = 9.0 * (b.m_hits + b.m_hitBatsmen + b.m_walks) / innings;
     }
     RecomputeOpponentFigures(b, b.m_avgAgainst, b.m_obpAgainst, b.m_slgAgainst);
-    for (CPitchingLine* line : {&player.m_previousPitchingVsLeft, &player.m_previousPitchingVsRight})
+    for (CPitchingLine* line : {&vsLeft, &vsRight})
         RecomputeOpponentFigures(*line, line->m_avgAgainst, line->m_obpAgainst, line->m_slgAgainst);
     // Whole innings only; without them (or without batters faced) the figure keeps its value.
     if (b.m_innings >= 1 && b.m_battersFaced >= 1)

@@ -9,6 +9,8 @@
 
 struct CPark;
 class CPlayer;
+struct CPitchingLine;
+struct CSeasonPitchingLine;
 
 // The six kinds of m_battingGrades, m_pitchingGrades and the talents, and their order in
 // each group of display grades. For batters the strikeout grade rewards few strikeouts,
@@ -68,6 +70,10 @@ void RecomputeSeasonBattingFigures(CPlayer& player);
 // Derived figures of the previous season's pitching block and its lines against left and
 // right. A figure whose divisor is 0 keeps its value.
 void RecomputePreviousPitchingFigures(CPlayer& player);
+// The same figures of any season pitching block and its lines against left and right: ERA
+// and the per-nine figures, the opponents' averages, the component ERA over whole innings
+// (the hand lines keep no innings, so they get no ERA).
+void RecomputeSeasonPitchingBlock(CSeasonPitchingLine& block, CPitchingLine& vsLeft, CPitchingLine& vsRight);
 
 // The component ERA of a pitching line's counts over whole innings; NO_INNINGS_ERA below
 // one inning or without batters faced.
