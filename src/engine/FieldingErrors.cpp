@@ -27,9 +27,16 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
     const int rating = FieldingRating(*fielder, position);
     CPlayer* batter = m_batter;
 
-    // An error before two outs no longer extends the inning; one with two outs does, and
-    // nobody is credited with driving in a run on it.
-    auto markError = [this] {
+    // The error played out: the runner on third scores; the runners on second and first
+    // move up one base, or two (the runner on first as far as firstRunnerBases) when the
+    // batter takes second; with everybody running on a two-out drop they move once more.
+    // An error with two outs extends the inning and drives in nobody; one with fewer outs
+    // clears the mark of an earlier one. The batter is charged the at-bat.
+    auto reachOnError = [this, batter](int code, bool batterToSecond, int firstRunnerBases,
+                                       bool everybodyRunning) {
+        Announce(code);
+        ++m_errors[m_fieldingTeam];
+        ScoreRunnerFromThird();
         m_errorOnPlay = 1;
         if (m_outs >= 2) {
             m_inningExtendedByError = 1;
@@ -37,12 +44,18 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
         } else {
             m_inningExtendedByError = 0;
         }
-    };
-    auto chargeAtBat = [this, batter] {
+        AdvanceRunnerFromSecond(batterToSecond ? 2 : 1);
+        AdvanceRunnerFromFirst(batterToSecond ? firstRunnerBases : 1);
+        if (everybodyRunning) {
+            ScoreRunnerFromThird();
+            AdvanceRunnerFromSecond(1);
+        }
+        (batterToSecond ? m_runnerOnSecond : m_runnerOnFirst) = batter;
         if (batter != nullptr)
             batter->m_reachedOnError = 1;
         CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         CreditPitcherEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
+        return true;
     };
 
     if (position >= POSITION_PITCHER && position <= POSITION_SHORTSTOP) {
@@ -65,7 +78,8 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
             extraBase = (base == 1 && CoinFlip()) || base == 4;
             code = MakeEventCode(EV_FIELDING_ERROR, 2, 0, extraBase ? 1 : 0, base);
             if (base == 2)
-                m_throwReceiver = position == POSITION_SECOND_BASE ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
+                m_throwReceiver =
+                    position == POSITION_SECOND_BASE ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
             else if (base == 3)
                 m_throwReceiver = POSITION_THIRD_BASE;
             else if (base == 1)
@@ -73,21 +87,7 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
         } else {
             code = MakeEventCode(EV_FIELDING_ERROR, 1);
         }
-        Announce(code);
-        ++m_errors[m_fieldingTeam];
-        ScoreRunnerFromThird();
-        markError();
-        if (extraBase) {
-            AdvanceRunnerFromSecond(2);
-            AdvanceRunnerFromFirst(2);
-            m_runnerOnSecond = batter;
-        } else {
-            AdvanceRunnerFromSecond(1);
-            AdvanceRunnerFromFirst(1);
-            m_runnerOnFirst = batter;
-        }
-        chargeAtBat();
-        return true;
+        return reachOnError(code, extraBase, 2, false);
     }
     if (position < POSITION_LEFT_FIELD || position > POSITION_RIGHT_FIELD)
         return false;
@@ -122,24 +122,5 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
         return false;
     const bool gotAway = CoinFlip() && CoinFlip();
     CreditFielderEvent(position, 0, 0, 1, 0);
-    Announce(MakeEventCode(EV_DROPPED_BALL, gotAway ? 1 : 0));
-    ++m_errors[m_fieldingTeam];
-    ScoreRunnerFromThird();
-    markError();
-    if (gotAway) {
-        AdvanceRunnerFromSecond(2);
-        AdvanceRunnerFromFirst(3);
-        m_runnerOnSecond = batter;
-    } else {
-        AdvanceRunnerFromSecond(1);
-        AdvanceRunnerFromFirst(1);
-        // With two outs everybody was running.
-        if (m_outs >= 2) {
-            ScoreRunnerFromThird();
-            AdvanceRunnerFromSecond(1);
-        }
-        m_runnerOnFirst = batter;
-    }
-    chargeAtBat();
-    return true;
+    return reachOnError(MakeEventCode(EV_DROPPED_BALL, gotAway ? 1 : 0), gotAway, 3, !gotAway && m_outs >= 2);
 }

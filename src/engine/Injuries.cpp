@@ -131,7 +131,8 @@ bool CGameState::CheckForInjury(CPlayer& player, int situation) {
 const CInjuryType* CGameState::ChooseInjuryType(int key, int days) {
     m_injuryCandidates.clear();
     for (const auto& type : g_injuryTypes)
-        if (type != nullptr && type->m_minDays <= days && type->m_maxDays >= days && HasSituationKey(*type, key))
+        if (type != nullptr && type->m_minDays <= days && type->m_maxDays >= days &&
+            HasSituationKey(*type, key))
             m_injuryCandidates.push_back(type.get());
     if (m_injuryCandidates.empty())
         return nullptr;

@@ -55,16 +55,15 @@ template <class Test> void CollectByOverallValue(CTeam& team, Test test) {
     g_sortDescending = 1;
     ShellSortObjects(team.m_candidates, ComparePlayersOverallValue);
 }
+
+// The newcomer takes over the base and the responsible pitcher of the runner he replaces.
+// Only that runner's: a hurt runner left standing on another base (nobody could replace
+// him) keeps it, so no player ever stands on two bases.
 void TakeOverRunnersBase(CGameState& game, CPlayer& player, const CPlayer* previous) {
-    CPlayer** bases[3] = {&game.m_runnerOnFirst, &game.m_runnerOnSecond, &game.m_runnerOnThird};
     CPlayer** replaced = nullptr;
-    for (CPlayer** base : bases)
-        if (*base != nullptr && *base == previous)
+    for (CPlayer** base : {&game.m_runnerOnFirst, &game.m_runnerOnSecond, &game.m_runnerOnThird})
+        if (previous != nullptr && *base == previous)
             replaced = base;
-    if (replaced == nullptr)
-        for (CPlayer** base : bases)
-            if (*base != nullptr && (*base)->m_healthStatus == GAME_STATUS_INJURED)
-                replaced = base;
     if (replaced != nullptr) {
         player.m_responsiblePitcher = (*replaced)->m_responsiblePitcher;
         *replaced = &player;
@@ -87,7 +86,8 @@ int FindUtilityPlayer(const CGameState& game, int position, bool notInLineup) {
     const int chart = GameDepthChart(game);
     for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
         const CDepthChartEntry* entry = team.DepthChartEntry(chart, position, e);
-        const CPlayer* player = entry != nullptr && entry->m_playerId != 0 ? team.FindPlayer(entry->m_playerId) : nullptr;
+        const CPlayer* player =
+            entry != nullptr && entry->m_playerId != 0 ? team.FindPlayer(entry->m_playerId) : nullptr;
         if (player != nullptr && player->m_healthStatus == GAME_STATUS_AVAILABLE &&
             (!notInLineup || !IsPlayerInLineup(player->m_id, &team)))
             return player->m_id;
@@ -113,7 +113,7 @@ void CGameState::PutPlayerInLineup(int slot, int playerId, int position, CTeam& 
         previous->m_healthStatus != GAME_STATUS_EJECTED)
         previous->m_healthStatus = GAME_STATUS_REMOVED;
     // A hurt runner's entry emptied for the lineup screen: he is the one being replaced.
-    if (LineupSlot(team, slot).m_playerId == 0 && m_injuryStoppage)
+    if (LineupSlot(team, slot).m_playerId == 0 && m_injuryStoppage && teamIndex == m_battingTeam)
         for (CPlayer* runner : {m_runnerOnFirst, m_runnerOnSecond, m_runnerOnThird})
             if (runner != nullptr && runner->m_healthStatus == GAME_STATUS_INJURED)
                 previous = runner;
@@ -141,8 +141,6 @@ void CGameState::PutPlayerInLineup(int slot, int playerId, int position, CTeam& 
         team.m_fielders[position - 1] = player;
 
     if (!m_settingUp) {
-        // The newcomer takes over the base and the responsible pitcher of the runner he
-        // replaces: the slot's previous player, else an injured runner. He stands on one base.
         if (position == POSITION_PINCH_RUNNER || (m_injuryStoppage && previous != nullptr))
             TakeOverRunnersBase(*this, *player, previous);
         if (position == POSITION_PITCHER) {
@@ -153,13 +151,14 @@ void CGameState::PutPlayerInLineup(int slot, int playerId, int position, CTeam& 
         }
         m_slotPlayers[teamIndex][slot].push_back(player);
     }
-    if (position == POSITION_PINCH_HITTER && teamIndex == m_battingTeam && slot == m_battingOrderSlot[teamIndex])
+    if (position == POSITION_PINCH_HITTER && teamIndex == m_battingTeam &&
+        slot == m_battingOrderSlot[teamIndex])
         m_batter = player;
 }
 
 void CGameState::SetLineupPosition(int slot, int position, CTeam& team, int teamIndex) {
-    if (slot < 0 || slot >= LINEUP_SLOTS || position < 0 || position > POSITION_PINCH_RUNNER || teamIndex < 0 ||
-        teamIndex > 1)
+    if (slot < 0 || slot >= LINEUP_SLOTS || position < 0 || position > POSITION_PINCH_RUNNER ||
+        teamIndex < 0 || teamIndex > 1)
         return;
     CGameLineupEntry& entry = LineupSlot(team, slot);
     if (entry.m_position == position || (position == POSITION_DESIGNATED_HITTER && !m_useDH))
@@ -256,8 +255,8 @@ bool CGameState::HasBenchPlayerFor(int position) const {
         // A tired or hurt reliever will do once the starter is being hit hard, or late in a
         // game that is still a game.
         const CPlayer* onMound = team.m_fielders[0];
-        const bool anyReliever = (onMound != nullptr && onMound->m_gamePitching.m_runs >= 6) ||
-                                 (m_inning >= 7 && !IsBlowout());
+        const bool anyReliever =
+            (onMound != nullptr && onMound->m_gamePitching.m_runs >= 6) || (m_inning >= 7 && !IsBlowout());
         for (const CPlayer* player : team.m_players) {
             if (!player->m_isPitcher || !IsNotInRotation(team, player->m_id))
                 continue;
@@ -270,7 +269,8 @@ bool CGameState::HasBenchPlayerFor(int position) const {
     for (const CPlayer* player : team.m_players) {
         if (player->m_isPitcher || player->m_healthStatus != GAME_STATUS_AVAILABLE)
             continue;
-        if (position >= POSITION_PITCHER && position <= POSITION_RIGHT_FIELD && DefenseAt(*player, position) > 0)
+        if (position >= POSITION_PITCHER && position <= POSITION_RIGHT_FIELD &&
+            DefenseAt(*player, position) > 0)
             return true;
         if (position >= POSITION_DESIGNATED_HITTER)
             return true;
@@ -323,11 +323,15 @@ int CGameState::FindSubstituteForPosition(int position) {
         };
         auto available = [](const CPlayer& p) { return p.m_healthStatus == GAME_STATUS_AVAILABLE; };
         auto spare = [&team](const CPlayer& p) { return IsNotInRotation(team, p.m_id); };
-        int id = first([&](const CPlayer& p) { return available(p) && p.m_durationAsStarter > 0 && spare(p); });
+        int id =
+            first([&](const CPlayer& p) { return available(p) && p.m_durationAsStarter > 0 && spare(p); });
         if (id == 0)
-            id = first([&](const CPlayer& p) { return available(p) && p.m_isPitcher && p.m_pitcherRole < 3 && spare(p); });
+            id = first([&](const CPlayer& p) {
+                return available(p) && p.m_isPitcher && p.m_pitcherRole < 3 && spare(p);
+            });
         if (id == 0)
-            id = first([](const CPlayer& p) { return p.m_isPitcher && p.m_healthStatus != GAME_STATUS_INJURED; });
+            id = first(
+                [](const CPlayer& p) { return p.m_isPitcher && p.m_healthStatus != GAME_STATUS_INJURED; });
         if (id == 0)
             id = first([](const CPlayer& p) { return p.m_isPitcher != 0; });
         if (id == 0)
@@ -345,7 +349,8 @@ int CGameState::FindSubstituteForPosition(int position) {
         if (!team.m_candidates.empty())
             return team.m_candidates.front()->m_id;
     }
-    CollectByOverallValue(team, [&](const CPlayer& p) { return outOfLineup(p) && IsAvailableOrDayToDay(p) && !p.m_isPitcher; });
+    CollectByOverallValue(
+        team, [&](const CPlayer& p) { return outOfLineup(p) && IsAvailableOrDayToDay(p) && !p.m_isPitcher; });
     if (!team.m_candidates.empty())
         return team.m_candidates.front()->m_id;
     CollectByOverallValue(team, [&](const CPlayer& p) { return outOfLineup(p) && IsAvailableOrDayToDay(p); });
@@ -399,7 +404,6 @@ void CGameState::FillLineupHoles() {
             return;
         LineupSlot(team, target) = CGameLineupEntry{};
         const int id = FindSubstituteForPosition(position);
-        LineupSlot(team, target) =
-            CGameLineupEntry{static_cast<int16_t>(id), static_cast<uint8_t>(position)};
+        LineupSlot(team, target) = CGameLineupEntry{static_cast<int16_t>(id), static_cast<uint8_t>(position)};
     }
 }

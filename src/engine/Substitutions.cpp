@@ -27,8 +27,9 @@ void CGameState::MakePinchHitter(int team) {
     m_currentTeam = &side;
     if (m_batter == nullptr || !HasBenchPlayerFor(m_batter->m_gamePosition))
         return;
-    CPlayer* hitter = m_substituteChosen && m_chosenSubstitute != nullptr ? m_chosenSubstitute
-                                                                           : side.FindPlayer(ChoosePinchHitter());
+    CPlayer* hitter = m_substituteChosen && m_chosenSubstitute != nullptr
+                          ? m_chosenSubstitute
+                          : side.FindPlayer(ChoosePinchHitter());
     const int slot = m_battingOrderSlot[index];
     if (hitter != nullptr) {
         PutPlayerInLineup(slot, hitter->m_id, POSITION_PINCH_HITTER, side, index);
@@ -55,14 +56,16 @@ int CGameState::ChoosePinchHitter() {
     const bool leading = IsLeading(index);
     side.m_candidates.clear();
     for (CPlayer* player : side.m_players)
-        if ((player->m_healthStatus == GAME_STATUS_AVAILABLE || player->m_healthStatus == GAME_STATUS_DAY_TO_DAY) &&
+        if ((player->m_healthStatus == GAME_STATUS_AVAILABLE ||
+             player->m_healthStatus == GAME_STATUS_DAY_TO_DAY) &&
             !player->m_isPitcher && (!player->m_restedToday || !leading))
             side.m_candidates.push_back(player);
     if (side.m_candidates.empty())
         return 0;
     g_sortDescending = 1;
     const bool rightHander = m_pitcher != nullptr && m_pitcher->m_throws == 'R';
-    ShellSortObjects(side.m_candidates, rightHander ? ComparePlayersOffenceValue2 : ComparePlayersOffenceValue1);
+    ShellSortObjects(side.m_candidates,
+                     rightHander ? ComparePlayersOffenceValue2 : ComparePlayersOffenceValue1);
     // Not close with the bases nearly empty: the best one is saved for a bigger moment.
     const bool saveTheBest = !IsCloseGame() && CountRunnersOnBase() <= 1 && side.m_candidates.size() >= 2;
     return side.m_candidates[saveTheBest ? 1 : 0]->m_id;
@@ -79,7 +82,8 @@ bool CGameState::ShouldPinchRun(int team) {
     if (!IsTied() && GetRunDeficit(index) != 1)
         return false;
     const int slowerThan = RandomInt(5) == 1 ? 4 : 3;
-    return runner->m_speed < slowerThan && runner->m_gamePosition != POSITION_PINCH_RUNNER && !runner->m_isPitcher;
+    return runner->m_speed < slowerThan && runner->m_gamePosition != POSITION_PINCH_RUNNER &&
+           !runner->m_isPitcher;
 }
 
 void CGameState::MakePinchRunner(int team) {

@@ -169,7 +169,7 @@ TEST_F(FieldingErrorTest, OutfieldThrowingErrorMovesTheRunners) {
 }
 
 TEST_F(FieldingErrorTest, SureHandedOutfieldersDropAFlyOnlyOnTheCoin) {
-    Rate(9, 0.995); // 990 - 995 is below 1
+    Rate(9, 0.995);                           // 990 - 995 is below 1
     EXPECT_FALSE(Errs(9, true, 0, {2, 1}));   // the coin keeps -5: no draw can reach it
     EXPECT_TRUE(Errs(9, true, 0, {1, 2, 2})); // the coin makes it 2
     play.SetBases(nullptr, nullptr, nullptr);

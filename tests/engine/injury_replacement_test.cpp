@@ -116,9 +116,15 @@ TEST_F(InjuryReplacementTest, HurtFielderGetsTheSubstituteForHisPosition) {
     CPlayer& hurt = play.Batter(HOME, 5); // the left fielder
     hurt.m_healthStatus = GAME_STATUS_INJURED;
     game.m_injuredPlayer = &hurt;
+    game.m_injuryStoppage = 1;
+    // A hurt runner nobody could replace stays where he is.
+    CPlayer& runner = play.Batter(VISITORS, 2);
+    runner.m_healthStatus = GAME_STATUS_INJURED;
+    play.SetBases(&runner, nullptr, nullptr);
     play.AddBench(HOME, 100, 2, 300);
     CPlayer& left = play.AddBench(HOME, 101, 7, 200);
     game.ReplaceInjuredFielder();
+    EXPECT_EQ(game.m_runnerOnFirst, &runner);
     EXPECT_EQ(LineupSlot(*game.m_teams[HOME], 5).m_playerId, left.m_id);
     EXPECT_EQ(LineupSlot(*game.m_teams[HOME], 5).m_position, POSITION_LEFT_FIELD);
     EXPECT_EQ(game.m_teams[HOME]->m_fielders[POSITION_LEFT_FIELD - 1], &left);

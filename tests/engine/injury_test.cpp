@@ -62,9 +62,9 @@ protected:
 
 TEST(InjuryDurationTest, WordsForEveryLength) {
     const std::pair<int, const char*> cases[] = {
-        {1, "1 days"},    {6, "6 days"},     {7, "one week"},        {8, "one week"},
-        {10, "1-2 weeks"}, {11, "1-2 weeks"}, {12, "one week"},       {14, "2 weeks"},
-        {17, "2-3 weeks"}, {30, "4 weeks"},   {255, "full season"},   {254, "career over"},
+        {1, "1 days"},     {6, "6 days"},     {7, "one week"},      {8, "one week"},
+        {10, "1-2 weeks"}, {11, "1-2 weeks"}, {12, "one week"},     {14, "2 weeks"},
+        {17, "2-3 weeks"}, {30, "4 weeks"},   {255, "full season"}, {254, "career over"},
     };
     for (const auto& [days, words] : cases)
         EXPECT_EQ(FormatInjuryDuration(days), words) << days;
@@ -216,8 +216,14 @@ TEST_F(InjuryTest, NoFittingTypeLeavesThePlayerAsHeWas) {
     const Case cases[] = {
         {"an empty table", [](CInjuryTypes&) {}},
         {"shortest above longest", [](CInjuryTypes& t) { t.Add("Odd", 10, 9, 2, {1}); }},
-        {"keys outside 1..8", [](CInjuryTypes& t) { t.Add("Odd", 10, 1, 30, {0, 9, -1, 100}); }},
-        {"another situation only", [](CInjuryTypes& t) { t.Add("Odd", 10, 1, 30, {2, 3}); }},
+        {"keys outside 1..8",
+         [](CInjuryTypes& t) {
+             t.Add("Odd", 10, 1, 30, {0, 9, -1, 100});
+         }},
+        {"another situation only",
+         [](CInjuryTypes& t) {
+             t.Add("Odd", 10, 1, 30, {2, 3});
+         }},
         {"another length only", [](CInjuryTypes& t) { t.Add("Odd", 10, 6, 30, {1}); }},
     };
     for (const Case& c : cases) {
@@ -324,9 +330,9 @@ TEST_F(InjuryTest, SeriousInjuriesOfGoodPlayersMakeThePaper) {
         bool story;
     };
     const Case cases[] = {
-        {35, 400, 0, true},  {35, 375, 0, false}, {29, 400, 0, false}, {30, 376, 0, true},
-        {35, 300, 2, true},  {35, 281, 2, false}, {35, 338, 1, true},  {35, 337, 1, false},
-        {35, 400, 3, true},  {255, 390, 0, true},
+        {35, 400, 0, true}, {35, 375, 0, false}, {29, 400, 0, false}, {30, 376, 0, true},
+        {35, 300, 2, true}, {35, 281, 2, false}, {35, 338, 1, true},  {35, 337, 1, false},
+        {35, 400, 3, true}, {255, 390, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.days << " " << c.overallValue << " " << c.role);

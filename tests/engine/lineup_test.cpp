@@ -248,7 +248,8 @@ TEST_F(LineupTest, SubstituteForAPositionSearchesInOrder) {
     anybody.m_healthStatus = GAME_STATUS_REMOVED;
     EXPECT_EQ(game.FindSubstituteForPosition(POSITION_SHORTSTOP), pitcher.m_id); // anybody available
     pitcher.m_healthStatus = GAME_STATUS_REMOVED;
-    EXPECT_EQ(game.FindSubstituteForPosition(POSITION_SHORTSTOP), play.Pitcher(VISITORS).m_id); // anyone left out
+    EXPECT_EQ(game.FindSubstituteForPosition(POSITION_SHORTSTOP),
+              play.Pitcher(VISITORS).m_id); // anyone left out
     // A pinch position stands for a random field position.
     randomtest::SetStrict(true);
     randomtest::ScriptResults({5});
@@ -332,8 +333,8 @@ TEST_F(LineupTest, PinchHitterIsTheBestOrTheSecondBest) {
     CPlayer& second = play.AddBench(VISITORS, 101, 7, 100);
     CPlayer& third = play.AddBench(VISITORS, 102, 7, 100);
     play.AddBench(VISITORS, 103, 1, 900, 2).m_overallValues[5] = 900; // a pitcher never
-    for (auto [player, vsLeft, vsRight] : {std::tuple{&best, 100, 300}, std::tuple{&second, 250, 250},
-                                           std::tuple{&third, 200, 200}}) {
+    for (auto [player, vsLeft, vsRight] :
+         {std::tuple{&best, 100, 300}, std::tuple{&second, 250, 250}, std::tuple{&third, 200, 200}}) {
         player->m_overallValues[4] = static_cast<int16_t>(vsLeft);
         player->m_overallValues[5] = static_cast<int16_t>(vsRight);
     }

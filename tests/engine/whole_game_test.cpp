@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "league/InjuryTable.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
-#include "league/InjuryTable.h"
 #include "ui/helpers.h"
 #include "ui/randomscript.h"
 
