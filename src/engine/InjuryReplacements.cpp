@@ -117,13 +117,13 @@ void CGameState::ReplaceInjuredFielder() {
 }
 
 void CGameState::ReplaceInjuredPitcher() {
+    const int index = m_fieldingTeam;
+    CTeam& team = *m_teams[index];
+    m_currentTeam = &team;
     m_substituteChosen = false;
     // The last out of a game that is over: nobody pitches again.
     if (m_outs >= 3 && m_inning >= 9 && (m_battingTeam == HOME || m_runs[HOME] > m_runs[VISITORS]))
         return;
-    const int index = m_fieldingTeam;
-    CTeam& team = *m_teams[index];
-    m_currentTeam = &team;
     if (!IsSubstitutionHuman(*this, index)) {
         ChangePitcher(index);
         return;
