@@ -1,13 +1,11 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
-#include "ui/StandInPanels.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
 
 int main() {
-    CStandInLeagueUi panels;
-    CLeagueUi* const previousPanels = g_leagueUi;
-    g_leagueUi = &panels;
+    CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;

@@ -11,6 +11,8 @@ constexpr int NAME_MAX = 15;
 constexpr long NAME_TOTAL_MAX = 32767;
 constexpr std::size_t INJURY_NAME_MAX = 50;
 constexpr std::size_t LINE_MAX = 199;
+constexpr std::size_t CITY_NAME_MAX = 50;
+constexpr std::size_t CITIES_MIN = 89;
 
 std::string At(int line) { return "line " + std::to_string(line) + ": "; }
 
@@ -172,6 +174,37 @@ bool CheckInjuryTable(const std::string& latin1, std::string& error) {
                 return false;
             }
         }
+    }
+    return true;
+}
+
+bool MakeCityList(const std::string& latin1, std::string& cities, std::string& error) {
+    const std::vector<std::string> lines = SplitLines(latin1);
+    std::set<std::string> seen;
+    cities.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& name = lines[i];
+        const int number = static_cast<int>(i) + 1;
+        if (!name.empty() && name[0] == '#')
+            continue;
+        if (name.empty() || name.size() > CITY_NAME_MAX || name.front() == ' ' || name.back() == ' ') {
+            error = At(number) + "a city has 1 to 50 characters and no blank at either end";
+            return false;
+        }
+        for (const char c : name)
+            if (c == ',' || static_cast<unsigned char>(c) < 32) {
+                error = At(number) + "a city holds no comma and no control character";
+                return false;
+            }
+        if (!seen.insert(name).second) {
+            error = At(number) + "\"" + name + "\" is listed twice";
+            return false;
+        }
+        cities += name + "\n";
+    }
+    if (seen.size() < CITIES_MIN) {
+        error = "the list holds " + std::to_string(seen.size()) + " cities; a league of 40 teams needs 89";
+        return false;
     }
     return true;
 }

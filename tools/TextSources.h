@@ -19,3 +19,8 @@ bool CheckNameList(const std::string& latin1, std::string& error);
 // days with shortest <= longest <= 255, one to five situation keys 1..8, no empty line inside
 // and no line longer than 199 bytes.
 bool CheckInjuryTable(const std::string& latin1, std::string& error);
+
+// The city list of custom leagues from its source: "#" lines dropped, every other line a name of
+// 1 to 50 characters without a comma, a control byte or a blank at either end, no name twice, at
+// least 89 names (the draw for 40 teams needs that many). False with the line and the reason.
+bool MakeCityList(const std::string& latin1, std::string& cities, std::string& error);

@@ -336,6 +336,14 @@ public:
     // (season simulation).
     void ComputeAverageRatingsByPosition();
 
+    // League set-up (setup/ScheduleFile.cpp): empties every day of schedule.dat (games and
+    // results; the dates stay, the year is stamped) and sets m_nextGameId to 1. False after
+    // the message when schedule.dat could not be read or written; nothing changed then.
+    bool ClearSchedule();
+    // Team finances (teamops/TeamFinances.h): the opening finances of every team 1..team
+    // count, each team saved. False after the message when a save failed.
+    bool InitTeamFinances();
+
     // The league's news logs (season simulation, season/NewsLogs.h): one entry each,
     // under a day header when the entry opens a new day in its log. League news is also
     // copied to news/today.txt.

@@ -62,6 +62,8 @@ struct CGameDayState {
     CHitDetail m_gameDoubles[5] = {};
     CHitDetail m_gameTriples[5] = {};
     CAtBatLogEntry m_gameAtBatLog[15] = {}; // by at-bat number; entry 0 unused
+    // The player's team as stored by whoever filled a list with him (searches, awards); 0 none.
+    int32_t m_displayTeamNumber = 0;
 };
 
 class CPlayer : public CPlayerRecord, public CGameDayState {

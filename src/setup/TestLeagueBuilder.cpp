@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "setup/ScheduleFile.h"
 #include "teamops/RosterLevels.h"
 #include "ui/helpers.h"
 #include "ui/objectlists.h"
@@ -138,26 +139,11 @@ bool WriteProgramFiles(const std::string& leagueFolder) {
 
 // ---- Structure and calendar ----------------------------------------------------------------
 
-struct CDate {
-    int day, month;
-};
-
-CDate DateOfDay(int dayNumber) {
-    int month = 1;
-    while (month < 12 && dayNumber > GetMonthLength(month)) {
-        dayNumber -= GetMonthLength(month);
-        ++month;
-    }
-    return {dayNumber, month};
-}
-
-// 1 = Monday. The weekday of January 1 follows the real calendar; the league year has 365 days.
-int WeekdayOfDay(int year, int dayNumber) {
-    static constexpr int MONTH_OFFSETS[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+// 1 = Monday: the weekday of January 1 of the year in the real calendar.
+int FirstWeekdayOfYear(int year) {
     const int y = year - 1;
-    const int sundayBased = (y + y / 4 - y / 100 + y / 400 + MONTH_OFFSETS[0] + 1) % 7;
-    const int jan1 = (sundayBased + 6) % 7 + 1;
-    return (jan1 - 1 + dayNumber - 1) % 7 + 1;
+    const int sundayBased = (y + y / 4 - y / 100 + y / 400 + 1) % 7;
+    return (sundayBased + 6) % 7 + 1;
 }
 
 // The first team of league `conference` and how many it has: the first league takes the
@@ -206,13 +192,8 @@ void SetStructure(CLeague& league, const CTestLeagueSpec& spec) {
 
 void SetDateAndOptions(CLeague& league, const CTestLeagueSpec& spec) {
     CopyToFixedField(spec.m_leagueName, league.m_name, sizeof(league.m_name));
-    const CDate date = DateOfDay(spec.m_openingDay);
-    league.m_dayNumber = static_cast<int16_t>(spec.m_openingDay);
+    SetLeagueDate(league, spec.m_year, FirstWeekdayOfYear(spec.m_year), spec.m_openingDay);
     league.m_openingDay = static_cast<int16_t>(spec.m_openingDay);
-    league.m_day = static_cast<int16_t>(date.day);
-    league.m_month = static_cast<int16_t>(date.month);
-    league.m_year = static_cast<int16_t>(spec.m_year);
-    league.m_weekday = static_cast<int16_t>(WeekdayOfDay(spec.m_year, spec.m_openingDay));
     league.m_rosterLimit = static_cast<int16_t>(spec.m_rosterLimit);
     league.m_eraIndex = spec.m_eraIndex;
 
@@ -291,54 +272,7 @@ void SetTeamIdentity(CTeam& team, const CTestLeagueSpec& spec, int number, int r
     team.m_ticketPrice = 15;
 }
 
-// ---- Dealing the players -------------------------------------------------------------------
-
-constexpr int KEY_COUNT = POSITION_KEY_CLOSER + 1;
-
-int PlayerKey(const CPlayer& player) {
-    const int key = GetPlayerPositionKey(player);
-    return key >= 0 && key < KEY_COUNT ? key : 0;
-}
-
-// Snake order: forwards in even rounds, backwards in odd ones.
-int TeamOfPick(int pick, int teamCount) {
-    const int round = pick / teamCount;
-    const int inRound = pick % teamCount;
-    return round % 2 == 0 ? inRound : teamCount - 1 - inRound;
-}
 } // namespace
-
-void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams) {
-    if (teams.empty())
-        return;
-    std::vector<std::vector<CPlayer*>> byKey(KEY_COUNT);
-    for (const auto& player : g_allPlayers)
-        if (player && player->m_isEmptySlot == 0)
-            byKey[static_cast<std::size_t>(PlayerKey(*player))].push_back(player.get());
-    const int savedDirection = g_sortDescending;
-    const int teamCount = static_cast<int>(teams.size());
-    int pick = 0;
-    for (std::vector<CPlayer*>& players : byKey) {
-        g_sortDescending = 1;
-        ShellSortObjects(players, ComparePlayersOverallValue);
-        for (const CPlayer* player : players)
-            teams[static_cast<std::size_t>(TeamOfPick(pick++, teamCount))]->AddPlayerToOrganization(
-                player->m_id);
-    }
-    g_sortDescending = savedDirection;
-}
-
-bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs) {
-    // A new league reports no roster moves.
-    const uint8_t savedQuiet = g_league->m_suppressRosterNews;
-    g_league->m_suppressRosterNews = 1;
-    team.AutoManageRoster();
-    const bool filled = !fillMinorClubs || FillMinorLeagueRosters(team);
-    if (filled)
-        team.AutoManageRoster();
-    g_league->m_suppressRosterNews = savedQuiet;
-    return filled;
-}
 
 namespace {
 // ---- League totals -------------------------------------------------------------------------
@@ -388,12 +322,12 @@ bool WriteSchedule(const CTestLeagueSpec& spec, int& nextGameId, int& gamesOfTea
     gamesOfTeamOne = 0;
     for (int dayNumber = 1; dayNumber <= SCHEDULE_DAYS; ++dayNumber) {
         CScheduleDay day;
-        const CDate date = DateOfDay(dayNumber);
-        day.m_dayOfMonth = date.day;
-        day.m_month = date.month;
+        const CCalendarDate date = DateOfDay(dayNumber);
+        day.m_dayOfMonth = date.m_dayOfMonth;
+        day.m_month = date.m_month;
         day.m_year = spec.m_year;
         day.m_dayNumber = dayNumber;
-        day.SetWeekday(WeekdayOfDay(spec.m_year, dayNumber));
+        day.SetWeekday(WeekdayOfDay(FirstWeekdayOfYear(spec.m_year), dayNumber));
         if (dayNumber >= spec.m_openingDay && dayNumber <= lastGameDay && spec.m_teamCount >= 2) {
             const int k = dayNumber - spec.m_openingDay;
             const int round = k % rounds;
@@ -491,22 +425,19 @@ bool BuildTestLeague(const CTestLeagueSpec& spec, const std::string& leagueFolde
     if (!WriteParks(spec.m_teamCount))
         return false;
 
+    for (int number = 1; number <= spec.m_teamCount; ++number) {
+        CTeam team;
+        SetTeamIdentity(team, spec, number, rotationSize);
+        if (!team.Save(number))
+            return false;
+    }
+    if (!AssembleLeaguePlayers(spec.m_fillMinorClubs))
+        return false;
+
     std::vector<std::unique_ptr<CTeam>> teams;
     for (int number = 1; number <= spec.m_teamCount; ++number) {
-        auto team = std::make_unique<CTeam>();
-        SetTeamIdentity(*team, spec, number, rotationSize);
-        teams.push_back(std::move(team));
-    }
-
-    if (!GenerateLeaguePlayers(spec.m_teamCount))
-        return false;
-    league.m_freeAgencyRound = 0;
-    LoadAllPlayers();
-    DealPlayersToTeams(teams);
-    for (std::size_t t = 0; t < teams.size(); ++t) {
-        CTeam& team = *teams[t];
-        if (!ManageNewTeamRosters(team, spec.m_fillMinorClubs) || !team.Save(static_cast<int>(t) + 1))
-            return false;
+        teams.push_back(std::make_unique<CTeam>());
+        teams.back()->Load(number);
     }
     SetBattingTotals(league, teams);
     teams.clear();

@@ -1,5 +1,4 @@
-// A complete small league made from one seed: the fixture of the tests and benchmarks, and
-// the default league of a new program folder until leagues are created from templates.
+// A complete small league made from one seed: the fixture of the tests and benchmarks.
 //
 // The default spec is seed 1, year 2005, 4 teams in 2 leagues of 1 division (league 1
 // without, league 2 with the designated hitter), a roster limit of 25, era 5, opening day 91
@@ -17,10 +16,11 @@
 //   - parks 1..T (pictures park1..park6.bmp in turn, field1.bmp, screen points) and teams
 //     1..T (names, abbreviation, league, park t, designated hitter, finances, the era's
 //     rotation size);
-//   - players: 42 per team generated and dealt out (DealPlayersToTeams); then per team,
+//   - players by the routine of every new league (AssembleLeaguePlayers): 42 per team
+//     generated and dealt out (DealPlayersToTeams), the era's rotation size, then per team,
 //     quietly, the computer's roster management, the minor-league clubs filled and the
 //     management again (ManageNewTeamRosters), which sets levels, pitching staffs, depth
-//     charts and batting orders;
+//     charts and batting orders, and every player marked established;
 //   - coaches for every team and the pool, 365 dated schedule days with a round robin on the
 //     days of games, an empty record book, zeroed special.dat and draft.dat and default
 //     spring-training plans.
@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-class CTeam;
+#include "setup/LeagueAssembly.h"
 
 struct CTestLeagueSpec {
     uint64_t m_seed = 1;
@@ -51,16 +51,6 @@ struct CTestLeagueSpec {
     bool m_writeProgramFiles = true;
     std::string m_leagueName = "Korvane League";
 };
-
-// The deal of a new league: every player of g_allPlayers, position key by position key
-// (2..10 the fielders and designated hitters, 11 starters, 12 middle relievers, 13 closers),
-// each key by overall value, in one snake over the teams that runs on from key to key; each
-// player signed with CTeam::AddPlayerToOrganization.
-void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams);
-// Then, for each team and without news lines: CTeam::AutoManageRoster, the minor-league clubs
-// filled (FillMinorLeagueRosters, when asked) and CTeam::AutoManageRoster again. The caller
-// saves the team. False when a write failed.
-bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs);
 
 // Empty when the spec can be built, else what is wrong with it.
 std::string CheckTestLeagueSpec(const CTestLeagueSpec& spec);

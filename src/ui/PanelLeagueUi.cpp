@@ -1,6 +1,7 @@
 // League code's messages, questions and wait panels on the screen.
 #include "ui/PanelLeagueUi.h"
 
+#include "ui/ChoicePopups.h"
 #include "ui/MessagePanel.h"
 
 void CPanelLeagueUi::ShowProgressWait(const std::string& message, int percent) {
@@ -16,6 +17,8 @@ void CPanelLeagueUi::ShowMessage(const std::string& line1, const std::string& li
 bool CPanelLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
     return ::AskYesNo(line1, line2);
 }
+
+int CPanelLeagueUi::ChooseNewPlayerPosition() { return ::ChooseNewPlayerPosition(); }
 
 CLeagueUi* InstallPanelLeagueUi() {
     static CPanelLeagueUi s_panelLeagueUi;

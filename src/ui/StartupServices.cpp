@@ -2,8 +2,8 @@
 #include "ui/StartupServices.h"
 
 #include "platform/window.h"
+#include "ui/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
-#include "ui/StandInMainScreen.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 
@@ -28,7 +28,7 @@ void CDisplayStartupServices::PrepareScreen() {
 void CDisplayStartupServices::LoadParkBackground(int park) { ::LoadParkBackground(park); }
 
 void CDisplayStartupServices::RunMainScreen() {
-    RunStandInMainScreen();
+    ::RunMainScreen();
     g_menuBar.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/print.h"
 #include "platform/window.h"
 #include "ui/MessagePanel.h"
+#include "ui/ScrollingList.h"
 #include "ui/TextFormat.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -60,13 +61,7 @@ void CTextBox::LoadFile(const std::string& path) {
 }
 
 int CTextBox::ThumbTop() const {
-    const int n = LineCount();
-    int y = m_trackTop;
-    if (n > 0)
-        y += RoundToInt(static_cast<double>(m_firstLine) * m_trackLength / n);
-    if (y + m_thumbLength > m_trackTop + m_trackLength)
-        y = m_trackTop + m_trackLength - m_thumbLength;
-    return y;
+    return ScrollThumbTop(m_firstLine, LineCount(), m_trackTop, m_trackLength, m_thumbLength);
 }
 
 void CTextBox::Draw() {

@@ -96,7 +96,8 @@ void CheckSchedule(int teamCount, std::vector<std::string>& problems) {
         day.Load(dayNumber);
         std::set<int> playing;
         for (const CScheduledGame& game : day.m_games) {
-            if (game.IsFree())
+            // The all-star game is played by no team of the league.
+            if (game.IsFree() || game.m_gameId == ALL_STAR_GAME_ID)
                 continue;
             for (int team : {int{game.m_homeTeam}, int{game.m_visitingTeam}})
                 if (team < 1 || team > teamCount || !playing.insert(team).second)

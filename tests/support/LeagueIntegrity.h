@@ -10,5 +10,5 @@
 // level slot a player of the organisation; each active roster holds the roster limit; the
 // batting orders and depth charts name active players; each rotation holds 5 distinct active
 // pitchers; coach ids name stored coaches of the job's type; parks exist; no team plays twice
-// on one day.
+// on one day (the all-star game aside).
 std::vector<std::string> CheckLeagueIntegrity();

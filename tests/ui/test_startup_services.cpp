@@ -1,5 +1,5 @@
-// The start-up on the headless display with the stand-in panels and main screen: a whole run,
-// the display failures, and the panels' own loops.
+// The start-up on the headless display with the game's panels and the main league screen: a
+// whole run and the display failures.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,8 +12,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "support/DisplayFixture.h"
-#include "ui/StandInMainScreen.h"
-#include "ui/StandInPanels.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -25,14 +24,13 @@ bool Drawn(const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The game's own panels behind g_leagueUi, as src/main.cpp installs them.
 class CInstalledPanels {
 public:
-    CInstalledPanels() : m_previous(g_leagueUi) { g_leagueUi = &m_panels; }
+    CInstalledPanels() : m_previous(InstallPanelLeagueUi()) {}
     ~CInstalledPanels() { g_leagueUi = m_previous; }
-    CStandInLeagueUi& Panels() { return m_panels; }
 
 private:
-    CStandInLeagueUi m_panels;
     CLeagueUi* m_previous;
 };
 
@@ -67,8 +65,10 @@ TEST_F(StartupServicesTest, ClosingTheWindowSavesAndEndsTheRun) {
     CInstalledPanels panels;
     CDisplayStartupServices services;
     headless::Close();
+    headless::Key(VK_RETURN); // "DO YOU WANT TO QUIT?"
     EXPECT_EQ(RunProgram(services), 0);
-    EXPECT_TRUE(Drawn("No league in car2000.lg"));
+    EXPECT_TRUE(Drawn("DO YOU WANT TO QUIT?"));
+    EXPECT_TRUE(Drawn(" STANDINGS"));
     EXPECT_TRUE(Drawn("Saving League"));
     EXPECT_FALSE(g_fullScreen);
     EXPECT_TRUE(g_useDirect3D);
@@ -82,8 +82,9 @@ TEST_F(StartupServicesTest, EscapeOnTheMainScreenEndsTheRunToo) {
     CInstalledPanels panels;
     CDisplayStartupServices services;
     headless::Key(VK_ESCAPE);
+    headless::Key(VK_RETURN);
     EXPECT_EQ(RunProgram(services), 0);
-    EXPECT_TRUE(Drawn("No league in car2001.lg"));
+    EXPECT_TRUE(Drawn(" STANDINGS"));
     EXPECT_EQ(m_folder.ReadFile("setup.dat").substr(0, 11), std::string("car2001.lg\0", 11));
 }
 
@@ -99,83 +100,6 @@ TEST_F(StartupServicesTest, ADisplayThatCannotBeMadeEndsWithItsCode) {
         EXPECT_FALSE(IsMainWindowOpen());
         EXPECT_FALSE(FileExists(m_folder / "setup.dat"));
     }
-}
-
-// The panels on an open display.
-class StandInPanelsTest : public ::testing::Test {
-protected:
-    StandInPanelsTest() { EXPECT_EQ(m_display.Open(), 0); }
-    CHeadlessDisplay m_display;
-    CStandInLeagueUi m_panels;
-};
-
-TEST_F(StandInPanelsTest, WaitPanelsDrawAndReturnAtOnce) {
-    m_panels.ShowPleaseWait("Saving League");
-    EXPECT_TRUE(Drawn("Please wait ..."));
-    EXPECT_TRUE(Drawn("Saving League"));
-    headless::ClearDrawLog();
-    for (const int percent : {-5, 0, 50, 100, 250})
-        m_panels.ShowProgressWait("LOADING LEAGUE", percent);
-    EXPECT_TRUE(Drawn("LOADING LEAGUE"));
-    EXPECT_EQ(headless::StepsLeft(), 0u);
-}
-
-TEST_F(StandInPanelsTest, AMessageClosesOnEnterEscapeOrAClick) {
-    const std::function<void()> closers[] = {[] { headless::Key(VK_RETURN); },
-                                             [] { headless::Key(VK_ESCAPE); },
-                                             [] { headless::Click(100, 100); }};
-    for (const auto& close : closers) {
-        close();
-        headless::ClearDrawLog();
-        m_panels.ShowMessage("Could not save file :", "car2000.lg/league.dat");
-        EXPECT_TRUE(Drawn("INFORMATION"));
-        EXPECT_TRUE(Drawn("car2000.lg/league.dat"));
-        EXPECT_EQ(g_command, CMD_NONE);
-        EXPECT_EQ(headless::StepsLeft(), 0u);
-    }
-}
-
-TEST_F(StandInPanelsTest, AQuestionIsAnsweredByItsButtonsOrKeys) {
-    struct CCase {
-        std::function<void()> input;
-        bool answer;
-    } cases[] = {
-        {[] { headless::Click(440, 458); }, true},
-        {[] { headless::Click(580, 458); }, false},
-        {[] { headless::Key(VK_RETURN); }, true},
-        {[] { headless::Key('N'); }, false},
-        {[] { headless::Key('Y'); }, true},
-        // A click beside the buttons is no answer.
-        {[] {
-             headless::Click(10, 10);
-             headless::Key('N');
-         },
-         false},
-    };
-    for (const CCase& c : cases) {
-        c.input();
-        EXPECT_EQ(m_panels.AskYesNo("DO YOU WANT TO QUIT?", ""), c.answer);
-        EXPECT_EQ(headless::StepsLeft(), 0u);
-    }
-}
-
-TEST_F(StandInPanelsTest, AWindowClosedDuringAPanelStillEndsTheScreenBelow) {
-    headless::Close();
-    headless::Key(VK_RETURN);
-    m_panels.ShowMessage("Saving League", "");
-    EXPECT_EQ(g_command, CMD_QUIT);
-    g_command = CMD_NONE;
-}
-
-TEST_F(StandInPanelsTest, TheMainScreenRedrawsUntilItIsLeft) {
-    headless::ClearDrawLog();
-    headless::Click(500, 300);
-    headless::Key('A');
-    headless::Close();
-    RunStandInMainScreen();
-    EXPECT_EQ(g_command, CMD_QUIT);
-    EXPECT_TRUE(Drawn("Press Escape or close the window to save and quit."));
-    g_command = CMD_NONE;
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// Opening finances and the revenue level of a team.
+//
+// Records may hold anything a damaged file or an editor put there, so sums are taken in 64 bits
+// and kept within int32 when stored.
+#include "teamops/TeamFinances.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "league/League.h"
+#include "league/Team.h"
+#include "ui/helpers.h"
+
+namespace {
+int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+struct CRevenueBand {
+    int64_t above;
+    int level;
+};
+constexpr CRevenueBand REVENUE_BANDS[] = {
+    {80000000, 10}, {75000000, 9}, {70000000, 8}, {65000000, 7}, {55000000, 6},
+    {45000000, 5},  {40000000, 4}, {35000000, 3}, {30000000, 2},
+};
+
+// The broadcasting deal grows with the market the team had before this opening.
+double MarketFactor(int marketSize) {
+    if (marketSize >= 10)
+        return 1.1;
+    if (marketSize >= 7)
+        return 1.07;
+    if (marketSize == 6)
+        return 1.05;
+    return 1.0;
+}
+} // namespace
+
+int ComputeTeamRevenueLevel(const CTeam& team) {
+    const int64_t revenue =
+        int64_t{team.m_lastBroadcastRevenue} + team.m_lastAttendanceRevenue + team.m_lastMerchandisingRevenue;
+    for (const CRevenueBand& band : REVENUE_BANDS)
+        if (revenue > band.above)
+            return band.level;
+    return 1;
+}
+
+void InitTeamFinances(CTeam& team) {
+    if (team.m_lastAttendance == 0) {
+        team.m_fanLoyalty = OPENING_FAN_LOYALTY;
+        team.m_lastAttendance = OPENING_ATTENDANCE;
+    }
+    team.m_ticketPrice = OPENING_TICKET_PRICE;
+    int payroll = team.ComputePayroll();
+    if (payroll == 0)
+        payroll = OPENING_PAYROLL_OF_EMPTY_TEAM; // the stored payroll stays 0
+    else
+        team.m_lastPayroll = payroll;
+    team.m_lastAttendanceRevenue = ClampToInt(int64_t{team.m_lastAttendance} * team.m_ticketPrice);
+
+    int broadcast = RoundToInt((static_cast<double>(payroll) - team.m_lastAttendanceRevenue) * 0.75) +
+                    RandomInt(100000) + 950000;
+    broadcast = RoundToInt(broadcast * MarketFactor(team.m_marketSize));
+    team.m_lastBroadcastRevenue = ClampToInt(int64_t{broadcast} + 2000000);
+    team.m_lastMerchandisingRevenue =
+        ClampToInt(int64_t{RoundToInt(team.m_lastBroadcastRevenue * 0.25)} + RandomInt(10000) - 5000);
+
+    const int64_t cash = int64_t{team.m_lastMerchandisingRevenue} + team.m_lastBroadcastRevenue +
+                         team.m_lastAttendanceRevenue - payroll;
+    team.m_cash = ClampToInt(std::min<int64_t>(cash, OPENING_CASH_MAXIMUM));
+    team.m_marketSize = static_cast<uint8_t>(ComputeTeamRevenueLevel(team));
+}
+
+bool CLeague::InitTeamFinances() {
+    bool saved = true;
+    for (int number = 1; number <= GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        ::InitTeamFinances(team);
+        saved = team.Save(number) && saved;
+    }
+    return saved;
+}

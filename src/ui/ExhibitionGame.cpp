@@ -1,0 +1,62 @@
+// The exhibition game of the File menu.
+#include "ui/ExhibitionGame.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Game.h"
+#include "league/League.h"
+#include "league/RecordBook.h"
+#include "ui/MessagePanel.h"
+#include "ui/PickLists.h"
+#include "ui/commands.h"
+#include "ui/helpers.h"
+
+namespace {
+
+bool IsLeagueTeam(int number) { return g_league && number >= 1 && number <= g_league->GetTeamCount(); }
+
+// A pick list answers 0, or at worst a number that is no team, when nothing was picked.
+int PickTeam(const std::string& title) {
+    const int team = ChooseTeam(title);
+    g_command = CMD_NONE;
+    return IsLeagueTeam(team) ? team : 0;
+}
+
+void PickAndPlay() {
+    const int away = PickTeam("CHOOSE AWAY TEAM");
+    if (away == 0)
+        return;
+    const int home = PickTeam("CHOOSE HOME TEAM");
+    if (home == 0)
+        return;
+    if (home == away) {
+        ShowMessage("A team cannot play itself!", "");
+        return;
+    }
+    std::string visitorsLine;
+    std::string homeLine;
+    {
+        CGame game(home, away, true, true, 0);
+        // A game that cannot be played has said why.
+        if (!game.m_ready)
+            return;
+        game.Play();
+        if (game.m_gameOver) {
+            visitorsLine = game.m_teams[VISITORS]->GetName() + " " + IntToString(game.m_runs[VISITORS]);
+            homeLine = game.m_teams[HOME]->GetName() + " " + IntToString(game.m_runs[HOME]);
+        }
+    }
+    if (!visitorsLine.empty())
+        ShowMessage(visitorsLine, homeLine);
+}
+
+} // namespace
+
+void PlayExhibitionGame() {
+    // The game's record checks run against an empty book, so the league's records stay untouched.
+    std::unique_ptr<CRecordBook> leagueBook = std::exchange(g_recordBook, std::make_unique<CRecordBook>());
+    PickAndPlay();
+    g_recordBook = std::move(leagueBook);
+}

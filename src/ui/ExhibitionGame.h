@@ -1,0 +1,9 @@
+// File "Exhibition Game": two teams picked from the team lists play a quick-simulated game
+// that counts for nothing, and the final score is shown.
+#pragma once
+
+// Picks the away and the home team; a game is played only when both picks are teams of the
+// league and differ ("A team cannot play itself!" otherwise). The game checks its records
+// against an empty record book and leaves the league's records, standings and players as
+// they were. The caller redraws its screen.
+void PlayExhibitionGame();

@@ -1,0 +1,540 @@
+// The main league screen: its drawing, its loop and the dispatch of every command to the screen
+// that handles it.
+#include "ui/LeagueMainScreen.h"
+
+#include <iterator>
+
+#include "league/League.h"
+#include "league/Team.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "ui/ExhibitionGame.h"
+#include "ui/MessagePanel.h"
+#include "ui/NewsTicker.h"
+#include "ui/PickLists.h"
+#include "ui/Standings.h"
+#include "ui/StandingsDisplay.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/helpers.h"
+#include "ui/input.h"
+#include "ui/password.h"
+#include "ui/texttables.h"
+
+int g_selectedTeam = 1;
+CMainScreenTargets g_mainScreenTargets;
+
+namespace {
+
+const char* const NOT_AVAILABLE = "This screen is not available yet.";
+// The ticker moves one step when more than this many milliseconds have passed.
+constexpr uint32_t TICKER_INTERVAL = 18;
+// Codes of the shared menus and screens start here; smaller ones come from this screen's
+// own controls in the same pass.
+constexpr int SHARED_CODES = 2000;
+constexpr int AUGUST = 8;
+
+// The status panel: the first row whose condition holds.
+struct CStatusRow {
+    bool (*holds)(const CLeague& league);
+    const char* text;
+    const char* caption; // none: no button
+    int command;
+};
+
+const CStatusRow STATUS_ROWS[] = {
+    {[](const CLeague& l) { return l.m_isCoachHiringPeriod && l.m_isCoachSystemOn; },
+     "The preseason is underway!", "Coaches/Scouts Hiring", CMD_OFFSEASON_EVENT},
+    {[](const CLeague& l) { return l.m_isSeasonOver && !l.m_isReplayMode; }, "The season is over!",
+     "Proceed to Next Year", CMD_NEXT_YEAR},
+    {[](const CLeague& l) { return l.m_isSeasonOver && l.m_isReplayMode; }, "The season is over!",
+     "RESET SEASON", CMD_RESET_SEASON},
+    {[](const CLeague& l) { return l.m_isInitialDraftPending != 0; }, "Fill your rosters!",
+     "Continue Fantasy Draft", CMD_INITIAL_DRAFT},
+    {[](const CLeague& l) { return l.m_isFreeAgencyPeriod != 0; }, "The preseason is underway!",
+     "Free Agent Draft", CMD_OFFSEASON_EVENT},
+    {[](const CLeague& l) { return l.m_isAmateurDraftPending != 0; }, "The preseason is underway!",
+     "Amateur Draft", CMD_OFFSEASON_EVENT},
+    {[](const CLeague& l) { return l.m_isSpringTraining != 0; }, "The preseason is underway!",
+     "Spring Training", CMD_SPRING_TRAINING},
+};
+
+// What the main screen does once a screen returns: Close to redraw keeps any other code the
+// screen left (another screen's, a quit); Redraw draws the standings whatever it left.
+enum class EAfterwards { CLOSE_TO_REDRAW, REDRAW };
+
+// The screens that need nothing but their target.
+struct CScreenRow {
+    int command;
+    const char* caption;
+    std::function<void()> CMainScreenTargets::*target;
+    EAfterwards afterwards;
+    bool reloadsTicker;
+};
+
+const CScreenRow SCREEN_ROWS[] = {
+    {CMD_CREATE_LEAGUE, "Create New League", &CMainScreenTargets::createLeague, EAfterwards::REDRAW, true},
+    {CMD_IMPORT_OLD_LEAGUE, "Import KRVN 2 League", &CMainScreenTargets::importOldLeague, EAfterwards::REDRAW,
+     true},
+    {CMD_SCHEDULE, "Schedule", &CMainScreenTargets::calendar, EAfterwards::CLOSE_TO_REDRAW, true},
+    {CMD_LEAGUE_LEADERS, "League Leaders", &CMainScreenTargets::leagueLeaders, EAfterwards::CLOSE_TO_REDRAW,
+     false},
+    {CMD_HISTORY, "History", &CMainScreenTargets::leagueHistory, EAfterwards::REDRAW, false},
+    {CMD_HALL_OF_FAME, "KRVN Hall of Fame", &CMainScreenTargets::hallOfFame, EAfterwards::CLOSE_TO_REDRAW,
+     false},
+    {CMD_LEAGUE_SETUP, "League Setup", &CMainScreenTargets::leagueSetup, EAfterwards::CLOSE_TO_REDRAW, true},
+    {CMD_NEWS_SECTION, "News Section", &CMainScreenTargets::newspaper, EAfterwards::CLOSE_TO_REDRAW, false},
+    {CMD_RECORD_BOOKS, "Record Books", &CMainScreenTargets::recordBook, EAfterwards::CLOSE_TO_REDRAW, false},
+    {CMD_FREE_AGENT_POOL, "Free Agents", &CMainScreenTargets::freeAgentPool, EAfterwards::CLOSE_TO_REDRAW,
+     false},
+    {CMD_COACHES_SCOUTS, "Coaches/Scouts", &CMainScreenTargets::coachHiring, EAfterwards::CLOSE_TO_REDRAW,
+     false},
+    {CMD_SPRING_TRAINING, "Spring Training", &CMainScreenTargets::springTraining,
+     EAfterwards::CLOSE_TO_REDRAW, false},
+};
+
+// The team menu's screens, each given the loaded team.
+struct CTeamRow {
+    int command;
+    const char* caption;
+    std::function<void(CTeam&)> CMainScreenTargets::*target;
+    bool writtenBack;
+};
+
+const CTeamRow TEAM_ROWS[] = {
+    {CMD_TEAM_ROSTER, "Roster", &CMainScreenTargets::teamOverview, true},
+    {CMD_TEAM_PITCHING_STAFF, "Pitching staff", &CMainScreenTargets::pitchingStaff, true},
+    {CMD_TEAM_LINEUPS, "Lineups", &CMainScreenTargets::lineups, true},
+    {CMD_TEAM_DEPTH_CHARTS, "Depth charts", &CMainScreenTargets::depthCharts, true},
+    {CMD_TEAM_TRANSACTIONS, "Transactions", &CMainScreenTargets::rosterMoves, true},
+    {CMD_TEAM_FRONT_OFFICE, "Front Office", &CMainScreenTargets::frontOffice, true},
+    {CMD_TEAM_SCHEDULE, "Schedule", &CMainScreenTargets::teamSchedule, false},
+    {CMD_TEAM_SETUP, "Setup", &CMainScreenTargets::teamSetup, true},
+    {CMD_TEAM_COACHES, "Coaches & Scout", &CMainScreenTargets::teamCoaches, true},
+};
+
+const CTeamRow* FindTeamRow(int command) {
+    for (const CTeamRow& row : TEAM_ROWS)
+        if (row.command == command)
+            return &row;
+    return nullptr;
+}
+
+// The team menu as the team screens show it; "Coaches & Scout" only with coaches and scouts.
+struct CTeamMenuEntry {
+    const char* text;
+    int command;
+};
+const CTeamMenuEntry TEAM_MENU[] = {
+    {"Roster", CMD_TEAM_ROSTER},
+    {"Pitching staff", CMD_TEAM_PITCHING_STAFF},
+    {"Lineups", CMD_TEAM_LINEUPS},
+    {"Depth charts", CMD_TEAM_DEPTH_CHARTS},
+    {"", 0},
+    {"Transactions", CMD_TEAM_TRANSACTIONS},
+    {"Front Office", CMD_TEAM_FRONT_OFFICE},
+    {"Coaches & Scout", CMD_TEAM_COACHES},
+    {"", 0},
+    {"Schedule", CMD_TEAM_SCHEDULE},
+    {"News and Reports", CMD_TEAM_NEWS_REPORTS},
+    {"", 0},
+    {"Setup", CMD_TEAM_SETUP},
+};
+
+void AddTeamMenu(const CTeam& team) {
+    if (!g_menuBar)
+        return;
+    CScreenMenu& menu = g_menuBar->AddMenu(team.GetName(), 150);
+    for (const CTeamMenuEntry& entry : TEAM_MENU)
+        if (entry.command != CMD_TEAM_COACHES || g_league->m_isCoachSystemOn)
+            menu.AddItem(entry.text, entry.command);
+}
+
+bool IsTeamNumber(int number) { return g_league && number >= 1 && number <= g_league->GetTeamCount(); }
+
+// Whether the main screen runs anything for a shared code; the others (a code no screen
+// sends, the team-menu codes that open nothing, a team that is not in the league) are dropped
+// with a redraw, since the screen that left them has drawn over the standings.
+bool RunsSomething(int command) {
+    if (command == CMD_CLOSE || command == CMD_QUIT)
+        return true;
+    if (command > CMD_SELECT_TEAM_BASE && command < CMD_SELECT_TEAM_BASE + 100)
+        return IsTeamNumber(command - CMD_SELECT_TEAM_BASE);
+    if (FindTeamRow(command) != nullptr)
+        return IsTeamNumber(g_selectedTeam);
+    return (command >= CMD_OPEN_LEAGUE && command <= CMD_IMPORT_OLD_LEAGUE) || command == CMD_SCHEDULE ||
+           command == CMD_LEAGUE_LEADERS || (command >= CMD_HISTORY && command <= CMD_SPRING_TRAINING);
+}
+
+// After a screen: closed, or left with a code of this screen's own (or none), which the next pass
+// would drop without drawing the standings over what that screen showed.
+void CloseToRedraw() {
+    if (g_command == CMD_CLOSE || g_command < SHARED_CODES)
+        g_command = CMD_REDRAW;
+}
+
+} // namespace
+
+CLeagueMainScreen::CLeagueMainScreen(const CMainScreenTargets& targets) : m_targets(targets) {
+    BuildDisplaySelector();
+    m_newsTicker = std::make_unique<CNewsTicker>();
+    Draw();
+}
+
+CLeagueMainScreen::~CLeagueMainScreen() = default;
+
+void CLeagueMainScreen::Run() {
+    g_command = CMD_NONE;
+    Draw();
+    m_tickerTime = GetTickCount();
+    m_askPassword = false;
+    g_selectedTeam = 1;
+    while (RunPass()) {
+    }
+}
+
+bool CLeagueMainScreen::RunPass() {
+    if (g_command >= SHARED_CODES && g_command != CMD_REDRAW && !RunsSomething(g_command)) {
+        // A team handed over that is no team of the league leaves no password question pending.
+        m_askPassword = false;
+        g_command = CMD_REDRAW;
+    }
+    // A code from this screen's controls or a redraw is used up here; another screen's code
+    // stays and is acted on in this pass, without the standings being drawn first.
+    if (g_command < SHARED_CODES || g_command == CMD_REDRAW) {
+        if (g_command == CMD_REDRAW) {
+            BuildDisplaySelector();
+            if (const int teams = g_league ? g_league->GetTeamCount() : 0; teams > 0)
+                LoadParkBackground(RandomInt(teams));
+            Draw();
+        }
+        g_command = CMD_NONE;
+    }
+    // The surfaces came back after the display was lost: once more, now that they hold the bitmaps.
+    if (g_redrawAfterRestore) {
+        g_redrawAfterRestore = false;
+        Draw();
+    }
+    LoopIdleHook();
+    // A code another screen handed over is acted on first: no input may replace it.
+    if (g_command == CMD_NONE)
+        TakeInput();
+
+    if (g_command != CMD_NONE)
+        Dispatch();
+    if (g_command >= CMD_TEAM_ROSTER && g_command <= CMD_TEAM_COACHES + 1)
+        RunTeamSection();
+    if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100)
+        RunTeamSelection();
+
+    if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
+        g_command = AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
+    return g_command != CMD_QUIT;
+}
+
+void CLeagueMainScreen::TakeInput() {
+    if (g_menuBar)
+        g_menuBar->Update();
+    if (m_displaySelector)
+        m_displaySelector->Update();
+
+    if (PollLeftClick() && !HandleClick()) {
+        if (g_command == CMD_NONE)
+            if (const int team = TeamAtMouse(); team != 0)
+                g_command = CMD_SELECT_TEAM_BASE + team;
+        WaitLeftButtonRelease();
+    }
+
+    CWindowMessage message;
+    if (PeekWindowMessage(message, true)) {
+        DispatchWindowMessage(message);
+        if (message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
+            g_command = CMD_CLOSE;
+    }
+
+    if (g_command == CMD_NONE && GetTickCount() - m_tickerTime > TICKER_INTERVAL) {
+        m_newsTicker->ScrollAndDraw();
+        m_tickerTime = GetTickCount();
+    }
+}
+
+void CLeagueMainScreen::RunTarget(const std::function<void()>& target, const std::string& caption) {
+    if (target) {
+        target();
+        return;
+    }
+    ShowMessage(caption, NOT_AVAILABLE);
+    g_command = CMD_CLOSE;
+}
+
+void CLeagueMainScreen::RunTeamTarget(const std::function<void(CTeam&)>& target, CTeam& team,
+                                      const std::string& caption) {
+    RunTarget(target ? std::function<void()>([&target, &team] { target(team); }) : nullptr, caption);
+}
+
+void CLeagueMainScreen::Dispatch() {
+    const CLeague& league = *g_league;
+    switch (g_command) {
+    case CMD_NEXT_YEAR:
+        if (!AskYesNo("PROCEED TO NEXT YEAR?", "")) {
+            g_command = CMD_REDRAW;
+            return;
+        }
+        if (m_targets.proceedToNextYear)
+            ShowPleaseWait("PROCEEDING TO NEXT YEAR");
+        RunTarget(m_targets.proceedToNextYear, "Proceed to Next Year");
+        g_command = CMD_NONE;
+        // The new phase has menu entries and a status of its own.
+        BuildDisplaySelector();
+        Draw();
+        return;
+    case CMD_RESET_SEASON:
+        if (m_targets.resetSeason)
+            ShowPleaseWait("Resetting...");
+        RunTarget(m_targets.resetSeason, "RESET SEASON");
+        g_command = CMD_REDRAW;
+        return;
+    case CMD_STANDINGS_STANDARD:
+    case CMD_STANDINGS_LEAGUE1:
+    case CMD_STANDINGS_LEAGUE2:
+    case CMD_STANDINGS_WILDCARD:
+        SelectDisplayMode(g_command - CMD_STANDINGS_STANDARD);
+        return;
+    case CMD_OPEN_LEAGUE:
+        RunOpenLeague();
+        m_newsTicker->LoadTodaysNews();
+        g_command = CMD_REDRAW;
+        return;
+    case CMD_SAVE_LEAGUE:
+        SaveCurrentLeague();
+        g_command = CMD_REDRAW;
+        return;
+    case CMD_EXHIBITION_GAME:
+        PlayExhibitionGame();
+        g_command = CMD_REDRAW;
+        return;
+    case CMD_OFFSEASON_EVENT:
+        // The coach hiring comes first even when free agency is open too.
+        if (league.m_isCoachHiringPeriod)
+            RunTarget(m_targets.coachHiring, "Coaches/Scouts Hiring");
+        else if (league.m_isFreeAgencyPeriod)
+            RunTarget(m_targets.freeAgency, "Free Agents");
+        else if (league.m_isAmateurDraftPending)
+            RunTarget(m_targets.draft, "Amateur Draft");
+        else
+            RunTarget(m_targets.draft, "Initial Draft");
+        CloseToRedraw();
+        return;
+    case CMD_INITIAL_DRAFT:
+        if (league.m_isInitialDraftPending && league.m_isCoachHiringPeriod) {
+            ShowMessage("Finish coaches signings first!", "");
+            g_command = CMD_REDRAW;
+            return;
+        }
+        RunTarget(m_targets.draft, "Initial Draft");
+        CloseToRedraw();
+        return;
+    case CMD_PLAYER_TRADE:
+        if (league.m_month >= AUGUST) {
+            ShowMessage("Trading deadline has expired!", "");
+            g_command = CMD_REDRAW;
+            return;
+        }
+        RunTarget(m_targets.playerTrade, "Player Trade");
+        CloseToRedraw();
+        return;
+    case CMD_MASTER_HTML_EXPORT:
+        if (!m_targets.htmlExportOptions)
+            RunTarget({}, "Master HTML Export");
+        else if (m_targets.htmlExportOptions() == HTML_EXPORT_GENERATE)
+            RunTarget(m_targets.generateWebSite, "Master HTML Export");
+        g_command = CMD_REDRAW;
+        return;
+    default:
+        break;
+    }
+    for (const CScreenRow& row : SCREEN_ROWS) {
+        if (row.command != g_command)
+            continue;
+        RunTarget(m_targets.*row.target, row.caption);
+        if (row.reloadsTicker)
+            m_newsTicker->LoadTodaysNews();
+        if (row.afterwards == EAfterwards::REDRAW)
+            g_command = CMD_REDRAW;
+        else
+            CloseToRedraw();
+        return;
+    }
+}
+
+void CLeagueMainScreen::SelectDisplayMode(int mode) {
+    m_displaySelector.reset();
+    m_displayMode = mode;
+    BuildDisplaySelector();
+    Draw();
+}
+
+void CLeagueMainScreen::RunTeamSection() {
+    m_teamCommand = g_command;
+    const CTeamRow* row = FindTeamRow(m_teamCommand);
+    if (row == nullptr || !IsTeamNumber(g_selectedTeam)) {
+        // News and Reports belongs to the team screens themselves.
+        g_command = CMD_REDRAW;
+        return;
+    }
+    if (m_teamCommand == CMD_TEAM_ROSTER && m_targets.showIncomingTradeOffers)
+        m_targets.showIncomingTradeOffers(g_selectedTeam);
+    std::unique_ptr<CTeam> team = LoadLeagueTeam(g_selectedTeam);
+    if (!team) {
+        g_command = CMD_REDRAW;
+        return;
+    }
+    BuildMainMenuBar();
+    if (m_askPassword && !CheckTeamPassword(*team)) {
+        g_command = CMD_REDRAW;
+    } else {
+        m_askPassword = false;
+        LoadParkBackground(team->m_ballpark);
+        team->BuildOrganizationList();
+        g_command = m_teamCommand;
+        AddTeamMenu(*team);
+        RunTeamTarget(m_targets.*row->target, *team, row->caption);
+        if (row->writtenBack)
+            team->Save(team->m_number);
+    }
+    team.reset();
+    // Another team chosen inside the screen: the same screen for that team, after its password.
+    if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100) {
+        g_selectedTeam = g_command - CMD_SELECT_TEAM_BASE;
+        g_command = m_teamCommand;
+        m_askPassword = true;
+    } else {
+        CloseToRedraw();
+    }
+}
+
+void CLeagueMainScreen::RunTeamSelection() {
+    m_askPassword = false;
+    const int number = g_command - CMD_SELECT_TEAM_BASE;
+    if (!IsTeamNumber(number)) {
+        g_command = CMD_REDRAW;
+        return;
+    }
+    if (m_targets.showIncomingTradeOffers)
+        m_targets.showIncomingTradeOffers(number);
+    g_selectedTeam = number;
+    std::unique_ptr<CTeam> team = LoadLeagueTeam(number);
+    if (!team) {
+        g_command = CMD_REDRAW;
+        return;
+    }
+    team->BuildOrganizationList();
+    if (!CheckTeamPassword(*team))
+        g_command = CMD_REDRAW;
+    else
+        // The overview builds the team menu and shows the ballpark itself; it writes nothing back.
+        RunTeamTarget(m_targets.teamOverview, *team, team->GetName());
+    team.reset();
+    CloseToRedraw();
+}
+
+bool CLeagueMainScreen::HandleClick() {
+    if (m_buttons.HandleClick())
+        return true;
+    if (g_menuBar && g_menuBar->HandleClick())
+        return true;
+    return m_displaySelector && m_displaySelector->HandleClick();
+}
+
+void CLeagueMainScreen::DrawStandings() { DrawStandingsDisplay(m_displayMode); }
+
+int CLeagueMainScreen::TeamAtMouse() { return TeamAtStandingsPoint(m_displayMode, GetMouseX(), GetMouseY()); }
+
+void CLeagueMainScreen::BuildDisplaySelector() {
+    std::string firstLeague = " expanded";
+    std::string secondLeague = " expanded";
+    int leagueCount = 1;
+    if (g_league) {
+        firstLeague = g_league->GetConference(0).GetAbbreviation() + firstLeague;
+        secondLeague = g_league->GetConference(1).GetAbbreviation() + secondLeague;
+        leagueCount = g_league->GetLeagueCount();
+    }
+    const std::string captions[] = {"Standard", firstLeague, secondLeague, "Wildcard"};
+    m_displaySelector.reset();
+    m_displaySelector = std::make_unique<CScreenMenuBar>(855, 69, 950, 87);
+    CScreenMenu& menu = m_displaySelector->AddMenu(captions[EffectiveDisplayMode(m_displayMode)], 95);
+    menu.AddItem(captions[0], CMD_STANDINGS_STANDARD);
+    menu.AddItem(captions[1], CMD_STANDINGS_LEAGUE1);
+    if (leagueCount > 1)
+        menu.AddItem(captions[2], CMD_STANDINGS_LEAGUE2);
+    menu.AddItem(captions[3], CMD_STANDINGS_WILDCARD);
+    BuildMainMenuBar();
+}
+
+void CLeagueMainScreen::Draw() {
+    BeginScreenBatch();
+    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1023, 767, 1000);
+    m_buttons.Clear();
+    DrawStandings();
+    if (g_menuBar)
+        g_menuBar->Draw();
+
+    SelectPanelTile(14);
+    DrawPanel(15, 50, 990, 55, 190);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SelectFontIndex(2);
+    SetTextColorIndex(6);
+    DrawShadowedText(35, 62, (g_league ? g_league->GetName() : std::string()) + " STANDINGS");
+    if (g_league) {
+        SelectFontIndex(5);
+        SetTextColorIndex(10);
+        DrawShadowedText(540, 70,
+                         "DATE: " + WeekdayName(g_league->m_weekday) + ", " + IntToString(g_league->m_month) +
+                             "/" + IntToString(g_league->m_day) + "/" + IntToString(g_league->m_year));
+    }
+
+    if (m_displaySelector) {
+        m_displaySelector->Draw();
+        SelectFontIndex(5);
+        SetTextColorIndex(7);
+        SetTextAlignment(TEXT_ALIGN_RIGHT);
+        DrawScreenText(m_displaySelector->m_left - 5, m_displaySelector->m_top + 2, "DISPLAY:");
+    }
+
+    for (const CStatusRow& row : STATUS_ROWS) {
+        if (!g_league || !row.holds(*g_league))
+            continue;
+        SelectPanelTile(0);
+        DrawPanel(360, 650, 300, 80, 200);
+        SelectFontIndex(14);
+        SetTextColorIndex(100);
+        SetTextAlignment(TEXT_ALIGN_CENTER);
+        DrawScreenText(510, 658, row.text);
+        if (row.caption != nullptr)
+            m_buttons.Add(370, 685, 650, 720, row.command, false, row.caption);
+        break;
+    }
+
+    m_buttons.DrawAll();
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    EndScreenBatch();
+    m_buttons.m_focusedButton = 0;
+    PresentScreen();
+}
+
+void RunMainScreen() {
+    CLeagueMainScreen screen;
+    screen.Run();
+}
+
+bool CheckTeamPassword(const CTeam& team) {
+    if (!g_league || !g_league->m_isInternetLeague || !team.HasPassword())
+        return true;
+    const std::string entered = PromptForPassword("Enter commish password or team password:", "");
+    if (team.IsPasswordCorrect(entered))
+        return true;
+    // A league without a commissioner's password opens no protected team with an empty answer.
+    const std::string commissioner = UnscramblePassword(g_league->m_commissionerPassword);
+    return !commissioner.empty() && entered == commissioner;
+}

@@ -1,0 +1,124 @@
+// Games behind, places and magic numbers of a group of teams, the standings cell texts, and the
+// division teams as the screens load them.
+#include "ui/Standings.h"
+
+#include <algorithm>
+
+#include "league/League.h"
+#include "league/Team.h"
+#include "ui/helpers.h"
+#include "ui/sortpredicates.h"
+
+namespace {
+
+constexpr uint8_t LAST_TEN_WIN = 2;
+constexpr uint8_t LAST_TEN_LOSS = 1;
+
+template <class Elem> void ComputeStandingsOf(std::vector<Elem>& teams, bool complete) {
+    if (teams.empty())
+        return;
+    // Any team serves as the reference: the values are moved to the leader below.
+    ShellSortObjects(teams, CompareTeamsWinPct);
+    const CTeam& reference = *sortdetail::Element(teams.front());
+    for (auto& element : teams) {
+        CTeam& team = *sortdetail::Element(element);
+        team.m_gamesBehind =
+            (reference.m_wins - team.m_wins) + (team.m_gamesPlayed - reference.m_gamesPlayed) * 0.5;
+    }
+    g_sortDescending = 0;
+    ShellSortObjects(teams, CompareTeamsGamesBehind);
+    const double lowest = sortdetail::Element(teams.front())->m_gamesBehind;
+    if (lowest < 0)
+        for (auto& element : teams)
+            sortdetail::Element(element)->m_gamesBehind -= lowest;
+    if (!complete)
+        return;
+
+    const int seasonGames = g_league ? g_league->m_seasonGames : 0;
+    // The second team's games behind are always whole or a half: taking half a game off before
+    // rounding keeps its whole part, so a tie for the lead gives 0.
+    const int secondBehind =
+        teams.size() > 1 ? RoundToInt(sortdetail::Element(teams[1])->m_gamesBehind - 0.5) : 0;
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        CTeam& team = *sortdetail::Element(teams[i]);
+        const bool leads = team.m_gamesBehind == 0.0;
+        if (teams.size() > 1)
+            team.m_magicNumber = static_cast<int16_t>(leads ? seasonGames - team.m_gamesPlayed - secondBehind
+                                                            : MAGIC_NUMBER_NONE);
+        team.m_divisionPlace = static_cast<uint8_t>(team.m_gamesBehind > 0 ? i + 1 : 1);
+        team.Save(team.m_number);
+    }
+}
+
+int CountLastTen(const CTeam& team, uint8_t result) {
+    return static_cast<int>(
+        std::count(std::begin(team.m_lastTenResults), std::end(team.m_lastTenResults), result));
+}
+
+} // namespace
+
+void ComputeStandings(CObjectList<CTeam>& teams, bool complete) { ComputeStandingsOf(teams, complete); }
+
+void ComputeStandings(std::vector<CTeam*>& teams, bool complete) { ComputeStandingsOf(teams, complete); }
+
+std::string FormatGamesBehind(double gamesBehind) {
+    if (gamesBehind == 0.0)
+        return "-";
+    std::string text = FormatDecimal(gamesBehind, 1);
+    if (text.size() >= 2 && text.back() == '0')
+        text.resize(text.size() - 2);
+    return text;
+}
+
+std::string FormatStreak(int streak) {
+    if (streak > 0)
+        return "W" + IntToString(streak);
+    if (streak < 0)
+        return "L" + IntToString(-streak);
+    return " ";
+}
+
+std::string FormatMagicNumber(int magicNumber) {
+    if (magicNumber == MAGIC_NUMBER_NONE)
+        return "-";
+    if (magicNumber > 0)
+        return IntToString(magicNumber);
+    return "*";
+}
+
+int LastTenWins(const CTeam& team) { return CountLastTen(team, LAST_TEN_WIN); }
+
+int LastTenLosses(const CTeam& team) { return CountLastTen(team, LAST_TEN_LOSS); }
+
+std::string FormatLastTen(const CTeam& team) {
+    return IntToString(LastTenWins(team)) + "-" + IntToString(LastTenLosses(team));
+}
+
+std::vector<int> DivisionTeamNumbers(const CLeagueConference& league, int division) {
+    std::vector<int> numbers;
+    const int teamCount = g_league ? g_league->GetTeamCount() : 0;
+    for (int slot = 0; slot < LEAGUE_DIVISION_SLOTS; ++slot) {
+        const int number = league.GetDivisionTeam(division, slot);
+        if (number >= 1 && number <= teamCount)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::unique_ptr<CTeam> LoadLeagueTeam(int number) {
+    if (!g_league || number < 1 || number > g_league->GetTeamCount())
+        return nullptr;
+    auto team = std::make_unique<CTeam>();
+    team->Load(number);
+    if (team->m_number != number)
+        return nullptr;
+    return team;
+}
+
+CObjectList<CTeam> LoadDivisionTeams(const CLeagueConference& league, int division) {
+    CObjectList<CTeam> teams;
+    for (const int number : DivisionTeamNumbers(league, division))
+        if (auto team = LoadLeagueTeam(number))
+            teams.push_back(std::move(team));
+    return teams;
+}

@@ -1,0 +1,50 @@
+// The standings of a group of teams (a division, or a league for the wild card): games behind,
+// places and magic numbers computed from the won-lost counters that every game keeps, and the
+// texts of the standings cells. The one routine that stores games behind, places and magic
+// numbers: the main screen's standings and the season's day change both call it.
+//
+// Also the teams of the league's divisions as the standings and the team pick list load them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/objectlists.h"
+
+class CTeam;
+struct CLeagueConference;
+
+// The magic number of a team that does not lead its division.
+constexpr int MAGIC_NUMBER_NONE = 1000;
+
+// Sorts the list by winning percentage in the direction g_sortDescending holds, measures every
+// team's games behind from the first, then sorts by games behind (equal ones by winning
+// percentage, higher first; g_sortDescending is left at 0) and moves the values so that the
+// leader has 0. With complete, it also gives each team its place (every team 0 games behind
+// is first) and, when the list has more than one team, each leader the magic number
+// season games - games played - the whole part of the second team's games behind (others
+// MAGIC_NUMBER_NONE), and saves every team under its number. Without complete nothing is saved.
+void ComputeStandings(CObjectList<CTeam>& teams, bool complete);
+void ComputeStandings(std::vector<CTeam*>& teams, bool complete);
+
+// Cell texts.
+// "-" for the leader; one decimal, without ".0" (3, 2.5, .5).
+std::string FormatGamesBehind(double gamesBehind);
+// " " for none, W3 for three wins in a row, L2 for two losses.
+std::string FormatStreak(int streak);
+// "-" for none, "*" once clinched (0 or below), else the number.
+std::string FormatMagicNumber(int magicNumber);
+// Wins and losses of the last ten games: 7-3.
+int LastTenWins(const CTeam& team);
+int LastTenLosses(const CTeam& team);
+std::string FormatLastTen(const CTeam& team);
+
+// Team numbers of division d (0..2) of a league, in slot order: the slots holding a team
+// 1..the league's team count (others are skipped).
+std::vector<int> DivisionTeamNumbers(const CLeagueConference& league, int division);
+// Team n loaded from the team file; null when n is no team of the league or its record is
+// not team n's (a missing or damaged Teams.dat), so nothing is shown or saved for it.
+std::unique_ptr<CTeam> LoadLeagueTeam(int number);
+// The loaded teams of a division, in slot order.
+CObjectList<CTeam> LoadDivisionTeams(const CLeagueConference& league, int division);
