@@ -35,7 +35,7 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_nonCounting = nonCounting;
     m_backgroundGame = false;
     m_outOfTownScoreboard = false;
-    m_monthIndex = std::clamp<int>(g_league ? g_league->m_month : 4, 4, 9) - 4;
+    m_monthIndex = CurrentMonthIndex();
 
     OpenGameLog();
     m_quickSim = quickSimulation;

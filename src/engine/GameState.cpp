@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "league/Coach.h"
+#include "league/League.h"
 #include "league/Player.h"
 #include "platform/window.h"
 #include "ui/drawing.h"
@@ -41,6 +42,17 @@ CPlayer* FindLineupPlayer(const CTeam& team, int slot) {
     const int id = LineupSlot(team, slot).m_playerId;
     return id == 0 ? nullptr : team.FindPlayer(id);
 }
+
+int FindLineupSlot(const CTeam& team, int playerId) {
+    if (playerId == 0)
+        return -1;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        if (LineupSlot(team, slot).m_playerId == playerId)
+            return slot;
+    return -1;
+}
+
+int CurrentMonthIndex() { return std::clamp<int>(g_league ? g_league->m_month : 4, 4, 9) - 4; }
 
 // ---- Predicates ---------------------------------------------------------------------
 
@@ -306,4 +318,8 @@ void CGameState::AskContinue() { m_screen->AskContinue(*this); }
 
 void CGameState::WriteMilestoneStory(int kind, CPlayer* player, CPlayer* pitcher) {
     m_stories->WriteMilestoneStory(kind, *this, player, pitcher);
+}
+
+void CGameState::WriteInjuryStory(int situation, CPlayer& player, CTeam& team) {
+    m_stories->WriteInjuryStory(situation, player, team, *this);
 }

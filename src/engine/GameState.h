@@ -164,6 +164,7 @@ public:
     void AskOffensiveStrategy();
     void AskContinue();
     void WriteMilestoneStory(int kind, CPlayer* player, CPlayer* pitcher);
+    void WriteInjuryStory(int situation, CPlayer& player, CTeam& team);
 
     // ---- Plays, decisions and substitutions built on this core ---------------------
 
@@ -177,12 +178,17 @@ public:
     void ComputePitchLimit(CPlayer& player);
     void CheckStartingPitcher(int team);
     bool ShouldPinchHit(int team);
+    // The batting team's pinch hitter: the decision's pick, else ChoosePinchHitter.
     void MakePinchHitter(int team);
+    // The best pinch hitter of m_currentTeam against the pitcher's hand (the second best
+    // when the game is not close and at most one runner is on); 0 for none.
+    int ChoosePinchHitter();
     bool ShouldPinchRun(int team);
     void MakePinchRunner(int team);
     void AnnounceDefensiveChanges();
     // Every entry holds a player and a position; strict: no pinch hitter or runner either.
     bool IsLineupComplete(const CTeam& team, bool strict) const;
+    // The computer's defence at the change of sides, on the fielding team.
     void RepairDefense();
     void MakeLateDefensiveReplacements(int team);
     // On m_currentTeam at set-up: injured players out of the lineup, open positions filled.
@@ -190,6 +196,25 @@ public:
     // Each lineup player of the team is in the game (status 1), or injured (5) while he
     // still has injury days.
     void MarkLineupInGame(CTeam& team);
+
+    // The lineup primitives every substitution goes through (team index 0/1 of the team).
+    // Both ignore a request they cannot carry out.
+    void PutPlayerInLineup(int slot, int playerId, int position, CTeam& team, int teamIndex);
+    void SetLineupPosition(int slot, int position, CTeam& team, int teamIndex);
+    // On m_currentTeam's game lineup: the first of positions 2..9 (10 with the designated
+    // hitter) that nobody holds, else 0; the first slot holding a position, else 0; no
+    // entry holds the designated hitter.
+    int FindOpenPosition() const;
+    int FindSlotOfPosition(int position) const;
+    bool HasNoDesignatedHitter() const;
+    // m_currentTeam has an available substitute for the lineup position.
+    bool HasBenchPlayerFor(int position) const;
+    // Searches of m_currentTeam's players; each answers a player id or 0.
+    int FindSubstituteForPosition(int position);
+    int FindFielderForPosition(int position);
+    int GetDepthChartBackup(int position) const;
+    // The position of a weaker hitter in the field whom the player can replace, else 0.
+    int FindWeakerFielderPosition(const CPlayer& player) const;
 
     // Running plays; true (non-zero) when the play took the place of the pitch.
     int HitAndRun();
@@ -208,10 +233,23 @@ public:
     void ResolveBallInPlay();
     void ResolveStrikeout();
 
-    // Injuries: true when the player was hurt (and the injury recorded).
+    // A fielder's error on the play (position 1..9, whether he only fields the ball, the
+    // base he throws to 0..4); true when an error happened and was played out.
+    bool CheckFieldingError(int position, bool noThrow, int base);
+
+    // Injuries: true when the player was hurt in the situation 0..7 (and the injury
+    // recorded and reported).
     bool CheckForInjury(CPlayer& player, int situation);
+    // A type of the injury table for the situation key 1..8 and the length, or null.
+    const CInjuryType* ChooseInjuryType(int key, int days);
+    // Records the injury's game marks and writes it to the logs, the notes and the paper.
+    void ReportInjury(CPlayer& player, int teamIndex, int situation, const CInjuryType& type);
+    // The replacements after an injury or an ejection: a human side chooses on the lineup
+    // change screen, the computer at once.
     void ReplaceInjuredRunner();
     void ReplaceInjuredBatter();
+    void ReplaceEjectedBatter(int slot);
+    void ReplaceInjuredFielder();
     void ReplaceInjuredPitcher();
 
     // After every batter.
@@ -361,6 +399,8 @@ public:
     uint8_t m_hitAndRunMissed = 0;
     uint8_t m_defensiveChangePending[LINEUP_SLOTS] = {};
     uint8_t m_pitchingChangePending = 0;
+    uint8_t m_mustReplacePitcher[2] = {}; // the pitcher has to leave: pinch-hit for or hurt
+    uint8_t m_teamHadInjury[2] = {};      // a player of that side was injured in this game
     uint8_t m_ejectedFlag = 0;
     uint8_t m_calledThirdStrike = 0;
 
@@ -377,6 +417,11 @@ inline CGameLineupEntry& LineupSlot(CTeam& team, int slot) { return team.m_gameL
 inline const CGameLineupEntry& LineupSlot(const CTeam& team, int slot) { return team.m_gameLineup[slot + 1]; }
 // The listed player of slot 0..8, or null.
 CPlayer* FindLineupPlayer(const CTeam& team, int slot);
+// The batting-order slot 0..8 whose entry holds the id, or -1 (also for id 0).
+int FindLineupSlot(const CTeam& team, int playerId);
+// The players' monthly line of the league's month: 0 April .. 5 September; earlier months
+// count as April, later ones as September.
+int CurrentMonthIndex();
 
 // Waits for a key press (until its release) or a left click (until the button is released).
 void WaitForKeyOrClick();

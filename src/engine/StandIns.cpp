@@ -1,8 +1,10 @@
-// The simple forms of the plays, decisions and substitutions that the fuller engine
-// replaces piece by piece: a computer manager who pitches, plays normal defence, swings
-// away and changes nobody; base hits that move every runner by the hit's bases; balls in
-// play that are outs at first; plain strikeouts; no injuries and no running plays.
+// The simple forms of the plays, decisions and services that the fuller engine and team
+// upkeep replace piece by piece: a computer manager who pitches, plays normal defence,
+// swings away, never pinch-hits and never changes pitchers; base hits that move every
+// runner by the hit's bases; balls in play that are outs at first; plain strikeouts; no
+// running plays; no rating setback after a season-ending injury.
 #include "engine/GameState.h"
+#include "engine/Injuries.h"
 #include "league/Player.h"
 
 // ---- Computer manager ----------------------------------------------------------------
@@ -30,41 +32,6 @@ void CGameState::CheckStartingPitcher(int) {}
 // ---- Substitutions -------------------------------------------------------------------
 
 bool CGameState::ShouldPinchHit(int) { return false; }
-void CGameState::MakePinchHitter(int) {}
-bool CGameState::ShouldPinchRun(int) { return false; }
-void CGameState::MakePinchRunner(int) {}
-void CGameState::AnnounceDefensiveChanges() {}
-void CGameState::RepairDefense() {}
-void CGameState::MakeLateDefensiveReplacements(int) {}
-
-void CGameState::FillLineupHoles() {
-    if (m_currentTeam == nullptr)
-        return;
-    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
-        CGameLineupEntry& entry = LineupSlot(*m_currentTeam, slot);
-        const CPlayer* player = entry.m_playerId != 0 ? m_currentTeam->FindPlayer(entry.m_playerId) : nullptr;
-        if (player != nullptr && player->m_healthStatus == GAME_STATUS_INJURED)
-            entry = CGameLineupEntry{};
-    }
-}
-
-bool CGameState::IsLineupComplete(const CTeam& team, bool strict) const {
-    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
-        const CGameLineupEntry& entry = LineupSlot(team, slot);
-        if (entry.m_playerId == 0 || entry.m_position == 0)
-            return false;
-        if (strict &&
-            (entry.m_position == POSITION_PINCH_HITTER || entry.m_position == POSITION_PINCH_RUNNER))
-            return false;
-    }
-    return true;
-}
-
-void CGameState::MarkLineupInGame(CTeam& team) {
-    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
-        if (CPlayer* player = FindLineupPlayer(team, slot))
-            player->m_healthStatus = player->m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
-}
 
 // ---- Running plays -----------------------------------------------------------------------
 
@@ -157,11 +124,11 @@ void CGameState::ResolveStrikeout() {
     ++m_outs;
 }
 
-// ---- Injuries and the bullpen ------------------------------------------------------------
+// ---- The bullpen ------------------------------------------------------------
 
-bool CGameState::CheckForInjury(CPlayer&, int) { return false; }
-void CGameState::ReplaceInjuredRunner() {}
-void CGameState::ReplaceInjuredBatter() {}
-void CGameState::ReplaceInjuredPitcher() {}
 void CGameState::UpdateBullpenWarmUp() {}
 void CGameState::CheckSimulationAlerts() {}
+
+// ---- Team upkeep -------------------------------------------------------------------------
+
+void ApplyMajorRatingSetback(CPlayer&, CTeam&) {}

@@ -153,6 +153,38 @@ void CPlayState::SetScore(int visitors, int home) {
     m_game.m_runs[HOME] = home;
 }
 
+void CPlayState::TakeTheField() {
+    for (int team = 0; team < 2; ++team) {
+        CTeam& side = *m_game.m_teams[team];
+        m_game.MarkLineupInGame(side);
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+            CPlayer& batter = Batter(team, slot);
+            batter.m_gamePosition = LineupSlot(side, slot).m_position;
+            batter.m_gamePositions[1] = batter.m_gamePosition;
+        }
+        Pitcher(team).m_healthStatus = GAME_STATUS_IN_GAME;
+        Pitcher(team).m_gamePosition = POSITION_PITCHER;
+        Pitcher(team).m_gamePositions[1] = POSITION_PITCHER;
+    }
+}
+
+CPlayer& CPlayState::AddBench(int team, int id, int position, int overallValue, int pitcherRole) {
+    auto player = std::make_unique<CPlayer>();
+    player->m_id = static_cast<int16_t>(id);
+    player->SetLastName("Bench" + std::to_string(id));
+    player->m_overallValues[0] = static_cast<int16_t>(overallValue);
+    player->m_isPitcher = pitcherRole != 0 ? 1 : 0;
+    player->m_pitcherRole = static_cast<uint8_t>(pitcherRole);
+    player->m_position = static_cast<int16_t>(pitcherRole != 0 ? 1 : position);
+    if (pitcherRole == 0 && position >= 1 && position <= 9)
+        player->m_defense[position] = 3;
+    player->m_throws = 'R';
+    player->m_bats = 'R';
+    m_game.m_teams[team]->m_players.push_back(player.get());
+    m_bench.push_back(std::move(player));
+    return *m_bench.back();
+}
+
 // ---- CEngineLeague -----------------------------------------------------------------------
 
 CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter) : m_league(2) {

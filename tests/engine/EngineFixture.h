@@ -38,12 +38,19 @@ public:
     // The inning and who bats in it (0 top, 1 bottom); the count and outs start over.
     void SetHalfInning(int inning, int battingTeam);
     void SetScore(int visitors, int home);
+    // Both lineups and pitchers in the game as the set-up leaves them: game status 1 and
+    // their positions recorded.
+    void TakeTheField();
+    // A player on the team's list but not in the lineup: a position player rated 3 at his
+    // position, or a pitcher of the role (1 starter .. 3 closer). Ids from 100 up are free.
+    CPlayer& AddBench(int team, int id, int position, int overallValue, int pitcherRole = 0);
 
     CGameState& Game() { return m_game; }
 
 private:
     CTestLeague m_league;
     CTestPlayers m_players;
+    std::vector<std::unique_ptr<CPlayer>> m_bench;
     CGameState m_game;
 };
 

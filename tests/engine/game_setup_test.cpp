@@ -176,11 +176,14 @@ TEST_F(GameSetUpTest, RotationBytesOutOfRangeAreReadThroughTheAccessors) {
     EXPECT_EQ(game->m_teams[VISITORS]->m_rotationSize, 0); // the stored byte stays
 }
 
-TEST_F(GameSetUpTest, SidesThatCannotFieldALineupAreRefused) {
+TEST_F(GameSetUpTest, LineupHolesAreFilledFromTheRosterOrTheGameIsRefused) {
     struct Case {
         const char* name;
         void (*spoil)(CEngineLeague&);
-        std::string message;
+        std::string message; // empty: the visitors' hole is filled
+        int slot;
+        int filledBy; // roster index
+        int position;
     };
     const Case cases[] = {
         {"no starter on the roster",
@@ -188,19 +191,21 @@ TEST_F(GameSetUpTest, SidesThatCannotFieldALineupAreRefused) {
              for (int k = 0; k < 5; ++k)
                  l.Team(H).m_rotation[k] = 999;
          },
-         "Homers cannot field a complete lineup.|The game is not played."},
-        {"a regular who is not on the active roster",
+         "Homers cannot field a complete lineup.|The game is not played.", 0, 0, 0},
+        // The best one rated at first base who is not in the lineup: the regular himself.
+        {"an id that is not on the active roster",
          [](CEngineLeague& l) {
              for (int order = 0; order < 4; ++order)
                  l.Team(V).LineupEntry(order, 3)->m_playerId = 998;
          },
-         "Visitors cannot field a complete lineup.|The game is not played."},
+         "", 3, 11, POSITION_FIRST_BASE},
+        // The entry counts as empty: the left fielder himself is the best one for it.
         {"positions outside 0..12 count as empty",
          [](CEngineLeague& l) {
              for (int order = 0; order < 4; ++order)
                  l.Team(V).LineupEntry(order, 2)->m_position = 40;
          },
-         "Visitors cannot field a complete lineup.|The game is not played."},
+         "", 2, 15, POSITION_LEFT_FIELD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +214,15 @@ TEST_F(GameSetUpTest, SidesThatCannotFieldALineupAreRefused) {
         c.spoil(fresh);
         fresh.Write();
         auto game = fresh.NewGame();
+        if (c.message.empty()) {
+            ASSERT_TRUE(game->m_ready);
+            EXPECT_TRUE(panels.Messages().empty());
+            const CGameLineupEntry& entry = LineupSlot(*game->m_teams[VISITORS], c.slot);
+            EXPECT_EQ(entry.m_playerId, fresh.Id(V, c.filledBy));
+            EXPECT_EQ(entry.m_position, c.position);
+            EXPECT_EQ(fresh.Player(V, c.filledBy).m_healthStatus, GAME_STATUS_IN_GAME);
+            continue;
+        }
         EXPECT_FALSE(game->m_ready);
         EXPECT_EQ(game->m_batter == nullptr, true);
         EXPECT_EQ(panels.Messages(), std::vector<std::string>{c.message});

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "league/InjuryTable.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/RecordingLogSink.h"
+#include "ui/helpers.h"
 #include "ui/randomscript.h"
 
 namespace {
@@ -58,6 +61,14 @@ std::vector<int> PlayCheckedGame(const std::function<std::unique_ptr<CGame>()>& 
         EXPECT_EQ(runs, g.m_runs[team]);
         EXPECT_EQ(hits, g.m_hits[team]);
         EXPECT_EQ(errors, g.m_errors[team]);
+    }
+
+    // Nobody ever stands on two bases.
+    for (const CAnnouncedEvent& event : events) {
+        const CPlayer* bases[3] = {event.runnerOnFirst, event.runnerOnSecond, event.runnerOnThird};
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_TRUE(bases[i] == nullptr || bases[i] != bases[j]) << event.code;
     }
 
     // Every plate appearance is an at-bat, a walk, a hit batsman, a sacrifice or interference.
@@ -131,6 +142,43 @@ TEST_F(WholeGameTest, DesignatedHitterGames) {
         SCOPED_TRACE(seed);
         PlayCheckedGame(league, seed);
     }
+}
+
+TEST_F(WholeGameTest, SeededQuickGamesWithInjuriesKeepTheInvariants) {
+    CEngineLeague league;
+    CRecordingLogSink logs;
+    CObjectList<CInjuryType> saved = std::move(g_injuryTypes);
+    g_injuryTypes.clear();
+    // Short, long and season-ending injuries of every situation; some can be played through.
+    const int lengths[][3] = {{1, 7, 15}, {8, 30, 0}, {31, 100, 0}, {101, 255, 0}, {254, 254, 0}};
+    for (const auto& [minDays, maxDays, loss] : lengths)
+        for (int firstKey : {1, 4}) {
+            auto type = std::make_unique<CInjuryType>();
+            CopyToFixedField("Strain", type->m_name, sizeof(type->m_name));
+            type->m_effectivenessLoss = loss;
+            type->m_minDays = minDays;
+            type->m_maxDays = maxDays;
+            for (int key = 0; key < 5; ++key)
+                type->m_situations[key] = firstKey + key;
+            type->m_id = static_cast<int32_t>(g_injuryTypes.size() + 1);
+            g_injuryTypes.push_back(std::move(type));
+        }
+    g_league->InjuriesEnabled() = 1;
+    g_league->m_injuryFrequency = 5;
+    for (int number : {CEngineLeague::VISITING_TEAM, CEngineLeague::HOME_TEAM})
+        for (int index = 0; index < CEngineLeague::ROSTER; ++index)
+            league.Player(number, index).m_injuryProneness = 20; // injured all the time
+    league.Write();
+
+    int injuries = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        for (int code : PlayCheckedGame(league, seed))
+            injuries += code / 10000 == EV_INJURY ? 1 : 0;
+    }
+    EXPECT_GT(injuries, 30);
+    EXPECT_FALSE(logs.Lines("linj.txt").empty());
+    g_injuryTypes = std::move(saved);
 }
 
 } // namespace
