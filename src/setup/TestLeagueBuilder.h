@@ -52,10 +52,10 @@ struct CTestLeagueSpec {
     std::string m_leagueName = "Korvane League";
 };
 
-// Empty when the spec can be built, else what is wrong with it.
+// Empty when the league description can be built, else what is wrong with it.
 std::string CheckTestLeagueSpec(const CTestLeagueSpec& spec);
 
 // Builds the league into the folder of that name in the program folder (created when
-// missing; league files already in it are replaced). False when the spec is out of range
+// missing; league files already in it are replaced). False when the description is out of range
 // (nothing is written) or a write failed (after the program's message).
 bool BuildTestLeague(const CTestLeagueSpec& spec, const std::string& leagueFolder);
