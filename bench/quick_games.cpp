@@ -29,7 +29,7 @@
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "league/SaveFile.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/helpers.h"

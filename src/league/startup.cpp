@@ -8,7 +8,7 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"

@@ -20,7 +20,7 @@
 #include "league/PlayerRatingGeneration.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
 #include "league/startup.h"

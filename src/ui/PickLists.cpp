@@ -8,7 +8,7 @@
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/PlayerRecord.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -7,7 +7,7 @@
 #include "league/Calendar.h"
 #include "league/Era.h"
 #include "league/League.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "record_bytes.h"

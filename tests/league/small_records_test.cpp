@@ -13,7 +13,7 @@
 #include "league/Era.h"
 #include "league/IntItem.h"
 #include "league/League.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "league/SpringTrainingPlan.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -11,7 +11,7 @@
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -10,7 +10,7 @@
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 #include "setup/TestLeagueBuilder.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
 // special.dat: the season feats record.
-#include "league/SpecialFeats.h"
+#include "league/SeasonFeats.h"
 
 #include "league/SaveFile.h"
 #include "platform/files.h"
