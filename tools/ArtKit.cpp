@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "FontSources.h"
+#include "ui/FontSources.h"
 
 CColor FromPixel(uint32_t pixel) {
     return {float((pixel >> 16) & 0xFF), float((pixel >> 8) & 0xFF), float(pixel & 0xFF)};

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "BuildError.h"
-#include "FontSources.h"
+#include "ui/FontSources.h"
 #include "LeagueTemplateBuilder.h"
 #include "TemplateSources.h"
 #include "TextSources.h"

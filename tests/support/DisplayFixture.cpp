@@ -5,35 +5,19 @@
 
 #include "platform/headless.h"
 #include "platform/paths.h"
+#include "ui/FontSources.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-struct CFontSource {
-    const char* name;
-    const char* installed;
-};
-const CFontSource TEST_FONTS[] = {
-    {"arialm.ttf", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
-    {"arialmbd.ttf", "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
-    {"timesm.ttf", "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"},
-    {"timesmbd.ttf", "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"},
-    {"timesmbi.ttf", "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"},
-    {"courm.ttf", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
-    {"courmbd.ttf", "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"},
-    {"oldengl.ttf", "/usr/share/fonts/opentype/gotico-antiqua/Jessen-Cicero12.otf"},
-};
-} // namespace
-
 void InstallTestFonts(const std::string& programFolder) {
     const fs::path graphics = fs::path(programFolder) / "graphics";
     fs::create_directories(graphics);
-    for (const CFontSource& font : TEST_FONTS) {
+    for (const CFontSource& font : PROGRAM_FONTS) {
         if (!fs::exists(font.installed))
             throw std::runtime_error(std::string("font package file missing: ") + font.installed);
-        fs::create_symlink(font.installed, graphics / font.name);
+        fs::create_symlink(font.installed, graphics / font.programName);
     }
     InvalidatePathCache();
 }

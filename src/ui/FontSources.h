@@ -1,14 +1,12 @@
 // The screen fonts of the program folder and the installed Debian font files they are copied
-// from, with the packages' copyright files that go beside them.
+// from (by the program-folder builder, and by the tests' display set-up), with the packages'
+// copyright files that go beside them.
 #pragma once
 
 struct CFontSource {
     const char* programName; // in graphics/
     const char* installed;
 };
-
-constexpr const char* LIBERATION_DIR = "/usr/share/fonts/truetype/liberation/";
-constexpr const char* GOTICO_DIR = "/usr/share/fonts/opentype/gotico-antiqua/";
 
 // Liberation shares the metrics of the faces the screens were laid out for; the blackletter
 // masthead takes a Gotico face whose digits are visible.
