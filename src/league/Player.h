@@ -63,6 +63,16 @@ struct CGameDayState {
     uint8_t m_hitsHighSetThisGame = 0;
     uint8_t m_rbiHighSetThisGame = 0;
     uint8_t m_homeRunsHighSetThisGame = 0;
+    // The same for the pitching and running career highs: runs scored, walks, strikeouts
+    // and hits allowed.
+    uint8_t m_runsHighSetThisGame = 0;
+    uint8_t m_walksHighSetThisGame = 0;
+    uint8_t m_strikeoutsHighSetThisGame = 0;
+    uint8_t m_hitsAllowedHighSetThisGame = 0;
+    // Errors made in this game (the box score's errors list).
+    int16_t m_gameErrors = 0;
+    // The player-of-the-game score of this game.
+    double m_selectionScore = 0;
     // The 2000th, 3000th ... career hit of this game, for the milestone story.
     int32_t m_milestoneInning = 0;
     int32_t m_milestoneOuts = 0;      // 0..2
