@@ -2,7 +2,10 @@
 // game. BM_CreditBatterEvent credits a season of one lineup's batting calls (162 games of
 // plate appearances and runs batted in, both sides, every situation) against a record book
 // nobody can reach, so no high, record or milestone fires: the ordinary path. It reports
-// ns per call and the heap allocations per call, which must be 0.
+// ns per call and the heap allocations per call, which must be 0. BM_CreditPlateAppearance
+// does the same for every call of one plate appearance with a hit and a run: the batter's,
+// the pitcher's, the runner's and the fielders' (a relay that cuts the batter down at
+// second), reporting ns and heap allocations per plate appearance.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -83,11 +86,17 @@ struct CBenchGame {
             game->m_teams[side]->m_number = static_cast<uint8_t>(side + 1);
             pitchers[side].m_throws = side == 0 ? 'R' : 'L';
             pitchers[side].m_id = static_cast<int16_t>(100 + side);
+            for (uint8_t& high : pitchers[side].m_careerHighs)
+                high = 255;
+            game->m_pitchersUsed[side].push_back(&pitchers[side]);
+            game->m_teams[side]->m_fielders[0] = &pitchers[side];
             for (int i = 0; i < BATTERS; ++i) {
                 CPlayer& batter = batters[side][i];
                 batter.m_id = static_cast<int16_t>(side * BATTERS + i + 1);
                 batter.m_bats = "RLS"[i % 3];
                 batter.m_gamePosition = static_cast<uint8_t>(i + 2);
+                if (i < 8)
+                    game->m_teams[side]->m_fielders[i + 1] = &batter;
             }
         }
     }
@@ -110,18 +119,22 @@ struct CBenchGame {
     CPlayer batters[2][BATTERS];
 };
 
+// False (and the benchmark skipped) when the build does not count heap allocations.
+bool CountsAllocations(benchmark::State& state) {
+    const long long before = g_allocations;
+    auto probe = std::make_unique<int>(1);
+    benchmark::DoNotOptimize(probe.get());
+    if (g_allocations != before)
+        return true;
+    state.SkipWithError("this build does not count heap allocations");
+    return false;
+}
+
 // One iteration is a season; its time is that of the calls alone (the new season's and
 // each game's clearing are left out).
 void BM_CreditBatterEvent(benchmark::State& state) {
-    {
-        const long long before = g_allocations;
-        auto probe = std::make_unique<int>(1);
-        benchmark::DoNotOptimize(probe.get());
-        if (g_allocations == before) {
-            state.SkipWithError("this build does not count heap allocations");
-            return;
-        }
-    }
+    if (!CountsAllocations(state))
+        return;
     CBenchGame bench;
     CGameState& game = *bench.game;
     long long calls = 0;
@@ -165,6 +178,63 @@ void BM_CreditBatterEvent(benchmark::State& state) {
     state.counters["allocations_per_call"] = calls != 0 ? static_cast<double>(allocations) / calls : 0.0;
 }
 BENCHMARK(BM_CreditBatterEvent)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One iteration is a season of plate appearances with a hit and a run; its time is that of
+// the calls alone.
+void BM_CreditPlateAppearance(benchmark::State& state) {
+    if (!CountsAllocations(state))
+        return;
+    CBenchGame bench;
+    CGameState& game = *bench.game;
+    long long plateAppearances = 0;
+    long long allocations = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        bench.StartSeason();
+        const long long allocationsBefore = g_allocations;
+        std::chrono::duration<double> season{0};
+        for (int g = 0; g < GAMES; ++g) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int pa = 0; pa < PLATE_APPEARANCES_PER_GAME; ++pa) {
+                const int side = pa % 2;
+                const int slot = pa / 2 % BATTERS;
+                game.m_battingTeam = side;
+                game.m_fieldingTeam = 1 - side;
+                CPlayer* const pitcher = &bench.pitchers[1 - side];
+                game.m_pitcher = pitcher;
+                game.m_batter = &bench.batters[side][slot];
+                CPlayer* const runner = &bench.batters[side][(slot + BATTERS - 1) % BATTERS];
+                game.m_inning = pa / 4 + 1;
+                game.m_batterBatsRight = static_cast<uint8_t>(pa % 3 != 0);
+                game.m_closeAndLate = static_cast<uint8_t>(pa > 28);
+                game.CreditBatterEvent(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                game.CreditPitcherEvent(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+                game.CreditRunnerEvent(1, 0, 0, runner);
+                game.CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, pitcher);
+                game.CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+                game.CreditFielderEvent(9, 1, 0, 0, 0);
+                game.CreditFielderEvent(6, 0, 1, 0, 0);
+                game.CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+            }
+            season += std::chrono::steady_clock::now() - start;
+            plateAppearances += PLATE_APPEARANCES_PER_GAME;
+            for (auto& side : bench.batters)
+                for (CPlayer& batter : side)
+                    batter.ClearGameLines();
+            for (CPlayer& pitcher : bench.pitchers)
+                pitcher.ClearGameLines();
+        }
+        allocations += g_allocations - allocationsBefore;
+        benchmark::DoNotOptimize(bench.pitchers[0].m_seasonPitching);
+        state.SetIterationTime(season.count());
+        seconds += season.count();
+    }
+    state.counters["ns_per_plate_appearance"] =
+        plateAppearances != 0 ? seconds * 1e9 / static_cast<double>(plateAppearances) : 0.0;
+    state.counters["allocations_per_plate_appearance"] =
+        plateAppearances != 0 ? static_cast<double>(allocations) / plateAppearances : 0.0;
+}
+BENCHMARK(BM_CreditPlateAppearance)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
