@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "engine/GameCodes.h"
 #include "engine/GameState.h"
@@ -130,58 +131,13 @@ bool CountsAllocations(benchmark::State& state) {
     return false;
 }
 
-// One iteration is a season; its time is that of the calls alone (the new season's and
-// each game's clearing are left out).
-void BM_CreditBatterEvent(benchmark::State& state) {
-    if (!CountsAllocations(state))
-        return;
-    CBenchGame bench;
-    CGameState& game = *bench.game;
-    long long calls = 0;
-    long long allocations = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        bench.StartSeason();
-        const long long allocationsBefore = g_allocations;
-        std::chrono::duration<double> season{0};
-        int call = 0;
-        for (int g = 0; g < GAMES; ++g) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int pa = 0; pa < PLATE_APPEARANCES_PER_GAME; ++pa) {
-                const int side = pa % 2;
-                game.m_battingTeam = side;
-                game.m_fieldingTeam = 1 - side;
-                game.m_pitcher = &bench.pitchers[1 - side];
-                game.m_batter = &bench.batters[side][pa / 2 % BATTERS];
-                game.m_inning = pa / 4 + 1;
-                game.m_runnersInScoringPosition = static_cast<uint8_t>(pa % 3 == 0);
-                game.m_closeAndLate = static_cast<uint8_t>(pa > 28);
-                game.m_batter->m_gamePosition = static_cast<uint8_t>(pa == 37 ? POSITION_PINCH_HITTER : 5);
-                const CBatterCredit& c = CALLS[call];
-                call = (call + 1) % CALL_COUNT;
-                game.CreditBatterEvent(c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples,
-                                       c.homeRuns, c.rbi, c.walks, c.strikeouts, c.hitByPitch, 0, 0, 0,
-                                       c.sacrificeHits, c.sacrificeFlies);
-            }
-            season += std::chrono::steady_clock::now() - start;
-            calls += PLATE_APPEARANCES_PER_GAME;
-            for (auto& side : bench.batters)
-                for (CPlayer& batter : side)
-                    batter.ClearGameLines();
-        }
-        allocations += g_allocations - allocationsBefore;
-        benchmark::DoNotOptimize(bench.batters[0][0].m_seasonBatting);
-        state.SetIterationTime(season.count());
-        seconds += season.count();
-    }
-    state.counters["ns_per_call"] = calls != 0 ? seconds * 1e9 / static_cast<double>(calls) : 0.0;
-    state.counters["allocations_per_call"] = calls != 0 ? static_cast<double>(allocations) / calls : 0.0;
-}
-BENCHMARK(BM_CreditBatterEvent)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// One iteration is a season of plate appearances with a hit and a run; its time is that of
-// the calls alone.
-void BM_CreditPlateAppearance(benchmark::State& state) {
+// Runs the benchmark's seasons: one iteration is a season of GAMES games of
+// PLATE_APPEARANCES_PER_GAME plate appearances, each set up (sides, pitcher, batter,
+// inning, close and late) and then credited by creditOne(bench, pa). Only the crediting is
+// timed, not the new season's or each game's clearing. Reports ns and heap allocations per
+// plate appearance, under the given unit.
+template <typename CreditOne>
+void RunSeasons(benchmark::State& state, const std::string& unit, CreditOne creditOne) {
     if (!CountsAllocations(state))
         return;
     CBenchGame bench;
@@ -197,24 +153,13 @@ void BM_CreditPlateAppearance(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             for (int pa = 0; pa < PLATE_APPEARANCES_PER_GAME; ++pa) {
                 const int side = pa % 2;
-                const int slot = pa / 2 % BATTERS;
                 game.m_battingTeam = side;
                 game.m_fieldingTeam = 1 - side;
-                CPlayer* const pitcher = &bench.pitchers[1 - side];
-                game.m_pitcher = pitcher;
-                game.m_batter = &bench.batters[side][slot];
-                CPlayer* const runner = &bench.batters[side][(slot + BATTERS - 1) % BATTERS];
+                game.m_pitcher = &bench.pitchers[1 - side];
+                game.m_batter = &bench.batters[side][pa / 2 % BATTERS];
                 game.m_inning = pa / 4 + 1;
-                game.m_batterBatsRight = static_cast<uint8_t>(pa % 3 != 0);
                 game.m_closeAndLate = static_cast<uint8_t>(pa > 28);
-                game.CreditBatterEvent(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-                game.CreditPitcherEvent(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
-                game.CreditRunnerEvent(1, 0, 0, runner);
-                game.CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, pitcher);
-                game.CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
-                game.CreditFielderEvent(9, 1, 0, 0, 0);
-                game.CreditFielderEvent(6, 0, 1, 0, 0);
-                game.CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+                creditOne(bench, pa);
             }
             season += std::chrono::steady_clock::now() - start;
             plateAppearances += PLATE_APPEARANCES_PER_GAME;
@@ -225,14 +170,50 @@ void BM_CreditPlateAppearance(benchmark::State& state) {
                 pitcher.ClearGameLines();
         }
         allocations += g_allocations - allocationsBefore;
+        benchmark::DoNotOptimize(bench.batters[0][0].m_seasonBatting);
         benchmark::DoNotOptimize(bench.pitchers[0].m_seasonPitching);
         state.SetIterationTime(season.count());
         seconds += season.count();
     }
-    state.counters["ns_per_plate_appearance"] =
-        plateAppearances != 0 ? seconds * 1e9 / static_cast<double>(plateAppearances) : 0.0;
-    state.counters["allocations_per_plate_appearance"] =
-        plateAppearances != 0 ? static_cast<double>(allocations) / plateAppearances : 0.0;
+    const double count = static_cast<double>(plateAppearances);
+    state.counters["ns_per_" + unit] = plateAppearances != 0 ? seconds * 1e9 / count : 0.0;
+    state.counters["allocations_per_" + unit] = plateAppearances != 0 ? allocations / count : 0.0;
+}
+
+// One batting call per plate appearance, cycling through the season's calls.
+void BM_CreditBatterEvent(benchmark::State& state) {
+    int call = 0;
+    RunSeasons(state, "call", [&call](CBenchGame& bench, int pa) {
+        CGameState& game = *bench.game;
+        game.m_runnersInScoringPosition = static_cast<uint8_t>(pa % 3 == 0);
+        game.m_batter->m_gamePosition = static_cast<uint8_t>(pa == 37 ? POSITION_PINCH_HITTER : 5);
+        const CBatterCredit& c = CALLS[call];
+        call = (call + 1) % CALL_COUNT;
+        game.CreditBatterEvent(c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples,
+                               c.homeRuns, c.rbi, c.walks, c.strikeouts, c.hitByPitch, 0, 0, 0,
+                               c.sacrificeHits, c.sacrificeFlies);
+    });
+}
+BENCHMARK(BM_CreditBatterEvent)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every call of a single that drives in the runner ahead of the batter, the batter then cut
+// down at second by the right fielder's relay.
+void BM_CreditPlateAppearance(benchmark::State& state) {
+    RunSeasons(state, "plate_appearance", [](CBenchGame& bench, int pa) {
+        CGameState& game = *bench.game;
+        CPlayer* const pitcher = game.m_pitcher;
+        const int slot = pa / 2 % BATTERS;
+        CPlayer* const runner = &bench.batters[game.m_battingTeam][(slot + BATTERS - 1) % BATTERS];
+        game.m_batterBatsRight = static_cast<uint8_t>(pa % 3 != 0);
+        game.CreditBatterEvent(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        game.CreditPitcherEvent(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+        game.CreditRunnerEvent(1, 0, 0, runner);
+        game.CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, pitcher);
+        game.CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+        game.CreditFielderEvent(9, 1, 0, 0, 0);
+        game.CreditFielderEvent(6, 0, 1, 0, 0);
+        game.CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+    });
 }
 BENCHMARK(BM_CreditPlateAppearance)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

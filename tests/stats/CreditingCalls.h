@@ -1,11 +1,10 @@
-// The engine's pitching, running and fielding calls as the crediting tests make them, and
-// the record-book set-up they share.
+// The engine's pitching, running and fielding calls as the crediting tests make them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "RecordBookSetup.h"
 #include "StatsFixture.h"
-#include "league/RecordBook.h"
 
 inline constexpr CPitcherCredit PITCH_OUT{.battersFaced = 1, .atBats = 1, .outs = 1};
 inline constexpr CPitcherCredit PITCH_OUT_ON_BASES{.outs = 1};
@@ -29,25 +28,4 @@ inline void RunBases(CStatsFixture& f, CPlayer& runner, int runs, int stolenBase
 
 inline void Field(CStatsFixture& f, int position, int assists, int putouts, int errors, int doublePlays) {
     f.Game().CreditFielderEvent(position, assists, putouts, errors, doublePlays);
-}
-
-inline constexpr int OTHER_HOLDER = 99;
-
-inline void Hold(CRecordBookEntry* entry, int value, int holderId = OTHER_HOLDER) {
-    ASSERT_NE(entry, nullptr);
-    entry->m_count = value;
-    entry->SetHolderName("Old Timer");
-    entry->SetTeamName("Old Team");
-    entry->m_year = 1950;
-    entry->m_playerId = holderId;
-}
-
-// Every entry of both leagues and every team out of reach, held by somebody else.
-inline void FillBook(CRecordBook& book) {
-    for (auto& section : book.m_leagueSections)
-        for (CRecordBookEntry& entry : section)
-            Hold(&entry, 999);
-    for (auto& section : book.m_teamSections)
-        for (CRecordBookEntry& entry : section)
-            Hold(&entry, 999);
 }
