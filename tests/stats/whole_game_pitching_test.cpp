@@ -3,37 +3,20 @@
 // pitchers behind each fielder and the line score.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "engine/Game.h"
+#include "WholeGameFixture.h"
 #include "league/Player.h"
-#include "league/RecordBook.h"
 #include "league/Team.h"
-#include "stats/PlayerStatistics.h"
-#include "support/LeagueFixtures.h"
-#include "support/RecordingGameSeams.h"
-#include "support/RecordingLeagueUi.h"
-#include "support/RecordingLogSink.h"
-#include "ui/randomscript.h"
 
 namespace {
 template <typename Line> int OutsOf(const Line& line) { return 3 * line.m_innings + line.m_thirds; }
 } // namespace
 
 TEST(StatisticsInAGame, PitchersFieldersAndRunnersAddUpToTheLineScore) {
-    CRecordingLeagueUi ui;
-    CTestLeague league{CTestLeagueSpec{}};
-    ASSERT_TRUE(league.IsBuilt());
-    CRecordingLogSink logs;
-    CRecordingStories stories;
-    CPlayerStatistics statistics;
-    std::unique_ptr<CRecordBook> savedBook = std::move(g_recordBook);
-    g_recordBook = std::make_unique<CRecordBook>();
-    randomtest::Seed(23);
-
-    auto game = std::make_unique<CGame>(2, 1, true, false, 102);
-    ASSERT_TRUE(game->m_ready);
+    CWholeGameFixture whole(23, 102);
+    ASSERT_TRUE(whole.IsReady());
+    CGame* const game = &whole.Game();
     struct CBefore {
         const CPlayer* player;
         CPlayerRecord record;
@@ -96,8 +79,4 @@ TEST(StatisticsInAGame, PitchersFieldersAndRunnersAddUpToTheLineScore) {
         EXPECT_EQ(totals.m_errors - totalsBefore[side].m_errors, gameErrors);
         EXPECT_GE(totals.m_putouts - totalsBefore[side].m_putouts, pitchedOuts);
     }
-
-    game.reset();
-    g_recordBook = std::move(savedBook);
-    randomtest::Reset();
 }
