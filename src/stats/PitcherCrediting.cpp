@@ -6,8 +6,6 @@
 // walk and strikeout records; career highs are checked in every game. The pitcher's rates
 // are recomputed last. Fixed field updates only: text is built when a high or a record is
 // reached, never otherwise.
-#include <vector>
-
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
@@ -23,28 +21,52 @@ namespace {
 // Career innings before this season below this make a rookie.
 constexpr int ROOKIE_INNINGS = 26;
 
-const CRecordCategory SEASON_WALKS{RECORD_WALKS_ALLOWED,
-                                   RECORD_WALKS_ALLOWED,
-                                   false,
-                                   90,
-                                   false,
-                                   ERecordMark::ON_CHANGE,
-                                   ERecordMark::ON_CHANGE,
-                                   "-Record for Bases on Balls with ",
-                                   "!!!"};
-const CRecordCategory GAME_WALKS{
-    NO_RECORD_ENTRY,        RECORD_GAME_WALKS_ALLOWED,          true, 7, false, ERecordMark::ON_CHANGE,
-    ERecordMark::ON_CHANGE, "-Record for Bases on Balls with ", "."};
-const CRecordCategory SEASON_STRIKEOUTS{
-    RECORD_PITCHER_STRIKEOUTS, RECORD_PITCHER_STRIKEOUTS,      false, 200, true, ERecordMark::ON_CHANGE,
-    ERecordMark::AT_FLOOR,     "-Record for Strikeouts with ", "!!!"};
+const CRecordCategory SEASON_WALKS{.teamEntry = RECORD_WALKS_ALLOWED,
+                                   .leagueEntry = RECORD_WALKS_ALLOWED,
+                                   .singleGame = false,
+                                   .newsFloor = 90,
+                                   .leagueNews = false,
+                                   .teamMark = ERecordMark::ON_CHANGE,
+                                   .leagueMark = ERecordMark::ON_CHANGE,
+                                   .text = "-Record for Bases on Balls with ",
+                                   .end = "!!!"};
+const CRecordCategory GAME_WALKS{.teamEntry = NO_RECORD_ENTRY,
+                                 .leagueEntry = RECORD_GAME_WALKS_ALLOWED,
+                                 .singleGame = true,
+                                 .newsFloor = 7,
+                                 .leagueNews = false,
+                                 .teamMark = ERecordMark::ON_CHANGE,
+                                 .leagueMark = ERecordMark::ON_CHANGE,
+                                 .text = "-Record for Bases on Balls with ",
+                                 .end = "."};
+const CRecordCategory SEASON_STRIKEOUTS{.teamEntry = RECORD_PITCHER_STRIKEOUTS,
+                                        .leagueEntry = RECORD_PITCHER_STRIKEOUTS,
+                                        .singleGame = false,
+                                        .newsFloor = 200,
+                                        .leagueNews = true,
+                                        .teamMark = ERecordMark::ON_CHANGE,
+                                        .leagueMark = ERecordMark::AT_FLOOR,
+                                        .text = "-Record for Strikeouts with ",
+                                        .end = "!!!"};
 // The team section's rookie entry is only compared (see CheckPitchingRecords).
-const CRecordCategory ROOKIE_STRIKEOUTS{
-    NO_RECORD_ENTRY,        RECORD_ROOKIE_PITCHER_STRIKEOUTS,      false, 120, true, ERecordMark::ON_CHANGE,
-    ERecordMark::ON_CHANGE, " Rookie Record for Strikeouts with ", "!!!"};
-const CRecordCategory GAME_STRIKEOUTS{
-    RECORD_GAME_STRIKEOUTS, RECORD_GAME_STRIKEOUTS,         true, 14, true, ERecordMark::ON_CHANGE,
-    ERecordMark::ON_CHANGE, "-Record for Strikeouts with ", "!!!"};
+const CRecordCategory ROOKIE_STRIKEOUTS{.teamEntry = NO_RECORD_ENTRY,
+                                        .leagueEntry = RECORD_ROOKIE_PITCHER_STRIKEOUTS,
+                                        .singleGame = false,
+                                        .newsFloor = 120,
+                                        .leagueNews = true,
+                                        .teamMark = ERecordMark::ON_CHANGE,
+                                        .leagueMark = ERecordMark::ON_CHANGE,
+                                        .text = " Rookie Record for Strikeouts with ",
+                                        .end = "!!!"};
+const CRecordCategory GAME_STRIKEOUTS{.teamEntry = RECORD_GAME_STRIKEOUTS,
+                                      .leagueEntry = RECORD_GAME_STRIKEOUTS,
+                                      .singleGame = true,
+                                      .newsFloor = 14,
+                                      .leagueNews = true,
+                                      .teamMark = ERecordMark::ON_CHANGE,
+                                      .leagueMark = ERecordMark::ON_CHANGE,
+                                      .text = "-Record for Strikeouts with ",
+                                      .end = "!!!"};
 
 // Adds outs to innings and thirds: three thirds carry into an inning, and the thirds end in
 // 0..2 whatever they held before.

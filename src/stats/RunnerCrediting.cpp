@@ -16,30 +16,42 @@
 
 namespace {
 // No runner record marks the game as one that set a record.
-const CRecordCategory SEASON_STOLEN_BASES{RECORD_STOLEN_BASES,
-                                          RECORD_STOLEN_BASES,
-                                          false,
-                                          30,
-                                          true,
-                                          ERecordMark::NEVER,
-                                          ERecordMark::NEVER,
-                                          "-Record for Stolen Bases with ",
-                                          "!!!"};
-const CRecordCategory SEASON_RUNS{RECORD_RUNS,
-                                  RECORD_RUNS,
-                                  false,
-                                  100,
-                                  true,
-                                  ERecordMark::NEVER,
-                                  ERecordMark::NEVER,
-                                  "-Record for Runs with ",
-                                  "!!!"};
-const CRecordCategory GAME_STOLEN_BASES{
-    NO_RECORD_ENTRY,    RECORD_GAME_STOLEN_BASES,         true, 3, true, ERecordMark::NEVER,
-    ERecordMark::NEVER, "-Record for Stolen Bases with ", "!!!"};
-const CRecordCategory GAME_RUNS{
-    NO_RECORD_ENTRY,    RECORD_GAME_RUNS,         true, 5, true, ERecordMark::NEVER,
-    ERecordMark::NEVER, "-Record for Runs with ", "!!!"};
+const CRecordCategory SEASON_STOLEN_BASES{.teamEntry = RECORD_STOLEN_BASES,
+                                          .leagueEntry = RECORD_STOLEN_BASES,
+                                          .singleGame = false,
+                                          .newsFloor = 30,
+                                          .leagueNews = true,
+                                          .teamMark = ERecordMark::NEVER,
+                                          .leagueMark = ERecordMark::NEVER,
+                                          .text = "-Record for Stolen Bases with ",
+                                          .end = "!!!"};
+const CRecordCategory SEASON_RUNS{.teamEntry = RECORD_RUNS,
+                                  .leagueEntry = RECORD_RUNS,
+                                  .singleGame = false,
+                                  .newsFloor = 100,
+                                  .leagueNews = true,
+                                  .teamMark = ERecordMark::NEVER,
+                                  .leagueMark = ERecordMark::NEVER,
+                                  .text = "-Record for Runs with ",
+                                  .end = "!!!"};
+const CRecordCategory GAME_STOLEN_BASES{.teamEntry = NO_RECORD_ENTRY,
+                                        .leagueEntry = RECORD_GAME_STOLEN_BASES,
+                                        .singleGame = true,
+                                        .newsFloor = 3,
+                                        .leagueNews = true,
+                                        .teamMark = ERecordMark::NEVER,
+                                        .leagueMark = ERecordMark::NEVER,
+                                        .text = "-Record for Stolen Bases with ",
+                                        .end = "!!!"};
+const CRecordCategory GAME_RUNS{.teamEntry = NO_RECORD_ENTRY,
+                                .leagueEntry = RECORD_GAME_RUNS,
+                                .singleGame = true,
+                                .newsFloor = 5,
+                                .leagueNews = true,
+                                .teamMark = ERecordMark::NEVER,
+                                .leagueMark = ERecordMark::NEVER,
+                                .text = "-Record for Runs with ",
+                                .end = "!!!"};
 
 constexpr int RUNS_NOTE_ABOVE = 2;
 
