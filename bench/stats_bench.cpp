@@ -2,7 +2,10 @@
 // game. BM_CreditBatterEvent credits a season of one lineup's batting calls (162 games of
 // plate appearances and runs batted in, both sides, every situation) against a record book
 // nobody can reach, so no high, record or milestone fires: the ordinary path. It reports
-// ns per call and the heap allocations per call, which must be 0.
+// ns per call and the heap allocations per call, which must be 0. BM_CreditPlateAppearance
+// does the same for every call of one plate appearance with a hit and a run: the batter's,
+// the pitcher's, the runner's and the fielders' (a relay that cuts the batter down at
+// second), reporting ns and heap allocations per plate appearance.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "engine/GameCodes.h"
 #include "engine/GameState.h"
@@ -83,11 +87,17 @@ struct CBenchGame {
             game->m_teams[side]->m_number = static_cast<uint8_t>(side + 1);
             pitchers[side].m_throws = side == 0 ? 'R' : 'L';
             pitchers[side].m_id = static_cast<int16_t>(100 + side);
+            for (uint8_t& high : pitchers[side].m_careerHighs)
+                high = 255;
+            game->m_pitchersUsed[side].push_back(&pitchers[side]);
+            game->m_teams[side]->m_fielders[0] = &pitchers[side];
             for (int i = 0; i < BATTERS; ++i) {
                 CPlayer& batter = batters[side][i];
                 batter.m_id = static_cast<int16_t>(side * BATTERS + i + 1);
                 batter.m_bats = "RLS"[i % 3];
                 batter.m_gamePosition = static_cast<uint8_t>(i + 2);
+                if (i < 8)
+                    game->m_teams[side]->m_fielders[i + 1] = &batter;
             }
         }
     }
@@ -110,28 +120,35 @@ struct CBenchGame {
     CPlayer batters[2][BATTERS];
 };
 
-// One iteration is a season; its time is that of the calls alone (the new season's and
-// each game's clearing are left out).
-void BM_CreditBatterEvent(benchmark::State& state) {
-    {
-        const long long before = g_allocations;
-        auto probe = std::make_unique<int>(1);
-        benchmark::DoNotOptimize(probe.get());
-        if (g_allocations == before) {
-            state.SkipWithError("this build does not count heap allocations");
-            return;
-        }
-    }
+// False (and the benchmark skipped) when the build does not count heap allocations.
+bool CountsAllocations(benchmark::State& state) {
+    const long long before = g_allocations;
+    auto probe = std::make_unique<int>(1);
+    benchmark::DoNotOptimize(probe.get());
+    if (g_allocations != before)
+        return true;
+    state.SkipWithError("this build does not count heap allocations");
+    return false;
+}
+
+// Runs the benchmark's seasons: one iteration is a season of GAMES games of
+// PLATE_APPEARANCES_PER_GAME plate appearances, each set up (sides, pitcher, batter,
+// inning, close and late) and then credited by creditOne(bench, pa). Only the crediting is
+// timed, not the new season's or each game's clearing. Reports ns and heap allocations per
+// plate appearance, under the given unit.
+template <typename CreditOne>
+void RunSeasons(benchmark::State& state, const std::string& unit, CreditOne creditOne) {
+    if (!CountsAllocations(state))
+        return;
     CBenchGame bench;
     CGameState& game = *bench.game;
-    long long calls = 0;
+    long long plateAppearances = 0;
     long long allocations = 0;
     double seconds = 0;
     for (auto _ : state) {
         bench.StartSeason();
         const long long allocationsBefore = g_allocations;
         std::chrono::duration<double> season{0};
-        int call = 0;
         for (int g = 0; g < GAMES; ++g) {
             const auto start = std::chrono::steady_clock::now();
             for (int pa = 0; pa < PLATE_APPEARANCES_PER_GAME; ++pa) {
@@ -141,30 +158,64 @@ void BM_CreditBatterEvent(benchmark::State& state) {
                 game.m_pitcher = &bench.pitchers[1 - side];
                 game.m_batter = &bench.batters[side][pa / 2 % BATTERS];
                 game.m_inning = pa / 4 + 1;
-                game.m_runnersInScoringPosition = static_cast<uint8_t>(pa % 3 == 0);
                 game.m_closeAndLate = static_cast<uint8_t>(pa > 28);
-                game.m_batter->m_gamePosition = static_cast<uint8_t>(pa == 37 ? POSITION_PINCH_HITTER : 5);
-                const CBatterCredit& c = CALLS[call];
-                call = (call + 1) % CALL_COUNT;
-                game.CreditBatterEvent(c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples,
-                                       c.homeRuns, c.rbi, c.walks, c.strikeouts, c.hitByPitch, 0, 0, 0,
-                                       c.sacrificeHits, c.sacrificeFlies);
+                creditOne(bench, pa);
             }
             season += std::chrono::steady_clock::now() - start;
-            calls += PLATE_APPEARANCES_PER_GAME;
+            plateAppearances += PLATE_APPEARANCES_PER_GAME;
             for (auto& side : bench.batters)
                 for (CPlayer& batter : side)
                     batter.ClearGameLines();
+            for (CPlayer& pitcher : bench.pitchers)
+                pitcher.ClearGameLines();
         }
         allocations += g_allocations - allocationsBefore;
         benchmark::DoNotOptimize(bench.batters[0][0].m_seasonBatting);
+        benchmark::DoNotOptimize(bench.pitchers[0].m_seasonPitching);
         state.SetIterationTime(season.count());
         seconds += season.count();
     }
-    state.counters["ns_per_call"] = calls != 0 ? seconds * 1e9 / static_cast<double>(calls) : 0.0;
-    state.counters["allocations_per_call"] = calls != 0 ? static_cast<double>(allocations) / calls : 0.0;
+    const double count = static_cast<double>(plateAppearances);
+    state.counters["ns_per_" + unit] = plateAppearances != 0 ? seconds * 1e9 / count : 0.0;
+    state.counters["allocations_per_" + unit] = plateAppearances != 0 ? allocations / count : 0.0;
+}
+
+// One batting call per plate appearance, cycling through the season's calls.
+void BM_CreditBatterEvent(benchmark::State& state) {
+    int call = 0;
+    RunSeasons(state, "call", [&call](CBenchGame& bench, int pa) {
+        CGameState& game = *bench.game;
+        game.m_runnersInScoringPosition = static_cast<uint8_t>(pa % 3 == 0);
+        game.m_batter->m_gamePosition = static_cast<uint8_t>(pa == 37 ? POSITION_PINCH_HITTER : 5);
+        const CBatterCredit& c = CALLS[call];
+        call = (call + 1) % CALL_COUNT;
+        game.CreditBatterEvent(c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples,
+                               c.homeRuns, c.rbi, c.walks, c.strikeouts, c.hitByPitch, 0, 0, 0,
+                               c.sacrificeHits, c.sacrificeFlies);
+    });
 }
 BENCHMARK(BM_CreditBatterEvent)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every call of a single that drives in the runner ahead of the batter, the batter then cut
+// down at second by the right fielder's relay.
+void BM_CreditPlateAppearance(benchmark::State& state) {
+    RunSeasons(state, "plate_appearance", [](CBenchGame& bench, int pa) {
+        CGameState& game = *bench.game;
+        CPlayer* const pitcher = game.m_pitcher;
+        const int slot = pa / 2 % BATTERS;
+        CPlayer* const runner = &bench.batters[game.m_battingTeam][(slot + BATTERS - 1) % BATTERS];
+        game.m_batterBatsRight = static_cast<uint8_t>(pa % 3 != 0);
+        game.CreditBatterEvent(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        game.CreditPitcherEvent(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+        game.CreditRunnerEvent(1, 0, 0, runner);
+        game.CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, pitcher);
+        game.CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+        game.CreditFielderEvent(9, 1, 0, 0, 0);
+        game.CreditFielderEvent(6, 0, 1, 0, 0);
+        game.CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+    });
+}
+BENCHMARK(BM_CreditPlateAppearance)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -18,6 +18,14 @@ public:
     // One batting event of the current batter (BatterCrediting.cpp).
     void CreditBatterEvent(CGameState& game, const CBatterCredit& credit) override;
 
+    // Pitching, running and fielding events (PitcherCrediting.cpp, RunnerCrediting.cpp,
+    // FielderCrediting.cpp).
+    void CreditPitcherEvent(CGameState& game, const CPitcherCredit& credit, CPlayer& pitcher) override;
+    void CreditRunnerEvent(CGameState& game, int runs, int stolenBases, int caughtStealing,
+                           CPlayer& runner) override;
+    void CreditFielderEvent(CGameState& game, int position, int assists, int putouts, int errors,
+                            int doublePlays) override;
+
 private:
     CGameStatistics* m_previous;
 };
