@@ -149,22 +149,26 @@ void MoveWinFromShortStarter(CGameState& game) {
     }
 }
 
-// Shutouts with few hits, no-hitters and perfect games of a complete game.
+// The team news (and the league news when it is big enough) of a gem.
+void AnnounceGem(CGameState& game, int side, const CPlayer& pitcher, const std::string& feat,
+                 bool leagueNews) {
+    CTeam& team = *game.m_teams[side];
+    const std::string body =
+        pitcher.FullName() + " pitches a " + feat + " against " + game.m_teams[1 - side]->GetName() + "!!";
+    WriteTeamNews(team, GEM_NEWS_PREFIX + body);
+    if (leagueNews)
+        WriteLeagueNews(GEM_NEWS_PREFIX + team.GetAbbreviation() + ": " + body);
+}
+
+// Shutouts with few hits, no-hitters and perfect games of a complete game. Text is built
+// only for a gem.
 void ReportPitchingGem(CGameState& game, int side, const CPlayer& pitcher) {
     const CPitchingLine& line = pitcher.m_gamePitching;
-    CTeam& team = *game.m_teams[side];
-    const std::string name = pitcher.FullName();
-    const std::string opponents = game.m_teams[1 - side]->GetName();
-    const std::string leaguePrefix = std::string(GEM_NEWS_PREFIX) + team.GetAbbreviation() + ": ";
-
     if (line.m_runs == 0 && line.m_hits >= 1 && line.m_hits <= SHUTOUT_NEWS_HITS) {
-        const std::string body =
-            name + " pitches a " + IntToString(line.m_hits) + "-hit shutout against " + opponents + "!!";
         if (line.m_hits < SHUTOUT_STORY_BELOW)
             game.m_stories->WriteGameStory(GAME_STORY_RECAP, game, nullptr);
-        WriteTeamNews(team, GEM_NEWS_PREFIX + body);
-        if (line.m_hits < SHUTOUT_LEAGUE_NEWS_BELOW)
-            WriteLeagueNews(leaguePrefix + body);
+        AnnounceGem(game, side, pitcher, IntToString(line.m_hits) + "-hit shutout",
+                    line.m_hits < SHUTOUT_LEAGUE_NEWS_BELOW);
         return;
     }
     if (line.m_hits != 0)
@@ -176,17 +180,14 @@ void ReportPitchingGem(CGameState& game, int side, const CPlayer& pitcher) {
     const bool perfect = !reached && line.m_runs == 0 && line.m_battersFaced == PERFECT_GAME_BATTERS;
     if (!reached && !perfect)
         return;
-    const std::string feat = perfect ? "PERFECT GAME" : "NO-HITTER";
-    const std::string body = name + " pitches a " + feat + " against " + opponents + "!!";
     game.m_stories->WriteGameStory(GAME_STORY_RECAP, game, nullptr);
-    WriteTeamNews(team, GEM_NEWS_PREFIX + body);
-    WriteLeagueNews(leaguePrefix + body);
+    AnnounceGem(game, side, pitcher, perfect ? "PERFECT GAME" : "NO-HITTER", true);
     std::string history = "1 ";
     if (g_league)
         history += IntToString(g_league->m_month) + "/" + IntToString(g_league->m_day) + "/" +
                    IntToString(g_league->m_year);
-    history += ", " + name + " (" + team.GetAbbreviation() + "), " + IntToString(line.m_strikeouts) + " K, " +
-               IntToString(line.m_walks) + " BB";
+    history += ", " + pitcher.FullName() + " (" + game.m_teams[side]->GetAbbreviation() + "), " +
+               IntToString(line.m_strikeouts) + " K, " + IntToString(line.m_walks) + " BB";
     if (perfect)
         history += " (PERFECT GAME!)";
     WriteNoHitterHistory(history);

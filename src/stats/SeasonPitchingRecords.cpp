@@ -74,9 +74,6 @@ bool Applies(const CGameState& game, const CPlayer& pitcher, EPitcher who) {
 // looked at only when the team's was taken, and its news comes before the team's.
 void CheckRecord(CGameState& game, CTeam& team, CPlayer& pitcher, const CPitchingRecord& record) {
     const int value = pitcher.m_seasonPitching.*record.count;
-    const std::string name = pitcher.FullName();
-    const std::string tail = record.piece + IntToString(value) + record.end;
-
     bool newTeamHolder = false;
     if (record.teamEntry != NO_TEAM_ENTRY) {
         CRecordBookEntry* const entry = FindTeamRecord(game.m_recordBook, team, record.teamEntry);
@@ -88,12 +85,17 @@ void CheckRecord(CGameState& game, CTeam& team, CPlayer& pitcher, const CPitchin
     if (leagueEntry != nullptr && value >= leagueEntry->m_count &&
         (!record.rookieOnly || IsRookie(pitcher)) && TakeRecord(*leagueEntry, value, pitcher, team, false) &&
         value > record.newsAbove) {
-        const std::string body = name + " sets a new season " + LeagueAbbreviation(team) + tail;
+        const std::string body = pitcher.FullName() + " sets a new season " + LeagueAbbreviation(team) +
+                                 record.piece + IntToString(value) + record.end;
         AnnounceRecord(game, team, record.leagueNews, body, true, body);
     }
-    if (newTeamHolder && value > record.newsAbove)
-        AnnounceRecord(game, team, record.leagueNews, name + " sets a new season " + team.GetName() + tail,
-                       true, name + record.teamPiece + IntToString(value) + record.end);
+    if (newTeamHolder && value > record.newsAbove) {
+        const std::string name = pitcher.FullName();
+        const std::string tail = IntToString(value) + record.end;
+        AnnounceRecord(game, team, record.leagueNews,
+                       name + " sets a new season " + team.GetName() + record.piece + tail, true,
+                       name + record.teamPiece + tail);
+    }
 }
 } // namespace
 

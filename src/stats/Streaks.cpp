@@ -46,40 +46,43 @@ void CheckHittingStreakRecords(CGameState& game, CTeam& team, CPlayer& batter, i
     if (teamEntry == nullptr || streak < teamEntry->m_count)
         return;
     const bool newTeamHolder = TakeRecord(*teamEntry, streak, batter, team, false);
-    const std::string name = batter.FullName();
-    const std::string games = IntToString(streak) + " games!!!";
-
     CRecordBookEntry* const leagueEntry = FindLeagueRecord(game.m_recordBook, team, RECORD_HITTING_STREAK);
     if (leagueEntry != nullptr && streak >= leagueEntry->m_count &&
         TakeRecord(*leagueEntry, streak, batter, team, false) && streak > RECORD_NEWS_ABOVE) {
-        const std::string body = name + " sets a new season " + LeagueAbbreviation(team) +
-                                 "-Record for Hitting Streak with " + games;
+        const std::string body = batter.FullName() + " sets a new season " + LeagueAbbreviation(team) +
+                                 "-Record for Hitting Streak with " + IntToString(streak) + " games!!!";
         AnnounceRecord(game, team, true, body, true, body);
     }
-    if (newTeamHolder && streak > RECORD_NEWS_ABOVE)
+    if (newTeamHolder && streak > RECORD_NEWS_ABOVE) {
+        const std::string name = batter.FullName();
+        const std::string games = IntToString(streak) + " games!!!";
         AnnounceRecord(game, team, true,
                        name + " sets a new season " + team.GetName() + "-Record for Hitting Streak with " +
                            games,
                        true, name + " sets a new season Team-Record for Hitting Streak with " + games);
+    }
 }
 
+// Text is built only when a note is due.
 void NoteHittingStreak(CGameState& game, CTeam& team, CPlayer& batter) {
     const int streak = batter.m_streaks[STREAK_CURRENT_HITTING];
-    const std::string name = batter.FullName();
     uint8_t& best = batter.m_careerHighs[CAREER_HIGH_HITTING_STREAK];
     if (streak > best) {
         best = static_cast<uint8_t>(streak);
+        if (streak <= CAREER_BEST_NOTE_ABOVE)
+            return;
+        const std::string name = batter.FullName();
         const std::string body =
             " extends his hitting streak to a career high " + IntToString(streak) + " games!";
-        if (streak > CAREER_BEST_NOTE_ABOVE)
-            game.AddGameNote(name + body);
+        game.AddGameNote(name + body);
         if (streak > CAREER_BEST_TEAM_NEWS_ABOVE)
             WriteTeamNews(team, STREAK_NEWS_PREFIX + name + body);
         if (streak > CAREER_BEST_LEAGUE_NEWS_ABOVE)
             WriteLeagueNews(STREAK_NEWS_PREFIX + team.GetAbbreviation() + ": " + name +
                             " extends his hitting streak to " + IntToString(streak) + " games!");
     } else if (streak > STREAK_NEWS_ABOVE) {
-        const std::string body = name + " extends his hitting streak to " + IntToString(streak) + " games!";
+        const std::string body =
+            batter.FullName() + " extends his hitting streak to " + IntToString(streak) + " games!";
         game.AddGameNote(body);
         WriteTeamNews(team, STREAK_NEWS_PREFIX + body);
     }
