@@ -216,6 +216,92 @@ void BM_CreditPlateAppearance(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CreditPlateAppearance)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The end-of-game bookings of a season of games between the bench's two lineups: the player
+// of the game, the decisions, the streaks, the logs (full before the season ends, so the
+// oldest entries drop) and the season pitching records, against the same unreachable book.
+// Each side uses a starter and a reliever; the highs are out of reach, so nothing is news.
+// It reports ns per game and heap allocations per game, which must be 0.
+void BM_EndOfGame(benchmark::State& state) {
+    CBenchGame bench;
+    CGameState& game = *bench.game;
+    CPlayer relievers[2];
+    for (int side = 0; side < 2; ++side) {
+        CTeam& team = *game.m_teams[side];
+        team.m_players.clear();
+        team.m_players.push_back(&bench.pitchers[side]);
+        team.m_players.push_back(&relievers[side]);
+        bench.pitchers[side].m_isPitcher = 1;
+        relievers[side].m_isPitcher = 1;
+        relievers[side].m_id = static_cast<int16_t>(200 + side);
+        for (int i = 0; i < BATTERS; ++i) {
+            team.m_players.push_back(&bench.batters[side][i]);
+            game.m_slotPlayers[side][i].assign(1, &bench.batters[side][i]);
+        }
+        game.m_pitchersUsed[side] = {&bench.pitchers[side], &relievers[side]};
+        team.m_fielders[0] = &relievers[side];
+    }
+    long long games = 0;
+    long long allocations = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        bench.StartSeason();
+        for (int side = 0; side < 2; ++side)
+            for (CPlayer* pitcher : {&bench.pitchers[side], &relievers[side]}) {
+                const int16_t id = pitcher->m_id;
+                pitcher->Clear();
+                pitcher->m_id = id;
+                pitcher->m_isPitcher = 1;
+                for (uint8_t& high : pitcher->m_careerHighs)
+                    high = 255;
+            }
+        const long long allocationsBefore = g_allocations;
+        std::chrono::duration<double> season{0};
+        for (int g = 0; g < GAMES; ++g) {
+            const int winner = g % 2;
+            game.m_runs[winner] = 5;
+            game.m_runs[1 - winner] = 2;
+            game.m_winningPitcher = &bench.pitchers[winner];
+            game.m_losingPitcher = &bench.pitchers[1 - winner];
+            game.m_savePitcher = nullptr;
+            game.m_playerOfTheGame = nullptr;
+            for (int side = 0; side < 2; ++side) {
+                CPitchingLine& starter = bench.pitchers[side].m_gamePitching;
+                starter.m_innings = static_cast<uint16_t>(5 + g % 3);
+                starter.m_hits = 6;
+                starter.m_runs = starter.m_earnedRuns = static_cast<uint8_t>(side == winner ? 2 : 5);
+                relievers[side].m_gamePitching.m_innings = static_cast<uint16_t>(9 - starter.m_innings);
+                relievers[side].m_inSaveSituation = static_cast<uint8_t>(g % 3 == 0);
+                relievers[side].m_seasonPitching.m_saveOpportunities = 100;
+                for (int i = 0; i < BATTERS; ++i) {
+                    CBattingLine& line = bench.batters[side][i].m_gameBatting;
+                    line.m_plateAppearances = 4;
+                    line.m_atBats = 4;
+                    line.m_hits = static_cast<uint16_t>((g + i) % 7 == 0 ? 0 : 1 + (g + i) % 2);
+                    line.m_runs = static_cast<uint8_t>((g + i) % 3 == 0);
+                    line.m_rbi = static_cast<uint8_t>((g + i) % 4 == 0);
+                    line.m_homeRuns = static_cast<uint8_t>((g + i) % 11 == 0);
+                }
+            }
+            const auto start = std::chrono::steady_clock::now();
+            game.ChoosePlayerOfTheGame();
+            game.CreditDecisionsAndStreaks();
+            season += std::chrono::steady_clock::now() - start;
+            ++games;
+            for (int side = 0; side < 2; ++side) {
+                for (CPlayer* player : game.m_teams[side]->m_players)
+                    player->ClearGameLines();
+            }
+        }
+        allocations += g_allocations - allocationsBefore;
+        benchmark::DoNotOptimize(bench.pitchers[0].m_seasonPitching);
+        state.SetIterationTime(season.count());
+        seconds += season.count();
+    }
+    state.counters["ns_per_game"] = games != 0 ? seconds * 1e9 / static_cast<double>(games) : 0.0;
+    state.counters["allocations_per_game"] = games != 0 ? static_cast<double>(allocations) / games : 0.0;
+}
+BENCHMARK(BM_EndOfGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -26,6 +26,18 @@ public:
     void CreditFielderEvent(CGameState& game, int position, int assists, int putouts, int errors,
                             int doublePlays) override;
 
+    // ---- End of a game: player of the game, decisions, streaks, logs ----------------
+    // Once per finished game, counting or not, in this order.
+    void ChoosePlayerOfTheGame(CGameState& game) override;     // PlayerOfTheGame.cpp
+    void CreditDecisionsAndStreaks(CGameState& game) override; // Decisions.cpp
+    // Its parts, side 0 visitors and 1 home: the batters' streaks with the hitting-streak
+    // records (Streaks.cpp), the game-log entries (GameLogs.cpp) and, last, the season
+    // pitching records of the record book (SeasonPitchingRecords.cpp).
+    static void CreditBattingStreaks(CGameState& game, int side);
+    static void AddPitchingLogEntry(CGameState& game, int side, CPlayer& pitcher, bool started);
+    static void AddBattingLogEntries(CGameState& game, int side);
+    static void UpdateSeasonPitchingRecords(CGameState& game);
+
 private:
     CGameStatistics* m_previous;
 };
