@@ -18,6 +18,14 @@ public:
     // One batting event of the current batter (BatterCrediting.cpp).
     void CreditBatterEvent(CGameState& game, const CBatterCredit& credit) override;
 
+    // After the game and before it: the standings and team totals of a finished counting
+    // regular-season game (TeamStandings.cpp), its players' feats and milestones in the news,
+    // history logs and stories (PlayerFeats.cpp), and the league-leader ranks that a
+    // displayed game's commentary quotes (LeaderRanks.cpp).
+    void UpdateStandings(CGameState& game) override;
+    void ReportPlayerFeats(CGameState& game) override;
+    void ComputeLeagueLeaderRanks(CGameState& game) override;
+
 private:
     CGameStatistics* m_previous;
 };
