@@ -56,6 +56,14 @@ public:
 private:
     void TeamNews(const std::string& body) { WriteTeamNews(m_team, NEWS + body); }
     void LeagueNews(const std::string& body) { WriteLeagueNews(NEWS + m_abbr + ": " + body); }
+    std::string RbiItem(int rbi, bool drivesIn) const {
+        return drivesIn ? m_name + " drives in " + Num(rbi) + " runs against " + m_opp + "."
+                        : m_name + " has " + Num(rbi) + " RBI against " + m_opp + ".";
+    }
+    std::string StrikeoutItem(int strikeouts, bool strikesOut) const {
+        return strikesOut ? m_name + " strikes out " + Num(strikeouts) + " against " + m_opp + "."
+                          : m_name + " fans " + Num(strikeouts) + " batters against " + m_opp + ".";
+    }
     void ReportCycle();
     void ReportMilestones();
     void ReportThreeHomers(const std::string& verb);
@@ -107,25 +115,19 @@ void CFeatReport::Run() {
     if (homeRuns > 2)
         ReportThreeHomers(verb);
 
-    if (rbi > 4) {
-        TeamNews(CoinFlip() ? m_name + " drives in " + Num(rbi) + " runs against " + m_opp + "."
-                            : m_name + " has " + Num(rbi) + " RBI against " + m_opp + ".");
-    }
-    if (rbi > 7) {
-        LeagueNews(CoinFlip() ? m_name + " drives in " + Num(rbi) + " runs against " + m_opp + "."
-                              : m_name + " has " + Num(rbi) + " RBI against " + m_opp + ".");
-    }
+    // The team and the league items are worded by separate flips.
+    if (rbi > 4)
+        TeamNews(RbiItem(rbi, CoinFlip()));
+    if (rbi > 7)
+        LeagueNews(RbiItem(rbi, CoinFlip()));
     if (bat.m_runs > 3)
         TeamNews(m_name + " scores " + Num(bat.m_runs) + " runs against " + m_opp + ".");
 
     const int strikeouts = pitch.m_strikeouts;
-    if (strikeouts > 10) {
-        TeamNews(CoinFlip() ? m_name + " strikes out " + Num(strikeouts) + " against " + m_opp + "."
-                            : m_name + " fans " + Num(strikeouts) + " batters against " + m_opp + ".");
-    }
+    if (strikeouts > 10)
+        TeamNews(StrikeoutItem(strikeouts, CoinFlip()));
     if (strikeouts > 14) {
-        LeagueNews(CoinFlip() ? m_name + " strikes out " + Num(strikeouts) + " against " + m_opp + "."
-                              : m_name + " fans " + Num(strikeouts) + " batters against " + m_opp + ".");
+        LeagueNews(StrikeoutItem(strikeouts, CoinFlip()));
         WriteFifteenStrikeoutGameHistory(HISTORY + m_date.Text() + ", " + Num(strikeouts) + " Ks, " + m_name +
                                          " (" + m_abbr + "), " + Num(pitch.m_innings) + "." +
                                          Num(pitch.m_thirds) + " IP, " + Num(pitch.m_hits) + " HA, " +

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "QuickGameFixture.h"
 #include "StatsFixture.h"
+#include "engine/Game.h"
 #include "engine/GameCodes.h"
 #include "league/Team.h"
 #include "support/TempFolder.h"
@@ -292,3 +294,45 @@ TEST_F(TeamStandings, SavedTeamHoldsTheCountersAtTheirOffsets) {
     EXPECT_DOUBLE_EQ(ReadAt<double>(file, number, 1840), 2 * 9.0 / (0 + 2 * 0.33333));        // ERA
 }
 } // namespace
+
+// The game's finish books the standings of a whole quick-simulated game into Teams.dat.
+TEST(TeamStandingsInAGame, AFinishedGameReachesTheSavedTeams) {
+    CQuickGameLeague league(5);
+    ASSERT_TRUE(league.IsBuilt());
+
+    constexpr int HOME_TEAM = 2;
+    constexpr int VISITING_TEAM = 1;
+    CTeam before[2];
+    before[VISITORS].Load(VISITING_TEAM);
+    before[HOME].Load(HOME_TEAM);
+
+    auto game = std::make_unique<CGame>(HOME_TEAM, VISITING_TEAM, true, false, 101);
+    ASSERT_TRUE(game->m_ready);
+    game->Play();
+    ASSERT_TRUE(game->m_gameOver);
+    const int runs[2] = {game->m_runs[VISITORS], game->m_runs[HOME]};
+    const int hits[2] = {game->m_hits[VISITORS], game->m_hits[HOME]};
+    const int attendance = game->m_attendance;
+    game.reset();
+
+    CTeam after[2];
+    after[VISITORS].Load(VISITING_TEAM);
+    after[HOME].Load(HOME_TEAM);
+    const int winner = runs[VISITORS] > runs[HOME] ? VISITORS : HOME;
+    for (int side : {VISITORS, HOME}) {
+        SCOPED_TRACE(side == VISITORS ? "visitors" : "home");
+        const bool won = side == winner;
+        EXPECT_EQ(after[side].m_gamesPlayed, before[side].m_gamesPlayed + 1);
+        EXPECT_EQ(after[side].m_wins, before[side].m_wins + (won ? 1 : 0));
+        EXPECT_EQ(after[side].m_lastTenResults[9], won ? 2 : 1);
+        EXPECT_EQ(after[side].m_battingTotals.m_hits, before[side].m_battingTotals.m_hits + hits[side]);
+        EXPECT_EQ(after[side].m_pitchingTotals.m_hits, before[side].m_pitchingTotals.m_hits + hits[1 - side]);
+        // At least the 27 outs of the opponents' innings were recorded (a home win may end early).
+        const int outs =
+            3 * (after[side].m_pitchingTotals.m_innings - before[side].m_pitchingTotals.m_innings) +
+            after[side].m_pitchingTotals.m_thirds - before[side].m_pitchingTotals.m_thirds;
+        EXPECT_GE(outs, 24);
+    }
+    EXPECT_EQ(after[HOME].m_attendance, before[HOME].m_attendance + attendance);
+    EXPECT_EQ(after[VISITORS].m_attendance, before[VISITORS].m_attendance);
+}

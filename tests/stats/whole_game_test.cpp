@@ -5,15 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "QuickGameFixture.h"
 #include "engine/Game.h"
 #include "league/Player.h"
-#include "league/RecordBook.h"
-#include "stats/PlayerStatistics.h"
-#include "support/LeagueFixtures.h"
-#include "support/RecordingGameSeams.h"
-#include "support/RecordingLeagueUi.h"
-#include "support/RecordingLogSink.h"
-#include "ui/randomscript.h"
 
 namespace {
 // The counters a batting call reaches in every line, as a difference of two lines.
@@ -51,15 +45,8 @@ CBattingCounts operator+(const CBattingCounts& a, const CBattingCounts& b) {
 } // namespace
 
 TEST(StatisticsInAGame, EveryLineOfAWholeGameAddsUpToTheGameLines) {
-    CRecordingLeagueUi ui;
-    CTestLeague league{CTestLeagueSpec{}};
+    CQuickGameLeague league(11);
     ASSERT_TRUE(league.IsBuilt());
-    CRecordingLogSink logs;
-    CRecordingStories stories;
-    CPlayerStatistics statistics;
-    std::unique_ptr<CRecordBook> savedBook = std::move(g_recordBook);
-    g_recordBook = std::make_unique<CRecordBook>();
-    randomtest::Seed(11);
 
     auto game = std::make_unique<CGame>(2, 1, true, false, 101);
     ASSERT_TRUE(game->m_ready);
@@ -107,6 +94,4 @@ TEST(StatisticsInAGame, EveryLineOfAWholeGameAddsUpToTheGameLines) {
     }
 
     game.reset();
-    g_recordBook = std::move(savedBook);
-    randomtest::Reset();
 }
