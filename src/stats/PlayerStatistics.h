@@ -38,6 +38,14 @@ public:
     static void AddBattingLogEntries(CGameState& game, int side);
     static void UpdateSeasonPitchingRecords(CGameState& game);
 
+    // After the game and before it: the standings and team totals of a finished counting
+    // regular-season game (TeamStandings.cpp), its players' feats and milestones in the news,
+    // history logs and stories (PlayerFeats.cpp), and the league-leader ranks that a
+    // displayed game's commentary quotes (LeaderRanks.cpp).
+    void UpdateStandings(CGameState& game) override;
+    void ReportPlayerFeats(CGameState& game) override;
+    void ComputeLeagueLeaderRanks(CGameState& game) override;
+
 private:
     CGameStatistics* m_previous;
 };

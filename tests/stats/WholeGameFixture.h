@@ -34,6 +34,8 @@ public:
     // The league was built and the game is ready to play.
     bool IsReady() const { return m_game != nullptr && m_game->m_ready; }
     CGame& Game() { return *m_game; }
+    // Destroys the game, which runs its finishing step (teams and players saved).
+    void EndGame() { m_game.reset(); }
 
 private:
     CRecordingLeagueUi m_ui;
