@@ -50,8 +50,9 @@ CGameUse PlayManagedGame(CEngineLeague& league, uint64_t seed) {
             for (std::size_t j = i + 1; j < used.size(); ++j)
                 EXPECT_NE(used[i], used[j]);
             EXPECT_EQ(used[i]->m_gamePitching.m_games, 1) << used[i]->m_id;
-            if (i + 1 < used.size())
+            if (i + 1 < used.size()) {
                 EXPECT_EQ(used[i]->m_healthStatus, GAME_STATUS_REMOVED) << used[i]->m_id;
+            }
         }
         use.relievers += static_cast<int>(used.size()) - 1;
     }

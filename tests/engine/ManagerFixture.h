@@ -1,0 +1,12 @@
+// Small helpers of the computer-manager tests on the in-memory game of CPlayState.
+#pragma once
+
+#include "EngineFixture.h"
+
+// Both teams without the designated hitter: the pitcher bats ninth and the designated
+// hitter sits on the bench, available. Call after TakeTheField.
+void DropDesignatedHitter(CPlayState& play);
+// The team's pitcher on the mound has allowed this much in this game.
+void SetPitcherGame(CPlayer& pitcher, int pitches, int limit, int runs, int hits, int innings);
+// A reliever of the team takes over the mound as its second pitcher of the game.
+CPlayer& PutRelieverOnMound(CPlayState& play, int team, int id);
