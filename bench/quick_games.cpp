@@ -104,7 +104,9 @@ public:
     }
     void ClearCommentaryBox(CGameState& game) override { m_next->ClearCommentaryBox(game); }
     void SayLine(CGameState& game, const std::string& text) override { m_next->SayLine(game, text); }
-    void WriteHalfInningHeader(CGameState& game, int half) override { m_next->WriteHalfInningHeader(game, half); }
+    void WriteHalfInningHeader(CGameState& game, int half) override {
+        m_next->WriteHalfInningHeader(game, half);
+    }
 
     long long PinchHitters() const { return m_pinchHitters; }
 
@@ -255,7 +257,8 @@ int main(int argc, char** argv) {
             game->Play();
             runs += game->m_runs[VISITORS] + game->m_runs[HOME];
             relievers += static_cast<long long>(game->m_pitchersUsed[VISITORS].size() +
-                                                game->m_pitchersUsed[HOME].size()) - 2;
+                                                game->m_pitchersUsed[HOME].size()) -
+                         2;
             decided += game->m_winningPitcher != nullptr && game->m_losingPitcher != nullptr ? 1 : 0;
             ++played;
         }

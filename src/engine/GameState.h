@@ -268,6 +268,10 @@ public:
     // A clearly better hitter than the current batter against the pitcher on the mound,
     // stored as the chosen substitute.
     bool FindPinchHitter();
+    // m_currentTeam's available bats into its m_candidates, best first against the hand of
+    // the pitcher on the mound (a regular rested today only while his team is not leading);
+    // false when there is none.
+    bool CollectPinchHitters();
     // The relief rules of every era setting but Very Often (after the common checks).
     bool ShouldChangePitcherStandard(int team);
     // 0 mop-up, 1 middle relief, 2 set-up, 3 closer.

@@ -44,7 +44,8 @@ struct CLimitBases {
     int a;
     int b;
 };
-constexpr CLimitBases STARTER_BASES[6] = {{70, 120}, {90, 180}, {100, 190}, {110, 210}, {120, 230}, {135, 250}};
+constexpr CLimitBases STARTER_BASES[6] = {{70, 120},  {90, 180},  {100, 190},
+                                          {110, 210}, {120, 230}, {135, 250}};
 constexpr CLimitBases RELIEVER_BASES[6] = {{70, 120}, {35, 45}, {40, 55}, {50, 65}, {60, 80}, {75, 90}};
 
 bool DrawBelowOrAt(int n, int limit) { return RandomInt(n) <= limit; }
@@ -77,7 +78,8 @@ void CGameState::CopyManagerTendencies() {
 void CGameState::ComputePitchLimit(CPlayer& player) {
     const double factor = EnduranceFactor(GetEraSetting(&CEra::m_pitcherEndurance));
     const bool starter = m_settingUp && m_currentTeam != nullptr && m_currentTeam->m_fielders[0] == &player;
-    const int rating = std::clamp<int>(starter ? player.m_durationAsStarter : player.m_durationAsReliever, 0, 5);
+    const int rating =
+        std::clamp<int>(starter ? player.m_durationAsStarter : player.m_durationAsReliever, 0, 5);
     const CLimitBases& bases = starter ? STARTER_BASES[rating] : RELIEVER_BASES[rating];
     int recent = 0;
     for (uint8_t pitches : player.m_recentPitches)
@@ -220,8 +222,8 @@ void CGameState::ChooseOffensiveStrategy() {
     switch (GetEraSetting(&CEra::m_bunting)) {
     case 0:
         bunt(pitcherBunts(11, 0));
-        bunt(sacrificeAllowed() && close && m_inning >= 5 - buntTendency && notInTheHeart && first && !loaded &&
-             notWeaker() && sacrificeGood && m_outs == 0);
+        bunt(sacrificeAllowed() && close && m_inning >= 5 - buntTendency && notInTheHeart && first &&
+             !loaded && notWeaker() && sacrificeGood && m_outs == 0);
         bunt(sacrificeAllowed() && close && m_inning >= 5 - buntTendency && m_outs == 0 && notInTheHeart &&
              second && !loaded && notWeaker() && sacrificeGood);
         bunt(sacrificeAllowed() && close && m_inning >= 7 - buntTendency && notInTheHeart && !first &&
@@ -236,7 +238,8 @@ void CGameState::ChooseOffensiveStrategy() {
              (notWeaker() || CoinFlip()) && sacrifice > 2 && m_outs != 2 &&
              DrawBelowOrAt(11 - buntTendency, 8));
         bunt(sacrificeAllowed() && close && m_inning >= 1 - buntTendency && first && !loaded &&
-             (notWeaker() || CoinFlip()) && sacrifice > 2 && m_outs == 0 && DrawBelowOrAt(11 - buntTendency, 4));
+             (notWeaker() || CoinFlip()) && sacrifice > 2 && m_outs == 0 &&
+             DrawBelowOrAt(11 - buntTendency, 4));
         if (empty)
             m_offensiveStrategy = STRAT_SWING_AWAY;
         buntForHit(7, 10);
@@ -257,16 +260,16 @@ void CGameState::ChooseOffensiveStrategy() {
         break;
     case -1:
         bunt(pitcherBunts(10, 5));
-        bunt(sacrificeAllowed() && close && m_inning >= 7 - buntTendency && notInTheHeart && first && !loaded &&
-             notWeaker() && sacrifice > 2 && m_outs == 0 && DrawBelowOrAt(11 - buntTendency, 3));
+        bunt(sacrificeAllowed() && close && m_inning >= 7 - buntTendency && notInTheHeart && first &&
+             !loaded && notWeaker() && sacrifice > 2 && m_outs == 0 && DrawBelowOrAt(11 - buntTendency, 3));
         if (empty)
             m_offensiveStrategy = STRAT_SWING_AWAY;
         buntForHit(8, 15);
         break;
     case -2:
         bunt(pitcherBunts(9, 5));
-        bunt(sacrificeAllowed() && close && m_inning >= 8 - buntTendency && notInTheHeart && first && !loaded &&
-             notWeaker() && sacrifice > 2 && m_outs != 2 && DrawBelowOrAt(11 - buntTendency, 3));
+        bunt(sacrificeAllowed() && close && m_inning >= 8 - buntTendency && notInTheHeart && first &&
+             !loaded && notWeaker() && sacrifice > 2 && m_outs != 2 && DrawBelowOrAt(11 - buntTendency, 3));
         if (empty)
             m_offensiveStrategy = STRAT_SWING_AWAY;
         buntForHit(8, 20);
@@ -287,7 +290,8 @@ void CGameState::ChooseOffensiveStrategy() {
         return DrawBelowOrAt(1000, 130 + 15 * runner.m_stealing - 10 * arm + 30 * stealTendency) &&
                (runner.m_speed > 3 || runner.m_stealing > 4);
     };
-    if (first && !second && DrawBelowOrAt(1000, 400 + 15 * m_runnerOnFirst->m_stealing - 10 * arm + 150 * stealTendency))
+    if (first && !second &&
+        DrawBelowOrAt(1000, 400 + 15 * m_runnerOnFirst->m_stealing - 10 * arm + 150 * stealTendency))
         m_offensiveStrategy = STRAT_STEAL_SECOND;
     if (second && !third && stealsThird(*m_runnerOnSecond))
         m_offensiveStrategy = STRAT_STEAL_THIRD;

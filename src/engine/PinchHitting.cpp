@@ -144,8 +144,8 @@ private:
                    (!Leading() && close && Inning() >= 8) || (!Leading() && Inning() >= 8 && Runs() > 0) ||
                    LimitRule() || TiringRule(3);
         default:
-            return (!Leading() && !BasesEmpty() && Inning() >= 7) || (close && Inning() >= 8) || LimitRule() ||
-                   TiringRule(4);
+            return (!Leading() && !BasesEmpty() && Inning() >= 7) || (close && Inning() >= 8) ||
+                   LimitRule() || TiringRule(4);
         }
     }
 
@@ -154,7 +154,9 @@ private:
         const bool closerOn = g.IsCloserPitching(m_team);
         const bool blowout = g.IsBlowout();
         const bool leading = Leading();
-        auto restsInBlowout = [&](int innings) { return blowout && (BasesEmpty() || leading) && Innings() < innings; };
+        auto restsInBlowout = [&](int innings) {
+            return blowout && (BasesEmpty() || leading) && Innings() < innings;
+        };
         auto closerHoldsEighth = [&] { return closerOn && leading && Inning() == 8; };
         auto firstTwo = [&] {
             return (!closerOn && g.m_outs == 0 && (!blowout || !leading)) || (closerOn && !leading);
@@ -233,23 +235,33 @@ bool CGameState::ShouldPinchHitStandard(int team) {
     return CPinchHitRules(*this, TeamIndex(team), setting).Decide();
 }
 
-bool CGameState::FindPinchHitter() {
-    m_chosenSubstitute = nullptr;
-    if (m_currentTeam == nullptr || m_batter == nullptr)
+bool CGameState::CollectPinchHitters() {
+    if (m_currentTeam == nullptr)
         return false;
     CTeam& side = *m_currentTeam;
     const int index = m_currentTeam == m_teams[HOME].get() ? HOME : VISITORS;
+    // A regular given the day off is kept out while his team leads.
     const bool leading = IsLeading(index);
     side.m_candidates.clear();
     for (CPlayer* player : side.m_players)
-        if ((player->m_healthStatus == GAME_STATUS_AVAILABLE || player->m_healthStatus == GAME_STATUS_DAY_TO_DAY) &&
+        if ((player->m_healthStatus == GAME_STATUS_AVAILABLE ||
+             player->m_healthStatus == GAME_STATUS_DAY_TO_DAY) &&
             !player->m_isPitcher && (!player->m_restedToday || !leading))
             side.m_candidates.push_back(player);
     if (side.m_candidates.empty())
         return false;
     const bool rightHander = m_pitcher != nullptr && m_pitcher->m_throws == 'R';
     g_sortDescending = 1;
-    ShellSortObjects(side.m_candidates, rightHander ? ComparePlayersOffenceValue2 : ComparePlayersOffenceValue1);
+    ShellSortObjects(side.m_candidates,
+                     rightHander ? ComparePlayersOffenceValue2 : ComparePlayersOffenceValue1);
+    return true;
+}
+
+bool CGameState::FindPinchHitter() {
+    m_chosenSubstitute = nullptr;
+    if (m_batter == nullptr || !CollectPinchHitters())
+        return false;
+    const CTeam& side = *m_currentTeam;
     const double bar = 1.15 * ValueAgainst(*m_batter, m_pitcher);
     for (CPlayer* candidate : side.m_candidates)
         if (ValueAgainst(*candidate, m_pitcher) > bar) {

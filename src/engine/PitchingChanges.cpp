@@ -26,7 +26,9 @@ bool CanComeIn(const CPlayer& player) {
            player.m_healthStatus == GAME_STATUS_DAY_TO_DAY;
 }
 
-void AddCount(uint8_t& counter, int amount) { counter = static_cast<uint8_t>(std::min(counter + amount, 255)); }
+void AddCount(uint8_t& counter, int amount) {
+    counter = static_cast<uint8_t>(std::min(counter + amount, 255));
+}
 
 constexpr int VERY_OFTEN = 2;
 constexpr int OFTEN = 1;
@@ -117,8 +119,9 @@ private:
         if (Runs() > B[s + 2])
             return Change(0);
         if (s < NORMAL) {
-            if (s == NOT_OFTEN && Inning() >= 9 && (Lead13() || g.IsTied()) && !(BasesEmpty() && g.m_outs == 2) &&
-                !Closer() && !(g.IsTied() && BasesEmpty()) && g.AreBasesLoaded())
+            if (s == NOT_OFTEN && Inning() >= 9 && (Lead13() || g.IsTied()) &&
+                !(BasesEmpty() && g.m_outs == 2) && !Closer() && !(g.IsTied() && BasesEmpty()) &&
+                g.AreBasesLoaded())
                 return Change(1);
             return false;
         }
@@ -140,7 +143,8 @@ private:
             return Change(1);
         if (s != OFTEN && Runs() > 1 && close && Inning() > (s == VERY_OFTEN ? 5 : 6) && !Closer())
             return true;
-        if ((Lead13() || g.IsTied()) && Inning() >= 8 && !Closer() && !BasesEmpty() && g.FindPlatoonReliever())
+        if ((Lead13() || g.IsTied()) && Inning() >= 8 && !Closer() && !BasesEmpty() &&
+            g.FindPlatoonReliever())
             return true;
         return Innings() >= (s == NORMAL ? 4 : 3) && Reached() && CoinFlip();
     }
@@ -156,15 +160,18 @@ private:
 int StrengthAgainst(const CPlayer& pitcher, const CPlayer& batter) {
     const bool throwsRight = pitcher.m_throws == 'R';
     if (batter.m_bats == 'R')
-        return throwsRight ? RoundToInt(pitcher.m_overallValues[2] * 1.1) : RoundToInt(pitcher.m_overallValues[2] * 0.9);
+        return throwsRight ? RoundToInt(pitcher.m_overallValues[2] * 1.1)
+                           : RoundToInt(pitcher.m_overallValues[2] * 0.9);
     if (batter.m_bats == 'L')
-        return !throwsRight ? RoundToInt(pitcher.m_overallValues[1] * 1.2) : RoundToInt(pitcher.m_overallValues[1] * 0.9);
+        return !throwsRight ? RoundToInt(pitcher.m_overallValues[1] * 1.2)
+                            : RoundToInt(pitcher.m_overallValues[1] * 0.9);
     return throwsRight ? pitcher.m_overallValues[1] : pitcher.m_overallValues[2];
 }
 
 const CPlayer* CurrentBatter(const CGameState& game) {
     const CTeam* side = game.m_teams[TeamIndex(game.m_battingTeam)].get();
-    const CPlayer* batter = side != nullptr ? FindLineupPlayer(*side, game.m_battingOrderSlot[game.m_battingTeam]) : nullptr;
+    const CPlayer* batter =
+        side != nullptr ? FindLineupPlayer(*side, game.m_battingOrderSlot[game.m_battingTeam]) : nullptr;
     return batter != nullptr ? batter : game.m_batter;
 }
 } // namespace
@@ -364,7 +371,8 @@ bool CGameState::FindPlatoonReliever() {
     if (batter->m_bats == 'S')
         againstRight = batter->m_overallValues[2] < batter->m_overallValues[1];
     g_sortDescending = 1;
-    ShellSortObjects(side.m_candidates, againstRight ? ComparePlayersOverallValue2 : ComparePlayersOverallValue1);
+    ShellSortObjects(side.m_candidates,
+                     againstRight ? ComparePlayersOverallValue2 : ComparePlayersOverallValue1);
     const double bar = 1.1 * StrengthAgainst(*onMound, *batter);
     for (CPlayer* candidate : side.m_candidates)
         if (StrengthAgainst(*candidate, *batter) > bar) {

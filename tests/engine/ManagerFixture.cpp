@@ -1,6 +1,18 @@
 #include "ManagerFixture.h"
 
+#include "league/Era.h"
+#include "league/League.h"
 #include "league/Player.h"
+#include "ui/randomscript.h"
+
+void CManagerTest::SetUp() {
+    play.TakeTheField();
+    randomtest::SetStrict(true);
+}
+
+void CManagerTest::TearDown() { randomtest::Reset(); }
+
+CEra& CManagerTest::Era() { return *g_league->m_era; }
 
 void DropDesignatedHitter(CPlayState& play) {
     CGameState& game = play.Game();

@@ -1,22 +1,14 @@
 // The computer manager's tendencies, pitch limits and strategy choices, with scripted draws.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "ManagerFixture.h"
 #include "league/Era.h"
 #include "league/League.h"
 #include "ui/randomscript.h"
 
 namespace {
 
-class ManagerStrategyTest : public ::testing::Test {
-protected:
-    void SetUp() override { randomtest::SetStrict(true); }
-    void TearDown() override { randomtest::Reset(); }
-    CGameState& Game() { return play.Game(); }
-    CEra& Era() { return *g_league->m_era; }
-
-    CPlayState play;
-};
+using ManagerStrategyTest = CManagerTest;
 
 TEST_F(ManagerStrategyTest, TendenciesAreCopiedWithTheHitAndRunWeightAndDamagedBytesClamped) {
     struct Case {
@@ -85,7 +77,8 @@ TEST_F(ManagerStrategyTest, PitchLimitByRatingEnduranceAndRecentWork) {
     Era().m_pitcherEndurance = -1;
     Game().m_settingUp = false;
     play.Pitcher(HOME).m_durationAsReliever = 1;
-    std::fill(std::begin(play.Pitcher(HOME).m_recentPitches), std::end(play.Pitcher(HOME).m_recentPitches), 0);
+    std::fill(std::begin(play.Pitcher(HOME).m_recentPitches), std::end(play.Pitcher(HOME).m_recentPitches),
+              0);
     randomtest::ScriptResults({5, 5});
     Game().ComputePitchLimit(play.Pitcher(HOME));
     EXPECT_EQ(play.Pitcher(HOME).m_pitchLimit, 35);

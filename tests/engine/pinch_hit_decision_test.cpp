@@ -9,18 +9,7 @@
 
 namespace {
 
-class PinchHitDecisionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        play.TakeTheField();
-        randomtest::SetStrict(true);
-    }
-    void TearDown() override { randomtest::Reset(); }
-    CGameState& Game() { return play.Game(); }
-    CEra& Era() { return *g_league->m_era; }
-
-    CPlayState play;
-};
+using PinchHitDecisionTest = CManagerTest;
 
 TEST_F(PinchHitDecisionTest, DesignatedAndPinchPlayersAreNeverBattedForEvenInTheAllStarGame) {
     CGameState& g = Game();
@@ -32,9 +21,10 @@ TEST_F(PinchHitDecisionTest, DesignatedAndPinchPlayersAreNeverBattedForEvenInThe
         int plateAppearances;
         bool replaced;
     };
-    for (const Case& c : {Case{0, POSITION_CENTER_FIELD, 3, true}, Case{0, POSITION_CENTER_FIELD, 2, false},
-                          Case{8, POSITION_DESIGNATED_HITTER, 3, false}, Case{1, POSITION_PINCH_HITTER, 3, false},
-                          Case{2, POSITION_PINCH_RUNNER, 4, false}}) {
+    for (const Case& c :
+         {Case{0, POSITION_CENTER_FIELD, 3, true}, Case{0, POSITION_CENTER_FIELD, 2, false},
+          Case{8, POSITION_DESIGNATED_HITTER, 3, false}, Case{1, POSITION_PINCH_HITTER, 3, false},
+          Case{2, POSITION_PINCH_RUNNER, 4, false}}) {
         SCOPED_TRACE(c.position);
         LineupSlot(*g.m_teams[VISITORS], c.slot).m_position = static_cast<uint8_t>(c.position);
         play.PutUp(c.slot);
@@ -106,7 +96,7 @@ TEST_F(PinchHitDecisionTest, ARelieverIsBattedForByInningAndRunnersOfTheSetting)
         bool replaced;
     };
     const Case cases[] = {
-        {"Very Often, 4th", 2, 4, 0, false}, {"Very Often, 5th", 2, 5, 0, true},
+        {"Very Often, 4th", 2, 4, 0, false},      {"Very Often, 5th", 2, 5, 0, true},
         {"Seldom, 5th, two on", -2, 5, 2, false}, {"Seldom, 6th, one on", -2, 6, 1, false},
         {"Seldom, 6th, two on", -2, 6, 2, true},
     };

@@ -10,18 +10,7 @@
 
 namespace {
 
-class PitchingChangeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        play.TakeTheField();
-        randomtest::SetStrict(true);
-    }
-    void TearDown() override { randomtest::Reset(); }
-    CGameState& Game() { return play.Game(); }
-    CEra& Era() { return *g_league->m_era; }
-
-    CPlayState play;
-};
+using PitchingChangeTest = CManagerTest;
 
 TEST_F(PitchingChangeTest, TheStartersDecision) {
     CGameState& g = Game();
