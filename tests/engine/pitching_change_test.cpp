@@ -343,4 +343,85 @@ TEST_F(PitchingChangeTest, TheStarterCheckAtSetUp) {
     }
 }
 
+TEST_F(PitchingChangeTest, TheReliefRoleByInningScoreAndPitchersUsed) {
+    struct Case {
+        const char* name;
+        bool starterPitching;
+        bool closerIn;
+        int inning;
+        int visitors;
+        int home;
+        std::vector<int> draws;
+        int role;
+        int closerAfter;
+    };
+    const Case cases[] = {
+        {"starter, blowout", true, false, 5, 0, 10, {}, 0, 0},
+        {"starter, middle innings", true, false, 5, 2, 3, {}, 1, 0},
+        {"starter, close eighth", true, false, 8, 2, 3, {}, 2, 0},
+        {"starter, ninth with a small lead", true, false, 9, 2, 4, {}, 3, 1},
+        {"starter, ninth behind", true, false, 9, 4, 2, {}, 1, 0},
+        {"reliever, closer already called", false, true, 6, 2, 4, {}, 3, 1},
+        {"reliever, tied ninth", false, false, 9, 3, 3, {}, 3, 1},
+        {"reliever, ninth a run behind, coin up", false, false, 9, 3, 2, {1}, 3, 1},
+        {"reliever, ninth a run behind, coin down", false, false, 9, 3, 2, {2}, 1, 0},
+        {"reliever, late and not close", false, false, 8, 1, 6, {}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayState fresh;
+        if (!c.starterPitching)
+            PutRelieverOnMound(fresh, HOME, 150);
+        CGameState& game = fresh.Game();
+        fresh.SetHalfInning(c.inning, VISITORS);
+        fresh.SetScore(c.visitors, c.home);
+        game.m_closerIn[HOME] = c.closerIn ? 1 : 0;
+        randomtest::ScriptResults(c.draws);
+        EXPECT_EQ(game.ChooseReliefRole(HOME), c.role);
+        EXPECT_EQ(game.m_closerIn[HOME], c.closerAfter);
+    }
+}
+
+TEST_F(PitchingChangeTest, APlatoonRelieverMustBeClearlyStrongerAgainstThisBatter) {
+    CGameState& g = Game();
+    CTeam& home = *g.m_teams[HOME];
+    CPlayer& onMound = play.Pitcher(HOME);
+    onMound.m_throws = 'R';
+    auto reliever = [&](int id, char throws, int value) -> CPlayer& {
+        CPlayer& player = play.AddBench(HOME, id, 1, 200, 2);
+        player.m_throws = throws;
+        player.m_overallValues[2] = static_cast<int16_t>(value);
+        player.m_pitchLimit = 50;
+        return player;
+    };
+    CPlayer& lefty = reliever(150, 'L', 300);  // 270 against a right-handed batter
+    CPlayer& righty = reliever(151, 'R', 250); // 275
+    home.m_setupRelievers[0] = lefty.m_id;
+    home.m_setupRelievers[1] = righty.m_id;
+    play.PutUp(1); // bats right
+    struct Case {
+        const char* name;
+        int useRelievers;
+        int onMoundValue;
+        bool rightyAvailable;
+        CPlayer* chosen;
+    };
+    const Case cases[] = {
+        {"the first above 1.1 times the pitcher on the mound", 0, 200, true, &lefty},
+        {"nobody clearly stronger", 0, 260, true, nullptr},
+        {"a short bullpen when relievers are used seldom", -1, 200, false, nullptr},
+        {"one spare arm is enough otherwise", 0, 200, false, &lefty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Era().m_useRelievers = c.useRelievers;
+        onMound.m_overallValues[2] = static_cast<int16_t>(c.onMoundValue);
+        righty.m_healthStatus = c.rightyAvailable ? GAME_STATUS_AVAILABLE : GAME_STATUS_REMOVED;
+        g.m_substituteChosen = false;
+        EXPECT_EQ(g.FindPlatoonReliever(), c.chosen != nullptr);
+        EXPECT_EQ(g.m_chosenSubstitute, c.chosen);
+        EXPECT_EQ(g.m_substituteChosen, c.chosen != nullptr);
+    }
+}
+
 } // namespace
