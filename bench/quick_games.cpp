@@ -15,7 +15,8 @@
 // the same figures from the league's totals in league.dat, prefixed league_. Those totals
 // hold no runs and no games: league runs are runs created, (H + BB + HBP) x TB / PA, and
 // the per-game figures scale the league's rates per plate appearance by the games' plate
-// appearances per team and game.
+// appearances per team and game. Last come the managers' figures: relievers and pinch
+// hitters per team and game, and the share of games with a winning and a losing pitcher.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,29 @@ public:
 private:
     CGameStatistics* m_next;
     CBatterCredit m_total;
+};
+
+// Counts the pinch hitters announced on the way to the announcer the games were built with.
+class CCountingAnnouncer : public CGameAnnouncer {
+public:
+    explicit CCountingAnnouncer(CGameAnnouncer* next) : m_next(next) {}
+
+    void Announce(CGameState& game, int code) override {
+        if (code / 10000 == EV_PINCH_HITTER)
+            ++m_pinchHitters;
+        m_next->Announce(game, code);
+    }
+    void ClearCommentaryBox(CGameState& game) override { m_next->ClearCommentaryBox(game); }
+    void SayLine(CGameState& game, const std::string& text) override { m_next->SayLine(game, text); }
+    void WriteHalfInningHeader(CGameState& game, int half) override {
+        m_next->WriteHalfInningHeader(game, half);
+    }
+
+    long long PinchHitters() const { return m_pinchHitters; }
+
+private:
+    CGameAnnouncer* m_next;
+    long long m_pinchHitters = 0;
 };
 
 struct CBattingFigures {
@@ -210,10 +234,15 @@ int main(int argc, char** argv) {
 
     CCountingStatistics counting(g_gameStatistics);
     g_gameStatistics = &counting;
+    CGameAnnouncer* announcer = g_gameAnnouncer;
+    CCountingAnnouncer announced(announcer);
+    g_gameAnnouncer = &announced;
     g_bulkSimulation = true;
     SeedRandom(seed);
 
     long long runs = 0;
+    long long relievers = 0;
+    int decided = 0;
     int played = 0;
     double seconds = 0;
     for (int i = 0; i < games; ++i) {
@@ -227,12 +256,17 @@ int main(int argc, char** argv) {
         if (game->m_ready) {
             game->Play();
             runs += game->m_runs[VISITORS] + game->m_runs[HOME];
+            relievers += static_cast<long long>(game->m_pitchersUsed[VISITORS].size() +
+                                                game->m_pitchersUsed[HOME].size()) -
+                         2;
+            decided += game->m_winningPitcher != nullptr && game->m_losingPitcher != nullptr ? 1 : 0;
             ++played;
         }
         game.reset();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     g_gameStatistics = &DefaultGameStatistics();
+    g_gameAnnouncer = announcer;
     if (played == 0) {
         std::fprintf(stderr, "quick_games: no game could be set up\n");
         return 1;
@@ -252,5 +286,9 @@ int main(int argc, char** argv) {
     std::printf("games_per_second: %d\n", RoundToInt(played / seconds));
     Print("", f);
     Print("league_", LeagueFigures(*g_league, t.plateAppearances / teamGames));
+    std::printf("relievers_per_team_game: %s\n", FormatDecimal(relievers / teamGames, 2).c_str());
+    std::printf("pinch_hitters_per_team_game: %s\n",
+                FormatDecimal(announced.PinchHitters() / teamGames, 2).c_str());
+    std::printf("games_with_decisions_pct: %s\n", FormatDecimal(100.0 * decided / played, 1).c_str());
     return 0;
 }

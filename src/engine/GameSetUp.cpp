@@ -21,13 +21,6 @@ bool IsPostseason() { return g_league && g_league->m_isPostseason != 0; }
 bool IsSubstitutionHuman(const CGameState& game, int team) {
     return game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + team] != 0;
 }
-
-// The pitcher of 1-based rotation slot k when he is on the team's list.
-CPlayer* RotationPitcher(const CTeam& team, int k) {
-    if (k < 1 || k > 5 || team.m_rotation[k - 1] == 0)
-        return nullptr;
-    return team.FindPlayer(team.m_rotation[k - 1]);
-}
 } // namespace
 
 CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber) {
@@ -183,7 +176,7 @@ void CGame::ChooseStartingPitcher(int team) {
     const int next = side.GetNextStarter();
     CPlayer* starter = nullptr;
     if (IsSubstitutionHuman(*this, team)) {
-        CPlayer* scheduled = RotationPitcher(side, next);
+        CPlayer* scheduled = FindRotationPitcher(side, next);
         if (scheduled != nullptr && scheduled->m_healthStatus != GAME_STATUS_INJURED)
             starter = scheduled;
     } else {
@@ -192,13 +185,13 @@ void CGame::ChooseStartingPitcher(int team) {
         if (next == side.GetRotationSize() && spotStarter != nullptr && RandomInt(100) < side.m_spotStartPct)
             starter = spotStarter;
         else
-            starter = RotationPitcher(side, next);
+            starter = FindRotationPitcher(side, next);
         // The last game of the season and the postseason: the best available of the top four.
         const int seasonGames = g_league ? g_league->m_seasonGames : 0;
         if (IsPostseason() || side.m_gamesPlayed >= seasonGames - 1) {
             starter = nullptr;
             for (int k = 1; k <= 4; ++k) {
-                CPlayer* candidate = RotationPitcher(side, k);
+                CPlayer* candidate = FindRotationPitcher(side, k);
                 if (candidate != nullptr && candidate->m_healthStatus == GAME_STATUS_AVAILABLE) {
                     starter = candidate;
                     side.m_nextStarter = static_cast<uint8_t>(k);
@@ -285,7 +278,14 @@ void CGame::SetUpLineup(int team) {
         }
     }
     m_currentTeam = &side;
+    // The day's starter pitches: a thin roster never sends him to fill a hole in the field.
+    CPlayer* pitching = side.m_fielders[0];
+    const uint8_t pitchingStatus = pitching != nullptr ? pitching->m_healthStatus : 0;
+    if (pitching != nullptr)
+        pitching->m_healthStatus = GAME_STATUS_IN_GAME;
     FillLineupHoles();
+    if (pitching != nullptr)
+        pitching->m_healthStatus = pitchingStatus;
     PutPitcherInLineup(side, team);
 }
 
@@ -352,21 +352,12 @@ void CGame::PlaceLineupInField(int team) {
     starter->m_gamePositions[1] = POSITION_PITCHER;
 
     // The starter's game and game started.
-    auto countStart = [](CPitchingLine& line) {
-        ++line.m_games;
-        ++line.m_gamesStarted;
-    };
-    countStart(starter->m_pitchingThisWeek);
+    CountPitcherGame(*starter, team, true);
     if (!postseason) {
-        countStart(starter->m_gamePitching);
-        ++starter->m_seasonPitching.m_games;
-        ++starter->m_seasonPitching.m_gamesStarted;
+        ++starter->m_gamePitching.m_games;
+        ++starter->m_gamePitching.m_gamesStarted;
         ++starter->m_fielding[POSITION_PITCHER].m_games;
         ++starter->m_fielding[POSITION_PITCHER].m_gamesStarted;
-        countStart(starter->m_pitchingByMonth[m_monthIndex]);
-        countStart(team == VISITORS ? starter->m_pitchingAway : starter->m_pitchingHome);
-    } else {
-        countStart(starter->m_pitchingPostseason);
     }
     if (m_warmUpRule)
         starter->m_isWarmedUp = 1;

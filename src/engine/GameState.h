@@ -27,6 +27,7 @@ class CCoach;
 class CPlayer;
 class CRecordBook;
 class CInjuryType;
+class CEra;
 
 // The chances of a plate appearance on a scale of 300,000.
 struct CPitchChances {
@@ -256,6 +257,35 @@ public:
     void UpdateBullpenWarmUp();
     void CheckSimulationAlerts();
 
+    // ---- The computer manager: strategy, pinch hitting, pitching changes -----------
+
+    // The three strategy choosers; each stores its default code first.
+    void ChoosePitchingStrategy();
+    void ChooseDefensiveAlignment();
+    void ChooseOffensiveStrategy();
+    // The pinch-hit rules of every era setting but Often (after the common checks).
+    bool ShouldPinchHitStandard(int team);
+    // A clearly better hitter than the current batter against the pitcher on the mound,
+    // stored as the chosen substitute.
+    bool FindPinchHitter();
+    // m_currentTeam's available bats into its m_candidates, best first against the hand of
+    // the pitcher on the mound (a regular rested today only while his team is not leading);
+    // false when there is none.
+    bool CollectPinchHitters();
+    // The relief rules of every era setting but Very Often (after the common checks).
+    bool ShouldChangePitcherStandard(int team);
+    // 0 mop-up, 1 middle relief, 2 set-up, 3 closer.
+    int ChooseReliefRole(int team);
+    // m_currentTeam's available relievers of the role into its m_candidates.
+    void CollectRelieversForRole(int role);
+    // Player ids of m_currentTeam, 0 for none; side 1 a left-handed, 2 a right-handed batter.
+    int ChooseRelieverId(int role, int side);
+    int ChooseAnyReliever();
+    bool IsBatterRightHanded() const;
+    // A reliever clearly stronger against this batter, stored as the chosen substitute.
+    bool FindPlatoonReliever();
+    bool IsBullpenShort(int team) const;
+
     // ---- Seams this game reports through --------------------------------------------
 
     CGameStatistics* m_statistics;
@@ -404,6 +434,9 @@ public:
     uint8_t m_ejectedFlag = 0;
     uint8_t m_calledThirdStrike = 0;
 
+    // The computer manager.
+    uint8_t m_closerIn[2] = {}; // the manager has gone to his closer
+
 protected:
     // One pass of the loop: the decisions, the running plays, the pitch and its end.
     void PlayPass();
@@ -425,3 +458,16 @@ int CurrentMonthIndex();
 
 // Waits for a key press (until its release) or a left click (until the button is released).
 void WaitForKeyOrClick();
+
+// ---- The computer manager -------------------------------------------------------------
+
+// A playing-style setting of the league's era (-2 .. 2 when sound); 0 without an era.
+int GetEraSetting(int32_t CEra::*setting);
+// 2, 3 or 4: the first of the entries three days ago, two days ago and yesterday of the
+// player's recent pitches above 20; 0 when none is.
+int GetHeavyPitchingDay(const CPlayer& player);
+// The pitcher of 1-based rotation slot k when he is on the team's list, else null.
+CPlayer* FindRotationPitcher(const CTeam& team, int k);
+// A game pitched (and started) in the pitcher's week line, his season or postseason line,
+// and in the regular season his line of the month and his home or road line (team index).
+void CountPitcherGame(CPlayer& pitcher, int teamIndex, bool started);

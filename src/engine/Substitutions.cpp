@@ -48,24 +48,9 @@ void CGameState::MakePinchHitter(int team) {
 }
 
 int CGameState::ChoosePinchHitter() {
-    if (m_currentTeam == nullptr)
+    if (!CollectPinchHitters())
         return 0;
-    CTeam& side = *m_currentTeam;
-    const int index = m_currentTeam == m_teams[HOME].get() ? HOME : VISITORS;
-    // A regular given the day off is kept out while his team leads.
-    const bool leading = IsLeading(index);
-    side.m_candidates.clear();
-    for (CPlayer* player : side.m_players)
-        if ((player->m_healthStatus == GAME_STATUS_AVAILABLE ||
-             player->m_healthStatus == GAME_STATUS_DAY_TO_DAY) &&
-            !player->m_isPitcher && (!player->m_restedToday || !leading))
-            side.m_candidates.push_back(player);
-    if (side.m_candidates.empty())
-        return 0;
-    g_sortDescending = 1;
-    const bool rightHander = m_pitcher != nullptr && m_pitcher->m_throws == 'R';
-    ShellSortObjects(side.m_candidates,
-                     rightHander ? ComparePlayersOffenceValue2 : ComparePlayersOffenceValue1);
+    const CTeam& side = *m_currentTeam;
     // Not close with the bases nearly empty: the best one is saved for a bigger moment.
     const bool saveTheBest = !IsCloseGame() && CountRunnersOnBase() <= 1 && side.m_candidates.size() >= 2;
     return side.m_candidates[saveTheBest ? 1 : 0]->m_id;

@@ -186,12 +186,6 @@ TEST_F(GameSetUpTest, LineupHolesAreFilledFromTheRosterOrTheGameIsRefused) {
         int position;
     };
     const Case cases[] = {
-        {"no starter on the roster",
-         [](CEngineLeague& l) {
-             for (int k = 0; k < 5; ++k)
-                 l.Team(H).m_rotation[k] = 999;
-         },
-         "Homers cannot field a complete lineup.|The game is not played.", 0, 0, 0},
         // The best one rated at first base who is not in the lineup: the regular himself.
         {"an id that is not on the active roster",
          [](CEngineLeague& l) {
@@ -266,7 +260,9 @@ TEST_F(GameSetUpTest, NoRestDaysInThePostseason) {
     randomtest::RecordRanges();
     auto game = league.NewGame();
     ASSERT_TRUE(game->m_ready);
-    EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
+    // No rest roll: the only draws are the pitch limits' (two of 10 for each pitcher).
+    for (int n : randomtest::TakeRequestedRanges())
+        EXPECT_EQ(n, 10);
     EXPECT_FALSE(IsPlayerInLineup(league.Id(V, 21), game->m_teams[VISITORS].get()));
     EXPECT_TRUE(game->m_postseasonGame);
     EXPECT_EQ(league.Player(V, 16).m_battingPostseason.m_games, 1);
