@@ -286,7 +286,8 @@ void CGameState::ResolveSingle() {
     r = RandomInt(1000);
     const int arm = OutfieldArmOf(GetFielder(fielder));
     const int a = 10 * arm;
-    if (TryBallPastFielder())
+    // A ball already turned into this single is never an error as well.
+    if (!changed && TryBallPastFielder())
         return;
     if (SpeedOf(m_batter) < 3 && arm == 5 && (zone == 6 || zone == 7) && RandomInt(1000) == 1) {
         ThrowOutBatterRunner(1);
