@@ -7,7 +7,9 @@
 #include "engine/PlayRatings.h"
 
 namespace {
-bool IsOutfielder(int position) { return position >= POSITION_LEFT_FIELD && position <= POSITION_RIGHT_FIELD; }
+bool IsOutfielder(int position) {
+    return position >= POSITION_LEFT_FIELD && position <= POSITION_RIGHT_FIELD;
+}
 bool IsInfielder(int position) { return position >= POSITION_PITCHER && position <= POSITION_SHORTSTOP; }
 
 // The fielder of a ball in the air by the draw 0..99; a left-handed batter pulls to right.
@@ -16,8 +18,10 @@ int AirBallFielder(int r, bool batsRight) {
         int last;
         int fielder;
     };
-    static constexpr CRow RIGHT[] = {{23, 7}, {53, 8}, {75, 9}, {77, 2}, {82, 5}, {86, 6}, {89, 4}, {98, 3}, {99, 1}};
-    static constexpr CRow LEFT[] = {{25, 9}, {54, 8}, {75, 7}, {77, 2}, {82, 5}, {88, 6}, {92, 4}, {98, 3}, {99, 1}};
+    static constexpr CRow RIGHT[] = {{23, 7}, {53, 8}, {75, 9}, {77, 2}, {82, 5},
+                                     {86, 6}, {89, 4}, {98, 3}, {99, 1}};
+    static constexpr CRow LEFT[] = {{25, 9}, {54, 8}, {75, 7}, {77, 2}, {82, 5},
+                                    {88, 6}, {92, 4}, {98, 3}, {99, 1}};
     for (const CRow& row : batsRight ? RIGHT : LEFT)
         if (r <= row.last)
             return row.fielder;
@@ -203,7 +207,8 @@ void CGameState::ResolveBallInPlay() {
             return;
         }
         if (kind == 9 && m_outs < 2) {
-            if (second && (((fielder == POSITION_SECOND_BASE || fielder == POSITION_SHORTSTOP) && RandomInt(10) - 1 < 3) ||
+            if (second && (((fielder == POSITION_SECOND_BASE || fielder == POSITION_SHORTSTOP) &&
+                            RandomInt(10) - 1 < 3) ||
                            (difficulty > 0 && CoinFlip()) || hitAndRun)) {
                 PlayLineDriveDoublePlay(2);
                 return;
@@ -225,7 +230,9 @@ void CGameState::ResolveBallInPlay() {
         }
         if (shortFly && m_outs < 2) {
             for (int base : {3, 2, 1}) {
-                const CPlayer* runner = base == 3 ? m_runnerOnThird : base == 2 ? m_runnerOnSecond : m_runnerOnFirst;
+                const CPlayer* runner = base == 3   ? m_runnerOnThird
+                                        : base == 2 ? m_runnerOnSecond
+                                                    : m_runnerOnFirst;
                 if (runner != nullptr &&
                     ((hitAndRun && CoinFlip()) || (RandomInt(15) == 1 && difficulty > 0))) {
                     PlayLineDriveDoublePlay(base);
@@ -260,7 +267,8 @@ void CGameState::ResolveBallInPlay() {
     int direction = GroundBallDirection(fielder);
     if (changed)
         fielder = m_pendingFielder;
-    if (!changed && m_defensiveAlignment == STRAT_GUARD_LINES && (direction == 2 || direction == 8) && CoinFlip()) {
+    if (!changed && m_defensiveAlignment == STRAT_GUARD_LINES && (direction == 2 || direction == 8) &&
+        CoinFlip()) {
         ChangeOutcome(OUTCOME_SINGLE, fielder, direction == 2 ? 3 : 7, 0);
         return;
     }
@@ -359,7 +367,9 @@ void CGameState::PlayLineDriveDoublePlay(int base) {
             d4 = 1;
         }
     } else {
-        m_throwReceiver = base == 1 ? POSITION_FIRST_BASE : base == 2 ? POSITION_SECOND_BASE : POSITION_THIRD_BASE;
+        m_throwReceiver = base == 1   ? POSITION_FIRST_BASE
+                          : base == 2 ? POSITION_SECOND_BASE
+                                      : POSITION_THIRD_BASE;
         CreditFielderEvent(fielder, 1, 1, 0, 1);
         CreditFielderEvent(m_throwReceiver, 0, 1, 0, 1);
         d4 = 3;

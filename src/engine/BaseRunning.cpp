@@ -14,7 +14,9 @@
 
 namespace {
 // The catcher's season line as catcher.
-CFieldingLine* CatcherLine(CPlayer* catcher) { return catcher != nullptr ? &catcher->m_fielding[2] : nullptr; }
+CFieldingLine* CatcherLine(CPlayer* catcher) {
+    return catcher != nullptr ? &catcher->m_fielding[2] : nullptr;
+}
 
 void CountStealAttempt(CPlayer* catcher) {
     if (CFieldingLine* line = CatcherLine(catcher); line != nullptr && !IsPostseasonGame())
@@ -28,8 +30,9 @@ void CountRunnerThrownOut(CPlayer* catcher) {
 
 void UpdateThrownOutPct(CPlayer* catcher) {
     if (CFieldingLine* line = CatcherLine(catcher))
-        line->m_thrownOutPct =
-            line->m_stealAttempts != 0 ? static_cast<double>(line->m_runnersThrownOut) / line->m_stealAttempts : 0.0;
+        line->m_thrownOutPct = line->m_stealAttempts != 0
+                                   ? static_cast<double>(line->m_runnersThrownOut) / line->m_stealAttempts
+                                   : 0.0;
 }
 
 // The infielder who takes the relay from an outfielder: the shortstop from left, either
@@ -129,7 +132,8 @@ void CGameState::SendRunnerHome(bool tagUp) {
     int result = r > 600 ? 1 : 0;
     if (r < t)
         result = 2;
-    if (tagUp && (m_ballDepth == 3 || (m_playDifficulty != 0 && m_ballDepth != 1) || (m_ballDepth == 0 && CoinFlip())))
+    if (tagUp &&
+        (m_ballDepth == 3 || (m_playDifficulty != 0 && m_ballDepth != 1) || (m_ballDepth == 0 && CoinFlip())))
         result = 0;
 
     bool catcherHurt = false;
@@ -200,7 +204,8 @@ void CGameState::SendRunnerToThird(bool tagUp) {
     const int speed = SpeedOf(runner);
     if (tagUp && m_humanControl[CONTROL_BASE_RUNNING * 2 + m_battingTeam] == 0) {
         // The computer does not send a slow runner against the left fielder's short throw.
-        const bool goes = (speed > 2 || RandomInt(speed + 1) != 1) && (speed > 3 || outfielder != POSITION_LEFT_FIELD);
+        const bool goes =
+            (speed > 2 || RandomInt(speed + 1) != 1) && (speed > 3 || outfielder != POSITION_LEFT_FIELD);
         if (!goes)
             return;
     }
@@ -296,7 +301,8 @@ void CGameState::BookRunsWithoutRbi(bool unearned) {
     for (CPlayer* scorer : m_scoringLog) {
         ++m_runsThisPlay;
         CreditRunnerEvent(1, 0, 0, scorer);
-        const bool earned = !unearned && !m_inningExtendedByError && !m_errorOnPlay && !scorer->m_reachedOnError;
+        const bool earned =
+            !unearned && !m_inningExtendedByError && !m_errorOnPlay && !scorer->m_reachedOnError;
         CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, earned ? 1 : 0, 0, 0, 0, 0, 0, 0,
                            scorer->m_responsiblePitcher);
     }
@@ -325,7 +331,8 @@ bool CGameState::StealSecond() {
     if (bats == 'L')
         cover = CoinFlip() ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
     else if (bats == 'S')
-        cover = m_pitcher != nullptr && m_pitcher->m_throws == 'L' ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
+        cover =
+            m_pitcher != nullptr && m_pitcher->m_throws == 'L' ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
     m_throwReceiver = cover;
     const bool strike = DrawStealPitchIsStrike(m_pitchingStrategy == STRAT_PITCH_OUT);
 
@@ -360,7 +367,8 @@ bool CGameState::StealSecond() {
         m_errorOnPlay = 0;
         m_stealMark = 1;
     } else {
-        int s = RatingOf(runner->m_stealing) * 10 + 47 - (catcher != nullptr ? RatingOf(catcher->m_catcherArm) : 0) * 5;
+        int s = RatingOf(runner->m_stealing) * 10 + 47 -
+                (catcher != nullptr ? RatingOf(catcher->m_catcherArm) : 0) * 5;
         if (m_pitchingStrategy == STRAT_HOLD_RUNNER)
             s -= 10;
         if (hitAndRun)
@@ -433,7 +441,8 @@ bool CGameState::StealThird(bool doubleSteal) {
         m_errorOnPlay = 0;
         m_stealMark = 1;
     } else {
-        int s = RatingOf(runner->m_stealing) * 10 + 50 - (catcher != nullptr ? RatingOf(catcher->m_catcherArm) : 0) * 5;
+        int s = RatingOf(runner->m_stealing) * 10 + 50 -
+                (catcher != nullptr ? RatingOf(catcher->m_catcherArm) : 0) * 5;
         if (m_pitchingStrategy == STRAT_HOLD_RUNNER)
             s -= 10;
         if (hitAndRun)

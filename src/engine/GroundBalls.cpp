@@ -45,7 +45,8 @@ void CGameState::PlayGroundOut() {
         const int r = RandomInt(180);
         if (r <= WeakFielderChance(PositionRatingOf(GetFielder(fielder), fielder))) {
             const bool corner = fielder == POSITION_FIRST_BASE || fielder == POSITION_THIRD_BASE;
-            ChangeOutcome(corner && RandomInt(3) == 1 ? OUTCOME_DOUBLE : OUTCOME_SINGLE, fielder, direction, 0);
+            ChangeOutcome(corner && RandomInt(3) == 1 ? OUTCOME_DOUBLE : OUTCOME_SINGLE, fielder, direction,
+                          0);
             return;
         }
     }
@@ -107,7 +108,8 @@ void CGameState::PlayGroundOut() {
         if (!holdsThird)
             ScoreRunnerFromThird();
         const bool everybodyMoves =
-            ((fielder == POSITION_FIRST_BASE || fielder == POSITION_SECOND_BASE) && !infieldIn) || hitAndRun ||
+            ((fielder == POSITION_FIRST_BASE || fielder == POSITION_SECOND_BASE) && !infieldIn) ||
+            hitAndRun ||
             (direction == 5 && fielder != POSITION_PITCHER && !infieldIn && m_runnerOnThird == nullptr);
         if (everybodyMoves)
             AdvanceRunnerFromSecond(1);
@@ -139,8 +141,9 @@ void CGameState::PlayForceAtSecond(bool batterSafe) {
     const int fielder = m_ballFielder;
     const bool hitAndRun = m_offensiveStrategy == STRAT_HIT_AND_RUN;
     m_throwTarget = 2;
-    const int receiver =
-        fielder == POSITION_SECOND_BASE || fielder == POSITION_FIRST_BASE ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
+    const int receiver = fielder == POSITION_SECOND_BASE || fielder == POSITION_FIRST_BASE
+                             ? POSITION_SHORTSTOP
+                             : POSITION_SECOND_BASE;
     const int direction = m_groundBallDirection;
     if (!batterSafe) {
         if (fielder == POSITION_CATCHER || hitAndRun || (fielder == POSITION_SECOND_BASE && direction != 5) ||
@@ -279,7 +282,8 @@ void CGameState::PlayGroundBallDoublePlay() {
     }
 
     int d4 = 0;
-    if (fielder == POSITION_THIRD_BASE && m_groundBallDirection < 2 && m_runnerOnSecond != nullptr && CoinFlip())
+    if (fielder == POSITION_THIRD_BASE && m_groundBallDirection < 2 && m_runnerOnSecond != nullptr &&
+        CoinFlip())
         d4 = 2;
     else if ((fielder == POSITION_SECOND_BASE || fielder == POSITION_SHORTSTOP) && RandomInt(20) == 1)
         d4 = 1;

@@ -185,7 +185,8 @@ void CGameState::ResolveSingle() {
         if (!changed) {
             const int great = RandomInt(500) + 1;
             const int k = FineFielderChance(PositionRatingOf(GetFielder(fielder), fielder), 85, 42);
-            if (great <= k || (m_defensiveAlignment == STRAT_GUARD_LINES && (direction == 1 || direction == 9))) {
+            if (great <= k ||
+                (m_defensiveAlignment == STRAT_GUARD_LINES && (direction == 1 || direction == 9))) {
                 ChangeOutcome(OUTCOME_BALL_IN_PLAY, fielder, direction, 0);
                 return;
             }
@@ -202,7 +203,9 @@ void CGameState::ResolveSingle() {
         else
             m_battedBallKind = RandomInt(4) + 3;
         int code = MakeEventCode(EV_SINGLE, infieldHit ? 3 : 1, 0, fielder);
-        m_throwReceiver = direction == 5 ? POSITION_CENTER_FIELD : direction < 5 ? POSITION_LEFT_FIELD : POSITION_RIGHT_FIELD;
+        m_throwReceiver = direction == 5  ? POSITION_CENTER_FIELD
+                          : direction < 5 ? POSITION_LEFT_FIELD
+                                          : POSITION_RIGHT_FIELD;
         bool pitcherHurt = false;
         if (infieldHit && m_pitcher != nullptr && CheckForInjury(*m_pitcher, INJURY_HIT_BY_LINE_DRIVE)) {
             pitcherHurt = true;
@@ -529,7 +532,8 @@ void CGameState::ResolveHomeRun() {
             longest[2] = longest[1];
             longest[1] = longest[0];
             longest[0] = ToFeet(d);
-            AddGameNote(name + " hit the longest homer of his career, it went " + std::to_string(d) + " feet.");
+            AddGameNote(name + " hit the longest homer of his career, it went " + std::to_string(d) +
+                        " feet.");
         } else if (d > longest[1]) {
             longest[2] = longest[1];
             longest[1] = ToFeet(d);

@@ -116,8 +116,8 @@ TEST_F(BattedBallTest, FielderZoneAndKindBySide) {
         {false, true, 90, 1, 0, 5, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.batsRight ? "right " : "left ") << (c.ground ? "ground " : "air ")
-                                        << c.fielderDraw);
+        SCOPED_TRACE(testing::Message() << (c.batsRight ? "right " : "left ")
+                                        << (c.ground ? "ground " : "air ") << c.fielderDraw);
         announcer.Clear();
         game.m_outs = 0;
         game.m_batterBatsRight = c.batsRight ? 1 : 0;
@@ -248,7 +248,8 @@ TEST_F(BattedBallTest, WinningRunOnThirdMakesEveryGroundBallAnOutAtFirst) {
     play.PutUp(4);
     RateFielders(1.0);
     game.m_batterBatsRight = 1;
-    for (const auto& [fielder, draw] : std::vector<std::pair<int, int>>{{1, 90}, {3, 80}, {4, 60}, {5, 10}, {6, 30}}) {
+    for (const auto& [fielder, draw] :
+         std::vector<std::pair<int, int>>{{1, 90}, {3, 80}, {4, 60}, {5, 10}, {6, 30}}) {
         SCOPED_TRACE(fielder);
         announcer.Clear();
         game.m_outs = 0;
@@ -317,19 +318,23 @@ TEST_F(BattedBallTest, CatcherNeverStartsAForce) {
 
 TEST_F(BattedBallTest, SoftGroundBallMakesEveryForceAnOutAtFirst) {
     const std::pair<const char*, std::function<void()>> plays[] = {
-        {"force at second, third out", [this] {
+        {"force at second, third out",
+         [this] {
              Script({2, 1, 1000}); // the coin for the shortstop fails
              game.PlayForceAtSecond(false);
          }},
-        {"fielder's choice at second", [this] {
+        {"fielder's choice at second",
+         [this] {
              Script({1, 1000});
              game.PlayForceAtSecond(true);
          }},
-        {"force at third, third out", [this] {
+        {"force at third, third out",
+         [this] {
              Script({1, 9, 1, 1000}); // a kind of 8 drawn
              game.PlayForceAtThird(false);
          }},
-        {"fielder's choice at third", [this] {
+        {"fielder's choice at third",
+         [this] {
              Script({1, 1000});
              game.PlayForceAtThird(true);
          }},

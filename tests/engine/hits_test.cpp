@@ -147,7 +147,8 @@ TEST_F(HitsTest, HomeRunDistanceNewsAndCareerList) {
         for (const auto& write : logs.Writes())
             if (write.text.find(line) != std::string::npos) {
                 written.push_back(write.logName);
-                EXPECT_NE(write.text.find(line + std::to_string(c.distance) + " feet homerun!!"), std::string::npos);
+                EXPECT_NE(write.text.find(line + std::to_string(c.distance) + " feet homerun!!"),
+                          std::string::npos);
             }
         EXPECT_EQ(written, c.logs);
         EXPECT_EQ(game.m_scoringLog.back(), &batter);

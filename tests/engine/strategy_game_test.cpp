@@ -156,7 +156,8 @@ TEST_F(StrategyGameTest, EveryStrategyKeepsTheBookkeeping) {
             for (const CPlayer* player : g.m_teams[team]->m_players) {
                 const CBattingLine& line = player->m_gameBatting;
                 EXPECT_EQ(line.m_plateAppearances, line.m_atBats + line.m_walks + line.m_hitByPitch +
-                                                       line.m_sacHits + line.m_sacFlies + interference[player])
+                                                       line.m_sacHits + line.m_sacFlies +
+                                                       interference[player])
                     << player->m_id;
                 plateAppearances += line.m_plateAppearances;
             }
