@@ -5,17 +5,9 @@
 #include <cmath>
 
 #include "engine/GameState.h"
+#include "engine/PlayRatings.h"
 #include "league/Player.h"
 #include "ui/helpers.h"
-
-namespace {
-// The fielder's rating at the position in thousandths: 0..1000 whatever the record holds.
-int FieldingRating(const CPlayer& fielder, int position) {
-    const double pct = fielder.m_fieldingPct[position];
-    const double kept = std::isnan(pct) ? 0.0 : pct < 0.0 ? 0.0 : pct > 1.0 ? 1.0 : pct;
-    return RoundToInt(1000 * kept);
-}
-} // namespace
 
 bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
     // A hard play or a ball already turned into another outcome is never an error.

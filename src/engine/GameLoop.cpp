@@ -202,6 +202,7 @@ void CGameState::EndPlateAppearance() {
     m_extraStrikes = 0;
     m_skipPause = 0;
     m_hitAndRunMissed = 0;
+    m_hitAndRunOn = 0;
     m_stealMark = 0;
     m_noRbiOnPlay = 0;
     m_firstBasemanUnassisted = 0;

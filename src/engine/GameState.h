@@ -286,6 +286,38 @@ public:
     bool FindPlatoonReliever();
     bool IsBullpenShort(int team) const;
 
+    // ---- Base running and batted balls ----------------------------------------------
+
+    // The runner on second (base 2) or third (base 3) is sent on a hit or tags up after a
+    // catch: a computer base-running side always goes, a human side is asked (Y/N).
+    bool AskSendRunner(int base, bool tagUp);
+    // The runner on third tries to score, the runner on second tries for third, on the
+    // throw of the outfielder at m_ballFielder.
+    void SendRunnerHome(bool tagUp);
+    void SendRunnerToThird(bool tagUp);
+    // On a throw home (result 1, a play at the plate) the runner on first tries for second.
+    bool TryExtraBaseOnThrow(int result);
+    // On an outfield single: the ball gets past the fielder, every runner takes two bases.
+    bool TryBallPastFielder();
+
+    // Air balls caught and turned into double or triple plays (the runner of base 1..3).
+    void PlayLineDriveDoublePlay(int base);
+    void PlayLineDriveTriplePlay();
+    // Ground-ball plays; batter safe: the fielder's choice, else the out that ends the inning.
+    void PlayGroundOut();
+    void PlayForceAtSecond(bool batterSafe);
+    void PlayForceAtThird(bool batterSafe);
+    void PlayForceAtHome(bool batterSafe);
+    void PlayGroundBallDoublePlay();
+    void PlayGroundBallTriplePlay();
+
+    // The batter-runner thrown out at first (right fielder on a single), second (stretching
+    // a single) or third (stretching a double).
+    void ThrowOutBatterRunner(int base);
+    // The park's wall height behind zone 1..9 (8 and 9 are the gaps of sectors 3 and 5);
+    // 8 feet for any other zone.
+    int GetWallHeight(int zone) const;
+
     // ---- Seams this game reports through --------------------------------------------
 
     CGameStatistics* m_statistics;
@@ -437,13 +469,33 @@ public:
     // The computer manager.
     uint8_t m_closerIn[2] = {}; // the manager has gone to his closer
 
+    // Base running and batted balls.
+    uint8_t m_hitAndRunOn = 0; // the batter made contact on the hit-and-run; cleared after him
+
 protected:
     // One pass of the loop: the decisions, the running plays, the pitch and its end.
     void PlayPass();
     // A hit of the current batter of kind 1..4 (the at-bat log entry of this at-bat).
     void LogHitInAtBatLog(int kind);
     void BookRunsOfPlay();
+
+    // Base running and batted balls.
+    // The play turns into another outcome (1, 2 or 10), played once more by its resolver.
+    void ChangeOutcome(int outcome, int fielder, int location, int inOutfield, int extraBase = 0);
+    // A player hurt on the play: the announcement, the pause and his replacement.
+    void StopForInjury(int code, void (CGameState::*replace)());
+    // The runs of a running play: no RBI; unearned when every run of it is.
+    void BookRunsWithoutRbi(bool unearned);
+    // The strike or ball of a steal attempt, drawn before the jump and counted after it.
+    bool DrawStealPitchIsStrike(bool pitchOut);
+    void CountStealPitch(bool strike);
+    // Runners of the play: one base each, and the batter to first.
+    void MoveEveryRunnerOneBase();
+    void ScoreEveryRunner();
 };
+
+// The fence distance of the game's park in sector 1..7; 0 for any other sector.
+int GetFenceDistance(int sector, const CGameState& game);
 
 // The game lineup entry of batting-order slot 0..8.
 inline CGameLineupEntry& LineupSlot(CTeam& team, int slot) { return team.m_gameLineup[slot + 1]; }

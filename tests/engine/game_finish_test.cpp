@@ -60,6 +60,12 @@ TEST_F(GameFinishTest, FinishedCountingGameBooksAndSaves) {
     hurt.m_playingHurt = 1;
     CPlayer& tired = league.Player(H, 7);
     tired.m_healthStatus = GAME_STATUS_TIRED;
+    // Past his pitch limit the starter tired during the game and stays tired; otherwise he
+    // was in the game or taken out and is available again.
+    const int starterStatus = homeStarter->m_healthStatus;
+    ASSERT_TRUE(starterStatus == GAME_STATUS_IN_GAME || starterStatus == GAME_STATUS_REMOVED ||
+                starterStatus == GAME_STATUS_TIRED)
+        << starterStatus;
     game.reset();
 
     // Box score, standings and feats, in the finishing order.
@@ -78,7 +84,8 @@ TEST_F(GameFinishTest, FinishedCountingGameBooksAndSaves) {
     // The pitchers' work and the day's statuses, saved with the players.
     EXPECT_EQ(homeStarter->m_todaysPitches, std::min(pitches, 255));
     EXPECT_EQ(StoredRecord(homeStarter->m_id).m_todaysPitches, homeStarter->m_todaysPitches);
-    EXPECT_EQ(homeStarter->m_healthStatus, GAME_STATUS_AVAILABLE);
+    EXPECT_EQ(homeStarter->m_healthStatus,
+              starterStatus == GAME_STATUS_TIRED ? GAME_STATUS_TIRED : GAME_STATUS_AVAILABLE);
     EXPECT_EQ(hurt.m_healthStatus, GAME_STATUS_DAY_TO_DAY);
     EXPECT_EQ(tired.m_healthStatus, GAME_STATUS_TIRED);
     EXPECT_EQ(StoredRecord(league.Id(H, 10)).m_seasonBatting.m_games, 1);

@@ -102,8 +102,9 @@ TEST_F(GameLoopTest, BasesLoadedSingleInTheBottomOfTheNinthEndsItAtOnce) {
     play.SetScore(4, 4);
     play.SetBases(&play.Batter(HOME, 5), &play.Batter(HOME, 6), &play.Batter(HOME, 7));
     randomtest::Seed(2);
-    // No interference, no walk, a hit and a single; then the count.
-    randomtest::ScriptResults({58666, 300000, 1, 1});
+    // No wild pitch, passed ball or balk; no interference, no walk, a hit and a single; then
+    // the count and a ground-ball single.
+    randomtest::ScriptResults({500, 450, 300, 58666, 300000, 1, 1, 100, 1, 1, 1, 1, 500});
     CRecordingStatistics statistics;
     game.m_statistics = &statistics;
     game.Play();

@@ -50,8 +50,12 @@ CGameUse PlayManagedGame(CEngineLeague& league, uint64_t seed) {
             for (std::size_t j = i + 1; j < used.size(); ++j)
                 EXPECT_NE(used[i], used[j]);
             EXPECT_EQ(used[i]->m_gamePitching.m_games, 1) << used[i]->m_id;
+            // A pitcher who left is out of the game: taken out, or ejected or hurt first.
             if (i + 1 < used.size()) {
-                EXPECT_EQ(used[i]->m_healthStatus, GAME_STATUS_REMOVED) << used[i]->m_id;
+                const int status = used[i]->m_healthStatus;
+                EXPECT_TRUE(status == GAME_STATUS_REMOVED || status == GAME_STATUS_EJECTED ||
+                            status == GAME_STATUS_INJURED)
+                    << used[i]->m_id << " status " << status;
             }
         }
         use.relievers += static_cast<int>(used.size()) - 1;

@@ -173,6 +173,16 @@ TEST_F(WholeGameTest, SeededQuickGamesWithInjuriesKeepTheInvariants) {
     int injuries = 0;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
+        // Every ground out is a throw that can hurt: heal the teams so each game is played.
+        for (int number : {CEngineLeague::VISITING_TEAM, CEngineLeague::HOME_TEAM})
+            for (int index = 0; index < CEngineLeague::ROSTER; ++index) {
+                CPlayer& player = league.Player(number, index);
+                player.m_injuryDays = 0;
+                player.m_playingHurt = 0;
+                player.m_injuryPenaltyPct = 0;
+                player.m_healthStatus = GAME_STATUS_AVAILABLE;
+            }
+        league.Write();
         for (int code : PlayCheckedGame(league, seed))
             injuries += code / 10000 == EV_INJURY ? 1 : 0;
     }
