@@ -18,6 +18,10 @@ public:
     // One batting event of the current batter (BatterCrediting.cpp).
     void CreditBatterEvent(CGameState& game, const CBatterCredit& credit) override;
 
+    // Box score: writes box\box<n>.txt (counting) or box\box0.txt and, for a displayed
+    // game, shows it; false when the file could not be written (BoxScore.cpp).
+    bool WriteBoxScore(CGameState& game, bool counting) override;
+
 private:
     CGameStatistics* m_previous;
 };
