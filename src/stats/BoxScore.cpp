@@ -64,7 +64,8 @@ std::string LinkStart(const CPlayer& player) {
 const CPlayer* LoadedPlayer(int id) {
     if (id < 1 || static_cast<std::size_t>(id) > g_allPlayers.size())
         return nullptr;
-    return g_allPlayers[static_cast<std::size_t>(id) - 1].get();
+    const CPlayer* player = g_allPlayers[static_cast<std::size_t>(id) - 1].get();
+    return player != nullptr && player->m_isEmptySlot == 0 ? player : nullptr;
 }
 
 enum EHitKind { HIT_DOUBLE, HIT_TRIPLE, HIT_HOME_RUN };
@@ -168,9 +169,8 @@ private:
                     line += IntToString(counts[i]) + "  ";
                     totals[i] += counts[i];
                 }
-                line += FormatDecimal(m_postseason ? batter->m_battingPostseason.m_avg
-                                                   : batter->m_seasonBatting.m_avg,
-                                      3);
+                line += FormatDecimal(
+                    m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
                 Line(line);
             }
         }
@@ -234,7 +234,8 @@ private:
                 entry += " " + InningName(hit.m_inning);
                 if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId))
                     entry += " off " + SanitizeName(pitcher->LastName());
-                entry += ", " + IntToString(hit.m_runnersOnBase) + " on, " + IntToString(hit.m_outs) + " out,";
+                entry +=
+                    ", " + IntToString(hit.m_runnersOnBase) + " on, " + IntToString(hit.m_outs) + " out,";
             }
             entry.back() = '.';
             entry += ") ";
@@ -258,8 +259,8 @@ private:
         int count;
         int total;
     };
-    void WriteCountList(const std::vector<CCountEntry>& entries, std::initializer_list<std::string_view> heading,
-                        bool withTotals) {
+    void WriteCountList(const std::vector<CCountEntry>& entries,
+                        std::initializer_list<std::string_view> heading, bool withTotals) {
         std::string line;
         bool pending = false;
         for (const CCountEntry& entry : entries) {
@@ -379,9 +380,8 @@ private:
         line += RightAligned(pitcher.m_gamePitches, 3) + " ";
         line += RightAligned(pitcher.m_gameStrikes, 3) + " ";
 
-        std::string era = FormatDecimal(m_postseason ? pitcher.m_pitchingPostseason.m_era
-                                                     : pitcher.m_seasonPitching.m_era,
-                                        2);
+        std::string era = FormatDecimal(
+            m_postseason ? pitcher.m_pitchingPostseason.m_era : pitcher.m_seasonPitching.m_era, 2);
         if (!era.empty() && era[0] == '.')
             era.insert(0, "0");
         line += RightAligned(era, 5);
@@ -389,7 +389,8 @@ private:
         const int wins = m_postseason ? pitcher.m_pitchingPostseason.m_wins : pitcher.m_seasonPitching.m_wins;
         const int losses =
             m_postseason ? pitcher.m_pitchingPostseason.m_losses : pitcher.m_seasonPitching.m_losses;
-        const int saves = m_postseason ? pitcher.m_pitchingPostseason.m_saves : pitcher.m_seasonPitching.m_saves;
+        const int saves =
+            m_postseason ? pitcher.m_pitchingPostseason.m_saves : pitcher.m_seasonPitching.m_saves;
         if (winner || loser)
             line += "  " + IntToString(wins) + "-" + IntToString(losses);
         if (saver)

@@ -21,9 +21,28 @@ class CBoxScoreGame {
 public:
     // Player ids. John Smith's 123 leaves empty slots in g_allPlayers before him.
     enum {
-        GRANT = 1, DUNN = 4, EVANS = 5, FISHER = 6, ABBOTT = 7, HALE = 8, IRWIN = 9, BAKER = 11, VANCE = 12,
-        COLE = 15, LANCASTER = 21, MORRISON = 22, NAKAMURA = 23, OLDENBURG = 24, PEMBERTON = 25,
-        QUINTERO = 26, RASMUSSEN = 27, SANDOVAL = 28, JENSEN = 29, KRAMER = 30, ULRICH = 31, SMITH = 123
+        GRANT = 1,
+        DUNN = 4,
+        EVANS = 5,
+        FISHER = 6,
+        ABBOTT = 7,
+        HALE = 8,
+        IRWIN = 9,
+        BAKER = 11,
+        VANCE = 12,
+        COLE = 15,
+        LANCASTER = 21,
+        MORRISON = 22,
+        NAKAMURA = 23,
+        OLDENBURG = 24,
+        PEMBERTON = 25,
+        QUINTERO = 26,
+        RASMUSSEN = 27,
+        SANDOVAL = 28,
+        JENSEN = 29,
+        KRAMER = 30,
+        ULRICH = 31,
+        SMITH = 123
     };
 
     CBoxScoreGame() : m_savedLeague(std::move(g_league)), m_savedPlayers(std::move(g_allPlayers)) {
@@ -46,17 +65,17 @@ public:
             int side, id;
             const char *first, *last;
         } roster[] = {
-            {VISITORS, BAKER, "Lefty", "Baker"},      {VISITORS, VANCE, "Otis", "Vance"},
-            {VISITORS, GRANT, "Ed", "Grant"},         {VISITORS, DUNN, "Sam", "Dunn"},
-            {VISITORS, SMITH, "John", "Smith"},       {VISITORS, EVANS, "Carl", "Evans"},
-            {VISITORS, ABBOTT, "Walt", "Abbott"},     {VISITORS, COLE, "Ben", "Cole"},
-            {VISITORS, HALE, "Frank", "Hale"},        {VISITORS, FISHER, "Dave", "Fisher"},
-            {VISITORS, IRWIN, "Gus", "Irwin"},        {HOME, JENSEN, "Roy", "Jensen"},
-            {HOME, KRAMER, "Mitch", "Kramer"},        {HOME, ULRICH, "Pete", "Ulrich"},
-            {HOME, SANDOVAL, "Otto", "Sandoval"},     {HOME, OLDENBURG, "Kurt", "Oldenburg"},
-            {HOME, MORRISON, "Ike", "Morrison"},      {HOME, RASMUSSEN, "Ned", "Rasmussen"},
-            {HOME, LANCASTER, "Hank", "Lancaster"},   {HOME, PEMBERTON, "Lou", "Pemberton"},
-            {HOME, NAKAMURA, "Jack", "Nakamura"},     {HOME, QUINTERO, "Max", "Quintero"},
+            {VISITORS, BAKER, "Lefty", "Baker"},    {VISITORS, VANCE, "Otis", "Vance"},
+            {VISITORS, GRANT, "Ed", "Grant"},       {VISITORS, DUNN, "Sam", "Dunn"},
+            {VISITORS, SMITH, "John", "Smith"},     {VISITORS, EVANS, "Carl", "Evans"},
+            {VISITORS, ABBOTT, "Walt", "Abbott"},   {VISITORS, COLE, "Ben", "Cole"},
+            {VISITORS, HALE, "Frank", "Hale"},      {VISITORS, FISHER, "Dave", "Fisher"},
+            {VISITORS, IRWIN, "Gus", "Irwin"},      {HOME, JENSEN, "Roy", "Jensen"},
+            {HOME, KRAMER, "Mitch", "Kramer"},      {HOME, ULRICH, "Pete", "Ulrich"},
+            {HOME, SANDOVAL, "Otto", "Sandoval"},   {HOME, OLDENBURG, "Kurt", "Oldenburg"},
+            {HOME, MORRISON, "Ike", "Morrison"},    {HOME, RASMUSSEN, "Ned", "Rasmussen"},
+            {HOME, LANCASTER, "Hank", "Lancaster"}, {HOME, PEMBERTON, "Lou", "Pemberton"},
+            {HOME, NAKAMURA, "Jack", "Nakamura"},   {HOME, QUINTERO, "Max", "Quintero"},
         };
         for (const auto& entry : roster) {
             CPlayer& player = AddPlayer(entry.id);
@@ -82,8 +101,7 @@ public:
         m_game.m_attendance = 31245;
         LineScore({0, 1, 0, 0, 0, 0, 1, 0, 0}, {0, 0, 2, 0, 1, 0, 0, 1, 0}, {7, 9}, {1, 2});
 
-        Lineup(VISITORS, {{ABBOTT, {6}}, {SMITH, {4}}, {COLE, {7, 8}}, {DUNN, {3}}, {EVANS, {5}},
-                          {FISHER, {9}}, {GRANT, {2}}, {HALE, {8}}, {BAKER, {1}}});
+        StartingLineups({7, 8}, {8});
         Substitute(VISITORS, 7, IRWIN, {11});
         Batting(ABBOTT, {4, 0, 1, 0, 1, 0}, .265);
         Batting(SMITH, {4, 1, 2, 0, 0, 1}, .312);
@@ -105,8 +123,6 @@ public:
         SacHits(BAKER, 1, 4);
         Errors(EVANS, 1, {{5, 5}, {6, 1}});
 
-        Lineup(HOME, {{LANCASTER, {6}}, {MORRISON, {4}}, {NAKAMURA, {8}}, {OLDENBURG, {3}}, {PEMBERTON, {7}},
-                      {QUINTERO, {9}}, {RASMUSSEN, {5}}, {SANDOVAL, {2}}, {JENSEN, {1}}});
         Batting(LANCASTER, {4, 1, 2, 1, 0, 0}, .301);
         Batting(MORRISON, {4, 1, 1, 2, 0, 1}, .276);
         Batting(NAKAMURA, {4, 1, 2, 0, 0, 1}, .318);
@@ -159,8 +175,7 @@ public:
         m_game.m_attendance = 18990;
         LineScore({0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1}, {6, 8}, {0, 1});
 
-        Lineup(VISITORS, {{ABBOTT, {6}}, {SMITH, {4}}, {COLE, {7}}, {DUNN, {3}}, {EVANS, {5}}, {FISHER, {9}},
-                          {GRANT, {2}}, {HALE, {8, 13}}, {BAKER, {1}}});
+        StartingLineups({7}, {8, 13});
         Substitute(VISITORS, 8, IRWIN, {});
         Batting(ABBOTT, {5, 0, 1, 0, 0, 1}, .266);
         Batting(SMITH, {5, 1, 2, 0, 0, 0}, .315);
@@ -176,8 +191,6 @@ public:
         Rbi(COLE, 42);
         Rbi(DUNN, 56);
 
-        Lineup(HOME, {{LANCASTER, {6}}, {MORRISON, {4}}, {NAKAMURA, {8}}, {OLDENBURG, {3}}, {PEMBERTON, {7}},
-                      {QUINTERO, {9}}, {RASMUSSEN, {5}}, {SANDOVAL, {2}}, {JENSEN, {1}}});
         Batting(LANCASTER, {5, 1, 2, 0, 0, 1}, .302);
         Batting(MORRISON, {5, 0, 1, 1, 0, 1}, .275);
         Batting(NAKAMURA, {5, 1, 2, 1, 0, 0}, .320);
@@ -218,8 +231,8 @@ public:
         m_game.m_currentNote.reset();
         for (const auto& player : g_allPlayers)
             player->m_battingPostseason.m_avg = player->m_seasonBatting.m_avg + 0.050;
-        for (const auto& [id, era] : {std::pair{BAKER, 2.45}, {VANCE, 0.0}, {JENSEN, 1.50}, {KRAMER, 4.50},
-                                      {ULRICH, 0.50}})
+        for (const auto& [id, era] :
+             {std::pair{BAKER, 2.45}, {VANCE, 0.0}, {JENSEN, 1.50}, {KRAMER, 4.50}, {ULRICH, 0.50}})
             Player(id).m_pitchingPostseason.m_era = era;
         CBattingLine& smith = Player(SMITH).m_battingPostseason;
         smith.m_doubles = 3;
@@ -302,6 +315,27 @@ private:
             m_game.m_slotPlayers[side][slot++].push_back(&Player(entry.id));
         }
     }
+    // Both sides' batting orders; Cole and Hale play other positions in the two games.
+    void StartingLineups(std::initializer_list<int> colePositions, std::initializer_list<int> halePositions) {
+        Lineup(VISITORS, {{ABBOTT, {6}},
+                          {SMITH, {4}},
+                          {COLE, colePositions},
+                          {DUNN, {3}},
+                          {EVANS, {5}},
+                          {FISHER, {9}},
+                          {GRANT, {2}},
+                          {HALE, halePositions},
+                          {BAKER, {1}}});
+        Lineup(HOME, {{LANCASTER, {6}},
+                      {MORRISON, {4}},
+                      {NAKAMURA, {8}},
+                      {OLDENBURG, {3}},
+                      {PEMBERTON, {7}},
+                      {QUINTERO, {9}},
+                      {RASMUSSEN, {5}},
+                      {SANDOVAL, {2}},
+                      {JENSEN, {1}}});
+    }
     void Substitute(int side, int slot, int id, std::initializer_list<int> positions) {
         SetPositions(Player(id), positions);
         m_game.m_slotPlayers[side][slot].push_back(&Player(id));
@@ -320,45 +354,48 @@ private:
 
     // Hits of one kind: the season total and one detail {pitcher id, outs, runners on, inning}
     // per hit of this game.
-    void Doubles(int id, int season, std::initializer_list<CHitDetail> hits) {
+    using CGameCount = uint8_t CBattingLine::*;
+    using CSeasonCount = uint8_t CSeasonBattingLine::*;
+    using CHitDetails = CHitDetail (CGameDayState::*)[5];
+    void Hits(int id, CGameCount game, CSeasonCount season, CHitDetails details, int inSeason,
+              std::initializer_list<CHitDetail> hits) {
         CPlayer& player = Player(id);
-        player.m_seasonBatting.m_doubles = static_cast<uint8_t>(season);
-        player.m_gameBatting.m_doubles = static_cast<uint8_t>(Details(player.m_gameDoubles, hits));
-    }
-    void Triples(int id, int season, std::initializer_list<CHitDetail> hits) {
-        CPlayer& player = Player(id);
-        player.m_seasonBatting.m_triples = static_cast<uint8_t>(season);
-        player.m_gameBatting.m_triples = static_cast<uint8_t>(Details(player.m_gameTriples, hits));
-    }
-    void HomeRuns(int id, int season, std::initializer_list<CHitDetail> hits) {
-        CPlayer& player = Player(id);
-        player.m_seasonBatting.m_homeRuns = static_cast<uint8_t>(season);
-        player.m_gameBatting.m_homeRuns = static_cast<uint8_t>(Details(player.m_gameHomeRuns, hits));
-    }
-    static int Details(CHitDetail* details, std::initializer_list<CHitDetail> hits) {
         int count = 0;
         for (const CHitDetail& hit : hits)
-            details[count++] = hit;
-        return count;
+            (player.*details)[count++] = hit;
+        Count(id, game, season, count, inSeason);
+    }
+    void Doubles(int id, int season, std::initializer_list<CHitDetail> hits) {
+        Hits(id, &CBattingLine::m_doubles, &CSeasonBattingLine::m_doubles, &CGameDayState::m_gameDoubles,
+             season, hits);
+    }
+    void Triples(int id, int season, std::initializer_list<CHitDetail> hits) {
+        Hits(id, &CBattingLine::m_triples, &CSeasonBattingLine::m_triples, &CGameDayState::m_gameTriples,
+             season, hits);
+    }
+    void HomeRuns(int id, int season, std::initializer_list<CHitDetail> hits) {
+        Hits(id, &CBattingLine::m_homeRuns, &CSeasonBattingLine::m_homeRuns, &CGameDayState::m_gameHomeRuns,
+             season, hits);
     }
 
+    // A count of this game and its season total.
+    void Count(int id, CGameCount game, CSeasonCount season, int inGame, int inSeason) {
+        Player(id).m_gameBatting.*game = static_cast<uint8_t>(inGame);
+        Player(id).m_seasonBatting.*season = static_cast<uint8_t>(inSeason);
+    }
     // The game's runs batted in come with Batting; this is the season total.
     void Rbi(int id, int season) { Player(id).m_seasonBatting.m_rbi = static_cast<uint8_t>(season); }
     void StolenBases(int id, int game, int season) {
-        Player(id).m_gameBatting.m_stolenBases = static_cast<uint8_t>(game);
-        Player(id).m_seasonBatting.m_stolenBases = static_cast<uint8_t>(season);
+        Count(id, &CBattingLine::m_stolenBases, &CSeasonBattingLine::m_stolenBases, game, season);
     }
     void CaughtStealing(int id, int game, int season) {
-        Player(id).m_gameBatting.m_caughtStealing = static_cast<uint8_t>(game);
-        Player(id).m_seasonBatting.m_caughtStealing = static_cast<uint8_t>(season);
+        Count(id, &CBattingLine::m_caughtStealing, &CSeasonBattingLine::m_caughtStealing, game, season);
     }
     void SacHits(int id, int game, int season) {
-        Player(id).m_gameBatting.m_sacHits = static_cast<uint8_t>(game);
-        Player(id).m_seasonBatting.m_sacHits = static_cast<uint8_t>(season);
+        Count(id, &CBattingLine::m_sacHits, &CSeasonBattingLine::m_sacHits, game, season);
     }
     void SacFlies(int id, int game, int season) {
-        Player(id).m_gameBatting.m_sacFlies = static_cast<uint8_t>(game);
-        Player(id).m_seasonBatting.m_sacFlies = static_cast<uint8_t>(season);
+        Count(id, &CBattingLine::m_sacFlies, &CSeasonBattingLine::m_sacFlies, game, season);
     }
     // Errors of this game, and the season's errors by position {position, errors}.
     void Errors(int id, int game, std::initializer_list<std::pair<int, int>> season) {

@@ -54,9 +54,14 @@ void ExpectSameText(const std::string& actual, const std::string& expected) {
 
 // A game whose box score goes to a temporary league folder with a box folder in it.
 struct CBoxScoreFiles {
-    CBoxScoreFiles() { std::filesystem::create_directories(folder / "test.lg/box"); InvalidatePathCache(); }
+    CBoxScoreFiles() {
+        std::filesystem::create_directories(folder / "test.lg/box");
+        InvalidatePathCache();
+    }
     std::string Read(const std::string& name) const { return folder.ReadFile("test.lg/box/" + name); }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(folder / ("test.lg/box/" + name)); }
+    bool Exists(const std::string& name) const {
+        return std::filesystem::exists(folder / ("test.lg/box/" + name));
+    }
 
     CTempProgramFolder folder;
     CPlayerStatistics statistics;
@@ -163,8 +168,8 @@ TEST(BoxScore, AFailedWriteKeepsTheEarlierFileAndSaysSoOnlyOnScreen) {
             fixture.Game().m_quickSim = !displayed;
             EXPECT_FALSE(statistics.WriteBoxScore(fixture.Game(), true));
             EXPECT_TRUE(screen.Calls().empty());
-            EXPECT_EQ(panels.Messages(),
-                      displayed ? std::vector<std::string>{"Unable to write box score!|"} : std::vector<std::string>{});
+            EXPECT_EQ(panels.Messages(), displayed ? std::vector<std::string>{"Unable to write box score!|"}
+                                                   : std::vector<std::string>{});
         }
         {
             // A full disk: the box score of the game so far stays as it was.
@@ -242,9 +247,9 @@ TEST(BoxScore, InningsPastTheTableShareItsLastCell) {
 }
 
 TEST(BoxScore, InningNamesAndPadding) {
-    const std::pair<int, const char*> names[] = {{1, "1st inning"},   {2, "2nd inning"},   {3, "3rd inning"},
-                                                 {4, "4th inning"},   {11, "11th inning"}, {21, "21th inning"},
-                                                 {22, "22th inning"}, {0, ""},             {-3, ""}};
+    const std::pair<int, const char*> names[] = {
+        {1, "1st inning"},   {2, "2nd inning"},   {3, "3rd inning"}, {4, "4th inning"}, {11, "11th inning"},
+        {21, "21th inning"}, {22, "22th inning"}, {0, ""},           {-3, ""}};
     for (const auto& [inning, name] : names)
         EXPECT_EQ(InningName(inning), name) << inning;
 
@@ -263,10 +268,18 @@ TEST(GameNoteWrap, ExtractWordCountsBlanks) {
         int n;
         const char* word;
     } cases[] = {
-        {"one two three ", 0, "one"}, {"one two three ", 2, "three"}, {"one two three ", 3, ""},
-        {"one two three ", 9, ""},    {"one two", 1, ""},             {"one  two ", 1, ""},
-        {"one  two ", 2, "two"},      {" lead ", 0, ""},              {" lead ", 1, "lead"},
-        {"", 0, ""},                  {"word", 0, ""},                {"a b ", -1, "a"},
+        {"one two three ", 0, "one"},
+        {"one two three ", 2, "three"},
+        {"one two three ", 3, ""},
+        {"one two three ", 9, ""},
+        {"one two", 1, ""},
+        {"one  two ", 1, ""},
+        {"one  two ", 2, "two"},
+        {" lead ", 0, ""},
+        {" lead ", 1, "lead"},
+        {"", 0, ""},
+        {"word", 0, ""},
+        {"a b ", -1, "a"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExtractWord(c.text, c.n), c.word) << '"' << c.text << "\" " << c.n;
@@ -282,7 +295,8 @@ TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
     };
     const Accumulator accumulators[] = {
         {"notes", &CGameState::AddGameNote, &CGameState::m_gameNotes, &CGameState::m_currentNote},
-        {"box lines", &CGameState::AddBoxScoreListText, &CGameState::m_boxLines, &CGameState::m_currentBoxLine},
+        {"box lines", &CGameState::AddBoxScoreListText, &CGameState::m_boxLines,
+         &CGameState::m_currentBoxLine},
     };
     const std::string seventyTwo(72, 'x'); // with the prefix: a line of 80 characters
     const std::string longWord(85, 'z');
@@ -298,8 +312,14 @@ TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
         {"trailing blank", {"trail "}, {}, "1       trail "},
         {"two blanks end the text", {"two  blanks"}, {}, "1       two "},
         {"two calls of two words", {"ab cd", "ef gh"}, {}, "1       ab cd ef gh "},
-        {"80 characters take the next word", {seventyTwo.substr(0, 71), "next"}, {}, "1       " + seventyTwo.substr(0, 71) + " next "},
-        {"81 characters close the line", {seventyTwo, "next"}, {"1       " + seventyTwo + " \n"}, "1       next "},
+        {"80 characters take the next word",
+         {seventyTwo.substr(0, 71), "next"},
+         {},
+         "1       " + seventyTwo.substr(0, 71) + " next "},
+        {"81 characters close the line",
+         {seventyTwo, "next"},
+         {"1       " + seventyTwo + " \n"},
+         "1       next "},
         {"a word longer than 80", {longWord, "next"}, {"1       " + longWord + " \n"}, "1       next "},
     };
     for (const Accumulator& accumulator : accumulators) {
