@@ -6,18 +6,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BoxScoreGames.h"
+#include "engine/Game.h"
+#include "league/RecordBook.h"
 #include "platform/paths.h"
 #include "stats/BoxScore.h"
 #include "stats/PlayerStatistics.h"
+#include "support/LeagueFixtures.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
+#include "ui/randomscript.h"
 
 namespace {
 std::string Golden(const std::string& name) {
@@ -336,4 +342,74 @@ TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
             EXPECT_EQ((game.*accumulator.open)->m_text, c.open);
         }
     }
+}
+
+// A whole quick-simulated game of the generated league: its finish writes the box score, and
+// the figures printed are the game's.
+TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
+    CRecordingLeagueUi ui;
+    CTestLeague league{CTestLeagueSpec{}};
+    ASSERT_TRUE(league.IsBuilt());
+    std::filesystem::create_directories(*league.Folder() / "test.lg/box");
+    InvalidatePathCache();
+    CRecordingLogSink logs;
+    CRecordingStories stories;
+    CRecordingGameScreen screen;
+    CPlayerStatistics statistics;
+    std::unique_ptr<CRecordBook> savedBook = std::move(g_recordBook);
+    g_recordBook = std::make_unique<CRecordBook>();
+    randomtest::Seed(23);
+
+    auto game = std::make_unique<CGame>(3, 4, true, false, 211);
+    ASSERT_TRUE(game->m_ready);
+    game->Play();
+    ASSERT_TRUE(game->m_gameOver);
+    const auto twoWide = [](int value) { return (value < 10 ? " " : "") + std::to_string(value) + " "; };
+    std::string lineScores[2];
+    std::string totals[2];
+    std::size_t pitchers = 0;
+    for (int side : {VISITORS, HOME}) {
+        lineScores[side] =
+            twoWide(game->m_runs[side]) + twoWide(game->m_hits[side]) + twoWide(game->m_errors[side]);
+        int sums[6] = {};
+        for (const auto& slot : game->m_slotPlayers[side])
+            for (const CPlayer* batter : slot) {
+                const CBattingLine& line = batter->m_gameBatting;
+                const int counts[6] = {line.m_atBats, line.m_runs,  line.m_hits,
+                                       line.m_rbi,    line.m_walks, line.m_strikeouts};
+                for (int i = 0; i < 6; ++i)
+                    sums[i] += counts[i];
+            }
+        totals[side] = "  Totals:            ";
+        for (int sum : sums)
+            totals[side] += twoWide(sum);
+        pitchers += game->m_pitchersUsed[side].size();
+    }
+    game.reset();
+    g_recordBook = std::move(savedBook);
+    randomtest::Reset();
+
+    const std::string text = league.Folder()->ReadFile("test.lg/box/box211.txt");
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "1   Game No.: 211.");
+    for (int side : {VISITORS, HOME}) {
+        const std::string& row = lines[7 + static_cast<std::size_t>(side)];
+        ASSERT_GE(row.size(), 9u);
+        EXPECT_EQ(row.substr(row.size() - 9), lineScores[side]);
+    }
+    std::vector<std::string> totalLines;
+    std::size_t pitcherLines = 0;
+    bool pitching = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("  Totals:", 0) == 0)
+            totalLines.push_back(line);
+        pitching = pitching || line == "6 PITCHING:";
+        if (pitching && line.rfind("\xA7", 0) == 0)
+            ++pitcherLines;
+    }
+    EXPECT_EQ(totalLines, (std::vector<std::string>{totals[VISITORS], totals[HOME]}));
+    EXPECT_EQ(pitcherLines, pitchers);
+    EXPECT_TRUE(screen.Calls().empty());
+    EXPECT_TRUE(ui.Messages().empty());
 }
