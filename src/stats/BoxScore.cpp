@@ -70,7 +70,8 @@ const CPlayer* LoadedPlayer(int id) {
 
 enum EHitKind { HIT_DOUBLE, HIT_TRIPLE, HIT_HOME_RUN };
 
-// The lines the figures come from: the season's, or the postseason's in the postseason.
+// Builds one box score in memory. Averages, list totals, ERA and records come from the
+// season's lines, or from the postseason's in the postseason.
 class CBoxScoreWriter {
 public:
     explicit CBoxScoreWriter(CGameState& game)
