@@ -65,8 +65,11 @@ struct CBoxScoreFiles {
         InvalidatePathCache();
     }
     std::string Read(const std::string& name) const { return folder.ReadFile("test.lg/box/" + name); }
-    bool Exists(const std::string& name) const {
-        return std::filesystem::exists(folder / ("test.lg/box/" + name));
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "test.lg/box"))
+            names.push_back(entry.path().filename().string());
+        return names;
     }
 
     CTempProgramFolder folder;
@@ -141,6 +144,7 @@ TEST(BoxScore, FileAndViewerFollowTheKindOfGame) {
         const std::string expected = BuildBoxScoreText(game);
 
         EXPECT_TRUE(files.statistics.WriteBoxScore(game, c.counting));
+        EXPECT_EQ(files.Files(), std::vector<std::string>{c.file});
         EXPECT_EQ(files.Read(c.file), expected);
         EXPECT_EQ(files.screen.BoxScoreNumbers(), c.shown);
         EXPECT_TRUE(files.panels.Messages().empty());
