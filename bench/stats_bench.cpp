@@ -2,7 +2,10 @@
 // game. BM_CreditBatterEvent credits a season of one lineup's batting calls (162 games of
 // plate appearances and runs batted in, both sides, every situation) against a record book
 // nobody can reach, so no high, record or milestone fires: the ordinary path. It reports
-// ns per call and the heap allocations per call, which must be 0.
+// ns per call and the heap allocations per call, which must be 0. BM_CreditPlateAppearance
+// does the same for every call of one plate appearance with a hit and a run: the batter's,
+// the pitcher's, the runner's and the fielders' (a relay that cuts the batter down at
+// second), reporting ns and heap allocations per plate appearance.
 //
 // BM_WriteBoxScore writes the box score of a finished nine-inning game (the tests' fixture
 // game) into a temporary league folder, file replacement included, and reports µs per box
@@ -92,11 +95,17 @@ struct CBenchGame {
             game->m_teams[side]->m_number = static_cast<uint8_t>(side + 1);
             pitchers[side].m_throws = side == 0 ? 'R' : 'L';
             pitchers[side].m_id = static_cast<int16_t>(100 + side);
+            for (uint8_t& high : pitchers[side].m_careerHighs)
+                high = 255;
+            game->m_pitchersUsed[side].push_back(&pitchers[side]);
+            game->m_teams[side]->m_fielders[0] = &pitchers[side];
             for (int i = 0; i < BATTERS; ++i) {
                 CPlayer& batter = batters[side][i];
                 batter.m_id = static_cast<int16_t>(side * BATTERS + i + 1);
                 batter.m_bats = "RLS"[i % 3];
                 batter.m_gamePosition = static_cast<uint8_t>(i + 2);
+                if (i < 8)
+                    game->m_teams[side]->m_fielders[i + 1] = &batter;
             }
         }
     }
@@ -119,28 +128,35 @@ struct CBenchGame {
     CPlayer batters[2][BATTERS];
 };
 
-// One iteration is a season; its time is that of the calls alone (the new season's and
-// each game's clearing are left out).
-void BM_CreditBatterEvent(benchmark::State& state) {
-    {
-        const long long before = g_allocations;
-        auto probe = std::make_unique<int>(1);
-        benchmark::DoNotOptimize(probe.get());
-        if (g_allocations == before) {
-            state.SkipWithError("this build does not count heap allocations");
-            return;
-        }
-    }
+// False (and the benchmark skipped) when the build does not count heap allocations.
+bool CountsAllocations(benchmark::State& state) {
+    const long long before = g_allocations;
+    auto probe = std::make_unique<int>(1);
+    benchmark::DoNotOptimize(probe.get());
+    if (g_allocations != before)
+        return true;
+    state.SkipWithError("this build does not count heap allocations");
+    return false;
+}
+
+// Runs the benchmark's seasons: one iteration is a season of GAMES games of
+// PLATE_APPEARANCES_PER_GAME plate appearances, each set up (sides, pitcher, batter,
+// inning, close and late) and then credited by creditOne(bench, pa). Only the crediting is
+// timed, not the new season's or each game's clearing. Reports ns and heap allocations per
+// plate appearance, under the given unit.
+template <typename CreditOne>
+void RunSeasons(benchmark::State& state, const std::string& unit, CreditOne creditOne) {
+    if (!CountsAllocations(state))
+        return;
     CBenchGame bench;
     CGameState& game = *bench.game;
-    long long calls = 0;
+    long long plateAppearances = 0;
     long long allocations = 0;
     double seconds = 0;
     for (auto _ : state) {
         bench.StartSeason();
         const long long allocationsBefore = g_allocations;
         std::chrono::duration<double> season{0};
-        int call = 0;
         for (int g = 0; g < GAMES; ++g) {
             const auto start = std::chrono::steady_clock::now();
             for (int pa = 0; pa < PLATE_APPEARANCES_PER_GAME; ++pa) {
@@ -150,30 +166,150 @@ void BM_CreditBatterEvent(benchmark::State& state) {
                 game.m_pitcher = &bench.pitchers[1 - side];
                 game.m_batter = &bench.batters[side][pa / 2 % BATTERS];
                 game.m_inning = pa / 4 + 1;
-                game.m_runnersInScoringPosition = static_cast<uint8_t>(pa % 3 == 0);
                 game.m_closeAndLate = static_cast<uint8_t>(pa > 28);
-                game.m_batter->m_gamePosition = static_cast<uint8_t>(pa == 37 ? POSITION_PINCH_HITTER : 5);
-                const CBatterCredit& c = CALLS[call];
-                call = (call + 1) % CALL_COUNT;
-                game.CreditBatterEvent(c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples,
-                                       c.homeRuns, c.rbi, c.walks, c.strikeouts, c.hitByPitch, 0, 0, 0,
-                                       c.sacrificeHits, c.sacrificeFlies);
+                creditOne(bench, pa);
             }
             season += std::chrono::steady_clock::now() - start;
-            calls += PLATE_APPEARANCES_PER_GAME;
+            plateAppearances += PLATE_APPEARANCES_PER_GAME;
             for (auto& side : bench.batters)
                 for (CPlayer& batter : side)
                     batter.ClearGameLines();
+            for (CPlayer& pitcher : bench.pitchers)
+                pitcher.ClearGameLines();
         }
         allocations += g_allocations - allocationsBefore;
         benchmark::DoNotOptimize(bench.batters[0][0].m_seasonBatting);
+        benchmark::DoNotOptimize(bench.pitchers[0].m_seasonPitching);
         state.SetIterationTime(season.count());
         seconds += season.count();
     }
-    state.counters["ns_per_call"] = calls != 0 ? seconds * 1e9 / static_cast<double>(calls) : 0.0;
-    state.counters["allocations_per_call"] = calls != 0 ? static_cast<double>(allocations) / calls : 0.0;
+    const double count = static_cast<double>(plateAppearances);
+    state.counters["ns_per_" + unit] = plateAppearances != 0 ? seconds * 1e9 / count : 0.0;
+    state.counters["allocations_per_" + unit] = plateAppearances != 0 ? allocations / count : 0.0;
+}
+
+// One batting call per plate appearance, cycling through the season's calls.
+void BM_CreditBatterEvent(benchmark::State& state) {
+    int call = 0;
+    RunSeasons(state, "call", [&call](CBenchGame& bench, int pa) {
+        CGameState& game = *bench.game;
+        game.m_runnersInScoringPosition = static_cast<uint8_t>(pa % 3 == 0);
+        game.m_batter->m_gamePosition = static_cast<uint8_t>(pa == 37 ? POSITION_PINCH_HITTER : 5);
+        const CBatterCredit& c = CALLS[call];
+        call = (call + 1) % CALL_COUNT;
+        game.CreditBatterEvent(c.plateAppearances, c.atBats, c.hits, c.singles, c.doubles, c.triples,
+                               c.homeRuns, c.rbi, c.walks, c.strikeouts, c.hitByPitch, 0, 0, 0,
+                               c.sacrificeHits, c.sacrificeFlies);
+    });
 }
 BENCHMARK(BM_CreditBatterEvent)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every call of a single that drives in the runner ahead of the batter, the batter then cut
+// down at second by the right fielder's relay.
+void BM_CreditPlateAppearance(benchmark::State& state) {
+    RunSeasons(state, "plate_appearance", [](CBenchGame& bench, int pa) {
+        CGameState& game = *bench.game;
+        CPlayer* const pitcher = game.m_pitcher;
+        const int slot = pa / 2 % BATTERS;
+        CPlayer* const runner = &bench.batters[game.m_battingTeam][(slot + BATTERS - 1) % BATTERS];
+        game.m_batterBatsRight = static_cast<uint8_t>(pa % 3 != 0);
+        game.CreditBatterEvent(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        game.CreditPitcherEvent(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+        game.CreditRunnerEvent(1, 0, 0, runner);
+        game.CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, pitcher);
+        game.CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+        game.CreditFielderEvent(9, 1, 0, 0, 0);
+        game.CreditFielderEvent(6, 0, 1, 0, 0);
+        game.CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, pitcher);
+    });
+}
+BENCHMARK(BM_CreditPlateAppearance)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The end-of-game bookings of a season of games between the bench's two lineups: the player
+// of the game, the decisions, the streaks, the logs (full before the season ends, so the
+// oldest entries drop) and the season pitching records, against the same unreachable book.
+// Each side uses a starter and a reliever; the highs are out of reach, so nothing is news.
+// It reports ns per game and heap allocations per game, which must be 0.
+void BM_EndOfGame(benchmark::State& state) {
+    CBenchGame bench;
+    CGameState& game = *bench.game;
+    CPlayer relievers[2];
+    for (int side = 0; side < 2; ++side) {
+        CTeam& team = *game.m_teams[side];
+        team.m_players.clear();
+        team.m_players.push_back(&bench.pitchers[side]);
+        team.m_players.push_back(&relievers[side]);
+        bench.pitchers[side].m_isPitcher = 1;
+        relievers[side].m_isPitcher = 1;
+        relievers[side].m_id = static_cast<int16_t>(200 + side);
+        for (int i = 0; i < BATTERS; ++i) {
+            team.m_players.push_back(&bench.batters[side][i]);
+            game.m_slotPlayers[side][i].assign(1, &bench.batters[side][i]);
+        }
+        game.m_pitchersUsed[side] = {&bench.pitchers[side], &relievers[side]};
+        team.m_fielders[0] = &relievers[side];
+    }
+    long long games = 0;
+    long long allocations = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        bench.StartSeason();
+        for (int side = 0; side < 2; ++side)
+            for (CPlayer* pitcher : {&bench.pitchers[side], &relievers[side]}) {
+                const int16_t id = pitcher->m_id;
+                pitcher->Clear();
+                pitcher->m_id = id;
+                pitcher->m_isPitcher = 1;
+                for (uint8_t& high : pitcher->m_careerHighs)
+                    high = 255;
+            }
+        const long long allocationsBefore = g_allocations;
+        std::chrono::duration<double> season{0};
+        for (int g = 0; g < GAMES; ++g) {
+            const int winner = g % 2;
+            game.m_runs[winner] = 5;
+            game.m_runs[1 - winner] = 2;
+            game.m_winningPitcher = &bench.pitchers[winner];
+            game.m_losingPitcher = &bench.pitchers[1 - winner];
+            game.m_savePitcher = nullptr;
+            game.m_playerOfTheGame = nullptr;
+            for (int side = 0; side < 2; ++side) {
+                CPitchingLine& starter = bench.pitchers[side].m_gamePitching;
+                starter.m_innings = static_cast<uint16_t>(5 + g % 3);
+                starter.m_hits = 6;
+                starter.m_runs = starter.m_earnedRuns = static_cast<uint8_t>(side == winner ? 2 : 5);
+                relievers[side].m_gamePitching.m_innings = static_cast<uint16_t>(9 - starter.m_innings);
+                relievers[side].m_inSaveSituation = static_cast<uint8_t>(g % 3 == 0);
+                relievers[side].m_seasonPitching.m_saveOpportunities = 100;
+                for (int i = 0; i < BATTERS; ++i) {
+                    CBattingLine& line = bench.batters[side][i].m_gameBatting;
+                    line.m_plateAppearances = 4;
+                    line.m_atBats = 4;
+                    line.m_hits = static_cast<uint16_t>((g + i) % 7 == 0 ? 0 : 1 + (g + i) % 2);
+                    line.m_runs = static_cast<uint8_t>((g + i) % 3 == 0);
+                    line.m_rbi = static_cast<uint8_t>((g + i) % 4 == 0);
+                    line.m_homeRuns = static_cast<uint8_t>((g + i) % 11 == 0);
+                }
+            }
+            const auto start = std::chrono::steady_clock::now();
+            game.ChoosePlayerOfTheGame();
+            game.CreditDecisionsAndStreaks();
+            season += std::chrono::steady_clock::now() - start;
+            ++games;
+            for (int side = 0; side < 2; ++side) {
+                for (CPlayer* player : game.m_teams[side]->m_players)
+                    player->ClearGameLines();
+            }
+        }
+        allocations += g_allocations - allocationsBefore;
+        benchmark::DoNotOptimize(bench.pitchers[0].m_seasonPitching);
+        state.SetIterationTime(season.count());
+        seconds += season.count();
+    }
+    state.counters["ns_per_game"] = games != 0 ? seconds * 1e9 / static_cast<double>(games) : 0.0;
+    state.counters["allocations_per_game"] = games != 0 ? static_cast<double>(allocations) / games : 0.0;
+}
+BENCHMARK(BM_EndOfGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A league folder with a box folder under the system's temporary folder, removed at the end.
 class CBenchLeagueFolder {

@@ -71,6 +71,27 @@ const CPitchingLogEntry* CPlayer::PitchingLogEntry(int i) const {
     return i >= 0 && i < PitchingLogCount() ? &m_pitchingLog[i] : nullptr;
 }
 
+namespace {
+template <typename Entry, std::size_t N> Entry& AppendLogEntry(Entry (&log)[N], int32_t& count) {
+    constexpr int size = static_cast<int>(N);
+    int used = std::clamp<int32_t>(count, 0, size);
+    if (used == size) {
+        std::memmove(&log[0], &log[1], sizeof(Entry) * (N - 1));
+        --used;
+    }
+    Entry& entry = log[used];
+    std::memset(&entry, 0, sizeof(Entry));
+    count = used + 1;
+    return entry;
+}
+} // namespace
+
+CBattingLogEntry& CPlayer::AppendBattingLogEntry() { return AppendLogEntry(m_battingLog, m_battingLogCount); }
+
+CPitchingLogEntry& CPlayer::AppendPitchingLogEntry() {
+    return AppendLogEntry(m_pitchingLog, m_pitchingLogCount);
+}
+
 CBattingSeason* CPlayer::BattingHistoryRow(int row) {
     return row >= 0 && row < HISTORY_ROWS ? &m_battingHistory[row] : nullptr;
 }

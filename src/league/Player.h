@@ -123,6 +123,12 @@ public:
     // Entry i (0 = oldest) in use, else null.
     const CBattingLogEntry* BattingLogEntry(int i) const;
     const CPitchingLogEntry* PitchingLogEntry(int i) const;
+    // A new entry at the end of the log, all zero, for the game just played. A count read
+    // out of bounds is first taken as the nearest bound; a full log drops its oldest entry
+    // and the others move up one place, so the count stays at the maximum and the log
+    // always ends with the latest games.
+    CBattingLogEntry& AppendBattingLogEntry();
+    CPitchingLogEntry& AppendPitchingLogEntry();
 
     // History row 0..24, else null.
     CBattingSeason* BattingHistoryRow(int row);

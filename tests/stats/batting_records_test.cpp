@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBookSetup.h"
 #include "StatsFixture.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -12,31 +13,10 @@
 #include "league/Team.h"
 
 namespace {
-constexpr int OTHER_HOLDER = 99;
-
 // A batter with 500 earlier at-bats and no earlier hits: no rookie, no milestone.
 void MakeVeteran(CPlayer& player) {
     player.m_battingHistory[0].m_year = 2000;
     player.m_battingHistory[0].m_atBats = 500;
-}
-
-void Hold(CRecordBookEntry* entry, int value, int holderId = OTHER_HOLDER) {
-    ASSERT_NE(entry, nullptr);
-    entry->m_count = value;
-    entry->SetHolderName("Old Timer");
-    entry->SetTeamName("Old Team");
-    entry->m_year = 1950;
-    entry->m_playerId = holderId;
-}
-
-// Every entry of both leagues and every team out of reach, held by somebody else.
-void FillBook(CRecordBook& book) {
-    for (auto& section : book.m_leagueSections)
-        for (CRecordBookEntry& entry : section)
-            Hold(&entry, 999);
-    for (auto& section : book.m_teamSections)
-        for (CRecordBookEntry& entry : section)
-            Hold(&entry, 999);
 }
 
 // John Smith of the visitors (team 7, league 1 "NAT"), a veteran, facing the home starter.

@@ -12,18 +12,15 @@
 #include <vector>
 
 #include "BoxScoreGames.h"
-#include "engine/Game.h"
-#include "league/RecordBook.h"
+#include "WholeGameFixture.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "stats/BoxScore.h"
 #include "stats/PlayerStatistics.h"
-#include "support/LeagueFixtures.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
-#include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
-#include "ui/randomscript.h"
 
 namespace {
 std::string Golden(const std::string& name) {
@@ -351,21 +348,11 @@ TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
 // A whole quick-simulated game of the generated league: its finish writes the box score, and
 // the figures printed are the game's.
 TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
-    CRecordingLeagueUi ui;
-    CTestLeague league{CTestLeagueSpec{}};
-    ASSERT_TRUE(league.IsBuilt());
-    std::filesystem::create_directories(*league.Folder() / "test.lg/box");
+    CWholeGameFixture whole(23, 211);
+    ASSERT_TRUE(whole.IsReady());
+    std::filesystem::create_directories(LeaguePath("box"));
     InvalidatePathCache();
-    CRecordingLogSink logs;
-    CRecordingStories stories;
-    CRecordingGameScreen screen;
-    CPlayerStatistics statistics;
-    std::unique_ptr<CRecordBook> savedBook = std::move(g_recordBook);
-    g_recordBook = std::make_unique<CRecordBook>();
-    randomtest::Seed(23);
-
-    auto game = std::make_unique<CGame>(3, 4, true, false, 211);
-    ASSERT_TRUE(game->m_ready);
+    CGame* const game = &whole.Game();
     game->Play();
     ASSERT_TRUE(game->m_gameOver);
     const auto twoWide = [](int value) { return (value < 10 ? " " : "") + std::to_string(value) + " "; };
@@ -389,11 +376,10 @@ TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
             totals[side] += twoWide(sum);
         pitchers += game->m_pitchersUsed[side].size();
     }
-    game.reset();
-    g_recordBook = std::move(savedBook);
-    randomtest::Reset();
-
-    const std::string text = league.Folder()->ReadFile("test.lg/box/box211.txt");
+    const int decisions[2] = {game->m_winningPitcher != nullptr, game->m_losingPitcher != nullptr};
+    const bool playerOfTheGame = game->m_playerOfTheGame != nullptr;
+    whole.EndGame();
+    const std::string text = ReadWholeFile(LeaguePath("box/box211.txt")).value_or("");
     const std::vector<std::string> lines = Lines(text);
     ASSERT_GT(lines.size(), 10u);
     EXPECT_EQ(lines[0], "1   Game No.: 211.");
@@ -404,16 +390,24 @@ TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
     }
     std::vector<std::string> totalLines;
     std::size_t pitcherLines = 0;
+    int winners = 0;
+    int losers = 0;
     bool pitching = false;
     for (const std::string& line : lines) {
         if (line.rfind("  Totals:", 0) == 0)
             totalLines.push_back(line);
         pitching = pitching || line == "6 PITCHING:";
-        if (pitching && line.rfind("\xA7", 0) == 0)
+        if (pitching && line.rfind("\xA7", 0) == 0) {
             ++pitcherLines;
+            winners += line.find("\xA7 W") != std::string::npos;
+            losers += line.find("\xA7 L") != std::string::npos;
+        }
     }
     EXPECT_EQ(totalLines, (std::vector<std::string>{totals[VISITORS], totals[HOME]}));
     EXPECT_EQ(pitcherLines, pitchers);
-    EXPECT_TRUE(screen.Calls().empty());
-    EXPECT_TRUE(ui.Messages().empty());
+    // The pitchers of record and the player of the game as the game ended.
+    EXPECT_EQ(winners, decisions[0]);
+    EXPECT_EQ(losers, decisions[1]);
+    EXPECT_EQ(text.find("\n1     PLAYER OF THE GAME: ") != std::string::npos, playerOfTheGame);
+    EXPECT_TRUE(playerOfTheGame);
 }

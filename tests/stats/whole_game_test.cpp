@@ -2,18 +2,11 @@
 // engine's plays credit adds up in every line.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "engine/Game.h"
+#include "WholeGameFixture.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
-#include "stats/PlayerStatistics.h"
-#include "support/LeagueFixtures.h"
-#include "support/RecordingGameSeams.h"
-#include "support/RecordingLeagueUi.h"
-#include "support/RecordingLogSink.h"
-#include "ui/randomscript.h"
 
 namespace {
 // The counters a batting call reaches in every line, as a difference of two lines.
@@ -51,18 +44,9 @@ CBattingCounts operator+(const CBattingCounts& a, const CBattingCounts& b) {
 } // namespace
 
 TEST(StatisticsInAGame, EveryLineOfAWholeGameAddsUpToTheGameLines) {
-    CRecordingLeagueUi ui;
-    CTestLeague league{CTestLeagueSpec{}};
-    ASSERT_TRUE(league.IsBuilt());
-    CRecordingLogSink logs;
-    CRecordingStories stories;
-    CPlayerStatistics statistics;
-    std::unique_ptr<CRecordBook> savedBook = std::move(g_recordBook);
-    g_recordBook = std::make_unique<CRecordBook>();
-    randomtest::Seed(11);
-
-    auto game = std::make_unique<CGame>(2, 1, true, false, 101);
-    ASSERT_TRUE(game->m_ready);
+    CWholeGameFixture whole(11, 101);
+    ASSERT_TRUE(whole.IsReady());
+    CGame* const game = &whole.Game();
     struct CBefore {
         const CPlayer* player;
         CPlayerRecord record;
@@ -105,8 +89,4 @@ TEST(StatisticsInAGame, EveryLineOfAWholeGameAddsUpToTheGameLines) {
             EXPECT_FALSE(g_recordBook->TeamEntry(game->m_teams[team]->m_number, RECORD_HITS)->IsEmpty());
         }
     }
-
-    game.reset();
-    g_recordBook = std::move(savedBook);
-    randomtest::Reset();
 }

@@ -1,0 +1,204 @@
+// The feats of a finished counting game: big hitting games, cycles, multi-homer games,
+// runs batted in and scored, strikeout games and career milestones reach the team and
+// league news, the history logs of six-hit, three-homer and fifteen-strikeout games, the
+// newspaper stories and the season's special-feats record. Only the players' lines of this
+// game and their career totals are read; no statistic changes.
+#include <string>
+
+#include "engine/GameState.h"
+#include "league/CareerTotals.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/SeasonFeats.h"
+#include "league/Team.h"
+#include "stats/Outlets.h"
+#include "stats/PlayerStatistics.h"
+#include "ui/helpers.h"
+
+namespace {
+constexpr int STORY_THREE_HOMER_GAME = 1;
+constexpr int STORY_BIG_GAME = 2;
+constexpr int STORY_CYCLE = 3;
+
+const char* const NEWS = "1    ";
+const char* const HISTORY = "1 ";
+
+const char* const HOMER_VERBS[3] = {"slams", "hits", "crushes"};
+
+struct CMilestone {
+    int before; // the career total before the game that this game's first one completes
+    const char* ordinal;
+};
+constexpr CMilestone HOME_RUN_MILESTONES[] = {{499, "500th"}, {599, "600th"}, {699, "700th"}, {799, "800th"}};
+constexpr CMilestone HIT_MILESTONES[] = {
+    {1999, "2000th"}, {2499, "2500th"}, {2999, "3000th"}, {3499, "3500th"}, {3999, "4000th"}};
+
+std::string Num(int value) { return IntToString(value); }
+
+// The day being played, as the history logs date it.
+struct CGameDate {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    std::string Text() const { return Num(month) + "/" + Num(day) + "/" + Num(year); }
+};
+
+// One player of one side and what his lines say.
+class CFeatReport {
+public:
+    CFeatReport(CGameState& game, int side, CPlayer& player, const CGameDate& date, bool postseason)
+        : m_game(game), m_team(*game.m_teams[side]), m_player(player), m_date(date), m_postseason(postseason),
+          m_name(player.FullName()), m_abbr(m_team.GetAbbreviation()),
+          m_opp(game.m_teams[1 - side]->GetName()), m_won(game.IsLeading(side)) {}
+
+    void Run();
+
+private:
+    void TeamNews(const std::string& body) { WriteTeamNews(m_team, NEWS + body); }
+    void LeagueNews(const std::string& body) { WriteLeagueNews(NEWS + m_abbr + ": " + body); }
+    std::string RbiItem(int rbi, bool drivesIn) const {
+        return drivesIn ? m_name + " drives in " + Num(rbi) + " runs against " + m_opp + "."
+                        : m_name + " has " + Num(rbi) + " RBI against " + m_opp + ".";
+    }
+    std::string StrikeoutItem(int strikeouts, bool strikesOut) const {
+        return strikesOut ? m_name + " strikes out " + Num(strikeouts) + " against " + m_opp + "."
+                          : m_name + " fans " + Num(strikeouts) + " batters against " + m_opp + ".";
+    }
+    void ReportCycle();
+    void ReportMilestones();
+    void ReportThreeHomers(const std::string& verb);
+
+    CGameState& m_game;
+    CTeam& m_team;
+    CPlayer& m_player;
+    const CGameDate& m_date;
+    bool m_postseason;
+    std::string m_name;
+    std::string m_abbr;
+    std::string m_opp;
+    bool m_won;
+};
+
+void CFeatReport::Run() {
+    const CBattingLine& bat = m_player.m_gameBatting;
+    const CPitchingLine& pitch = m_player.m_gamePitching;
+    const int hits = bat.m_hits;
+    const int homeRuns = bat.m_homeRuns;
+    const int rbi = bat.m_rbi;
+
+    if (hits > 3)
+        TeamNews(m_name + " has " + Num(hits) + " hits against " + m_opp + ".");
+
+    const bool cycle = hits - bat.m_doubles - bat.m_triples - homeRuns > 0 && bat.m_doubles > 0 &&
+                       bat.m_triples > 0 && homeRuns > 0;
+    if (cycle)
+        ReportCycle();
+    else if ((hits > 5 || (hits > 4 && bat.m_totalBases > 9)) && m_won && homeRuns < 3)
+        m_game.m_stories->WriteBigGameStory(STORY_BIG_GAME, m_game, m_player);
+
+    // Career totals hold regular-season games only: in the postseason "career minus this
+    // game" would not be where the player began the game.
+    if (!m_postseason)
+        ReportMilestones();
+
+    if (hits > 5) {
+        LeagueNews(m_name + " has " + Num(hits) + " hits against " + m_opp + ".");
+        WriteSixHitGameHistory(HISTORY + m_date.Text() + ", " + Num(hits) + " H in " + Num(bat.m_atBats) +
+                               " AB, " + m_name + " (" + m_abbr + "), " + Num(homeRuns) + " HR, " + Num(rbi) +
+                               " RBI");
+    }
+
+    // Drawn for every listed player, whether he homered or played at all.
+    const std::string verb = HOMER_VERBS[RandomInt(3) - 1];
+    if (homeRuns > 1)
+        TeamNews(m_name + " " + verb + " " + Num(homeRuns) + " homers against " + m_opp + ".");
+    if (homeRuns > 2)
+        ReportThreeHomers(verb);
+
+    // The team and the league items are worded by separate flips.
+    if (rbi > 4)
+        TeamNews(RbiItem(rbi, CoinFlip()));
+    if (rbi > 7)
+        LeagueNews(RbiItem(rbi, CoinFlip()));
+    if (bat.m_runs > 3)
+        TeamNews(m_name + " scores " + Num(bat.m_runs) + " runs against " + m_opp + ".");
+
+    const int strikeouts = pitch.m_strikeouts;
+    if (strikeouts > 10)
+        TeamNews(StrikeoutItem(strikeouts, CoinFlip()));
+    if (strikeouts > 14) {
+        LeagueNews(StrikeoutItem(strikeouts, CoinFlip()));
+        WriteFifteenStrikeoutGameHistory(HISTORY + m_date.Text() + ", " + Num(strikeouts) + " Ks, " + m_name +
+                                         " (" + m_abbr + "), " + Num(pitch.m_innings) + "." +
+                                         Num(pitch.m_thirds) + " IP, " + Num(pitch.m_hits) + " HA, " +
+                                         Num(pitch.m_earnedRuns) + " ER, " + Num(pitch.m_walks) + " BB");
+    }
+}
+
+// The story sees the season's count with this cycle and the previous cycle's player and date.
+void CFeatReport::ReportCycle() {
+    if (g_specialFeats)
+        ++g_specialFeats->m_cycles;
+    m_game.m_stories->WriteBigGameStory(STORY_CYCLE, m_game, m_player);
+    if (g_specialFeats) {
+        g_specialFeats->m_lastCyclePlayer = m_player.m_id;
+        g_specialFeats->m_lastCycleDay = m_date.day;
+        g_specialFeats->m_lastCycleMonth = m_date.month;
+        g_specialFeats->m_lastCycleYear = m_date.year;
+    }
+    TeamNews(m_name + " hits for the cycle against " + m_opp + "!");
+    LeagueNews(m_name + " hits for the cycle against " + m_opp + "!");
+}
+
+void CFeatReport::ReportMilestones() {
+    const int homeRuns = m_player.m_gameBatting.m_homeRuns;
+    const int hits = m_player.m_gameBatting.m_hits;
+    if (homeRuns > 0) {
+        const int before = GetCareerHomeRuns(m_player) - homeRuns;
+        for (const CMilestone& milestone : HOME_RUN_MILESTONES)
+            if (before == milestone.before)
+                LeagueNews(m_name + " hits his " + milestone.ordinal + " career homer!!");
+    }
+    if (hits > 0) {
+        const int before = GetCareerHits(m_player) - hits;
+        for (const CMilestone& milestone : HIT_MILESTONES)
+            if (before == milestone.before)
+                LeagueNews(m_name + " gets his " + milestone.ordinal + " career hit!!");
+    }
+}
+
+// Like the cycle: the story sees the new count and the previous three-homer game.
+void CFeatReport::ReportThreeHomers(const std::string& verb) {
+    const CBattingLine& bat = m_player.m_gameBatting;
+    if (g_specialFeats)
+        ++g_specialFeats->m_threeHomerGames;
+    if (m_won)
+        m_game.m_stories->WriteGameStory(STORY_THREE_HOMER_GAME, m_game, &m_player);
+    if (g_specialFeats) {
+        g_specialFeats->m_lastThreeHomerPlayer = m_player.m_id;
+        g_specialFeats->m_lastThreeHomerDay = m_date.day;
+        g_specialFeats->m_lastThreeHomerMonth = m_date.month;
+        g_specialFeats->m_lastThreeHomerYear = m_date.year;
+    }
+    LeagueNews(m_name + " " + verb + " " + Num(bat.m_homeRuns) + " homers against " + m_opp + ".");
+    WriteThreeHomerGameHistory(HISTORY + m_date.Text() + ", " + Num(bat.m_homeRuns) + " HR, " + m_name +
+                               " (" + m_abbr + "), " + Num(bat.m_rbi) + " RBI");
+}
+} // namespace
+
+void CPlayerStatistics::ReportPlayerFeats(CGameState& game) {
+    if (!game.m_teams[VISITORS] || !game.m_teams[HOME])
+        return;
+    CGameDate date;
+    bool postseason = false;
+    if (g_league) {
+        date = {g_league->m_month, g_league->m_day, g_league->m_year};
+        postseason = g_league->m_isPostseason != 0;
+    }
+    for (int side : {VISITORS, HOME}) {
+        for (CPlayer* player : game.m_teams[side]->m_players) {
+            CFeatReport report(game, side, *player, date, postseason);
+            report.Run();
+        }
+    }
+}

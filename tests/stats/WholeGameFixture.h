@@ -1,0 +1,48 @@
+// A whole quick-simulated game of the generated fixture league, with the program's
+// statistics installed, an empty record book, the logs and stories recorded and a fixed
+// random sequence. The game is built (home team 2, visitors 1) but not played; the book in
+// use before comes back afterwards.
+#pragma once
+
+#include <memory>
+
+#include "engine/Game.h"
+#include "league/RecordBook.h"
+#include "stats/PlayerStatistics.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingGameSeams.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/RecordingLogSink.h"
+#include "ui/randomscript.h"
+
+class CWholeGameFixture {
+public:
+    CWholeGameFixture(int seed, int gameNumber) : m_savedBook(std::move(g_recordBook)) {
+        g_recordBook = std::make_unique<CRecordBook>();
+        randomtest::Seed(seed);
+        if (m_league.IsBuilt())
+            m_game = std::make_unique<CGame>(2, 1, true, false, gameNumber);
+    }
+    ~CWholeGameFixture() {
+        m_game.reset();
+        g_recordBook = std::move(m_savedBook);
+        randomtest::Reset();
+    }
+    CWholeGameFixture(const CWholeGameFixture&) = delete;
+    CWholeGameFixture& operator=(const CWholeGameFixture&) = delete;
+
+    // The league was built and the game is ready to play.
+    bool IsReady() const { return m_game != nullptr && m_game->m_ready; }
+    CGame& Game() { return *m_game; }
+    // Destroys the game, which runs its finishing step (teams and players saved).
+    void EndGame() { m_game.reset(); }
+
+private:
+    CRecordingLeagueUi m_ui;
+    CTestLeague m_league{CTestLeagueSpec{}};
+    CRecordingLogSink m_logs;
+    CRecordingStories m_stories;
+    CPlayerStatistics m_statistics;
+    std::unique_ptr<CRecordBook> m_savedBook;
+    std::unique_ptr<CGame> m_game;
+};
