@@ -6,22 +6,30 @@
 // does the same for every call of one plate appearance with a hit and a run: the batter's,
 // the pitcher's, the runner's and the fielders' (a relay that cuts the batter down at
 // second), reporting ns and heap allocations per plate appearance.
+//
+// BM_WriteBoxScore writes the box score of a finished nine-inning game (the tests' fixture
+// game) into a temporary league folder, file replacement included, and reports µs per box
+// score: a season writes thousands. BM_BuildBoxScoreText is the text alone.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "../tests/stats/BoxScoreGames.h"
 #include "engine/GameCodes.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
+#include "platform/paths.h"
+#include "stats/BoxScore.h"
 #include "stats/PlayerStatistics.h"
 
 namespace {
@@ -302,6 +310,68 @@ void BM_EndOfGame(benchmark::State& state) {
     state.counters["allocations_per_game"] = games != 0 ? static_cast<double>(allocations) / games : 0.0;
 }
 BENCHMARK(BM_EndOfGame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A league folder with a box folder under the system's temporary folder, removed at the end.
+class CBenchLeagueFolder {
+public:
+    CBenchLeagueFolder() : m_savedProgram(g_programFolder), m_savedLeague(g_leagueFolder) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern;
+            std::filesystem::create_directories(m_path + "/bench.lg/box");
+        }
+        g_programFolder = m_path + "/";
+        g_leagueFolder = "bench.lg";
+        InvalidatePathCache();
+    }
+    ~CBenchLeagueFolder() {
+        g_programFolder = m_savedProgram;
+        g_leagueFolder = m_savedLeague;
+        InvalidatePathCache();
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    bool IsReady() const { return !m_path.empty(); }
+
+private:
+    std::string m_path;
+    std::string m_savedProgram;
+    std::string m_savedLeague;
+};
+
+void BM_WriteBoxScore(benchmark::State& state) {
+    CBenchLeagueFolder folder;
+    if (!folder.IsReady()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    CPlayerStatistics statistics;
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    long long written = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        if (!statistics.WriteBoxScore(fixture.Game(), true)) {
+            state.SkipWithError("the box score could not be written");
+            return;
+        }
+        ++written;
+    }
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters["us_per_box_score"] = written != 0 ? elapsed.count() / static_cast<double>(written) : 0.0;
+}
+BENCHMARK(BM_WriteBoxScore)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildBoxScoreText(benchmark::State& state) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    for (auto _ : state) {
+        std::string text = BuildBoxScoreText(fixture.Game());
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_BuildBoxScoreText)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

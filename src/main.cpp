@@ -1,12 +1,14 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "stats/BoxScoreViewer.h"
 #include "stats/PlayerStatistics.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
 
 int main() {
     CPlayerStatistics statistics;
+    CBoxScoreTextViewer boxScoreViewer;
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);

@@ -1,39 +1,64 @@
 // Word wrap of the game's note and list lines.
 #include "engine/GameNotes.h"
 
+#include "engine/GameState.h"
+
 namespace {
 constexpr std::size_t WRAP_WIDTH = 80;
+
+// The word that starts at the position and ends at the next blank, and the position after
+// that blank (where the following word starts); no blank left: an empty word and npos.
+struct CWordAt {
+    std::string_view word;
+    std::size_t next = std::string_view::npos;
+};
+
+CWordAt WordAt(std::string_view text, std::size_t start) {
+    const std::size_t blank = start < text.size() ? text.find(' ', start) : std::string_view::npos;
+    if (blank == std::string_view::npos)
+        return {};
+    return {text.substr(start, blank - start), blank + 1};
+}
+
+std::unique_ptr<CGameNoteLine> NewNoteLine() {
+    auto line = std::make_unique<CGameNoteLine>();
+    line->m_text = NOTE_LINE_PREFIX;
+    return line;
+}
 } // namespace
 
+std::string ExtractWord(std::string_view text, int n) {
+    std::size_t start = 0;
+    for (int skipped = 0; skipped < n; ++skipped) {
+        const std::size_t blank = text.find(' ', start);
+        if (blank == std::string_view::npos)
+            break;
+        start = blank + 1;
+    }
+    return std::string(WordAt(text, start).word);
+}
+
+// Word k of the text is ExtractWord(text, k); the scan below walks the same words in one pass.
 void AppendWrappedWords(CGameNoteLines& closedLines, std::unique_ptr<CGameNoteLine>& openLine,
                         std::string_view text) {
     // The text with one blank appended: every word is then followed by a blank.
     std::string work(text);
     work += ' ';
-    if (!openLine) {
-        openLine = std::make_unique<CGameNoteLine>();
-        openLine->m_text = NOTE_LINE_PREFIX;
-    }
-    std::size_t start = 0;
-    bool firstWord = true;
-    while (true) {
-        const std::size_t blank = work.find(' ', start);
-        const std::string_view word = blank == std::string::npos
-                                          ? std::string_view{}
-                                          : std::string_view(work).substr(start, blank - start);
-        if (!firstWord && word.empty())
-            break;
+    if (!openLine)
+        openLine = NewNoteLine();
+    CWordAt word = WordAt(work, 0);
+    do {
         if (openLine->m_text.size() > WRAP_WIDTH) {
             openLine->m_text += '\n';
             closedLines.push_back(std::move(openLine));
-            openLine = std::make_unique<CGameNoteLine>();
-            openLine->m_text = NOTE_LINE_PREFIX;
+            openLine = NewNoteLine();
         }
-        openLine->m_text += word;
+        openLine->m_text += word.word;
         openLine->m_text += ' ';
-        firstWord = false;
-        if (blank == std::string::npos)
-            break;
-        start = blank + 1;
-    }
+        word = WordAt(work, word.next);
+    } while (!word.word.empty());
+}
+
+void CGameState::AddBoxScoreListText(const std::string& text) {
+    AppendWrappedWords(m_boxLines, m_currentBoxLine, text);
 }

@@ -22,7 +22,14 @@ using CGameNoteLines = std::vector<std::unique_ptr<CGameNoteLine>>;
 // Every wrapped line starts with the body style digit and seven blanks.
 inline constexpr std::string_view NOTE_LINE_PREFIX = "1       ";
 
-// Appends the words of the text to an accumulator of wrapped lines: the line being filled
+// The word that follows the first n blank-separated words of the text: n times everything up
+// to and including the first blank is dropped (nothing when no blank is left), then the text
+// is cut at its next blank. Empty when no blank follows, or when what is left starts with a
+// blank (two blanks in a row).
+std::string ExtractWord(std::string_view text, int n);
+
+// Appends the words of the text to an accumulator of wrapped lines (the game notes and the
+// box score's hit lists both fill theirs this way): the line being filled
 // (opened with the prefix when there is none) takes each word and one blank; before a
 // word, a line longer than 80 characters is closed with "\n" and moved to the closed
 // lines. Words end at blanks; the first word is taken even when empty, after it the first

@@ -151,6 +151,12 @@ public:
     bool WriteBoxScore(bool counting);
     void ComputeLeagueLeaderRanks();
 
+    // ---- Box score --------------------------------------------------------------------
+
+    // Appends a hit-list entry to the box score's own wrapped lines (m_boxLines and
+    // m_currentBoxLine), exactly as AddGameNote fills the notes.
+    void AddBoxScoreListText(const std::string& text);
+
     // ---- Announcer, game screen, stories (forwarded) -------------------------------
 
     // Splits the code into m_eventKind and m_eventDigits and reports it.

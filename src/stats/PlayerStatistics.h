@@ -46,6 +46,10 @@ public:
     void ReportPlayerFeats(CGameState& game) override;
     void ComputeLeagueLeaderRanks(CGameState& game) override;
 
+    // Box score: writes box\box<n>.txt (counting) or box\box0.txt and, for a displayed
+    // game, shows it; false when the file could not be written (BoxScore.cpp).
+    bool WriteBoxScore(CGameState& game, bool counting) override;
+
 private:
     CGameStatistics* m_previous;
 };

@@ -154,4 +154,7 @@ int CRecordingGameScreen::RunPregame(CGameState&) {
     m_calls.push_back("RunPregame");
     return 0;
 }
-void CRecordingGameScreen::ShowBoxScore(CGameState&, int) { m_calls.push_back("ShowBoxScore"); }
+void CRecordingGameScreen::ShowBoxScore(CGameState&, int gameNumber) {
+    m_calls.push_back("ShowBoxScore");
+    m_boxScoreNumbers.push_back(gameNumber);
+}

@@ -161,8 +161,11 @@ public:
     void ShowBoxScore(CGameState& game, int gameNumber) override;
 
     const std::vector<std::string>& Calls() const { return m_calls; }
+    // The game number of every box score shown, in order.
+    const std::vector<int>& BoxScoreNumbers() const { return m_boxScoreNumbers; }
 
 private:
     CGameScreen* m_previous;
     std::vector<std::string> m_calls;
+    std::vector<int> m_boxScoreNumbers;
 };

@@ -1,0 +1,413 @@
+// The box score: the whole text against hand-written golden files, the file it goes to and
+// the viewer, a failed write, odd names and figures, and the word wrap of its list lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BoxScoreGames.h"
+#include "WholeGameFixture.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "stats/BoxScore.h"
+#include "stats/PlayerStatistics.h"
+#include "support/RecordingGameSeams.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
+#include "support/WriteFailure.h"
+
+namespace {
+std::string Golden(const std::string& name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << "missing golden file " << path;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Byte for byte, reporting the first line that differs.
+void ExpectSameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected)
+        return;
+    const std::vector<std::string> a = Lines(actual);
+    const std::vector<std::string> e = Lines(expected);
+    for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const std::string got = i < a.size() ? a[i] : "<none>";
+        const std::string want = i < e.size() ? e[i] : "<none>";
+        if (got != want) {
+            ADD_FAILURE() << "line " << i + 1 << "\n got:  [" << got << "]\n want: [" << want << "]";
+            return;
+        }
+    }
+    ADD_FAILURE() << "same lines, different line ends";
+}
+
+// A game whose box score goes to a temporary league folder with a box folder in it.
+struct CBoxScoreFiles {
+    CBoxScoreFiles() {
+        std::filesystem::create_directories(folder / "test.lg/box");
+        InvalidatePathCache();
+    }
+    std::string Read(const std::string& name) const { return folder.ReadFile("test.lg/box/" + name); }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "test.lg/box"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    CTempProgramFolder folder;
+    CPlayerStatistics statistics;
+    CRecordingGameScreen screen;
+    CRecordingLeagueUi panels;
+};
+} // namespace
+
+TEST(BoxScore, WholeTextMatchesTheHandWrittenFiles) {
+    struct Case {
+        const char* golden;
+        void (CBoxScoreGame::*build)();
+    };
+    for (const Case& c : {Case{"box_regular_season.txt", &CBoxScoreGame::BuildRegularSeasonGame},
+                          Case{"box_extra_innings.txt", &CBoxScoreGame::BuildExtraInningGame},
+                          Case{"box_postseason.txt", &CBoxScoreGame::BuildPostseasonGame}}) {
+        SCOPED_TRACE(c.golden);
+        CBoxScoreGame fixture;
+        (fixture.*c.build)();
+        ExpectSameText(BuildBoxScoreText(fixture.Game()), Golden(c.golden));
+    }
+}
+
+TEST(BoxScore, WritingLeavesTheNotesAndEmptiesItsOwnLines) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    game.m_durationMinutes = 0;
+    const std::string first = BuildBoxScoreText(game);
+    EXPECT_EQ(game.m_durationMinutes, 125);
+    EXPECT_TRUE(game.m_boxLines.empty());
+    EXPECT_EQ(game.m_currentBoxLine, nullptr);
+    EXPECT_EQ(game.m_gameNotes.size(), 2u);
+    ASSERT_NE(game.m_currentNote, nullptr);
+    // A box score written during the game and again at its end prints the notes both times.
+    EXPECT_EQ(BuildBoxScoreText(game), first);
+    // The batter line worked out from the column rules.
+    EXPECT_NE(first.find("\xA7"
+                         "123.htm  $  J. Smith\xA7 2B         4  1  2  0  0  1  .312\n"),
+              std::string::npos);
+}
+
+TEST(BoxScore, FileAndViewerFollowTheKindOfGame) {
+    struct Case {
+        const char* what;
+        int gameNumber;
+        bool counting, quickSim, simulateUntil, nonCounting;
+        const char* file;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"counting game, simulated", 123, true, true, false, false, "box123.txt", {}},
+        {"counting game, displayed", 123, true, false, false, false, "box123.txt", {123}},
+        {"counting game, simulate-until", 123, true, true, true, false, "box123.txt", {123}},
+        {"displayed exhibition", 0, false, false, false, true, "box0.txt", {0}},
+        {"all-star game at its end", 5000, true, false, false, true, "box5000.txt", {5000}},
+        // The game screen's button on the all-star game writes box0.txt: that file is shown.
+        {"all-star game from the game screen", 5000, false, false, false, true, "box0.txt", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBoxScoreFiles files;
+        CBoxScoreGame fixture;
+        fixture.BuildRegularSeasonGame();
+        CGameState& game = fixture.Game();
+        game.m_screen = &files.screen;
+        game.m_gameNumber = c.gameNumber;
+        game.m_quickSim = c.quickSim;
+        game.m_simulateUntil = c.simulateUntil;
+        game.m_nonCounting = c.nonCounting;
+        const std::string expected = BuildBoxScoreText(game);
+
+        EXPECT_TRUE(files.statistics.WriteBoxScore(game, c.counting));
+        EXPECT_EQ(files.Files(), std::vector<std::string>{c.file});
+        EXPECT_EQ(files.Read(c.file), expected);
+        EXPECT_EQ(files.screen.BoxScoreNumbers(), c.shown);
+        EXPECT_TRUE(files.panels.Messages().empty());
+    }
+}
+
+TEST(BoxScore, TheWrittenFileIsTheGoldenOneInAnExistingUpperCaseFolder) {
+    CTempProgramFolder folder;
+    std::filesystem::create_directories(folder / "test.lg/BOX");
+    InvalidatePathCache();
+    CPlayerStatistics statistics;
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    EXPECT_TRUE(fixture.Game().WriteBoxScore(true));
+    EXPECT_EQ(folder.ReadFile("test.lg/BOX/box123.txt"), Golden("box_regular_season.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "test.lg/box"));
+}
+
+TEST(BoxScore, AFailedWriteKeepsTheEarlierFileAndSaysSoOnlyOnScreen) {
+    for (const bool displayed : {false, true}) {
+        SCOPED_TRACE(displayed ? "displayed" : "simulated");
+        {
+            // No box folder at all.
+            CTempProgramFolder folder;
+            CPlayerStatistics statistics;
+            CRecordingGameScreen screen;
+            CRecordingLeagueUi panels;
+            CBoxScoreGame fixture;
+            fixture.BuildRegularSeasonGame();
+            fixture.Game().m_screen = &screen;
+            fixture.Game().m_quickSim = !displayed;
+            EXPECT_FALSE(statistics.WriteBoxScore(fixture.Game(), true));
+            EXPECT_TRUE(screen.Calls().empty());
+            EXPECT_EQ(panels.Messages(), displayed ? std::vector<std::string>{"Unable to write box score!|"}
+                                                   : std::vector<std::string>{});
+        }
+        {
+            // A full disk: the box score of the game so far stays as it was.
+            CBoxScoreFiles files;
+            files.folder.WriteFile("test.lg/box/box123.txt", "1   Game No.: 123.\n");
+            CBoxScoreGame fixture;
+            fixture.BuildRegularSeasonGame();
+            fixture.Game().m_screen = &files.screen;
+            fixture.Game().m_quickSim = !displayed;
+            bool written = true;
+            {
+                CWriteFailure full;
+                written = files.statistics.WriteBoxScore(fixture.Game(), true);
+            }
+            EXPECT_FALSE(written);
+            EXPECT_EQ(files.Read("box123.txt"), "1   Game No.: 123.\n");
+            EXPECT_TRUE(files.screen.Calls().empty());
+            EXPECT_EQ(files.panels.Messages().size(), displayed ? 1u : 0u);
+        }
+    }
+}
+
+TEST(BoxScore, OddNamesAndFiguresStayInsideTheFormat) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    // Names that would forge a link or a line; names that fill their fields without an end.
+    fixture.Player(CBoxScoreGame::SMITH).SetLastName("Sm\xA7it\rh\n");
+    fixture.Player(CBoxScoreGame::JENSEN).SetLastName("Jen\xA7sen");
+    fixture.Player(CBoxScoreGame::DUNN).SetLastName("Abcdefghijklmno");
+    fixture.Player(CBoxScoreGame::MORRISON).SetFirstName("\nIke");
+    game.m_teams[HOME]->SetName(std::string(49, 'M') + "\xA7");
+    // Six home runs: the count says six, the five details stored are listed.
+    CPlayer& dunn = fixture.Player(CBoxScoreGame::DUNN);
+    dunn.m_gameBatting.m_homeRuns = 6;
+    for (int i = 0; i < 5; ++i)
+        dunn.m_gameHomeRuns[i] = {CBoxScoreGame::JENSEN, i % 3, 0, i + 1};
+    // A position code no table knows prints nothing.
+    fixture.Player(CBoxScoreGame::ABBOTT).m_gamePositions[1] = 99;
+
+    const std::string text = BuildBoxScoreText(game);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    // Every link line holds exactly its two marks; no other line holds one.
+    for (const std::string& line : Lines(text)) {
+        const auto marks = std::count(line.begin(), line.end(), '\xA7');
+        EXPECT_EQ(marks, line.rfind("\xA7", 0) == 0 ? 2 : 0) << line;
+    }
+    EXPECT_NE(text.find("$  J. Smith\xA7 2B "), std::string::npos);
+    EXPECT_NE(text.find("$  W. Abbott\xA7 SS "), std::string::npos);
+    EXPECT_NE(text.find("3  " + std::string(49, 'M') + "0 0 2"), std::string::npos);
+    EXPECT_NE(text.find("PLAYER OF THE GAME: Ike Morrison\n"), std::string::npos);
+    EXPECT_NE(text.find("S. Abcdefghijklmno 6 (12, 1st inning off Jensen, 0 on, 0 out, 2nd inning \n"),
+              std::string::npos);
+    EXPECT_NE(text.find("5th inning off Jensen, 0 on, 1 out.) \n\n6 Runs Batted In"), std::string::npos)
+        << "the sixth home run has no detail";
+    EXPECT_EQ(text.find("6th inning"), std::string::npos);
+}
+
+TEST(BoxScore, InningsPastTheTableShareItsLastCell) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    game.m_inningsPlayed = 85;
+    game.m_runsByInning[79][VISITORS] = 1;
+    game.m_runsByInning[79][HOME] = 2;
+    game.m_runs[HOME] = 6;
+    const std::vector<std::string> lines = Lines(BuildBoxScoreText(game));
+    ASSERT_GT(lines.size(), 7u);
+    const std::string& heading = lines[6];
+    EXPECT_EQ(heading.substr(heading.size() - 16), "79 80    R  H  E");
+    // 80 cells: nine of two characters, 71 of three.
+    EXPECT_EQ(lines[7].size(), 19u + 9 * 2 + 71 * 3 + 11);
+    EXPECT_EQ(lines[7].substr(lines[7].size() - 17), "0  1     2  7  1 ");
+    EXPECT_EQ(lines[8].substr(lines[8].size() - 17), "0  2     6  9  2 ");
+}
+
+TEST(BoxScore, InningNamesAndPadding) {
+    const std::pair<int, const char*> names[] = {
+        {1, "1st inning"},   {2, "2nd inning"},   {3, "3rd inning"}, {4, "4th inning"}, {11, "11th inning"},
+        {21, "21th inning"}, {22, "22th inning"}, {0, ""},           {-3, ""}};
+    for (const auto& [inning, name] : names)
+        EXPECT_EQ(InningName(inning), name) << inning;
+
+    std::string text = "abc";
+    PadWithBlanks(text, 6);
+    EXPECT_EQ(text, "abc   ");
+    PadWithBlanks(text, 2);
+    EXPECT_EQ(text, "abc   ");
+    PadWithBlanks(text, -1);
+    EXPECT_EQ(text, "abc   ");
+}
+
+TEST(GameNoteWrap, ExtractWordCountsBlanks) {
+    const struct {
+        const char* text;
+        int n;
+        const char* word;
+    } cases[] = {
+        {"one two three ", 0, "one"},
+        {"one two three ", 2, "three"},
+        {"one two three ", 3, ""},
+        {"one two three ", 9, ""},
+        {"one two", 1, ""},
+        {"one  two ", 1, ""},
+        {"one  two ", 2, "two"},
+        {" lead ", 0, ""},
+        {" lead ", 1, "lead"},
+        {"", 0, ""},
+        {"word", 0, ""},
+        {"a b ", -1, "a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtractWord(c.text, c.n), c.word) << '"' << c.text << "\" " << c.n;
+}
+
+// The edge cases run on both accumulators of the game, which wrap alike.
+TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
+    struct Accumulator {
+        const char* name;
+        void (CGameState::*add)(const std::string&);
+        CGameNoteLines CGameState::*closed;
+        std::unique_ptr<CGameNoteLine> CGameState::*open;
+    };
+    const Accumulator accumulators[] = {
+        {"notes", &CGameState::AddGameNote, &CGameState::m_gameNotes, &CGameState::m_currentNote},
+        {"box lines", &CGameState::AddBoxScoreListText, &CGameState::m_boxLines,
+         &CGameState::m_currentBoxLine},
+    };
+    const std::string seventyTwo(72, 'x'); // with the prefix: a line of 80 characters
+    const std::string longWord(85, 'z');
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;
+        std::vector<std::string> closed;
+        std::string open;
+    };
+    const Case cases[] = {
+        {"empty text", {""}, {}, "1        "},
+        {"leading blank", {" lead"}, {}, "1        lead "},
+        {"trailing blank", {"trail "}, {}, "1       trail "},
+        {"two blanks end the text", {"two  blanks"}, {}, "1       two "},
+        {"two calls of two words", {"ab cd", "ef gh"}, {}, "1       ab cd ef gh "},
+        {"80 characters take the next word",
+         {seventyTwo.substr(0, 71), "next"},
+         {},
+         "1       " + seventyTwo.substr(0, 71) + " next "},
+        {"81 characters close the line",
+         {seventyTwo, "next"},
+         {"1       " + seventyTwo + " \n"},
+         "1       next "},
+        {"a word longer than 80", {longWord, "next"}, {"1       " + longWord + " \n"}, "1       next "},
+    };
+    for (const Accumulator& accumulator : accumulators) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(accumulator.name) + ": " + c.what);
+            CGameState game;
+            for (const std::string& text : c.texts)
+                (game.*accumulator.add)(text);
+            std::vector<std::string> closed;
+            for (const auto& line : game.*accumulator.closed)
+                closed.push_back(line->m_text);
+            EXPECT_EQ(closed, c.closed);
+            ASSERT_NE(game.*accumulator.open, nullptr);
+            EXPECT_EQ((game.*accumulator.open)->m_text, c.open);
+        }
+    }
+}
+
+// A whole quick-simulated game of the generated league: its finish writes the box score, and
+// the figures printed are the game's.
+TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
+    CWholeGameFixture whole(23, 211);
+    ASSERT_TRUE(whole.IsReady());
+    std::filesystem::create_directories(LeaguePath("box"));
+    InvalidatePathCache();
+    CGame* const game = &whole.Game();
+    game->Play();
+    ASSERT_TRUE(game->m_gameOver);
+    const auto twoWide = [](int value) { return (value < 10 ? " " : "") + std::to_string(value) + " "; };
+    std::string lineScores[2];
+    std::string totals[2];
+    std::size_t pitchers = 0;
+    for (int side : {VISITORS, HOME}) {
+        lineScores[side] =
+            twoWide(game->m_runs[side]) + twoWide(game->m_hits[side]) + twoWide(game->m_errors[side]);
+        int sums[6] = {};
+        for (const auto& slot : game->m_slotPlayers[side])
+            for (const CPlayer* batter : slot) {
+                const CBattingLine& line = batter->m_gameBatting;
+                const int counts[6] = {line.m_atBats, line.m_runs,  line.m_hits,
+                                       line.m_rbi,    line.m_walks, line.m_strikeouts};
+                for (int i = 0; i < 6; ++i)
+                    sums[i] += counts[i];
+            }
+        totals[side] = "  Totals:            ";
+        for (int sum : sums)
+            totals[side] += twoWide(sum);
+        pitchers += game->m_pitchersUsed[side].size();
+    }
+    const int decisions[2] = {game->m_winningPitcher != nullptr, game->m_losingPitcher != nullptr};
+    const bool playerOfTheGame = game->m_playerOfTheGame != nullptr;
+    whole.EndGame();
+    const std::string text = ReadWholeFile(LeaguePath("box/box211.txt")).value_or("");
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "1   Game No.: 211.");
+    for (int side : {VISITORS, HOME}) {
+        const std::string& row = lines[7 + static_cast<std::size_t>(side)];
+        ASSERT_GE(row.size(), 9u);
+        EXPECT_EQ(row.substr(row.size() - 9), lineScores[side]);
+    }
+    std::vector<std::string> totalLines;
+    std::size_t pitcherLines = 0;
+    int winners = 0;
+    int losers = 0;
+    bool pitching = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("  Totals:", 0) == 0)
+            totalLines.push_back(line);
+        pitching = pitching || line == "6 PITCHING:";
+        if (pitching && line.rfind("\xA7", 0) == 0) {
+            ++pitcherLines;
+            winners += line.find("\xA7 W") != std::string::npos;
+            losers += line.find("\xA7 L") != std::string::npos;
+        }
+    }
+    EXPECT_EQ(totalLines, (std::vector<std::string>{totals[VISITORS], totals[HOME]}));
+    EXPECT_EQ(pitcherLines, pitchers);
+    // The pitchers of record and the player of the game as the game ended.
+    EXPECT_EQ(winners, decisions[0]);
+    EXPECT_EQ(losers, decisions[1]);
+    EXPECT_EQ(text.find("\n1     PLAYER OF THE GAME: ") != std::string::npos, playerOfTheGame);
+    EXPECT_TRUE(playerOfTheGame);
+}
