@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Game.h"
+#include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/startup.h"
@@ -62,6 +63,9 @@ CGame::~CGame() {
             // By the number it was loaded by: a damaged number byte never overwrites another team.
             side.Save(m_teamNumbers[team]);
         }
+        // ---- Minor-league games: the farm clubs of both organisations play ----
+        if (ShouldPlayMinorLeagueGames(m_gameOver, m_nonCounting))
+            PlayMinorLeagueGames(m_teamNumbers[HOME], m_teamNumbers[VISITORS]);
     } else {
         for (const auto& side : m_teams)
             if (side)

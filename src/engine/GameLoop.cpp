@@ -154,7 +154,9 @@ void CGameState::PlayPass() {
             break;
         }
     }
-    m_stealMark = 0;
+    // A farm game keeps the steal mark until the plate appearance ends.
+    if (!IsMinorLeague())
+        m_stealMark = 0;
     if (m_pitchingStrategy != STRAT_PITCH_OUT && m_pitchingStrategy != STRAT_INTENTIONAL_WALK &&
         m_offensiveStrategy == STRAT_SWING_AWAY) {
         for (int kind = 0; kind < 3 && !m_runningPlayEnded; ++kind)
@@ -263,7 +265,7 @@ void CGameState::EndPlateAppearance() {
                 RepairDefense();
             MakeLateDefensiveReplacements(m_fieldingTeam);
         }
-        if (g_league && g_league->m_generateGameLogs)
+        if (g_league && g_league->m_generateGameLogs && !IsMinorLeague())
             WriteHalfInningHeader(m_battingTeam == VISITORS ? 0 : 1);
     }
 
@@ -281,6 +283,9 @@ void CGameState::EndPlateAppearance() {
     m_playDifficulty = 0;
     m_commentaryShown = false;
 
+    // A farm game has no bullpen to watch and nobody to alert.
+    if (IsMinorLeague())
+        return;
     UpdateBullpenWarmUp();
     CheckSimulationAlerts();
 }

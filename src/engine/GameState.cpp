@@ -165,6 +165,10 @@ void CGameState::AddPitchesToCount(int balls, int strikes) {
 }
 
 void CGameState::BuildPitchCount(int outcome) {
+    if (IsMinorLeague()) {
+        BuildMinorLeaguePitchCount(outcome);
+        return;
+    }
     int balls = 0;
     int strikes = 0;
     if (outcome == OUTCOME_WALK) {
