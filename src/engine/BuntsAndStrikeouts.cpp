@@ -44,7 +44,8 @@ bool CGameState::ResolveBunt(int kind) {
             m_balls = m_extraBalls;
             m_strikes = m_extraStrikes;
             if (m_pitcher != nullptr) {
-                m_pitcher->m_gamePitches = static_cast<uint16_t>(m_pitcher->m_gamePitches + m_balls + m_strikes);
+                m_pitcher->m_gamePitches =
+                    static_cast<uint16_t>(m_pitcher->m_gamePitches + m_balls + m_strikes);
                 m_pitcher->m_gameStrikes = static_cast<uint16_t>(m_pitcher->m_gameStrikes + m_strikes);
             }
         } else {
@@ -55,7 +56,8 @@ bool CGameState::ResolveBunt(int kind) {
         DrawLineScore();
 
     // Farm rule: a two-strike bunt is never a strikeout.
-    if (!IsMinorLeague() && m_strikes == 2 && kind != BUNT_SQUEEZE && RandomInt(100) > 30 + 5 * sacrificeBunt) {
+    if (!IsMinorLeague() && m_strikes == 2 && kind != BUNT_SQUEEZE &&
+        RandomInt(100) > 30 + 5 * sacrificeBunt) {
         // Bunted foul with two strikes: a strikeout.
         Announce(MakeEventCode(EV_BUNT_FOUL_STRIKEOUT));
         CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);

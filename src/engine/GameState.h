@@ -89,6 +89,9 @@ public:
     void BuildPitchCount(int outcome);
     // Adds to the count (never to three strikes or four balls) and to the pitcher's pitches.
     void AddPitchesToCount(int balls, int strikes);
+    // The count in which a plate appearance of the outcome ended; the short counts (up to
+    // 3-2) come with a draw below shortCountBelow, else at most 2-1.
+    void DrawPitchCount(int outcome, int shortCountBelow, int& balls, int& strikes);
 
     // ---- Runner moves --------------------------------------------------------------
 

@@ -317,7 +317,8 @@ void CGameState::ResolveSingle() {
     if (hitAndRun) {
         ScoreRunnerFromThird();
         AdvanceRunnerFromSecond(1);
-    } else if (!IsMinorLeague() && m_outs == 2 && m_runnerOnThird != nullptr && SpeedOf(m_runnerOnThird) > 1) {
+    } else if (!IsMinorLeague() && m_outs == 2 && m_runnerOnThird != nullptr &&
+               SpeedOf(m_runnerOnThird) > 1) {
         ScoreRunnerFromThird();
     } else if (m_runnerOnThird != nullptr && (CoinFlip() || SpeedOf(m_runnerOnThird) >= 3) &&
                (m_battedBallKind == 9 || m_outs == 2 || CoinFlip())) {

@@ -284,8 +284,8 @@ bool CGameState::HasBenchPlayerFor(int position) const {
             const int status = player->m_healthStatus;
             const bool fits = minor ? status == GAME_STATUS_AVAILABLE || status == GAME_STATUS_TIRED
                                     : status == GAME_STATUS_AVAILABLE ||
-                                          (anyReliever && (status == GAME_STATUS_TIRED ||
-                                                           status == GAME_STATUS_DAY_TO_DAY));
+                                          (anyReliever &&
+                                           (status == GAME_STATUS_TIRED || status == GAME_STATUS_DAY_TO_DAY));
             if (fits)
                 return true;
         }

@@ -100,8 +100,8 @@ void RecomputeMinorBattingAverages(CPlayer& player) {
         }
         // Times on base over plate appearances, as every batting line counts it.
         if (line.m_plateAppearances > 0)
-            line.m_obp = static_cast<double>(line.m_hits + line.m_walks + line.m_hitByPitch) /
-                         line.m_plateAppearances;
+            line.m_obp =
+                static_cast<double>(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
     }
 }
 
@@ -132,7 +132,8 @@ void ComputeMinorLeaguePitchLimit(CPlayer& player) {
         int first;
         int second;
     };
-    static constexpr CBases STARTER[6] = {{75, 115}, {85, 155}, {95, 175}, {105, 195}, {115, 215}, {125, 235}};
+    static constexpr CBases STARTER[6] = {{75, 115},  {85, 155},  {95, 175},
+                                          {105, 195}, {115, 215}, {125, 235}};
     static constexpr CBases RELIEVER[6] = {{65, 155}, {30, 55}, {35, 65}, {45, 75}, {55, 85}, {70, 105}};
     const bool starter = player.m_pitcherRole < 2;
     const int duration = starter ? player.m_durationAsStarter : player.m_durationAsReliever;

@@ -14,8 +14,9 @@
 namespace {
 // Display grades of the overall batting line.
 constexpr int CONTACT_GRADE = 6;
-constexpr int POWER_GRADE = 9;
 constexpr int STRIKEOUT_GRADE = 10;
+// A farm plate appearance ends on a short count (up to 3-2) a little less often.
+constexpr int MINOR_SHORT_COUNT_BELOW = 60;
 
 template <typename T> void AddSaturated(T& counter, int amount) {
     counter = static_cast<T>(std::min<int>(counter + amount, std::numeric_limits<T>::max()));
@@ -34,27 +35,7 @@ void AddPitches(CPlayer* pitcher, int pitches, int strikes) {
 void CGameState::BuildMinorLeaguePitchCount(int outcome) {
     int balls = 0;
     int strikes = 0;
-    const int r = RandomInt(100);
-    if (outcome == OUTCOME_WALK) {
-        balls = 3;
-        strikes = r < 10 ? 0 : r < 60 ? 1 : 2;
-    } else if (outcome == OUTCOME_STRIKEOUT) {
-        strikes = 2;
-        balls = r < 25 ? 0 : r < 60 ? 1 : r < 85 ? 2 : 3;
-    } else {
-        if (r < 60) {
-            balls = RandomInt(4) - 1;
-            strikes = RandomInt(3) - 1;
-        } else {
-            balls = RandomInt(3) - 1;
-            strikes = RandomInt(2) - 1;
-        }
-        // A 3-0 pitch is swung at only by a power hitter in a close game.
-        const bool swingsAt30 =
-            m_batter != nullptr && m_batter->m_battingDisplayGrades[POWER_GRADE] >= 9 && IsCloseGame();
-        if (balls == 3 && strikes == 0 && !swingsAt30)
-            balls = 2;
-    }
+    DrawPitchCount(outcome, MINOR_SHORT_COUNT_BELOW, balls, strikes);
     m_balls = std::min(balls + m_extraBalls, 3);
     m_strikes = std::min(strikes + m_extraStrikes, 2);
     AddPitches(m_pitcher, m_balls + m_strikes, m_strikes);
@@ -62,18 +43,13 @@ void CGameState::BuildMinorLeaguePitchCount(int outcome) {
 
 void CGameState::DrawMinorLeaguePitchEventCount(bool ballEvent) {
     // Drawn as for a ball in play, without the running plays' pitches.
-    m_extraBalls = 0;
-    m_extraStrikes = 0;
-    const int r = RandomInt(100);
-    int balls = r < 60 ? RandomInt(4) - 1 : RandomInt(3) - 1;
-    int strikes = r < 60 ? RandomInt(3) - 1 : RandomInt(2) - 1;
-    if (ballEvent) {
-        // The ball in the dirt is the event's own: never ball four.
+    int balls = 0;
+    int strikes = 0;
+    DrawPitchCount(OUTCOME_BALL_IN_PLAY, MINOR_SHORT_COUNT_BELOW, balls, strikes);
+    // The ball in the dirt is the event's own: never ball four.
+    if (ballEvent)
         balls = std::min(balls, 2) + 1;
-        AddPitches(m_pitcher, balls + strikes, strikes);
-    } else {
-        AddPitches(m_pitcher, balls + strikes, strikes);
-    }
+    AddPitches(m_pitcher, balls + strikes, strikes);
     m_balls = balls;
     m_strikes = strikes;
     m_extraBalls = balls;
@@ -131,12 +107,14 @@ void CGameState::ChooseMinorLeagueOffensiveStrategy() {
     const bool heart = slot == 3 || slot == 4;
 
     // The hit-and-run always by the rules of a normal era, without the power hitter's exception.
-    const int g = batter.m_battingDisplayGrades[CONTACT_GRADE] + batter.m_battingDisplayGrades[STRIKEOUT_GRADE];
+    const int g =
+        batter.m_battingDisplayGrades[CONTACT_GRADE] + batter.m_battingDisplayGrades[STRIKEOUT_GRADE];
     const int l = 10 - weight / 5;
     if (g > l && first && !second && !third && (!close || (weight == 10 && CoinFlip())) && m_outs != 2 &&
         !heart && RandomInt(25) <= weight)
         m_offensiveStrategy = STRAT_HIT_AND_RUN;
-    if (g > 10 && second && !first && !third && m_outs != 2 && !heart && RandomInt(25) <= weight - 1 && !close)
+    if (g > 10 && second && !first && !third && m_outs != 2 && !heart && RandomInt(25) <= weight - 1 &&
+        !close)
         m_offensiveStrategy = STRAT_HIT_AND_RUN;
 
     // Sacrifices: the pitcher always (he never bats here), then late in a close game.
@@ -225,7 +203,8 @@ int CGameState::ChooseAnyMinorLeagueReliever() {
     for (CPlayer* player : side.m_players) {
         const int status = player->m_healthStatus;
         if (player->m_isPitcher && IsNotInRotation(side, player->m_id) &&
-            (status == GAME_STATUS_AVAILABLE || status == GAME_STATUS_TIRED || status == GAME_STATUS_DAY_TO_DAY) &&
+            (status == GAME_STATUS_AVAILABLE || status == GAME_STATUS_TIRED ||
+             status == GAME_STATUS_DAY_TO_DAY) &&
             !(blowout && player->m_pitcherRole == 3))
             side.m_candidates.push_back(player);
     }

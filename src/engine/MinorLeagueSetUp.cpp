@@ -21,22 +21,16 @@ struct CKeyMinimum {
     int count;
 };
 constexpr CKeyMinimum KEY_MINIMUMS[] = {
-    {POSITION_KEY_STARTER, 5},
-    {POSITION_KEY_MIDDLE_RELIEVER, 5},
-    {POSITION_KEY_CLOSER, 1},
-    {POSITION_CATCHER, 2},
-    {POSITION_FIRST_BASE, 1},
-    {POSITION_SECOND_BASE, 1},
-    {POSITION_THIRD_BASE, 1},
-    {POSITION_SHORTSTOP, 1},
-    {POSITION_LEFT_FIELD, 1},
-    {POSITION_CENTER_FIELD, 1},
-    {POSITION_RIGHT_FIELD, 1},
+    {POSITION_KEY_STARTER, 5},  {POSITION_KEY_MIDDLE_RELIEVER, 5}, {POSITION_KEY_CLOSER, 1},
+    {POSITION_CATCHER, 2},      {POSITION_FIRST_BASE, 1},          {POSITION_SECOND_BASE, 1},
+    {POSITION_THIRD_BASE, 1},   {POSITION_SHORTSTOP, 1},           {POSITION_LEFT_FIELD, 1},
+    {POSITION_CENTER_FIELD, 1}, {POSITION_RIGHT_FIELD, 1},
 };
 
 int CountKey(const CTeam& team, int key) {
-    return static_cast<int>(std::count_if(team.m_players.begin(), team.m_players.end(),
-                                          [key](const CPlayer* p) { return GetPlayerPositionKey(*p) == key; }));
+    return static_cast<int>(
+        std::count_if(team.m_players.begin(), team.m_players.end(),
+                      [key](const CPlayer* p) { return GetPlayerPositionKey(*p) == key; }));
 }
 
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
@@ -128,7 +122,8 @@ void CMinorLeagueGame::SetUpLineup(int team) {
             continue;
         for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
             const CDepthChartEntry* utility = side.DepthChartEntry(order, entry.m_position, e);
-            if (utility == nullptr || utility->m_playerId == 0 || side.FindPlayer(utility->m_playerId) == nullptr)
+            if (utility == nullptr || utility->m_playerId == 0 ||
+                side.FindPlayer(utility->m_playerId) == nullptr)
                 continue;
             const bool starts =
                 RandomInt(100) + 1 <= utility->m_startingPct || (regular->m_playingHurt && CoinFlip());

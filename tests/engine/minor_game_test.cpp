@@ -67,6 +67,17 @@ TEST_F(MinorGameTest, FillersMakeUpMissingKeysAndAFullRoster) {
     EXPECT_EQ(game.m_generatedPlayers.size(), 36u);
 }
 
+TEST_F(MinorGameTest, AnOrganisationWithoutARecordPlaysWithFillers) {
+    // Team 9 has no record in the league's files: its club is made of fillers.
+    farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
+    CMinorLeagueGame game(9, VISITORS_TEAM, MINOR_LEVEL_AAA);
+    ASSERT_TRUE(game.m_ready);
+    EXPECT_EQ(game.m_levelSizes[1], 0);
+    EXPECT_EQ(game.m_teams[1]->m_players.size(), 25u);
+    CMinorLeagueGame none(9, 8, MINOR_LEVEL_AAA);
+    EXPECT_FALSE(none.m_ready);
+}
+
 TEST_F(MinorGameTest, AFullLevelGetsOnlyTheMissingReliever) {
     // The engine roster lists four middle relievers: one filler completes the five.
     farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
@@ -90,7 +101,8 @@ TEST_F(MinorGameTest, BothLevelsEmptyPlayNoGame) {
 }
 
 TEST_F(MinorGameTest, StartersGoByRestAndEveryLineupHasTheDesignatedHitter) {
-    const std::vector<CPlayer*> visitors = farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
+    const std::vector<CPlayer*> visitors =
+        farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
     const std::vector<CPlayer*> home = farm.Stock(HOME, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
     // The visitors' first two starters pitched within five days; every home starter did.
     visitors[0]->m_recentPitches[0] = 80;
@@ -123,7 +135,8 @@ TEST_F(MinorGameTest, StartersGoByRestAndEveryLineupHasTheDesignatedHitter) {
 }
 
 TEST_F(MinorGameTest, PlayedGameCreditsTheFarmLinesAndLeavesTheLeagueAlone) {
-    const std::vector<CPlayer*> visitors = farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
+    const std::vector<CPlayer*> visitors =
+        farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
     const std::vector<CPlayer*> home = farm.Stock(HOME, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
     std::vector<CPlayer*> real = visitors;
     real.insert(real.end(), home.begin(), home.end());

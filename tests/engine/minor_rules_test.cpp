@@ -230,9 +230,9 @@ TEST_F(MinorRulesTest, TheDesignatedHitterMayBePinchHitForButAPinchHitterNever) 
         bool minor;
         bool expected;
     };
-    for (const Case c : {Case{POSITION_DESIGNATED_HITTER, true, true}, Case{POSITION_PINCH_HITTER, true, false},
-                         Case{POSITION_PINCH_RUNNER, true, false},
-                         Case{POSITION_DESIGNATED_HITTER, false, false}}) {
+    for (const Case c :
+         {Case{POSITION_DESIGNATED_HITTER, true, true}, Case{POSITION_PINCH_HITTER, true, false},
+          Case{POSITION_PINCH_RUNNER, true, false}, Case{POSITION_DESIGNATED_HITTER, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.position << (c.minor ? " farm" : " league"));
         game.m_minorLevel = c.minor ? MINOR_LEVEL_AAA : 0;
         LineupSlot(*game.m_teams[VISITORS], 8).m_position = static_cast<uint8_t>(c.position);
