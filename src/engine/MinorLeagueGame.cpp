@@ -145,9 +145,8 @@ void ComputeMinorLeaguePitchLimit(CPlayer& player) {
     int recent = 0;
     for (int day = 1; day < 5; ++day)
         recent += player.m_recentPitches[day];
-    // The draw comes with a fresh arm only (duration 0).
-    const int first = duration == 0 ? RandomInt(10) + bases.first : bases.first;
-    int second = (duration == 0 ? RandomInt(10) + bases.second : bases.second) - recent;
+    const int first = RandomInt(10) + bases.first;
+    int second = RandomInt(10) + bases.second - recent;
     if (starter)
         second -= 20 * GetHeavyPitchingDay(player);
     int limit = std::min(first, second);

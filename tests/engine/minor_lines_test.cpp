@@ -85,15 +85,18 @@ TEST(MinorPitchLimit, ByRoleDurationAndTheLastFourDays) {
     struct Case {
         int role, starterDuration, relieverDuration;
         std::vector<int> recent; // oldest first
-        int limit;               // -1: the values come out at 0 or less
+        int limit;               // with both draws 1; -1: the values come out at 0 or less
     };
     for (const Case& c : {
-             Case{1, 3, 0, {0, 0, 0, 0, 0}, 105},
-             Case{1, 5, 0, {200, 0, 0, 0, 0}, 125},  // the oldest day does not count
-             Case{1, 3, 0, {0, 60, 60, 60, 20}, -1}, // 195 - 200 - 20 x 2 (heavy day 2)
-             Case{1, 4, 0, {0, 0, 0, 0, 10}, 115}, Case{2, 0, 3, {0, 0, 0, 10, 0}, 45},
-             Case{3, 0, 5, {0, 30, 30, 30, 0}, 15}, // 105 - 90
-             Case{2, 0, 2, {0, 40, 20, 10, 5}, -1}, // 65 - 75
+             Case{1, 3, 0, {0, 0, 0, 0, 0}, 106},
+             Case{1, 5, 0, {200, 0, 0, 0, 0}, 126},  // the oldest day does not count
+             Case{1, 3, 0, {0, 60, 60, 60, 20}, -1}, // 196 - 200 - 20 x 2 (heavy day 2)
+             Case{1, 4, 0, {0, 0, 0, 0, 10}, 116},
+             Case{0, 2, 0, {0, 0, 0, 80, 20}, 16}, // 176 - 100 - 20 x 3, against 96
+             Case{2, 0, 3, {0, 0, 0, 10, 0}, 46},
+             Case{3, 0, 5, {0, 30, 30, 30, 0}, 16}, // 106 - 90: no floor for a reliever above 0
+             Case{2, 0, 2, {0, 40, 20, 10, 6}, -1}, // 66 - 76
+             Case{2, 0, 0, {0, 0, 0, 0, 0}, 66},
          }) {
         CPlayer player;
         player.m_pitcherRole = static_cast<uint8_t>(c.role);
@@ -101,24 +104,22 @@ TEST(MinorPitchLimit, ByRoleDurationAndTheLastFourDays) {
         player.m_durationAsReliever = static_cast<uint8_t>(c.relieverDuration);
         for (int day = 0; day < 5; ++day)
             player.m_recentPitches[day] = static_cast<uint8_t>(c.recent[day]);
+        randomtest::ScriptResults({1, 1});
         ComputeMinorLeaguePitchLimit(player);
+        randomtest::Reset();
         EXPECT_EQ(player.m_pitchLimit, c.limit < 0 ? 15 : c.limit) << c.role << "/" << c.starterDuration;
     }
 }
 
-TEST(MinorPitchLimit, AFreshArmDrawsAndADamagedRatingChangesNothing) {
-    CPlayer starter;
-    starter.m_pitcherRole = 1;
-    randomtest::ScriptResults({4, 1});
-    ComputeMinorLeaguePitchLimit(starter);
-    randomtest::Reset();
-    EXPECT_EQ(starter.m_pitchLimit, 79); // 4 + 75 against 1 + 115
-
+TEST(MinorPitchLimit, ADamagedRatingChangesNothing) {
     CPlayer damaged;
     damaged.m_pitcherRole = 2;
     damaged.m_durationAsReliever = 9;
     damaged.m_pitchLimit = 77;
+    randomtest::RecordRanges();
     ComputeMinorLeaguePitchLimit(damaged);
+    EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
+    randomtest::Reset();
     EXPECT_EQ(damaged.m_pitchLimit, 77);
 }
 
