@@ -281,3 +281,62 @@ TEST_F(MinorRulesTest, TheFarmManagerNeverPitchesOutOrSqueezesAndSwingsAwayWithT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MinorRulesTest, TheFarmManagersReliefRules) {
+    struct Case {
+        const char* name;
+        bool reliever; // a second pitcher is on the mound
+        int hits, runs, pitches, limit, inning;
+        int closerBefore;
+        bool change;
+        int closerAfter;
+    };
+    for (const Case& c : {
+             Case{"starter without a hit allowed", false, 0, 0, 140, 100, 5, 0, false, 0},
+             Case{"starter past his limit", false, 3, 1, 101, 100, 5, 0, true, 0},
+             Case{"starter within his limit", false, 3, 1, 80, 100, 5, 0, false, 0},
+             Case{"starter in the tenth", false, 1, 0, 50, 100, 10, 0, true, 0},
+             Case{"reliever past his limit", true, 1, 0, 41, 40, 6, 1, true, 0},
+             Case{"closer in and holding", true, 0, 0, 10, 40, 9, 1, false, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        play.SetHalfInning(c.inning, VISITORS);
+        play.SetScore(2, 2);
+        play.SetBases(nullptr, nullptr, nullptr);
+        CPlayer& pitcher = play.Pitcher(HOME);
+        game.m_pitchersUsed[HOME].resize(1);
+        if (c.reliever)
+            game.m_pitchersUsed[HOME].push_back(&pitcher);
+        pitcher.m_gamePitching.m_hits = static_cast<uint16_t>(c.hits);
+        pitcher.m_gamePitching.m_runs = static_cast<uint8_t>(c.runs);
+        pitcher.m_gamePitching.m_innings = 0;
+        pitcher.m_gamePitches = static_cast<uint16_t>(c.pitches);
+        pitcher.m_pitchLimit = static_cast<uint16_t>(c.limit);
+        game.m_lastOutcome = OUTCOME_BALL_IN_PLAY;
+        game.m_closerIn[HOME] = static_cast<uint8_t>(c.closerBefore);
+        randomtest::Seed(5);
+        EXPECT_EQ(game.ShouldChangePitcher(HOME), c.change);
+        EXPECT_EQ(game.m_closerIn[HOME], c.closerAfter);
+    }
+}
+
+TEST(MinorPlatoon, APitcherIsStrongerOnlyWithTheBattersHand) {
+    CPlayer pitcher;
+    pitcher.m_overallValues[1] = 200; // against left-handed batters
+    pitcher.m_overallValues[2] = 300; // against right-handed batters
+    CPlayer batter;
+    struct Case {
+        char throws, bats;
+        int strength;
+    };
+    for (const Case c : {Case{'R', 'R', 360}, Case{'L', 'R', 300}, Case{'L', 'L', 240}, Case{'R', 'L', 200},
+                         Case{'R', 'S', 200}, Case{'L', 'S', 300}}) {
+        pitcher.m_throws = c.throws;
+        batter.m_bats = c.bats;
+        EXPECT_EQ(MinorLeagueStrengthAgainst(pitcher, batter), c.strength) << c.throws << c.bats;
+    }
+}
+
+} // namespace
