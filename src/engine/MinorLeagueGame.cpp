@@ -164,7 +164,6 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
     m_screen = &DefaultGameScreen();
     m_stories = &DefaultGameStories();
     m_quickSim = true;
-    m_backgroundGame = true;
     m_balls = m_strikes = m_outs = 0;
     m_gameOver = false;
     m_ready = false;
