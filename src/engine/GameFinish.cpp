@@ -1,7 +1,9 @@
 // The finish of a game, run when its creator deletes it: a finished counting game is booked
-// (box score, standings, feats, rotations and the pitchers' work, saved teams and players);
-// a non-counting or unfinished game leaves its players exactly as they were before it.
-// During a bulk simulation (g_bulkSimulation) players.dat is written once at its end.
+// (an out-of-town game's schedule slot, box score, standings, feats, money, rotations and the
+// pitchers' work, the exported result of an internet league, saved teams and players, the
+// minor-league games); a non-counting or unfinished game leaves its players exactly as they
+// were before it. During a bulk simulation (g_bulkSimulation) players.dat is written once at
+// its end.
 #include <algorithm>
 
 #include "engine/Game.h"
