@@ -48,7 +48,7 @@ void CGameState::ComputeAttendance() {
     const int64_t capacity = m_park ? std::clamp<int64_t>(m_park->m_capacity, 0, CAPACITY_MAX) : 0;
     const bool postseason = g_league && g_league->m_isPostseason != 0;
     if (postseason || m_gameNumber == ALL_STAR_GAME) {
-        m_attendance = static_cast<int>(capacity - RandomInt(100) + 1);
+        m_attendance = static_cast<int>(std::max<int64_t>(capacity - RandomInt(100) + 1, 0));
         return;
     }
 
@@ -71,6 +71,7 @@ void CGameState::ComputeAttendance() {
 
     fill = std::clamp(fill, 5, 100);
     m_sellout = fill >= 98;
-    // The crowd may top the capacity by a few standing-room tickets.
-    m_attendance = RoundToInt(static_cast<double>(capacity * fill) / 100.0) + 25 - RandomInt(50);
+    // The crowd may top the capacity by a few standing-room tickets; a tiny park (a damaged
+    // capacity) never draws a negative crowd.
+    m_attendance = std::max(RoundToInt(static_cast<double>(capacity * fill) / 100.0) + 25 - RandomInt(50), 0);
 }

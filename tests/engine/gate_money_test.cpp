@@ -80,6 +80,15 @@ TEST_F(GateMoneyTest, PostseasonAndAllStarCrowdsFillThePark) {
     }
 }
 
+TEST_F(GateMoneyTest, AParkWithoutSeatsDrawsNoCrowdNotANegativeOne) {
+    game.m_park->m_capacity = 0;
+    Attend({1, 50});
+    EXPECT_EQ(game.m_attendance, 0);
+    league->m_isPostseason = 1;
+    Attend({100});
+    EXPECT_EQ(game.m_attendance, 0);
+}
+
 // The fill from loyalty, record, opener and price, with the crowd draw at its middle (25),
 // so the attendance is exactly capacity x fill / 100.
 TEST_F(GateMoneyTest, FillOfTheParkByLoyaltyRecordAndPrice) {
