@@ -8,6 +8,8 @@ CScriptedGameScreen::~CScriptedGameScreen() { g_gameScreen = m_previous; }
 
 void CScriptedGameScreen::Record(const std::string& name, CGameState& game) {
     m_calls.push_back({name, game.m_inning, game.m_battingTeam, game.m_quickSim});
+    if (m_watch)
+        m_watch(m_calls.back(), game);
 }
 
 bool CScriptedGameScreen::Prompt(CGameState& game) {

@@ -42,6 +42,8 @@ public:
     // Called by RunLineupChange (set-up and in-game) to make the lineup whole.
     void OnLineupChange(std::function<void(CGameState&, CTeam&)> fill) { m_fill = std::move(fill); }
     void OnGameOptions(std::function<void(CGameState&)> options) { m_options = std::move(options); }
+    // Called with every recorded call, after it was recorded.
+    void OnCall(std::function<void(const CScreenCall&, CGameState&)> watch) { m_watch = std::move(watch); }
 
     void DrawGameScreen(CGameState& game) override;
     void DrawLineScore(CGameState& game) override;
@@ -69,6 +71,7 @@ private:
     std::deque<PregameAnswer> m_pregame;
     std::function<void(CGameState&, CTeam&)> m_fill;
     std::function<void(CGameState&)> m_options;
+    std::function<void(const CScreenCall&, CGameState&)> m_watch;
     int m_simulateAt = 0;
     int m_simulateUntil = 0;
     int m_quitAtPrompt = 0;
