@@ -162,6 +162,43 @@ TEST(DisplayedSetUpTest, ParkPictureLoadsOnlyASafeNameThatExists) {
     }
 }
 
+TEST(GameSetUpTest, PostseasonGameKnowsItsSeries) {
+    struct CCase {
+        int round;
+        int visitorsWins;
+        int homeWins;
+        int gameNumber; // 0: no series found
+        bool deciding;
+    };
+    for (const CCase& test : {CCase{2, 3, 2, 6, false}, CCase{2, 3, 3, 7, true}, CCase{0, 3, 2, 0, false},
+                              CCase{4, 3, 2, 0, false}}) {
+        SCOPED_TRACE(test.round * 100 + test.visitorsWins * 10 + test.homeWins);
+        CEngineLeague league;
+        CLeague& record = *g_league;
+        record.m_isPostseason = 1;
+        record.m_postseasonRound = static_cast<uint8_t>(test.round);
+        record.m_postseasonBestOf[1] = 7;
+        // Series 1 of round 2: the home team is its first side, the visitors its second.
+        record.m_seriesTeams[1][0][1] = H;
+        record.m_seriesTeams[1][1][1] = V;
+        record.m_seriesWins[1][0][1] = static_cast<uint8_t>(test.homeWins);
+        record.m_seriesWins[1][1][1] = static_cast<uint8_t>(test.visitorsWins);
+        CRecordingLeagueUi ui;
+        auto game = league.NewGame();
+        ASSERT_TRUE(game->m_ready);
+        EXPECT_EQ(game->m_seriesGameNumber, test.gameNumber);
+        EXPECT_EQ(game->m_seriesDecidingGame, test.deciding);
+        if (test.gameNumber != 0) {
+            EXPECT_EQ(game->m_postseasonRound, 2);
+            EXPECT_EQ(game->m_seriesWinsNeeded, 4);
+            EXPECT_EQ(game->m_seriesWins[0], test.visitorsWins);
+            EXPECT_EQ(game->m_seriesWins[1], test.homeWins);
+        } else {
+            EXPECT_EQ(game->m_seriesWinsNeeded, 0);
+        }
+    }
+}
+
 // ---- Play ----------------------------------------------------------------------------------
 
 class DisplayedPlayTest : public ::testing::Test {
@@ -248,6 +285,21 @@ TEST_F(DisplayedPlayTest, SimulateToTheTenthShowsOnlyAnExtraInningGameAgain) {
             EXPECT_EQ(screen.Calls()[choice + 1].inning, 10);
         }
     }
+}
+
+TEST_F(DisplayedPlayTest, BackToPitchAsksThePitchAgain) {
+    m_screen.BackToPitchOnce();
+    m_screen.QuitAtPrompt(40);
+    auto game = HumanVisitorsGame();
+    game->Play();
+    std::vector<std::string> prompts;
+    for (const CScreenCall& call : m_screen.Calls())
+        if (call.name.rfind("Ask", 0) == 0 && call.battingTeam == HOME)
+            prompts.push_back(call.name);
+    ASSERT_GE(prompts.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(prompts.begin(), prompts.begin() + 4),
+              (std::vector<std::string>{"AskPitchingStrategy", "AskDefensiveAlignment", "AskPitchingStrategy",
+                                        "AskDefensiveAlignment"}));
 }
 
 TEST_F(DisplayedPlayTest, QuitEndsPlayWithoutTheGameAwardsAndEveryPauseWaitsOnce) {

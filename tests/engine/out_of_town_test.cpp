@@ -103,15 +103,18 @@ TEST(OutOfTownGamesTest, DisplayedCountingGameBuildsTheComputerGamesOfTheDay) {
 }
 
 TEST(OutOfTownGamesTest, OnlyADisplayedCountingGameOutsideAnInternetLeagueBuildsThem) {
-    // quick, non-counting, internet league
-    for (const auto& [quick, nonCounting, internet] :
-         {std::tuple{true, false, false}, std::tuple{false, true, false}, std::tuple{false, false, true}}) {
-        SCOPED_TRACE(testing::Message() << quick << nonCounting << internet);
+    // quick, non-counting, internet league, the scoreboard turned off in GAME OPTIONS
+    for (const auto& [quick, nonCounting, internet, scoreboardOff] :
+         {std::tuple{true, false, false, false}, std::tuple{false, true, false, false},
+          std::tuple{false, false, true, false}, std::tuple{false, false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << quick << nonCounting << internet << scoreboardOff);
         CEngineLeague league(false, 4);
         WriteDay({{GAME, H, V, false}, {11, 4, 3, false}});
         g_league->m_isInternetLeague = internet ? 1 : 0;
         CRecordingLeagueUi ui;
         CScriptedGameScreen screen;
+        if (scoreboardOff)
+            screen.OnGameOptions([](CGameState& game) { game.m_outOfTownScoreboard = false; });
         CGame game(H, V, quick, nonCounting, GAME);
         ASSERT_TRUE(game.m_ready);
         EXPECT_TRUE(BuiltSlots(game).empty());
