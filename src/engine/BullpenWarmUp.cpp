@@ -22,7 +22,8 @@ void CGameState::UpdateBullpenWarmUp() {
         m_currentTeam = &side;
         for (CPlayer* player : side.m_players) {
             const int status = player->m_healthStatus;
-            if (status != GAME_STATUS_AVAILABLE && status != GAME_STATUS_TIRED && status != GAME_STATUS_DAY_TO_DAY)
+            if (status != GAME_STATUS_AVAILABLE && status != GAME_STATUS_TIRED &&
+                status != GAME_STATUS_DAY_TO_DAY)
                 continue;
             if (player->m_isWarmingUp)
                 ++player->m_warmUpCount;

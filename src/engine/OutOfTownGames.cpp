@@ -38,7 +38,9 @@ bool CGame::IsOtherGameOfTheDay(const CScheduledGame& slot) const {
 }
 
 void CGame::BuildOtherGames() {
-    if (!g_league)
+    // Only a displayed counting game shows the scoreboard; internet leagues play every game
+    // on its owner's computer.
+    if (!g_league || m_quickSim || m_nonCounting || g_league->m_isInternetLeague || !m_outOfTownScoreboard)
         return;
     CScheduleDay day;
     day.Load(g_league->m_dayNumber);
@@ -46,26 +48,21 @@ void CGame::BuildOtherGames() {
     for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
         if (IsOtherGameOfTheDay(*day.Game(slot)))
             ++count;
-    // Internet leagues play every game on its owner's computer.
-    if (m_quickSim || m_nonCounting || g_league->m_isInternetLeague || !m_outOfTownScoreboard)
-        return;
-    {
-        int built = 0;
-        for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY && slot < OTHER_GAME_SLOTS; ++slot) {
-            const CScheduledGame& scheduled = *day.Game(slot);
-            if (!IsOtherGameOfTheDay(scheduled) || IsTeamHumanControlled(scheduled.m_homeTeam) ||
-                IsTeamHumanControlled(scheduled.m_visitingTeam))
-                continue;
-            g_leagueUi->ShowProgressWait("Initializing other games...", built * 100 / count);
-            auto other = std::make_unique<CGame>(scheduled.m_homeTeam, scheduled.m_visitingTeam, true, false,
-                                                 scheduled.m_gameId);
-            ++built;
-            // A game that cannot be played is dropped at once: it has no batter to step.
-            if (!other->m_ready)
-                continue;
-            other->m_backgroundGame = true;
-            m_otherGames[slot] = std::move(other);
-        }
+    int built = 0;
+    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY && slot < OTHER_GAME_SLOTS; ++slot) {
+        const CScheduledGame& scheduled = *day.Game(slot);
+        if (!IsOtherGameOfTheDay(scheduled) || IsTeamHumanControlled(scheduled.m_homeTeam) ||
+            IsTeamHumanControlled(scheduled.m_visitingTeam))
+            continue;
+        g_leagueUi->ShowProgressWait("Initializing other games...", built * 100 / count);
+        auto other = std::make_unique<CGame>(scheduled.m_homeTeam, scheduled.m_visitingTeam, true, false,
+                                             scheduled.m_gameId);
+        ++built;
+        // A game that cannot be played is dropped at once: it has no batter to step.
+        if (!other->m_ready)
+            continue;
+        other->m_backgroundGame = true;
+        m_otherGames[slot] = std::move(other);
     }
     if (count > 0)
         g_leagueUi->ShowProgressWait("Initializing other games...", 100);

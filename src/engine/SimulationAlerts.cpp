@@ -32,7 +32,8 @@ bool FindAlert(const CGameState& game, CAlert& alert) {
         alert = {FullName(*pitcher), "has a no-hitter going!"};
         return true;
     }
-    if (league.m_jumpIfEighteenStrikeouts && pitcher != nullptr && pitcher->m_gamePitching.m_strikeouts >= 18) {
+    if (league.m_jumpIfEighteenStrikeouts && pitcher != nullptr &&
+        pitcher->m_gamePitching.m_strikeouts >= 18) {
         alert = {FullName(*pitcher), "has already 18 K's!"};
         return true;
     }

@@ -137,8 +137,8 @@ TEST(DisplayedSetUpTest, ParkPictureLoadsOnlyASafeNameThatExists) {
         const char* name;
         bool loaded;
     };
-    for (const CCase& test : {CCase{"field.bmp", true}, CCase{"../field.bmp", false}, CCase{"C:field.bmp", false},
-                              CCase{"missing.bmp", false}}) {
+    for (const CCase& test : {CCase{"field.bmp", true}, CCase{"../field.bmp", false},
+                              CCase{"C:field.bmp", false}, CCase{"missing.bmp", false}}) {
         SCOPED_TRACE(test.name);
         CEngineLeague league;
         CreateFolder(ProgramPath("Graphics"));
@@ -162,7 +162,7 @@ TEST(DisplayedSetUpTest, ParkPictureLoadsOnlyASafeNameThatExists) {
     }
 }
 
-TEST(GameSetUpTest, PostseasonGameKnowsItsSeries) {
+TEST(PostseasonSetUpTest, PostseasonGameKnowsItsSeries) {
     struct CCase {
         int round;
         int visitorsWins;
@@ -360,7 +360,8 @@ TEST_F(DisplayedPlayTest, NoHitterAlertShowsTheGameFromTheNextBatter) {
     ASSERT_EQ(m_ui.Messages().size(), 1u);
     const CPlayer* pitcher = shownPitcher;
     ASSERT_NE(pitcher, nullptr);
-    EXPECT_EQ(m_ui.Messages()[0], pitcher->FirstName() + " " + pitcher->LastName() + "|has a no-hitter going!");
+    EXPECT_EQ(m_ui.Messages()[0],
+              pitcher->FirstName() + " " + pitcher->LastName() + "|has a no-hitter going!");
     ASSERT_FALSE(m_screen.Calls().empty());
     EXPECT_EQ(m_screen.Calls().front().name, "DrawGameScreen");
     EXPECT_EQ(m_screen.Calls().front().inning, 9);

@@ -76,9 +76,9 @@ TEST(OutOfTownGamesTest, DisplayedCountingGameBuildsTheComputerGamesOfTheDay) {
     WriteDay({{GAME, H, V, false},
               {11, 4, 3, false},
               {12, 6, 5, false},
-              {13, 8, 7, false},   // built
+              {13, 8, 7, false}, // built
               {14, 12, 11, false},
-              {15, 10, 9, false},  // built
+              {15, 10, 9, false}, // built
               {16, 5, 3, false},
               {17, 9, 8, true},    // played
               {18, 7, H, false},   // shares a team with this game
@@ -134,7 +134,8 @@ TEST(OutOfTownGamesTest, AGameThatCannotBePlayedIsDroppedAtOnce) {
     auto game = DisplayedGame();
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(BuiltSlots(*game), (std::vector<int>{2}));
-    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Team 3 has no players on the roster.|The maximum is 25! "}));
+    EXPECT_EQ(ui.Messages(),
+              (std::vector<std::string>{"Team 3 has no players on the roster.|The maximum is 25! "}));
 }
 
 class OutOfTownPlayTest : public ::testing::Test {

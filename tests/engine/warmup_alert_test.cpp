@@ -87,8 +87,9 @@ TEST(SimulationAlertTest, EachFeatShowsItsTextsOnceAndSwitchesToDisplay) {
         {"5 hits", &CLeague::m_jumpIfFiveHits,
          [](CPlayState& play) { play.Game().m_batter->m_gameBatting.m_hits = 5; }, "Hank Aarons",
          "has already 5 hits!"},
-        {"9 RBI", &CLeague::m_jumpIfNineRbi, [](CPlayState& play) { play.Game().m_batter->m_gameBatting.m_rbi = 9; },
-         "Hank Aarons", "has already 9 RBI!"},
+        {"9 RBI", &CLeague::m_jumpIfNineRbi,
+         [](CPlayState& play) { play.Game().m_batter->m_gameBatting.m_rbi = 9; }, "Hank Aarons",
+         "has already 9 RBI!"},
         {"3000th hit", &CLeague::m_jumpIf3000thHit,
          [](CPlayState& play) {
              play.Game().m_batter->m_battingHistory[0].m_hits = 2000;
