@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/DisplayedGame.h"
 #include "league/League.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -63,7 +65,9 @@ TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsStartsThePitchersAndLi
     screen.ScriptPregame(CScriptedGameScreen::BACK_TO_LINEUPS);
     screen.OnGameOptions([](CGameState& game) { game.m_warmUpRule = true; });
 
+    const uint32_t before = GetTickCount();
     CGame game(H, V, false, false, GAME);
+    const uint32_t after = GetTickCount();
     ASSERT_TRUE(game.m_ready);
     std::vector<std::string> names;
     for (const CScreenCall& call : screen.Calls())
@@ -77,7 +81,9 @@ TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsStartsThePitchersAndLi
     // Chosen twice, the starters still pitch one game each.
     EXPECT_EQ(game.m_pitchersUsed[HOME].size(), 1u);
     EXPECT_EQ(game.m_startingPitchers[HOME]->m_seasonPitching.m_games, 1);
-    EXPECT_NE(game.m_scoreboardTick, 0u);
+    // The scoreboard turns to the next game four seconds after the first pitch.
+    EXPECT_GE(game.m_scoreboardTick, before + 4000);
+    EXPECT_LE(game.m_scoreboardTick, after + 4000);
 }
 
 TEST(DisplayedSetUpTest, CancelGameLeavesTheGameUnreadyAndEveryPlayerAsBefore) {
@@ -243,6 +249,11 @@ protected:
 TEST_F(DisplayedPlayTest, SimulateToTheSeventhInTheThirdPlaysThreeToSixUnseen) {
     SeedRandom(5);
     m_screen.SimulateAt(3, 7);
+    CreateFolder(ProgramPath("Graphics"));
+    CSurface blue(8, 8);
+    blue.Fill(MakeColor(0, 0, 255));
+    ASSERT_TRUE(SaveBmp(blue, ProgramPath("Graphics/bb1.bmp")));
+    GameScreenBackground().Fill(MakeColor(0, 0, 0));
     auto game = HumanVisitorsGame();
     ASSERT_TRUE(game->m_ready);
     game->Play();
@@ -262,6 +273,8 @@ TEST_F(DisplayedPlayTest, SimulateToTheSeventhInTheThirdPlaysThreeToSixUnseen) {
     EXPECT_TRUE(promptedAgain);
     // Innings 1 and 2 were played on screen.
     EXPECT_FALSE(m_screen.Named("AskPitchingStrategy").empty());
+    // The game screen came back over its own background.
+    EXPECT_EQ(GameScreenBackground().Pixel(400, 300), MakeColor(0, 0, 255));
     EXPECT_EQ(game->m_humanControl[CONTROL_OFFENSE * 2 + VISITORS], 1);
     EXPECT_EQ(game->m_humanControl[CONTROL_DEFENSE * 2 + VISITORS], 1);
 }
