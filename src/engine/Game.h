@@ -82,6 +82,10 @@ private:
     void PlaceLineupInField(int team);
     void RestoreSnapshot();
 
+    // ---- The finish of an out-of-town game ----
+    // Its result into its slot of the day's schedule, and in the postseason the series win.
+    void RecordOutOfTownResult();
+
     int m_teamNumbers[2] = {}; // the numbers the teams were loaded by, and are saved by
     int m_monthIndex = 0;      // 0 April .. 5 September: the monthly statistics lines
     std::vector<CPlayerSnapshot> m_snapshot;

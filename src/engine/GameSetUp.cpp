@@ -111,6 +111,8 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_batter = FindLineupPlayer(*m_teams[VISITORS], 0);
     m_pitcher = m_startingPitchers[HOME];
     m_settingUp = false;
+    // ---- The crowd ----
+    ComputeAttendance();
     m_gameOver = false;
     if (g_league && g_league->m_generateGameLogs) {
         WriteLogLine("~");

@@ -269,6 +269,20 @@ public:
     // once the game is over; the player of the game and the decisions when it ends.
     void PlayPlateAppearance();
 
+    // ---- Attendance, gate money and the exported result -----------------------------
+
+    // The crowd of the game (m_attendance) from the park and the home team's fans, record
+    // and ticket price; in the regular season also whether it is a sellout (m_sellout).
+    void ComputeAttendance();
+    // The money of a finished counting game when the league keeps finances: both
+    // organisations' share of salaries and income, and the home team's gate.
+    void BookGameFinances();
+    // EXPIMP\GAME<n>.EXP for the league's other copies (ExportResults.h): both teams,
+    // their organisations' players with this game's lines, and the result. Each team's
+    // player list becomes its whole organisation. Tells the user where it went, or that
+    // it could not be written; false then.
+    bool ExportResults();
+
     // ---- The computer manager: strategy, pinch hitting, pitching changes -----------
 
     // The three strategy choosers; each stores its default code first.

@@ -59,6 +59,13 @@ int BattersFaced(const CGame& game) {
     return faced;
 }
 
+// The played marks of the day's slots 1 and 2.
+std::vector<int> PlayedMarks() {
+    CScheduleDay day;
+    day.Load(DAY);
+    return {day.Game(1)->m_isPlayed, day.Game(2)->m_isPlayed};
+}
+
 std::vector<int> BuiltSlots(const CGame& game) {
     std::vector<int> slots;
     for (int slot = 0; slot < CGame::OTHER_GAME_SLOTS; ++slot)
@@ -205,6 +212,8 @@ TEST_F(OutOfTownPlayTest, FinishedGameCompletesTheOtherGames) {
     // Both other games were played out: their awards and their box scores, and this game's.
     EXPECT_EQ(m_statistics.OfKind(CStatisticsCall::PLAYER_OF_THE_GAME).size(), 2u);
     EXPECT_EQ(m_statistics.OfKind(CStatisticsCall::BOX_SCORE).size(), 3u);
+    // Their results are in their schedule slots.
+    EXPECT_EQ(PlayedMarks(), (std::vector<int>{1, 1}));
     // Their teams were saved with the rotation moved on.
     for (int number : {3, 4, 5, 6}) {
         CTeam team;
@@ -222,6 +231,7 @@ TEST_F(OutOfTownPlayTest, QuitGameResetsTheOtherGamesAndGivesEveryPlayerBack) {
     EXPECT_FALSE(WasShown(m_ui, "Completing games..."));
     EXPECT_TRUE(m_statistics.OfKind(CStatisticsCall::BOX_SCORE).empty());
     EXPECT_TRUE(m_statistics.OfKind(CStatisticsCall::STANDINGS).empty());
+    EXPECT_EQ(PlayedMarks(), (std::vector<int>{0, 0}));
     ASSERT_EQ(g_allPlayers.size(), m_before.size());
     for (std::size_t i = 0; i < m_before.size(); ++i)
         EXPECT_EQ(std::memcmp(&g_allPlayers[i]->Record(), &m_before[i], sizeof(CPlayerRecord)), 0)
