@@ -109,8 +109,13 @@ CGame::~CGame() {
         // here, with the same home team.
     }
 
-    // Everything the game credited to its players goes; changes made before it stay.
-    if (!m_backgroundGame && (m_nonCounting || !m_gameOver) && m_restoreOnFinish)
+    // ---- Out-of-town games: completed with this game, or reset when it did not end.
+    FinishOtherGames();
+    // ----
+
+    // Everything the game credited to its players goes; changes made before it stay. An
+    // out-of-town game that its owner reset gives back its own players the same way.
+    if ((m_nonCounting || !m_gameOver) && m_restoreOnFinish)
         RestoreSnapshot();
 }
 

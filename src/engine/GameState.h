@@ -61,7 +61,7 @@ public:
     // Everything zero, false or null; the seams are the installed ones. A new game has
     // no teams: the set-up (or a test) puts them in.
     CGameState();
-    ~CGameState();
+    virtual ~CGameState();
     CGameState(const CGameState&) = delete;
     CGameState& operator=(const CGameState&) = delete;
 
@@ -262,6 +262,12 @@ public:
     // After every batter.
     void UpdateBullpenWarmUp();
     void CheckSimulationAlerts();
+
+    // ---- Out-of-town games, Simulate mode and the simulation alerts -----------------
+
+    // One pass of the loop for a game of the day played alongside a displayed game: nothing
+    // once the game is over; the player of the game and the decisions when it ends.
+    void PlayPlateAppearance();
 
     // ---- Attendance, gate money and the exported result -----------------------------
 
@@ -493,8 +499,21 @@ public:
     uint8_t m_hitAndRunOn = 0; // the batter made contact on the hit-and-run; cleared after him
 
 protected:
-    // One pass of the loop: the decisions, the running plays, the pitch and its end.
-    void PlayPass();
+    // One pass of the loop: the decisions, the running plays, the pitch and its end. An
+    // out-of-town pass asks the alignment even for a normal-defence pitch and runs the pitch
+    // events after a pitch-out too.
+    void PlayPass(bool outOfTown = false);
+
+    // Out-of-town games and the simulation alerts: what only the full game (CGame) holds.
+    // One batter for each of the day's other games.
+    virtual void AdvanceOtherGames() {}
+    // An alert switched this quick-simulated game to display: the park pictures and the
+    // players' file.
+    virtual void PrepareDisplayAfterAlert() {}
+    // Leaving Simulate mode: the game screen's background and a fresh game screen.
+    void ResumeDisplay();
+    // The user chose Simulate at a prompt: the computer manages both sides until the inning.
+    void EnterSimulateMode();
     // A hit of the current batter of kind 1..4 (the at-bat log entry of this at-bat).
     void LogHitInAtBatLog(int kind);
     void BookRunsOfPlay();
