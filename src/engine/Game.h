@@ -15,6 +15,8 @@
 #include "platform/surface.h"
 #include "ui/ScreenButton.h"
 
+struct CScheduledGame;
+
 class CGame : public CGameState {
 public:
     static constexpr int OTHER_GAME_SLOTS = 20;
@@ -36,7 +38,33 @@ public:
     uint32_t m_scoreboardTick = 0;
     int m_scoreboardIndex = 0;
 
+    // ---- Out-of-town games, the displayed set-up and the simulation alerts ----------
+
+    // The finish of the day's other games: played to their end when this game ended
+    // ("Completing games..."), else reset unplayed ("Resetting games...").
+    void FinishOtherGames();
+
+protected:
+    void AdvanceOtherGames() override;
+    void PrepareDisplayAfterAlert() override;
+
 private:
+    // The all-star game: the two all-star teams, the home side by one coin.
+    void ChooseAllStarTeams(int& homeTeam, int& visitingTeam);
+    // The home park's field picture and the screen background (displayed games).
+    void LoadParkPictures();
+    // Builds the day's other games between computer teams (displayed counting games).
+    void BuildOtherGames();
+    // A schedule slot of today that is another game of the day; its two teams in range.
+    bool IsOtherGameOfTheDay(const CScheduledGame& slot) const;
+    // The series standing of a postseason game.
+    void SetUpPostseasonSeries();
+    // The human sides' lineup screens and the pre-game screen: false when the user asked to
+    // go back to the lineups.
+    bool RunSetUpScreens();
+    // Writes players.dat with this game's players as they were at the set-up.
+    void SaveAllPlayersAsSetUp();
+
     // A player's stored record as it was when the game was set up.
     struct CPlayerSnapshot {
         CPlayer* player;
@@ -53,6 +81,10 @@ private:
     bool CanFieldLineup(int team) const;
     void PlaceLineupInField(int team);
     void RestoreSnapshot();
+
+    // ---- The finish of an out-of-town game ----
+    // Its result into its slot of the day's schedule, and in the postseason the series win.
+    void RecordOutOfTownResult();
 
     int m_teamNumbers[2] = {}; // the numbers the teams were loaded by, and are saved by
     int m_monthIndex = 0;      // 0 April .. 5 September: the monthly statistics lines

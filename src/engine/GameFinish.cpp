@@ -1,13 +1,17 @@
 // The finish of a game, run when its creator deletes it: a finished counting game is booked
-// (box score, standings, feats, rotations and the pitchers' work, saved teams and players);
-// a non-counting or unfinished game leaves its players exactly as they were before it.
-// During a bulk simulation (g_bulkSimulation) players.dat is written once at its end.
+// (an out-of-town game's schedule slot, box score, standings, feats, money, rotations and the
+// pitchers' work, the exported result of an internet league, saved teams and players, the
+// minor-league games); a non-counting or unfinished game leaves its players exactly as they
+// were before it. During a bulk simulation (g_bulkSimulation) players.dat is written once at
+// its end.
 #include <algorithm>
 
 #include "engine/Game.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/ScheduleDay.h"
 #include "league/startup.h"
 
 namespace {
@@ -24,9 +28,20 @@ CGame::~CGame() {
     }
     m_parkPicture.reset();
 
-    const bool counting = !m_nonCounting;
-    if (m_gameOver && m_gameNumber != 0 && (counting || m_gameNumber == ALL_STAR_GAME))
+    // ---- The result of an out-of-town game, the box scores, the all-star day ----
+    if (m_gameOver && m_backgroundGame)
+        RecordOutOfTownResult();
+    if (m_gameOver && m_gameNumber != 0 && (!m_nonCounting || m_gameNumber == ALL_STAR_GAME))
         WriteBoxScore(true);
+    // An exhibition leaves box0.txt only when somebody watched it (or simulated ahead from
+    // the screen); a quick one leaves nothing.
+    else if (m_gameOver && m_nonCounting && m_gameNumber != ALL_STAR_GAME && (!m_quickSim || m_simulateUntil))
+        WriteBoxScore(false);
+    // Every game of the all-star day leaves the season as it was; its box score above
+    // still reads as a counting one.
+    if (g_league && g_league->m_dayNumber >= 1 && g_league->m_dayNumber == g_league->m_allStarDay)
+        m_nonCounting = true;
+    const bool counting = !m_nonCounting;
 
     // Game statuses of the day: in the game or removed becomes available again; a player who
     // plays hurt is day-to-day; tired and injured players stay so.
@@ -47,6 +62,7 @@ CGame::~CGame() {
 
     if (m_gameOver && counting) {
         ReportPlayerFeats();
+        BookGameFinances();
         for (int team : {VISITORS, HOME}) {
             CTeam& side = *m_teams[team];
             const int next = side.GetNextStarter() + 1;
@@ -55,6 +71,10 @@ CGame::~CGame() {
             for (CPlayer* pitcher : m_pitchersUsed[team])
                 pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
         }
+        // The league's other copies book the game from the exported result; Escape answers No.
+        if (g_league && g_league->m_isInternetLeague &&
+            g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)"))
+            ExportResults();
         for (int team : {VISITORS, HOME}) {
             CTeam& side = *m_teams[team];
             side.ClearPlayersGameLines();
@@ -63,9 +83,6 @@ CGame::~CGame() {
             // By the number it was loaded by: a damaged number byte never overwrites another team.
             side.Save(m_teamNumbers[team]);
         }
-        // ---- Minor-league games: the farm clubs of both organisations play ----
-        if (ShouldPlayMinorLeagueGames(m_gameOver, m_nonCounting))
-            PlayMinorLeagueGames(m_teamNumbers[HOME], m_teamNumbers[VISITORS]);
     } else {
         for (const auto& side : m_teams)
             if (side)
@@ -85,8 +102,21 @@ CGame::~CGame() {
     m_currentNote.reset();
     m_currentBoxLine.reset();
 
-    // Everything the game credited to its players goes; changes made before it stay.
-    if (!m_backgroundGame && (m_nonCounting || !m_gameOver) && m_restoreOnFinish)
+    // ---- The minor-league games of both organisations ----
+    if (ShouldPlayMinorLeagueGames(m_gameOver, m_nonCounting)) {
+        if (!m_quickSim)
+            g_leagueUi->ShowPleaseWait("SIMULATING MINOR LEAGUE");
+        // The AAA, AA and A games between the two organisations, with the same home team.
+        PlayMinorLeagueGames(m_teamNumbers[HOME], m_teamNumbers[VISITORS]);
+    }
+
+    // ---- Out-of-town games: completed with this game, or reset when it did not end.
+    FinishOtherGames();
+    // ----
+
+    // Everything the game credited to its players goes; changes made before it stay. An
+    // out-of-town game that its owner reset gives back its own players the same way.
+    if ((m_nonCounting || !m_gameOver) && m_restoreOnFinish)
         RestoreSnapshot();
 }
 
@@ -96,4 +126,27 @@ void CGame::RestoreSnapshot() {
         snapshot.player->ClearTransient();
     }
     m_snapshot.clear();
+}
+
+void CGame::RecordOutOfTownResult() {
+    if (!g_league)
+        return;
+    const int dayNumber = g_league->m_dayNumber;
+    CScheduleDay day;
+    day.Load(dayNumber);
+    bool recorded = false;
+    for (CScheduledGame& slot : day.m_games) {
+        // A free slot never takes a result, whatever number a damaged schedule gave the game.
+        if (slot.IsFree() || slot.m_gameId != m_gameNumber)
+            continue;
+        slot.RecordResult(m_teamNumbers[HOME], m_teamNumbers[VISITORS], m_runs[HOME], m_runs[VISITORS],
+                          m_inningsPlayed, m_winningPitcher != nullptr ? m_winningPitcher->m_id : 0,
+                          m_losingPitcher != nullptr ? m_losingPitcher->m_id : 0);
+        recorded = true;
+    }
+    if (!recorded)
+        return;
+    if (g_league->m_isPostseason)
+        g_league->RecordPostseasonWin(IsLeading(VISITORS) ? m_teamNumbers[VISITORS] : m_teamNumbers[HOME]);
+    day.Save(dayNumber);
 }

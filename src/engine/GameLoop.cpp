@@ -36,7 +36,7 @@ void CGameState::Play() {
     CreditDecisionsAndStreaks();
 }
 
-void CGameState::PlayPass() {
+void CGameState::PlayPass(bool outOfTown) {
     const int fielding = m_fieldingTeam;
     const int batting = m_battingTeam;
 
@@ -76,6 +76,10 @@ void CGameState::PlayPass() {
         }
     }
 
+    // Simulate mode ends at the first pass of the chosen inning.
+    if (m_simulateUntil && m_inning == m_simulateUntilInning)
+        ResumeDisplay();
+
     for (uint8_t& pending : m_defensiveChangePending)
         pending = 0;
     m_runningPlayEnded = 0;
@@ -93,13 +97,16 @@ void CGameState::PlayPass() {
         if (m_quit)
             return;
     }
+    // Each prompt may choose Simulate: from then on the computer manages both sides and
+    // the later prompts of the pass are not asked.
     for (;;) {
         if (!m_quickSim && humanDefense)
             AskPitchingStrategy();
         if (m_quit)
             return;
+        EnterSimulateMode();
         RunManagerDecision(1);
-        if (m_pitchingStrategy == STRAT_PITCH_NORMAL_DEFENCE) {
+        if (m_pitchingStrategy == STRAT_PITCH_NORMAL_DEFENCE && !outOfTown) {
             m_pitchingStrategy = STRAT_PITCH;
             m_defensiveAlignment = STRAT_NORMAL_DEFENCE;
         } else if (!m_quickSim && humanDefense) {
@@ -107,6 +114,7 @@ void CGameState::PlayPass() {
         }
         if (m_quit)
             return;
+        EnterSimulateMode();
         if (m_backToPitch) {
             m_backToPitch = false;
             continue;
@@ -116,6 +124,7 @@ void CGameState::PlayPass() {
             AskOffensiveStrategy();
         if (m_quit)
             return;
+        EnterSimulateMode();
         if (m_backToPitch) {
             m_backToPitch = false;
             continue;
@@ -155,10 +164,13 @@ void CGameState::PlayPass() {
         }
     }
     // A farm game keeps the steal mark until the plate appearance ends.
-    if (!IsMinorLeague())
+    if (!outOfTown && !IsMinorLeague())
         m_stealMark = 0;
-    if (m_pitchingStrategy != STRAT_PITCH_OUT && m_pitchingStrategy != STRAT_INTENTIONAL_WALK &&
-        m_offensiveStrategy == STRAT_SWING_AWAY) {
+    const bool pitchEvents = outOfTown ? m_pitchingStrategy != STRAT_INTENTIONAL_WALK
+                                       : m_pitchingStrategy != STRAT_PITCH_OUT &&
+                                             m_pitchingStrategy != STRAT_INTENTIONAL_WALK &&
+                                             m_offensiveStrategy == STRAT_SWING_AWAY;
+    if (pitchEvents) {
         for (int kind = 0; kind < 3 && !m_runningPlayEnded; ++kind)
             if (TryPitchEvent(kind))
                 m_runningPlayEnded = 1;
@@ -184,6 +196,7 @@ void CGameState::PlayPass() {
         EndPlateAppearance();
 
     UpdatePitchersOfRecord();
+    // The announcer only shows the pause line for 99; the one wait for the key is here.
     if (!m_quickSim && !m_skipPause) {
         m_commentaryShown = true;
         Announce(EVENT_PAUSE);
@@ -196,6 +209,10 @@ void CGameState::PlayPass() {
 }
 
 void CGameState::EndPlateAppearance() {
+    // The day's other games move one batter along with this one.
+    if (m_outOfTownScoreboard)
+        AdvanceOtherGames();
+
     m_errorOnPlay = 0;
     m_outcomeChanged = 0;
     m_runnersInScoringPosition = 0;

@@ -9,6 +9,8 @@
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
+#include "league/ScheduleDay.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/helpers.h"
@@ -29,6 +31,10 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_backgroundGame = false;
     m_outOfTownScoreboard = false;
     m_monthIndex = CurrentMonthIndex();
+    if (gameNumber == ALL_STAR_GAME_ID) {
+        m_nonCounting = true;
+        ChooseAllStarTeams(homeTeam, visitingTeam);
+    }
 
     OpenGameLog();
     m_quickSim = quickSimulation;
@@ -38,6 +44,8 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     LoadTeam(HOME, homeTeam);
     m_park = std::make_unique<CPark>();
     m_park->Load(m_teams[HOME]->m_ballpark);
+    if (!m_quickSim)
+        LoadParkPictures();
     m_recordBook = g_recordBook.get();
 
     if (!CheckRosters() || !CheckLeagueTotals())
@@ -47,13 +55,18 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     for (auto& team : m_teams)
         team->LoadCoaches();
     m_useDH = m_teams[HOME]->m_usesDesignatedHitter != 0;
-    m_outOfTownScoreboard = !m_quickSim && !m_nonCounting;
+    m_outOfTownScoreboard = true;
+    if (!m_quickSim)
+        m_screen->RunGameOptions(*this);
+    if (m_quickSim || m_nonCounting)
+        m_outOfTownScoreboard = false;
 
     // The scouting director whose view the lineup screen shows.
     const int directorTeam = IsSubstitutionHuman(*this, HOME)       ? HOME
                              : IsSubstitutionHuman(*this, VISITORS) ? VISITORS
                                                                     : HOME;
     m_scoutingDirector = m_teams[directorTeam]->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+    BuildOtherGames();
 
     m_settingUp = true;
     m_playerOfTheGame = nullptr;
@@ -64,25 +77,28 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_postseasonGame = !m_nonCounting && IsPostseason();
     m_inning = 1;
     m_inningsPlayed = 1;
+    if (!m_quickSim) {
+        g_leagueUi->ShowPleaseWait("Calculating league leaders...");
+        ComputeLeagueLeaderRanks();
+    }
     m_battingOrderSlot[VISITORS] = 0;
     m_battingOrderSlot[HOME] = 0;
     m_battingTeam = VISITORS;
     m_fieldingTeam = HOME;
+    if (m_postseasonGame)
+        SetUpPostseasonSeries();
 
-    ChooseStartingPitcher(HOME);
-    ChooseStartingPitcher(VISITORS);
-    SetUpLineup(HOME);
-    SetUpLineup(VISITORS);
-    for (int team : {VISITORS, HOME}) {
-        if (!CanFieldLineup(team)) {
-            g_leagueUi->ShowMessage(m_teams[team]->GetName() + " cannot field a complete lineup.",
-                                    "The game is not played.");
-            m_ready = false;
-            m_settingUp = false;
-            return;
-        }
+    // "Back to Lineups" on the pre-game screen starts the pitchers and lineups over.
+    do {
+        ChooseStartingPitcher(HOME);
+        ChooseStartingPitcher(VISITORS);
+        SetUpLineup(HOME);
+        SetUpLineup(VISITORS);
+    } while (!RunSetUpScreens());
+    if (!m_ready) {
+        m_settingUp = false;
+        return;
     }
-    ComputeRecentForm();
 
     for (int team : {VISITORS, HOME}) {
         m_startingPitchers[team] = m_teams[team]->m_fielders[0];
@@ -95,11 +111,14 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_batter = FindLineupPlayer(*m_teams[VISITORS], 0);
     m_pitcher = m_startingPitchers[HOME];
     m_settingUp = false;
+    // ---- The crowd ----
+    ComputeAttendance();
     m_gameOver = false;
     if (g_league && g_league->m_generateGameLogs) {
         WriteLogLine("~");
         WriteHalfInningHeader(0);
     }
+    m_scoreboardTick = GetTickCount() + 4000;
 }
 
 void CGame::OpenGameLog() {

@@ -61,7 +61,7 @@ public:
     // Everything zero, false or null; the seams are the installed ones. A new game has
     // no teams: the set-up (or a test) puts them in.
     CGameState();
-    ~CGameState();
+    virtual ~CGameState();
     CGameState(const CGameState&) = delete;
     CGameState& operator=(const CGameState&) = delete;
 
@@ -268,6 +268,26 @@ public:
     // After every batter.
     void UpdateBullpenWarmUp();
     void CheckSimulationAlerts();
+
+    // ---- Out-of-town games, Simulate mode and the simulation alerts -----------------
+
+    // One pass of the loop for a game of the day played alongside a displayed game: nothing
+    // once the game is over; the player of the game and the decisions when it ends.
+    void PlayPlateAppearance();
+
+    // ---- Attendance, gate money and the exported result -----------------------------
+
+    // The crowd of the game (m_attendance) from the park and the home team's fans, record
+    // and ticket price; in the regular season also whether it is a sellout (m_sellout).
+    void ComputeAttendance();
+    // The money of a finished counting game when the league keeps finances: both
+    // organisations' share of salaries and income, and the home team's gate.
+    void BookGameFinances();
+    // EXPIMP\GAME<n>.EXP for the league's other copies (ExportResults.h): both teams,
+    // their organisations' players with this game's lines, and the result. Each team's
+    // player list becomes its whole organisation. Tells the user where it went, or that
+    // it could not be written; false then.
+    bool ExportResults();
 
     // ---- The computer manager: strategy, pinch hitting, pitching changes -----------
 
@@ -510,8 +530,21 @@ public:
     void CountMinorLeaguePitcherGame(CPlayer& pitcher, bool started);
 
 protected:
-    // One pass of the loop: the decisions, the running plays, the pitch and its end.
-    void PlayPass();
+    // One pass of the loop: the decisions, the running plays, the pitch and its end. An
+    // out-of-town pass asks the alignment even for a normal-defence pitch and runs the pitch
+    // events after a pitch-out too.
+    void PlayPass(bool outOfTown = false);
+
+    // Out-of-town games and the simulation alerts: what only the full game (CGame) holds.
+    // One batter for each of the day's other games.
+    virtual void AdvanceOtherGames() {}
+    // An alert switched this quick-simulated game to display: the park pictures and the
+    // players' file.
+    virtual void PrepareDisplayAfterAlert() {}
+    // Leaving Simulate mode: the game screen's background and a fresh game screen.
+    void ResumeDisplay();
+    // The user chose Simulate at a prompt: the computer manages both sides until the inning.
+    void EnterSimulateMode();
     // The offence's steal of second or third or double steal by the runners and the catcher.
     void ChooseSteal();
     // A hit of the current batter of kind 1..4 (the at-bat log entry of this at-bat).

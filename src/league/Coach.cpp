@@ -20,10 +20,14 @@ int64_t CoachOffset(int id) { return int64_t{id} * COACH_RECORD_SIZE; }
 
 CCoach::CCoach() { std::memset(static_cast<CCoachRecord*>(this), 0, sizeof(CCoachRecord)); }
 
-bool CCoach::Load(int id) {
+CRecordReader OpenCoachesForReading() { return CRecordReader(LeaguePath(COACHES_FILE)); }
+
+bool CCoach::Load(int id) { return Load(OpenCoachesForReading(), id); }
+
+bool CCoach::Load(const CRecordReader& coaches, int id) {
     if (!IsCoachId(id))
         return false;
-    return ReadRecord(LeaguePath(COACHES_FILE), CoachOffset(id), &Record(), sizeof(CCoachRecord));
+    return coaches.Read(CoachOffset(id), &Record(), sizeof(CCoachRecord));
 }
 
 bool CCoach::Save(int id) const {

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/files.h"
+
 constexpr int COACH_RECORD_SIZE = 124;
 constexpr int COACH_NAME_WIDTH = 15;
 // Coach ids are slot numbers 1..32,767; slot 0 holds the count.
@@ -111,6 +113,9 @@ public:
     // id outside that range or a record past the end of the file leaves the coach (or
     // the part not read) as it was. True when the whole record was read.
     bool Load(int id);
+    // The same from Coaches.dat held open by the caller (a team's staff in one open; see
+    // OpenCoachesForReading).
+    bool Load(const CRecordReader& coaches, int id);
     // Writes the record in place at 124 x id (the file is created when missing); the
     // count is not changed. For an id outside 1..32,767 nothing is written. On failure
     // shows "Could not save file :" with the path; false in both cases.
@@ -158,3 +163,6 @@ public:
 private:
     std::vector<std::unique_ptr<CCoach>> m_coaches;
 };
+
+// Coaches.dat of the current league, open for reading several coaches.
+CRecordReader OpenCoachesForReading();

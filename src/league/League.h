@@ -353,6 +353,11 @@ public:
     // One line of news/lhistory.txt, no header.
     void AppendLeagueHistory(const std::string& text);
 
+    // The season simulation's postseason bookkeeping: a series win for team 1..40 in its
+    // series of the current round, and league.dat written. Until the season simulation
+    // lands, league/PostseasonWinStandIn.cpp books the win and leaves the schedule alone.
+    void RecordPostseasonWin(int team);
+
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }

@@ -59,13 +59,14 @@ int CTeam::CountDisabledList() const { return CountFilledSlots(DISABLED_LIST_SLO
 
 void CTeam::LoadCoaches() {
     m_coaches.RemoveAll();
+    const CRecordReader coaches = OpenCoachesForReading();
     for (int job = 1; job <= TEAM_COACH_JOBS; ++job) {
         const int id = GetCoachId(job);
         if (id == 0)
             continue;
         // An id naming no stored coach (a damaged team record) adds nobody.
         auto coach = std::make_unique<CCoach>();
-        if (coach->Load(id))
+        if (coach->Load(coaches, id))
             m_coaches.Add(std::move(coach));
     }
 }

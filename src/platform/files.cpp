@@ -138,24 +138,35 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     return file;
 }
 
-bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size) {
-    if (offset < 0)
-        return false;
-    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+CRecordReader::CRecordReader(const std::string& path)
+    : m_fd(::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+CRecordReader::~CRecordReader() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
+    if (offset < 0 || m_fd < 0)
         return false;
     char* p = static_cast<char*>(data);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        const ssize_t n =
+            ::pread(m_fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     return done == size;
+}
+
+bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size) {
+    if (offset < 0)
+        return false;
+    return CRecordReader(path).Read(offset, data, size);
 }
 
 bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size) {

@@ -43,6 +43,22 @@ std::FILE* OpenFile(const std::string& path, const char* mode);
 // Reads size bytes at offset. A missing file or a short read leaves the bytes that
 // were not read unchanged; true only when the whole record was read.
 bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size);
+// A record file held open for several reads: one path resolution and one open for all of
+// them. A missing file reads nothing.
+class CRecordReader {
+public:
+    explicit CRecordReader(const std::string& path);
+    ~CRecordReader();
+    CRecordReader(const CRecordReader&) = delete;
+    CRecordReader& operator=(const CRecordReader&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    // As ReadRecord.
+    bool Read(int64_t offset, void* data, std::size_t size) const;
+
+private:
+    int m_fd = -1;
+};
 // Writes size bytes at offset without truncating the file; creates it when missing,
 // and zero-fills any gap past the old end. False when anything failed.
 bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size);

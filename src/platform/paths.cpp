@@ -109,8 +109,30 @@ std::string LeaguePath(const std::string& name) {
     return g_programFolder + g_leagueFolder + "/" + Slashes(name);
 }
 
+namespace {
+// No empty, "." or ".." component: the path as spelled is already in its resolved form.
+bool IsPlainPath(const std::string& spelled) {
+    std::size_t pos = !spelled.empty() && spelled[0] == '/' ? 1 : 0;
+    while (pos < spelled.size()) {
+        std::size_t next = spelled.find('/', pos);
+        if (next == std::string::npos)
+            next = spelled.size();
+        const std::size_t length = next - pos;
+        if (length == 0 || (length == 1 && spelled[pos] == '.') ||
+            (length == 2 && spelled[pos] == '.' && spelled[pos + 1] == '.'))
+            return false;
+        pos = next + 1;
+    }
+    return true;
+}
+} // namespace
+
 std::string ResolvePath(const std::string& path) {
     const std::string spelled = Slashes(path);
+    // Most paths are spelled as on disk: one lstat in place of one per component.
+    struct stat st {};
+    if (!spelled.empty() && spelled.back() != '/' && IsPlainPath(spelled) && lstat(spelled.c_str(), &st) == 0)
+        return spelled;
     std::string resolved;
     std::size_t pos = 0;
     if (!spelled.empty() && spelled[0] == '/') {

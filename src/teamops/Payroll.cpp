@@ -25,6 +25,7 @@ int ClampToInt(int64_t value) {
 // read into a fresh object, so a record that fails to load counts nothing.
 template <class F> void ForEachStaffCoach(const CTeam& team, F f) {
     int count = -1; // read once, when a job is filled
+    const CRecordReader coaches = OpenCoachesForReading();
     for (int job = 1; job <= TEAM_COACH_JOBS; ++job) {
         const int id = team.GetCoachId(job);
         if (id <= 0)
@@ -34,7 +35,7 @@ template <class F> void ForEachStaffCoach(const CTeam& team, F f) {
         if (id > count)
             continue;
         CCoach coach;
-        if (coach.Load(id))
+        if (coach.Load(coaches, id))
             f(coach);
     }
 }

@@ -187,17 +187,20 @@ CPlayer& CPlayState::AddBench(int team, int id, int position, int overallValue, 
 
 // ---- CEngineLeague -----------------------------------------------------------------------
 
-CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter) : m_league(2) {
+CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter, int teamCount) : m_league(teamCount) {
     m_leagueFolderPath = m_folder.Path() + "test.lg";
     CreateFolders(m_leagueFolderPath);
     SetLeagueTotals(*m_league);
     m_league->m_month = 5;
     m_league->m_seasonGames = 162;
     m_league->m_rosterLimit = 25;
-    for (int number = 1; number <= 2; ++number) {
+    m_teams.resize(static_cast<std::size_t>(teamCount));
+    for (int number = 1; number <= teamCount; ++number) {
         auto team = std::make_unique<CTeam>();
         team->m_number = static_cast<uint8_t>(number);
-        team->SetName(number == VISITING_TEAM ? "Visitors" : "Homers");
+        team->SetName(number == VISITING_TEAM ? "Visitors"
+                      : number == HOME_TEAM   ? "Homers"
+                                              : "Team " + std::to_string(number));
         team->m_usesDesignatedHitter = number == HOME_TEAM && homeUsesDesignatedHitter ? 1 : 0;
         team->m_rotationSize = 5;
         team->m_nextStarter = 1;
@@ -261,7 +264,7 @@ CEngineLeague::CEngineLeague(bool homeUsesDesignatedHitter) : m_league(2) {
 CPlayer& CEngineLeague::Player(int number, int index) { return *g_allPlayers[Id(number, index) - 1]; }
 
 void CEngineLeague::Write() {
-    for (int number = 1; number <= 2; ++number)
+    for (int number = 1; number <= static_cast<int>(m_teams.size()); ++number)
         ASSERT_TRUE(Team(number).Save(number));
     ASSERT_TRUE(SaveAllPlayers());
     ASSERT_TRUE(WritePlayerCount(static_cast<int>(g_allPlayers.size())));

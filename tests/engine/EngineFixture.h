@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "league/Player.h"
@@ -65,9 +66,10 @@ public:
     static constexpr int HOME_TEAM = 2;
     static constexpr int ROSTER = 25;
 
-    explicit CEngineLeague(bool homeUsesDesignatedHitter = false);
+    // More teams than two (numbers 3.. named "Team <n>") for the day's other games.
+    explicit CEngineLeague(bool homeUsesDesignatedHitter = false, int teamCount = 2);
 
-    // The in-memory team record the fixture writes (number 1 or 2).
+    // The in-memory team record the fixture writes (number 1..team count).
     CTeam& Team(int number) { return *m_teams[number - 1]; }
     // The player of a team's roster index.
     CPlayer& Player(int number, int index);
@@ -83,6 +85,6 @@ private:
     CTempProgramFolder m_folder;
     CTestLeague m_league;
     CTestPlayers m_players;
-    std::unique_ptr<CTeam> m_teams[2];
+    std::vector<std::unique_ptr<CTeam>> m_teams;
     std::string m_leagueFolderPath;
 };

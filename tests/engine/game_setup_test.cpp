@@ -260,8 +260,13 @@ TEST_F(GameSetUpTest, NoRestDaysInThePostseason) {
     randomtest::RecordRanges();
     auto game = league.NewGame();
     ASSERT_TRUE(game->m_ready);
-    // No rest roll: the only draws are the pitch limits' (two of 10 for each pitcher).
-    for (int n : randomtest::TakeRequestedRanges())
+    // No rest roll: the only draws are the pitch limits' (two of 10 for each pitcher) and
+    // last the postseason crowd's.
+    std::vector<int> ranges = randomtest::TakeRequestedRanges();
+    ASSERT_FALSE(ranges.empty());
+    EXPECT_EQ(ranges.back(), 100);
+    ranges.pop_back();
+    for (int n : ranges)
         EXPECT_EQ(n, 10);
     EXPECT_FALSE(IsPlayerInLineup(league.Id(V, 21), game->m_teams[VISITORS].get()));
     EXPECT_TRUE(game->m_postseasonGame);

@@ -38,6 +38,17 @@ TEST(Paths, ExactNameWinsThenSortedOrder) {
     EXPECT_EQ(ResolvePath(dir / "bOx/a"), dir / "BOX/a");
 }
 
+TEST(Paths, DoubledSlashesAndDotComponentsResolveAsBefore) {
+    CTempFolder dir;
+    dir.WriteFile("league/players.dat", "x");
+    // These forms go through the component walk even when the file exists as spelled.
+    EXPECT_EQ(ResolvePath(dir / "league//players.dat"), dir / "league/players.dat");
+    EXPECT_EQ(ResolvePath(dir / "League/./Players.dat"), dir / "league/./players.dat");
+    EXPECT_EQ(ResolvePath(dir / "league/../league/players.dat"), dir / "league/../league/players.dat");
+    EXPECT_EQ(ResolvePath(dir / "league/"), dir / "league/");
+    EXPECT_EQ(ResolvePath(dir / "league/players.dat"), dir / "league/players.dat");
+}
+
 TEST(Paths, WritingTheOtherSpellingWritesTheSameFile) {
     CTempFolder dir;
     dir.WriteFile("players.dat", "old");
