@@ -1,7 +1,7 @@
 // Figures of the game engine: how many quick-simulated games it plays a second, and the
 // batting those games produce next to the batting of the league's own totals.
 //
-//   quick_games [games] [seed] [league folder]
+//   quick_games [games] [seed] [league folder] [--minors]
 //
 // Plays that many seeded counting games (default 2,000, seed 1), each constructed, played
 // and deleted as the season simulation does it during a bulk simulation, cycling through
@@ -17,6 +17,10 @@
 // the per-game figures scale the league's rates per plate appearance by the games' plate
 // appearances per team and game. Last come the managers' figures: relievers and pinch
 // hitters per team and game, and the share of games with a winning and a losing pitcher.
+//
+// "Simulate Minors" is off unless --minors is given: then every game is followed by the
+// three minor-league games of its two organisations, as the season simulation plays them,
+// and games_per_second counts major-league games with their farm games.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -212,6 +216,18 @@ CBattingFigures LeagueFigures(const CLeague& league, double plateAppearancesPerT
 } // namespace
 
 int main(int argc, char** argv) {
+    // ---- Minor-league games: the --minors switch, anywhere among the arguments ----
+    bool simulateMinors = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::string(argv[i]) == "--minors")
+            simulateMinors = true;
+        else
+            args.push_back(argv[i]);
+    }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
+
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : DEFAULT_GAMES;
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const char* leagueFolder = argc > 3 ? argv[3] : nullptr;
@@ -221,6 +237,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quick_games: no league with two teams and players to play\n");
         return 1;
     }
+    g_league->m_simulateMinors = simulateMinors ? 1 : 0;
     std::vector<CPlayerRecord> records;
     records.reserve(g_allPlayers.size());
     for (const auto& player : g_allPlayers)
@@ -283,6 +300,7 @@ int main(int argc, char** argv) {
     f.strikeoutsPerPa = Ratio(t.strikeouts, t.plateAppearances);
     f.walksPerPa = Ratio(t.walks, t.plateAppearances);
 
+    std::printf("simulate_minors: %s\n", simulateMinors ? "on" : "off");
     std::printf("games_per_second: %d\n", RoundToInt(played / seconds));
     Print("", f);
     Print("league_", LeagueFigures(*g_league, t.plateAppearances / teamGames));

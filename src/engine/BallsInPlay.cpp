@@ -299,7 +299,9 @@ void CGameState::ResolveBallInPlay() {
     m_playDifficulty = difficulty;
 
     // The winning run on third: the infield plays for the out at first.
-    if (m_outs == 0 && m_runnerOnThird != nullptr && m_inning >= 9 && IsTied() && m_battingTeam == HOME) {
+    // (A farm game has no such rule.)
+    if (!IsMinorLeague() && m_outs == 0 && m_runnerOnThird != nullptr && m_inning >= 9 && IsTied() &&
+        m_battingTeam == HOME) {
         PlayGroundOut();
         return;
     }

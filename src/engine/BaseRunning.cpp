@@ -13,23 +13,23 @@
 #include "ui/drawing.h"
 
 namespace {
-// The catcher's season line as catcher.
-CFieldingLine* CatcherLine(CPlayer* catcher) {
-    return catcher != nullptr ? &catcher->m_fielding[2] : nullptr;
+// The catcher's season line as catcher; none in a farm game, which keeps no fielding lines.
+CFieldingLine* CatcherLine(const CGameState& game, CPlayer* catcher) {
+    return catcher != nullptr && !game.IsMinorLeague() ? &catcher->m_fielding[2] : nullptr;
 }
 
-void CountStealAttempt(CPlayer* catcher) {
-    if (CFieldingLine* line = CatcherLine(catcher); line != nullptr && !IsPostseasonGame())
+void CountStealAttempt(const CGameState& game, CPlayer* catcher) {
+    if (CFieldingLine* line = CatcherLine(game, catcher); line != nullptr && !IsPostseasonGame())
         CountUp(line->m_stealAttempts);
 }
 
-void CountRunnerThrownOut(CPlayer* catcher) {
-    if (CFieldingLine* line = CatcherLine(catcher); line != nullptr && !IsPostseasonGame())
+void CountRunnerThrownOut(const CGameState& game, CPlayer* catcher) {
+    if (CFieldingLine* line = CatcherLine(game, catcher); line != nullptr && !IsPostseasonGame())
         CountUp(line->m_runnersThrownOut);
 }
 
-void UpdateThrownOutPct(CPlayer* catcher) {
-    if (CFieldingLine* line = CatcherLine(catcher))
+void UpdateThrownOutPct(const CGameState& game, CPlayer* catcher) {
+    if (CFieldingLine* line = CatcherLine(game, catcher))
         line->m_thrownOutPct = line->m_stealAttempts != 0
                                    ? static_cast<double>(line->m_runnersThrownOut) / line->m_stealAttempts
                                    : 0.0;
@@ -116,7 +116,8 @@ void CGameState::StopForInjury(int code, void (CGameState::*replace)()) {
 void CGameState::SendRunnerHome(bool tagUp) {
     CPlayer* runner = m_runnerOnThird;
     // The winning run has already scored on the play: nobody is sent.
-    const bool decided = m_inning >= 9 && m_battingTeam == HOME &&
+    // A farm game sends him all the same.
+    const bool decided = !IsMinorLeague() && m_inning >= 9 && m_battingTeam == HOME &&
                          m_runs[HOME] - m_runs[VISITORS] + static_cast<int>(m_scoringLog.size()) > 0;
     if (runner == nullptr || decided || !AskSendRunner(3, tagUp))
         return;
@@ -309,18 +310,28 @@ void CGameState::BookRunsWithoutRbi(bool unearned) {
 }
 
 bool CGameState::DrawStealPitchIsStrike(bool pitchOut) {
+    // Farm rule: a ball above 69, at any count; the pitch waits for the deciding count.
+    if (IsMinorLeague())
+        return RandomInt(100) <= 69;
     m_extraBalls = 0;
     m_extraStrikes = 0;
     const int u = pitchOut ? 100 : RandomInt(100);
     return m_balls >= 3 || u <= 64;
 }
 
-void CGameState::CountStealPitch(bool strike) { AddPitchesToCount(strike ? 0 : 1, strike ? 1 : 0); }
+void CGameState::CountStealPitch(bool strike) {
+    if (IsMinorLeague()) {
+        (strike ? m_extraStrikes : m_extraBalls) = 1;
+        return;
+    }
+    AddPitchesToCount(strike ? 0 : 1, strike ? 1 : 0);
+}
 
 bool CGameState::StealSecond() {
     CPlayer* runner = m_runnerOnFirst;
     const bool hitAndRun = m_offensiveStrategy == STRAT_HIT_AND_RUN;
-    if (runner == nullptr || m_runnerOnSecond != nullptr || (m_stealMark && !hitAndRun))
+    // Farm rule: one steal attempt per plate appearance, also under a hit-and-run.
+    if (runner == nullptr || m_runnerOnSecond != nullptr || (m_stealMark && (!hitAndRun || IsMinorLeague())))
         return false;
     const bool humanOffense = m_humanControl[CONTROL_OFFENSE * 2 + m_battingTeam] != 0;
     m_movingRunner = runner;
@@ -350,9 +361,10 @@ bool CGameState::StealSecond() {
     }
 
     CPlayer* catcher = GetFielder(POSITION_CATCHER);
-    CountStealAttempt(catcher);
+    CountStealAttempt(*this, catcher);
     const int e = catcher != nullptr ? RoundToInt(FieldingPctOf(*catcher, POSITION_CATCHER) * 100) : 100;
-    if (RandomInt(100) >= e - 3) {
+    // Farm rule: the catcher's clean throw needs 4 under his value (3 in the league).
+    if (RandomInt(100) >= e - (IsMinorLeague() ? 4 : 3)) {
         // The catcher throws the ball away: the runner goes on to third.
         CreditRunnerEvent(0, 1, 0, runner);
         CreditFielderEvent(POSITION_CATCHER, 0, 0, 1, 0);
@@ -381,7 +393,7 @@ bool CGameState::StealSecond() {
             m_runnerOnFirst = nullptr;
             m_runnerOnSecond = runner;
         } else {
-            CountRunnerThrownOut(catcher);
+            CountRunnerThrownOut(*this, catcher);
             CreditRunnerEvent(0, 0, 1, runner);
             CreditFielderEvent(POSITION_CATCHER, 1, 0, 0, 0);
             CreditFielderEvent(cover, 0, 1, 0, 0);
@@ -393,7 +405,7 @@ bool CGameState::StealSecond() {
             m_runnerOnFirst = nullptr;
         }
     }
-    UpdateThrownOutPct(catcher);
+    UpdateThrownOutPct(*this, catcher);
     CountStealPitch(strike);
     return true;
 }
@@ -401,14 +413,15 @@ bool CGameState::StealSecond() {
 bool CGameState::StealThird(bool doubleSteal) {
     CPlayer* runner = m_runnerOnSecond;
     const bool hitAndRun = m_offensiveStrategy == STRAT_HIT_AND_RUN;
-    if (runner == nullptr || m_runnerOnThird != nullptr || (m_stealMark && !hitAndRun) ||
+    if (runner == nullptr || m_runnerOnThird != nullptr || (m_stealMark && (!hitAndRun || IsMinorLeague())) ||
         (doubleSteal && m_runnerOnFirst == nullptr))
         return false;
     const bool humanOffense = m_humanControl[CONTROL_OFFENSE * 2 + m_battingTeam] != 0;
     m_movingRunner = runner;
     const bool strike = DrawStealPitchIsStrike(m_pitchingStrategy == STRAT_PITCH_OUT);
 
-    const int v = hitAndRun || doubleSteal ? -150 : RandomInt(150);
+    // Farm rule: the lead runner of a double steal needs his jump like any steal of third.
+    const int v = hitAndRun || (doubleSteal && !IsMinorLeague()) ? -150 : RandomInt(150);
     if (SpeedOf(runner) * 5 < v) {
         m_stealMark = 1;
         if (humanOffense)
@@ -419,7 +432,7 @@ bool CGameState::StealThird(bool doubleSteal) {
 
     CPlayer* trailer = doubleSteal ? m_runnerOnFirst : nullptr;
     CPlayer* catcher = GetFielder(POSITION_CATCHER);
-    CountStealAttempt(catcher);
+    CountStealAttempt(*this, catcher);
     const int d3 = doubleSteal ? 1 : 0;
     if (RandomInt(100) <= 5) {
         // The catcher throws the ball away: the runner comes home.
@@ -464,7 +477,7 @@ bool CGameState::StealThird(bool doubleSteal) {
             Announce(MakeEventCode(EV_STEAL_THIRD, 2, 0, d3));
             m_runnerOnSecond = nullptr;
             CreditRunnerEvent(0, 0, 1, runner);
-            CountRunnerThrownOut(catcher);
+            CountRunnerThrownOut(*this, catcher);
             CreditFielderEvent(POSITION_CATCHER, 1, 0, 0, 0);
             CreditFielderEvent(POSITION_THIRD_BASE, 0, 1, 0, 0);
             ++m_outs;
@@ -472,18 +485,23 @@ bool CGameState::StealThird(bool doubleSteal) {
             if (trailer != nullptr) {
                 m_runnerOnFirst = nullptr;
                 m_runnerOnSecond = trailer;
+                // Farm rule: the trailing runner still steals second.
+                if (IsMinorLeague())
+                    CreditRunnerEvent(0, 1, 0, trailer);
             }
             if (m_outs >= 3)
                 m_batterStaysUp = 1;
         }
     }
-    UpdateThrownOutPct(catcher);
+    UpdateThrownOutPct(*this, catcher);
     CountStealPitch(strike);
     return true;
 }
 
 int CGameState::HitAndRun() {
-    m_stealMark = 0;
+    // Farm rule: the steal mark stands, so no second attempt follows a first one.
+    if (!IsMinorLeague())
+        m_stealMark = 0;
     const uint8_t* grades = m_batter != nullptr ? m_batter->m_battingDisplayGrades : nullptr;
     const int contact = grades != nullptr ? grades[6] * 5 + 10 + grades[10] * 5 : 0;
     if (RandomInt(100) < contact) {
@@ -491,7 +509,9 @@ int CGameState::HitAndRun() {
         return 0;
     }
     m_hitAndRunMissed = 1;
-    if (m_runnerOnSecond != nullptr && m_runnerOnThird != nullptr) {
+    // Farm rule: any runner on third is caught off the base, and the miss adds no strike.
+    const bool minor = IsMinorLeague();
+    if (m_runnerOnThird != nullptr && (m_runnerOnSecond != nullptr || minor)) {
         // The runner on third is caught off the base.
         CreditFielderEvent(POSITION_CATCHER, 0, 1, 0, 0);
         CreditFielderEvent(POSITION_PITCHER, 1, 0, 0, 0);
@@ -505,7 +525,8 @@ int CGameState::HitAndRun() {
         m_runnerOnThird = m_runnerOnSecond;
         m_runnerOnSecond = m_runnerOnFirst;
         m_runnerOnFirst = nullptr;
-        AddPitchesToCount(0, 1);
+        if (!minor)
+            AddPitchesToCount(0, 1);
         return 1;
     }
     if (m_runnerOnFirst != nullptr && m_runnerOnSecond == nullptr) {
@@ -520,13 +541,19 @@ int CGameState::HitAndRun() {
 }
 
 bool CGameState::TryPitchEvent(int kind) {
-    if (AreBasesEmpty() || m_balls >= 3 || m_pitcher == nullptr)
+    // Farm rule: tried at three balls too; the event's ball never makes ball four.
+    const bool minor = IsMinorLeague();
+    if (AreBasesEmpty() || (m_balls >= 3 && !minor) || m_pitcher == nullptr)
         return false;
     CPlayer& pitcher = *m_pitcher;
     DeriveRatingLines(pitcher, true, false, m_park.get());
     const CPitchingLine& line = pitcher.m_recentPitching;
     // The count of the pitches before it; the ball in the dirt never makes ball four.
-    auto buildCount = [this](bool lowerThreeBalls) {
+    auto buildCount = [this, minor](bool lowerThreeBalls) {
+        if (minor) {
+            DrawMinorLeaguePitchEventCount(lowerThreeBalls);
+            return;
+        }
         BuildPitchCount(8);
         if (lowerThreeBalls && m_balls >= 3)
             m_balls = 2;
@@ -539,19 +566,22 @@ bool CGameState::TryPitchEvent(int kind) {
             DrawLineScore();
         CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, &pitcher);
         Announce(MakeEventCode(EV_WILD_PITCH));
-        AddPitchesToCount(1, 0);
+        if (!minor)
+            AddPitchesToCount(1, 0);
     } else if (kind == 1) {
         CPlayer* catcher = GetFielder(POSITION_CATCHER);
         if (catcher == nullptr || RandomInt(450) > catcher->m_defense[10])
             return false;
         buildCount(true);
-        if (!IsPostseasonGame())
+        if (!IsPostseasonGame() && !minor)
             CountUp(catcher->m_fielding[2].m_passedBalls);
         ++catcher->m_gamePassedBalls;
         Announce(MakeEventCode(EV_PASSED_BALL));
-        AddPitchesToCount(1, 0);
-        m_extraBalls = m_balls;
-        m_extraStrikes = m_strikes;
+        if (!minor) {
+            AddPitchesToCount(1, 0);
+            m_extraBalls = m_balls;
+            m_extraStrikes = m_strikes;
+        }
     } else if (kind == 2) {
         if (RandomInt(line.m_battersFaced) > line.m_balks)
             return false;

@@ -39,12 +39,25 @@ bool CGameState::ResolveBunt(int kind) {
     if (m_balls == 0 && m_strikes == 0) {
         m_extraBalls = RandomInt(2) - 1;
         m_extraStrikes = RandomInt(2) - 1;
-        AddPitchesToCount(m_extraBalls, m_extraStrikes);
+        if (IsMinorLeague()) {
+            // Farm rule: the short count goes straight into the count and the pitcher's pitches.
+            m_balls = m_extraBalls;
+            m_strikes = m_extraStrikes;
+            if (m_pitcher != nullptr) {
+                m_pitcher->m_gamePitches =
+                    static_cast<uint16_t>(m_pitcher->m_gamePitches + m_balls + m_strikes);
+                m_pitcher->m_gameStrikes = static_cast<uint16_t>(m_pitcher->m_gameStrikes + m_strikes);
+            }
+        } else {
+            AddPitchesToCount(m_extraBalls, m_extraStrikes);
+        }
     }
     if (!m_quickSim)
         DrawLineScore();
 
-    if (m_strikes == 2 && kind != BUNT_SQUEEZE && RandomInt(100) > 30 + 5 * sacrificeBunt) {
+    // Farm rule: a two-strike bunt is never a strikeout.
+    if (!IsMinorLeague() && m_strikes == 2 && kind != BUNT_SQUEEZE &&
+        RandomInt(100) > 30 + 5 * sacrificeBunt) {
         // Bunted foul with two strikes: a strikeout.
         Announce(MakeEventCode(EV_BUNT_FOUL_STRIKEOUT));
         CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);
@@ -72,8 +85,8 @@ bool CGameState::ResolveBunt(int kind) {
             s += 10;
             g += 5;
         }
-        if (m_strikes < 2 && RandomInt(100) > 30 + 8 * sacrificeBunt) {
-            AddPitchesToCount(0, 2);
+        if ((m_strikes < 2 || IsMinorLeague()) && RandomInt(100) > 30 + 8 * sacrificeBunt) {
+            FoulBuntToTwoStrikes();
             Announce(MakeEventCode(EV_BUNT_FOULED_TWICE));
             m_runningPlayEnded = 1;
             return true;
@@ -99,7 +112,7 @@ bool CGameState::ResolveBunt(int kind) {
             ++m_outs;
             CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
             CreditPitcherEvent(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
-            AddPitchesToCount(0, 1);
+            AddBuntPitch();
             return true;
         }
         m_throwReceiver = fielder == POSITION_FIRST_BASE ? POSITION_SECOND_BASE
@@ -123,7 +136,7 @@ bool CGameState::ResolveBunt(int kind) {
             CreditPitcherEvent(1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
             ++m_hits[m_battingTeam];
         }
-        AddPitchesToCount(0, 1);
+        AddBuntPitch();
         BookRunsOfPlay();
         return true;
     }
@@ -135,11 +148,12 @@ bool CGameState::ResolveBunt(int kind) {
                 3 * DefenseOf(GetFielder(fielder), fielder);
         if (IsCorner(fielder) && !cornersIn && !infieldIn)
             s += 20;
-        if (m_strikes < 2 && RandomInt(100) > 30 + 7 * sacrificeBunt) {
-            AddPitchesToCount(0, 2);
+        if ((m_strikes < 2 || IsMinorLeague()) && RandomInt(100) > 30 + 7 * sacrificeBunt) {
+            FoulBuntToTwoStrikes();
             Announce(MakeEventCode(EV_BUNT_FOULED_TWICE));
             m_runningPlayEnded = 1;
-            AddPitchesToCount(0, 1);
+            if (!IsMinorLeague())
+                AddPitchesToCount(0, 1);
             return true;
         }
         m_ballFielder = fielder;
@@ -153,7 +167,7 @@ bool CGameState::ResolveBunt(int kind) {
             ++m_outs;
             if (m_outs < 3)
                 AdvanceRunnerFromFirst(1);
-            AddPitchesToCount(0, 1);
+            AddBuntPitch();
         } else {
             Announce(MakeEventCode(EV_BUNT_FOR_HIT));
             CreditBatterEvent(1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -193,7 +207,7 @@ bool CGameState::ResolveBunt(int kind) {
             AdvanceRunnerFromFirst(1);
             m_runningPlayEnded = 1;
         }
-        AddPitchesToCount(0, 1);
+        AddBuntPitch();
         return true;
     }
     m_ballFielder = fielder;
@@ -212,7 +226,7 @@ bool CGameState::ResolveBunt(int kind) {
             AdvanceRunnerFromFirst(1);
         }
         m_runnerOnFirst = batter;
-        AddPitchesToCount(0, 1);
+        AddBuntPitch();
         return true;
     }
     Announce(MakeEventCode(EV_SQUEEZE));
@@ -232,21 +246,40 @@ bool CGameState::ResolveBunt(int kind) {
     return true;
 }
 
+void CGameState::FoulBuntToTwoStrikes() {
+    if (IsMinorLeague()) {
+        // Farm rule: the fouls leave the count at two strikes, counted with the deciding count.
+        m_extraStrikes = 2;
+        m_strikes = 2;
+    } else {
+        AddPitchesToCount(0, 2);
+    }
+}
+
+void CGameState::AddBuntPitch() {
+    // Farm rule: the bunt pitch is not counted; the short count already was.
+    if (!IsMinorLeague())
+        AddPitchesToCount(0, 1);
+}
+
 void CGameState::ResolveStrikeout() {
     ++m_strikeoutsThisInning;
     CPlayer* batter = m_batter;
     const bool firstAndThirdEmpty = m_runnerOnFirst == nullptr && m_runnerOnThird == nullptr;
-    if (RandomInt(600) == 1 && firstAndThirdEmpty && m_balls < 3) {
+    // Farm rule: dropped third strikes are rarer (1 in 900 reaches, 1 in 500 thrown out).
+    const bool minor = IsMinorLeague();
+    if (RandomInt(minor ? 900 : 600) == 1 && firstAndThirdEmpty && m_balls < 3) {
         // The third strike gets away and the batter reaches first.
         m_calledThirdStrike = 0;
         Announce(MakeEventCode(EV_STRIKEOUT, 0, 0, 0, 1));
         AdvanceRunnerFromSecond(1);
         m_runnerOnFirst = batter;
-        if (CPlayer* catcher = GetFielder(POSITION_CATCHER); catcher != nullptr && !IsPostseasonGame())
+        if (CPlayer* catcher = GetFielder(POSITION_CATCHER);
+            catcher != nullptr && !IsPostseasonGame() && !minor)
             CountUp(catcher->m_fielding[2].m_passedBalls);
         return;
     }
-    if (RandomInt(200) == 1 && m_outs < 2 && firstAndThirdEmpty && m_balls < 3) {
+    if (RandomInt(minor ? 500 : 200) == 1 && m_outs < 2 && firstAndThirdEmpty && m_balls < 3) {
         // Dropped, and the catcher throws him out at first.
         m_calledThirdStrike = 0;
         Announce(MakeEventCode(EV_STRIKEOUT, 0, 0, 0, 2));
@@ -256,8 +289,14 @@ void CGameState::ResolveStrikeout() {
         CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
         return;
     }
-    m_ejectedFlag = RandomInt(300) == 1 && batter != nullptr && !batter->m_isPitcher ? 1 : 0;
-    m_calledThirdStrike = RandomInt(10) >= 8 && !m_ejectedFlag ? 1 : 0;
+    if (minor) {
+        // Farm rule: no called third strike and no ejection.
+        m_ejectedFlag = 0;
+        m_calledThirdStrike = 0;
+    } else {
+        m_ejectedFlag = RandomInt(300) == 1 && batter != nullptr && !batter->m_isPitcher ? 1 : 0;
+        m_calledThirdStrike = RandomInt(10) >= 8 && !m_ejectedFlag ? 1 : 0;
+    }
     Announce(MakeEventCode(EV_STRIKEOUT));
     CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0);
     CreditPitcherEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, m_pitcher);

@@ -55,7 +55,8 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
             m_throwTarget = 3;
         else if (base == 2)
             m_throwTarget = 2;
-        int chance = 1027 - rating;
+        // Farm rule: infielders err on 1019 - p instead of 1027 - p.
+        int chance = (IsMinorLeague() ? 1019 : 1027) - rating;
         if (position == POSITION_FIRST_BASE)
             chance = RoundToInt(1.6 * chance);
         else if (position == POSITION_SECOND_BASE)
@@ -86,7 +87,14 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
 
     if (!noThrow) {
         // An outfielder's throw after a hit or a catch.
-        int chance = std::clamp(20 * (1000 - rating), 100, 700);
+        int chance;
+        if (IsMinorLeague()) {
+            // Farm rule: 320 over the fielding percentage, 150 for a fielder rated 0.
+            const double pct = FieldingPctOf(*fielder, position);
+            chance = pct > 0.0 ? RoundToInt(320.0 / pct) : 150;
+        } else {
+            chance = std::clamp(20 * (1000 - rating), 100, 700);
+        }
         if (position == POSITION_CENTER_FIELD)
             chance -= 60;
         if (RandomInt(1000) > chance)
@@ -107,9 +115,10 @@ bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
     }
 
     // A fly ball: a sure-handed outfielder drops one only on the coin's chance of 2.
-    int chance = 990 - rating;
+    // Farm rule: 996 - p, and the coin's chance is 1.
+    int chance = (IsMinorLeague() ? 996 : 990) - rating;
     if (chance < 1 && CoinFlip())
-        chance = 2;
+        chance = IsMinorLeague() ? 1 : 2;
     if (RandomInt(1000) > chance)
         return false;
     const bool gotAway = CoinFlip() && CoinFlip();

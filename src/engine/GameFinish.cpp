@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/Game.h"
+#include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
@@ -102,11 +103,11 @@ CGame::~CGame() {
     m_currentBoxLine.reset();
 
     // ---- The minor-league games of both organisations ----
-    if (g_league && g_league->m_simulateMinors && counting && !postseason && m_gameOver) {
+    if (ShouldPlayMinorLeagueGames(m_gameOver, m_nonCounting)) {
         if (!m_quickSim)
             g_leagueUi->ShowPleaseWait("SIMULATING MINOR LEAGUE");
-        // The AAA, AA and A games between the two organisations (m_teamNumbers) are played
-        // here, with the same home team.
+        // The AAA, AA and A games between the two organisations, with the same home team.
+        PlayMinorLeagueGames(m_teamNumbers[HOME], m_teamNumbers[VISITORS]);
     }
 
     // ---- Out-of-town games: completed with this game, or reset when it did not end.

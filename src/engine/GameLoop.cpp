@@ -163,7 +163,8 @@ void CGameState::PlayPass(bool outOfTown) {
             break;
         }
     }
-    if (!outOfTown)
+    // A farm game keeps the steal mark until the plate appearance ends.
+    if (!outOfTown && !IsMinorLeague())
         m_stealMark = 0;
     const bool pitchEvents = outOfTown ? m_pitchingStrategy != STRAT_INTENTIONAL_WALK
                                        : m_pitchingStrategy != STRAT_PITCH_OUT &&
@@ -281,7 +282,7 @@ void CGameState::EndPlateAppearance() {
                 RepairDefense();
             MakeLateDefensiveReplacements(m_fieldingTeam);
         }
-        if (g_league && g_league->m_generateGameLogs)
+        if (g_league && g_league->m_generateGameLogs && !IsMinorLeague())
             WriteHalfInningHeader(m_battingTeam == VISITORS ? 0 : 1);
     }
 
@@ -299,6 +300,9 @@ void CGameState::EndPlateAppearance() {
     m_playDifficulty = 0;
     m_commentaryShown = false;
 
+    // A farm game has no bullpen to watch and nobody to alert.
+    if (IsMinorLeague())
+        return;
     UpdateBullpenWarmUp();
     CheckSimulationAlerts();
 }

@@ -10,31 +10,26 @@ namespace {
 template <typename T> void AddTo(T& counter, int delta) { counter = static_cast<T>(counter + delta); }
 } // namespace
 
-void CGameStatistics::CreditBatterEvent(CGameState& game, const CBatterCredit& credit) {
-    if (game.m_batter != nullptr) {
-        CBattingLine& line = game.m_batter->m_gameBatting;
-        AddTo(line.m_plateAppearances, credit.plateAppearances);
-        AddTo(line.m_atBats, credit.atBats);
-        AddTo(line.m_hits, credit.hits);
-        AddTo(line.m_doubles, credit.doubles);
-        AddTo(line.m_triples, credit.triples);
-        AddTo(line.m_homeRuns, credit.homeRuns);
-        AddTo(line.m_totalBases,
-              credit.singles + 2 * credit.doubles + 3 * credit.triples + 4 * credit.homeRuns);
-        AddTo(line.m_rbi, credit.rbi);
-        AddTo(line.m_walks, credit.walks);
-        AddTo(line.m_strikeouts, credit.strikeouts);
-        AddTo(line.m_hitByPitch, credit.hitByPitch);
-        AddTo(line.m_sacHits, credit.sacrificeHits);
-        AddTo(line.m_sacFlies, credit.sacrificeFlies);
-    }
-    game.m_hitsByInning[game.InningRow()][game.m_battingTeam] += credit.hits;
+void AddBatterCredit(CBattingLine& line, const CBatterCredit& credit) {
+    AddTo(line.m_plateAppearances, credit.plateAppearances);
+    AddTo(line.m_atBats, credit.atBats);
+    AddTo(line.m_hits, credit.hits);
+    AddTo(line.m_doubles, credit.doubles);
+    AddTo(line.m_triples, credit.triples);
+    AddTo(line.m_homeRuns, credit.homeRuns);
+    AddTo(line.m_totalBases, credit.singles + 2 * credit.doubles + 3 * credit.triples + 4 * credit.homeRuns);
+    AddTo(line.m_rbi, credit.rbi);
+    AddTo(line.m_walks, credit.walks);
+    AddTo(line.m_strikeouts, credit.strikeouts);
+    AddTo(line.m_hitByPitch, credit.hitByPitch);
+    AddTo(line.m_sacHits, credit.sacrificeHits);
+    AddTo(line.m_sacFlies, credit.sacrificeFlies);
 }
 
-void CGameStatistics::CreditPitcherEvent(CGameState&, const CPitcherCredit& credit, CPlayer& pitcher) {
-    CPitchingLine& line = pitcher.m_gamePitching;
+void AddPitcherCredit(CPitchingLine& line, const CPitcherCredit& credit) {
     AddTo(line.m_battersFaced, credit.battersFaced);
     AddTo(line.m_atBats, credit.atBats);
+    // Three thirds carry into an inning; no out is lost.
     const int thirds = line.m_thirds + credit.outs;
     AddTo(line.m_innings, thirds / 3);
     line.m_thirds = static_cast<uint8_t>(thirds % 3);
@@ -49,6 +44,16 @@ void CGameStatistics::CreditPitcherEvent(CGameState&, const CPitcherCredit& cred
     AddTo(line.m_hitBatsmen, credit.hitBatsmen);
     AddTo(line.m_wildPitches, credit.wildPitches);
     AddTo(line.m_balks, credit.balks);
+}
+
+void CGameStatistics::CreditBatterEvent(CGameState& game, const CBatterCredit& credit) {
+    if (game.m_batter != nullptr)
+        AddBatterCredit(game.m_batter->m_gameBatting, credit);
+    game.m_hitsByInning[game.InningRow()][game.m_battingTeam] += credit.hits;
+}
+
+void CGameStatistics::CreditPitcherEvent(CGameState&, const CPitcherCredit& credit, CPlayer& pitcher) {
+    AddPitcherCredit(pitcher.m_gamePitching, credit);
 }
 
 void CGameStatistics::CreditRunnerEvent(CGameState&, int runs, int stolenBases, int caughtStealing,

@@ -52,6 +52,14 @@ struct CPitcherCredit {
     int balks = 0;
 };
 
+struct CBattingLine;
+struct CPitchingLine;
+
+// The counters of an event added to a batting or pitching line (totals bases from the hits;
+// three thirds carried into an inning; a counter of -1 takes one back).
+void AddBatterCredit(CBattingLine& line, const CBatterCredit& credit);
+void AddPitcherCredit(CPitchingLine& line, const CPitcherCredit& credit);
+
 // Statistics: every play is credited at once to the players' lines. The base class is the
 // engine's minimal bookkeeping: the current-game batting and pitching lines (three outs
 // carried into an inning), the line score's hits and errors by inning; the end-of-game

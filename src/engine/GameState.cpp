@@ -164,9 +164,9 @@ void CGameState::AddPitchesToCount(int balls, int strikes) {
     }
 }
 
-void CGameState::BuildPitchCount(int outcome) {
-    int balls = 0;
-    int strikes = 0;
+void CGameState::DrawPitchCount(int outcome, int shortCountBelow, int& balls, int& strikes) {
+    balls = 0;
+    strikes = 0;
     if (outcome == OUTCOME_WALK) {
         balls = 3;
         const int u = RandomInt(100);
@@ -176,7 +176,7 @@ void CGameState::BuildPitchCount(int outcome) {
         const int u = RandomInt(100);
         balls = u < 25 ? 0 : u < 60 ? 1 : u < 85 ? 2 : 3;
     } else {
-        if (RandomInt(100) < 65) {
+        if (RandomInt(100) < shortCountBelow) {
             balls = RandomInt(4) - 1;
             strikes = RandomInt(3) - 1;
         } else {
@@ -189,6 +189,16 @@ void CGameState::BuildPitchCount(int outcome) {
         if (balls == 3 && strikes == 0 && !swingsAt30)
             balls = 2;
     }
+}
+
+void CGameState::BuildPitchCount(int outcome) {
+    if (IsMinorLeague()) {
+        BuildMinorLeaguePitchCount(outcome);
+        return;
+    }
+    int balls = 0;
+    int strikes = 0;
+    DrawPitchCount(outcome, 65, balls, strikes);
     balls = std::min(balls, 3);
     strikes = std::min(strikes, 2);
     if (m_offensiveStrategy == STRAT_HIT_AND_RUN) {

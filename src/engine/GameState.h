@@ -89,6 +89,9 @@ public:
     void BuildPitchCount(int outcome);
     // Adds to the count (never to three strikes or four balls) and to the pitcher's pitches.
     void AddPitchesToCount(int balls, int strikes);
+    // The count in which a plate appearance of the outcome ended; the short counts (up to
+    // 3-2) come with a draw below shortCountBelow, else at most 2-1.
+    void DrawPitchCount(int outcome, int shortCountBelow, int& balls, int& strikes);
 
     // ---- Runner moves --------------------------------------------------------------
 
@@ -233,6 +236,9 @@ public:
 
     // Resolvers of the outcome.
     bool ResolveBunt(int kind);
+    // The two fouls of a bunt and the bunt pitch, each counted as the game's rules say.
+    void FoulBuntToTwoStrikes();
+    void AddBuntPitch();
     void ResolveSingle();
     void ResolveDouble();
     void ResolveTriple();
@@ -498,6 +504,31 @@ public:
     // Base running and batted balls.
     uint8_t m_hitAndRunOn = 0; // the batter made contact on the hit-and-run; cleared after him
 
+    // ---- Minor-league game ----------------------------------------------------------
+    // The level of a farm game (1 AAA, 2 AA, 3 A; MinorLeagueGame.h), 0 for a game of the
+    // league. The shared routines test IsMinorLeague() wherever the farm game's own rule
+    // differs from the major-league one.
+    int m_minorLevel = 0;
+    bool IsMinorLeague() const { return m_minorLevel != 0; }
+
+    // The farm game's own rules, called from the shared routines where they differ
+    // (MinorLeagueRules.cpp).
+    // The deciding count straight into the count: the drawn pitches and those of the running
+    // plays before it (m_extraBalls, m_extraStrikes), at most 3-2; the pitcher's pitches grow.
+    void BuildMinorLeaguePitchCount(int outcome);
+    // The count of a wild pitch or passed ball (ballEvent) or balk, kept for the deciding count.
+    void DrawMinorLeaguePitchEventCount(bool ballEvent);
+    // The runners' extra bases after a single through the infield (batter on first already).
+    void TakeExtraBasesOnMinorLeagueInfieldSingle(int direction);
+    void ChooseMinorLeagueOffensiveStrategy();
+    bool ShouldChangeMinorLeaguePitcher(int team);
+    // The best of the spare pitchers who may come in (a random one in a blowout), 0 for none.
+    int ChooseAnyMinorLeagueReliever();
+    // A game in the player's farm batting line of the level; a game (and a start) in the
+    // pitcher's farm pitching line of the level.
+    void CountMinorLeagueBatterGame(CPlayer& player);
+    void CountMinorLeaguePitcherGame(CPlayer& pitcher, bool started);
+
 protected:
     // One pass of the loop: the decisions, the running plays, the pitch and its end. An
     // out-of-town pass asks the alignment even for a normal-defence pitch and runs the pitch
@@ -514,6 +545,8 @@ protected:
     void ResumeDisplay();
     // The user chose Simulate at a prompt: the computer manages both sides until the inning.
     void EnterSimulateMode();
+    // The offence's steal of second or third or double steal by the runners and the catcher.
+    void ChooseSteal();
     // A hit of the current batter of kind 1..4 (the at-bat log entry of this at-bat).
     void LogHitInAtBatLog(int kind);
     void BookRunsOfPlay();
@@ -559,6 +592,9 @@ int GetEraSetting(int32_t CEra::*setting);
 int GetHeavyPitchingDay(const CPlayer& player);
 // The pitcher of 1-based rotation slot k when he is on the team's list, else null.
 CPlayer* FindRotationPitcher(const CTeam& team, int k);
+// A farm pitcher's strength against the batter: his value against the batter's side, 1.2 times
+// when he throws with the batter's hand (MinorLeagueRules.cpp).
+int MinorLeagueStrengthAgainst(const CPlayer& pitcher, const CPlayer& batter);
 // A game pitched (and started) in the pitcher's week line, his season or postseason line,
 // and in the regular season his line of the month and his home or road line (team index).
 void CountPitcherGame(CPlayer& pitcher, int teamIndex, bool started);

@@ -16,9 +16,10 @@ int PivotMan(int fielder) {
     return POSITION_SECOND_BASE;
 }
 
-// The regular-season double-play counters of the batter who hit into one and of the pitcher.
-void CountDoublePlay(CPlayer* batter, CPlayer* pitcher) {
-    if (IsPostseasonGame())
+// The regular-season double-play counters of the batter who hit into one and of the pitcher
+// (a farm game keeps no season line).
+void CountDoublePlay(const CGameState& game, CPlayer* batter, CPlayer* pitcher) {
+    if (IsPostseasonGame() || game.IsMinorLeague())
         return;
     if (batter != nullptr)
         CountUp(batter->m_seasonBatting.m_groundedIntoDoublePlays);
@@ -184,7 +185,9 @@ void CGameState::PlayForceAtSecond(bool batterSafe) {
 
 void CGameState::PlayForceAtThird(bool batterSafe) {
     const int fielder = m_ballFielder;
-    if (AreBasesLoaded() && m_inning >= 9 && IsTied() && m_battingTeam == HOME && m_outs == 0) {
+    // The winning run forced home; a farm game always plays the force at third.
+    if (!IsMinorLeague() && AreBasesLoaded() && m_inning >= 9 && IsTied() && m_battingTeam == HOME &&
+        m_outs == 0) {
         PlayForceAtHome(batterSafe);
         return;
     }
@@ -260,7 +263,9 @@ void CGameState::PlayGroundBallDoublePlay() {
     m_throwTarget = 2;
     const int pivot = PivotMan(fielder);
     m_noRbiOnPlay = 1;
-    m_playDifficulty = RandomInt(10) == 1 ? 1 : 0;
+    // Farm rule: the double play keeps the difficulty the ground ball was given.
+    if (!IsMinorLeague())
+        m_playDifficulty = RandomInt(10) == 1 ? 1 : 0;
 
     // Home to first with the bases loaded: no error check.
     if ((fielder == POSITION_PITCHER || m_defensiveAlignment == STRAT_INFIELD_IN) && AreBasesLoaded()) {
@@ -273,7 +278,7 @@ void CGameState::PlayGroundBallDoublePlay() {
         Announce(MakeEventCode(EV_DOUBLE_PLAY, fielder, 0, 2, 3));
         CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         CreditPitcherEvent(1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
-        CountDoublePlay(m_batter, m_pitcher);
+        CountDoublePlay(*this, m_batter, m_pitcher);
         m_outs += 2;
         m_runnerOnThird = nullptr;
         if (m_outs < 3)
@@ -302,7 +307,7 @@ void CGameState::PlayGroundBallDoublePlay() {
     Announce(MakeEventCode(EV_DOUBLE_PLAY, fielder, 0, 2, d4));
     CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     CreditPitcherEvent(1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
-    CountDoublePlay(m_batter, m_pitcher);
+    CountDoublePlay(*this, m_batter, m_pitcher);
     m_outs += 2;
     (d4 == 2 ? m_runnerOnSecond : m_runnerOnFirst) = nullptr;
     if (m_outs < 3) {
@@ -332,7 +337,7 @@ void CGameState::PlayGroundBallTriplePlay() {
     CreditBatterEvent(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     CreditPitcherEvent(1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
     CreditPitcherEvent(0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m_pitcher);
-    CountDoublePlay(m_batter, m_pitcher);
+    CountDoublePlay(*this, m_batter, m_pitcher);
     m_runnerOnFirst = nullptr;
     m_runnerOnThird = nullptr;
 }

@@ -219,6 +219,10 @@ void CGameState::ResolveSingle() {
             return;
 
         // Through the infield: the runners, one base on already, may take more.
+        if (IsMinorLeague()) {
+            TakeExtraBasesOnMinorLeagueInfieldSingle(direction);
+            return;
+        }
         if (hitAndRun)
             ScoreRunnerFromThird();
         if (m_outs == 2 && m_balls == 3 && m_strikes == 2)
@@ -288,9 +292,10 @@ void CGameState::ResolveSingle() {
     m_ballDepth = RandomInt(2);
     r = RandomInt(1000);
     const int arm = OutfieldArmOf(GetFielder(fielder));
-    const int a = 10 * arm;
+    // Farm rule: the arm counts 20 per point, and no ball gets past the fielder.
+    const int a = (IsMinorLeague() ? 20 : 10) * arm;
     // A ball already turned into this single is never an error as well.
-    if (!changed && TryBallPastFielder())
+    if (!changed && !IsMinorLeague() && TryBallPastFielder())
         return;
     if (SpeedOf(m_batter) < 3 && arm == 5 && (zone == 6 || zone == 7) && RandomInt(1000) == 1) {
         ThrowOutBatterRunner(1);
@@ -312,7 +317,8 @@ void CGameState::ResolveSingle() {
     if (hitAndRun) {
         ScoreRunnerFromThird();
         AdvanceRunnerFromSecond(1);
-    } else if (m_outs == 2 && m_runnerOnThird != nullptr && SpeedOf(m_runnerOnThird) > 1) {
+    } else if (!IsMinorLeague() && m_outs == 2 && m_runnerOnThird != nullptr &&
+               SpeedOf(m_runnerOnThird) > 1) {
         ScoreRunnerFromThird();
     } else if (m_runnerOnThird != nullptr && (CoinFlip() || SpeedOf(m_runnerOnThird) >= 3) &&
                (m_battedBallKind == 9 || m_outs == 2 || CoinFlip())) {
@@ -367,11 +373,12 @@ void CGameState::ResolveDouble() {
         m_battedBallKind = hit.kind;
         r = RandomInt(80);
         m_playDifficulty = RandomInt(2) + 1;
-        const bool groundRule = hit.depth == 3 && r == 1 && GetWallHeight(zone) < 11;
+        // A farm game reads no wall: a deep ball is always in play, and the arm counts 10 per point.
+        const bool groundRule = !IsMinorLeague() && hit.depth == 3 && r == 1 && GetWallHeight(zone) < 11;
         if (groundRule)
             m_playDifficulty = 4;
         r = RandomInt(1000);
-        int a = 5 * OutfieldArmOf(GetFielder(hit.fielder));
+        int a = (IsMinorLeague() ? 10 : 5) * OutfieldArmOf(GetFielder(hit.fielder));
         if (hit.fielder == POSITION_RIGHT_FIELD || hit.fielder == POSITION_LEFT_FIELD)
             a += 10;
         if (batter != nullptr)
@@ -419,7 +426,8 @@ void CGameState::ResolveDouble() {
         KeepHitDetail(batter->m_gameDoubles, doublesBefore, *this);
     r = RandomInt(1000);
     const int arm = OutfieldArmOf(GetFielder(outfielder));
-    int a = 5 * arm;
+    // Farm rule: the arm counts 15 per point down the line.
+    int a = (IsMinorLeague() ? 15 : 5) * arm;
     if (outfielder == POSITION_RIGHT_FIELD)
         a += 10;
     else
@@ -506,7 +514,8 @@ void CGameState::ResolveHomeRun() {
 
     r = RandomInt(80);
     const bool longShot = r <= 2 * grade && ((batsRight && sector < 5) || (!batsRight && r > 4));
-    int d;
+    // A farm game measures no home run: no park, no note, no record, no news.
+    int d = 0;
     if (!longShot) {
         d = GetFenceDistance(sector, *this) + RandomInt(10) + RandomInt(40) + 3;
         if (d > 450)
@@ -522,11 +531,13 @@ void CGameState::ResolveHomeRun() {
         if (d < GetFenceDistance(sector, *this))
             d = GetFenceDistance(sector, *this) + 30 + RandomInt(10);
     }
+    if (IsMinorLeague())
+        d = 0;
     m_homeRunDistance = d;
 
     const std::string name =
         batter != nullptr ? SanitizeName(batter->FirstName()) + " " + SanitizeName(batter->LastName()) : "";
-    if (batter != nullptr) {
+    if (batter != nullptr && !IsMinorLeague()) {
         int16_t* longest = batter->m_longestHomeRuns;
         if (d > longest[0]) {
             longest[2] = longest[1];

@@ -82,7 +82,8 @@ bool HasSituationKey(const CInjuryType& type, int key) {
 } // namespace
 
 bool CGameState::CheckForInjury(CPlayer& player, int situation) {
-    if (situation < INJURY_HIT_BY_PITCH || situation > INJURY_STEALING)
+    // Nobody is hurt in a farm game.
+    if (situation < INJURY_HIT_BY_PITCH || situation > INJURY_STEALING || IsMinorLeague())
         return false;
     if (m_nonCounting || !g_league || g_league->InjuriesEnabled() == 0 || !FitsSituation(player, situation))
         return false;

@@ -79,11 +79,24 @@ int GameDepthChart(const CGameState& game) {
     return (leftHander ? 2 : 0) + (game.m_useDH ? 1 : 0);
 }
 
+// A farm team reads the chart against the hand of the other team's pitcher; -1 while that
+// team has no pitcher in its lineup yet.
+int MinorLeagueDepthChart(const CGameState& game) {
+    const CTeam* other = game.m_teams[game.m_currentTeam == game.m_teams[HOME].get() ? VISITORS : HOME].get();
+    const CPlayer* pitcher = other != nullptr ? other->m_fielders[0] : nullptr;
+    if (pitcher == nullptr)
+        return -1;
+    return (pitcher->m_throws == 'L' ? 2 : 0) + 1;
+}
+
 // Utility entries 2..4 of the position's row: the first listed and available, and (when
-// asked) not yet in the lineup.
+// asked) not yet in the lineup (a farm team does not ask).
 int FindUtilityPlayer(const CGameState& game, int position, bool notInLineup) {
     const CTeam& team = *game.m_currentTeam;
-    const int chart = GameDepthChart(game);
+    const int chart = game.IsMinorLeague() ? MinorLeagueDepthChart(game) : GameDepthChart(game);
+    if (chart < 0)
+        return 0;
+    notInLineup = notInLineup && !game.IsMinorLeague();
     for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
         const CDepthChartEntry* entry = team.DepthChartEntry(chart, position, e);
         const CPlayer* player =
@@ -128,10 +141,15 @@ void CGameState::PutPlayerInLineup(int slot, int playerId, int position, CTeam& 
     player->m_gamePosition = static_cast<uint8_t>(position);
     player->m_gamePositions[0] = static_cast<int16_t>(position);
 
-    const bool regularSeason = IsRegularSeason();
+    // A farm game counts the game only in the farm line of its level.
+    const bool minor = IsMinorLeague();
+    const bool regularSeason = IsRegularSeason() && !minor;
+    if (minor && !m_settingUp)
+        CountMinorLeagueBatterGame(*player);
     if (regularSeason && position < POSITION_DESIGNATED_HITTER)
         ++player->m_fielding[position].m_games;
-    ++player->m_battingThisWeek.m_games;
+    if (!minor)
+        ++player->m_battingThisWeek.m_games;
     if (regularSeason) {
         ++player->m_seasonBatting.m_games;
         ++(teamIndex == HOME ? player->m_battingHome : player->m_battingAway).m_games;
@@ -143,7 +161,8 @@ void CGameState::PutPlayerInLineup(int slot, int playerId, int position, CTeam& 
     if (!m_settingUp) {
         if (position == POSITION_PINCH_RUNNER || (m_injuryStoppage && previous != nullptr))
             TakeOverRunnersBase(*this, *player, previous);
-        if (position == POSITION_PITCHER) {
+        // A farm team's new pitcher takes the mound only while his team is in the field.
+        if (position == POSITION_PITCHER && (!minor || teamIndex == m_fieldingTeam)) {
             m_startingPitchers[teamIndex] = player;
             if (teamIndex == m_fieldingTeam)
                 m_pitcher = player;
@@ -151,8 +170,8 @@ void CGameState::PutPlayerInLineup(int slot, int playerId, int position, CTeam& 
         }
         m_slotPlayers[teamIndex][slot].push_back(player);
     }
-    if (position == POSITION_PINCH_HITTER && teamIndex == m_battingTeam &&
-        slot == m_battingOrderSlot[teamIndex])
+    if (position == POSITION_PINCH_HITTER &&
+        (minor || (teamIndex == m_battingTeam && slot == m_battingOrderSlot[teamIndex])))
         m_batter = player;
 }
 
@@ -191,7 +210,8 @@ void CGameState::SetLineupPosition(int slot, int position, CTeam& team, int team
             break;
         }
     }
-    if (position >= POSITION_PITCHER && position < POSITION_DESIGNATED_HITTER && IsRegularSeason())
+    if (position >= POSITION_PITCHER && position < POSITION_DESIGNATED_HITTER && IsRegularSeason() &&
+        !IsMinorLeague())
         ++player->m_fielding[position].m_games;
     player->m_gamePosition = static_cast<uint8_t>(position);
 }
@@ -248,12 +268,13 @@ bool CGameState::HasNoDesignatedHitter() const {
 bool CGameState::HasBenchPlayerFor(int position) const {
     if (m_currentTeam == nullptr)
         return false;
-    if (position == POSITION_CATCHER && m_inning < 9)
+    const bool minor = IsMinorLeague();
+    if (position == POSITION_CATCHER && m_inning < 9 && !minor)
         return false;
     const CTeam& team = *m_currentTeam;
     if (position == POSITION_PITCHER) {
         // A tired or hurt reliever will do once the starter is being hit hard, or late in a
-        // game that is still a game.
+        // game that is still a game. A farm team takes a tired one any time, a hurt one never.
         const CPlayer* onMound = team.m_fielders[0];
         const bool anyReliever =
             (onMound != nullptr && onMound->m_gamePitching.m_runs >= 6) || (m_inning >= 7 && !IsBlowout());
@@ -261,8 +282,11 @@ bool CGameState::HasBenchPlayerFor(int position) const {
             if (!player->m_isPitcher || !IsNotInRotation(team, player->m_id))
                 continue;
             const int status = player->m_healthStatus;
-            if (status == GAME_STATUS_AVAILABLE ||
-                (anyReliever && (status == GAME_STATUS_TIRED || status == GAME_STATUS_DAY_TO_DAY)))
+            const bool fits = minor ? status == GAME_STATUS_AVAILABLE || status == GAME_STATUS_TIRED
+                                    : status == GAME_STATUS_AVAILABLE ||
+                                          (anyReliever &&
+                                           (status == GAME_STATUS_TIRED || status == GAME_STATUS_DAY_TO_DAY));
+            if (fits)
                 return true;
         }
     }
@@ -311,7 +335,11 @@ int CGameState::FindSubstituteForPosition(int position) {
     if (m_currentTeam == nullptr)
         return 0;
     CTeam& team = *m_currentTeam;
-    if (position > POSITION_DESIGNATED_HITTER || position < 0)
+    const bool minor = IsMinorLeague();
+    // A farm team draws any position 1..9 for a request outside 1..10.
+    if (minor && (position > POSITION_DESIGNATED_HITTER || position < POSITION_PITCHER))
+        position = RandomInt(9);
+    else if (position > POSITION_DESIGNATED_HITTER || position < 0)
         position = RandomInt(8) + 1;
 
     if (position <= POSITION_PITCHER) {
@@ -330,8 +358,12 @@ int CGameState::FindSubstituteForPosition(int position) {
                 return available(p) && p.m_isPitcher && p.m_pitcherRole < 3 && spare(p);
             });
         if (id == 0)
-            id = first(
-                [](const CPlayer& p) { return p.m_isPitcher && p.m_healthStatus != GAME_STATUS_INJURED; });
+            id = first([&](const CPlayer& p) {
+                return p.m_isPitcher && p.m_healthStatus != GAME_STATUS_INJURED && (!minor || spare(p));
+            });
+        // A farm team has nobody else for the mound.
+        if (minor)
+            return id;
         if (id == 0)
             id = first([](const CPlayer& p) { return p.m_isPitcher != 0; });
         if (id == 0)
@@ -356,6 +388,8 @@ int CGameState::FindSubstituteForPosition(int position) {
     CollectByOverallValue(team, [&](const CPlayer& p) { return outOfLineup(p) && IsAvailableOrDayToDay(p); });
     if (!team.m_candidates.empty())
         return team.m_candidates.front()->m_id;
+    if (minor)
+        return 0;
     for (const CPlayer* player : team.m_players)
         if (outOfLineup(*player))
             return player->m_id;

@@ -115,7 +115,8 @@ void CGameState::ChoosePitchingStrategy() {
     const int slot = m_battingOrderSlot[m_battingTeam];
     const CPlayer* runner = m_runnerOnFirst;
 
-    if (runner != nullptr && m_runnerOnSecond == nullptr && m_runnerOnThird == nullptr &&
+    // A farm club's catcher never calls the pitch-out.
+    if (!IsMinorLeague() && runner != nullptr && m_runnerOnSecond == nullptr && m_runnerOnThird == nullptr &&
         m_balls + m_strikes < 2 && runner->m_speed + runner->m_stealing >= 8 && RandomInt(10) == 1 &&
         m_inning >= 5 && !IsBlowout())
         m_pitchingStrategy = STRAT_PITCH_OUT;
@@ -154,9 +155,12 @@ void CGameState::ChooseOffensiveStrategy() {
     m_offensiveStrategy = STRAT_SWING_AWAY;
     if (m_batter == nullptr)
         return;
+    if (IsMinorLeague()) {
+        ChooseMinorLeagueOffensiveStrategy();
+        return;
+    }
     const CPlayer& batter = *m_batter;
     const int team = m_battingTeam;
-    const int stealTendency = m_managerTendencies[team];
     const int weight = m_managerTendencies[2 + team];
     const int buntTendency = m_managerTendencies[4 + team];
     const int slot = m_battingOrderSlot[team];
@@ -284,6 +288,14 @@ void CGameState::ChooseOffensiveStrategy() {
         return;
     if (m_balls + m_strikes != 0)
         return;
+    ChooseSteal();
+}
+
+void CGameState::ChooseSteal() {
+    const int stealTendency = m_managerTendencies[m_battingTeam];
+    const bool first = m_runnerOnFirst != nullptr;
+    const bool second = m_runnerOnSecond != nullptr;
+    const bool third = m_runnerOnThird != nullptr;
     const CPlayer* catcher = GetFielder(POSITION_CATCHER);
     const int arm = catcher != nullptr ? catcher->m_catcherArm : 0;
     auto stealsThird = [&](const CPlayer& runner) {

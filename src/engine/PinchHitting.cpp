@@ -98,7 +98,8 @@ private:
         case NORMAL:
             return emptyAndFlips(2) || RandomInt(7) == 1;
         case OFTEN:
-            return emptyAndFlips(3);
+            // A farm manager needs one coin flip fewer.
+            return emptyAndFlips(m_game.IsMinorLeague() ? 2 : 3);
         default:
             return emptyAndFlips(2);
         }
@@ -208,7 +209,9 @@ int CommonPinchHitChecks(CGameState& game, int index) {
     game.m_currentTeam = &side;
     const int slot = game.m_battingOrderSlot[index];
     const int position = slot >= 0 && slot < LINEUP_SLOTS ? LineupSlot(side, slot).m_position : 0;
-    if (game.m_batter == nullptr || position >= POSITION_DESIGNATED_HITTER)
+    // A pinch hitter or runner is never batted for; in a farm game the designated hitter may be.
+    const int neverFrom = game.IsMinorLeague() ? POSITION_DESIGNATED_HITTER + 1 : POSITION_DESIGNATED_HITTER;
+    if (game.m_batter == nullptr || position >= neverFrom)
         return 0;
     if (game.m_gameNumber == 5000 && game.m_batter->m_gameBatting.m_plateAppearances >= 3 &&
         game.HasBenchPlayerFor(position))
@@ -222,7 +225,8 @@ bool CGameState::ShouldPinchHit(int team) {
     const int common = CommonPinchHitChecks(*this, index);
     if (common >= 0)
         return common == 1;
-    const int setting = GetEraSetting(&CEra::m_pinchHitting);
+    // A farm manager pinch-hits by the rules of the setting Often, whatever the era says.
+    const int setting = IsMinorLeague() ? OFTEN : GetEraSetting(&CEra::m_pinchHitting);
     if (setting == OFTEN)
         return CPinchHitRules(*this, index, setting).Decide();
     return ShouldPinchHitStandard(index);
@@ -240,8 +244,8 @@ bool CGameState::CollectPinchHitters() {
         return false;
     CTeam& side = *m_currentTeam;
     const int index = m_currentTeam == m_teams[HOME].get() ? HOME : VISITORS;
-    // A regular given the day off is kept out while his team leads.
-    const bool leading = IsLeading(index);
+    // A regular given the day off is kept out while his team leads (a farm team takes him).
+    const bool leading = IsLeading(index) && !IsMinorLeague();
     side.m_candidates.clear();
     for (CPlayer* player : side.m_players)
         if ((player->m_healthStatus == GAME_STATUS_AVAILABLE ||
@@ -262,7 +266,7 @@ bool CGameState::FindPinchHitter() {
     if (m_batter == nullptr || !CollectPinchHitters())
         return false;
     const CTeam& side = *m_currentTeam;
-    const double bar = 1.15 * ValueAgainst(*m_batter, m_pitcher);
+    const double bar = (IsMinorLeague() ? 1.1 : 1.15) * ValueAgainst(*m_batter, m_pitcher);
     for (CPlayer* candidate : side.m_candidates)
         if (ValueAgainst(*candidate, m_pitcher) > bar) {
             m_chosenSubstitute = candidate;

@@ -102,19 +102,22 @@ CPitchChances CGameState::ComputePitchChances() {
         averageAllowed += pitcher.m_injuryPenaltyPct * HURT_STEP_PER_PERCENT;
     if (batter.m_playingHurt)
         average -= batter.m_injuryPenaltyPct * HURT_STEP_PER_PERCENT;
-    if (batter.m_hotCold == FORM_HOT)
-        average += FORM_STEP;
-    else if (batter.m_hotCold == FORM_COLD)
-        average -= FORM_STEP;
-    if (pitcher.m_hotCold == FORM_HOT)
-        averageAllowed -= FORM_STEP;
-    else if (pitcher.m_hotCold == FORM_COLD)
-        averageAllowed += FORM_STEP;
-    const CTeam* battingSide = m_teams[m_battingTeam].get();
-    if (battingSide != nullptr && battingSide->m_streak >= 5 && CoinFlip())
-        average -= 0.03;
-    if (m_inning == 9 && m_hits[m_battingTeam] == 0)
-        average += 0.05;
+    // A farm game knows no form, no streak and no ninth-inning push.
+    if (!IsMinorLeague()) {
+        if (batter.m_hotCold == FORM_HOT)
+            average += FORM_STEP;
+        else if (batter.m_hotCold == FORM_COLD)
+            average -= FORM_STEP;
+        if (pitcher.m_hotCold == FORM_HOT)
+            averageAllowed -= FORM_STEP;
+        else if (pitcher.m_hotCold == FORM_COLD)
+            averageAllowed += FORM_STEP;
+        const CTeam* battingSide = m_teams[m_battingTeam].get();
+        if (battingSide != nullptr && battingSide->m_streak >= 5 && CoinFlip())
+            average -= 0.03;
+        if (m_inning == 9 && m_hits[m_battingTeam] == 0)
+            average += 0.05;
+    }
 
     const CLeagueRates league = ReadLeagueRates();
     chances.hit = CChance().Times(average).Times(averageAllowed).Over(league.average).Result();
@@ -171,12 +174,14 @@ CPitchChances CGameState::ComputePitchChances() {
 }
 
 void CGameState::AdjustPitchChances(CPitchChances& chances) {
+    // A farm pitcher works around a hitter more gently, and holding the runner costs him.
+    const bool minor = IsMinorLeague();
     if (m_pitchingStrategy == STRAT_PITCH_AROUND) {
-        chances.walk = Scaled(chances.walk, 2.5);
-        chances.hit = Scaled(chances.hit, 0.85);
+        chances.walk = Scaled(chances.walk, minor ? 1.3 : 2.5);
+        chances.hit = Scaled(chances.hit, minor ? 0.95 : 0.85);
     } else if (m_pitchingStrategy == STRAT_HOLD_RUNNER) {
         chances.walk = Scaled(chances.walk, 1.2);
-        chances.hit = Scaled(chances.hit, 1.07);
+        chances.hit = Scaled(chances.hit, minor ? 0.9 : 1.07);
     }
     if (m_offensiveStrategy == STRAT_HIT_AND_RUN)
         chances.walk = 0;
@@ -217,10 +222,15 @@ int CGameState::ChoosePitchOutcome() {
             c.homeRuns = Scaled(c.homeRuns, 0.5);
             c.doubles = Scaled(c.doubles, 0.5);
         }
-        if (m_strikes == 2)
+        if (IsMinorLeague()) {
+            // Farm rule: only two balls thrown before the deciding pitch weigh on the hit.
+            if (m_extraBalls == 2)
+                c.hit = Scaled(c.hit, 0.6);
+        } else if (m_strikes == 2) {
             c.hit = Scaled(c.hit, 0.6);
-        else if (m_balls >= 2)
+        } else if (m_balls >= 2) {
             c.hit = Scaled(c.hit, 1.2);
+        }
         r = RandomInt(CHANCE_SCALE);
         if (r <= c.hit) {
             const int kinds = c.single + c.doubles + c.triples + c.homeRuns;
@@ -241,11 +251,17 @@ int CGameState::ChoosePitchOutcome() {
         }
     }
 
-    // The winning run on second or third in a tied last at-bat: the game ends on a single.
+    // The winning run on second or third in a tied last at-bat: the game ends on a single. A
+    // farm game applies it after the intentional walk and has no rule for a third homer.
+    const bool minor = IsMinorLeague();
+    if (minor && m_pitchingStrategy == STRAT_INTENTIONAL_WALK)
+        result = OUTCOME_WALK;
     if (m_inning >= 9 && m_battingTeam == HOME && IsTied() &&
         (result == OUTCOME_DOUBLE || result == OUTCOME_TRIPLE) &&
         (m_runnerOnSecond != nullptr || m_runnerOnThird != nullptr))
         result = OUTCOME_SINGLE;
+    if (minor)
+        return result;
     if (m_pitchingStrategy == STRAT_INTENTIONAL_WALK)
         result = OUTCOME_WALK;
     if (result == OUTCOME_HOME_RUN && m_batter->m_gameBatting.m_homeRuns >= 2 && CoinFlip())
@@ -256,8 +272,10 @@ int CGameState::ChoosePitchOutcome() {
 int CGameState::ResolvePlateAppearance(int outcome) {
     m_paOutcome = outcome;
     const bool intentionalWalk = m_pitchingStrategy == STRAT_INTENTIONAL_WALK;
+    const bool minor = IsMinorLeague();
 
-    if (m_pitchingStrategy != STRAT_PITCH_OUT && !intentionalWalk) {
+    // A farm batter bunts even against the intentional walk.
+    if (m_pitchingStrategy != STRAT_PITCH_OUT && (!intentionalWalk || minor)) {
         bool bunted = false;
         if (m_offensiveStrategy == STRAT_BUNT) {
             bunted = true;
@@ -293,8 +311,14 @@ int CGameState::ResolvePlateAppearance(int outcome) {
         return 0;
     }
 
-    if (!intentionalWalk)
+    if (minor) {
+        // Farm rule: the count is always drawn; an intentional walk makes it three balls.
         BuildPitchCount(outcome);
+        if (intentionalWalk)
+            m_balls = 3;
+    } else if (!intentionalWalk) {
+        BuildPitchCount(outcome);
+    }
     if (!m_quickSim)
         DrawLineScore();
 
@@ -347,7 +371,7 @@ int CGameState::ResolvePlateAppearance(int outcome) {
         if (intentionalWalk) {
             if (pitcher != nullptr)
                 pitcher->m_gamePitches = static_cast<uint16_t>(pitcher->m_gamePitches + 3 - m_balls);
-            if (!IsPostseason()) {
+            if (!IsPostseason() && !minor) {
                 if (batter != nullptr)
                     ++batter->m_seasonBatting.m_intentionalWalks;
                 if (pitcher != nullptr)
@@ -371,7 +395,7 @@ int CGameState::ResolvePlateAppearance(int outcome) {
             m_commentaryShown = false;
             m_pbpLineCount = 1;
         }
-        if (m_previousOutcome == OUTCOME_HOME_RUN && RandomInt(3) == 1 && batter != nullptr &&
+        if (!minor && m_previousOutcome == OUTCOME_HOME_RUN && RandomInt(3) == 1 && batter != nullptr &&
             !batter->m_isPitcher) {
             Announce(MakeEventCode(EV_BENCH_CLEARING_FIGHT));
             if (m_pitcher != nullptr)
@@ -399,9 +423,9 @@ int CGameState::ResolvePlateAppearance(int outcome) {
             // The line score's total goes with the error booked by inning.
             ++m_errors[m_fieldingTeam];
             CreditFielderEvent(POSITION_CATCHER, 0, 0, 1, 0);
-            if (pitcher != nullptr)
+            if (pitcher != nullptr && !minor)
                 ++pitcher->m_seasonPitching.m_catcherInterference;
-            if (batter != nullptr)
+            if (batter != nullptr && !minor)
                 ++batter->m_seasonBatting.m_catcherInterference;
         }
     }
@@ -420,7 +444,8 @@ int CGameState::ResolvePlateAppearance(int outcome) {
         CreditPitcherEvent(1, 1, 0, 1, kind == 1, kind == 2, kind == 3, kind == 4, 0, 0, 0, 0, 0, 0, 0, 0,
                            pitcher);
         Announce(MakeEventCode(EV_HIT_FOLLOW_UP, 0, 0, 0, kind));
-        LogHitInAtBatLog(kind);
+        if (!minor)
+            LogHitInAtBatLog(kind);
     }
 
     // A runner who took second on a double or third on a triple (as a rule the batter).
@@ -462,11 +487,13 @@ void CGameState::BookRunsOfPlay() {
         ++m_runsThisPlay;
         CreditRunnerEvent(1, 0, 0, scorer);
         CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
-        const bool earned = !m_inningExtendedByError && (!m_errorOnPlay || scorer->m_scoredWithoutError) &&
-                            !scorer->m_reachedOnError;
+        // A farm game judges the run by the play's marks only, not by the runner's own.
+        const bool withoutError = IsMinorLeague() ? false : scorer->m_scoredWithoutError != 0;
+        const bool earned =
+            !m_inningExtendedByError && (!m_errorOnPlay || withoutError) && !scorer->m_reachedOnError;
         CreditPitcherEvent(0, 0, 0, 0, 0, 0, 0, 0, 1, earned ? 1 : 0, 0, 0, 0, 0, 0, 0,
                            scorer->m_responsiblePitcher);
-        if (m_noRbiOnPlay || (m_errorOnPlay && !scorer->m_scoredWithoutError && !m_inningExtendedByError))
+        if (m_noRbiOnPlay || (m_errorOnPlay && !withoutError && !m_inningExtendedByError))
             CreditBatterEvent(0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 }

@@ -209,6 +209,9 @@ bool CGameState::ShouldChangePitcher(int team) {
     m_currentTeam = m_teams[index].get();
     if (index != m_fieldingTeam)
         return false;
+    // A farm manager has his own relief rules and no intentional-walk check.
+    if (IsMinorLeague())
+        return ShouldChangeMinorLeaguePitcher(index);
     ChoosePitchingStrategy();
     if (m_pitchingStrategy == STRAT_INTENTIONAL_WALK && !m_mustReplacePitcher[index])
         return false;
@@ -231,6 +234,7 @@ int CGameState::ChooseReliefRole(int team) {
     const int index = TeamIndex(team);
     uint8_t& closer = m_closerIn[index];
     const bool lead13 = IsLeadingByOneToThree(index);
+    const bool minor = IsMinorLeague();
     if (m_pitchersUsed[index].size() <= 1) {
         if (IsBlowout())
             return 0;
@@ -238,6 +242,14 @@ int CGameState::ChooseReliefRole(int team) {
             return 1;
         if (m_inning == 8 && IsCloseGame())
             return 2;
+        if (minor) {
+            // A farm manager may go to the closer early with men on.
+            if (lead13 && (m_inning >= 9 || (m_outs >= 1 && !AreBasesEmpty() && RandomInt(5) == 1))) {
+                closer = 1;
+                return 3;
+            }
+            return 1;
+        }
         if (m_inning >= 9 || closer) {
             if (!lead13)
                 return 1;
@@ -246,10 +258,14 @@ int CGameState::ChooseReliefRole(int team) {
         }
         return 1;
     }
+    if (minor && m_substituteChosen) {
+        closer = 0;
+        return 2;
+    }
     if (closer)
         return 3;
     if (m_inning >= 9 && ((IsTrailingByOneToThree(index) && CoinFlip()) || IsTied() || lead13) &&
-        !IsCloserPitching(index)) {
+        (minor || !IsCloserPitching(index))) {
         closer = 1;
         return 3;
     }
@@ -263,11 +279,13 @@ void CGameState::CollectRelieversForRole(int role) {
     if (m_currentTeam == nullptr)
         return;
     CTeam& side = *m_currentTeam;
-    auto add = [&side](const int16_t* ids, int count) {
+    // A farm team settles the role on the listed relievers and drops the unavailable after.
+    const bool minor = IsMinorLeague();
+    auto add = [&side, minor](const int16_t* ids, int count) {
         side.m_candidates.clear();
         for (int i = 0; i < count; ++i)
             if (CPlayer* player = ids[i] != 0 ? side.FindPlayer(ids[i]) : nullptr)
-                if (player->m_healthStatus == GAME_STATUS_AVAILABLE)
+                if (minor || player->m_healthStatus == GAME_STATUS_AVAILABLE)
                     side.m_candidates.push_back(player);
     };
     switch (role) {
@@ -286,6 +304,9 @@ void CGameState::CollectRelieversForRole(int role) {
         add(side.m_closers, 2);
         break;
     }
+    if (minor)
+        std::erase_if(side.m_candidates,
+                      [](const CPlayer* p) { return p->m_healthStatus != GAME_STATUS_AVAILABLE; });
     if (side.m_candidates.empty() && role > 0)
         CollectRelieversForRole(std::min(role, 3) - 1);
 }
@@ -305,6 +326,8 @@ int CGameState::ChooseRelieverId(int role, int side) {
 int CGameState::ChooseAnyReliever() {
     if (m_currentTeam == nullptr)
         return 0;
+    if (IsMinorLeague())
+        return ChooseAnyMinorLeagueReliever();
     CTeam& side = *m_currentTeam;
     auto collect = [&side](auto test) {
         side.m_candidates.clear();
@@ -339,7 +362,8 @@ bool CGameState::FindPlatoonReliever() {
     const int index = TeamIndex(m_fieldingTeam);
     CTeam& side = *m_teams[index];
     m_currentTeam = &side;
-    if (IsBullpenShort(index))
+    const bool minor = IsMinorLeague();
+    if (!minor && IsBullpenShort(index))
         return false;
     const CPlayer* batter = CurrentBatter(*this);
     const CPlayer* onMound = side.m_fielders[0];
@@ -373,9 +397,13 @@ bool CGameState::FindPlatoonReliever() {
     g_sortDescending = 1;
     ShellSortObjects(side.m_candidates,
                      againstRight ? ComparePlayersOverallValue2 : ComparePlayersOverallValue1);
-    const double bar = 1.1 * StrengthAgainst(*onMound, *batter);
+    // A farm manager wants a clearly stronger arm: 1.2 times, and only the own hand scaled.
+    auto strength = [minor, batter](const CPlayer& pitcher) {
+        return minor ? MinorLeagueStrengthAgainst(pitcher, *batter) : StrengthAgainst(pitcher, *batter);
+    };
+    const double bar = (minor ? 1.2 : 1.1) * strength(*onMound);
     for (CPlayer* candidate : side.m_candidates)
-        if (StrengthAgainst(*candidate, *batter) > bar) {
+        if (strength(*candidate) > bar) {
             m_chosenSubstitute = candidate;
             m_substituteChosen = true;
             return true;
@@ -432,7 +460,9 @@ void CGameState::ChangePitcher(int team) {
         return;
     }
 
-    const bool regularSeason = IsRegularSeason();
+    const bool minor = IsMinorLeague();
+    // A farm game keeps only the game line and the farm line of the level.
+    const bool regularSeason = IsRegularSeason() && !minor;
     const int runners = index == m_fieldingTeam ? CountRunnersOnBase() : 0;
     if (regularSeason) {
         if (departing != nullptr)
@@ -460,7 +490,10 @@ void CGameState::ChangePitcher(int team) {
     }
 
     AddCount(newcomer->m_gamePitching.m_games, 1);
-    CountPitcherGame(*newcomer, index, false);
+    if (minor)
+        CountMinorLeaguePitcherGame(*newcomer, false);
+    else
+        CountPitcherGame(*newcomer, index, false);
 
     const int lead = GetRunLead(index);
     if ((lead >= 1 && lead <= 3) || (lead > 0 && lead <= runners + 2)) {
@@ -471,7 +504,7 @@ void CGameState::ChangePitcher(int team) {
     }
 
     m_strikeoutsThisInning = 0;
-    if (index == m_fieldingTeam && !human && m_outs < 3)
+    if (index == m_fieldingTeam && !human && m_outs < 3 && !minor)
         m_pitchingChangePending = 1;
     must = 0;
     m_substituteChosen = false;
@@ -528,9 +561,12 @@ void CGameState::UpdatePitchersOfRecord() {
 
     if (m_pitcher != nullptr) {
         if (m_pitcher->m_inSaveSituation) {
-            if (IsRegularSeason())
-                AddCount(m_pitcher->m_seasonPitching.m_blownSaves, 1);
-            m_pitcher->m_consecutiveSavesConverted = 0;
+            // A farm game books no blown save.
+            if (!IsMinorLeague()) {
+                if (IsRegularSeason())
+                    AddCount(m_pitcher->m_seasonPitching.m_blownSaves, 1);
+                m_pitcher->m_consecutiveSavesConverted = 0;
+            }
             m_pitcher->m_inSaveSituation = 0;
         }
         m_pitcher->m_inHoldSituation = 0;

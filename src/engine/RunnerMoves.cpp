@@ -34,7 +34,8 @@ void CGameState::AdvanceRunnerFromSecond(int mode) {
         return;
     ScoreRunnerFromThird();
     m_runnerOnSecond = nullptr;
-    if (mode == 2 && !IsWinningRunIn(*this)) {
+    // Farm rule: a runner sent home from second always scores.
+    if (mode == 2 && (IsMinorLeague() || !IsWinningRunIn(*this))) {
         Score(*this, *runner);
         if (m_paOutcome != OUTCOME_HOME_RUN)
             Announce(MakeEventCode(EV_RUNNER_ADVANCES, 3));

@@ -27,7 +27,8 @@ void CGameState::MakePinchHitter(int team) {
     m_currentTeam = &side;
     if (m_batter == nullptr || !HasBenchPlayerFor(m_batter->m_gamePosition))
         return;
-    CPlayer* hitter = m_substituteChosen && m_chosenSubstitute != nullptr
+    // A farm manager's marked pick is used as he is: no new search when he is missing.
+    CPlayer* hitter = m_substituteChosen && (m_chosenSubstitute != nullptr || IsMinorLeague())
                           ? m_chosenSubstitute
                           : side.FindPlayer(ChoosePinchHitter());
     const int slot = m_battingOrderSlot[index];
@@ -52,7 +53,9 @@ int CGameState::ChoosePinchHitter() {
         return 0;
     const CTeam& side = *m_currentTeam;
     // Not close with the bases nearly empty: the best one is saved for a bigger moment.
-    const bool saveTheBest = !IsCloseGame() && CountRunnersOnBase() <= 1 && side.m_candidates.size() >= 2;
+    // A farm manager always sends up his best bat.
+    const bool saveTheBest =
+        !IsMinorLeague() && !IsCloseGame() && CountRunnersOnBase() <= 1 && side.m_candidates.size() >= 2;
     return side.m_candidates[saveTheBest ? 1 : 0]->m_id;
 }
 

@@ -1,0 +1,181 @@
+// The set-up of a farm game: scratch teams copied from the level's roster slots and filled up
+// with generated players, the computer's staff, charts and batting orders for them, the
+// starters by rest, designated-hitter lineups against the other starter's hand, the fielders,
+// the games counted and the pitch limits of the day.
+#include <algorithm>
+
+#include "engine/Game.h"
+#include "engine/MinorLeagueGame.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/PlayerGeneration.h"
+#include "league/Team.h"
+#include "teamops/AutoLineups.h"
+#include "teamops/RosterLevels.h"
+#include "ui/helpers.h"
+
+namespace {
+// The minimum count of each position key a farm team plays with, in the order they are filled.
+struct CKeyMinimum {
+    int key;
+    int count;
+};
+constexpr CKeyMinimum KEY_MINIMUMS[] = {
+    {POSITION_KEY_STARTER, 5},  {POSITION_KEY_MIDDLE_RELIEVER, 5}, {POSITION_KEY_CLOSER, 1},
+    {POSITION_CATCHER, 2},      {POSITION_FIRST_BASE, 1},          {POSITION_SECOND_BASE, 1},
+    {POSITION_THIRD_BASE, 1},   {POSITION_SHORTSTOP, 1},           {POSITION_LEFT_FIELD, 1},
+    {POSITION_CENTER_FIELD, 1}, {POSITION_RIGHT_FIELD, 1},
+};
+
+int CountKey(const CTeam& team, int key) {
+    return static_cast<int>(
+        std::count_if(team.m_players.begin(), team.m_players.end(),
+                      [key](const CPlayer* p) { return GetPlayerPositionKey(*p) == key; }));
+}
+
+// Fillers take ids above every id of the league, so no lookup can mistake one for a player.
+int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
+
+} // namespace
+
+void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
+    const CSlotRange levelSlots = RosterLevelSlots(RosterLevelOfMinorLevel(m_minorLevel));
+    // The organisations as stored; a missing file leaves one empty.
+    CTeam organizations[2];
+    organizations[VISITORS].Load(visitingTeam);
+    organizations[VISITORS].LoadCoaches();
+    organizations[HOME].Load(homeTeam);
+    organizations[HOME].LoadCoaches();
+
+    m_ready = true;
+    int nextFillerId = FirstFillerId();
+    for (int side : {VISITORS, HOME}) {
+        m_teams[side] = std::make_unique<CTeam>();
+        CTeam& team = *m_teams[side];
+        int slot = ACTIVE_ROSTER_SLOTS.first;
+        for (int i = levelSlots.first; i < levelSlots.end() && slot < ACTIVE_ROSTER_SLOTS.end(); ++i)
+            if (const int id = organizations[side].GetPlayerSlot(i); id != 0)
+                team.SetPlayerSlot(slot++, id);
+        team.BuildActiveRosterList();
+        m_levelSizes[side] = static_cast<int>(team.m_players.size());
+        FillUpTeam(team, nextFillerId);
+        team.AutoSetPitchingStaff(false);
+        team.AutoSetDepthCharts(false);
+        team.AutoSetLineups(false);
+    }
+    // The new teams' own tendencies: all "Normal" (a hit-and-run weight of 4).
+    CopyManagerTendencies();
+    if (m_levelSizes[VISITORS] == 0 && m_levelSizes[HOME] == 0)
+        m_ready = false;
+}
+
+void CMinorLeagueGame::FillUpTeam(CTeam& team, int& nextFillerId) {
+    for (const CKeyMinimum& minimum : KEY_MINIMUMS)
+        for (int count = CountKey(team, minimum.key); count < minimum.count; ++count)
+            AddFiller(team, minimum.key, nextFillerId);
+    while (static_cast<int>(team.m_players.size()) < MINOR_ROSTER_MINIMUM)
+        AddFiller(team, RandomInt(8) + 1, nextFillerId);
+}
+
+void CMinorLeagueGame::AddFiller(CTeam& team, int key, int& nextFillerId) {
+    auto filler = std::make_unique<CPlayer>();
+    RerollPlayer(m_minorLevel, key, nextFillerId++, &team, *filler);
+    team.m_players.push_back(filler.get());
+    m_generatedPlayers.push_back(std::move(filler));
+}
+
+CPlayer* CMinorLeagueGame::ChooseStartingPitcher(int team) {
+    CTeam& side = *m_teams[team];
+    // The first rested starter with a value as a starter, else the first rested starter.
+    for (CPlayer* player : side.m_players)
+        if (HasNotPitchedInFiveDays(*player) && player->m_overallValues[0] != 0 && player->m_pitcherRole == 1)
+            return player;
+    for (CPlayer* player : side.m_players)
+        if (HasNotPitchedInFiveDays(*player) && player->m_pitcherRole == 1)
+            return player;
+    m_currentTeam = &side;
+    return side.FindPlayer(FindSubstituteForPosition(POSITION_PITCHER));
+}
+
+void CMinorLeagueGame::SetUpLineup(int team) {
+    CTeam& side = *m_teams[team];
+    const CPlayer* opposingStarter = m_teams[1 - team]->m_fielders[0];
+    const bool leftHander = opposingStarter != nullptr && opposingStarter->m_throws == 'L';
+    const int order = LineupIndex(leftHander, true);
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const CLineupEntry* stored = side.LineupEntry(order, slot);
+        CGameLineupEntry& entry = LineupSlot(side, slot);
+        entry = CGameLineupEntry{};
+        if (stored == nullptr || stored->m_position > POSITION_PINCH_RUNNER ||
+            (stored->m_playerId != 0 && side.FindPlayer(stored->m_playerId) == nullptr))
+            continue;
+        entry.m_playerId = static_cast<int16_t>(stored->m_playerId);
+        entry.m_position = stored->m_position;
+    }
+
+    // A utility player of the depth chart starts by his share of starts, or for a regular who
+    // plays hurt.
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        CGameLineupEntry& entry = LineupSlot(side, slot);
+        const CPlayer* regular = entry.m_playerId != 0 ? side.FindPlayer(entry.m_playerId) : nullptr;
+        if (regular == nullptr)
+            continue;
+        for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
+            const CDepthChartEntry* utility = side.DepthChartEntry(order, entry.m_position, e);
+            if (utility == nullptr || utility->m_playerId == 0 ||
+                side.FindPlayer(utility->m_playerId) == nullptr)
+                continue;
+            const bool starts =
+                RandomInt(100) + 1 <= utility->m_startingPct || (regular->m_playingHurt && CoinFlip());
+            if (!starts || IsPlayerInLineup(utility->m_playerId, &side))
+                continue;
+            entry.m_playerId = static_cast<int16_t>(utility->m_playerId);
+            break;
+        }
+    }
+
+    // Missing or unavailable players replaced; the day's starter never fills a hole in the field.
+    m_currentTeam = &side;
+    CPlayer* starter = side.m_fielders[0];
+    const uint8_t starterStatus = starter != nullptr ? starter->m_healthStatus : 0;
+    if (starter != nullptr)
+        starter->m_healthStatus = GAME_STATUS_IN_GAME;
+    FillLineupHoles();
+    if (starter != nullptr)
+        starter->m_healthStatus = starterStatus;
+    m_pitcherBattingSlot[team] = PITCHER_SLOT_DESIGNATED_HITTER;
+}
+
+void CMinorLeagueGame::PlaceLineupInField(int team) {
+    CTeam& side = *m_teams[team];
+    CPlayer* starter = side.m_fielders[0];
+    for (int i = 1; i < 10; ++i)
+        side.m_fielders[i] = nullptr;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const int position = LineupSlot(side, slot).m_position;
+        CPlayer* player = FindLineupPlayer(side, slot);
+        if (player == nullptr)
+            continue;
+        if (position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER) {
+            side.m_fielders[position - 1] = player;
+            player->m_gamePosition = static_cast<uint8_t>(position);
+            player->m_gamePositions[1] = static_cast<int16_t>(position);
+        }
+    }
+    if (starter != nullptr) {
+        starter->m_gamePosition = POSITION_PITCHER;
+        starter->m_gamePositions[1] = POSITION_PITCHER;
+        ++starter->m_gamePitching.m_games;
+        ++starter->m_gamePitching.m_gamesStarted;
+        CountMinorLeaguePitcherGame(*starter, true);
+    }
+    for (CPlayer* player : side.m_players)
+        if (player->m_isPitcher)
+            ComputeMinorLeaguePitchLimit(*player);
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        if (CPlayer* player = FindLineupPlayer(side, slot)) {
+            m_slotPlayers[team][slot].push_back(player);
+            CountMinorLeagueBatterGame(*player);
+        }
+    MarkLineupInGame(side);
+}
