@@ -296,15 +296,7 @@ void CGame::SetUpLineup(int team) {
             }
         }
     }
-    m_currentTeam = &side;
-    // The day's starter pitches: a thin roster never sends him to fill a hole in the field.
-    CPlayer* pitching = side.m_fielders[0];
-    const uint8_t pitchingStatus = pitching != nullptr ? pitching->m_healthStatus : 0;
-    if (pitching != nullptr)
-        pitching->m_healthStatus = GAME_STATUS_IN_GAME;
-    FillLineupHoles();
-    if (pitching != nullptr)
-        pitching->m_healthStatus = pitchingStatus;
+    FillLineupHolesAroundStarter(side);
     PutPitcherInLineup(side, team);
 }
 

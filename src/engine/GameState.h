@@ -203,6 +203,9 @@ public:
     void MakeLateDefensiveReplacements(int team);
     // On m_currentTeam at set-up: injured players out of the lineup, open positions filled.
     void FillLineupHoles();
+    // The same on the team, with the day's starter (its m_fielders[0]) held out: a thin
+    // roster never sends him to fill a hole in the field.
+    void FillLineupHolesAroundStarter(CTeam& side);
     // Each lineup player of the team is in the game (status 1), or injured (5) while he
     // still has injury days.
     void MarkLineupInGame(CTeam& team);

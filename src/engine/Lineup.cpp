@@ -414,6 +414,17 @@ int CGameState::FindWeakerFielderPosition(const CPlayer& player) const {
 
 // ---- Set-up ----------------------------------------------------------------------------
 
+void CGameState::FillLineupHolesAroundStarter(CTeam& side) {
+    m_currentTeam = &side;
+    CPlayer* starter = side.m_fielders[0];
+    const uint8_t starterStatus = starter != nullptr ? starter->m_healthStatus : 0;
+    if (starter != nullptr)
+        starter->m_healthStatus = GAME_STATUS_IN_GAME;
+    FillLineupHoles();
+    if (starter != nullptr)
+        starter->m_healthStatus = starterStatus;
+}
+
 void CGameState::FillLineupHoles() {
     if (m_currentTeam == nullptr)
         return;

@@ -134,15 +134,8 @@ void CMinorLeagueGame::SetUpLineup(int team) {
         }
     }
 
-    // Missing or unavailable players replaced; the day's starter never fills a hole in the field.
-    m_currentTeam = &side;
-    CPlayer* starter = side.m_fielders[0];
-    const uint8_t starterStatus = starter != nullptr ? starter->m_healthStatus : 0;
-    if (starter != nullptr)
-        starter->m_healthStatus = GAME_STATUS_IN_GAME;
-    FillLineupHoles();
-    if (starter != nullptr)
-        starter->m_healthStatus = starterStatus;
+    // Missing or unavailable players replaced.
+    FillLineupHolesAroundStarter(side);
     m_pitcherBattingSlot[team] = PITCHER_SLOT_DESIGNATED_HITTER;
 }
 
