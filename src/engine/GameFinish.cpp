@@ -43,18 +43,7 @@ CGame::~CGame() {
         m_nonCounting = true;
     const bool counting = !m_nonCounting;
 
-    // Game statuses of the day: in the game or removed becomes available again; a player who
-    // plays hurt is day-to-day; tired and injured players stay so.
-    for (const auto& side : m_teams) {
-        if (!side)
-            continue;
-        for (CPlayer* player : side->m_players) {
-            if (player->m_healthStatus < GAME_STATUS_TIRED)
-                player->m_healthStatus = GAME_STATUS_AVAILABLE;
-            if (player->m_playingHurt)
-                player->m_healthStatus = GAME_STATUS_DAY_TO_DAY;
-        }
-    }
+    ResetGameStatuses();
 
     const bool postseason = g_league && g_league->m_isPostseason != 0;
     if (!postseason && m_gameOver && counting)

@@ -206,6 +206,9 @@ public:
     // The same on the team, with the day's starter (its m_fielders[0]) held out: a thin
     // roster never sends him to fill a hole in the field.
     void FillLineupHolesAroundStarter(CTeam& side);
+    // After a game, both teams' players: in the game or removed becomes available again; a
+    // player who plays hurt is day-to-day; tired and injured players stay so.
+    void ResetGameStatuses();
     // Each lineup player of the team is in the game (status 1), or injured (5) while he
     // still has injury days.
     void MarkLineupInGame(CTeam& team);

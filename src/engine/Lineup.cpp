@@ -414,6 +414,19 @@ int CGameState::FindWeakerFielderPosition(const CPlayer& player) const {
 
 // ---- Set-up ----------------------------------------------------------------------------
 
+void CGameState::ResetGameStatuses() {
+    for (const auto& side : m_teams) {
+        if (!side)
+            continue;
+        for (CPlayer* player : side->m_players) {
+            if (player->m_healthStatus < GAME_STATUS_TIRED)
+                player->m_healthStatus = GAME_STATUS_AVAILABLE;
+            if (player->m_playingHurt)
+                player->m_healthStatus = GAME_STATUS_DAY_TO_DAY;
+        }
+    }
+}
+
 void CGameState::FillLineupHolesAroundStarter(CTeam& side) {
     m_currentTeam = &side;
     CPlayer* starter = side.m_fielders[0];

@@ -211,16 +211,7 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {
-    for (const auto& side : m_teams) {
-        if (!side)
-            continue;
-        for (CPlayer* player : side->m_players) {
-            if (player->m_healthStatus < GAME_STATUS_TIRED)
-                player->m_healthStatus = GAME_STATUS_AVAILABLE;
-            if (player->m_playingHurt)
-                player->m_healthStatus = GAME_STATUS_DAY_TO_DAY;
-        }
-    }
+    ResetGameStatuses();
     for (int team : {VISITORS, HOME}) {
         // Today's pitches are one byte: a long outing counts as 255, never as its low byte.
         for (CPlayer* pitcher : m_pitchersUsed[team])
