@@ -11,12 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "BenchLeague.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
@@ -28,53 +27,18 @@
 #include "setup/TestLeagueBuilder.h"
 #include "ui/helpers.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 constexpr int DEFAULT_GAMES = 3000;
-
-class CWorkFolder {
-public:
-    CWorkFolder() {
-        std::string pattern = (fs::temp_directory_path() / "korvane-minor-games-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::fprintf(stderr, "minor_league_games: cannot create a temporary folder\n");
-            std::exit(1);
-        }
-        m_path = pattern;
-    }
-    ~CWorkFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 } // namespace
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : DEFAULT_GAMES;
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
 
-    CWorkFolder work;
-    g_programFolder = work.Path().string() + "/";
-    g_specialFeats = std::make_unique<CSpecialFeats>();
-    if (!BuildTestLeague(CTestLeagueSpec{}, "test.lg")) {
-        std::fprintf(stderr, "minor_league_games: the test league could not be built\n");
+    CBenchFolder work("minor_league_games");
+    if (!PrepareBenchLeague(work))
         return 1;
-    }
-    InvalidatePathCache();
-    g_league = std::make_unique<CLeague>();
-    g_league->Load();
-    ReadInjuryTypes();
-    LoadAllPlayers();
     const int teams = g_league->GetTeamCount();
-    if (teams < 2 || g_allPlayers.empty()) {
-        std::fprintf(stderr, "minor_league_games: no league with two teams and players to play\n");
-        return 1;
-    }
 
     std::vector<CPlayerRecord> records;
     records.reserve(g_allPlayers.size());

@@ -24,12 +24,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "BenchLeague.h"
 #include "engine/Game.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
@@ -41,8 +40,6 @@
 #include "platform/random.h"
 #include "setup/TestLeagueBuilder.h"
 #include "ui/helpers.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -136,63 +133,6 @@ void Print(const std::string& prefix, const CBattingFigures& f) {
     std::printf("%sbb_per_pa: %s\n", prefix.c_str(), FormatDecimal(f.walksPerPa, 3).c_str());
 }
 
-// The copied program folder, removed at the end.
-class CWorkFolder {
-public:
-    CWorkFolder() {
-        std::string pattern = (fs::temp_directory_path() / "korvane-quick-games-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::fprintf(stderr, "quick_games: cannot create a temporary folder\n");
-            std::exit(1);
-        }
-        m_path = pattern;
-    }
-    ~CWorkFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-// The league to play: built by the test-league builder, or copied from a program folder.
-bool PrepareLeague(const CWorkFolder& work, const char* leagueFolder) {
-    g_programFolder = work.Path().string() + "/";
-    g_specialFeats = std::make_unique<CSpecialFeats>();
-    if (leagueFolder == nullptr) {
-        if (!BuildTestLeague(CTestLeagueSpec{}, "test.lg")) {
-            std::fprintf(stderr, "quick_games: the test league could not be built\n");
-            return false;
-        }
-    } else {
-        const fs::path league = fs::absolute(leagueFolder).lexically_normal();
-        const fs::path program = league.parent_path();
-        std::error_code ec;
-        if (!fs::is_directory(league, ec)) {
-            std::fprintf(stderr, "quick_games: no league folder %s\n", leagueFolder);
-            return false;
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(program, ec))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), work.Path() / entry.path().filename(), ec);
-        const std::string name = league.filename().string();
-        fs::copy(league, work.Path() / name, fs::copy_options::recursive, ec);
-        if (ec) {
-            std::fprintf(stderr, "quick_games: cannot copy %s: %s\n", leagueFolder, ec.message().c_str());
-            return false;
-        }
-        g_leagueFolder = name;
-    }
-    InvalidatePathCache();
-    g_league = std::make_unique<CLeague>();
-    g_league->Load();
-    ReadInjuryTypes();
-    LoadAllPlayers();
-    return g_league->GetTeamCount() >= 2 && !g_allPlayers.empty();
-}
-
 CBattingFigures LeagueFigures(const CLeague& league, double plateAppearancesPerTeamGame) {
     const double atBats = league.m_totalAtBats;
     const double hits = league.m_totalHits;
@@ -232,11 +172,9 @@ int main(int argc, char** argv) {
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const char* leagueFolder = argc > 3 ? argv[3] : nullptr;
 
-    CWorkFolder work;
-    if (!PrepareLeague(work, leagueFolder)) {
-        std::fprintf(stderr, "quick_games: no league with two teams and players to play\n");
+    CBenchFolder work("quick_games");
+    if (!PrepareBenchLeague(work, leagueFolder))
         return 1;
-    }
     g_league->m_simulateMinors = simulateMinors ? 1 : 0;
     std::vector<CPlayerRecord> records;
     records.reserve(g_allPlayers.size());

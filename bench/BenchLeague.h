@@ -1,0 +1,87 @@
+// The league the figure programs play in: a temporary program folder, removed at the end,
+// holding a league built by the test-league builder or a copy of a given league folder
+// with its program folder's tables; loaded as the start-up loads it.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "league/InjuryTable.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/SeasonFeats.h"
+#include "platform/paths.h"
+#include "setup/TestLeagueBuilder.h"
+
+class CBenchFolder {
+public:
+    explicit CBenchFolder(const char* program) : m_program(program) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("korvane-" + m_program + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "%s: cannot create a temporary folder\n", program);
+            std::exit(1);
+        }
+        m_path = pattern;
+    }
+    ~CBenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    CBenchFolder(const CBenchFolder&) = delete;
+    CBenchFolder& operator=(const CBenchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    const std::string& Program() const { return m_program; }
+
+private:
+    std::string m_program;
+    std::filesystem::path m_path;
+};
+
+// Builds or copies the league into the folder and loads it; false (with the reason on
+// stderr) when there is no league of at least two teams with players.
+inline bool PrepareBenchLeague(const CBenchFolder& work, const char* leagueFolder = nullptr) {
+    namespace fs = std::filesystem;
+    const char* program = work.Program().c_str();
+    g_programFolder = work.Path().string() + "/";
+    g_specialFeats = std::make_unique<CSpecialFeats>();
+    if (leagueFolder == nullptr) {
+        if (!BuildTestLeague(CTestLeagueSpec{}, "test.lg")) {
+            std::fprintf(stderr, "%s: the test league could not be built\n", program);
+            return false;
+        }
+    } else {
+        const fs::path league = fs::absolute(leagueFolder).lexically_normal();
+        const fs::path programFolder = league.parent_path();
+        std::error_code ec;
+        if (!fs::is_directory(league, ec)) {
+            std::fprintf(stderr, "%s: no league folder %s\n", program, leagueFolder);
+            return false;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(programFolder, ec))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), work.Path() / entry.path().filename(), ec);
+        const std::string name = league.filename().string();
+        fs::copy(league, work.Path() / name, fs::copy_options::recursive, ec);
+        if (ec) {
+            std::fprintf(stderr, "%s: cannot copy %s: %s\n", program, leagueFolder, ec.message().c_str());
+            return false;
+        }
+        g_leagueFolder = name;
+    }
+    InvalidatePathCache();
+    g_league = std::make_unique<CLeague>();
+    g_league->Load();
+    ReadInjuryTypes();
+    LoadAllPlayers();
+    if (g_league->GetTeamCount() < 2 || g_allPlayers.empty()) {
+        std::fprintf(stderr, "%s: no league with two teams and players to play\n", program);
+        return false;
+    }
+    return true;
+}

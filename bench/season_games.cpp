@@ -1,0 +1,134 @@
+// Figures of games played with everything a counting game books: the program's statistics
+// (every play credited, decisions, streaks, logs, box scores, standings, feats), the news and
+// the record book, and with --minors the three farm games after each game. Unlike
+// quick_games nothing is put back between games: the lines, standings and records grow as in
+// a season, so the program also serves as a long run of the whole game under the sanitizers
+// of the test build.
+//
+//   season_games [days] [seed] [league folder] [--minors]
+//
+// Each day (default 30, seed 1) every team plays at most once, the pairs rotating from day to day.
+// Between days, outside the timing, the players are made fit and rested, standing in for the
+// day change of the season simulation. It prints games_per_second, the games played and the
+// games that could not be set up, then checks that the teams' saved standings add up: as many
+// wins as losses as games played. It exits 1 when they do not.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchLeague.h"
+#include "engine/Game.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/RecordBook.h"
+#include "league/Team.h"
+#include "league/startup.h"
+#include "platform/random.h"
+#include "stats/PlayerStatistics.h"
+#include "ui/helpers.h"
+
+namespace {
+constexpr int DEFAULT_DAYS = 30;
+// Game numbers name the box scores and logs; a bounded set keeps the folder small.
+constexpr int GAME_NUMBERS = 200;
+
+// What the day change would do: injuries healed, everybody available, arms rested.
+void StartNewDay() {
+    for (const auto& player : g_allPlayers) {
+        if (player->m_injuryDays < 254)
+            player->m_injuryDays = 0;
+        player->m_healthStatus = 0;
+        for (uint8_t& pitches : player->m_recentPitches)
+            pitches = 0;
+        player->m_todaysPitches = 0;
+    }
+}
+
+struct CStandingsSum {
+    long long games = 0, wins = 0, losses = 0;
+};
+
+CStandingsSum SumStandings(int teams) {
+    CStandingsSum sum;
+    for (int number = 1; number <= teams; ++number) {
+        CTeam team;
+        team.Load(number);
+        sum.games += team.m_gamesPlayed;
+        sum.wins += team.m_wins;
+        sum.losses += team.m_losses;
+    }
+    return sum;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    bool simulateMinors = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::string(argv[i]) == "--minors")
+            simulateMinors = true;
+        else
+            args.push_back(argv[i]);
+    }
+    const int days = args.size() > 1 ? std::max(1, std::atoi(args[1])) : DEFAULT_DAYS;
+    const uint64_t seed = args.size() > 2 ? std::strtoull(args[2], nullptr, 10) : 1;
+    const char* leagueFolder = args.size() > 3 ? args[3] : nullptr;
+
+    CBenchFolder work("season_games");
+    if (!PrepareBenchLeague(work, leagueFolder))
+        return 1;
+    g_league->m_simulateMinors = simulateMinors ? 1 : 0;
+    g_recordBook = std::make_unique<CRecordBook>();
+    CPlayerStatistics statistics;
+    g_bulkSimulation = true;
+    SeedRandom(seed);
+
+    const int teams = g_league->GetTeamCount();
+    const CStandingsSum before = SumStandings(teams);
+    int played = 0;
+    int refused = 0;
+    int gameNumber = 0;
+    double seconds = 0;
+    for (int day = 0; day < days; ++day) {
+        StartNewDay();
+        // Team t meets team t + offset (wrapping); a team already busy that day sits out.
+        const int offset = 1 + day % (teams - 1);
+        std::vector<bool> busy(static_cast<std::size_t>(teams) + 1, false);
+        for (int home = 1; home <= teams; ++home) {
+            const int visitors = 1 + (home - 1 + offset) % teams;
+            if (busy[static_cast<std::size_t>(home)] || busy[static_cast<std::size_t>(visitors)])
+                continue;
+            busy[static_cast<std::size_t>(home)] = busy[static_cast<std::size_t>(visitors)] = true;
+            const auto start = std::chrono::steady_clock::now();
+            {
+                CGame game(home, visitors, true, false, 1 + gameNumber++ % GAME_NUMBERS);
+                if (game.m_ready) {
+                    game.Play();
+                    ++played;
+                } else {
+                    ++refused;
+                }
+            }
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    g_bulkSimulation = false;
+
+    const CStandingsSum after = SumStandings(teams);
+    const long long games = after.games - before.games;
+    const long long wins = after.wins - before.wins;
+    const long long losses = after.losses - before.losses;
+    std::printf("simulate_minors: %s\n", simulateMinors ? "on" : "off");
+    std::printf("games_per_second: %d\n", seconds > 0 ? RoundToInt(played / seconds) : 0);
+    std::printf("games_played: %d\n", played);
+    std::printf("games_refused: %d\n", refused);
+    std::printf("team_games: %lld wins: %lld losses: %lld\n", games, wins, losses);
+    if (games != 2LL * played || wins != played || losses != played) {
+        std::fprintf(stderr, "season_games: the saved standings do not add up to the games played\n");
+        return 1;
+    }
+    return 0;
+}
