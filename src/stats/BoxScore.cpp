@@ -232,7 +232,7 @@ private:
             // More hits of a kind than the engine keeps details of: the count says how many.
             for (int i = 0; i < std::min(count, STORED_HIT_DETAILS); ++i) {
                 const CHitDetail& hit = details[i];
-                entry += " " + InningName(hit.m_inning);
+                entry.append(" ").append(InningName(hit.m_inning));
                 if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId))
                     entry += " off " + SanitizeName(pitcher->LastName());
                 entry +=
@@ -272,7 +272,7 @@ private:
                     Line(headingLine);
                 line = NOTE_LINE_PREFIX;
             }
-            line += " " + ShortName(*entry.player);
+            line.append(" ").append(ShortName(*entry.player));
             if (entry.count >= 2)
                 line += " " + IntToString(entry.count) + " ";
             if (withTotals)
@@ -384,7 +384,7 @@ private:
         std::string era = FormatDecimal(
             m_postseason ? pitcher.m_pitchingPostseason.m_era : pitcher.m_seasonPitching.m_era, 2);
         if (!era.empty() && era[0] == '.')
-            era.insert(0, "0");
+            era.insert(era.begin(), '0');
         line += RightAligned(era, 5);
 
         const int wins = m_postseason ? pitcher.m_pitchingPostseason.m_wins : pitcher.m_seasonPitching.m_wins;
