@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
+#include "league/sortkeys.h"
 #include "platform/random.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortkeys.h"
 
 namespace {
 // A record the size of a small league record, with a double key and a name.

@@ -11,11 +11,11 @@
 #include "league/CoachGeneration.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/PlayerGeneration.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "setup/TestLeagueBuilder.h"
+#include "teamops/PlayerGeneration.h"
 
 namespace fs = std::filesystem;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchLeague.h"
+#include "common/helpers.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
@@ -25,7 +26,6 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "setup/TestLeagueBuilder.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int DEFAULT_GAMES = 3000;

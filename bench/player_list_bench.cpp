@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
@@ -17,8 +19,6 @@
 #include "platform/random.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/display.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
 
 namespace {
 constexpr int PLAYERS = 5000;

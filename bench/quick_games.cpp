@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "BenchLeague.h"
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
@@ -39,7 +40,6 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "setup/TestLeagueBuilder.h"
-#include "ui/helpers.h"
 
 namespace {
 

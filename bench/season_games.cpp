@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BenchLeague.h"
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -28,7 +29,6 @@
 #include "league/startup.h"
 #include "platform/random.h"
 #include "stats/PlayerStatistics.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int DEFAULT_DAYS = 30;

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "common/TextFormat.h"
 #include "platform/files.h"
 #include "ui/TextBox.h"
-#include "ui/TextFormat.h"
 
 namespace {
 // A report of every line kind, about 1 MB (a league-wide roster report is of this order), in

@@ -1,8 +1,8 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
-#include "stats/BoxScoreViewer.h"
 #include "stats/PlayerStatistics.h"
+#include "ui/BoxScoreViewer.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
 

@@ -8,6 +8,7 @@
 #include "BuildError.h"
 #include "TeamLogos.h"
 #include "TemplateSources.h"
+#include "common/helpers.h"
 #include "league/CoachGeneration.h"
 #include "league/League.h"
 #include "league/Park.h"
@@ -23,7 +24,6 @@
 #include "setup/LeagueAssembly.h"
 #include "setup/ScheduleFile.h"
 #include "setup/ScheduleGenerator.h"
-#include "ui/helpers.h"
 
 namespace {
 // Hidden names no league can take.

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/League.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int ALL_STAR_GAME = 5000;

@@ -8,9 +8,6 @@
 
 #include "engine/GameState.h"
 #include "engine/PlayRatings.h"
-#include "platform/window.h"
-#include "ui/commands.h"
-#include "ui/drawing.h"
 
 namespace {
 // The catcher's season line as catcher; none in a farm game, which keeps no fielding lines.
@@ -45,40 +42,6 @@ int CutOffMan(int outfielder) {
     return POSITION_SECOND_BASE;
 }
 
-// Waits for the answer of a human side: the first character typed decides ('y' or 'Y',
-// once the key is up, is yes); a window close is dispatched (the program then quits) and
-// answers no. Other messages are not dispatched.
-bool ReadYesOrNo() {
-    for (;;) {
-        if (g_command == CMD_CLOSE)
-            return false;
-        CWindowMessage message;
-        if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(10);
-            continue;
-        }
-        if (message.message == WM_CLOSE) {
-            DispatchWindowMessage(message);
-            return false;
-        }
-        if (message.message != WM_CHAR)
-            continue;
-        if (message.key != 'y' && message.key != 'Y')
-            return false;
-        for (;;) {
-            if (!PeekWindowMessage(message, true)) {
-                WaitForWindowEvent(10);
-                continue;
-            }
-            if (message.message == WM_CLOSE) {
-                DispatchWindowMessage(message);
-                return false;
-            }
-            if (message.message == WM_KEYUP)
-                return true;
-        }
-    }
-}
 } // namespace
 
 bool CGameState::AskSendRunner(int base, bool tagUp) {
@@ -94,10 +57,7 @@ bool CGameState::AskSendRunner(int base, bool tagUp) {
         const std::string name = runner != nullptr ? runner->FirstName() + " " + runner->LastName() : "";
         question = "Send " + name + (base == 2 ? " to third base ? (Y/N)" : " home ? (Y/N)");
     }
-    SetTextColorIndex(7);
-    SayLine(question);
-    SetTextColorIndex(100);
-    return ReadYesOrNo();
+    return m_screen->AskYesNo(*this, question);
 }
 
 void CGameState::StopForInjury(int code, void (CGameState::*replace)()) {

@@ -7,7 +7,7 @@
 #include "engine/GameState.h"
 #include "league/Player.h"
 #include "platform/paths.h"
-#include "ui/drawing.h"
+#include "platform/surface.h"
 
 namespace {
 constexpr int GAME_BACKGROUND_WIDTH = 800;
@@ -42,7 +42,7 @@ void CGameState::ResumeDisplay() {
     std::fill(std::begin(m_defensiveChangePending), std::end(m_defensiveChangePending), uint8_t{0});
     m_pitchingChangePending = 0;
     // A missing picture leaves the background as it was.
-    LoadBitmapFile(&GameScreenBackground(), ProgramPath("Graphics/bb1.bmp"));
+    LoadBmpScaled(GameScreenBackground(), ProgramPath("Graphics/bb1.bmp"));
     DrawGameScreen();
     // The pitchers on the mound came in while nobody watched: no introduction now.
     for (const auto& side : m_teams)

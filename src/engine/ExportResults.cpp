@@ -4,12 +4,12 @@
 // an older, longer one.
 #include "engine/ExportResults.h"
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 namespace {
 const char* const EXCHANGE_FOLDER = "EXPIMP";

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "engine/PlayRatings.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
 
 bool CGameState::CheckFieldingError(int position, bool noThrow, int base) {
     // A hard play or a ball already turned into another outcome is never an error.

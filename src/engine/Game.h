@@ -13,7 +13,6 @@
 #include "engine/GameState.h"
 #include "league/PlayerRecord.h"
 #include "platform/surface.h"
-#include "ui/ScreenButton.h"
 
 struct CScheduledGame;
 
@@ -30,9 +29,8 @@ public:
     // The pre-game hot or cold form of both lineups' batters and both starters.
     void ComputeRecentForm();
 
-    // Display: the game screen's buttons, the park's field picture, the out-of-town games
-    // of the day and the scoreboard that shows them.
-    std::vector<std::unique_ptr<CScreenButton>> m_buttons;
+    // Display: the park's field picture, the out-of-town games of the day and the scoreboard
+    // that shows them (the game screen keeps its own buttons).
     std::unique_ptr<CSurface> m_parkPicture;
     std::unique_ptr<CGame> m_otherGames[OTHER_GAME_SLOTS];
     uint32_t m_scoreboardTick = 0;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
 
 namespace {
 // The team's money fields are int32: a damaged amount saturates instead of wrapping.

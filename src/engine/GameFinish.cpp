@@ -19,7 +19,6 @@ constexpr int ALL_STAR_GAME = 5000;
 } // namespace
 
 CGame::~CGame() {
-    m_buttons.clear();
     m_pbpLines.clear();
     m_scoringLog.clear();
     if (m_logFile != nullptr) {

@@ -90,6 +90,10 @@ void CGameScreen::RunGameOptions(CGameState&) {}
 void CGameScreen::RunLineupChange(CGameState&, CTeam&, int) {}
 int CGameScreen::RunPregame(CGameState&) { return 0; }
 void CGameScreen::ShowBoxScore(CGameState&, int) {}
+void CGameScreen::PauseForKey(CGameState&) {}
+void CGameScreen::WaitForKeyOrClick(CGameState&) {}
+bool CGameScreen::AskYesNo(CGameState&, const std::string&) { return true; }
+void CGameScreen::LoadParkBackground(CGameState&, const std::string&) {}
 
 void CGameStories::WriteMilestoneStory(int, CGameState&, CPlayer*, CPlayer*) {}
 void CGameStories::WriteInjuryStory(int, CPlayer&, CTeam&, CGameState&) {}

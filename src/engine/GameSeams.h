@@ -125,6 +125,17 @@ public:
     virtual int RunPregame(CGameState& game);
     // The box-score viewer for box<gameNumber>.txt.
     virtual void ShowBoxScore(CGameState& game, int gameNumber);
+
+    // The pause of a displayed game: the line that asks for a key, then the one wait for a
+    // key or a click; the text colour is the announcer's again afterwards.
+    virtual void PauseForKey(CGameState& game);
+    // The wait alone, after an announcement that has shown its own pause line.
+    virtual void WaitForKeyOrClick(CGameState& game);
+    // A yes-or-no question of a human side (send or tag up a runner), said in the
+    // commentary; true for yes. The base class answers yes, as a computer-run side would.
+    virtual bool AskYesNo(CGameState& game, const std::string& question);
+    // The ballpark's picture (a path in the program folder) behind a displayed game.
+    virtual void LoadParkBackground(CGameState& game, const std::string& path);
 };
 
 // The newspaper stories a game can set off. The base class writes none.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -13,7 +14,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr std::size_t SNAPSHOT_CAPACITY = 64;

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "platform/paths.h"
-#include "ui/display.h"
-#include "ui/drawing.h"
-#include "ui/helpers.h"
+#include "platform/surface.h"
 
 namespace {
 constexpr int SCREEN_WIDTH = 1024;
@@ -38,10 +37,10 @@ void CGame::LoadParkPictures() {
     m_parkPicture = std::make_unique<CSurface>(width, height);
     const std::string field = m_park->GetFieldPictureFile();
     if (!field.empty())
-        LoadBitmapFile(m_parkPicture.get(), ProgramPath("Graphics/" + field));
+        LoadBmpScaled(*m_parkPicture, ProgramPath("Graphics/" + field));
     const std::string background = m_park->GetPictureFile();
     if (!background.empty())
-        LoadBitmapFile(g_backgroundSurface.get(), ProgramPath("Graphics/" + background));
+        m_screen->LoadParkBackground(*this, ProgramPath("Graphics/" + background));
 }
 
 void CGame::SetUpPostseasonSeries() {

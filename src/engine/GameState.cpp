@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "platform/window.h"
-#include "ui/drawing.h"
-#include "ui/helpers.h"
-#include "ui/input.h"
 
 namespace {
 // The lists a game fills: reserved once so that no play allocates.
@@ -224,44 +222,13 @@ void CGameState::WriteLogLine(const std::string& line) {
 }
 
 void CGameState::PauseForKey() {
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    SetTextColorIndex(6);
-    DrawShadowedText(340, 743, "Press a key or mouse button to continue...");
-    PresentScreen();
-    WaitForKeyOrClick();
+    m_screen->PauseForKey(*this);
     m_pbpLineCount = 1;
     ClearCommentaryBox();
-    SetTextColorIndex(100);
     m_pbpLines.clear();
 }
 
-void WaitForKeyOrClick() {
-    for (;;) {
-        LoopIdleHook();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                for (;;) {
-                    if (!PeekWindowMessage(message, true)) {
-                        WaitForWindowEvent(1);
-                        continue;
-                    }
-                    DispatchWindowMessage(message);
-                    if (message.message == WM_KEYUP || message.message == WM_CLOSE)
-                        return;
-                }
-            }
-            // A closed window ends the wait, so the quit is never stuck behind a pause.
-            if (message.message == WM_CLOSE)
-                return;
-        }
-        if (PollLeftClick()) {
-            WaitLeftButtonRelease();
-            return;
-        }
-    }
-}
+void CGameState::WaitForKeyOrClick() { m_screen->WaitForKeyOrClick(*this); }
 
 // ---- Statistics -----------------------------------------------------------------------
 

@@ -134,8 +134,10 @@ public:
     void AddGameNote(const std::string& text);
     // One line of the game log; nothing when the log could not be opened.
     void WriteLogLine(const std::string& line);
-    // The on-screen pause of the commentary.
+    // The on-screen pause of the commentary, through the game screen.
     void PauseForKey();
+    // The game screen's wait for a key or a click after a pause.
+    void WaitForKeyOrClick();
 
     // ---- Statistics (forwarded to the statistics seam) ------------------------------
 
@@ -585,9 +587,6 @@ int FindLineupSlot(const CTeam& team, int playerId);
 // The players' monthly line of the league's month: 0 April .. 5 September; earlier months
 // count as April, later ones as September.
 int CurrentMonthIndex();
-
-// Waits for a key press (until its release) or a left click (until the button is released).
-void WaitForKeyOrClick();
 
 // ---- The computer manager -------------------------------------------------------------
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
 
 namespace {
 

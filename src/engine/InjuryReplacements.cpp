@@ -2,10 +2,10 @@
 // substitutions the user makes gets the lineup change screen with the player's entry
 // emptied; a computer side is repaired at once. An entry the screen leaves empty gets its
 // player back and the computer's choice (a game never goes on with a hole in its lineup).
+#include "common/objectlists.h"
 #include "engine/GameState.h"
 #include "league/Player.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 bool IsSubstitutionHuman(const CGameState& game, int team) {

@@ -2,12 +2,12 @@
 // through (a player into a batting-order slot; another position for a slot's player), the
 // small lineup questions, the searches for a substitute at a position, and the filling of
 // the holes that injured regulars leave in a computer lineup at set-up.
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 bool IsRegularSeason() { return !g_league || g_league->m_isPostseason == 0; }

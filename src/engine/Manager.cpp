@@ -5,11 +5,11 @@
 // the codes the game screen stored.
 #include <algorithm>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/Era.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
 
 namespace {
 // Display grades of the overall batting line.

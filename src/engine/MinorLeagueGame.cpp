@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
-#include "ui/helpers.h"
 
 namespace {
 template <typename T> void AddSaturated(T& counter, int amount) {

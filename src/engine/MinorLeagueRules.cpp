@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/objectlists.h"
 #include "engine/GameState.h"
 #include "engine/PlayRatings.h"
 #include "league/Player.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 // Display grades of the overall batting line.

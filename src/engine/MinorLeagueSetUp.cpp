@@ -4,15 +4,15 @@
 // the games counted and the pitch limits of the day.
 #include <algorithm>
 
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/PlayerGeneration.h"
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
+#include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
-#include "ui/helpers.h"
 
 namespace {
 // The minimum count of each position key a farm team plays with, in the order they are filled.

@@ -4,12 +4,12 @@
 // set follows the era's pinch-hitting setting.
 #include <cmath>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "engine/GameState.h"
 #include "league/Era.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 int TeamIndex(int team) { return team == HOME ? HOME : VISITORS; }

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
-#include "ui/helpers.h"
 
 namespace {
 // Chances are integers on this scale; RandomInt(300000) draws against them.

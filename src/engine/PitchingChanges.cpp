@@ -4,13 +4,13 @@
 // computer's check of the starting pitcher at set-up, and the pitchers of record.
 #include <algorithm>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "engine/Game.h"
 #include "league/Era.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 int TeamIndex(int team) { return team == HOME ? HOME : VISITORS; }

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
-#include "ui/helpers.h"
 
 // Speed, arms, bunting, stealing, holding runners: 1..5 on the card; 0 for nobody.
 inline int RatingOf(uint8_t rating) { return std::min<int>(rating, 5); }

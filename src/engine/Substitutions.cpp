@@ -2,11 +2,11 @@
 // the pinch runner for a slow lead runner late in a close game, the rebuilding of the
 // defence when pinch hitters and runners must take the field, the late defensive
 // replacements, and the announcement of the changes before the next pitch.
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "engine/GameState.h"
 #include "league/Player.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 int TeamIndex(int team) { return team == HOME ? HOME : VISITORS; }

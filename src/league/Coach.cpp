@@ -3,12 +3,12 @@
 
 #include <cstring>
 
+#include "common/helpers.h"
 #include "league/LeagueUi.h"
 #include "league/RecordCount.h"
 #include "league/SaveFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 namespace {
 const char* const COACHES_FILE = "Coaches.dat";

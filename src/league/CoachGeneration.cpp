@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -17,7 +18,6 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int JOB_TYPES[TEAM_COACH_JOBS] = {COACH_TYPE_HITTING,        COACH_TYPE_PITCHING,

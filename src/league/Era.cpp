@@ -1,10 +1,10 @@
 // Era records of Eras.dat in the program folder.
 #include "league/Era.h"
 
+#include "common/helpers.h"
 #include "league/SaveFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 namespace {
 bool IsEraNumber(int eraNumber) { return eraNumber >= 0 && eraNumber <= ERA_NUMBER_MAX; }

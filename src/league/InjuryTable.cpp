@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 CObjectList<CInjuryType> g_injuryTypes;
 

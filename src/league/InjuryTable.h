@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/objectlists.h"
+#include "common/objectlists.h"
 
 // Types are numbered like a player's m_injuryType, an int16.
 constexpr int INJURY_TYPE_MAX = 32767;

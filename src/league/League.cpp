@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/helpers.h"
 #include "league/SaveFile.h"
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 std::unique_ptr<CLeague> g_league;
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 CNameList g_lastNames;
 int32_t g_lastNamesTotalWeight = 0;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/objectlists.h"
 #include "league/Calendar.h"
-#include "ui/objectlists.h"
 
 // One weighted name.
 struct CNameEntry {

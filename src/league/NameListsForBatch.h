@@ -1,8 +1,8 @@
 // The name lists loaded for the length of one generation batch and emptied at its end.
 #pragma once
 
+#include "common/objectlists.h"
 #include "league/NameLists.h"
-#include "ui/objectlists.h"
 
 class CNameListsForBatch {
 public:

@@ -2,9 +2,9 @@
 // around them only says in which order they are drawn.
 #include "league/PitcherRatingGeneration.h"
 
+#include "common/helpers.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/RatingBands.h"
-#include "ui/helpers.h"
 
 namespace {
 using enum EDrawOverride;

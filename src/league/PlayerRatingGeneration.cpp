@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "common/helpers.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/RatingBands.h"
-#include "ui/helpers.h"
 
 uint8_t g_generateWeakPlayer = 0;
 uint8_t g_generateStarPlayer = 0;

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "common/helpers.h"
 #include "league/PlayerRecord.h"
-#include "ui/helpers.h"
 
 // Set by the generation drivers before each player: draws from the weak end of the
 // average, doubles and home-run bands (and three of a pitcher's draws)...

@@ -1,7 +1,7 @@
 // The two band machineries of rating generation.
 #include "league/RatingBands.h"
 
-#include "ui/helpers.h"
+#include "common/helpers.h"
 
 namespace {
 int ValueOf(const CBandValue& value, int k) {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include "common/helpers.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h" // the rating lines and their 550 at-bats
-#include "ui/helpers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
+#include "common/helpers.h"
 #include "league/SaveFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 std::unique_ptr<CRecordBook> g_recordBook;
 

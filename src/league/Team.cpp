@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/helpers.h"
 #include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/SaveFile.h"
+#include "league/password.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
-#include "ui/password.h"
 
 namespace {
 const char* const TEAMS_FILE = "Teams.dat";

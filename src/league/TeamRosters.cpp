@@ -8,7 +8,6 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "teamops/scouting.h"
 
 CPlayer* PlayerById(int playerId) {
     if (playerId < 1 || static_cast<std::size_t>(playerId) > g_allPlayers.size())
@@ -22,17 +21,6 @@ void CTeam::BuildList(CSlotRange range) {
     for (int slot = range.first; slot < range.end(); ++slot)
         if (CPlayer* player = PlayerById(m_playerSlots[slot]))
             m_players.push_back(player);
-}
-
-void CTeam::BuildOrganizationList() {
-    BuildList(ORGANIZATION_SLOTS);
-    // Without the coaches and scouts system every team sees the truth as stored.
-    if (!g_league || !g_league->m_isCoachSystemOn)
-        return;
-    LoadCoaches();
-    const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
-    for (CPlayer* player : m_players)
-        ComputeScoutedRatings(*player, scout);
 }
 
 void CTeam::BuildOrganizationListUnscouted() { BuildList(ORGANIZATION_SLOTS); }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -12,9 +14,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "ui/display.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
 
 bool g_bulkSimulation = false;
 
@@ -82,8 +81,6 @@ int RunProgram(CStartupServices& services) {
     if (!FolderExists(ProgramPath(g_leagueFolder)))
         g_leagueFolder = FALLBACK_LEAGUE_FOLDER;
     g_bulkSimulation = false;
-    g_fullScreen = true;
-    g_useDirect3D = false;
 
     services.ReadGraphicsIni();
     const int initResult = services.InitApp();

@@ -13,7 +13,8 @@ class CStartupServices {
 public:
     virtual ~CStartupServices() = default;
 
-    // Sets the display switches from Graphics.INI (full screen was set before).
+    // Sets the display switches to their defaults (full screen, no translucent panels), then
+    // from Graphics.INI.
     virtual void ReadGraphicsIni() = 0;
     // Creates the window and the display: 0, or -1 (window) / -2 (display) after the
     // system message box.

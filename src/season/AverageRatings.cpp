@@ -2,13 +2,13 @@
 // organisation: one per position 2..10, five starters, five middle relievers, one closer.
 #include <array>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "teamops/RosterLevels.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
 constexpr int KEY_COUNT = POSITION_KEY_CLOSER + 1;

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "league/League.h"
+#include "league/texttables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/texttables.h"
 
 namespace {
 std::string NewsPath(const std::string& logName) { return LeaguePath("news/" + logName); }

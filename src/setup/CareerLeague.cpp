@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -17,7 +18,6 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int CHALLENGE_CODE_BASE = 100000;

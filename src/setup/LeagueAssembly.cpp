@@ -2,14 +2,14 @@
 // own roster management and the established-player marks.
 #include "setup/LeagueAssembly.h"
 
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/PlayerGeneration.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "setup/LeagueOptions.h"
+#include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
 constexpr int KEY_COUNT = POSITION_KEY_CLOSER + 1;

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/ScheduleDay.h"
 #include "platform/paths.h"
 #include "setup/ScheduleFile.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int DEFAULT_GAMES = 162;

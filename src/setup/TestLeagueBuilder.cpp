@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/Calendar.h"
 #include "league/CoachGeneration.h"
 #include "league/DraftState.h"
@@ -16,22 +18,20 @@
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
-#include "league/PlayerGeneration.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
 #include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "setup/ScheduleFile.h"
+#include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
 // ---- Fixed tables --------------------------------------------------------------------------

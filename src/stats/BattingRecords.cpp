@@ -4,13 +4,13 @@
 // here: each category is checked only for a positive counter of the event.
 #include "stats/BattingRecords.h"
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "stats/Records.h"
-#include "ui/helpers.h"
 
 namespace {
 // Career at-bats before this season below this make a rookie.

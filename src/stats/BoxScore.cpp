@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TextFormat.h"
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/texttables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "stats/PlayerStatistics.h"
-#include "ui/TextFormat.h"
-#include "ui/helpers.h"
-#include "ui/texttables.h"
 
 namespace {
 // The engine keeps the details of the first five hits of each kind.

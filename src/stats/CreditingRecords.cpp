@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "stats/Records.h"
-#include "ui/helpers.h"
 
 namespace {
 void Mark(CGameState& game, ERecordMark mark, bool reachesFloor) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
@@ -15,7 +16,6 @@
 #include "stats/Outlets.h"
 #include "stats/PlayerStatistics.h"
 #include "stats/RateFigures.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int ALL_STAR_GAME = 5000;

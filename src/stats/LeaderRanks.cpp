@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "stats/PlayerStatistics.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
 constexpr int RANKED_PER_LIST = 10;

@@ -5,6 +5,7 @@
 // game and their career totals are read; no statistic changes.
 #include <string>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
@@ -13,7 +14,6 @@
 #include "league/Team.h"
 #include "stats/Outlets.h"
 #include "stats/PlayerStatistics.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int STORY_THREE_HOMER_GAME = 1;

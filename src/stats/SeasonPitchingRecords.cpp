@@ -5,6 +5,7 @@
 // when his count is above the category's news floor.
 #include <string>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
 #include "league/Player.h"
@@ -12,7 +13,6 @@
 #include "league/Team.h"
 #include "stats/PlayerStatistics.h"
 #include "stats/Records.h"
-#include "ui/helpers.h"
 
 namespace {
 // A rookie has pitched at most this many innings in his past seasons.

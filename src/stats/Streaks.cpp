@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
@@ -14,7 +15,6 @@
 #include "stats/PlayerStatistics.h"
 #include "stats/RateFigures.h"
 #include "stats/Records.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr const char* STREAK_NEWS_PREFIX = "1    ";

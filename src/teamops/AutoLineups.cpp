@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/helpers.h"
 #include "teamops/CandidateList.h"
 #include "teamops/LevelAssignment.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int POSITION_CATCHER = 2;

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 // Game status of a player who cannot play.
 inline constexpr int HEALTH_INJURED = 5;

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/helpers.h"
 #include "teamops/CandidateList.h"
 #include "teamops/RosterLevels.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr int POSITION_DESIGNATED_HITTER = 10;

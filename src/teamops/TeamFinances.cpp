@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
-#include "ui/helpers.h"
 
 namespace {
 int ClampToInt(int64_t value) {

@@ -9,13 +9,13 @@
 #include <span>
 #include <string>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "teamops/RosterLevels.h"
-#include "ui/helpers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
+#include "league/Team.h"
 
 namespace {
 
@@ -143,3 +144,16 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
 }
 
 void scoutingtest::SetObserver(Observer observer) { g_observer = observer; }
+
+// The organisation as the team sees it: through its scouting director's eyes when the league
+// plays with coaches and scouts.
+void CTeam::BuildOrganizationList() {
+    BuildList(ORGANIZATION_SLOTS);
+    // Without the coaches and scouts system every team sees the truth as stored.
+    if (!g_league || !g_league->m_isCoachSystemOn)
+        return;
+    LoadCoaches();
+    const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+    for (CPlayer* player : m_players)
+        ComputeScoutedRatings(*player, scout);
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -17,7 +18,6 @@
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The coach job popup: six job buttons, chosen with the mouse only.
 #include "ui/CoachJobPopup.h"
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 namespace {

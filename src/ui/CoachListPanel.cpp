@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
+#include "league/texttables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
-#include "ui/texttables.h"
 
 namespace {
 constexpr int WHITE = 100;

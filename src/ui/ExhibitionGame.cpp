@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/RecordBook.h"
 #include "ui/MessagePanel.h"
 #include "ui/PickLists.h"
 #include "ui/commands.h"
-#include "ui/helpers.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 
 #include <iterator>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "league/password.h"
+#include "league/texttables.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "season/Standings.h"
 #include "ui/ExhibitionGame.h"
 #include "ui/MessagePanel.h"
 #include "ui/NewsTicker.h"
 #include "ui/PickLists.h"
-#include "ui/Standings.h"
 #include "ui/StandingsDisplay.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
-#include "ui/password.h"
-#include "ui/texttables.h"
 
 int g_selectedTeam = 1;
 CMainScreenTargets g_mainScreenTargets;

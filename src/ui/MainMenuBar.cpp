@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
 constexpr int MENU_WIDTH = 150;

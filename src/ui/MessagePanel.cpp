@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/helpers.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "common/TextFormat.h"
 #include "platform/paths.h"
-#include "ui/TextFormat.h"
 #include "ui/drawing.h"
 
 namespace {

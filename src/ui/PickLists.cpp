@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
@@ -13,11 +14,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "season/Standings.h"
 #include "ui/MessagePanel.h"
-#include "ui/Standings.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <span>
 #include <string>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
 
 namespace {
 // A button from x left..right of the panel's left edge, in a row of the controls.

@@ -4,16 +4,16 @@
 #include <iterator>
 #include <string>
 
+#include "common/helpers.h"
 #include "league/CareerTotals.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/texttables.h"
 #include "teamops/RosterLevels.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
-#include "ui/texttables.h"
 
 namespace {
 constexpr int WHITE = 100;

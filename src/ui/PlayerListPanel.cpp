@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "common/objectlists.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "teamops/RosterLevels.h"
@@ -15,8 +17,6 @@
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
 
 namespace {
 using CPlayerPredicate = int (*)(const CPlayer*, const CPlayer*);

@@ -3,9 +3,9 @@
 
 #include <utility>
 
+#include "common/objectlists.h"
 #include "platform/window.h"
 #include "ui/input.h"
-#include "ui/objectlists.h"
 
 CScreenButton& CScreenButtons::Add(int left, int top, int right, int bottom, int command, bool bigFont,
                                    std::string caption) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/helpers.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 namespace {

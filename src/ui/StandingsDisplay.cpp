@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
-#include "ui/Standings.h"
+#include "season/Standings.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 
 namespace {
 

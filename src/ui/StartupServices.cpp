@@ -7,7 +7,11 @@
 #include "ui/display.h"
 #include "ui/drawing.h"
 
-void CDisplayStartupServices::ReadGraphicsIni() { ::ReadGraphicsIni(); }
+void CDisplayStartupServices::ReadGraphicsIni() {
+    g_fullScreen = true;
+    g_useDirect3D = false;
+    ::ReadGraphicsIni();
+}
 
 int CDisplayStartupServices::InitApp() { return ::InitApp(); }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/TextFormat.h"
+#include "common/helpers.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -11,10 +13,8 @@
 #include "platform/window.h"
 #include "ui/MessagePanel.h"
 #include "ui/ScrollingList.h"
-#include "ui/TextFormat.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 namespace {

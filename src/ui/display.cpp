@@ -6,10 +6,10 @@
 
 #include <new>
 
+#include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 
 int g_command = CMD_NONE;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "common/helpers.h"
 #include "platform/clock.h"
 #include "platform/drawlog.h"
 #include "platform/paths.h"
@@ -15,7 +16,6 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "ui/display.h"
-#include "ui/helpers.h"
 #include "ui/input.h"
 
 int g_colorIndex = 0;

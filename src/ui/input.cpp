@@ -2,6 +2,7 @@
 #include "ui/input.h"
 
 #include "platform/window.h"
+#include "ui/commands.h"
 #include "ui/display.h"
 
 int GetMouseX() { return LastMessageX(); }
@@ -55,3 +56,63 @@ void PreDrawHook() {}
 void PostDrawHook() {}
 void BeginScreenDrawHook() {}
 void AfterGetDcHook() {}
+
+void WaitForKeyOrClick() {
+    for (;;) {
+        LoopIdleHook();
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN) {
+                for (;;) {
+                    if (!PeekWindowMessage(message, true)) {
+                        WaitForWindowEvent(1);
+                        continue;
+                    }
+                    DispatchWindowMessage(message);
+                    if (message.message == WM_KEYUP || message.message == WM_CLOSE)
+                        return;
+                }
+            }
+            // A closed window ends the wait, so the quit is never stuck behind a pause.
+            if (message.message == WM_CLOSE)
+                return;
+        }
+        if (PollLeftClick()) {
+            WaitLeftButtonRelease();
+            return;
+        }
+    }
+}
+
+bool ReadYesOrNo() {
+    for (;;) {
+        if (g_command == CMD_CLOSE)
+            return false;
+        CWindowMessage message;
+        if (!PeekWindowMessage(message, true)) {
+            WaitForWindowEvent(10);
+            continue;
+        }
+        if (message.message == WM_CLOSE) {
+            DispatchWindowMessage(message);
+            return false;
+        }
+        if (message.message != WM_CHAR)
+            continue;
+        if (message.key != 'y' && message.key != 'Y')
+            return false;
+        for (;;) {
+            if (!PeekWindowMessage(message, true)) {
+                WaitForWindowEvent(10);
+                continue;
+            }
+            if (message.message == WM_CLOSE) {
+                DispatchWindowMessage(message);
+                return false;
+            }
+            if (message.message == WM_KEYUP)
+                return true;
+        }
+    }
+}

@@ -29,3 +29,11 @@ void PreDrawHook();
 void PostDrawHook();
 void BeginScreenDrawHook();
 void AfterGetDcHook();
+
+// Waits for a key press (until its release) or a left click (until the button is released);
+// a closed window ends the wait.
+void WaitForKeyOrClick();
+// Waits for a yes-or-no answer typed by the user: the first character decides ('y' or 'Y',
+// once the key is up, is yes); a window close is dispatched (the program then quits) and
+// answers no. Other messages are not dispatched.
+bool ReadYesOrNo();

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "platform/files.h"
-#include "ui/helpers.h"
 
 namespace {
 void FillBattingLine(CBattingLine& line, double average, int doubles, int triples, int homeRuns,

@@ -1,9 +1,9 @@
 #include "ManagerFixture.h"
 
+#include "common/randomscript.h"
 #include "league/Era.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "ui/randomscript.h"
 
 void CManagerTest::SetUp() {
     play.TakeTheField();

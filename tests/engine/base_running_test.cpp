@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/RecordingGameSeams.h"
+#include "ui/PromptingGameScreen.h"
 #include "ui/commands.h"
-#include "ui/randomscript.h"
 
 namespace {
 
@@ -286,11 +287,13 @@ protected:
         options.fonts = false;
         m_display = std::make_unique<CHeadlessDisplay>(options);
         game.m_humanControl[CONTROL_BASE_RUNNING * 2 + VISITORS] = 1;
+        game.m_screen = &m_screen; // the question is the displayed game screen's
         play.SetBases(nullptr, nullptr, &third);
         g_command = CMD_NONE;
     }
     void SetUp() override { ASSERT_EQ(m_display->Open(), 0); }
     std::unique_ptr<CHeadlessDisplay> m_display;
+    CPromptingGameScreen m_screen;
 };
 
 TEST_F(SendPromptTest, OnlyYesSendsTheRunner) {

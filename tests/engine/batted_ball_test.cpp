@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "engine/ExportResults.h"
 #include "league/League.h"
 #include "league/Park.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/randomscript.h"
 
 namespace {
 

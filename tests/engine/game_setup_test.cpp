@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "league/League.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "ui/randomscript.h"
+#include "common/randomscript.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/randomscript.h"
 #include "engine/GameState.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "support/LeagueFixtures.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "EngineFixture.h"
+#include "common/helpers.h"
+#include "common/randomscript.h"
 #include "league/InjuryTable.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLogSink.h"
-#include "ui/helpers.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/helpers.h"
+#include "common/randomscript.h"
 #include "engine/Injuries.h"
 #include "league/InjuryTable.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLogSink.h"
-#include "ui/helpers.h"
-#include "ui/randomscript.h"
 
 namespace {
 

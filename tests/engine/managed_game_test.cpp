@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "league/Era.h"
 #include "league/League.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/randomscript.h"
 
 namespace {
 

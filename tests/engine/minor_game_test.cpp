@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "MinorLeagueFixture.h"
+#include "common/randomscript.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "teamops/RosterLevels.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/Team.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "ui/PromptingGameScreen.h"
 #include "ui/commands.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -42,7 +44,11 @@ TEST_F(PauseTest, ClosingTheWindowEndsTheWait) {
 }
 
 TEST_F(PauseTest, PauseShowsItsLineAndEmptiesThePlayByPlay) {
+    CPromptingGameScreen screen;
+    CGameScreen* const previous = g_gameScreen;
+    g_gameScreen = &screen;
     CPlayState play;
+    g_gameScreen = previous;
     CGameState& game = play.Game();
     game.m_pbpLines.push_back(std::make_unique<CPlayByPlayLine>());
     game.m_pbpLineCount = 6;

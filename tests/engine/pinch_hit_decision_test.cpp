@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ManagerFixture.h"
+#include "common/randomscript.h"
 #include "league/Era.h"
 #include "league/League.h"
-#include "ui/randomscript.h"
 
 namespace {
 

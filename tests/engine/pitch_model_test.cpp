@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/helpers.h"
+#include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
-#include "ui/helpers.h"
-#include "ui/randomscript.h"
 
 namespace {
 

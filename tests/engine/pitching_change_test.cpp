@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ManagerFixture.h"
+#include "common/randomscript.h"
 #include "league/Era.h"
 #include "league/League.h"
-#include "ui/randomscript.h"
-#include "ui/sortkeys.h"
+#include "league/sortkeys.h"
 
 namespace {
 

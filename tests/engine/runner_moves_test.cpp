@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
-#include "ui/randomscript.h"
 
 namespace {
 

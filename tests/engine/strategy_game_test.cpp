@@ -7,9 +7,9 @@
 #include <random>
 
 #include "EngineFixture.h"
+#include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "common/helpers.h"
+#include "common/randomscript.h"
 #include "league/InjuryTable.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
-#include "ui/helpers.h"
-#include "ui/randomscript.h"
 
 namespace {
 

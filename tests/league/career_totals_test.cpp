@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "common/objectlists.h"
 #include "league/CareerTotals.h"
 #include "league/Player.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 

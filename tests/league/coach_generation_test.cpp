@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/CoachGeneration.h"
 #include "league/League.h"
@@ -16,7 +17,6 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
-#include "ui/randomscript.h"
 
 namespace {
 class CoachGenerationTest : public ::testing::Test {

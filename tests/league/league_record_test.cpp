@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/helpers.h"
 #include "league/Calendar.h"
 #include "league/Era.h"
 #include "league/League.h"
@@ -12,7 +13,6 @@
 #include "platform/paths.h"
 #include "record_bytes.h"
 #include "support/TempFolder.h"
-#include "ui/helpers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/randomscript.h"
 #include "league/NameLists.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
-#include "ui/randomscript.h"
 
 namespace {
 

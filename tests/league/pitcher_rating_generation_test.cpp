@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/randomscript.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "rating_generation_draws.h"
-#include "ui/randomscript.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/randomscript.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "platform/files.h"
 #include "rating_generation_draws.h"
-#include "ui/randomscript.h"
 
 namespace {
 

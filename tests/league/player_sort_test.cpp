@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/objectlists.h"
 #include "league/Player.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/randomscript.h"
+#include "common/randomscript.h"
 
 struct CScriptedDraw {
     int m_n;      // the n the code must ask for

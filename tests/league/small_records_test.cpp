@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/objectlists.h"
 #include "league/ChallengeScoreTable.h"
 #include "league/DraftState.h"
 #include "league/Era.h"
@@ -21,7 +22,6 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
-#include "ui/objectlists.h"
 
 namespace {
 

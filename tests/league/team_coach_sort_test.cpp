@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/objectlists.h"
 #include "league/Coach.h"
 #include "league/Team.h"
-#include "ui/objectlists.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The league's average overall value by position key.
 #include <gtest/gtest.h>
 
+#include "common/objectlists.h"
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
-#include "ui/objectlists.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
@@ -21,7 +22,6 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/helpers.h"
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/randomscript.h"
 #include "engine/Game.h"
 #include "league/RecordBook.h"
 #include "stats/PlayerStatistics.h"
@@ -13,7 +14,6 @@
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
-#include "ui/randomscript.h"
 
 class CWholeGameFixture {
 public:

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "common/randomscript.h"
 #include "engine/Game.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
@@ -13,7 +14,6 @@
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
-#include "ui/randomscript.h"
 
 TEST(GameEndInAGame, APlayedGameBooksItsPlayerOfTheGameAndEveryPlayersLogEntry) {
     CRecordingLeagueUi ui;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/objectlists.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -15,7 +16,6 @@
 #include "stats/PlayerStatistics.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
-#include "ui/objectlists.h"
 
 namespace {
 enum : int { AVG, DOUBLES, HOME_RUNS, RBI, ERA, WINS, LOSSES, SAVES };

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "StatsFixture.h"
+#include "common/randomscript.h"
 #include "engine/GameCodes.h"
 #include "league/SeasonFeats.h"
-#include "ui/randomscript.h"
 
 namespace {
 using Lines = std::vector<std::string>;

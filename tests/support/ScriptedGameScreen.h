@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameSeams.h"
+#include "ui/PromptingGameScreen.h"
 
 struct CScreenCall {
     std::string name;
@@ -20,7 +20,7 @@ struct CScreenCall {
     bool quickSim = false;
 };
 
-class CScriptedGameScreen : public CGameScreen {
+class CScriptedGameScreen : public CPromptingGameScreen {
 public:
     enum PregameAnswer { PLAY_BALL = 0, BACK_TO_LINEUPS = 1, CANCEL_GAME = 2 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/randomscript.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -16,7 +17,6 @@
 #include "support/TempFolder.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/TestOrganization.h"
-#include "ui/randomscript.h"
 
 namespace {
 

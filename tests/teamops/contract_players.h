@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
+#include "common/randomscript.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
-#include "ui/randomscript.h"
 
 namespace contracttest {
 

@@ -1,12 +1,12 @@
 // Opening finances of a team and the market level its revenues earn.
 #include <gtest/gtest.h>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
 #include "platform/random.h"
 #include "support/LeagueFixtures.h"
 #include "teamops/TeamFinances.h"
-#include "ui/helpers.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "common/randomscript.h"
 #include "league/ChallengeScoreTable.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -25,7 +26,6 @@
 #include "ui/ChallengeScore.h"
 #include "ui/commands.h"
 #include "ui/display.h"
-#include "ui/randomscript.h"
 
 namespace {
 constexpr int CLOSE_X = 510;

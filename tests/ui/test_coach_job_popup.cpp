@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "platform/headless.h"
 #include "platform/window.h"
@@ -13,7 +14,6 @@
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 
 namespace {
 class CoachJobPopupTest : public ::testing::Test {

@@ -14,13 +14,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "common/randomscript.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "support/DisplayFixture.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
-#include "ui/randomscript.h"
 
 namespace {
 constexpr uint32_t RED = MakeColor(255, 0, 0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/helpers.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -13,7 +14,6 @@
 #include "support/DisplayFixture.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 
 namespace {
 constexpr uint32_t RED = MakeColor(255, 0, 0);

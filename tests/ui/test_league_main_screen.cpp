@@ -13,6 +13,7 @@
 #include "league/League.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
+#include "league/password.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -24,7 +25,6 @@
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
-#include "ui/password.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestScreen.h"
+#include "common/objectlists.h"
 #include "league/Team.h"
 #include "platform/headless.h"
 #include "support/DisplayFixture.h"
@@ -18,7 +19,6 @@
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/objectlists.h"
 
 namespace {
 using CEntries = std::vector<std::pair<std::string, int>>;

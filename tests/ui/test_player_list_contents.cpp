@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayerListTestScreen.h"
+#include "common/objectlists.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -19,7 +20,6 @@
 #include "support/LeagueFixtures.h"
 #include "teamops/scouting.h"
 #include "ui/PlayerListPanel.h"
-#include "ui/objectlists.h"
 
 namespace {
 constexpr int LEFT = 20, TOP = 120, RIGHT = 570;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PlayerListTestScreen.h"
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -17,7 +18,6 @@
 #include "ui/PlayerListControls.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
-#include "ui/objectlists.h"
 
 namespace {
 constexpr int LEFT = 30, TOP = 200, RIGHT = 580;

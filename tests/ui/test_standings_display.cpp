@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainScreenTestSupport.h"
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
 #include "platform/headless.h"
@@ -19,7 +20,6 @@
 #include "ui/StandingsDisplay.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
-#include "ui/helpers.h"
 
 namespace {
 

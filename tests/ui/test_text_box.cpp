@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "common/TextFormat.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "ui/TextBox.h"
-#include "ui/TextFormat.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 #include "ui/input.h"

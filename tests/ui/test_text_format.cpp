@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "common/TextFormat.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 #include "ui/TextBox.h"
-#include "ui/TextFormat.h"
 
 namespace {
 const std::string LINK_DOLLAR_IN_TEXT = "\xA7q.htm$Price $5\xA7\n";

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers.h"
+#include "common/randomscript.h"
 #include "league/League.h"
 #include "league/NameLists.h"
 #include "league/Player.h"
-#include "league/PlayerGeneration.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -19,9 +20,8 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
+#include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
-#include "ui/helpers.h"
-#include "ui/randomscript.h"
 
 namespace {
 const char* const NAMES = "Adams 10\nBaker 10\nCarter 10\n";

@@ -1,11 +1,11 @@
 // The box score viewer of a displayed game until the game screen brings its own: a game
-// screen whose only operation is to show box\box<n>.txt in the text-file viewer. It
+// screen that shows box\box<n>.txt in the text-file viewer, with the shared pause and prompts. It
 // installs itself as the game screen for its lifetime and puts the previous one back.
 #pragma once
 
-#include "engine/GameSeams.h"
+#include "ui/PromptingGameScreen.h"
 
-class CBoxScoreTextViewer : public CGameScreen {
+class CBoxScoreTextViewer : public CPromptingGameScreen {
 public:
     CBoxScoreTextViewer();
     ~CBoxScoreTextViewer() override;

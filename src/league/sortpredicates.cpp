@@ -1,5 +1,5 @@
 // Definitions of the sort predicates, one per row of the key tables.
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 #include "league/CareerTotals.h"
 #include "league/Coach.h"

@@ -1,12 +1,12 @@
 // Scrambled passwords: each character shifted by its own random amount 1..20, the
 // shifts stored in the second half of the field. The format is that of the stored team
 // and league records and of team exchange files, so it must not change.
-#include "ui/password.h"
+#include "league/password.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/helpers.h"
+#include "common/helpers.h"
 
 void ScramblePassword(const std::string& password, uint8_t* field) {
     if (field == nullptr)

@@ -2,17 +2,17 @@
 // second cut, the fitting loops and their bound.
 #include <gtest/gtest.h>
 
+#include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
-#include "league/RatingReductions.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
+#include "teamops/RatingReductions.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
-#include "ui/randomscript.h"
 
 namespace {
 int g_scoutedCalls = 0;

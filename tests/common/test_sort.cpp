@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/objectlists.h"
-#include "ui/sortkeys.h"
+#include "common/objectlists.h"
+#include "league/sortkeys.h"
 
 namespace {
 struct CTestRecord {

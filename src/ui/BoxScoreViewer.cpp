@@ -1,5 +1,5 @@
 // Showing a box score file in the text-file viewer.
-#include "stats/BoxScoreViewer.h"
+#include "ui/BoxScoreViewer.h"
 
 #include "stats/BoxScore.h"
 #include "ui/TextFileViewer.h"

@@ -4,7 +4,7 @@
 // g_sortFieldingPosition.
 #pragma once
 
-#include "ui/sortkeys.h"
+#include "league/sortkeys.h"
 
 class CPlayer;
 class CTeam;

@@ -1,19 +1,19 @@
 // Prospect and minor-league cuts of the platoon lines: one common cut with a batter factor
 // and a pitcher factor, and the steps that fit a minor leaguer to his club's level.
-#include "league/RatingReductions.h"
+#include "teamops/RatingReductions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "common/helpers.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
-#include "ui/helpers.h"
 
 namespace {
 // Home runs of a position player are cut a little less for a minor leaguer than for a

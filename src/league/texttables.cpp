@@ -1,5 +1,5 @@
 // Words for the codes stored in the records, and the English ordinal suffix.
-#include "ui/texttables.h"
+#include "league/texttables.h"
 
 #include <array>
 #include <cstddef>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/password.h"
-#include "ui/randomscript.h"
+#include "common/randomscript.h"
+#include "league/password.h"
 
 namespace {
 using CField = std::array<uint8_t, PASSWORD_FIELD_SIZE>;

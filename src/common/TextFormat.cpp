@@ -1,5 +1,5 @@
 // The shared line format read for the screen, the printer, the exports and the report pages.
-#include "ui/TextFormat.h"
+#include "common/TextFormat.h"
 
 #include <optional>
 

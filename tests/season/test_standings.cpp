@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/objectlists.h"
 #include "league/Team.h"
+#include "season/Standings.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
-#include "ui/Standings.h"
-#include "ui/objectlists.h"
 
 namespace {
 

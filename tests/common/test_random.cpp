@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "ui/helpers.h"
-#include "ui/randomscript.h"
+#include "common/helpers.h"
+#include "common/randomscript.h"
 
 namespace {
 class RandomTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // Shared number, random, text and file helpers, and the test control of the random draws.
-#include "ui/helpers.h"
+#include "common/helpers.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/randomscript.h"
 #include "platform/random.h"
-#include "ui/randomscript.h"
 
 namespace {
 constexpr int RAW_RANDOM_MAX = 32767;

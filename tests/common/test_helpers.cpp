@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/helpers.h"
+#include "common/helpers.h"
 
 namespace {
 TEST(RoundingTest, HalfUpForPositiveValuesAndCutForNegativeOnes) {

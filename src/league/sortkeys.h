@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/objectlists.h"
+#include "common/objectlists.h"
 
 namespace sortdetail {
 template <class K> int CompareKeys(const K& a, const K& b) {

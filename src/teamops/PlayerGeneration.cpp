@@ -2,12 +2,14 @@
 // grades and values, the prospect and minor-league cuts, a contract for a league player, and
 // the player's slot. The draw order of each driver is part of its behaviour: one seed must
 // always give one league.
-#include "league/PlayerGeneration.h"
+#include "teamops/PlayerGeneration.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "common/helpers.h"
+#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/NameLists.h"
@@ -16,13 +18,11 @@
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/RatingBands.h"
-#include "league/RatingReductions.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
+#include "teamops/RatingReductions.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
-#include "ui/helpers.h"
-#include "ui/objectlists.h"
 
 namespace {
 constexpr int PLAYERS_PER_TEAM = 42;

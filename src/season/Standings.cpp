@@ -1,13 +1,13 @@
 // Games behind, places and magic numbers of a group of teams, the standings cell texts, and the
 // division teams as the screens load them.
-#include "ui/Standings.h"
+#include "season/Standings.h"
 
 #include <algorithm>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
-#include "ui/helpers.h"
-#include "ui/sortpredicates.h"
+#include "league/sortpredicates.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/objectlists.h"
+#include "common/objectlists.h"
 
 class CTeam;
 struct CLeagueConference;

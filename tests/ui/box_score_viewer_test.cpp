@@ -8,8 +8,8 @@
 #include "engine/GameState.h"
 #include "platform/headless.h"
 #include "platform/window.h"
-#include "stats/BoxScoreViewer.h"
 #include "support/DisplayFixture.h"
+#include "ui/BoxScoreViewer.h"
 
 TEST(BoxScoreViewer, ShowsTheNumberedFileUntilClosed) {
     CHeadlessDisplay display;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/texttables.h"
+#include "league/texttables.h"
 
 namespace {
 struct CTableCase {

@@ -1,0 +1,37 @@
+// The pause, the yes-or-no question and the ballpark picture of a displayed game.
+#include "ui/PromptingGameScreen.h"
+
+#include "engine/GameState.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+// The announcer's own colour, which the commentary goes back to after a prompt.
+constexpr int ANNOUNCER_COLOR = 100;
+constexpr int PAUSE_COLOR = 6;
+constexpr int QUESTION_COLOR = 7;
+} // namespace
+
+void CPromptingGameScreen::PauseForKey(CGameState&) {
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SetTextColorIndex(PAUSE_COLOR);
+    DrawShadowedText(340, 743, "Press a key or mouse button to continue...");
+    PresentScreen();
+    ::WaitForKeyOrClick();
+    SetTextColorIndex(ANNOUNCER_COLOR);
+}
+
+void CPromptingGameScreen::WaitForKeyOrClick(CGameState&) { ::WaitForKeyOrClick(); }
+
+bool CPromptingGameScreen::AskYesNo(CGameState& game, const std::string& question) {
+    SetTextColorIndex(QUESTION_COLOR);
+    game.SayLine(question);
+    SetTextColorIndex(ANNOUNCER_COLOR);
+    return ReadYesOrNo();
+}
+
+void CPromptingGameScreen::LoadParkBackground(CGameState&, const std::string& path) {
+    // A missing or damaged picture leaves the background as it was.
+    LoadBitmapFile(g_backgroundSurface.get(), path);
+}
