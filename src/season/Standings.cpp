@@ -71,11 +71,12 @@ std::string FormatGamesBehind(double gamesBehind) {
 }
 
 std::string FormatStreak(int streak) {
-    if (streak > 0)
-        return "W" + IntToString(streak);
-    if (streak < 0)
-        return "L" + IntToString(-streak);
-    return " ";
+    if (streak == 0)
+        return " ";
+    // Appended rather than "W" + text, which GCC 12 wrongly warns of in optimised builds.
+    std::string text(1, streak > 0 ? 'W' : 'L');
+    text += IntToString(streak > 0 ? streak : -streak);
+    return text;
 }
 
 std::string FormatMagicNumber(int magicNumber) {

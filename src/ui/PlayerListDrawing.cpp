@@ -75,14 +75,14 @@ void DrawSalaryInfo(const CRowWriter& row, const CPlayer& player) {
         return;
     }
     if (player.m_contract.m_isBigLeague != 0) {
-        row.Text(250, "$" + FormatThousands(player.m_contract.m_salary));
+        row.Text(250, std::string(1, '$').append(FormatThousands(player.m_contract.m_salary)));
         // The last year of a contract stands out.
         row.Text(345, YearsText(player.m_contract.m_years), player.m_contract.m_years == 1 ? 6 : WHITE);
     } else {
         row.Text(330, "Minor League Contract");
     }
     if (player.m_extension.m_salary > 0) {
-        row.Text(440, "$" + FormatThousands(player.m_extension.m_salary));
+        row.Text(440, std::string(1, '$').append(FormatThousands(player.m_extension.m_salary)));
         row.Text(540, YearsText(player.m_extension.m_years));
     } else if (player.m_extension.m_isMinorLeague != 0) {
         row.Text(540, "Minor League Contract Extention");
@@ -145,8 +145,11 @@ void CPlayerListPanel::DrawRow(const CPlayer& player, int y) const {
     if (player.m_healthStatus < std::size(HEALTH_COLORS))
         SetTextColorIndex(HEALTH_COLORS[player.m_healthStatus]);
     std::string name = player.FirstName().substr(0, 1) + ". " + player.LastName() + " ";
-    if (m_listMode == PLAYER_LIST_DISABLED)
-        name += "(" + IntToString(player.m_dlDaysLeft) + ")";
+    if (m_listMode == PLAYER_LIST_DISABLED) {
+        name += '(';
+        name += IntToString(player.m_dlDaysLeft);
+        name += ')';
+    }
     DrawScreenText(m_left + 33, y, name);
 
     if (m_compact != 0 && m_listMode == PLAYER_LIST_CUSTOM && player.m_displayTeamNumber >= 1 &&
