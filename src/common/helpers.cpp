@@ -181,6 +181,8 @@ int RoundToTenThousands(double x) { return RoundToMultiple(x, 10000); }
 
 bool IsInRange(int x, int lo, int hi) { return lo < x && x <= hi; }
 
+int Mod(int64_t n, int64_t m) { return static_cast<int>(((n % m) + m) % m); }
+
 std::string IntToString(int v) { return std::to_string(v); }
 
 namespace {

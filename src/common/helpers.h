@@ -1,6 +1,7 @@
 // Shared number, random, text and file helpers that every subsystem calls.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,9 @@ int RoundToHundreds(double x);
 int RoundToTenThousands(double x);
 // lo < x <= hi.
 bool IsInRange(int x, int lo, int hi);
+// The remainder of n / m in 0..m - 1, also for a negative n (m above 0): traits drawn from
+// birth dates stay in range for any stored date.
+int Mod(int64_t n, int64_t m);
 
 std::string IntToString(int v);
 // Fixed decimals, without a leading zero below 1 except with two decimals

@@ -10,6 +10,7 @@
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "teamops/Development.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 
 #include <string>
 
-class CPlayer;
-class CTeam;
-
 // Situations of an injury during play (the injury table's key is the situation + 1).
 enum : int {
     INJURY_HIT_BY_PITCH = 0,
@@ -26,6 +23,3 @@ constexpr int INJURY_DAYS_CAREER = 254;
 // "full season", "career over", "<n> days" below a week (also "1 days"), "one week",
 // "<w> weeks", or "<w>-<w+1> weeks" when 3 or 4 days are left over.
 std::string FormatInjuryDuration(int days);
-
-// Team upkeep lowers the ratings of a player whose injury ended his season.
-void ApplyMajorRatingSetback(CPlayer& player, CTeam& team);

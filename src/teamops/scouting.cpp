@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -20,9 +21,6 @@ scoutingtest::Observer g_observer = nullptr;
 constexpr int SKILL_MIN = 1;
 constexpr int SKILL_MAX = 10;
 int Skill(int stored) { return std::clamp(stored, SKILL_MIN, SKILL_MAX); }
-
-// Birth dates may be anything in a damaged record: remainders are taken non-negative.
-int Mod(int64_t n, int64_t m) { return static_cast<int>(((n % m) + m) % m); }
 
 constexpr int ERROR_COUNT = 6;
 constexpr int NOT_DISTURBED = -1;

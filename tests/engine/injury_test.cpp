@@ -2,6 +2,8 @@
 // type, day-to-day or out, the logs, notes and stories, and the cases that injure nobody.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
@@ -318,6 +320,40 @@ TEST_F(InjuryTest, OutlookAndTheTeamThatReportsIt) {
         EXPECT_TRUE(logs.Lines("tinj1.txt").empty());
     }
     EXPECT_EQ(game.m_teamHadInjury[HOME], 1);
+}
+
+TEST_F(InjuryTest, AnInjuryThatEndsTheSeasonMaySetThePlayerBack) {
+    types.Add("Torn knee ligament", 0, 255, 255, {3});
+    batter.m_age = 30;
+    batter.m_isPitcher = 0;
+    std::fill(std::begin(batter.m_battingGrades), std::end(batter.m_battingGrades), 3);
+    for (CBattingLine& line : batter.m_battingRatings) {
+        line.m_avg = 151 / 550.0;
+        line.m_hits = 151;
+        line.m_doubles = 60; // far above the grade-3 band
+        line.m_triples = 4;
+        line.m_homeRuns = 20;
+        line.m_walks = 60;
+        line.m_strikeouts = 100;
+    }
+    batter.m_injuryDays = INJURY_DAYS_SEASON;
+    batter.m_healthStatus = GAME_STATUS_INJURED;
+    // The setback's coin, its talent coins (only the average drops), then ten passes on the
+    // average (now above its band) and the doubles, each keeping an amount of 1.
+    std::vector<int> script = {1, 1, 2, 2, 2};
+    script.insert(script.end(), 20, 1);
+    randomtest::SetStrict(true);
+    randomtest::ScriptResults(script);
+    game.ReportInjury(batter, HOME, INJURY_THROWING, *g_injuryTypes[0]);
+    EXPECT_EQ(randomtest::TakeRequestedRanges().size(), script.size());
+    randomtest::Reset();
+
+    EXPECT_EQ(batter.m_battingGrades[0], 2);
+    EXPECT_EQ(batter.m_battingRatings[0].m_doubles, 50);
+    EXPECT_EQ(batter.m_battingRatings[1].m_hits, 141);
+    const std::vector<std::string> development = logs.Lines("tdev2.txt");
+    ASSERT_FALSE(development.empty());
+    EXPECT_EQ(development.back(), "1   " + batter.FullName() + "'s talent in hitting for average drops...");
 }
 
 TEST_F(InjuryTest, SeriousInjuriesOfGoodPlayersMakeThePaper) {
