@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/RosterLevels.h"
+#include "teamops/contracts.h"
 
 namespace {
 
