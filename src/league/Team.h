@@ -212,6 +212,31 @@ public:
     // Last season's revenue and the cash less the projected payroll; never below 0.
     int ComputeAvailableMoney(bool nextSeason) const;
 
+    // The computer's contract and staff moves (teamops/ComputerTransactions.h). Each move
+    // does nothing for a human-managed team, except the two staff primitives.
+    //
+    // Whether the listed players hold one, other than the excluded id, of the position key,
+    // 24 or younger, with a grade value and overall value of a prospect.
+    bool HasProspectAtPositionKey(int key, int excludedPlayerId) const;
+    // September: extensions for the organisation's players in their last contract year.
+    void RunComputerExtensions();
+    // Signings from the pool of unassigned players: for needs, and now and then one upgrade.
+    void SignFreeAgentsForNeeds();
+    void SignFreeAgentUpgrades();
+    // Up to two releases of old or surplus minor leaguers, from the 50th game on.
+    void ReleaseSurplusPlayers();
+    // Job 1..6. The coach of the job (GetCoach; the staff is loaded first when none is)
+    // becomes available with no contract and is written; the job becomes vacant and the
+    // team is saved. False, nothing changed, for a vacant job or a failed write.
+    bool FireCoach(int job);
+    // Job 1..6, when vacant (GetCoach null, so an id naming no stored coach counts as
+    // vacant): the job takes the coach, who becomes unavailable and is written; the team is
+    // saved. The caller sets his salary and years first. False, nothing changed, otherwise.
+    bool HireCoach(int job, CCoach& coach);
+    // The weekly staff moves from g_availableCoaches: vacant jobs filled, weak staff in
+    // the last contract year replaced; the team saved.
+    void ManageComputerCoaches();
+
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused
     std::vector<CPlayer*> m_players;                     // not owned

@@ -12,14 +12,10 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "teamops/contracts.h"
 
 namespace {
 constexpr int64_t AFFORDABILITY_ALLOWANCE = 1000000;
-
-int ClampToInt(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // Calls f(coach) for each filled job whose coach is stored in Coaches.dat. Each coach is
 // read into a fresh object, so a record that fails to load counts nothing.
@@ -83,7 +79,7 @@ int CTeam::ComputePayroll() const {
             total += player->m_contract.m_salary;
     }
     ForEachStaffCoach(*this, [&](const CCoach& coach) { total += coach.m_salary; });
-    return ClampToInt(total);
+    return ClampToInt32(total);
 }
 
 bool CTeam::CanAffordExtraPayroll(int amount, bool nextSeason) const {
@@ -92,5 +88,5 @@ bool CTeam::CanAffordExtraPayroll(int amount, bool nextSeason) const {
 }
 
 int CTeam::ComputeAvailableMoney(bool nextSeason) const {
-    return ClampToInt(std::max<int64_t>(0, LastSeasonFunds(*this) - ProjectPayroll(*this, nextSeason)));
+    return ClampToInt32(std::max<int64_t>(0, LastSeasonFunds(*this) - ProjectPayroll(*this, nextSeason)));
 }

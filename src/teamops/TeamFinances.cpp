@@ -11,13 +11,9 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "teamops/contracts.h"
 
 namespace {
-int ClampToInt(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 struct CRevenueBand {
     int64_t above;
     int level;
@@ -59,18 +55,18 @@ void InitTeamFinances(CTeam& team) {
         payroll = OPENING_PAYROLL_OF_EMPTY_TEAM; // the stored payroll stays 0
     else
         team.m_lastPayroll = payroll;
-    team.m_lastAttendanceRevenue = ClampToInt(int64_t{team.m_lastAttendance} * team.m_ticketPrice);
+    team.m_lastAttendanceRevenue = ClampToInt32(int64_t{team.m_lastAttendance} * team.m_ticketPrice);
 
     int broadcast = RoundToInt((static_cast<double>(payroll) - team.m_lastAttendanceRevenue) * 0.75) +
                     RandomInt(100000) + 950000;
     broadcast = RoundToInt(broadcast * MarketFactor(team.m_marketSize));
-    team.m_lastBroadcastRevenue = ClampToInt(int64_t{broadcast} + 2000000);
+    team.m_lastBroadcastRevenue = ClampToInt32(int64_t{broadcast} + 2000000);
     team.m_lastMerchandisingRevenue =
-        ClampToInt(int64_t{RoundToInt(team.m_lastBroadcastRevenue * 0.25)} + RandomInt(10000) - 5000);
+        ClampToInt32(int64_t{RoundToInt(team.m_lastBroadcastRevenue * 0.25)} + RandomInt(10000) - 5000);
 
     const int64_t cash = int64_t{team.m_lastMerchandisingRevenue} + team.m_lastBroadcastRevenue +
                          team.m_lastAttendanceRevenue - payroll;
-    team.m_cash = ClampToInt(std::min<int64_t>(cash, OPENING_CASH_MAXIMUM));
+    team.m_cash = ClampToInt32(std::min<int64_t>(cash, OPENING_CASH_MAXIMUM));
     team.m_marketSize = static_cast<uint8_t>(ComputeTeamRevenueLevel(team));
 }
 

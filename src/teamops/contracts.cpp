@@ -26,11 +26,6 @@ namespace {
 int Mod(int64_t n, int m) { return static_cast<int>(((n % m) + m) % m); }
 bool IsOdd(int64_t n) { return Mod(n, 2) == 1; }
 
-int ClampToInt32(int64_t x) {
-    return static_cast<int>(
-        std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 // RoundToInt and RoundToHundreds without the int32 limit: a damaged salary times a factor
 // may pass it, and the comparison must still be the true one.
 int64_t RoundWide(double x) {
@@ -351,6 +346,11 @@ template <class Season> const Season* CurrentSeasonRow(const Season (&history)[C
 }
 
 } // namespace
+
+int ClampToInt32(int64_t x) {
+    return static_cast<int>(
+        std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 // ---- Demands and traits ---------------------------------------------------------------------
 

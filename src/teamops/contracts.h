@@ -6,11 +6,16 @@
 // answer, never an overflow.
 #pragma once
 
+#include <cstdint>
+
 #include "league/PlayerRecord.h" // CContractTerms
 
 class CPlayer;
 class CTeam;
 class CCoach;
+
+// A 64-bit sum or product of money kept within int32: what every money field stores.
+int ClampToInt32(int64_t x);
 
 // A player's answer to a big-league offer.
 enum : int {

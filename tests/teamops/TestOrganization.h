@@ -88,6 +88,8 @@ public:
     }
 
     CTeam& Team() { return m_team; }
+    // The players' list, for players outside the organisation.
+    CTestPlayers& Players() { return m_players; }
 
 private:
     CTestPlayers m_players;
