@@ -205,11 +205,13 @@ bool CTeam::HasProspectAtPositionKey(int key, int excludedPlayerId) const {
 }
 
 bool IsSalaryWithinMarketLimit(const CTeam& team, int salary) {
-    // The largest salary a market below each size carries.
+    // The largest salary a market below each size carries: 6,000,000 up to market 4 (a
+    // 7,500,000 tier for market 4 alone would let it pay more than its size allows), then
+    // 5,000,000 for market 2 and 4,000,000 for market 1; from market 5 there is no limit.
     static constexpr struct {
         int below;
         int limit;
-    } LIMITS[] = {{5, 7'500'000}, {4, 6'000'000}, {3, 5'000'000}, {2, 4'000'000}};
+    } LIMITS[] = {{5, 6'000'000}, {3, 5'000'000}, {2, 4'000'000}};
     for (const auto& rule : LIMITS)
         if (team.m_marketSize < rule.below && salary > rule.limit)
             return false;

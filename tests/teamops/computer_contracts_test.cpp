@@ -150,7 +150,7 @@ TEST(MarketLimits, SmallMarketsCapSalaries) {
         bool within;
     };
     const Case cases[] = {
-        {4, 7'500'001, false}, {4, 7'500'000, true},      {3, 6'000'001, false}, {3, 6'000'000, true},
+        {4, 6'000'001, false}, {4, 6'000'000, true},      {3, 6'000'001, false}, {3, 6'000'000, true},
         {2, 5'000'001, false}, {2, 5'000'000, true},      {1, 4'000'001, false}, {1, 4'000'000, true},
         {5, 20'000'000, true}, {10, 2'000'000'000, true},
     };
