@@ -21,6 +21,8 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/WriteFailure.h"
 #include "teamops/scouting.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
@@ -157,6 +159,19 @@ TEST_F(CardLoopTest, WhatTheCloseLeavesInPlayersDat) {
     RunCard(copy, &m_team);
     EXPECT_EQ(PlayersFile(), before);
     g_command = CMD_NONE;
+}
+
+TEST_F(CardLoopTest, FailedSaveIsReported) {
+    CRecordingLeagueUi ui;
+    CPlayer& player = TeamPlayer();
+    Opening();
+    headless::Key(VK_ESCAPE);
+    {
+        CWriteFailure failure;
+        RunCard(player, &m_team);
+    }
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].rfind("Could not save file :|", 0), 0u) << ui.Messages()[0];
 }
 
 TEST_F(CardLoopTest, CloseWaitingAtTheOpeningEndsTheProgram) {
