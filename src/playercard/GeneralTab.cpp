@@ -138,7 +138,7 @@ void DrawInjuryPanel(const CPlayer& player, int x, int top) {
     row("Days on DL left", IntToString(player.m_dlDaysLeft) + " days");
 }
 
-// The left column; answers whether the injury panel went under the middle column.
+// The left column; with the pitch-count panel drawn the injury panel goes under the middle one.
 void DrawLeftColumn(const CPlayer& player) {
     const CLeftRow names[] = {
         {"First Name", player.FirstName()},
