@@ -1,14 +1,20 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "playercard/PlayerViewer.h"
 #include "stats/PlayerStatistics.h"
 #include "ui/BoxScoreViewer.h"
+#include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
+#include "ui/RosterCardsScreen.h"
 #include "ui/StartupServices.h"
 
 int main() {
     CPlayerStatistics statistics;
     CBoxScoreTextViewer boxScoreViewer;
+    g_mainScreenTargets.playerCard = RunPlayerCard;
+    // The team's players and their cards, until the team overview takes the Teams menu.
+    g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);

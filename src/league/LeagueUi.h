@@ -19,6 +19,8 @@ public:
     virtual bool AskYesNo(const std::string& line1, const std::string& line2);
     // The position popup for a player to be generated: 1..9 (P..RF), 10 for Random, 0 when escaped.
     virtual int ChooseNewPlayerPosition();
+    // The password prompt with the typed characters masked: the text typed, empty on Escape.
+    virtual std::string PromptForPassword(const std::string& line1, const std::string& line2);
 };
 
 // Never null. Points at a default that shows nothing and answers No / 0 until the program

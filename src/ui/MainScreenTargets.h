@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CPlayer;
 class CTeam;
 
 struct CMainScreenTargets {
@@ -51,6 +52,10 @@ struct CMainScreenTargets {
     std::function<void(CTeam&)> teamSchedule;
     std::function<void(CTeam&)> teamSetup;
     std::function<void(CTeam&)> teamCoaches;
+
+    // The player card of a player, with the club of the list he was picked from or null; the
+    // screens reach it through ShowPlayerCard (ShowPlayerCard.h).
+    std::function<void(CPlayer&, CTeam*)> playerCard;
 
     // Shows the open trade proposals addressed to team n; empty: there are none yet.
     std::function<void(int)> showIncomingTradeOffers;

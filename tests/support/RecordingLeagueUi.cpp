@@ -8,6 +8,7 @@ CRecordingLeagueUi::~CRecordingLeagueUi() {
     g_leagueUi = m_previous;
     EXPECT_TRUE(m_yesNoAnswers.empty()) << "scripted yes/no answers were never asked for";
     EXPECT_TRUE(m_positionAnswers.empty()) << "scripted positions were never asked for";
+    EXPECT_TRUE(m_passwordAnswers.empty()) << "scripted passwords were never asked for";
 }
 
 void CRecordingLeagueUi::ShowProgressWait(const std::string& message, int percent) {
@@ -43,6 +44,18 @@ int CRecordingLeagueUi::ChooseNewPlayerPosition() {
         m_positionAnswers.pop_front();
     }
     m_events.push_back({CLeagueUiEvent::NEW_PLAYER_POSITION, "", "", answer});
+    return answer;
+}
+
+std::string CRecordingLeagueUi::PromptForPassword(const std::string& line1, const std::string& line2) {
+    std::string answer;
+    if (m_passwordAnswers.empty()) {
+        ADD_FAILURE() << "unscripted password prompt";
+    } else {
+        answer = m_passwordAnswers.front();
+        m_passwordAnswers.pop_front();
+    }
+    m_events.push_back({CLeagueUiEvent::PASSWORD, line1, line2, 0});
     return answer;
 }
 

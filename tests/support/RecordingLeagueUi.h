@@ -5,12 +5,13 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/LeagueUi.h"
 
 struct CLeagueUiEvent {
-    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION };
+    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION, PASSWORD };
     Kind kind;
     std::string line1;
     std::string line2;
@@ -26,12 +27,15 @@ public:
 
     void ScriptYesNo(bool answer) { m_yesNoAnswers.push_back(answer); }
     void ScriptNewPlayerPosition(int answer) { m_positionAnswers.push_back(answer); }
+    void ScriptPassword(std::string answer) { m_passwordAnswers.push_back(std::move(answer)); }
 
     void ShowProgressWait(const std::string& message, int percent) override;
     void ShowPleaseWait(const std::string& message) override;
     void ShowMessage(const std::string& line1, const std::string& line2) override;
     bool AskYesNo(const std::string& line1, const std::string& line2) override;
     int ChooseNewPlayerPosition() override;
+    // Recorded with the prompt's lines; the typed answer is not recorded.
+    std::string PromptForPassword(const std::string& line1, const std::string& line2) override;
 
     const std::vector<CLeagueUiEvent>& Events() const { return m_events; }
     // The percents shown with one progress message, in order.
@@ -45,4 +49,5 @@ private:
     std::vector<CLeagueUiEvent> m_events;
     std::deque<bool> m_yesNoAnswers;
     std::deque<int> m_positionAnswers;
+    std::deque<std::string> m_passwordAnswers;
 };

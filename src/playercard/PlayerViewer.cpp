@@ -1,0 +1,249 @@
+// The player card's object, its loop and keys, the close and the frame every tab shares.
+#include "playercard/PlayerViewer.h"
+
+#include <array>
+#include <memory>
+
+#include "league/Coach.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/window.h"
+#include "setup/CommissionerCheck.h"
+#include "teamops/scouting.h"
+#include "ui/MessagePanel.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+
+constexpr const char* NOT_AVAILABLE = "This screen is not available yet.";
+
+struct CTabButton {
+    int tab;
+    const char* caption;
+};
+
+constexpr std::array<CTabButton, 6> TAB_BUTTONS = {{
+    {CARD_TAB_GENERAL, "General"},
+    {CARD_TAB_BATTING_STATS, "Batting Stats"},
+    {CARD_TAB_PITCHING_STATS, "Pitching Stats"},
+    {CARD_TAB_FIELDING_STATS, "Fielding Stats"},
+    {CARD_TAB_BATTING_RATINGS, "Batting Ratings"},
+    {CARD_TAB_PITCHING_RATINGS, "Pitching Ratings"},
+}};
+
+constexpr int MAX_TEAM_NUMBER = 40;
+
+bool HasContent(int tab) {
+    return tab == CARD_TAB_GENERAL || tab == CARD_TAB_BATTING_RATINGS || tab == CARD_TAB_PITCHING_RATINGS;
+}
+
+} // namespace
+
+CPlayerViewer::CPlayerViewer(CPlayer& player, CTeam* team) : m_player(&player), m_context(team) {}
+
+CPlayerViewer::~CPlayerViewer() = default;
+
+void CPlayerViewer::Run() {
+    m_scoutingBox = std::make_unique<CTextBox>(10, 360, 605, 638);
+    m_gameLogBox = std::make_unique<CTextBox>(28, 150, 130, 720);
+
+    // A message left over from the click that opened the card is dropped unseen; a window
+    // close is still carried out, so the program does not lose its quit.
+    g_command = CMD_NONE;
+    CWindowMessage pending;
+    if (PeekWindowMessage(pending, true) && pending.message == WM_CLOSE) {
+        DispatchWindowMessage(pending);
+        if (g_command == CMD_QUIT)
+            return;
+    }
+
+    Draw();
+    for (;;) {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (PollLeftClick())
+            HandleLeftClick();
+        if (PollRightClick())
+            g_command = CMD_CLOSE;
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN)
+                HandleKey(message.key);
+        }
+        if (HandleCommand())
+            return;
+    }
+}
+
+bool CPlayerViewer::HandleCommand() {
+    const int command = g_command;
+    if (command >= CARD_TAB_GENERAL && command <= CARD_TAB_PITCHING_RATINGS) {
+        SelectTab(command);
+    } else if (command == CMD_CARD_OFFER_EXTENSION) {
+        OfferExtension();
+    } else if (command >= CMD_CARD_SUB_TAB_FIRST && command <= CMD_CARD_SUB_TAB_LAST) {
+        g_command = CMD_NONE;
+        m_subTab = command - 20;
+        Draw();
+    } else if (command == CMD_QUIT) {
+        // The shut-down writes every player; the card neither scouts nor saves.
+        return true;
+    } else if (command == CMD_CLOSE) {
+        Close();
+        return true;
+    }
+    return false;
+}
+
+void CPlayerViewer::SelectTab(int tab) {
+    g_command = CMD_NONE;
+    if (!HasContent(tab)) {
+        ShowMessage(TAB_BUTTONS[static_cast<std::size_t>(tab - 1)].caption, NOT_AVAILABLE);
+        g_command = CMD_NONE;
+        Draw();
+        return;
+    }
+    m_tab = tab;
+    m_subTab = 1;
+    Draw();
+}
+
+void CPlayerViewer::OfferExtension() {
+    g_command = CMD_NONE;
+    if (PassesCommissionerCheck("Please enter Password :"))
+        ShowMessage("Offer Extention", NOT_AVAILABLE);
+    g_command = CMD_NONE;
+    Draw();
+}
+
+void CPlayerViewer::Close() {
+    g_command = CMD_NONE;
+    if (m_context != nullptr && g_league && g_league->m_isCoachSystemOn != 0) {
+        // The club's staff may not be loaded: its scouting director is then read by his id.
+        const CCoach* scout = m_context->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+        CCoach stored;
+        const int id = m_context->GetCoachId(COACH_JOB_SCOUTING_DIRECTOR);
+        if (scout == nullptr && id > 0 && stored.Load(id))
+            scout = &stored;
+        ComputeScoutedRatings(*m_player, scout);
+    }
+    // Only the league's own object of this id is written: a retired player's id is his place
+    // in another file, and writing him here would overwrite an unrelated league player.
+    if (PlayerById(m_player->m_id) == m_player)
+        m_player->Save(m_player->m_id);
+    if (!m_closedFromKeyboard)
+        WaitRightButtonRelease();
+}
+
+void CPlayerViewer::HandleKey(int virtualKey) {
+    const bool gameLog = m_subTab == CARD_SUB_TAB_GAME_LOG;
+    switch (virtualKey) {
+    case VK_RETURN:
+        PressFocusedButton();
+        break;
+    case VK_ESCAPE:
+        g_command = CMD_CLOSE;
+        m_closedFromKeyboard = true;
+        break;
+    case VK_PRIOR:
+        if (gameLog)
+            m_gameLogBox->PageUp();
+        break;
+    case VK_NEXT:
+        if (gameLog)
+            m_gameLogBox->PageDown();
+        break;
+    case VK_UP:
+        if (gameLog)
+            m_gameLogBox->LineUp();
+        else
+            FocusPreviousButton();
+        break;
+    case VK_DOWN:
+        if (gameLog)
+            m_gameLogBox->LineDown();
+        else
+            FocusNextButton();
+        break;
+    case VK_LEFT:
+        FocusPreviousButton();
+        break;
+    case VK_RIGHT:
+        FocusNextButton();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlayerViewer::FocusNextButton() { m_buttons.FocusNext(); }
+
+void CPlayerViewer::FocusPreviousButton() { m_buttons.FocusPrevious(); }
+
+void CPlayerViewer::PressFocusedButton() { m_buttons.ActivateFocused(); }
+
+void CPlayerViewer::HandleLeftClick() {
+    if (m_scoutingBox)
+        m_scoutingBox->HandleMouse();
+    if (m_subTab == CARD_SUB_TAB_GAME_LOG && m_gameLogBox)
+        m_gameLogBox->HandleMouse();
+    m_buttons.HandleClick();
+}
+
+void CPlayerViewer::DrawGameLogBox() {
+    if (m_gameLogBox)
+        m_gameLogBox->Draw();
+}
+
+void CPlayerViewer::Draw() {
+    BeginScreenBatch();
+    BeginScreenDrawHook();
+    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
+
+    // Name panel.
+    SelectPanelTile(1);
+    DrawPanel(20, 30, 330, 70, 220);
+    SelectFontIndex(2);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(100);
+    DrawShadowedText(185, 40, m_player->FullName());
+
+    // Tab panel.
+    DrawPanel(360, 30, 637, 70, 220);
+    m_buttons.Clear();
+    for (const CTabButton& tab : TAB_BUTTONS) {
+        const int x = 370 + 103 * (tab.tab - 1);
+        m_buttons.Add(x, 39, x + 100, 59, tab.tab, false, tab.caption);
+    }
+    g_colorIndex = 100;
+    DrawLine(370, 67, 984, 67);
+
+    SelectFontIndex(1);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    DrawShadowedText(267, 78, "(Right-Click closes Viewer)");
+
+    if (m_tab == CARD_TAB_GENERAL)
+        DrawGeneralTab();
+    else if (m_tab == CARD_TAB_BATTING_RATINGS || m_tab == CARD_TAB_PITCHING_RATINGS)
+        DrawRatingsTab(m_tab == CARD_TAB_PITCHING_RATINGS);
+
+    if (m_context != nullptr && m_context->m_number >= 1 && m_context->m_number <= MAX_TEAM_NUMBER)
+        DrawTeamLogo(m_context->m_number, 105, 606, 150, 150);
+    DrawContractPanel();
+    if (m_scoutingBox)
+        m_scoutingBox->Draw();
+    m_buttons.DrawAll();
+    EndScreenBatch();
+    m_buttons.m_focusedButton = 0;
+}
+
+void RunPlayerCard(CPlayer& player, CTeam* team) {
+    auto card = std::make_unique<CPlayerViewer>(player, team);
+    card->Run();
+}

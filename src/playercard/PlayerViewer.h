@@ -1,0 +1,98 @@
+// CPlayerViewer: the player card. One player on a full screen with six tabs, his contract
+// under every tab and the scouting box; opened by every screen that lists players, with the
+// club of its list or none. The club decides the scouting view restored on close, the logo
+// and whether an extension can be offered.
+//
+// The caller creates the card, runs it and deletes it (RunPlayerCard does the three). When
+// Run returns after a close, the player's record has been written to players.dat, unless
+// the program is quitting or the shown object is not the league's player of his id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/ScreenButtons.h"
+#include "ui/TextBox.h"
+
+class CPlayer;
+class CTeam;
+
+// The card's tabs; each tab button sends its number.
+enum : int {
+    CARD_TAB_GENERAL = 1,
+    CARD_TAB_BATTING_STATS = 2,
+    CARD_TAB_PITCHING_STATS = 3,
+    CARD_TAB_FIELDING_STATS = 4,
+    CARD_TAB_BATTING_RATINGS = 5,
+    CARD_TAB_PITCHING_RATINGS = 6,
+};
+
+// Command codes of the card besides the tab numbers.
+enum : int {
+    CMD_CARD_EDITOR = 8,
+    CMD_CARD_SUB_TAB_FIRST = 21, // 21..28: sub-tab code - 20
+    CMD_CARD_SUB_TAB_LAST = 28,
+    CMD_CARD_EDIT_FIRST = 100, // 100..199: edit field code - 100
+    CMD_CARD_EDIT_LAST = 199,
+    CMD_CARD_OFFER_EXTENSION = 300,
+};
+
+// The Game by Game sub-tab, the one whose keys scroll the game-log box.
+constexpr int CARD_SUB_TAB_GAME_LOG = 3;
+
+class CPlayerViewer {
+public:
+    // Stores both; tab 1, sub-tab 1, editor off. Draws nothing.
+    CPlayerViewer(CPlayer& player, CTeam* team);
+    ~CPlayerViewer();
+    CPlayerViewer(const CPlayerViewer&) = delete;
+    CPlayerViewer& operator=(const CPlayerViewer&) = delete;
+
+    // The whole life of the card: opens, loops over the user's commands, closes.
+    void Run();
+    // The whole card for m_tab and m_subTab in one batch; rebuilds m_buttons.
+    void Draw();
+    void DrawGameLogBox();
+
+    // The keyboard focus over m_buttons; next and previous wrap around.
+    void FocusNextButton();
+    void FocusPreviousButton();
+    void PressFocusedButton();
+    // A left click: the scouting box, the game-log box on sub-tab 3, then the first button
+    // under the mouse.
+    void HandleLeftClick();
+    // The key table of the loop; Escape marks a close from the keyboard.
+    void HandleKey(int virtualKey);
+
+    // The tab contents and the contract panel, drawn by Draw inside its batch.
+    void DrawGeneralTab();
+    void DrawRatingsTab(bool pitching);
+    void DrawContractPanel();
+
+    CScreenButtons m_buttons;
+    CPlayer* m_player;
+    int m_tab = CARD_TAB_GENERAL;
+    int m_subTab = 1;
+    uint8_t m_editorMode = 0;
+    std::unique_ptr<CTextBox> m_scoutingBox;
+    std::unique_ptr<CTextBox> m_gameLogBox;
+    CTeam* m_context;
+
+private:
+    // Acts on g_command as the loop's command list does; true when the loop ends.
+    bool HandleCommand();
+    void SelectTab(int tab);
+    void OfferExtension();
+    // Scouting view of the club (when there is one and the system is on), the save, and the
+    // wait for the right button's release unless Escape closed the card.
+    void Close();
+
+    bool m_closedFromKeyboard = false;
+};
+
+// Creates the card for the player and his club (or none), runs it and deletes it.
+void RunPlayerCard(CPlayer& player, CTeam* team);
+
+// The recovery time of an injury: "6 days", "one week", "1-2 weeks", "Out for season" ...
+std::string FormatPlayerCardInjuryDuration(int days);
