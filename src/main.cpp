@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "playbyplay/Announcer.h"
 #include "stats/PlayerStatistics.h"
 #include "ui/BoxScoreViewer.h"
 #include "ui/PanelLeagueUi.h"
@@ -8,6 +9,7 @@
 
 int main() {
     CPlayerStatistics statistics;
+    CAnnouncer announcer;
     CBoxScoreTextViewer boxScoreViewer;
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;

@@ -2,7 +2,7 @@
 // type, day-to-day or out, the logs, notes and stories, and the cases that injure nobody.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "engine/Injuries.h"
