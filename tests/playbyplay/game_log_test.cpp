@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/randomscript.h"
+#include "engine/Game.h"
 #include "engine/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -428,6 +430,38 @@ TEST_F(GameLogTest, DamagedNamesAreCleanedAndAMissingPlayerIsEmpty) {
     game.m_movingRunner = nullptr;
     Announce(MakeEventCode(EV_RUNNER_ADVANCES, 2));
     EXPECT_EQ(Log(), "1   BadName to second.\n1    to third.\n");
+}
+
+} // namespace
+
+namespace {
+
+// A whole quick game of the engine with the program's announcer.
+TEST(WholeGameLogTest, AQuickGameLeavesACompleteLog) {
+    CAnnouncer announcer;
+    CEngineLeague league;
+    g_league->m_generateGameLogs = 1;
+    randomtest::Seed(5);
+    {
+        std::unique_ptr<CGame> game = league.NewGame(true, 12);
+        ASSERT_TRUE(game->m_ready);
+        game->Play();
+        ASSERT_TRUE(game->m_gameOver);
+    }
+    std::ifstream in(league.LeagueFolderPath() + "/box/log12.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.rfind("~\n5  Batting: Visitors, top of 1st.\n1    Pitching: ", 0), 0u);
+    EXPECT_NE(log.find("\n5  Batting: Homers, bottom of 1st.\n"), std::string::npos);
+    EXPECT_NE(log.find("\n\n~\n5  Game over. Score: "), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 2), "~\n");
+    // Every line is in the shared text format.
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.empty() || line == "~" || line.rfind("1   ", 0) == 0 || line.rfind("5  ", 0) == 0)
+            << line;
 }
 
 } // namespace
