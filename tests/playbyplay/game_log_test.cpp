@@ -6,12 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/TextFormat.h"
 #include "common/randomscript.h"
 #include "engine/Game.h"
 #include "engine/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "platform/headless.h"
 #include "support/PbpFixture.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -149,6 +152,27 @@ TEST_F(GameLogTest, WithTheOptionOffTheLogStaysEmpty) {
     Game().m_quickSim = true;
     PlayShortGame();
     EXPECT_EQ(Log(), "");
+}
+
+TEST_F(GameLogTest, TheTextBoxShowsTheLogWithHeadingsAndRules) {
+    CTextBox box(40, 30, 100, 700);
+    box.LoadFile(std::string(KORVANE_TEST_DATA_DIR) + "game_log.txt");
+    headless::ClearDrawLog();
+    box.Draw();
+    int headingFont = 0;
+    int bodyFont = 0;
+    int rules = 0;
+    for (const CDrawRecord& record : headless::DrawLog()) {
+        const bool text = record.kind == EDrawKind::Text;
+        if (text && record.text.find("Batting: Visitors, top of 1st.") != std::string::npos)
+            headingFont = record.font;
+        if (text && record.text.find("Base on balls.") != std::string::npos)
+            bodyFont = record.font;
+        rules += record.kind == EDrawKind::Line && record.left == 35 && record.right == 720 ? 1 : 0;
+    }
+    EXPECT_EQ(headingFont, ShownLine("5  heading\n").font);
+    EXPECT_NE(headingFont, bodyFont);
+    EXPECT_EQ(rules, 2 * 4); // four rules, two lines each
 }
 
 TEST_F(GameLogTest, WritersByEventKind) {
