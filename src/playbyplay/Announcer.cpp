@@ -41,6 +41,14 @@ CAnnouncer::~CAnnouncer() { g_gameAnnouncer = m_previous; }
 
 int CAnnouncer::Digit(int n) const { return n >= 1 && n <= 4 ? m_game->m_eventDigits[n - 1] : 0; }
 
+void CAnnouncer::DecodeEvent(int code) {
+    m_game->m_eventKind = code / 10000;
+    m_game->m_eventDigits[0] = code % 10000 / 1000;
+    m_game->m_eventDigits[1] = code % 1000 / 100;
+    m_game->m_eventDigits[2] = code % 100 / 10;
+    m_game->m_eventDigits[3] = code % 10;
+}
+
 bool CAnnouncer::IsCalledThirdStrike() const {
     return m_game->m_calledThirdStrike != 0 || m_game->m_ejectedFlag != 0;
 }
@@ -61,13 +69,8 @@ void CAnnouncer::Announce(CGameState& game, int code) {
 
 void CAnnouncer::ShowCommentary(CGameState& game, int code) {
     m_game = &game;
-    if (code != EVENT_PAUSE && code >= 0) {
-        game.m_eventKind = code / 10000;
-        game.m_eventDigits[0] = code % 10000 / 1000;
-        game.m_eventDigits[1] = code % 1000 / 100;
-        game.m_eventDigits[2] = code % 100 / 10;
-        game.m_eventDigits[3] = code % 10;
-    }
+    if (code != EVENT_PAUSE && code >= 0)
+        DecodeEvent(code);
     SetCommentaryTextColor(COMMENTARY_COLOR);
     g_heldPhraseSet = false;
     g_noHoldPhrase = false;

@@ -131,6 +131,8 @@ public:
     bool IsCalledThirdStrike() const;
 
 private:
+    // Splits a code (not the pause) into the game's m_eventKind and m_eventDigits.
+    void DecodeEvent(int code);
     void WriteLog(const std::string& line);
     // "5  Score: " order: the visitors first only when they lead.
     std::string ScoreText() const;

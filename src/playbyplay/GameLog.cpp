@@ -128,11 +128,7 @@ void CAnnouncer::WriteLogEntry(int code) {
     if (g_league == nullptr || !g_league->m_generateGameLogs || code == EVENT_PAUSE || code < 0)
         return;
     CGameState& game = *m_game;
-    game.m_eventKind = code / 10000;
-    game.m_eventDigits[0] = code % 10000 / 1000;
-    game.m_eventDigits[1] = code % 1000 / 100;
-    game.m_eventDigits[2] = code % 100 / 10;
-    game.m_eventDigits[3] = code % 10;
+    DecodeEvent(code);
     // Every plate appearance opens with its batter, whatever its first logged event.
     if (game.m_batter != nullptr && !game.m_batter->m_logHeadingWritten) {
         WriteBatterHeading();
