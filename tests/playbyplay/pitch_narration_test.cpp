@@ -270,6 +270,17 @@ TEST_F(PitchNarrationTest, AHolderRaisingHisOwnRecordHearsNothing) {
     EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(PitchNarrationTest, ATeamOutsideTheBookHearsNoRecords) {
+    Pitcher().m_seasonPitching.m_strikeouts = 250;
+    Pitcher().m_gamePitching.m_strikeouts = 5;
+    CTeam& team = *Game().m_teams[HOME];
+    team.m_number = 41;
+    team.m_conference = 2;
+    Script({2});                       // the sixth strikeout's coin: no count remark
+    Announcer().SayStrikeoutRemarks(); // an empty book would make every record
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(PitchNarrationTest, ExclamationsAndSwings) {
     Script({4});
     Announcer().SayExclamation();
