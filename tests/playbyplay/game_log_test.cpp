@@ -428,6 +428,20 @@ TEST_F(GameLogTest, WritersByEventKind) {
     }
 }
 
+TEST_F(GameLogTest, APitchingChangeStartsItsCommentaryInAClearedBox) {
+    CGameState& game = Game();
+    game.m_batter->m_logHeadingWritten = 1;
+    game.m_commentaryShown = true;
+    Announcer().WriteLogEntry(MakeEventCode(EV_PITCHING_CHANGE));
+    EXPECT_FALSE(game.m_commentaryShown);
+    EXPECT_EQ(Log(), "1   New pitcher: Sam Ace.\n");
+    // The log off: the box stays as it is.
+    g_league->m_generateGameLogs = 0;
+    game.m_commentaryShown = true;
+    Announcer().WriteLogEntry(MakeEventCode(EV_PITCHING_CHANGE));
+    EXPECT_TRUE(game.m_commentaryShown);
+}
+
 TEST_F(GameLogTest, SummariesCountWordsAndListTheLeaderFirst) {
     CGameState& game = Game();
     game.m_quickSim = true;
