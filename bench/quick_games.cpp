@@ -103,6 +103,7 @@ public:
             ++m_pinchHitters;
         m_next->Announce(game, code);
     }
+    void ShowCommentary(CGameState& game, int code) override { m_next->ShowCommentary(game, code); }
     void ClearCommentaryBox(CGameState& game) override { m_next->ClearCommentaryBox(game); }
     void SayLine(CGameState& game, const std::string& text) override { m_next->SayLine(game, text); }
     void WriteHalfInningHeader(CGameState& game, int half) override {

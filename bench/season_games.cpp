@@ -1,6 +1,6 @@
 // Figures of games played with everything a counting game books: the program's statistics
 // (every play credited, decisions, streaks, logs, box scores, standings, feats), the news and
-// the record book, and with --minors the three farm games after each game. Unlike
+// the record book, the game logs, and with --minors the three farm games after each game. Unlike
 // quick_games nothing is put back between games: the lines, standings and records grow as in
 // a season, so the program also serves as a long run of the whole game under the sanitizers
 // of the test build.
@@ -28,6 +28,7 @@
 #include "league/Team.h"
 #include "league/startup.h"
 #include "platform/random.h"
+#include "playbyplay/Announcer.h"
 #include "stats/PlayerStatistics.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     g_league->m_simulateMinors = simulateMinors ? 1 : 0;
     g_recordBook = std::make_unique<CRecordBook>();
     CPlayerStatistics statistics;
+    CAnnouncer announcer; // every game writes its log while the option is on
     g_bulkSimulation = true;
     SeedRandom(seed);
 

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
 #include "stats/PlayerStatistics.h"
 #include "ui/BoxScoreViewer.h"
@@ -11,6 +12,7 @@
 
 int main() {
     CPlayerStatistics statistics;
+    CAnnouncer announcer;
     CBoxScoreTextViewer boxScoreViewer;
     g_mainScreenTargets.playerCard = RunPlayerCard;
     // The team's players and their cards, until the team overview takes the Teams menu.

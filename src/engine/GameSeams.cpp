@@ -76,6 +76,7 @@ bool CGameStatistics::WriteBoxScore(CGameState&, bool) { return true; }
 void CGameStatistics::ComputeLeagueLeaderRanks(CGameState&) {}
 
 void CGameAnnouncer::Announce(CGameState&, int) {}
+void CGameAnnouncer::ShowCommentary(CGameState&, int) {}
 void CGameAnnouncer::ClearCommentaryBox(CGameState&) {}
 void CGameAnnouncer::SayLine(CGameState&, const std::string&) {}
 void CGameAnnouncer::WriteHalfInningHeader(CGameState&, int) {}

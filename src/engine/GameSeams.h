@@ -96,6 +96,9 @@ public:
     // The event code (kind x 10000 + digits, or 99 for the pause). The game has split it
     // into m_eventKind and m_eventDigits and set the fields the event describes.
     virtual void Announce(CGameState& game, int code);
+    // The commentary of one code alone, without the log: the game screen's replay shows
+    // the pause line with 99.
+    virtual void ShowCommentary(CGameState& game, int code);
     virtual void ClearCommentaryBox(CGameState& game);
     virtual void SayLine(CGameState& game, const std::string& text);
     // The game log's heading of a half inning: 0 top, 1 bottom.

@@ -283,6 +283,7 @@ void CGameState::Announce(int code) {
     m_announcer->Announce(*this, code);
 }
 
+void CGameState::ShowCommentary(int code) { m_announcer->ShowCommentary(*this, code); }
 void CGameState::ClearCommentaryBox() { m_announcer->ClearCommentaryBox(*this); }
 void CGameState::SayLine(const std::string& text) { m_announcer->SayLine(*this, text); }
 void CGameState::WriteHalfInningHeader(int half) { m_announcer->WriteHalfInningHeader(*this, half); }

@@ -166,6 +166,7 @@ public:
 
     // Splits the code into m_eventKind and m_eventDigits and reports it.
     void Announce(int code);
+    void ShowCommentary(int code);
     void ClearCommentaryBox();
     void SayLine(const std::string& text);
     void WriteHalfInningHeader(int half);
@@ -386,6 +387,7 @@ public:
     bool m_settingUp = false;
     bool m_warmUpRule = false;
     bool m_commentaryShown = false;
+    bool m_boxFaded = false; // the play-by-play box has faded in since the last full redraw
     bool m_simulateUntil = false;
     bool m_backToPitch = false;
     bool m_gameOver = false;
@@ -505,6 +507,7 @@ public:
     uint8_t m_teamHadInjury[2] = {};      // a player of that side was injured in this game
     uint8_t m_ejectedFlag = 0;
     uint8_t m_calledThirdStrike = 0;
+    int m_questionableCalls = 0; // questionable called third strikes the commentary told
 
     // The computer manager.
     uint8_t m_closerIn[2] = {}; // the manager has gone to his closer

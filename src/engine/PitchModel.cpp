@@ -388,6 +388,8 @@ int CGameState::ResolvePlateAppearance(int outcome) {
         if (m_injuryStoppage) {
             Announce(MakeEventCode(EV_INJURY));
             Announce(EVENT_PAUSE);
+            if (!m_quickSim)
+                WaitForKeyOrClick();
             ReplaceInjuredRunner();
             m_injuryStoppage = 0;
             if (!m_quickSim)
@@ -403,6 +405,8 @@ int CGameState::ResolvePlateAppearance(int outcome) {
             if (m_runnerOnFirst != nullptr)
                 m_runnerOnFirst->m_healthStatus = GAME_STATUS_EJECTED;
             Announce(EVENT_PAUSE);
+            if (!m_quickSim)
+                WaitForKeyOrClick();
             ReplaceInjuredPitcher();
             ReplaceInjuredBatter();
             if (!m_quickSim)
@@ -456,6 +460,8 @@ int CGameState::ResolvePlateAppearance(int outcome) {
         m_injuryStoppage = 1;
         Announce(MakeEventCode(EV_INJURY, 0, 0, 1, 5));
         Announce(EVENT_PAUSE);
+        if (!m_quickSim)
+            WaitForKeyOrClick();
         ReplaceInjuredRunner();
         m_injuryStoppage = 0;
         if (!m_quickSim)
@@ -467,6 +473,8 @@ int CGameState::ResolvePlateAppearance(int outcome) {
     if (m_pitcher != nullptr && CheckForInjury(*m_pitcher, 6)) {
         Announce(MakeEventCode(EV_INJURY, 0, 0, 0, 6));
         Announce(EVENT_PAUSE);
+        if (!m_quickSim)
+            WaitForKeyOrClick();
         ReplaceInjuredPitcher();
         m_injuryStoppage = 0;
         if (!m_quickSim)

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 
 class CFarmLeague {
 public:

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "platform/headless.h"
 #include "platform/window.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 

@@ -3,7 +3,7 @@
 // third strike.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 

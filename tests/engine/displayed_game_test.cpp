@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "engine/DisplayedGame.h"
 #include "league/League.h"
 #include "platform/clock.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "engine/ExportResults.h"
 #include "league/League.h"

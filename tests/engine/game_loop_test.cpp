@@ -2,7 +2,7 @@
 // of the game.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 

@@ -2,7 +2,7 @@
 // the first batter, and the games it refuses.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "league/League.h"
 #include "platform/files.h"

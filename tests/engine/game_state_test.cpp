@@ -2,7 +2,7 @@
 // pitches before the deciding one, the wrapped game notes and the by-inning tables.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "league/InjuryTable.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "engine/Injuries.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 

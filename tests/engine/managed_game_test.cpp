@@ -2,7 +2,7 @@
 // the bullpen and the bench are used, under every era setting of the manager.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "league/Era.h"
 #include "league/League.h"

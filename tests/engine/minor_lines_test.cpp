@@ -2,7 +2,7 @@
 // farm game, the pitch limits of farm pitchers and the two numberings of the levels.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/Team.h"

@@ -2,7 +2,7 @@
 // a game in memory with the farm rules on and scripts the draws that decide it.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "engine/MinorLeagueGame.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 
 namespace {
@@ -290,6 +290,40 @@ TEST_F(PitchModelTest, HitByPitchAfterAHomeRunMaySetOffAFight) {
         EXPECT_EQ(batter.m_healthStatus, fight ? GAME_STATUS_EJECTED : 0);
         EXPECT_EQ(fresh.Pitcher(HOME).m_healthStatus, fight ? GAME_STATUS_EJECTED : 0);
         EXPECT_EQ(batter.m_gameBatting.m_hitByPitch, 1);
+    }
+}
+
+// Counts the waits for a key of a displayed game.
+class CWaitCountingScreen : public CGameScreen {
+public:
+    CWaitCountingScreen() : m_previous(g_gameScreen) { g_gameScreen = this; }
+    ~CWaitCountingScreen() override { g_gameScreen = m_previous; }
+    CWaitCountingScreen(const CWaitCountingScreen&) = delete;
+    CWaitCountingScreen& operator=(const CWaitCountingScreen&) = delete;
+    void WaitForKeyOrClick(CGameState&) override { ++m_waits; }
+    int m_waits = 0;
+
+private:
+    CGameScreen* m_previous;
+};
+
+TEST_F(PitchModelTest, EveryPauseOfADisplayedGameWaitsOnceForAKey) {
+    for (bool quick : {false, true}) {
+        SCOPED_TRACE(quick);
+        CRecordingAnnouncer heard;
+        CWaitCountingScreen screen;
+        CPlayState fresh;
+        CGameState& g = fresh.Game();
+        g.m_quickSim = quick;
+        g.m_lastOutcome = OUTCOME_HOME_RUN;
+        randomtest::ScriptResults({70, 2, 1, 1});
+        g.ResolvePlateAppearance(OUTCOME_HIT_BY_PITCH);
+        ASSERT_EQ(heard.OfKind(EV_BENCH_CLEARING_FIGHT).size(), 1u);
+        int pauses = 0;
+        for (int code : heard.Codes())
+            pauses += code == EVENT_PAUSE ? 1 : 0;
+        EXPECT_EQ(pauses, 1);
+        EXPECT_EQ(screen.m_waits, quick ? 0 : pauses);
     }
 }
 

@@ -1,7 +1,7 @@
 // The pre-game form of the lineups' batters and the starters.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingLeagueUi.h"
 

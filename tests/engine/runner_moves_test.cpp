@@ -1,7 +1,7 @@
 // Runner moves: forced runners, scorers and the walk-off rule.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 

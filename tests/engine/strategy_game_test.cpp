@@ -6,7 +6,7 @@
 #include <map>
 #include <random>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include "league/League.h"
 #include "support/RecordingLeagueUi.h"
 

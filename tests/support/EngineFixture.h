@@ -1,6 +1,6 @@
-// Fixtures of the engine tests: hand-built players with rating lines, a game in play held
-// only in memory (CPlayState), and a small league of two teams in a temporary league
-// folder that CGame sets up from its files (CEngineLeague).
+// Fixtures of the engine, commentary and game-screen tests: hand-built players with rating
+// lines, a game in play held only in memory (CPlayState), and a small league of two teams in
+// a temporary league folder that CGame sets up from its files (CEngineLeague).
 #pragma once
 
 #include <memory>

@@ -1,0 +1,142 @@
+// CAnnouncer: the program's announcer behind the engine's announcer seam. Every event the
+// engine reports becomes lines of the game log (box\log<n>.txt, while the league's "Generate
+// Game Logs" option is on) and, in a displayed game, radio-style commentary in the
+// play-by-play box, one line at a time at the user's pace. An object installs itself as the
+// seam for its lifetime and puts the previous one back when it goes.
+//
+// The commentary and log routines take no arguments: they read the event's digits and
+// players from the game being announced (Game()). Every random choice is one draw in the
+// order the routine makes its tests, so the same seed gives the same commentary.
+#pragma once
+
+#include <string>
+
+#include "engine/GameSeams.h"
+
+class CGameState;
+class CPlayer;
+class CTeam;
+
+// The batted-ball phrase held back to share one line with the direction phrase after it.
+// Only one game is narrated at a time; every event clears the two flags.
+extern std::string g_heldPhrase;
+extern bool g_heldPhraseSet;
+extern bool g_noHoldPhrase; // the kind phrase is said at once
+
+// The league's play-by-play speed as stored (1..5); a damaged value counts as 3.
+int GetEffectivePbpSpeed(int stored);
+
+// How the commentary names a player: his nickname on a coin (never drawn without one), else
+// his first, last or full name. Empty for no player, with no draw.
+std::string ChoosePlayerName(const CPlayer* player);
+// "the pitcher" .. "the rightfielder" for positions 1..9; empty otherwise.
+std::string DescribeFielder(int position);
+
+class CAnnouncer : public CGameAnnouncer {
+public:
+    CAnnouncer();
+    ~CAnnouncer() override;
+    CAnnouncer(const CAnnouncer&) = delete;
+    CAnnouncer& operator=(const CAnnouncer&) = delete;
+
+    // ---- The seam -------------------------------------------------------------------
+    // The log lines, then (unless quick-simulated) the commentary of the code.
+    void Announce(CGameState& game, int code) override;
+    // The commentary alone: the pause line for 99, else the narration of the event's kind.
+    void ShowCommentary(CGameState& game, int code) override;
+    void ClearCommentaryBox(CGameState& game) override;
+    // Shows one line in the box (scrolling from the 14th) and waits by the league's speed.
+    void SayLine(CGameState& game, const std::string& text) override;
+    // "5  Batting: ..." and "1    Pitching: ..." of half 0 (top) or 1 (bottom).
+    void WriteHalfInningHeader(CGameState& game, int half) override;
+
+    // The game the routines below work on; the seam calls set it.
+    void Attach(CGameState& game) { m_game = &game; }
+    CGameState& Game() const { return *m_game; }
+
+    // ---- Phrase helpers -------------------------------------------------------------
+    void SayLine(const std::string& text);
+    // A batted ball's kind phrase: on a coin (always drawn) it is held for the direction
+    // phrase, its "..." cut (from a phrase of 3 characters or less only when cutShortPhrases)
+    // and one blank added; with g_noHoldPhrase or on a false coin it is said at once.
+    void HoldOrSayKindPhrase(const std::string& phrase, bool cutShortPhrases);
+    // The direction phrase, joined to a held kind phrase when the two make a line below 50
+    // characters, else after the held phrase + "..." on its own line.
+    void SayWithHeldPhrase(const std::string& direction);
+    void SayExclamation();
+    void SaySwing();
+
+    // ---- Pitch narration and strikeouts -----------------------------------------------
+    // Introductions, outs, count and delivery; also the whole commentary of a balk.
+    void NarratePitch();
+    void NarrateStrikeout();
+    void NarrateCalledStrikeout();
+    void NarrateSwingingStrikeout();
+    void SayStrikeoutRemarks();
+    // The pitcher's introduction marks him introduced; the batter's says nothing yet.
+    void IntroducePitcher(bool isReliever);
+    void IntroduceBatter();
+
+    // ---- Game log ---------------------------------------------------------------------
+    void WriteLogEntry(int code);
+    void WriteBatterHeading();
+    std::string DescribeFlyDirection() const;
+    std::string DescribeGroundDirection() const;
+    void LogStrikeout();
+    void LogBall();
+    void LogSingle();
+    void LogDouble();
+    void LogTriple();
+    void LogHomeRun();
+    void LogGroundOut();
+    void LogAirOut();
+    void LogRunnerAdvances();
+    void LogTriplePlay();
+    void LogDoublePlay();
+    void LogForceOutAtSecond();
+    void LogForceOutAtThird();
+    void LogRunnerHitByBattedBall();
+    void LogRunnerAdvanceTry();
+    void LogOutStretching();
+    void LogForceOutAtHome();
+    void LogRunnerSentOnHit();
+    void LogFieldingError();
+    void LogDroppedBall();
+    void LogThrowingError();
+    void LogStealSecond();
+    void LogLineDriveDoublePlay();
+    void LogStealThird();
+    void LogBallPastFielder();
+    void LogSacrificeBunt();
+    void LogBuntLeadRunnerOut();
+    void LogBuntForHit();
+    void LogSqueeze();
+    void LogHitAndRunMissed();
+    void LogWildPitch();
+    void LogPassedBall();
+    void LogPickoff();
+    void LogPitchingChange();
+    void LogDefensiveSubstitution();
+    void LogPinchHitter();
+    void LogHalfInningOver();
+    void LogGameOver();
+    void LogBatterUp();
+    void LogInjury();
+    void LogBuntFoulStrikeout();
+
+    // Digit 1..4 of the event being announced.
+    int Digit(int n) const;
+    // The called narration and the looking line: a called third strike, or an ejection
+    // (which the engine lets clear the called mark).
+    bool IsCalledThirdStrike() const;
+
+private:
+    // Splits a code (not the pause) into the game's m_eventKind and m_eventDigits.
+    void DecodeEvent(int code);
+    void WriteLog(const std::string& line);
+    // "5  Score: " order: the visitors first only when they lead.
+    std::string ScoreText() const;
+
+    CGameAnnouncer* m_previous;
+    CGameState* m_game = nullptr;
+};

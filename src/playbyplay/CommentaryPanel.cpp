@@ -1,0 +1,47 @@
+// Drawing of the play-by-play box.
+#include "playbyplay/CommentaryPanel.h"
+
+#include "ui/drawing.h"
+
+namespace {
+constexpr int BOX_X = 335;
+constexpr int BOX_Y = 500;
+constexpr int BOX_WIDTH = 360;
+constexpr int BOX_HEIGHT = 260;
+constexpr int BOX_TILE = 17;
+constexpr int LINE_X = 340;
+constexpr int LINE_TOP = 490;
+constexpr int LINE_HEIGHT = 17;
+constexpr int PAUSE_Y = 743;
+constexpr int LINE_FONT = 1;
+constexpr const char* PAUSE_TEXT = "Press a key or mouse button to continue....";
+} // namespace
+
+void DrawCommentaryBox(bool fadeIn) {
+    if (fadeIn)
+        FadeInScreen();
+    SelectPanelTile(BOX_TILE);
+    DrawPanel(BOX_X, BOX_Y, BOX_WIDTH, BOX_HEIGHT, 255);
+}
+
+void DrawCommentaryLine(int row, const std::string& text, int color) {
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SelectFontIndex(LINE_FONT);
+    SetTextColorIndex(color);
+    DrawShadowedText(LINE_X, LINE_TOP + LINE_HEIGHT * row, text);
+}
+
+void DrawCommentaryPauseLine() {
+    // The font stays whatever the last line used.
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SetTextColorIndex(PAUSE_LINE_COLOR);
+    DrawShadowedText(LINE_X, PAUSE_Y, PAUSE_TEXT);
+    SetTextColorIndex(COMMENTARY_COLOR);
+    PresentScreen();
+}
+
+void PresentCommentary() { PresentScreen(); }
+
+int GetCommentaryTextColor() { return GetTextColorIndex(); }
+
+void SetCommentaryTextColor(int color) { SetTextColorIndex(color); }
