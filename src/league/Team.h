@@ -216,7 +216,8 @@ public:
     // For a computer-managed team: releases, with the contract cleared, every player of
     // m_players whose career-ending injury is not yet on the list, puts the injured ones
     // the team cannot carry on the list and activates the healed ones (no level: the level
-    // assignment places them). A human-managed team is left alone.
+    // assignment places them); m_players ends as the disabled list. A human-managed team
+    // is left alone.
     void ManageDisabledList();
     // Puts a player of m_players on the first free disabled-list slot for at least 15 days,
     // off his level, the pitching staff and the lineups, with a transaction line. False,
