@@ -25,21 +25,6 @@ int HitAndRunWeight(int tendency) {
     return WEIGHTS[ClampTendency(static_cast<int8_t>(tendency)) + 2];
 }
 
-double EnduranceFactor(int setting) {
-    switch (setting) {
-    case -2:
-        return 0.9;
-    case 0:
-        return 1.07;
-    case 1:
-        return 1.15;
-    case 2:
-        return 1.3;
-    default:
-        return 1.0;
-    }
-}
-
 struct CLimitBases {
     int a;
     int b;

@@ -27,3 +27,18 @@ bool CEra::Save(int eraNumber) const {
 std::string CEra::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
 
 void CEra::SetName(const std::string& name) { CopyToFixedField(name, m_name, sizeof(m_name)); }
+
+double EnduranceFactor(int setting) {
+    switch (setting) {
+    case -2:
+        return 0.9;
+    case 0:
+        return 1.07;
+    case 1:
+        return 1.15;
+    case 2:
+        return 1.3;
+    default:
+        return 1.0;
+    }
+}

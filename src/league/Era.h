@@ -38,6 +38,11 @@ public:
     int32_t m_pinchHitting = 0;     // -2..2, the same words
 };
 
+// How far pitchers go in an era: the factor of CEra::m_pitcherEndurance (-2 "Weak" 0.9,
+// 0 "Normal" 1.07, 1 "Good" 1.15, 2 "Very Good" 1.3; "Fair" and any other value 1.0). The
+// engine's pitch limits and the daily pitch allowances both scale by it.
+double EnduranceFactor(int setting);
+
 static_assert(std::endian::native == std::endian::little, "Eras.dat is a little-endian image");
 static_assert(sizeof(CEra) == ERA_RECORD_SIZE);
 static_assert(std::is_trivially_copyable_v<CEra> && std::is_standard_layout_v<CEra>);

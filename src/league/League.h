@@ -358,6 +358,15 @@ public:
     // lands, league/PostseasonWinStandIn.cpp books the win and leaves the schedule alone.
     void RecordPostseasonWin(int team);
 
+    // Standings and the end of the regular season (season/SeasonStandings.cpp).
+    // Every division's games behind, places and magic numbers from the won-lost counters,
+    // each team saved once (season/Standings.h computes them).
+    void UpdateAllStandings() const;
+    // True when no day from the current one to 365 holds a game (played or not) and team 1
+    // has played. While team 1 has played no game the league has no schedule: the user is
+    // told to make one and the answer is false.
+    bool IsRegularSeasonOver() const;
+
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }

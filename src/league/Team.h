@@ -237,6 +237,18 @@ public:
     // the last contract year replaced; the team saved.
     void ManageComputerCoaches();
 
+    // The disabled list (teamops/DisabledList.cpp); the caller loads and saves the team.
+    // For a computer-managed team: releases, with the contract cleared, every player of
+    // m_players whose career-ending injury is not yet on the list, puts the injured ones
+    // the team cannot carry on the list and activates the healed ones (no level: the level
+    // assignment places them); m_players ends as the disabled list. A human-managed team
+    // is left alone.
+    void ManageDisabledList();
+    // Puts a player of m_players on the first free disabled-list slot for at least 15 days,
+    // off his level, the pitching staff and the lineups, with a transaction line. False,
+    // nothing changed, for an id not in m_players, one already on the list or a full list.
+    bool PutPlayerOnDisabledList(int playerId);
+
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused
     std::vector<CPlayer*> m_players;                     // not owned

@@ -8,6 +8,7 @@
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLogSink.h"
 
 // The players in the slots of a level, in slot order.
 inline std::vector<const CPlayer*> PlayersOnLevel(const CTeam& team, int level) {
@@ -97,3 +98,12 @@ private:
     int m_nextId = 1;
     int m_nextSlot = 0;
 };
+
+// The transaction lines of COrganization's team (its "1    " items), day headers left out.
+inline std::vector<std::string> TransactionLines(const CRecordingLogSink& sink) {
+    std::vector<std::string> lines;
+    for (const std::string& line : sink.Lines("ttrans" + std::to_string(COrganization::TEAM_NUMBER) + ".txt"))
+        if (line.rfind("1    ", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}

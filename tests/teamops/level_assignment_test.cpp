@@ -22,14 +22,7 @@ namespace {
 
 class LevelAssignment : public ::testing::Test {
 protected:
-    std::vector<std::string> NewsLines() const {
-        std::vector<std::string> lines;
-        for (const std::string& line :
-             m_sink.Lines("ttrans" + std::to_string(COrganization::TEAM_NUMBER) + ".txt"))
-            if (line.rfind("1    ", 0) == 0)
-                lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> NewsLines() const { return TransactionLines(m_sink); }
 
     CTempProgramFolder m_folder;
     CTestLeague m_league;

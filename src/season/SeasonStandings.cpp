@@ -1,0 +1,43 @@
+// The day change's standings of every division, and the test for the end of the regular
+// season.
+#include <algorithm>
+
+#include "common/objectlists.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/ScheduleDay.h"
+#include "league/Team.h"
+#include "season/Standings.h"
+#include "setup/ScheduleFile.h"
+
+void CLeague::UpdateAllStandings() const {
+    // Only the first division starts from this direction: the computation leaves it at 0,
+    // which orders the teams equal in games behind and percentage of every later division.
+    g_sortDescending = 1;
+    for (int league = 0; league < GetLeagueCount(); ++league) {
+        const CLeagueConference& conference = GetConference(league);
+        for (int division = 0; division < conference.GetDivisionCount(); ++division) {
+            CObjectList<CTeam> teams = LoadDivisionTeams(conference, division);
+            ComputeStandings(teams, true);
+        }
+    }
+}
+
+bool CLeague::IsRegularSeasonOver() const {
+    CScheduleFile schedule;
+    // A schedule that cannot be read must not end the season.
+    if (!schedule.Load())
+        return false;
+    for (int day = std::max<int>(m_dayNumber, 1); day <= SCHEDULE_DAYS; ++day) {
+        const CScheduleDay& record = schedule.Day(day);
+        if (std::any_of(std::begin(record.m_games), std::end(record.m_games),
+                        [](const CScheduledGame& game) { return !game.IsFree(); }))
+            return false;
+    }
+    const std::unique_ptr<CTeam> first = LoadLeagueTeam(1);
+    if (first == nullptr || first->m_gamesPlayed == 0) {
+        g_leagueUi->ShowMessage("CREATE A SCHEDULE!", "(League Setup)");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,110 @@
+// The daily updates of every player: birthdays, the injury and disabled-list countdowns
+// with the positions learnt by playing them, and the pitchers' allowance and fatigue.
+#include "teamops/DailyUpkeep.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/helpers.h"
+#include "engine/GameCodes.h"
+#include "engine/Injuries.h"
+#include "league/Era.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Ratings.h"
+
+namespace {
+// Starts at a position without a rating after which the player has learnt it.
+constexpr int GAMES_TO_LEARN_POSITION = 25;
+// A starter who threw more than this on one of the last three days is tired.
+constexpr int STARTER_HEAVY_DAY_PITCHES = 50;
+constexpr int MAX_DURATION = 5;
+constexpr int MAX_POSITION_RATING = 5;
+
+// Pitches a pitcher may throw over five days, by duration 0..5. Relievers of duration 1..3
+// are short men whatever the era: their allowance is not scaled.
+struct CAllowance {
+    int pitches;
+    bool scaled;
+};
+constexpr CAllowance STARTER_ALLOWANCES[MAX_DURATION + 1] = {{120, true}, {180, true}, {190, true},
+                                                             {210, true}, {230, true}, {250, true}};
+constexpr CAllowance RELIEVER_ALLOWANCES[MAX_DURATION + 1] = {{80, true},  {45, false}, {55, false},
+                                                              {65, false}, {80, true},  {90, true}};
+
+bool IsStarter(const CPlayer& player) { return player.m_pitcherRole == 1; }
+
+double EraEnduranceFactor() {
+    return EnduranceFactor(g_league && g_league->m_era ? g_league->m_era->m_pitcherEndurance : 0);
+}
+} // namespace
+
+void AgePlayerOnBirthday(CPlayer& player) {
+    // The league year has no 29 February, so a leap-day birthday never comes round.
+    if (g_league && player.m_birthMonth == g_league->m_month && player.m_birthDay == g_league->m_day)
+        ++player.m_age;
+}
+
+void CountDownPlayerInjury(CPlayer& player) {
+    // A negative count (a damaged or edited record) counts as 0: the player heals.
+    if (player.m_injuryDays < 0)
+        player.m_injuryDays = 0;
+    if (player.m_injuryDays < INJURY_DAYS_CAREER) {
+        player.m_injuryDays = static_cast<int16_t>(std::max(player.m_injuryDays - 1, 0));
+        if (player.m_injuryDays == 0) {
+            if (player.m_healthStatus == GAME_STATUS_INJURED ||
+                player.m_healthStatus == GAME_STATUS_DAY_TO_DAY)
+                player.m_healthStatus = GAME_STATUS_AVAILABLE;
+            player.m_playingHurt = 0;
+            player.m_injuryPenaltyPct = 0;
+        }
+    }
+    if (player.m_dlDaysLeft > 0)
+        --player.m_dlDaysLeft;
+    else if (player.m_dlDaysLeft < 0)
+        player.m_dlDaysLeft = 0;
+    if (player.m_injuryDays == 0)
+        player.m_playingHurt = 0;
+
+    for (int position = 1; position <= 9; ++position)
+        if (player.m_defense[position] == 0 &&
+            player.FieldingLine(position).m_gamesStarted > GAMES_TO_LEARN_POSITION)
+            player.m_defense[position] =
+                static_cast<uint8_t>(std::clamp(GetPositionRating(player, position), 0, MAX_POSITION_RATING));
+}
+
+void UpdatePitcherDailyFatigue(CPlayer& player) {
+    std::copy(std::begin(player.m_recentPitches) + 1, std::end(player.m_recentPitches),
+              std::begin(player.m_recentPitches));
+    player.m_recentPitches[4] = player.m_todaysPitches;
+    player.m_todaysPitches = 0;
+    if (!player.m_isPitcher)
+        return;
+
+    const int recent =
+        std::accumulate(std::begin(player.m_recentPitches), std::end(player.m_recentPitches), 0);
+    const int duration = IsStarter(player) ? player.m_durationAsStarter : player.m_durationAsReliever;
+    // A duration outside the table keeps yesterday's allowance.
+    if (duration <= MAX_DURATION) {
+        const CAllowance& allowance =
+            IsStarter(player) ? STARTER_ALLOWANCES[duration] : RELIEVER_ALLOWANCES[duration];
+        player.m_pitchLimit = static_cast<uint16_t>(
+            allowance.scaled ? RoundToInt(allowance.pitches * EraEnduranceFactor()) : allowance.pitches);
+    }
+
+    uint8_t& status = player.m_healthStatus;
+    if (recent >= player.m_pitchLimit) {
+        if (status == GAME_STATUS_AVAILABLE || status == GAME_STATUS_IN_GAME ||
+            status == GAME_STATUS_REMOVED || status == GAME_STATUS_TIRED)
+            status = GAME_STATUS_TIRED;
+    } else if (status == GAME_STATUS_TIRED) {
+        status = GAME_STATUS_AVAILABLE;
+    }
+    // A starter needs his rest after a long outing whatever the five-day total says.
+    if (IsStarter(player) && status < GAME_STATUS_INJURED &&
+        std::any_of(std::begin(player.m_recentPitches) + 2, std::end(player.m_recentPitches),
+                    [](uint8_t pitches) { return pitches > STARTER_HEAVY_DAY_PITCHES; }))
+        status = GAME_STATUS_TIRED;
+    if (player.m_playingHurt)
+        status = GAME_STATUS_DAY_TO_DAY;
+}

@@ -1,0 +1,214 @@
+// The day change's standings of every division, and the end of the regular season.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/objectlists.h"
+#include "league/League.h"
+#include "league/ScheduleDay.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "season/Standings.h"
+#include "setup/ScheduleFile.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct CRecordLine {
+    int number, wins, losses;
+};
+
+void SaveTeam(const CRecordLine& line, int storedNumber = 0) {
+    CTeam team;
+    team.m_number = static_cast<uint8_t>(storedNumber != 0 ? storedNumber : line.number);
+    team.m_wins = static_cast<uint8_t>(line.wins);
+    team.m_losses = static_cast<uint8_t>(line.losses);
+    team.m_gamesPlayed = static_cast<uint8_t>(line.wins + line.losses);
+    team.m_winPct = team.m_gamesPlayed ? static_cast<double>(line.wins) / team.m_gamesPlayed : 0;
+    team.m_magicNumber = 77;
+    team.m_divisionPlace = 9;
+    team.Save(line.number);
+}
+
+std::unique_ptr<CTeam> Saved(int number) {
+    auto team = std::make_unique<CTeam>();
+    team->Load(number);
+    return team;
+}
+
+class SeasonStandings : public ::testing::Test {
+protected:
+    SeasonStandings() {
+        m_league->m_seasonGames = 162;
+        m_league->m_dayNumber = 100;
+    }
+
+    void SetDivision(int league, int division, const std::vector<int>& places) {
+        CLeagueConference& conference = m_league->m_leagues[league];
+        conference.m_divisionCount =
+            static_cast<uint8_t>(std::max<int>(conference.m_divisionCount, division + 1));
+        for (std::size_t k = 0; k < places.size(); ++k)
+            conference.m_divisionTeams[division][k] = static_cast<uint8_t>(places[k]);
+    }
+
+    CTempProgramFolder m_folder;
+    CTestLeague m_league{10};
+};
+
+TEST_F(SeasonStandings, EveryDivisionIsComputedAndEachTeamSavedOnce) {
+    // Two leagues of two divisions; empty places between and after the teams.
+    m_league->m_leagueCount = 2;
+    SetDivision(0, 0, {1, 2, 3});
+    SetDivision(0, 1, {0, 4, 0, 5});
+    SetDivision(1, 0, {6, 7});
+    SetDivision(1, 1, {8, 9});
+    for (const CRecordLine& line : std::vector<CRecordLine>{
+             {1, 8, 7}, {2, 10, 5}, {3, 8, 7}, {4, 9, 3}, {5, 14, 6}, {6, 10, 5}, {7, 12, 7}, {8, 5, 5}})
+        SaveTeam(line);
+    // Place 9 holds a record that says it is team 8's: it must not be written over team 8.
+    SaveTeam({9, 0, 15}, 8);
+
+    filetest::StartJournal();
+    m_league->UpdateAllStandings();
+    const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
+    filetest::StopJournal();
+
+    std::map<int64_t, int> teamWrites; // record offset in Teams.dat -> writes
+    for (const CFileWriteEvent& write : writes)
+        if (write.path == LeaguePath("Teams.dat"))
+            ++teamWrites[write.offset];
+    // Teams 1..8 once each; team 9's record is never written.
+    std::map<int64_t, int> expectedWrites;
+    for (int number = 1; number <= 8; ++number)
+        expectedWrites[int64_t{number} * TEAM_RECORD_SIZE] = 1;
+    EXPECT_EQ(teamWrites, expectedWrites);
+
+    struct CExpected {
+        int number;
+        double gamesBehind;
+        int place, magic;
+    };
+    // Teams 1 and 3 are equal in both keys; in a division of three they keep their slot order.
+    const CExpected expected[] = {
+        {1, 2, 2, 1000}, {2, 0, 1, 145}, {3, 2, 3, 1000}, {4, 1, 2, 1000},
+        {5, 0, 1, 141},  {6, 0, 1, 147}, {7, 0, 1, 143},  {8, 0, 1, 77},
+    };
+    for (const CExpected& e : expected) {
+        SCOPED_TRACE(e.number);
+        const auto team = Saved(e.number);
+        EXPECT_EQ(team->m_gamesBehind, e.gamesBehind);
+        EXPECT_EQ(team->m_divisionPlace, e.place);
+        EXPECT_EQ(team->m_magicNumber, e.magic);
+    }
+    EXPECT_EQ(Saved(9)->m_number, 8) << "the damaged record stays as it was";
+    EXPECT_EQ(Saved(9)->m_divisionPlace, 9);
+    EXPECT_EQ(g_sortDescending, 0);
+}
+
+TEST_F(SeasonStandings, LaterDivisionsTakeTheDirectionTheFirstLeft) {
+    // Two divisions alike: three leaders and two teams equal in games behind and percentage.
+    // The first division starts sorted highest first, the second lowest first (the direction
+    // the first left), and the order of the two trailing teams follows from it.
+    m_league->m_leagueCount = 1;
+    SetDivision(0, 0, {1, 2, 3, 4, 5});
+    SetDivision(0, 1, {6, 7, 8, 9, 10});
+    for (int first : {1, 6})
+        for (int slot = 0; slot < 5; ++slot)
+            SaveTeam(slot == 2 || slot == 3 ? CRecordLine{first + slot, 8, 7}
+                                            : CRecordLine{first + slot, 10, 5});
+
+    m_league->UpdateAllStandings();
+
+    std::vector<int> places;
+    for (int number = 1; number <= 10; ++number)
+        places.push_back(Saved(number)->m_divisionPlace);
+    EXPECT_EQ(places, (std::vector<int>{1, 1, 4, 5, 1, 1, 1, 5, 4, 1}));
+}
+
+class SeasonEnd : public ::testing::Test {
+protected:
+    SeasonEnd() {
+        m_league->m_dayNumber = 100;
+        SaveTeam({1, 80, 70});
+    }
+
+    static void AddGame(CScheduleFile& schedule, int day, bool played) {
+        CScheduledGame& game = *schedule.Day(day).Game(7);
+        game.m_gameId = day;
+        game.m_homeTeam = 1;
+        game.m_visitingTeam = 2;
+        game.m_isPlayed = played ? 1 : 0;
+    }
+
+    CTempProgramFolder m_folder;
+    CTestLeague m_league{2};
+    CRecordingLeagueUi m_ui;
+};
+
+TEST_F(SeasonEnd, OverOnlyWhenNoDayFromTodayHoldsAGame) {
+    CScheduleFile schedule;
+    schedule.Load();
+    AddGame(schedule, 100, true);
+    ASSERT_TRUE(schedule.Save());
+
+    struct CCase {
+        int dayNumber;
+        bool over;
+    };
+    // Played and unplayed games count alike; a day number out of the year reads no day past 365.
+    for (const CCase& c : {CCase{99, false}, CCase{100, false}, CCase{101, true}, CCase{365, true},
+                           CCase{400, true}, CCase{0, false}, CCase{-20, false}}) {
+        m_league->m_dayNumber = static_cast<int16_t>(c.dayNumber);
+        EXPECT_EQ(m_league->IsRegularSeasonOver(), c.over) << c.dayNumber;
+    }
+
+    // A tie-breaker added later opens the season again.
+    AddGame(schedule, 103, false);
+    ASSERT_TRUE(schedule.Save());
+    m_league->m_dayNumber = 101;
+    EXPECT_FALSE(m_league->IsRegularSeasonOver());
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(SeasonEnd, AShortScheduleFileEndsWhereItEnds) {
+    CScheduleFile schedule;
+    schedule.Load();
+    AddGame(schedule, 10, false);
+    AddGame(schedule, 200, false);
+    ASSERT_TRUE(schedule.Save());
+    // The file ends in day 50.
+    const std::string path = LeaguePath("schedule.dat");
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    ASSERT_TRUE(bytes.has_value());
+    bytes->resize(50 * SCHEDULE_DAY_SIZE + 100);
+    ASSERT_TRUE(WriteWholeFileAtomic(path, *bytes));
+
+    m_league->m_dayNumber = 10;
+    EXPECT_FALSE(m_league->IsRegularSeasonOver());
+    m_league->m_dayNumber = 11;
+    EXPECT_TRUE(m_league->IsRegularSeasonOver());
+}
+
+TEST_F(SeasonEnd, WithoutAnyGamePlayedTheUserIsAskedForASchedule) {
+    SaveTeam({1, 0, 0});
+    for (int call = 0; call < 2; ++call)
+        EXPECT_FALSE(m_league->IsRegularSeasonOver());
+    EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{"CREATE A SCHEDULE!|(League Setup)",
+                                                         "CREATE A SCHEDULE!|(League Setup)"}));
+
+    // No team file at all: no games either.
+    m_ui.ClearEvents();
+    ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
+    EXPECT_FALSE(m_league->IsRegularSeasonOver());
+    EXPECT_EQ(m_ui.Messages().size(), 1u);
+}
+
+} // namespace
