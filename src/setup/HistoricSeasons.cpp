@@ -12,17 +12,17 @@
 #include "setup/StatsDatabase.h"
 
 namespace {
-// One row's text with "," appended, so its last field can be read.
+// The fields of one row's text, its last field included.
 class CRowFields {
 public:
-    explicit CRowFields(const std::string& text) : m_text(text + ",") {}
-    std::string Text(int column) const { return GetCsvField(column, m_text); }
-    int Number(int column) const { return ParseIntLikeAtoi(Text(column)); }
+    explicit CRowFields(const std::string& text) : m_text(text) {}
+    std::string Text(int column) const { return GetRowField(m_text, column); }
+    int Number(int column) const { return GetRowNumber(m_text, column); }
     // A count: a negative number reads 0.
     long long Count(int column) const { return std::max(0, Number(column)); }
 
 private:
-    std::string m_text;
+    const std::string& m_text;
 };
 
 int Version4Shift() { return g_league == nullptr || g_league->m_isHistoricImport != 0 ? 1 : 0; }

@@ -21,11 +21,6 @@ std::string ToLowerAscii(std::string text) {
     return text;
 }
 
-// The integer of a column of a row's text (a "," appended, so the last column counts too).
-int ColumnNumber(const std::string& text, int column) {
-    return ParseIntLikeAtoi(GetCsvField(column, text + ","));
-}
-
 bool IsVersion4() { return g_league == nullptr || g_league->m_isHistoricImport != 0; }
 
 enum class EFile { Fielding, Master, Batting, Pitching };
@@ -36,16 +31,16 @@ void LoadFile(const std::string& path, EFile kind, CCsvRowList& list, int first,
     if (file == nullptr)
         return;
     const int fieldingYearColumn = IsVersion4() ? 2 : 3;
+    // One buffer for every line; only the rows kept are copied out of it.
     std::string text;
     while (ReadWholeLine(file, text) && !text.empty()) {
         if (kind != EFile::Master) {
             NormalizeStatsRow(text);
-            const int year = ColumnNumber(text, kind == EFile::Fielding ? fieldingYearColumn : 2);
+            const int year = GetRowNumber(text, kind == EFile::Fielding ? fieldingYearColumn : 2);
             if (year < first || year > last)
                 continue;
         }
-        list.Add(std::move(text));
-        text = std::string();
+        list.Add(std::string(text));
     }
     std::fclose(file);
 }
@@ -68,7 +63,7 @@ std::string CCsvRowList::NormalizeId(const std::string& id) const {
 }
 
 std::string CCsvRowList::KeyOf(const std::string& text) const {
-    return NormalizeId(GetCsvField(m_key == EKey::MasterRow ? 0 : 1, text + ","));
+    return NormalizeId(GetRowField(text, m_key == EKey::MasterRow ? 0 : 1));
 }
 
 const std::vector<int>& CCsvRowList::RowsOf(const std::string& id) const {
@@ -83,8 +78,31 @@ const std::vector<int>& CCsvRowList::RowsOf(const std::string& id) const {
     return found != m_index.end() ? found->second : none;
 }
 
+std::string GetRowField(const std::string& text, int column) {
+    std::size_t start = 0;
+    for (int i = 0; i < column; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos)
+            return std::string();
+        start = comma + 1;
+    }
+    const std::size_t comma = text.find(',', start);
+    const std::size_t end = comma == std::string::npos ? text.size() : comma;
+    std::string field = text.substr(start, end - start);
+    // The quote rule of GetCsvField.
+    if (field.size() > 1) {
+        if (field.back() == '"')
+            field.pop_back();
+        if (!field.empty() && field.front() == '"')
+            field.erase(0, 1);
+    }
+    return field;
+}
+
+int GetRowNumber(const std::string& text, int column) { return ParseIntLikeAtoi(GetRowField(text, column)); }
+
 void NormalizeStatsRow(std::string& text) {
-    const std::string first = GetCsvField(0, text + ",");
+    const std::string first = GetRowField(text, 0);
     if (first != "0" && ParseIntLikeAtoi(first) == 0)
         text.insert(0, "0,");
 }

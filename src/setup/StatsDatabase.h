@@ -107,6 +107,12 @@ extern CCsvRowList g_statsPitchingRows; // normalised pitching.csv rows of the y
 extern CCsvRowList g_statsFieldingRows; // normalised fielding.csv rows of the import year
 extern CCsvIdRowList g_importPlayerIds;
 
+// Field `column` (from 0) of a row's text as GetCsvField reads it once a "," is appended:
+// the last field counts too. Copies only the field.
+std::string GetRowField(const std::string& text, int column);
+// The number of that field (runtime atoi: leading digits, else 0).
+int GetRowNumber(const std::string& text, int column);
+
 // A row whose first field is not "0" and reads as the number 0 (empty, or an id of letters)
 // gets "0," in front, so that column 1 of every statistics row holds the player id.
 void NormalizeStatsRow(std::string& text);

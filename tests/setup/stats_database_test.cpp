@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers.h"
 #include "setup/StatsDatabase.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
@@ -125,6 +126,15 @@ TEST(StatsRows, NormalisationPutsTheIdIntoColumnOne) {
         std::string text = c.raw;
         NormalizeStatsRow(text);
         EXPECT_EQ(text, c.normalised) << c.raw;
+    }
+}
+
+TEST(StatsRows, RowFieldsReadAsWithACommaAppended) {
+    for (const std::string row : {"0,doejo01,1955", "a,,\"b\",\"\"", "\"x\"", "", ",", "\"", "0,\"12\",3,"}) {
+        for (int column = 0; column < 6; ++column) {
+            EXPECT_EQ(GetRowField(row, column), GetCsvField(column, row + ",")) << row << " " << column;
+            EXPECT_EQ(GetRowNumber(row, column), ParseIntLikeAtoi(GetCsvField(column, row + ",")));
+        }
     }
 }
 
