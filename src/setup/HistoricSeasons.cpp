@@ -84,6 +84,18 @@ long long ShareOf(int count, int total, int part) {
     return total > 0 ? RoundToInt(static_cast<double>(count) / total * part) : 0;
 }
 
+// One side's share (part of the season's at-bats) of the season's counts.
+template <class Line, class Season>
+void FillSplitShare(Line& line, const Season& season, int atBats, int part) {
+    line.m_atBats = SaturatedCount<uint16_t>(part);
+    line.m_homeRuns = SaturatedCount<uint8_t>(ShareOf(season.m_homeRuns, atBats, part));
+    line.m_doubles = SaturatedCount<uint8_t>(ShareOf(season.m_doubles, atBats, part));
+    line.m_triples = SaturatedCount<uint8_t>(ShareOf(season.m_triples, atBats, part));
+    line.m_walks = SaturatedCount<uint8_t>(ShareOf(season.m_walks, atBats, part));
+    line.m_strikeouts = SaturatedCount<uint16_t>(ShareOf(season.m_strikeouts, atBats, part));
+    line.m_hits = SaturatedCount<uint16_t>(ShareOf(season.m_hits, atBats, part));
+}
+
 // Innings text "201.66": the whole innings are the text without its last three characters,
 // a last digit 3 or 6 adds one or two thirds (carried into an inning above 2).
 template <class Innings, class Thirds>
@@ -193,16 +205,9 @@ void ScanBatting(EVariant variant, int year, const std::string& playerId, CPlaye
         const int sides[2] = {RoundToInt(atBats / 3.0), RoundToInt(2.0 * atBats / 3.0)};
         CBattingLine* lines[2] = {&player.m_previousBattingVsLeft, &player.m_previousBattingVsRight};
         for (int s = 0; s < 2; ++s) {
-            CBattingLine& line = *lines[s];
-            const int part = sides[s];
-            line.m_atBats = SaturatedCount<uint16_t>(part);
-            line.m_homeRuns = SaturatedCount<uint8_t>(ShareOf(last.m_homeRuns, atBats, part));
-            line.m_doubles = SaturatedCount<uint8_t>(ShareOf(last.m_doubles, atBats, part));
-            line.m_triples = SaturatedCount<uint8_t>(ShareOf(last.m_triples, atBats, part));
-            line.m_walks = SaturatedCount<uint8_t>(ShareOf(last.m_walks, atBats, part));
-            line.m_strikeouts = SaturatedCount<uint16_t>(ShareOf(last.m_strikeouts, atBats, part));
-            line.m_hits = SaturatedCount<uint16_t>(ShareOf(last.m_hits, atBats, part));
-            line.m_plateAppearances = SaturatedCount<uint16_t>(static_cast<long long>(part) + line.m_walks);
+            FillSplitShare(*lines[s], last, atBats, sides[s]);
+            lines[s]->m_plateAppearances =
+                SaturatedCount<uint16_t>(static_cast<long long>(sides[s]) + lines[s]->m_walks);
         }
     }
     RecomputeSeasonBattingFigures(player);
@@ -288,16 +293,9 @@ void ScanPitching(EVariant variant, int year, const std::string& playerId, CPlay
     if (atBats > 0 && lines[0]->m_battersFaced == 0 && lines[1]->m_battersFaced == 0) {
         const int sides[2] = {RoundToInt(atBats / 3.0), RoundToInt(2.0 * atBats / 3.0)};
         for (int s = 0; s < 2; ++s) {
-            CPitchingLine& line = *lines[s];
-            const int part = sides[s];
-            line.m_atBats = SaturatedCount<uint16_t>(part);
-            line.m_homeRuns = SaturatedCount<uint8_t>(ShareOf(last.m_homeRuns, atBats, part));
-            line.m_doubles = SaturatedCount<uint8_t>(ShareOf(last.m_doubles, atBats, part));
-            line.m_triples = SaturatedCount<uint8_t>(ShareOf(last.m_triples, atBats, part));
-            line.m_walks = SaturatedCount<uint8_t>(ShareOf(last.m_walks, atBats, part));
-            line.m_strikeouts = SaturatedCount<uint16_t>(ShareOf(last.m_strikeouts, atBats, part));
-            line.m_hits = SaturatedCount<uint16_t>(ShareOf(last.m_hits, atBats, part));
-            line.m_battersFaced = SaturatedCount<uint16_t>(static_cast<long long>(part) + line.m_walks);
+            FillSplitShare(*lines[s], last, atBats, sides[s]);
+            lines[s]->m_battersFaced =
+                SaturatedCount<uint16_t>(static_cast<long long>(sides[s]) + lines[s]->m_walks);
         }
     }
     RecomputePreviousPitchingFigures(player);

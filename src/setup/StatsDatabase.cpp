@@ -89,13 +89,7 @@ std::string GetRowField(const std::string& text, int column) {
     const std::size_t comma = text.find(',', start);
     const std::size_t end = comma == std::string::npos ? text.size() : comma;
     std::string field = text.substr(start, end - start);
-    // The quote rule of GetCsvField.
-    if (field.size() > 1) {
-        if (field.back() == '"')
-            field.pop_back();
-        if (!field.empty() && field.front() == '"')
-            field.erase(0, 1);
-    }
+    StripCsvFieldQuotes(field);
     return field;
 }
 
