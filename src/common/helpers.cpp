@@ -317,13 +317,17 @@ std::string GetCsvField(int index, const std::string& line) {
     if (end == std::string::npos)
         return std::string();
     std::string field = line.substr(start, end - start);
+    StripCsvFieldQuotes(field);
+    return field;
+}
+
+void StripCsvFieldQuotes(std::string& field) {
     if (field.size() > 1) {
         if (field.back() == '"')
             field.pop_back();
         if (!field.empty() && field.front() == '"')
             field.erase(0, 1);
     }
-    return field;
 }
 
 std::string SanitizeName(const std::string& name) {

@@ -50,6 +50,8 @@ bool ReadCsvLine(std::FILE* file, std::string& line);
 // Field index (from 0) of a line; a field counts only when a comma follows it. A field
 // of two or more characters loses one double quote at its end and one at its start.
 std::string GetCsvField(int index, const std::string& line);
+// That quote rule alone, on one field.
+void StripCsvFieldQuotes(std::string& field);
 
 // Removes the link marker 0xA7 and every byte below 32 (CR, LF, tab ...) from a name,
 // so a typed or imported name can never forge a link or a line in the shared text format.

@@ -133,13 +133,17 @@ void GeneratePitcherRatings(CPlayerRecord& player, int role) {
     SetFieldingPercentages(player, 1, (900 + RandomInt(100)) / 1000.0);
 }
 
-void GeneratePitcherPlatoonSplits(CPlayerRecord& player) {
+void FillPitcherPlatoonLines(CPlayerRecord& player) {
     const CPlatoonFactors factors =
         player.m_throws == 'R' ? ShiftPlatoonFactors(1.05, 0.975) : ShiftPlatoonFactors(0.9, 1.05);
 
     const CPitchingLine& overall = player.m_pitchingRatings[RATING_LINE_OVERALL];
     FillPitchingSplit(player.m_pitchingRatings[RATING_LINE_VS_LEFT], overall, factors.m_vsLeft);
     FillPitchingSplit(player.m_pitchingRatings[RATING_LINE_VS_RIGHT], overall, factors.m_vsRight);
+}
+
+void GeneratePitcherPlatoonSplits(CPlayerRecord& player) {
+    FillPitcherPlatoonLines(player);
 
     double average = .050 + RandomInt(50) / 1000.0;
     if (player.m_pitcherRole == PITCHER_ROLE_STARTER && CoinFlip())

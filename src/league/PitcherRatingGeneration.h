@@ -20,3 +20,7 @@ void GeneratePitcherRatings(CPlayerRecord& player, int role);
 // The split pitching lines against left- and right-handed batters, and the pitcher's
 // three batting lines (at most .200, above .100 only for a starter).
 void GeneratePitcherPlatoonSplits(CPlayerRecord& player);
+// The split pitching lines alone: factors by the throwing hand, shifted apart by one draw;
+// the counts scaled, the hits from each side's average, hit batsmen, balks and wild
+// pitches copied from the overall line.
+void FillPitcherPlatoonLines(CPlayerRecord& player);

@@ -502,7 +502,7 @@ CPlatoonFactors ShiftPlatoonFactors(double vsLeft, double vsRight) {
     return {vsLeft - shift, vsRight + shift};
 }
 
-void GenerateBatterPlatoonSplits(CPlayerRecord& player) {
+void FillBatterPlatoonLines(CPlayerRecord& player) {
     const bool rightHanded = player.m_bats == 'R' || (player.m_bats == 'S' && CoinFlip());
     const CPlatoonFactors factors =
         rightHanded ? ShiftPlatoonFactors(1.05, 0.975) : ShiftPlatoonFactors(0.9, 1.05);
@@ -510,6 +510,10 @@ void GenerateBatterPlatoonSplits(CPlayerRecord& player) {
     const CBattingLine& overall = player.m_battingRatings[RATING_LINE_OVERALL];
     FillBattingSplit(player.m_battingRatings[RATING_LINE_VS_LEFT], overall, factors.m_vsLeft);
     FillBattingSplit(player.m_battingRatings[RATING_LINE_VS_RIGHT], overall, factors.m_vsRight);
+}
+
+void GenerateBatterPlatoonSplits(CPlayerRecord& player) {
+    FillBatterPlatoonLines(player);
 
     for (CPitchingLine& line : player.m_pitchingRatings) {
         line.m_avgAgainst = .400;

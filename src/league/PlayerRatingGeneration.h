@@ -62,6 +62,10 @@ void SetFieldingPercentages(CPlayerRecord& player, int position, double fielding
 // The split batting lines against left- and right-handed pitchers from the overall line,
 // and the fixed poor pitching lines of a position player.
 void GenerateBatterPlatoonSplits(CPlayerRecord& player);
+// The split batting lines alone: factors by the way he bats (a switch hitter takes the
+// right-handed factors on a coin flip), shifted apart by one draw; the counts scaled, the
+// hits from each side's average.
+void FillBatterPlatoonLines(CPlayerRecord& player);
 
 // The platoon factors of a batter or pitcher against left- and right-handed opponents,
 // after the draw s = (R(100) - 50) / 1000 that moves them apart: right + s, left - s.

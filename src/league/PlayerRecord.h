@@ -167,7 +167,7 @@ struct CSeasonPitchingLine {
     double m_inheritedRunnersScoredPct;
     double m_gamesFinishedPerRelief; // kept in the layout; nothing computes it
     double m_era;
-    uint8_t m_unused216[8];
+    double m_inningsPerStart; // set for imported starters; nothing else reads or writes it
 };
 
 // One pitching line: every split, the game line, the work lines and the rating lines.
@@ -663,7 +663,7 @@ KORVANE_OFFSET(CSeasonPitchingLine, m_unused184, 184);
 KORVANE_OFFSET(CSeasonPitchingLine, m_inheritedRunnersScoredPct, 192);
 KORVANE_OFFSET(CSeasonPitchingLine, m_gamesFinishedPerRelief, 200);
 KORVANE_OFFSET(CSeasonPitchingLine, m_era, 208);
-KORVANE_OFFSET(CSeasonPitchingLine, m_unused216, 216);
+KORVANE_OFFSET(CSeasonPitchingLine, m_inningsPerStart, 216);
 
 KORVANE_OFFSET(CPitchingLine, m_era, 0);
 KORVANE_OFFSET(CPitchingLine, m_avgAgainst, 8);

@@ -321,6 +321,34 @@ int ParseIntLikeAtoi(const std::string& text) {
     return static_cast<int>(value);
 }
 
+bool ReadWholeLine(std::FILE* file, std::string& line) {
+    line.clear();
+    if (file == nullptr)
+        return false;
+    bool readAny = false;
+    for (;;) {
+        const int c = getc_unlocked(file);
+        if (c == EOF)
+            break;
+        readAny = true;
+        if (c == '\n')
+            break;
+        // One byte more than the limit may still be the "\r" of "\r\n"; a second one is not.
+        if (line.size() > WHOLE_LINE_LIMIT) {
+            line.clear();
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > WHOLE_LINE_LIMIT) {
+        line.clear();
+        return false;
+    }
+    return readAny;
+}
+
 bool ReadTextLine(std::FILE* file, std::string& line) {
     line.clear();
     if (file == nullptr)

@@ -107,10 +107,17 @@ int ParseIntLikeAtoi(const std::string& text);
 // whole with the next call. False at the end of the file with nothing read.
 bool ReadTextLine(std::FILE* file, std::string& line);
 
+// The longest line ReadWholeLine accepts, in bytes (line end not counted).
+inline constexpr std::size_t WHOLE_LINE_LIMIT = 65536;
+// Reads one whole line of a text file and strips its "\n" or "\r\n". False at the end of
+// the file with nothing read, and at a line longer than WHOLE_LINE_LIMIT (line left empty):
+// a reader stops its file there, so one endless line cannot exhaust memory.
+bool ReadWholeLine(std::FILE* file, std::string& line);
+
 // Test support: a journal of every write the layer performs, in order.
 struct CFileWriteEvent {
-    std::string path;  // resolved path
-    int64_t offset;    // -1 for whole-file writes and appends
+    std::string path; // resolved path
+    int64_t offset;   // -1 for whole-file writes and appends
     std::size_t size;
 };
 namespace filetest {

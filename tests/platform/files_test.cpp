@@ -66,9 +66,9 @@ TEST(Paths, SafeFileNames) {
     struct {
         const char* name;
         bool safe;
-    } cases[] = {{"park1.bmp", true},     {"My League", true}, {"", false},        {"a/b", false},
-                 {"a\\b", false},         {"..", false},       {"x..y", false},    {"tab\tname", false},
-                 {"\x7f", false},         {".", false},        {"\xe9t\xe9", true}};
+    } cases[] = {{"park1.bmp", true}, {"My League", true}, {"", false},        {"a/b", false},
+                 {"a\\b", false},     {"..", false},       {"x..y", false},    {"tab\tname", false},
+                 {"\x7f", false},     {".", false},        {"\xe9t\xe9", true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsSafeFileName(c.name), c.safe) << c.name;
     EXPECT_FALSE(IsSafeFileName(std::string("a\0b", 3)));
@@ -193,11 +193,43 @@ TEST(Text, FixedFieldsAndAtoi) {
     struct {
         const char* text;
         int value;
-    } cases[] = {{"42", 42},          {"  -17x", -17},          {"+5", 5},         {"abc", 0},
-                 {"", 0},             {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-                 {" 2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"12 34", 12}};
+    } cases[] = {{"42", 42},
+                 {"  -17x", -17},
+                 {"+5", 5},
+                 {"abc", 0},
+                 {"", 0},
+                 {"99999999999", INT_MAX},
+                 {"-99999999999", INT_MIN},
+                 {" 2147483647", INT_MAX},
+                 {"-2147483648", INT_MIN},
+                 {"12 34", 12}};
     for (const auto& c : cases)
         EXPECT_EQ(ParseIntLikeAtoi(c.text), c.value) << c.text;
+}
+
+TEST(Text, WholeLinesUpToTheLimit) {
+    CTempFolder dir;
+    const std::string atLimit(WHOLE_LINE_LIMIT, 'x');
+    dir.WriteFile("t.txt", "first\r\n" + atLimit + "\r\n\nmid\rdle\n" + atLimit + "y\nnever\n");
+    std::FILE* f = OpenFile(dir / "t.txt", "r");
+    ASSERT_NE(f, nullptr);
+    std::string line;
+    std::vector<std::string> lines;
+    while (ReadWholeLine(f, line))
+        lines.push_back(line);
+    // The line one byte over the limit ends the reading; the reader left it empty.
+    EXPECT_TRUE(line.empty());
+    std::fclose(f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", atLimit, "", "mid\rdle"}));
+
+    dir.WriteFile("u.txt", "last without end");
+    f = OpenFile(dir / "u.txt", "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(ReadWholeLine(f, line));
+    EXPECT_EQ(line, "last without end");
+    EXPECT_FALSE(ReadWholeLine(f, line));
+    std::fclose(f);
+    EXPECT_FALSE(ReadWholeLine(nullptr, line));
 }
 
 TEST(Text, LinesOfAtMost199BytesWithoutLineEnds) {

@@ -1,0 +1,158 @@
+#include "setup/StatsDatabase.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "common/helpers.h"
+#include "league/League.h"
+#include "platform/files.h"
+
+CCsvRowList g_statsMasterRows(CCsvRowList::EKey::MasterRow);
+CCsvRowList g_statsBattingRows;
+CCsvRowList g_statsPitchingRows;
+CCsvRowList g_statsFieldingRows;
+CCsvIdRowList g_importPlayerIds;
+
+namespace {
+std::string ToLowerAscii(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return text;
+}
+
+bool IsVersion4() { return g_league == nullptr || g_league->m_isHistoricImport != 0; }
+
+enum class EFile { Fielding, Master, Batting, Pitching };
+
+// Reads one file into its list; rows outside the years first..last are dropped at once.
+void LoadFile(const std::string& path, EFile kind, CCsvRowList& list, int first, int last) {
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr)
+        return;
+    const int fieldingYearColumn = IsVersion4() ? 2 : 3;
+    // One buffer for every line; only the rows kept are copied out of it.
+    std::string text;
+    while (ReadWholeLine(file, text) && !text.empty()) {
+        if (kind != EFile::Master) {
+            NormalizeStatsRow(text);
+            const int year = GetRowNumber(text, kind == EFile::Fielding ? fieldingYearColumn : 2);
+            if (year < first || year > last)
+                continue;
+        }
+        list.Add(std::string(text));
+    }
+    std::fclose(file);
+}
+
+void LoadDatabase(const std::string& folder, int year, int firstYear, int lastYear) {
+    ClearStatsDatabase();
+    LoadFile(folder + "fielding.csv", EFile::Fielding, g_statsFieldingRows, year, year);
+    LoadFile(folder + "master.csv", EFile::Master, g_statsMasterRows, INT_MIN, INT_MAX);
+    LoadFile(folder + "batting.csv", EFile::Batting, g_statsBattingRows, firstYear, lastYear);
+    LoadFile(folder + "pitching.csv", EFile::Pitching, g_statsPitchingRows, firstYear, lastYear);
+    // Grouped now, so the first import does not pay for it player by player.
+    for (const CCsvRowList* list :
+         {&g_statsFieldingRows, &g_statsMasterRows, &g_statsBattingRows, &g_statsPitchingRows})
+        list->RowsOf(std::string());
+}
+} // namespace
+
+std::string CCsvRowList::NormalizeId(const std::string& id) const {
+    return m_key == EKey::MasterRow ? ToUpperLatin1(id) : ToLowerAscii(id);
+}
+
+std::string CCsvRowList::KeyOf(const std::string& text) const {
+    return NormalizeId(GetRowField(text, m_key == EKey::MasterRow ? 0 : 1));
+}
+
+const std::vector<int>& CCsvRowList::RowsOf(const std::string& id) const {
+    if (!m_indexed) {
+        m_index.clear();
+        for (int i = 0; i < GetSize(); ++i)
+            m_index[KeyOf(m_rows[static_cast<std::size_t>(i)]->m_text)].push_back(i);
+        m_indexed = true;
+    }
+    static const std::vector<int> none;
+    const auto found = m_index.find(NormalizeId(id));
+    return found != m_index.end() ? found->second : none;
+}
+
+std::string GetRowField(const std::string& text, int column) {
+    std::size_t start = 0;
+    for (int i = 0; i < column; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos)
+            return std::string();
+        start = comma + 1;
+    }
+    const std::size_t comma = text.find(',', start);
+    const std::size_t end = comma == std::string::npos ? text.size() : comma;
+    std::string field = text.substr(start, end - start);
+    StripCsvFieldQuotes(field);
+    return field;
+}
+
+int GetRowNumber(const std::string& text, int column) { return ParseIntLikeAtoi(GetRowField(text, column)); }
+
+void NormalizeStatsRow(std::string& text) {
+    const std::string first = GetRowField(text, 0);
+    if (first != "0" && ParseIntLikeAtoi(first) == 0)
+        text.insert(0, "0,");
+}
+
+void ClearStatsDatabase() {
+    DeleteAllObjects(g_statsFieldingRows);
+    DeleteAllObjects(g_statsMasterRows);
+    DeleteAllObjects(g_statsBattingRows);
+    DeleteAllObjects(g_statsPitchingRows);
+}
+
+void LoadStatsDatabase(const std::string& folder, int year) {
+    LoadDatabase(folder, year, year - 30, year + 30);
+}
+
+void LoadStatsDatabaseForRollover(const std::string& folder, int year) {
+    LoadDatabase(folder, year, year, year + 30);
+}
+
+int ParseDatabasePosition(const std::string& text) {
+    static const struct {
+        const char* text;
+        int code;
+    } positions[] = {{"C", 2},  {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6},
+                     {"LF", 7}, {"CF", 8}, {"RF", 9}, {"P", 1},  {"OF", 8}};
+    for (const auto& position : positions)
+        if (text == position.text)
+            return position.code;
+    return ParseDatabasePositionLetter(text);
+}
+
+int ParseDatabasePositionLetter(const std::string& text) {
+    if (text.size() != 1)
+        return 0;
+    switch (text[0]) {
+    case 'C':
+        return 2;
+    case '1':
+        return 3;
+    case '2':
+        return 4;
+    case '3':
+        return 5;
+    case 'S':
+        return 6;
+    case 'L':
+        return 7;
+    case 'R':
+        return 9;
+    case 'P':
+        return 1;
+    case 'O':
+        return 8;
+    case 'D':
+        return 10;
+    default:
+        return 0;
+    }
+}
