@@ -8,6 +8,7 @@
 #include "common/objectlists.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
+#include "league/LeagueCheck.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
@@ -44,6 +45,22 @@ void SaveLeagueAtExit() {
     g_league->Save();
     SaveAllPlayers();
     WriteSetupFile(true);
+}
+
+// A damaged league is named and left untouched; the program goes on as for a missing one,
+// with the fallback league, or with no league when that one fails too (nothing is saved then).
+bool ChooseLeagueToOpen() {
+    // A folder without league.dat holds no league yet: it runs empty, as a missing one.
+    if (!FileExists(LeaguePath("league.dat")))
+        return true;
+    const std::string problem = CheckLeagueFolder(ProgramPath(g_leagueFolder));
+    if (problem.empty())
+        return true;
+    g_leagueUi->ShowMessage("Could not open league!", g_leagueFolder + ": " + problem);
+    if (g_leagueFolder == FALLBACK_LEAGUE_FOLDER)
+        return false;
+    g_leagueFolder = FALLBACK_LEAGUE_FOLDER;
+    return ChooseLeagueToOpen();
 }
 
 } // namespace
@@ -95,9 +112,11 @@ int RunProgram(CStartupServices& services) {
 
     g_specialFeats = std::make_unique<CSpecialFeats>();
     g_league = std::make_unique<CLeague>();
-    g_league->Load();
+    if (ChooseLeagueToOpen()) {
+        g_league->Load();
+        LoadAllPlayers();
+    }
     ReadInjuryTypes();
-    LoadAllPlayers();
     // Parks are numbered like the teams; with no team there is no park to show and the
     // default background stays.
     if (const int teams = g_league->GetTeamCount(); teams > 0)
