@@ -14,6 +14,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "season/Standings.h"
 #include "ui/MessagePanel.h"
@@ -99,6 +100,10 @@ template <class Screen> int RunPickList(Screen& screen, CScreenButtons& buttons,
         if (g_command == CMD_REDRAW) {
             screen.Draw();
             continue;
+        }
+        if (IsTerminationRequested()) {
+            g_command = CMD_NONE;
+            return 0;
         }
         if (g_command == CMD_NONE || g_command == CMD_QUIT)
             continue;
