@@ -42,9 +42,13 @@ void SaveLeagueAtExit() {
         ShowSaveFailure(LeaguePath("special.dat"));
         return;
     }
+    // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CFileSaveBatch batch;
     g_league->Save();
     SaveAllPlayers();
     WriteSetupFile(true);
+    for (const std::string& path : batch.Finish())
+        ShowSaveFailure(path);
 }
 
 // A damaged league is named and left untouched; the program goes on as for a missing one,
@@ -113,6 +117,7 @@ int RunProgram(CStartupServices& services) {
     g_specialFeats = std::make_unique<CSpecialFeats>();
     g_league = std::make_unique<CLeague>();
     if (ChooseLeagueToOpen()) {
+        RemoveLeftoverTempFiles(ProgramPath(g_leagueFolder));
         g_league->Load();
         LoadAllPlayers();
     }

@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueCheck.h"
+#include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/PlayerRecord.h"
@@ -260,6 +261,7 @@ bool OpenLeague(const std::string& folder) {
         return false;
     }
     ShowPleaseWait("LOADING LEAGUE");
+    RemoveLeftoverTempFiles(ProgramPath(folder));
     auto league = std::make_unique<CLeague>();
     // A league without special.dat starts with no feats.
     auto feats = std::make_unique<CSpecialFeats>();
@@ -279,9 +281,15 @@ bool OpenLeague(const std::string& folder) {
 bool SaveCurrentLeague() {
     if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
         return true;
+    // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CFileSaveBatch batch;
     bool saved = g_league->Save();
     saved = SaveAllPlayers() && saved;
     if (g_specialFeats)
         saved = g_specialFeats->Save() && saved;
+    for (const std::string& path : batch.Finish()) {
+        ShowSaveFailure(path);
+        saved = false;
+    }
     return saved;
 }
