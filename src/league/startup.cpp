@@ -1,8 +1,11 @@
 // Start-up and shut-down of the program, and setup.dat.
 #include "league/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "common/helpers.h"
 #include "common/objectlists.h"
@@ -51,20 +54,28 @@ void SaveLeagueAtExit() {
         ShowSaveFailure(path);
 }
 
-// A damaged league is named and left untouched; the program goes on as for a missing one,
-// with the fallback league, or with no league when that one fails too (nothing is saved then).
+// A damaged league is named and left untouched; the program goes on with the default league,
+// then the fallback one, or with no league when none of them will do (nothing is saved then).
 bool ChooseLeagueToOpen() {
-    // A folder without league.dat holds no league yet: it runs empty, as a missing one.
-    if (!FileExists(LeaguePath("league.dat")))
-        return true;
-    const std::string problem = CheckLeagueFolder(ProgramPath(g_leagueFolder));
-    if (problem.empty())
-        return true;
-    g_leagueUi->ShowMessage("Could not open league!", g_leagueFolder + ": " + problem);
-    if (g_leagueFolder == FALLBACK_LEAGUE_FOLDER)
-        return false;
-    g_leagueFolder = FALLBACK_LEAGUE_FOLDER;
-    return ChooseLeagueToOpen();
+    std::vector<std::string> refused;
+    for (;;) {
+        // A folder without league.dat holds no league yet: it runs empty, as a missing one.
+        if (!FileExists(LeaguePath("league.dat")))
+            return true;
+        const std::string problem = CheckLeagueFolder(ProgramPath(g_leagueFolder));
+        if (problem.empty())
+            return true;
+        g_leagueUi->ShowMessage("Could not open league!", g_leagueFolder + ": " + problem);
+        refused.push_back(g_leagueFolder);
+        const char* next = nullptr;
+        for (const char* folder : {DEFAULT_LEAGUE_FOLDER, FALLBACK_LEAGUE_FOLDER})
+            if (next == nullptr && std::find(refused.begin(), refused.end(), folder) == refused.end() &&
+                FolderExists(ProgramPath(folder)))
+                next = folder;
+        if (next == nullptr)
+            return false;
+        g_leagueFolder = next;
+    }
 }
 
 } // namespace

@@ -335,6 +335,20 @@ TEST_F(StartupTest, ADamagedLeagueIsReportedAndLeftForTheFallback) {
         EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2001.lg"));
         TearDown();
     }
+
+    // A user's league that fails gives way to the default league first.
+    WriteLeague(m_folder);
+    WriteLeague(m_folder, "mine.lg");
+    m_folder.WriteFile("mine.lg/Teams2.dat", "");
+    m_folder.WriteFile("setup.dat", SetupImage("mine.lg"));
+    CRecordingServices services;
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not open league!|mine.lg: Teams2.dat holds 0 teams, not 2."});
+    EXPECT_EQ(services.m_leagueFolderSeen, "car2000.lg");
+    EXPECT_EQ(services.m_playersSeen, 3);
+    EXPECT_EQ(m_folder.ReadFile("mine.lg/Teams2.dat"), "");
 }
 
 TEST_F(StartupTest, DamagedFilesNeverStopTheStartOrTheQuit) {
