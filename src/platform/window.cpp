@@ -310,8 +310,13 @@ bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string
     // the game would run with nobody able to reach it. A driver the user names still wins.
     const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
     const bool userDriver = chosenDriver != nullptr && chosenDriver[0] != '\0';
-    if (!g_harness.active && !userDriver)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (!g_harness.active && !userDriver) {
+        // Wayland finds its display through XDG_RUNTIME_DIR (or an absolute WAYLAND_DISPLAY);
+        // without either it cannot connect and its library only adds a line of its own.
+        const bool waylandReachable =
+            std::getenv("XDG_RUNTIME_DIR") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandReachable ? "x11,wayland" : "x11");
+    }
     g_noDisplay = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!g_harness.active && !userDriver) {
