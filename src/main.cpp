@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "platform/termination.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
 #include "stats/PlayerStatistics.h"
@@ -11,6 +12,7 @@
 #include "ui/StartupServices.h"
 
 int main() {
+    InstallTerminationHandlers();
     CPlayerStatistics statistics;
     CAnnouncer announcer;
     CBoxScoreTextViewer boxScoreViewer;

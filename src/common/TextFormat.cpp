@@ -42,6 +42,18 @@ struct CLinkParts {
     std::string after;
 };
 
+// Only the program's own pages are linked: a target with a scheme (a ":" before any "/", so
+// "javascript:" too) or one that leaves the folder ("/", "\\") is shown as text instead.
+bool IsRelativeTarget(const std::string& target) {
+    const std::size_t start = target.find_first_not_of(" \t\r\n\f\v");
+    if (start == std::string::npos)
+        return true;
+    if (target[start] == '/' || target[start] == '\\')
+        return false;
+    const std::size_t colon = target.find(':');
+    return colon == std::string::npos || target.find('/') < colon;
+}
+
 CLinkParts SplitLink(const std::string& body, std::size_t dollar) {
     CLinkParts parts;
     parts.target = body.substr(0, dollar);
@@ -144,6 +156,8 @@ std::string ExportedHtmlLine(const std::string& line) {
         if (dollar == std::string::npos)
             return EscapeHtml(body) + lineEnd;
         const CLinkParts link = SplitLink(body, dollar);
+        if (!IsRelativeTarget(link.target))
+            return EscapeHtml(link.visible) + EscapeHtml(link.after) + lineEnd;
         return "<a href=\"" + EscapeHtml(link.target) + "\">" + EscapeHtml(link.visible) + "</a>" +
                EscapeHtml(link.after) + lineEnd;
     }
@@ -181,8 +195,10 @@ std::string ConvertedReportLine(const std::string& line, const CHtmlColors& colo
         const std::size_t blanks = link.visible.find_first_not_of(' ');
         const std::size_t lead = blanks == std::string::npos ? link.visible.size() : blanks;
         link.visible.erase(0, lead);
+        if (!IsRelativeTarget(link.target))
+            return std::string(lead, ' ') + EscapeHtml(link.visible) + EscapeHtml(link.after) + lineEnd;
         return std::string(lead, ' ') + "<a href=\"" + EscapeHtml(link.target) + "\"><font color=\"" +
-               EscapeHtml(colors.link) + "\">" + EscapeHtml(link.visible) + "</a></font>" +
+               EscapeHtml(colors.link) + "\">" + EscapeHtml(link.visible) + "</font></a>" +
                EscapeHtml(link.after) + lineEnd;
     }
     if (text[0] != ' ')

@@ -447,7 +447,7 @@ void CGameState::FillLineupHoles() {
         if (player != nullptr && player->m_healthStatus == GAME_STATUS_INJURED)
             LineupSlot(team, slot) = CGameLineupEntry{};
     }
-    // Each pass holds one more position, so the filling ends.
+    // Each pass holds one more position or stops, so the filling ends.
     while (const int position = FindOpenPosition()) {
         int target = -1;
         for (int slot = 0; slot < LINEUP_SLOTS && target < 0; ++slot)
@@ -462,6 +462,10 @@ void CGameState::FillLineupHoles() {
             return;
         LineupSlot(team, target) = CGameLineupEntry{};
         const int id = FindSubstituteForPosition(position);
+        // Nobody left for it: the entry stays empty and the set-up refuses the game. Giving the
+        // empty entry the position would only open the one it held before, for ever.
+        if (id == 0)
+            return;
         LineupSlot(team, target) = CGameLineupEntry{static_cast<int16_t>(id), static_cast<uint8_t>(position)};
     }
 }

@@ -8,6 +8,7 @@
 
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/RecordCount.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -106,7 +107,9 @@ bool WritePlayerCount(int count) { return WriteSlotCount(LeaguePath(PLAYERS_FILE
 
 void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
     const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
-    const int count = ReadSlotCount(path);
+    // A count beyond the file reads as the players the file holds; read as stored, the next
+    // save would grow the file to that many slots for good.
+    const int count = ReadRecordCount(path, static_cast<int>(RECORD_SIZE), MAX_PLAYER_SLOTS);
     g_leagueUi->ShowProgressWait("LOADING LEAGUE", 0);
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) {

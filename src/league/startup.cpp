@@ -1,13 +1,17 @@
 // Start-up and shut-down of the program, and setup.dat.
 #include "league/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
+#include "league/LeagueCheck.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
@@ -41,9 +45,37 @@ void SaveLeagueAtExit() {
         ShowSaveFailure(LeaguePath("special.dat"));
         return;
     }
+    // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CFileSaveBatch batch;
     g_league->Save();
     SaveAllPlayers();
     WriteSetupFile(true);
+    for (const std::string& path : batch.Finish())
+        ShowSaveFailure(path);
+}
+
+// A damaged league is named and left untouched; the program goes on with the default league,
+// then the fallback one, or with no league when none of them will do (nothing is saved then).
+bool ChooseLeagueToOpen() {
+    std::vector<std::string> refused;
+    for (;;) {
+        // A folder without league.dat holds no league yet: it runs empty, as a missing one.
+        if (!FileExists(LeaguePath("league.dat")))
+            return true;
+        const std::string problem = CheckLeagueFolder(ProgramPath(g_leagueFolder));
+        if (problem.empty())
+            return true;
+        g_leagueUi->ShowMessage("Could not open league!", g_leagueFolder + ": " + problem);
+        refused.push_back(g_leagueFolder);
+        const char* next = nullptr;
+        for (const char* folder : {DEFAULT_LEAGUE_FOLDER, FALLBACK_LEAGUE_FOLDER})
+            if (next == nullptr && std::find(refused.begin(), refused.end(), folder) == refused.end() &&
+                FolderExists(ProgramPath(folder)))
+                next = folder;
+        if (next == nullptr)
+            return false;
+        g_leagueFolder = next;
+    }
 }
 
 } // namespace
@@ -95,9 +127,12 @@ int RunProgram(CStartupServices& services) {
 
     g_specialFeats = std::make_unique<CSpecialFeats>();
     g_league = std::make_unique<CLeague>();
-    g_league->Load();
+    if (ChooseLeagueToOpen()) {
+        RemoveLeftoverTempFiles(ProgramPath(g_leagueFolder));
+        g_league->Load();
+        LoadAllPlayers();
+    }
     ReadInjuryTypes();
-    LoadAllPlayers();
     // Parks are numbered like the teams; with no team there is no park to show and the
     // default background stays.
     if (const int teams = g_league->GetTeamCount(); teams > 0)

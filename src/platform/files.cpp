@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -28,6 +31,56 @@ bool IsWriteMode(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr
 
 std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+}
+
+// Whole-file rewrites of a save batch: written and synced, put in place together at its end.
+struct CPendingRename {
+    std::string temp;
+    std::string target;
+};
+int g_batchDepth = 0;
+std::vector<CPendingRename> g_pendingRenames;
+
+// The temporary file over its target, with the old file's permissions; removed on failure.
+bool PutInPlace(const std::string& temp, const std::string& target) {
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0)
+        ::chmod(temp.c_str(), st.st_mode & 07777);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    NotePathCreated(target);
+    Journal(target, -1, 0);
+    return true;
+}
+
+// A file of the batch that is read or written again goes in place first, so that nobody sees
+// its old bytes or writes into a file about to be replaced.
+void SettlePending(const std::string& resolved) {
+    if (g_pendingRenames.empty())
+        return;
+    const auto it = std::find_if(g_pendingRenames.begin(), g_pendingRenames.end(),
+                                 [&](const CPendingRename& r) { return r.target == resolved; });
+    if (it == g_pendingRenames.end())
+        return;
+    const CPendingRename pending = *it;
+    g_pendingRenames.erase(it);
+    PutInPlace(pending.temp, pending.target);
+}
+
+// A file name ending in ".tmp" and digits, and the digits as a process id.
+std::optional<long> TempFileOwner(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp");
+    if (mark == std::string::npos || mark + 4 == name.size() || name.size() - mark > 4 + 9)
+        return std::nullopt;
+    long pid = 0;
+    for (std::size_t i = mark + 4; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return std::nullopt;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
 }
 } // namespace
 
@@ -54,8 +107,10 @@ std::string GetCurrentFolder() {
 }
 
 int64_t GetFileSize(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
     struct stat st {};
-    if (stat(ResolvePath(path).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return -1;
     return static_cast<int64_t>(st.st_size);
 }
@@ -121,6 +176,7 @@ std::vector<std::string> ListFolder(const std::string& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
     const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
     std::FILE* file = std::fopen(resolved.c_str(), mode);
     if (file == nullptr)
@@ -138,8 +194,11 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     return file;
 }
 
-CRecordReader::CRecordReader(const std::string& path)
-    : m_fd(::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
+CRecordReader::CRecordReader(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
+    m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+}
 
 CRecordReader::~CRecordReader() {
     if (m_fd >= 0)
@@ -173,6 +232,7 @@ bool WriteRecord(const std::string& path, int64_t offset, const void* data, std:
     if (offset < 0)
         return false;
     const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -240,6 +300,7 @@ CAtomicFileWriter::~CAtomicFileWriter() { Abort(); }
 bool CAtomicFileWriter::Open(const std::string& path) {
     Abort();
     m_target = ResolvePath(path);
+    SettlePending(m_target);
     m_temp = TempNameFor(m_target);
     m_failed = false;
     m_file = std::fopen(m_temp.c_str(), "wb");
@@ -260,22 +321,45 @@ bool CAtomicFileWriter::Commit() {
     bool ok = !m_failed && std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
     ok = std::fclose(m_file) == 0 && ok;
     m_file = nullptr;
-    if (ok) {
-        // Keep the old file's permissions when it had any.
-        struct stat st {};
-        if (stat(m_target.c_str(), &st) == 0)
-            ::chmod(m_temp.c_str(), st.st_mode & 07777);
-        ok = std::rename(m_temp.c_str(), m_target.c_str()) == 0;
-    }
+    const std::string temp = std::exchange(m_temp, std::string());
     if (!ok) {
-        ::unlink(m_temp.c_str());
-        m_temp.clear();
+        ::unlink(temp.c_str());
         return false;
     }
-    NotePathCreated(m_target);
-    Journal(m_target, -1, 0);
-    m_temp.clear();
-    return true;
+    if (g_batchDepth > 0) {
+        g_pendingRenames.push_back({temp, m_target});
+        return true;
+    }
+    return PutInPlace(temp, m_target);
+}
+
+CFileSaveBatch::CFileSaveBatch() { ++g_batchDepth; }
+
+CFileSaveBatch::~CFileSaveBatch() { Finish(); }
+
+std::vector<std::string> CFileSaveBatch::Finish() {
+    if (std::exchange(m_finished, true) || --g_batchDepth > 0)
+        return {};
+    std::vector<std::string> failed;
+    for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
+        if (!PutInPlace(pending.temp, pending.target))
+            failed.push_back(pending.target);
+    return failed;
+}
+
+void RemoveLeftoverTempFiles(const std::string& folder) {
+    for (const std::string& name : ListFolder(folder)) {
+        const std::optional<long> owner = TempFileOwner(name);
+        if (!owner || *owner == static_cast<long>(::getpid()))
+            continue;
+        // A process that still runs may still be writing it.
+        if (*owner > 0 && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM))
+            continue;
+        const std::string path = ResolvePath(folder) + "/" + name;
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.c_str());
+    }
 }
 
 void CAtomicFileWriter::Abort() {

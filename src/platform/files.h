@@ -96,6 +96,29 @@ private:
     bool m_failed = false;
 };
 
+// While one lives, whole-file rewrites (CAtomicFileWriter, WriteWholeFileAtomic) are written
+// and synced to their temporary files, but put in place only together at Finish (or when the
+// batch goes): a save killed midway leaves every old file as it was. A file of the batch that
+// is read or written again in the meantime is put in place first. Batches nest; the outermost
+// puts the files in place.
+class CFileSaveBatch {
+public:
+    CFileSaveBatch();
+    ~CFileSaveBatch();
+    CFileSaveBatch(const CFileSaveBatch&) = delete;
+    CFileSaveBatch& operator=(const CFileSaveBatch&) = delete;
+
+    // The targets that could not be put in place (their old files stay).
+    std::vector<std::string> Finish();
+
+private:
+    bool m_finished = false;
+};
+
+// Removes the temporary files ("<name>.tmp<process id>") of the folder that a process which no
+// longer runs left behind.
+void RemoveLeftoverTempFiles(const std::string& folder);
+
 // A text of a fixed character field: up to the first zero byte, at most width bytes.
 std::string ReadFixedField(const char* field, std::size_t width);
 // atoi as the data files expect it: leading blanks, an optional sign, then digits up

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <utility>
 
 #include "platform/clock.h"
 #include "platform/surface.h"
+#include "platform/termination.h"
 #include "platform/window_internal.h"
 
 namespace platforminternal {
@@ -25,6 +27,7 @@ SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 SDL_Cursor* g_arrowCursor = nullptr;
 bool g_fullScreen = false;
+bool g_noDisplay = false;
 CDisplayGeometry g_geometry;
 const CSurface* g_backBuffer = nullptr;
 
@@ -300,8 +303,29 @@ bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string
     CloseMainWindow();
     // Closing the window is a message like any other; the program decides when it ends.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // A termination signal is no window close (which asks first): the program's own handlers
+    // take it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only a display a user can see; SDL would otherwise fall back to drawing off screen, and
+    // the game would run with nobody able to reach it. A driver the user names still wins.
+    const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool userDriver = chosenDriver != nullptr && chosenDriver[0] != '\0';
+    if (!g_harness.active && !userDriver) {
+        // Wayland finds its display through XDG_RUNTIME_DIR (or an absolute WAYLAND_DISPLAY);
+        // without either it cannot connect and its library only adds a line of its own.
+        const bool waylandReachable =
+            std::getenv("XDG_RUNTIME_DIR") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandReachable ? "x11,wayland" : "x11");
+    }
+    g_noDisplay = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!g_harness.active && !userDriver) {
+            g_noDisplay = true;
+            std::fprintf(stderr, "Korvane needs a graphical display (X11 or Wayland): %s\n", SDL_GetError());
+            return false;
+        }
         return FailStep("SDL_Init");
+    }
     int desktopWidth = g_harness.desktopWidth;
     int desktopHeight = g_harness.desktopHeight;
     if (desktopWidth <= 0) {
@@ -385,6 +409,7 @@ void CloseMainWindow() {
 }
 
 bool IsMainWindowOpen() { return g_window != nullptr; }
+bool MainWindowFoundNoDisplay() { return g_noDisplay; }
 CDisplayGeometry GetDisplayGeometry() { return g_geometry; }
 bool IsMainWindowFullScreen() { return g_window != nullptr && g_fullScreen; }
 
@@ -441,6 +466,16 @@ void PumpWindowEvents() {
 
 bool PeekWindowMessage(CWindowMessage& message, bool remove) {
     PumpWindowEvents();
+    // Once the system asks the program to end, every loop sees a close, and no loop waits
+    // for a button release that may never come.
+    if (IsTerminationRequested()) {
+        if (std::exchange(g_leftHeld, false))
+            Post(WM_LBUTTONUP);
+        if (std::exchange(g_rightHeld, false))
+            Post(WM_RBUTTONUP);
+        if (g_queue.empty())
+            Post(WM_CLOSE);
+    }
     if (g_queue.empty() && g_harness.active) {
         platforminternal::FeedScriptStep();
         PumpWindowEvents();
@@ -464,7 +499,7 @@ int LastMessageX() { return g_lastX; }
 int LastMessageY() { return g_lastY; }
 
 void WaitForWindowEvent(int ms) {
-    if (!g_queue.empty() || g_harness.active || SDL_WasInit(SDL_INIT_EVENTS) == 0)
+    if (!g_queue.empty() || g_harness.active || SDL_WasInit(SDL_INIT_EVENTS) == 0 || IsTerminationRequested())
         return;
     SDL_WaitEventTimeout(nullptr, ms);
 }

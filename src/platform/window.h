@@ -82,7 +82,10 @@ int WindowToLogicalY(const CDisplayGeometry& geometry, int windowY);
 // Creates the window (not resizable) with its title and, when the BMP file exists, its icon.
 // On failure a message box shows the system's error text captioned with the failing step,
 // and the result is false.
+// Without SDL_VIDEODRIVER set, only X11 or Wayland will do: with neither, one line on standard
+// error says so (no message box) and MainWindowFoundNoDisplay() is true until the next open.
 bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string& iconPath);
+bool MainWindowFoundNoDisplay();
 // Creates what presenting needs; on failure the same kind of message box, and false.
 bool CreatePresentTarget();
 // Closes the window and everything made for it; safe to call when nothing is open.

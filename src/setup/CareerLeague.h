@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "league/LeagueCheck.h"
+
 // The template folder of the program folder.
 constexpr const char* LEAGUE_TEMPLATE_FOLDER = "create";
 // The record files a new league takes from the template, in the order they are copied.
@@ -15,13 +17,6 @@ constexpr const char* LEAGUE_TEMPLATE_FILES[] = {"league.dat",  "Teams.dat",    
 constexpr int LEAGUE_TEMPLATE_LOGOS = 30;
 // The park a team of a custom league plays in until it gets its own.
 constexpr int NEW_TEAM_PARK = 31;
-
-// What the league must hold to be a template: every record file of LEAGUE_TEMPLATE_FILES long
-// enough for what league.dat and the counts in the files say, 2..40 teams in one or two leagues
-// that hold the teams 1..team count in turn, every team's park among at least 31 parks, the
-// whole calendar and the record book. Empty when the folder (a path) passes, else what is
-// wrong, naming the file.
-std::string ValidateLeagueTemplate(const std::string& folder);
 
 struct CCareerLeagueRequest {
     // The league folder is this name + ".lg" in the program folder.

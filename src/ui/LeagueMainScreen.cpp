@@ -10,6 +10,7 @@
 #include "league/password.h"
 #include "league/texttables.h"
 #include "platform/clock.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "season/Standings.h"
 #include "ui/ExhibitionGame.h"
@@ -228,8 +229,9 @@ bool CLeagueMainScreen::RunPass() {
     if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100)
         RunTeamSelection();
 
+    // The system ending the program is not asked; the league is saved at the quit.
     if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
-        g_command = AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
+        g_command = IsTerminationRequested() || AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
     return g_command != CMD_QUIT;
 }
 

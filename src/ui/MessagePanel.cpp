@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/helpers.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -114,6 +115,11 @@ int CMessagePanel::Run() {
     const int escapeCommand = m_question ? CMD_ANSWER_NO : CMD_CLOSE;
     for (;;) {
         g_command = CMD_NONE;
+        // Nobody is there to answer while the program is asked to end.
+        if (IsTerminationRequested()) {
+            g_command = escapeCommand;
+            return g_command;
+        }
         LoopIdleHook();
         if (PollLeftClick())
             m_buttons.HandleClick();
@@ -198,7 +204,7 @@ std::string CTextInputField::Run() {
         } else {
             LoopIdleHook();
         }
-        if (g_command == CMD_CLOSE)
+        if (g_command == CMD_CLOSE || IsTerminationRequested())
             return "";
     }
 }

@@ -6,6 +6,8 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueCheck.h"
+#include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/PlayerRecord.h"
@@ -13,6 +15,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "season/Standings.h"
 #include "ui/MessagePanel.h"
@@ -54,7 +57,6 @@ constexpr int FOLDER_BOTTOM = 500;
 constexpr int FOLDER_COLUMN_STEP = 210;
 
 const char* const LEAGUE_FILE = "league.dat";
-const char* const PLAYERS_FILE = "players.dat";
 
 // The veil, the panel and the title; the caller adds its buttons and ends the batch.
 void BeginPickList(const CPickFrame& frame, const std::string& title) {
@@ -100,6 +102,10 @@ template <class Screen> int RunPickList(Screen& screen, CScreenButtons& buttons,
             screen.Draw();
             continue;
         }
+        if (IsTerminationRequested()) {
+            g_command = CMD_NONE;
+            return 0;
+        }
         if (g_command == CMD_NONE || g_command == CMD_QUIT)
             continue;
         if (closeIsCancel && g_command == CMD_CLOSE)
@@ -110,20 +116,6 @@ template <class Screen> int RunPickList(Screen& screen, CScreenButtons& buttons,
 
 bool EndsWithLg(const std::string& name) {
     return name.size() > 3 && ToUpperLatin1(name.substr(name.size() - 3)) == ".LG";
-}
-
-// Whole enough to load: the folder is there, league.dat holds a whole record, and players.dat,
-// when there is one, holds every record its count names.
-bool IsLeagueReadable(const std::string& folder) {
-    const std::string base = ProgramPath(folder) + "/";
-    if (!FolderExists(ProgramPath(folder)) || GetFileSize(base + LEAGUE_FILE) < LEAGUE_RECORD_SIZE)
-        return false;
-    const int64_t playersSize = GetFileSize(base + PLAYERS_FILE);
-    if (playersSize < 0)
-        return true;
-    const std::optional<int32_t> count = ReadCount(base + PLAYERS_FILE, MAX_PLAYER_SLOTS);
-    return count &&
-           playersSize >= (static_cast<int64_t>(*count) + 1) * static_cast<int64_t>(PLAYER_RECORD_SIZE);
 }
 
 // While it lives, the league file readers read the other folder, and the feats they load go
@@ -259,11 +251,17 @@ void RunOpenLeague() {
 }
 
 bool OpenLeague(const std::string& folder) {
-    if (!IsLeagueReadable(folder) || !SaveCurrentLeague()) {
+    // A damaged league is named and left as it is: loading it would save the damage back.
+    if (const std::string problem = CheckLeagueFolder(ProgramPath(folder)); !problem.empty()) {
+        ShowMessage("Could not open league!", folder + ": " + problem);
+        return false;
+    }
+    if (!SaveCurrentLeague()) {
         ShowMessage("Could not open league!", folder);
         return false;
     }
     ShowPleaseWait("LOADING LEAGUE");
+    RemoveLeftoverTempFiles(ProgramPath(folder));
     auto league = std::make_unique<CLeague>();
     // A league without special.dat starts with no feats.
     auto feats = std::make_unique<CSpecialFeats>();
@@ -283,9 +281,15 @@ bool OpenLeague(const std::string& folder) {
 bool SaveCurrentLeague() {
     if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
         return true;
+    // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CFileSaveBatch batch;
     bool saved = g_league->Save();
     saved = SaveAllPlayers() && saved;
     if (g_specialFeats)
         saved = g_specialFeats->Save() && saved;
+    for (const std::string& path : batch.Finish()) {
+        ShowSaveFailure(path);
+        saved = false;
+    }
     return saved;
 }

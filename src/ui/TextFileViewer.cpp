@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/surface.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -138,6 +139,6 @@ void CTextFileViewer::Run() {
             (m_textBox.get()->*action)();
             Draw();
         }
-    } while (g_command != CMD_CLOSE);
+    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
     g_command = CMD_NONE;
 }

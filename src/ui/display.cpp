@@ -136,7 +136,9 @@ bool CreateMainWindow() {
 
 int InitApp() {
     if (!CreateMainWindow()) {
-        ShowSystemMessage("InitApp", "Error  Init Windows");
+        // Without a display the window layer has said so in its one line.
+        if (!MainWindowFoundNoDisplay())
+            ShowSystemMessage("InitApp", "Error  Init Windows");
         return -1;
     }
     if (!InitDirectDraw()) {

@@ -1,6 +1,7 @@
 // Mouse and keyboard polling of the screen loops, and the hook points.
 #include "ui/input.h"
 
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -21,7 +22,7 @@ bool PollButton(bool& buttonDown) {
 // The window procedure clears the flag on the release message.
 void WaitButtonRelease(bool& buttonDown) {
     buttonDown = true;
-    while (buttonDown) {
+    while (buttonDown && !IsTerminationRequested()) {
         CWindowMessage message;
         if (PeekWindowMessage(message, true))
             DispatchWindowMessage(message);
@@ -46,8 +47,11 @@ void WaitKeyUp() {
         }
         if (message.message == WM_KEYUP)
             return;
-        if (message.message == WM_CLOSE)
+        if (message.message == WM_CLOSE) {
             DispatchWindowMessage(message);
+            if (IsTerminationRequested())
+                return;
+        }
     }
 }
 

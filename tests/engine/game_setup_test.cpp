@@ -225,6 +225,41 @@ TEST_F(GameSetUpTest, LineupHolesAreFilledFromTheRosterOrTheGameIsRefused) {
     }
 }
 
+// A damaged Teams.dat or an imported team file may leave any number of players on the
+// active roster: the set-up ends every time, with a game or a refusal that writes nothing.
+TEST_F(GameSetUpTest, EveryActiveRosterSizeEndsInAGameOrARefusal) {
+    for (int active = 0; active <= 12; ++active) {
+        SCOPED_TRACE(active);
+        CRecordingLeagueUi panels;
+        CEngineLeague fresh;
+        // The starter first, then the regulars from the catcher on, then the bench.
+        std::vector<uint16_t> kept;
+        for (int index : {0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
+            if (static_cast<int>(kept.size()) < active)
+                kept.push_back(static_cast<uint16_t>(fresh.Id(V, index)));
+        for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot) {
+            const std::size_t i = static_cast<std::size_t>(slot - ACTIVE_ROSTER_SLOTS.first);
+            fresh.Team(V).m_playerSlots[slot] = i < kept.size() ? kept[i] : 0;
+        }
+        fresh.Write();
+        const auto playersBefore = ReadWholeFile(LeaguePath("players.dat"));
+        auto game = fresh.NewGame();
+        if (active >= 9) {
+            EXPECT_TRUE(game->m_ready);
+            EXPECT_TRUE(panels.Messages().empty());
+            continue;
+        }
+        EXPECT_FALSE(game->m_ready);
+        EXPECT_EQ(panels.Messages(),
+                  std::vector<std::string>{
+                      active == 0 ? "Visitors has no players on the roster.|The maximum is 25! "
+                                  : "Visitors cannot field a complete lineup.|The game is not played."});
+        game->Play();
+        game.reset();
+        EXPECT_EQ(ReadWholeFile(LeaguePath("players.dat")), playersBefore);
+    }
+}
+
 TEST_F(GameSetUpTest, RestRollStartsAUtilityPlayerByHisShare) {
     // The second baseman (second in the order) may rest for bench player 21.
     for (int order = 0; order < 4; ++order) {

@@ -1,5 +1,7 @@
 // players.dat and retired.dat: loading, saving, counts, new ids, and what a damaged,
 // truncated or hostile file does (nothing bad).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -145,16 +147,19 @@ TEST_F(PlayerFiles, DamagedSlotsLoadAsEmptySlotsAndIdsFollowSlots) {
     }
 }
 
-TEST_F(PlayerFiles, SlotsTheFileLacksLoadAsEmptySlots) {
-    // Count 5, two whole records and half of the third.
+TEST_F(PlayerFiles, ACountBeyondTheFileLoadsThePlayersItHoldsAndTheSaveDoesNotGrowIt) {
+    // Count 5, two whole records and half of the third; then a count of 32767 over two.
     const std::string file = PlayersFile(5, GoodRecords(3));
-    m_folder.WriteFile(PLAYERS, file.substr(0, file.size() - PLAYER_RECORD_SIZE / 2));
-    LoadAllPlayers();
-    ASSERT_EQ(g_allPlayers.size(), 5u);
-    EXPECT_TRUE(SameBytes(Bytes(g_allPlayers[0]->Record()), Bytes(GoodRecord(1))));
-    EXPECT_TRUE(SameBytes(Bytes(g_allPlayers[1]->Record()), Bytes(GoodRecord(2))));
-    for (int slot = 3; slot <= 5; ++slot)
-        ExpectEmptySlot(*g_allPlayers[slot - 1], slot);
+    const std::string cut = file.substr(0, file.size() - PLAYER_RECORD_SIZE / 2);
+    for (const std::string& stored : {cut, PlayersFile(MAX_PLAYER_SLOTS, GoodRecords(2))}) {
+        m_folder.WriteFile(PLAYERS, stored);
+        LoadAllPlayers();
+        ASSERT_EQ(g_allPlayers.size(), 2u);
+        EXPECT_TRUE(SameBytes(Bytes(g_allPlayers[0]->Record()), Bytes(GoodRecord(1))));
+        EXPECT_TRUE(SameBytes(Bytes(g_allPlayers[1]->Record()), Bytes(GoodRecord(2))));
+        ASSERT_TRUE(SaveAllPlayers());
+        EXPECT_EQ(m_folder.ReadFile(PLAYERS), stored);
+    }
 }
 
 TEST_F(PlayerFiles, StoredCountsAreClampedToTheIdRange) {
@@ -186,13 +191,11 @@ TEST_F(PlayerFiles, StoredCountsAreClampedToTheIdRange) {
     EXPECT_EQ(ReadRetiredCount(), 17);
 }
 
-TEST_F(PlayerFiles, AHugeCountLoadsNoMoreThanTheIdRange) {
+TEST_F(PlayerFiles, AHugeCountLoadsNoMoreThanTheRecordsPresent) {
     m_folder.WriteFile(PLAYERS, PlayersFile(INT32_MAX, GoodRecords(2)));
     LoadAllPlayers();
-    ASSERT_EQ(g_allPlayers.size(), static_cast<std::size_t>(MAX_PLAYER_SLOTS));
+    ASSERT_EQ(g_allPlayers.size(), 2u);
     EXPECT_TRUE(SameBytes(Bytes(g_allPlayers[1]->Record()), Bytes(GoodRecord(2))));
-    ExpectEmptySlot(*g_allPlayers[2], 3);
-    ExpectEmptySlot(*g_allPlayers[MAX_PLAYER_SLOTS - 1], MAX_PLAYER_SLOTS);
     EXPECT_EQ(m_ui.ProgressOf("LOADING LEAGUE").back(), 100);
 
     m_folder.WriteFile(PLAYERS, PlayersFile(-1, GoodRecords(2)));
@@ -222,7 +225,8 @@ TEST_F(PlayerFiles, HostileFilesNeverBreakTheSlotRules) {
         }
         m_folder.WriteFile(PLAYERS, file);
         LoadAllPlayers();
-        const int expected = file.size() < 4 ? 0 : std::max(0, count);
+        const int present = std::max<int>(0, static_cast<int>(file.size() / PLAYER_RECORD_SIZE) - 1);
+        const int expected = file.size() < 4 ? 0 : std::clamp(count, 0, present);
         ASSERT_EQ(g_allPlayers.size(), static_cast<std::size_t>(expected));
         for (int slot = 1; slot <= expected; ++slot) {
             const CPlayer& player = *g_allPlayers[slot - 1];

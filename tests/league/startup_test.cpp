@@ -12,6 +12,7 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
+#include "league/Team.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -76,18 +77,22 @@ public:
     int m_playersSeen = -1;
 };
 
-// A program folder with a league of two teams and three players in car2000.lg.
-void WriteLeague(const CTempFolder& folder) {
+// A program folder with a league of two teams and three players in car2000.lg (or another).
+void WriteLeague(const CTempFolder& folder, const char* leagueFolder = DEFAULT_LEAGUE_FOLDER) {
     const std::string savedProgramFolder = g_programFolder, savedLeagueFolder = g_leagueFolder;
     g_programFolder = folder.Path();
-    g_leagueFolder = DEFAULT_LEAGUE_FOLDER;
+    g_leagueFolder = leagueFolder;
     CreateFolders(ProgramPath(g_leagueFolder));
     {
         CTestLeague league(2);
         league->m_dayNumber = 40;
+        league->m_leagues[0].m_firstTeam = 1;
+        league->m_leagues[0].m_lastTeam = 2;
         CTestPlayers players;
         players.Add(1, "Abbott");
         players.Add(3, "Castro");
+        EXPECT_TRUE(CTeam().Save(1));
+        EXPECT_TRUE(CTeam().Save(2));
         EXPECT_TRUE(league->Save());
         EXPECT_TRUE(SaveAllPlayers());
         EXPECT_TRUE(WriteCount(LeaguePath("players.dat"), 3));
@@ -296,6 +301,54 @@ TEST_F(StartupTest, FailedSavesAreEachReportedAndLeaveTheOldFilesWhole) {
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(m_folder.ReadFile(files[i]), before[i]) << files[i];
     EXPECT_EQ(services.m_calls.back(), "ReleaseGraphics");
+}
+
+// A damaged league is named and left as it is; the fallback league opens in its place, or
+// none when the fallback fails too.
+TEST_F(StartupTest, ADamagedLeagueIsReportedAndLeftForTheFallback) {
+    WriteLeague(m_folder);
+    WriteLeague(m_folder, FALLBACK_LEAGUE_FOLDER);
+    const int32_t count = MAX_PLAYER_SLOTS;
+    ASSERT_TRUE(WriteRecord(m_folder / "car2000.lg/players.dat", 0, &count, sizeof count));
+    const std::string damaged = m_folder.ReadFile("car2000.lg/players.dat");
+    const std::string league = m_folder.ReadFile("car2000.lg/league.dat");
+    for (const bool fallbackWhole : {true, false}) {
+        SCOPED_TRACE(fallbackWhole);
+        if (!fallbackWhole)
+            m_folder.WriteFile("car2001.lg/Teams.dat", "cut");
+        m_folder.WriteFile("setup.dat", SetupImage("car2000.lg"));
+        CRecordingServices services;
+        CRecordingLeagueUi ui;
+        EXPECT_EQ(Run(services), 0);
+        std::vector<std::string> messages = {
+            "Could not open league!|car2000.lg: players.dat holds 3 players, not 32767."};
+        if (!fallbackWhole)
+            messages.push_back("Could not open league!|car2001.lg: Teams.dat holds 0 teams, not 2.");
+        EXPECT_EQ(ui.Messages(), messages);
+        EXPECT_EQ(services.m_leagueFolderSeen, "car2001.lg");
+        EXPECT_EQ(services.m_teamsSeen, fallbackWhole ? 2 : 0);
+        EXPECT_EQ(services.m_playersSeen, fallbackWhole ? 3 : 0);
+        EXPECT_EQ(m_folder.ReadFile("car2000.lg/players.dat"), damaged);
+        EXPECT_EQ(m_folder.ReadFile("car2000.lg/league.dat"), league);
+        EXPECT_EQ(m_folder.ReadFile("car2001.lg/Teams.dat").size(),
+                  fallbackWhole ? 3u * TEAM_RECORD_SIZE : 3u);
+        EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2001.lg"));
+        TearDown();
+    }
+
+    // A user's league that fails gives way to the default league first.
+    WriteLeague(m_folder);
+    WriteLeague(m_folder, "mine.lg");
+    m_folder.WriteFile("mine.lg/Teams2.dat", "");
+    m_folder.WriteFile("setup.dat", SetupImage("mine.lg"));
+    CRecordingServices services;
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not open league!|mine.lg: Teams2.dat holds 0 teams, not 2."});
+    EXPECT_EQ(services.m_leagueFolderSeen, "car2000.lg");
+    EXPECT_EQ(services.m_playersSeen, 3);
+    EXPECT_EQ(m_folder.ReadFile("mine.lg/Teams2.dat"), "");
 }
 
 TEST_F(StartupTest, DamagedFilesNeverStopTheStartOrTheQuit) {

@@ -1,8 +1,10 @@
 // Paths, the case-insensitive resolver, record files and whole-file writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -169,6 +171,63 @@ TEST(WholeFiles, FailedStreamLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.ReadFile("players.dat"), "old");
     EXPECT_EQ(ListFolder(dir.Path()), std::vector<std::string>{"players.dat"});
     EXPECT_FALSE(WriteWholeFileAtomic(dir / "missing/players.dat", std::string("x")));
+}
+
+// A save batch puts every rewritten file in place only at its end: until then each target
+// holds its old bytes, and the new ones wait in temporary files beside them.
+TEST(WholeFiles, ASaveBatchPutsItsFilesInPlaceTogether) {
+    CTempFolder dir;
+    dir.WriteFile("lg/league.dat", "old league");
+    dir.WriteFile("lg/players.dat", "old players");
+    const std::string temp = ".tmp" + std::to_string(::getpid());
+    {
+        CFileSaveBatch batch;
+        ASSERT_TRUE(WriteWholeFileAtomic(dir / "lg/league.dat", std::string("new league")));
+        {
+            CFileSaveBatch inner; // a nested batch leaves the renames to the outer one
+            ASSERT_TRUE(WriteWholeFileAtomic(dir / "lg/players.dat", std::string("new players")));
+            EXPECT_TRUE(inner.Finish().empty());
+        }
+        EXPECT_EQ(dir.ReadFile("lg/league.dat"), "old league");
+        EXPECT_EQ(dir.ReadFile("lg/players.dat"), "old players");
+        EXPECT_EQ(ListFolder(dir / "lg"), (std::vector<std::string>{"league.dat", "league.dat" + temp,
+                                                                    "players.dat", "players.dat" + temp}));
+        // Read again within the batch, a file is put in place first.
+        EXPECT_EQ(ReadWholeFile(dir / "lg/players.dat").value_or(""), "new players");
+        EXPECT_TRUE(batch.Finish().empty());
+    }
+    EXPECT_EQ(dir.ReadFile("lg/league.dat"), "new league");
+    EXPECT_EQ(ListFolder(dir / "lg"), (std::vector<std::string>{"league.dat", "players.dat"}));
+
+    // A target that cannot be replaced is named; its temporary file goes.
+    {
+        CFileSaveBatch batch;
+        ASSERT_TRUE(WriteWholeFileAtomic(dir / "lg/league.dat", std::string("newer")));
+        ASSERT_TRUE(RemoveFolder(dir / "lg")); // the league folder went meanwhile
+        ASSERT_TRUE(CreateFolder(dir / "lg"));
+        EXPECT_EQ(batch.Finish(), std::vector<std::string>{dir / "lg/league.dat"});
+    }
+    EXPECT_TRUE(ListFolder(dir / "lg").empty());
+}
+
+TEST(WholeFiles, LeftoverTemporaryFilesOfEndedProcessesAreRemoved) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0); // a process id that no longer runs
+    CTempFolder dir;
+    const std::vector<std::string> kept = {"league.dat", "notes.tmp", "notes.tmpx1",
+                                           "players.dat.tmp" + std::to_string(::getpid()),
+                                           "players.dat.tmp" + std::to_string(::getppid())};
+    for (const std::string& name : kept)
+        dir.WriteFile("lg/" + name, "x");
+    dir.WriteFile("lg/players.dat.tmp" + std::to_string(child), "cut short");
+    dir.WriteFile("lg/league.dat.tmp" + std::to_string(child), "cut short");
+    RemoveLeftoverTempFiles(dir / "lg");
+    std::vector<std::string> sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ListFolder(dir / "lg"), sorted);
 }
 
 TEST(WholeFiles, CopyAndRename) {

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/termination.h"
+#include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "ui/MessagePanel.h"
+#include "ui/PickLists.h"
+#include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/input.h"
 
@@ -128,4 +133,27 @@ TEST_F(InputTest, WaitingForButtonReleases) {
     EXPECT_FALSE(g_rightButtonDown);
     EXPECT_EQ(GetMouseX(), 50);
     EXPECT_THROW(WaitLeftButtonRelease(), headless::CScriptExhausted); // a release that never comes
+}
+
+// Once the program is to end, a held button is let go, every poll sees a close, and every
+// question takes its cancel answer without waiting for input.
+TEST_F(InputTest, QuestionsTakeTheirCancelAnswerOnceTheProgramIsToEnd) {
+    headless::Press(100, 100);
+    CWindowMessage message;
+    do
+        ASSERT_TRUE(PeekWindowMessage(message, true));
+    while (message.message != WM_LBUTTONDOWN);
+    RequestTermination();
+    for (const int kind : {WM_LBUTTONUP, WM_CLOSE, WM_CLOSE}) {
+        ASSERT_TRUE(PeekWindowMessage(message, true));
+        EXPECT_EQ(message.message, kind);
+    }
+    EXPECT_FALSE(AskYesNo("DELETE EVERYTHING?", ""));
+    EXPECT_EQ(ShowMessage("Something to read", ""), CMD_CLOSE);
+    EXPECT_EQ(PromptForText("Name?", ""), "");
+    EXPECT_EQ(ChooseTeam("CHOOSE AWAY TEAM"), 0);
+    WaitKeyUp();
+    WaitForKeyOrClick();
+    EXPECT_FALSE(ReadYesOrNo());
+    ClearTerminationRequest();
 }

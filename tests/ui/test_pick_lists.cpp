@@ -3,6 +3,7 @@
 // damaged one and a cancelled choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -267,30 +268,40 @@ TEST_F(LeagueListTest, ALeagueThatCannotBeReadLeavesTheCurrentOne) {
     BuildSecondLeague("other.lg");
     const std::string league = Folder().ReadFile("other.lg/league.dat");
     const std::string players = Folder().ReadFile("other.lg/players.dat");
+    fs::copy(Folder() / "other.lg", Folder() / "whole", fs::copy_options::recursive);
+    const auto restore = [this] {
+        fs::remove_all(Folder() / "other.lg");
+        fs::copy(Folder() / "whole", Folder() / "other.lg", fs::copy_options::recursive);
+    };
     struct CCase {
         const char* name;
         std::function<void()> damage;
+        const char* file; // the second line names the folder and this file
     };
     const CCase cases[] = {
-        {"gone", [this] { fs::remove_all(Folder() / "other.lg"); }},
-        {"short league.dat", [&] { Folder().WriteFile("other.lg/league.dat", league.substr(0, 1000)); }},
+        {"gone", [this] { fs::remove_all(Folder() / "other.lg"); }, "league.dat"},
+        {"short league.dat", [&] { Folder().WriteFile("other.lg/league.dat", league.substr(0, 1000)); },
+         "league.dat"},
         {"short players.dat",
-         [&] { Folder().WriteFile("other.lg/players.dat", players.substr(0, players.size() - 100)); }},
-        {"players.dat without a count", [&] { Folder().WriteFile("other.lg/players.dat", "ab"); }},
+         [&] { Folder().WriteFile("other.lg/players.dat", players.substr(0, players.size() - 100)); },
+         "players.dat"},
+        {"players.dat without a count", [&] { Folder().WriteFile("other.lg/players.dat", "ab"); },
+         "players.dat"},
         {"a count past the records",
          [&] {
              std::string more = players;
              const int32_t count = 5000;
              more.replace(0, 4, reinterpret_cast<const char*>(&count), 4);
              Folder().WriteFile("other.lg/players.dat", more);
-         }},
+         },
+         "players.dat"},
+        {"Teams2.dat missing", [&] { fs::remove(Folder() / "other.lg/Teams2.dat"); }, "Teams2.dat"},
     };
     const CLeague* current = g_league.get();
     const std::size_t currentPlayers = g_allPlayers.size();
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Folder().WriteFile("other.lg/league.dat", league);
-        Folder().WriteFile("other.lg/players.dat", players);
+        restore();
         InvalidatePathCache();
         c.damage();
         InvalidatePathCache();
@@ -298,15 +309,17 @@ TEST_F(LeagueListTest, ALeagueThatCannotBeReadLeavesTheCurrentOne) {
         headless::Key(VK_RETURN);
         EXPECT_FALSE(OpenLeague("other.lg"));
         EXPECT_FALSE(DrawnTexts("Could not open league!").empty());
-        EXPECT_FALSE(DrawnTexts("other.lg").empty());
+        const std::string named = std::string("other.lg: ") + c.file;
+        EXPECT_TRUE(std::any_of(headless::DrawLog().begin(), headless::DrawLog().end(),
+                                [&](const CDrawRecord& r) { return r.text.rfind(named, 0) == 0; }));
         EXPECT_EQ(g_league.get(), current);
         EXPECT_EQ(g_leagueFolder, "test.lg");
         EXPECT_EQ(g_allPlayers.size(), currentPlayers);
     }
 
     // A league without special.dat starts with empty feats.
-    Folder().WriteFile("other.lg/league.dat", league);
-    Folder().WriteFile("other.lg/players.dat", players);
+    restore();
+    fs::remove(Folder() / "other.lg/special.dat");
     InvalidatePathCache();
     ASSERT_FALSE(FileExists(Folder() / "other.lg/special.dat"));
     g_specialFeats->m_cycles = 3;

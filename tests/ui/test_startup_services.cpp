@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 
 #include "league/League.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
+#include "platform/termination.h"
 #include "support/DisplayFixture.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
@@ -76,6 +78,25 @@ TEST_F(StartupServicesTest, ClosingTheWindowSavesAndEndsTheRun) {
     EXPECT_EQ(m_folder.ReadFile("setup.dat"), "car2000.lg" + std::string(90, '\0'));
     // An empty league leaves no league file behind.
     EXPECT_TRUE(ListFolder(m_folder / "car2000.lg").empty());
+}
+
+// Logout or kill: the league is saved and the run ends without a question nobody would see.
+TEST_F(StartupServicesTest, ATerminationSignalSavesAndEndsTheRunWithoutAsking) {
+    CreateFolders(m_folder / "car2000.lg");
+    CInstalledPanels panels;
+    CDisplayStartupServices services;
+    InstallTerminationHandlers();
+    std::raise(SIGTERM);
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signalNumber, SIG_DFL);
+    ASSERT_TRUE(IsTerminationRequested());
+    // No input is scripted: a loop that waited for any would end the test.
+    EXPECT_EQ(RunProgram(services), 0);
+    ClearTerminationRequest();
+    EXPECT_TRUE(Drawn(" STANDINGS"));
+    EXPECT_TRUE(Drawn("Saving League"));
+    EXPECT_FALSE(Drawn("DO YOU WANT TO QUIT?"));
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), "car2000.lg" + std::string(90, '\0'));
 }
 
 TEST_F(StartupServicesTest, EscapeOnTheMainScreenEndsTheRunToo) {

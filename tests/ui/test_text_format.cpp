@@ -90,19 +90,45 @@ TEST(TextFormatTest, ReportLinesBecomePageLines) {
         // Blanks leading a link's visible text stand before the anchor.
         {"\xA7"
          "box1.htm$   Box\xA7",
-         "   <a href=\"box1.htm\"><font color=\"#00FFFF\">Box</a></font>\n"},
+         "   <a href=\"box1.htm\"><font color=\"#00FFFF\">Box</font></a>\n"},
         // A second 8 drops itself and the mark after it.
-        {"88Xp.htm$Link\xA7", "<a href=\"p.htm\"><font color=\"#00FFFF\">Link</a></font>\n"},
+        {"88Xp.htm$Link\xA7", "<a href=\"p.htm\"><font color=\"#00FFFF\">Link</font></a>\n"},
         {"88", "\n"},
         {"8", "\n"},
-        {"\xA7t.htm$open", "<a href=\"t.htm\"><font color=\"#00FFFF\">open</a></font>\n"},
+        {"\xA7t.htm$open", "<a href=\"t.htm\"><font color=\"#00FFFF\">open</font></a>\n"},
         {"\xA7no target", "no target\n"},
-        {"\xA7t<&\".htm$a$b", "<a href=\"t&lt;&amp;&quot;.htm\"><font color=\"#00FFFF\">a$b</a></font>\n"},
+        {"\xA7t<&\".htm$a$b", "<a href=\"t&lt;&amp;&quot;.htm\"><font color=\"#00FFFF\">a$b</font></a>\n"},
         {"", " \n"},
         {"0Name <b>", "Name &lt;b&gt;\n"},
     };
     for (const auto& [line, html] : cases)
         EXPECT_EQ(ConvertedReportLine(line, colors), html) << line;
+}
+
+// Only the program's own pages are linked: a target with a scheme or one that leaves the
+// folder is shown as its escaped text, in both converters.
+TEST(TextFormatTest, LinksLeadOnlyToRelativePages) {
+    const CHtmlColors colors;
+    const std::vector<std::string> refused = {
+        "javascript:alert(1)", " JavaScript:alert(1)",     "java\tscript:alert(1)",
+        "data:text/html,x",    "http://example.com/p.htm", "file:p.htm",
+        "/etc/passwd",         "//example.com/p.htm",      "\\\\server\\p.htm"};
+    for (const std::string& target : refused) {
+        SCOPED_TRACE(target);
+        const std::string line = "\xA7" + target + "$<b>click\xA7 tail";
+        EXPECT_EQ(ConvertedReportLine(line, colors), "&lt;b&gt;click tail\n");
+        EXPECT_EQ(ExportedHtmlLine(line + "\n"), "&lt;b&gt;click tail\n");
+    }
+    for (const std::string target : {"p.htm", "box/b12.htm", "teams/t.htm?a:b", "page.htm#top"}) {
+        SCOPED_TRACE(target);
+        const std::string line = "\xA7" + target + "$x\xA7";
+        EXPECT_EQ(ConvertedReportLine(line, colors),
+                  "<a href=\"" + target + "\"><font color=\"#00FFFF\">x</font></a>\n");
+    }
+    CTempFolder folder;
+    folder.WriteFile("r.txt", "\xA7javascript:alert(1)$Box\xA7\n");
+    ASSERT_TRUE(ConvertTextReportToHtml(folder / "r.txt", folder / "r.htm"));
+    EXPECT_EQ(folder.ReadFile("r.htm").find("<a "), std::string::npos);
 }
 
 TEST(TextFormatTest, TextBoxExportsMatchTheGoldenFiles) {
@@ -139,7 +165,7 @@ TEST(TextFormatTest, ReportConversionEdges) {
     const std::string page = folder.ReadFile("colors.htm");
     EXPECT_NE(page.find("<body bgcolor=\"&quot;&gt;&lt;script&gt;\">"), std::string::npos);
     EXPECT_NE(
-        page.find("<font color=\"#000000\">\n<a href=\"p.htm\"><font color=\"red&quot;\">x</a></font>\n"),
+        page.find("<font color=\"#000000\">\n<a href=\"p.htm\"><font color=\"red&quot;\">x</font></a>\n"),
         std::string::npos);
 
     // A missing report gives the frame with an empty preformatted block.

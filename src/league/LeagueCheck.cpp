@@ -1,0 +1,210 @@
+// The checks a league folder passes before it is opened, and a template before a league is
+// made from it. A damaged file found here is reported instead of being loaded and saved back.
+#include "league/LeagueCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "league/Coach.h"
+#include "league/League.h"
+#include "league/Park.h"
+#include "league/Player.h"
+#include "league/RecordBook.h"
+#include "league/ScheduleDay.h"
+#include "league/Team.h"
+#include "platform/files.h"
+
+namespace {
+// A new team of a custom league plays in park 31, so a template holds at least that many.
+constexpr int TEMPLATE_PARKS_MIN = 31;
+constexpr int TEAM_BALLPARK_OFFSET = offsetof(CTeamRecord, m_ballpark);
+constexpr int TEAM_PLAYER_SLOTS_OFFSET = offsetof(CTeamRecord, m_playerSlots);
+constexpr int PLAYER_ID_OFFSET = offsetof(CPlayerRecord, m_id);
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string Plural(int64_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// The whole records the file holds after its count record (slot 0); -1 when it is missing.
+int64_t RecordsAfterCount(const std::string& path, int64_t size) {
+    const int64_t bytes = GetFileSize(path);
+    return bytes < 0 ? -1 : bytes < size ? 0 : bytes / size - 1;
+}
+
+// The int32 count at offset 0; nothing when the file is missing or shorter than 4 bytes.
+std::optional<int32_t> ReadLeadingCount(const std::string& path) {
+    int32_t count = 0;
+    if (!ReadRecord(path, 0, &count, sizeof(count)))
+        return std::nullopt;
+    return count;
+}
+
+// A record file whose count (slot 0) must lie in 0..max and within the file.
+std::string CheckCountedFile(const std::string& folder, const char* file, const std::string& noun, int max) {
+    const std::string path = InFolder(folder, file);
+    const std::optional<int32_t> count = ReadLeadingCount(path);
+    if (!count)
+        return std::string(file) + " is missing or empty.";
+    if (*count < 0 || *count > max)
+        return std::string(file) + " names " + Plural(*count, noun) + ", outside 0.." + std::to_string(max) +
+               ".";
+    const int64_t present = RecordsAfterCount(path, noun == "player"  ? PLAYER_RECORD_SIZE
+                                                    : noun == "coach" ? COACH_RECORD_SIZE
+                                                                      : PARK_RECORD_SIZE);
+    if (present < *count)
+        return std::string(file) + " holds " + Plural(present, noun) + ", not " + std::to_string(*count) +
+               ".";
+    return {};
+}
+
+// One file holding a record for each of `records` numbers after its slot 0.
+std::string CheckHolds(const std::string& folder, const char* file, int64_t records, int64_t size,
+                       const std::string& noun) {
+    const int64_t present = RecordsAfterCount(InFolder(folder, file), size);
+    if (present < 0)
+        return std::string(file) + " is missing.";
+    if (present < records)
+        return std::string(file) + " holds " + Plural(present, noun) + ", not " + std::to_string(records) +
+               ".";
+    return {};
+}
+
+std::string CheckStructure(const CLeagueRecord& league) {
+    const int teams = league.m_teamCount;
+    if (teams < 1 || teams > LEAGUE_TEAM_MAX)
+        return "league.dat names " + Plural(teams, "team") + ", outside 1.." +
+               std::to_string(LEAGUE_TEAM_MAX) + ".";
+    if (league.m_leagueCount < 1 || league.m_leagueCount > 2)
+        return "league.dat names " + Plural(league.m_leagueCount, "league") + ", outside 1..2.";
+    int next = 1;
+    std::set<int> seen;
+    for (int index = 0; index < league.m_leagueCount; ++index) {
+        const CLeagueConference& conference = league.m_leagues[index];
+        const std::string which = "league.dat: league " + std::to_string(index + 1);
+        if (conference.m_firstTeam != next || conference.m_lastTeam < conference.m_firstTeam)
+            return which + " does not hold the next teams.";
+        if (conference.m_divisionCount > LEAGUE_DIVISION_MAX)
+            return which + " has " + Plural(conference.m_divisionCount, "division") + ".";
+        for (int division = 0; division < LEAGUE_DIVISION_MAX; ++division)
+            for (int team : conference.m_divisionTeams[division]) {
+                if (team == 0)
+                    continue;
+                if (team < conference.m_firstTeam || team > conference.m_lastTeam)
+                    return which + " has team " + std::to_string(team) + " in a division.";
+                if (!seen.insert(team).second)
+                    return which + " has team " + std::to_string(team) + " in two divisions.";
+            }
+        next = conference.m_lastTeam + 1;
+    }
+    if (next != teams + 1)
+        return "league.dat: the leagues do not hold the teams 1.." + std::to_string(teams) + ".";
+    return {};
+}
+
+// Every stored id of slots 1..count is its slot (or 0, a slot never written).
+std::string CheckPlayerIds(const std::string& path, int32_t count) {
+    CRecordReader reader(path);
+    for (int32_t slot = 1; slot <= count; ++slot) {
+        int16_t id = 0;
+        reader.Read(int64_t{slot} * PLAYER_RECORD_SIZE + PLAYER_ID_OFFSET, &id, sizeof(id));
+        if (id != 0 && id != slot)
+            return "players.dat: the player of slot " + std::to_string(slot) + " is damaged.";
+    }
+    return {};
+}
+
+// Every roster names only players that players.dat holds.
+std::string CheckRosters(const std::string& folder, int teams, int32_t players) {
+    CRecordReader reader(InFolder(folder, "Teams.dat"));
+    for (int team = 1; team <= teams; ++team) {
+        uint16_t slots[TEAM_PLAYER_SLOTS] = {};
+        reader.Read(int64_t{team} * TEAM_RECORD_SIZE + TEAM_PLAYER_SLOTS_OFFSET, slots, sizeof(slots));
+        for (uint16_t id : slots)
+            if (id > players)
+                return "Teams.dat: team " + std::to_string(team) + " names player " + std::to_string(id) +
+                       ", but players.dat holds " + Plural(players, "player") + ".";
+    }
+    return {};
+}
+
+// The league record of the folder, or the problem with league.dat.
+std::string ReadLeague(const std::string& folder, CLeagueRecord& league) {
+    league = CLeagueRecord{};
+    if (!ReadRecord(InFolder(folder, "league.dat"), 0, &league, sizeof(league)))
+        return "league.dat is missing or shorter than " + std::to_string(LEAGUE_RECORD_SIZE) + " bytes.";
+    return CheckStructure(league);
+}
+} // namespace
+
+std::string CheckLeagueFolder(const std::string& folder) {
+    CLeagueRecord league;
+    if (std::string problem = ReadLeague(folder, league); !problem.empty())
+        return problem;
+    const int teams = league.m_teamCount;
+    if (std::string problem = CheckHolds(folder, "Teams.dat", teams, TEAM_RECORD_SIZE, "team");
+        !problem.empty())
+        return problem;
+    if (std::string problem = CheckHolds(folder, "Teams2.dat", teams, TEAM_STAFF_RECORD_SIZE, "team");
+        !problem.empty())
+        return problem;
+    // A league without players.dat has no players yet; its rosters must be empty then.
+    if (FileExists(InFolder(folder, "players.dat")))
+        if (std::string problem = CheckCountedFile(folder, "players.dat", "player", MAX_PLAYER_SLOTS);
+            !problem.empty())
+            return problem;
+    const int32_t players = ReadLeadingCount(InFolder(folder, "players.dat")).value_or(0);
+    if (std::string problem = CheckPlayerIds(InFolder(folder, "players.dat"), players); !problem.empty())
+        return problem;
+    if (std::string problem = CheckRosters(folder, teams, players); !problem.empty())
+        return problem;
+    // Files a league can do without; when there, their counts must hold.
+    if (FileExists(InFolder(folder, "Coaches.dat")))
+        if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_MAX_ID);
+            !problem.empty())
+            return problem;
+    if (FileExists(InFolder(folder, "Park.dat")))
+        if (std::string problem = CheckCountedFile(folder, "Park.dat", "park", PARK_MAX_NUMBER);
+            !problem.empty())
+            return problem;
+    return {};
+}
+
+std::string ValidateLeagueTemplate(const std::string& folder) {
+    if (std::string problem = CheckLeagueFolder(folder); !problem.empty())
+        return problem;
+    CLeagueRecord league;
+    ReadLeague(folder, league);
+    const int teams = league.m_teamCount;
+    if (teams < 2)
+        return "league.dat names " + Plural(teams, "team") + ", outside 2.." +
+               std::to_string(LEAGUE_TEAM_MAX) + ".";
+    if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_MAX_ID);
+        !problem.empty())
+        return problem;
+
+    const int32_t parks = ReadLeadingCount(InFolder(folder, "Park.dat")).value_or(-1);
+    if (parks < TEMPLATE_PARKS_MIN || parks > PARK_MAX_NUMBER)
+        return "Park.dat is missing or holds fewer than " + std::to_string(TEMPLATE_PARKS_MIN) + " parks.";
+    if (std::string problem = CheckHolds(folder, "Parkconfig.dat", parks, PARK_CONFIG_RECORD_SIZE, "park");
+        !problem.empty())
+        return problem;
+    for (int team = 1; team <= teams; ++team) {
+        uint8_t park = 0;
+        ReadRecord(InFolder(folder, "Teams.dat"), int64_t{team} * TEAM_RECORD_SIZE + TEAM_BALLPARK_OFFSET,
+                   &park, sizeof(park));
+        if (park < 1 || park > parks)
+            return "Teams.dat: team " + std::to_string(team) + " plays in no park of Park.dat.";
+    }
+    if (std::string problem = CheckHolds(folder, "schedule.dat", SCHEDULE_DAYS, SCHEDULE_DAY_SIZE, "day");
+        !problem.empty())
+        return problem;
+    if (GetFileSize(InFolder(folder, "records.dat")) < RECORD_BOOK_SIZE)
+        return "records.dat is missing or shorter than the record book.";
+    return {};
+}

@@ -1,0 +1,18 @@
+// Whether a league folder is whole enough to open, and whether a template league is whole
+// enough to make new leagues from. Both read the files only; nothing is written.
+#pragma once
+
+#include <string>
+
+// What a league folder (a path) must hold to be opened: league.dat whole, 1..40 teams in one
+// or two leagues that hold the teams 1..team count in turn, divisions naming only their
+// league's teams and each team once, Teams.dat and Teams2.dat holding every team, players.dat
+// with a count no larger than the players it holds, its stored ids those of their slots, every
+// roster naming only players of the file, and Coaches.dat and Park.dat (when present) holding
+// what their counts name. Empty when the folder passes, else one sentence naming the file and
+// what is wrong, e.g. "players.dat holds 345 players, not 32767."
+std::string CheckLeagueFolder(const std::string& folder);
+
+// The league check and more: at least 2 teams, Coaches.dat, every team's park among at least
+// 31 parks of Park.dat and Parkconfig.dat, the whole calendar and the record book.
+std::string ValidateLeagueTemplate(const std::string& folder);

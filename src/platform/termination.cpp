@@ -1,0 +1,25 @@
+// The termination flag and the signal handlers that raise it.
+#include "platform/termination.h"
+
+#include <csignal>
+#include <initializer_list>
+
+namespace {
+volatile std::sig_atomic_t g_terminationRequested = 0;
+
+extern "C" void OnTerminationSignal(int) { g_terminationRequested = 1; }
+} // namespace
+
+void InstallTerminationHandlers() {
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    // Interrupted reads and writes are restarted: a save in progress finishes.
+    action.sa_flags = SA_RESTART;
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signalNumber, &action, nullptr);
+}
+
+bool IsTerminationRequested() { return g_terminationRequested != 0; }
+void RequestTermination() { g_terminationRequested = 1; }
+void ClearTerminationRequest() { g_terminationRequested = 0; }

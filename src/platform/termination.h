@@ -1,0 +1,13 @@
+// The system's request to end the program (logout, kill, Ctrl+C in a terminal): SIGTERM,
+// SIGHUP and SIGINT only raise a flag. The window then reports a close on every poll, the
+// screen loops end as on a window close, questions take their cancel answer, and the program
+// saves the league and exits without asking whether to quit.
+#pragma once
+
+// Installs the handlers of SIGTERM, SIGHUP and SIGINT.
+void InstallTerminationHandlers();
+bool IsTerminationRequested();
+// What the handlers do; also for tests.
+void RequestTermination();
+// Test support: forgets a request.
+void ClearTerminationRequest();

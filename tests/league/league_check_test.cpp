@@ -1,0 +1,105 @@
+// The check a league folder passes before it is opened: damaged copies of a built league,
+// each named by its file, and the whole league passing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "league/LeagueCheck.h"
+#include "league/Player.h"
+#include "league/TeamRecord.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/LeagueFixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Int32(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+std::string Int16(int16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); }
+
+void Patch(const std::string& path, int64_t offset, const std::string& bytes) {
+    EXPECT_TRUE(WriteRecord(path, offset, bytes.data(), bytes.size()));
+}
+
+std::string Noise(std::size_t size) {
+    std::mt19937 random(5);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    return bytes;
+}
+
+TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 4;
+    spec.m_writeProgramFiles = false;
+    CTestLeague built(spec);
+    ASSERT_TRUE(built.IsBuilt());
+    const std::string whole = ProgramPath("test.lg");
+    ASSERT_EQ(CheckLeagueFolder(whole), "");
+    const int32_t players = ReadCount(whole + "/players.dat", MAX_PLAYER_SLOTS).value_or(0);
+    ASSERT_GT(players, 5);
+    const std::string playersHeld = std::to_string(players) + " players";
+
+    struct CCase {
+        const char* what;
+        std::function<void(const std::string&)> damage; // given the folder
+        std::string problem;                            // the whole sentence, or the file it starts with
+    } cases[] = {
+        {"no league.dat", [](const std::string& f) { RemoveFile(f + "/league.dat"); },
+         "league.dat is missing or shorter than 1088 bytes."},
+        {"random league.dat", [](const std::string& f) { Patch(f + "/league.dat", 0, Noise(1088)); },
+         "league.dat"},
+        {"no team", [](const std::string& f) { Patch(f + "/league.dat", 42, Int16(0)); },
+         "league.dat names 0 teams, outside 1..40."},
+        {"a division naming a team of the other league",
+         [](const std::string& f) { Patch(f + "/league.dat", 522 + 128, std::string(1, '\x04')); },
+         "league.dat"},
+        {"no Teams.dat", [](const std::string& f) { RemoveFile(f + "/Teams.dat"); }, "Teams.dat is missing."},
+        {"an empty Teams.dat", [](const std::string& f) { fs::resize_file(f + "/Teams.dat", 0); },
+         "Teams.dat holds 0 teams, not 4."},
+        {"a cut Teams.dat",
+         [](const std::string& f) { fs::resize_file(f + "/Teams.dat", 3 * TEAM_RECORD_SIZE + 7); },
+         "Teams.dat holds 2 teams, not 4."},
+        {"a random team record",
+         [](const std::string& f) { Patch(f + "/Teams.dat", 2 * TEAM_RECORD_SIZE, Noise(TEAM_RECORD_SIZE)); },
+         "Teams.dat"},
+        {"no Teams2.dat", [](const std::string& f) { RemoveFile(f + "/Teams2.dat"); },
+         "Teams2.dat is missing."},
+        {"a player count past the file",
+         [](const std::string& f) { Patch(f + "/players.dat", 0, Int32(MAX_PLAYER_SLOTS)); },
+         "players.dat holds " + playersHeld + ", not 32767."},
+        {"a negative player count", [](const std::string& f) { Patch(f + "/players.dat", 0, Int32(-3)); },
+         "players.dat names -3 players, outside 0..32767."},
+        {"a player count of 0", [](const std::string& f) { Patch(f + "/players.dat", 0, Int32(0)); },
+         "Teams.dat"},
+        {"a random player record",
+         [](const std::string& f) {
+             Patch(f + "/players.dat", 5 * int64_t{PLAYER_RECORD_SIZE}, Noise(PLAYER_RECORD_SIZE));
+         },
+         "players.dat: the player of slot 5 is damaged."},
+        {"coaches past the file", [](const std::string& f) { Patch(f + "/Coaches.dat", 0, Int32(30000)); },
+         "Coaches.dat"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string copy = ProgramPath("damaged.lg");
+        RemoveFolder(copy);
+        fs::copy(whole, copy);
+        InvalidatePathCache();
+        c.damage(copy);
+        InvalidatePathCache();
+        const std::string problem = CheckLeagueFolder(copy);
+        if (c.problem.back() == '.')
+            EXPECT_EQ(problem, c.problem);
+        else
+            EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
+    }
+}
+
+} // namespace
