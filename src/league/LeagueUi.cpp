@@ -11,6 +11,8 @@ bool CLeagueUi::AskYesNo(const std::string&, const std::string&) { return false;
 
 int CLeagueUi::ChooseNewPlayerPosition() { return 0; }
 
+std::string CLeagueUi::PromptForText(const std::string&, const std::string&) { return {}; }
+
 namespace {
 // Constant-initialised, so g_leagueUi is valid before any other static initialiser runs.
 CLeagueUi s_defaultLeagueUi;

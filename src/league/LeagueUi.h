@@ -19,13 +19,15 @@ public:
     virtual bool AskYesNo(const std::string& line1, const std::string& line2);
     // The position popup for a player to be generated: 1..9 (P..RF), 10 for Random, 0 when escaped.
     virtual int ChooseNewPlayerPosition();
+    // The one-line text prompt with two lines above it: the typed text, empty on Escape.
+    virtual std::string PromptForText(const std::string& line1, const std::string& line2);
 };
 
-// Never null. Points at a default that shows nothing and answers No / 0 until the program
+// Never null. Points at a default that shows nothing and answers No / 0 / empty text until the program
 // (or a test) installs its own; whoever installs one restores the previous pointer.
 extern CLeagueUi* g_leagueUi;
 
-// The default: shows nothing, answers No / 0.
+// The default: shows nothing, answers No / 0 / empty text.
 CLeagueUi& DefaultLeagueUi();
 
 // The one message of a failed league-file write: "Could not save file :" and the path.

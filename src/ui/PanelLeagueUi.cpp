@@ -20,6 +20,10 @@ bool CPanelLeagueUi::AskYesNo(const std::string& line1, const std::string& line2
 
 int CPanelLeagueUi::ChooseNewPlayerPosition() { return ::ChooseNewPlayerPosition(); }
 
+std::string CPanelLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
+    return ::PromptForText(line1, line2);
+}
+
 CLeagueUi* InstallPanelLeagueUi() {
     static CPanelLeagueUi s_panelLeagueUi;
     CLeagueUi* previous = g_leagueUi;

@@ -10,11 +10,12 @@
 #include "league/LeagueUi.h"
 
 struct CLeagueUiEvent {
-    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION };
+    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION, PROMPT };
     Kind kind;
     std::string line1;
     std::string line2;
-    int value; // the percent, or the answer given
+    int value;        // the percent, or the answer given
+    std::string text; // the text a prompt answered
 };
 
 class CRecordingLeagueUi : public CLeagueUi {
@@ -26,12 +27,14 @@ public:
 
     void ScriptYesNo(bool answer) { m_yesNoAnswers.push_back(answer); }
     void ScriptNewPlayerPosition(int answer) { m_positionAnswers.push_back(answer); }
+    void ScriptText(const std::string& answer) { m_textAnswers.push_back(answer); }
 
     void ShowProgressWait(const std::string& message, int percent) override;
     void ShowPleaseWait(const std::string& message) override;
     void ShowMessage(const std::string& line1, const std::string& line2) override;
     bool AskYesNo(const std::string& line1, const std::string& line2) override;
     int ChooseNewPlayerPosition() override;
+    std::string PromptForText(const std::string& line1, const std::string& line2) override;
 
     const std::vector<CLeagueUiEvent>& Events() const { return m_events; }
     // The percents shown with one progress message, in order.
@@ -45,4 +48,5 @@ private:
     std::vector<CLeagueUiEvent> m_events;
     std::deque<bool> m_yesNoAnswers;
     std::deque<int> m_positionAnswers;
+    std::deque<std::string> m_textAnswers;
 };
