@@ -4,6 +4,7 @@
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
+#include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "ui/BoxScoreViewer.h"
 #include "ui/MainScreenTargets.h"
@@ -19,6 +20,7 @@ int main() {
     g_mainScreenTargets.playerCard = RunPlayerCard;
     // The team's players and their cards, until the team overview takes the Teams menu.
     g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
+    g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);

@@ -13,6 +13,8 @@ int CLeagueUi::ChooseNewPlayerPosition() { return 0; }
 
 std::string CLeagueUi::PromptForPassword(const std::string&, const std::string&) { return {}; }
 
+std::string CLeagueUi::PromptForText(const std::string&, const std::string&) { return {}; }
+
 namespace {
 // Constant-initialised, so g_leagueUi is valid before any other static initialiser runs.
 CLeagueUi s_defaultLeagueUi;

@@ -21,13 +21,15 @@ public:
     virtual int ChooseNewPlayerPosition();
     // The password prompt with the typed characters masked: the text typed, empty on Escape.
     virtual std::string PromptForPassword(const std::string& line1, const std::string& line2);
+    // The one-line text prompt with two lines above it: the typed text, empty on Escape.
+    virtual std::string PromptForText(const std::string& line1, const std::string& line2);
 };
 
-// Never null. Points at a default that shows nothing and answers No / 0 until the program
+// Never null. Points at a default that shows nothing and answers No / 0 / empty text until the program
 // (or a test) installs its own; whoever installs one restores the previous pointer.
 extern CLeagueUi* g_leagueUi;
 
-// The default: shows nothing, answers No / 0.
+// The default: shows nothing, answers No / 0 / empty text.
 CLeagueUi& DefaultLeagueUi();
 
 // The one message of a failed league-file write: "Could not save file :" and the path.

@@ -98,6 +98,26 @@ bool FolderExists(const std::string& path) {
     return stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(resolved.c_str(), X_OK) == 0;
 }
 
+namespace {
+// A trailing "/" would make lstat follow a link to a folder.
+std::string WithoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+} // namespace
+
+bool IsPlainFile(const std::string& path) {
+    struct stat st {};
+    return lstat(WithoutTrailingSlash(ResolvePath(path)).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsPlainFolder(const std::string& path) {
+    const std::string resolved = WithoutTrailingSlash(ResolvePath(path));
+    struct stat st {};
+    return lstat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(resolved.c_str(), X_OK) == 0;
+}
+
 std::string GetCurrentFolder() {
     std::error_code ec;
     std::string folder = fs::current_path(ec).string();

@@ -17,6 +17,10 @@
 bool FileExists(const std::string& path);
 // A folder that exists and can be entered. Never changes the current directory.
 bool FolderExists(const std::string& path);
+// Tested without following a link at the end of the path: a regular file, or a folder. A
+// link, a device, a pipe or a socket is neither.
+bool IsPlainFile(const std::string& path);
+bool IsPlainFolder(const std::string& path);
 // The current directory, without a trailing "/".
 std::string GetCurrentFolder();
 // Size in bytes, or -1 when the file does not exist.

@@ -1,6 +1,6 @@
-// A career league from the template: the template checked, the new folder made and checked
-// beside the program's leagues under a hidden name, the current league put away, the folder
-// given its name, and the new league loaded.
+// A career league from the template: the template checked, then the new league folder made from
+// it, the new league loaded under the folder's hidden name, and, once it has its name, the draft
+// and the human team.
 #include "setup/CareerLeague.h"
 
 #include <cstddef>
@@ -14,10 +14,10 @@
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
-#include "league/SeasonFeats.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/NewLeagueFolder.h"
 
 namespace {
 constexpr int CHALLENGE_CODE_BASE = 100000;
@@ -52,69 +52,51 @@ bool CopyTemplateFiles(const std::string& from, const std::string& to) {
     return true;
 }
 
-// The current league into its own folder, as the shut-down saves it. Nothing to do when no
-// league is loaded or its folder has gone. False after the message when a save failed.
-bool PutCurrentLeagueAway() {
-    if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
-        return true;
-    if (g_leagueFolder.empty() || !FolderExists(ProgramPath(g_leagueFolder)))
-        return true;
-    if (!g_league->Save() || !SaveAllPlayers())
-        return false;
-    return !g_specialFeats || g_specialFeats->Save();
-}
-
 CCreateLeagueResult Refused(const std::string& message, const std::string& detail = {}) {
     return {false, message, detail};
 }
 } // namespace
 
 CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
-    const std::string& name = request.m_folderName;
-    // The name becomes a folder of the program folder: a plain name that hides nothing.
-    if (!IsSafeFileName(name) || name[0] == '.')
-        return Refused("Invalid league name !");
     const std::string templateFolder = ProgramPath(LEAGUE_TEMPLATE_FOLDER);
-    if (!ValidateLeagueTemplate(templateFolder).empty())
+    CNewLeagueKind kind;
+    kind.m_name = request.m_folderName;
+    kind.m_checkSource = [&] { return ValidateLeagueTemplate(templateFolder).empty(); };
+    kind.m_fillFolder = [&](const std::string& folder) {
+        g_leagueUi->ShowPleaseWait("CREATING LEAGUE");
+        return CopyTemplateFiles(templateFolder, folder) ? std::string() : folder;
+    };
+    kind.m_checkFolder = [](const std::string& folder) { return ValidateLeagueTemplate(folder).empty(); };
+    kind.m_steps = [&] {
+        CLeague& league = *g_league;
+        league.Load();
+        CopyToFixedField(request.m_leagueName, league.m_name, sizeof(league.m_name));
+        league.m_challengeCode = request.m_isChallengeMode
+                                     ? CHALLENGE_CODE_BASE + RandomInt(CHALLENGE_CODE_BASE)
+                                     : RandomInt(CAREER_CODE_MAX);
+        league.m_isChallengeMode = request.m_isChallengeMode ? 1 : 0;
+        league.m_noticeInjuries = 1;
+        league.m_noticeTradeOffers = 1;
+        league.m_simulateMinors = 1;
+        LoadAllPlayers();
+        return true;
+    };
+    const CNewLeagueFolderResult made = NewLeagueFolder(kind);
+    switch (made.m_outcome) {
+    case ENewLeagueOutcome::CREATED:
+        break;
+    case ENewLeagueOutcome::INVALID_NAME:
+        return Refused("Invalid league name !");
+    case ENewLeagueOutcome::SOURCE_REFUSED:
         return Refused("League template missing or damaged !");
-    const std::string folderName = name + ".lg";
-    const std::string target = ProgramPath(folderName);
-    if (FolderExists(target) || FileExists(target))
-        return Refused("Could not create folder", target);
-
-    // Made whole under a name no league can have, and only then given its own.
-    g_leagueUi->ShowPleaseWait("CREATING LEAGUE");
-    const std::string building = ProgramPath("." + folderName + ".new");
-    RemoveFolder(building); // what an interrupted creation left
-    if (!CreateFolder(building) || !CopyTemplateFiles(templateFolder, building) ||
-        !ValidateLeagueTemplate(building).empty()) {
-        RemoveFolder(building);
-        return Refused("Could not create folder", target);
-    }
-    if (!PutCurrentLeagueAway()) {
-        RemoveFolder(building);
+    case ENewLeagueOutcome::NOT_PUT_AWAY:
+    case ENewLeagueOutcome::STEPS_FAILED:
         return Refused({});
-    }
-    if (FolderExists(target) || FileExists(target) || !RenamePath(building, target)) {
-        RemoveFolder(building);
-        return Refused("Could not create folder", target);
+    default:
+        return Refused("Could not create folder", made.m_folderPath);
     }
 
-    g_allPlayers.clear();
-    g_leagueFolder = folderName;
-    if (!g_league)
-        g_league = std::make_unique<CLeague>();
     CLeague& league = *g_league;
-    league.Load();
-    CopyToFixedField(request.m_leagueName, league.m_name, sizeof(league.m_name));
-    league.m_challengeCode = request.m_isChallengeMode ? CHALLENGE_CODE_BASE + RandomInt(CHALLENGE_CODE_BASE)
-                                                       : RandomInt(CAREER_CODE_MAX);
-    league.m_isChallengeMode = request.m_isChallengeMode ? 1 : 0;
-    league.m_noticeInjuries = 1;
-    league.m_noticeTradeOffers = 1;
-    league.m_simulateMinors = 1;
-    LoadAllPlayers();
-
     if (request.m_startWithDraft && request.m_prepareInitialDraft)
         request.m_prepareInitialDraft();
     if (request.m_isChallengeMode) {

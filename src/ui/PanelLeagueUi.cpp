@@ -24,6 +24,10 @@ std::string CPanelLeagueUi::PromptForPassword(const std::string& line1, const st
     return ::PromptForPassword(line1, line2);
 }
 
+std::string CPanelLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
+    return ::PromptForText(line1, line2);
+}
+
 CLeagueUi* InstallPanelLeagueUi() {
     static CPanelLeagueUi s_panelLeagueUi;
     CLeagueUi* previous = g_leagueUi;

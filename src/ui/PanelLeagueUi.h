@@ -12,6 +12,7 @@ public:
     // The new-player position popup: 1..9, 10 for Random, 0 for a window close.
     int ChooseNewPlayerPosition() override;
     std::string PromptForPassword(const std::string& line1, const std::string& line2) override;
+    std::string PromptForText(const std::string& line1, const std::string& line2) override;
 };
 
 // Points g_leagueUi at the panels (the start-up calls it once the display is up) and returns

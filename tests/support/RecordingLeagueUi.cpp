@@ -9,18 +9,19 @@ CRecordingLeagueUi::~CRecordingLeagueUi() {
     EXPECT_TRUE(m_yesNoAnswers.empty()) << "scripted yes/no answers were never asked for";
     EXPECT_TRUE(m_positionAnswers.empty()) << "scripted positions were never asked for";
     EXPECT_TRUE(m_passwordAnswers.empty()) << "scripted passwords were never asked for";
+    EXPECT_TRUE(m_textAnswers.empty()) << "scripted texts were never asked for";
 }
 
 void CRecordingLeagueUi::ShowProgressWait(const std::string& message, int percent) {
-    m_events.push_back({CLeagueUiEvent::PROGRESS, message, "", percent});
+    m_events.push_back({CLeagueUiEvent::PROGRESS, message, "", percent, {}});
 }
 
 void CRecordingLeagueUi::ShowPleaseWait(const std::string& message) {
-    m_events.push_back({CLeagueUiEvent::PLEASE_WAIT, message, "", 0});
+    m_events.push_back({CLeagueUiEvent::PLEASE_WAIT, message, "", 0, {}});
 }
 
 void CRecordingLeagueUi::ShowMessage(const std::string& line1, const std::string& line2) {
-    m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0});
+    m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0, {}});
 }
 
 bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
@@ -31,7 +32,7 @@ bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& l
         answer = m_yesNoAnswers.front();
         m_yesNoAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, answer ? 1 : 0});
+    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, answer ? 1 : 0, {}});
     return answer;
 }
 
@@ -43,7 +44,19 @@ int CRecordingLeagueUi::ChooseNewPlayerPosition() {
         answer = m_positionAnswers.front();
         m_positionAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::NEW_PLAYER_POSITION, "", "", answer});
+    m_events.push_back({CLeagueUiEvent::NEW_PLAYER_POSITION, "", "", answer, {}});
+    return answer;
+}
+
+std::string CRecordingLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
+    std::string answer;
+    if (m_textAnswers.empty()) {
+        ADD_FAILURE() << "unscripted prompt: " << line1 << " / " << line2;
+    } else {
+        answer = m_textAnswers.front();
+        m_textAnswers.pop_front();
+    }
+    m_events.push_back({CLeagueUiEvent::PROMPT, line1, line2, 0, answer});
     return answer;
 }
 

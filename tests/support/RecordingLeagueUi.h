@@ -11,11 +11,12 @@
 #include "league/LeagueUi.h"
 
 struct CLeagueUiEvent {
-    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION, PASSWORD };
+    enum Kind { PROGRESS, PLEASE_WAIT, MESSAGE, YES_NO, NEW_PLAYER_POSITION, PASSWORD, PROMPT };
     Kind kind;
     std::string line1;
     std::string line2;
-    int value; // the percent, or the answer given
+    int value;        // the percent, or the answer given
+    std::string text; // the text a prompt answered
 };
 
 class CRecordingLeagueUi : public CLeagueUi {
@@ -28,6 +29,7 @@ public:
     void ScriptYesNo(bool answer) { m_yesNoAnswers.push_back(answer); }
     void ScriptNewPlayerPosition(int answer) { m_positionAnswers.push_back(answer); }
     void ScriptPassword(std::string answer) { m_passwordAnswers.push_back(std::move(answer)); }
+    void ScriptText(const std::string& answer) { m_textAnswers.push_back(answer); }
 
     void ShowProgressWait(const std::string& message, int percent) override;
     void ShowPleaseWait(const std::string& message) override;
@@ -36,6 +38,7 @@ public:
     int ChooseNewPlayerPosition() override;
     // Recorded with the prompt's lines; the typed answer is not recorded.
     std::string PromptForPassword(const std::string& line1, const std::string& line2) override;
+    std::string PromptForText(const std::string& line1, const std::string& line2) override;
 
     const std::vector<CLeagueUiEvent>& Events() const { return m_events; }
     // The percents shown with one progress message, in order.
@@ -50,4 +53,5 @@ private:
     std::deque<bool> m_yesNoAnswers;
     std::deque<int> m_positionAnswers;
     std::deque<std::string> m_passwordAnswers;
+    std::deque<std::string> m_textAnswers;
 };

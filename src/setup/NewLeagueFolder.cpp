@@ -1,0 +1,122 @@
+// A new league folder: made whole under a hidden name, the current league put away, the kind's
+// steps run there, and the folder named only once they have written everything.
+#include "setup/NewLeagueFolder.h"
+
+#include <memory>
+#include <utility>
+
+#include "league/Era.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/SeasonFeats.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+
+// The current league into its own folder, as the shut-down saves it. Nothing to do when no
+// league is loaded or its folder has gone. False after the message when a save failed.
+bool PutCurrentLeagueAway() {
+    if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
+        return true;
+    if (g_leagueFolder.empty() || !FolderExists(ProgramPath(g_leagueFolder)))
+        return true;
+    if (!g_league->Save() || !SaveAllPlayers())
+        return false;
+    return !g_specialFeats || g_specialFeats->Save();
+}
+
+// The league that was current, held while the new one is made: what its files hold (it has
+// just been saved), so that a failure can make it current again without reading a file.
+class CPreviousLeague {
+public:
+    CPreviousLeague()
+        : m_folder(g_leagueFolder), m_players(std::move(g_allPlayers)), m_feats(std::move(g_specialFeats)) {
+        g_allPlayers.clear();
+        g_specialFeats = std::make_unique<CSpecialFeats>();
+        if (!g_league)
+            g_league = std::make_unique<CLeague>();
+        m_record = g_league->GetRecord();
+        m_era = *g_league->m_era;
+        m_isChallengeMode = g_league->m_isChallengeMode;
+    }
+    CPreviousLeague(const CPreviousLeague&) = delete;
+    CPreviousLeague& operator=(const CPreviousLeague&) = delete;
+
+    void MakeCurrent() {
+        g_leagueFolder = m_folder;
+        g_allPlayers = std::move(m_players);
+        g_specialFeats = std::move(m_feats);
+        g_league->GetRecord() = m_record;
+        *g_league->m_era = m_era;
+        g_league->m_isChallengeMode = m_isChallengeMode;
+    }
+
+private:
+    std::string m_folder;
+    CPlayerList m_players;
+    std::unique_ptr<CSpecialFeats> m_feats;
+    CLeagueRecord m_record{};
+    CEra m_era;
+    uint8_t m_isChallengeMode = 0;
+};
+
+CNewLeagueFolderResult Outcome(ENewLeagueOutcome outcome, const std::string& folderPath,
+                               const std::string& failedPath = {}) {
+    return {outcome, folderPath, failedPath};
+}
+
+} // namespace
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+CNewLeagueFolderResult NewLeagueFolder(const CNewLeagueKind& kind) {
+    const std::string folderName = kind.m_name + ".lg";
+    const std::string target = ProgramPath(folderName);
+    // The name becomes a folder of the program folder: a plain name that hides nothing.
+    if (!IsSafeFileName(kind.m_name) || kind.m_name[0] == '.')
+        return Outcome(ENewLeagueOutcome::INVALID_NAME, target);
+    if (kind.m_checkSource && !kind.m_checkSource())
+        return Outcome(ENewLeagueOutcome::SOURCE_REFUSED, target);
+    if (FolderExists(target) || FileExists(target))
+        return Outcome(ENewLeagueOutcome::FOLDER_EXISTS, target);
+
+    // Made whole under a name no league can have, and only then given its own.
+    const std::string hiddenName = "." + folderName + ".new";
+    const std::string building = ProgramPath(hiddenName);
+    RemoveFolder(building); // what an interrupted creation left
+    if (!CreateFolder(building)) {
+        RemoveFolder(building);
+        return Outcome(ENewLeagueOutcome::FOLDER_EXISTS, target);
+    }
+    if (const std::string failed = kind.m_fillFolder ? kind.m_fillFolder(building) : std::string();
+        !failed.empty()) {
+        RemoveFolder(building);
+        return Outcome(ENewLeagueOutcome::COPY_FAILED, target, failed);
+    }
+    if (kind.m_checkFolder && !kind.m_checkFolder(building)) {
+        RemoveFolder(building);
+        return Outcome(ENewLeagueOutcome::DAMAGED, target);
+    }
+    if (!PutCurrentLeagueAway()) {
+        RemoveFolder(building);
+        return Outcome(ENewLeagueOutcome::NOT_PUT_AWAY, target);
+    }
+
+    CPreviousLeague previous;
+    g_leagueFolder = hiddenName;
+    const bool written = !kind.m_steps || kind.m_steps();
+    const bool named =
+        written && !FolderExists(target) && !FileExists(target) && RenamePath(building, target);
+    if (!named) {
+        RemoveFolder(building);
+        previous.MakeCurrent();
+        return Outcome(written ? ENewLeagueOutcome::FOLDER_EXISTS : ENewLeagueOutcome::STEPS_FAILED, target);
+    }
+    g_leagueFolder = folderName;
+    return Outcome(ENewLeagueOutcome::CREATED, target);
+}
