@@ -3,10 +3,19 @@
 // lines said.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/DisplayedGame.h"
 #include "engine/GameCodes.h"
+#include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "platform/window.h"
 #include "support/PbpFixture.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/ScriptedGameScreen.h"
 
 namespace {
 
@@ -909,3 +918,44 @@ TEST_F(BattedBallTest, APitchoutWithNobodyRunning) {
 }
 
 } // namespace
+
+// ---- A whole displayed game ------------------------------------------------------------------
+
+namespace {
+bool Has(const Lines_& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&piece](const std::string& line) { return line.find(piece) != std::string::npos; });
+}
+} // namespace
+
+TEST(DisplayedGameCommentaryTest, AirOutsAndRunnersMovingUpAreToldFromTheEnginesFields) {
+    CDisplayOptions options;
+    options.graphicsIni = "fullscreen mode,no\n";
+    CHeadlessDisplay display(options);
+    ASSERT_EQ(display.Open(), 0);
+    for (int i = 0; i < 1500; ++i)
+        headless::Key(VK_SPACE);
+    CEngineLeague league;
+    g_league->m_pbpSpeed = 5;
+    CRecordingLeagueUi ui;
+    CRecordingStatistics statistics;
+    CScriptedGameScreen screen;
+    CLineRecordingAnnouncer announcer;
+    SeedRandom(11);
+    CGame game(CEngineLeague::HOME_TEAM, CEngineLeague::VISITING_TEAM, false, false, 7);
+    ASSERT_TRUE(game.m_ready);
+    game.Play();
+    ASSERT_TRUE(game.m_gameOver);
+    const Lines_ lines = announcer.TakeLines();
+    // A routine or difficult catch ends most air outs; runners moving up are named.
+    const bool caught =
+        Has(lines, "he puts it away.") || Has(lines, "and he makes the catch.") || Has(lines, "he has it.") ||
+        Has(lines, "and he grabs it.") || Has(lines, "and he has it.") || Has(lines, "he makes the catch.") ||
+        Has(lines, "and he pulls it down.") || Has(lines, "and he reaches up and puts it away.");
+    EXPECT_TRUE(caught);
+    EXPECT_TRUE(Has(lines, " goes to second.") || Has(lines, " goes to third.") || Has(lines, " scores."));
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind(" goes to", 0), 0u) << "a runner moving up is always named";
+        EXPECT_NE(line, " scores.");
+    }
+}
