@@ -28,6 +28,9 @@ constexpr std::array<CNarration, LAST_EVENT_KIND + 1> MakeNarrations() {
     std::array<CNarration, LAST_EVENT_KIND + 1> rows{};
     rows[EV_STRIKEOUT] = &CAnnouncer::NarrateStrikeout;
     rows[EV_NEXT_PITCH] = &CAnnouncer::NarratePitch; // the balk
+    rows[EV_AIR_OUT] = &CAnnouncer::NarrateAirOut;
+    rows[EV_RUNNER_ADVANCES] = &CAnnouncer::NarrateRunnerAdvance;
+    rows[EV_NOBODY_MOVED] = &CAnnouncer::NarrateNobodyMoved;
     return rows;
 }
 constexpr std::array<CNarration, LAST_EVENT_KIND + 1> NARRATIONS = MakeNarrations();

@@ -77,6 +77,30 @@ public:
     void IntroducePitcher(bool isReliever);
     void IntroduceBatter();
 
+    // ---- Batted-ball stages ------------------------------------------------------------
+    // A ground ball told in stages: its kind, where it goes with the fielder's chance, the
+    // fielding, the throw (to m_throwTarget 3 first, 2 second, 4 home) and the call at base
+    // 1..4. They change nothing but the held phrase and write no log line.
+    void SayGrounderKind();
+    void SayGrounderDirection();
+    void SayFielding();
+    void SayThrow();
+    void SayOutCall(int base);
+    // A ball in the air: its kind, its zone and depth, the fielder's pursuit and the catch.
+    void SayAirBallKind();
+    void SayAirBallDirection();
+    void SayFielderPursuit();
+    void SayCatch();
+    // The commentary of a fly, pop or line-drive out. The rare ball off the pitcher turns
+    // the kind into a line drive and credits the pitcher an assist: only a displayed game
+    // has it.
+    void NarrateAirOut();
+
+    // ---- Close plays and runners moving up ----------------------------------------------
+    void SayClosePlay();
+    void NarrateRunnerAdvance();
+    void NarrateNobodyMoved();
+
     // ---- Game log ---------------------------------------------------------------------
     void WriteLogEntry(int code);
     void WriteBatterHeading();
@@ -131,6 +155,9 @@ public:
     bool IsCalledThirdStrike() const;
 
 private:
+    // The ball fielder as the chance and pursuit lines name him: full name or position and
+    // last name, and on two coins a name of ChoosePlayerName.
+    std::string NameBallFielder();
     // Splits a code (not the pause) into the game's m_eventKind and m_eventDigits.
     void DecodeEvent(int code);
     void WriteLog(const std::string& line);

@@ -10,6 +10,7 @@
 #include "league/Player.h"
 #include "league/texttables.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/Phrases.h"
 
 namespace {
 constexpr int LAST_EVENT_KIND = 72;
@@ -82,7 +83,6 @@ constexpr std::array<const char*, 9> FLY_ZONE_TEXTS = {"down the left field line
                                                        "down the right field line.",
                                                        "to the gap in left-center.",
                                                        "to the gap in right-center."};
-constexpr std::array<const char*, 4> FLY_DEPTH_WORDS = {" ", " short ", " shallow ", " deep "};
 // Only the two lines and the hole at short end with a stop.
 constexpr std::array<const char*, 9> GROUND_DIRECTION_TEXTS = {"down the third-base line.",
                                                                "to left.",
@@ -168,8 +168,7 @@ std::string CAnnouncer::DescribeFlyDirection() const {
         return "";
     if (zone == 1 || zone >= 7)
         return FLY_ZONE_TEXTS[static_cast<std::size_t>(zone - 1)];
-    const int depth = m_game->m_ballDepth;
-    const char* word = depth >= 0 && depth <= 3 ? FLY_DEPTH_WORDS[static_cast<std::size_t>(depth)] : " ";
+    const char* word = phrases::FlyDepthWord(m_game->m_ballDepth, " ");
     return std::string("to") + word + FLY_ZONE_TEXTS[static_cast<std::size_t>(zone - 1)];
 }
 

@@ -11,15 +11,13 @@
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/Phrases.h"
 #include "stats/Records.h"
 
 namespace {
-template <std::size_t N> const char* Pick(const std::array<const char*, N>& texts, int oneBased) {
-    return texts[static_cast<std::size_t>(oneBased - 1)];
-}
-
-std::string Last(const CPlayer& player) { return SanitizeName(player.LastName()); }
-std::string First(const CPlayer& player) { return SanitizeName(player.FirstName()); }
+using phrases::First;
+using phrases::Last;
+using phrases::Pick;
 
 constexpr std::array<const char*, 5> EXCLAMATIONS = {"Holy Cow!!", "WOW!", "My, oh my!", "Unbelievable!",
                                                      "Oh Man!"};

@@ -1,0 +1,53 @@
+// Small helpers the commentary routines share to pick their texts and name players. A
+// cascade takes the first text whose coin comes up true, with a coin before each text but
+// the last, so a list of one text costs no draw.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "common/helpers.h"
+#include "league/Player.h"
+
+namespace phrases {
+
+// The text at a one-based draw.
+template <std::size_t N> const char* Pick(const std::array<const char*, N>& texts, int oneBased) {
+    return texts[static_cast<std::size_t>(oneBased - 1)];
+}
+
+inline const char* Cascade(std::span<const char* const> texts) {
+    if (texts.empty())
+        return "";
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+        if (CoinFlip())
+            return texts[i];
+    return texts.back();
+}
+
+// Up to five texts chosen by a cascade; count 0 is the empty text.
+struct CPhraseList {
+    std::array<const char*, 5> texts{};
+    std::size_t count = 0;
+    const char* Choose() const { return Cascade({texts.data(), count}); }
+};
+
+// The word between "to" and a fly ball's field by its depth (0 normal .. 3 deep); the log and
+// the commentary differ only for a depth outside the table.
+inline const char* FlyDepthWord(int depth, const char* otherwise) {
+    constexpr std::array<const char*, 4> words = {" ", " short ", " shallow ", " deep "};
+    return depth >= 0 && depth < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(depth)]
+                                                                : otherwise;
+}
+
+inline std::string Last(const CPlayer& player) { return SanitizeName(player.LastName()); }
+inline std::string First(const CPlayer& player) { return SanitizeName(player.FirstName()); }
+// Nobody (a position nobody plays) has empty name pieces.
+inline std::string Last(const CPlayer* player) { return player != nullptr ? Last(*player) : ""; }
+inline std::string Full(const CPlayer* player) {
+    return (player != nullptr ? First(*player) : "") + " " + Last(player);
+}
+
+} // namespace phrases
