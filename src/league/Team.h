@@ -212,6 +212,14 @@ public:
     // Last season's revenue and the cash less the projected payroll; never below 0.
     int ComputeAvailableMoney(bool nextSeason) const;
 
+    // Team finances at the change of year (teamops/TeamFinances.h). The market size against
+    // the level that last season's revenues earn.
+    bool IsMarketBelowRevenueLevel() const;
+    bool IsMarketAboveRevenueLevel() const;
+    // With the financial system on: fan loyalty drifts towards how full the home park was,
+    // and the market a step towards the revenue level, with their news lines. Not saved.
+    void UpdateFanLoyaltyAndMarket();
+
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused
     std::vector<CPlayer*> m_players;                     // not owned
