@@ -87,7 +87,7 @@ void Settle(CPlayer& player, CTeam& team, int b, CStepRoutine improve, CStepRout
     ComputeOverallValues(player);
 }
 
-bool HasArmAt(int position, uint8_t CPlayer::*&arm) {
+bool HasArmAt(int position, uint8_t CPlayer::*& arm) {
     if (position == 2)
         arm = &CPlayer::m_catcherArm;
     else if (position >= 7 && position <= 9)
