@@ -32,7 +32,7 @@ namespace {
 struct CLayout {
     int rows = 25;
     int rowHeight = 22;
-    int listTop = 112;
+    int listTop = 128;
     int listLeft = 15;
     int listRight = 745;
     int nameLeft = 22, nameRight = 152;
@@ -41,7 +41,7 @@ struct CLayout {
     int ratingStep = 95;
     int learnLeft = 600, learnRight = 660;
     int pointsX = 705;
-    int scrollTop = 672, scrollBottom = 694;
+    int scrollTop = 688, scrollBottom = 710;
     int sideLeft = 755, sideRight = 1005;
     int teamBarTop = 130, teamBarRight = 955, teamBarBottom = 147;
     int teamMenuWidth = 200;
@@ -156,18 +156,18 @@ void CSpringTrainingScreen::Draw() {
 
 void CSpringTrainingScreen::DrawList() {
     SelectPanelTile(14);
-    DrawPanel(LAYOUT.listLeft, 28, LAYOUT.listRight - LAYOUT.listLeft, 36, 190);
+    DrawPanel(LAYOUT.listLeft, 45, LAYOUT.listRight - LAYOUT.listLeft, 36, 190);
     SelectFontIndex(2);
     SetTextColorIndex(6);
     SetTextAlignment(TEXT_ALIGN_LEFT);
-    DrawShadowedText(LAYOUT.listLeft + 15, 33, Upper(m_team->GetName()) + " TRAINING PLAN");
+    DrawShadowedText(LAYOUT.listLeft + 15, 50, Upper(m_team->GetName()) + " TRAINING PLAN");
 
     SelectPanelTile(0);
-    DrawPanel(LAYOUT.listLeft, 70, LAYOUT.listRight - LAYOUT.listLeft, 632, 200);
+    DrawPanel(LAYOUT.listLeft, 86, LAYOUT.listRight - LAYOUT.listLeft, 640, 200);
     SelectFontIndex(5);
     SetTextColorIndex(7);
     const bool pitchers = IsPitcherPage();
-    const int headTop = 76, headBottom = 92;
+    const int headTop = 92, headBottom = 108;
     SetTextAlignment(TEXT_ALIGN_LEFT);
     DrawScreenText(LAYOUT.nameLeft, headBottom, "NAME");
     SetTextAlignment(TEXT_ALIGN_CENTER);
@@ -226,12 +226,12 @@ void CSpringTrainingScreen::DrawList() {
 void CSpringTrainingScreen::DrawSidePanel() {
     const int left = LAYOUT.sideLeft, width = LAYOUT.sideRight - LAYOUT.sideLeft;
     SelectPanelTile(0);
-    DrawPanel(left, 28, width, 734 - 28, 200);
+    DrawPanel(left, 45, width, 726 - 45, 200);
     SelectFontIndex(2);
     SetTextColorIndex(6);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     const int center = left + width / 2;
-    DrawShadowedText(center, 40, "SPRING TRAINING");
+    DrawShadowedText(center, 55, "SPRING TRAINING");
     SelectFontIndex(5);
     SetTextColorIndex(7);
     DrawScreenText(center, 160, "CURRENT TEAM");
