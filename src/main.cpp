@@ -6,6 +6,7 @@
 #include "playercard/PlayerViewer.h"
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
+#include "teamops/SpringTrainingScreen.h"
 #include "ui/BoxScoreViewer.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
@@ -22,6 +23,7 @@ int main() {
     g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
+    g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;

@@ -344,6 +344,11 @@ public:
     // count, each team saved. False after the message when a save failed.
     bool InitTeamFinances();
 
+    // Spring training (teamops/SpringTrainingPlans.h): the default plan of every player of
+    // g_allPlayers written to Spring.dat at once; the file's other bytes stay. False after the
+    // message when the write failed.
+    bool ResetSpringTrainingPlans();
+
     // The league's news logs (season simulation, season/NewsLogs.h): one entry each,
     // under a day header when the entry opens a new day in its log. League news is also
     // copied to news/today.txt.

@@ -249,6 +249,14 @@ public:
     // nothing changed, for an id not in m_players, one already on the list or a full list.
     bool PutPlayerOnDisabledList(int playerId);
 
+    // Team finances at the change of year (teamops/TeamFinances.h). The market size against
+    // the level that last season's revenues earn.
+    bool IsMarketBelowRevenueLevel() const;
+    bool IsMarketAboveRevenueLevel() const;
+    // With the financial system on: fan loyalty drifts towards how full the home park was,
+    // and the market a step towards the revenue level, with their news lines. Not saved.
+    void UpdateFanLoyaltyAndMarket();
+
     // Transient members.
     CGameLineupEntry m_gameLineup[TEAM_LINEUP_SIZE + 1]; // batting order 1..9; [0] unused
     std::vector<CPlayer*> m_players;                     // not owned

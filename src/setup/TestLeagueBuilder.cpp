@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
-#include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/startup.h"
@@ -358,20 +356,6 @@ bool WriteSchedule(const CTestLeagueSpec& spec, int& nextGameId, int& gamesOfTea
     return true;
 }
 
-bool WriteSpringPlans() {
-    std::vector<unsigned char> bytes((g_allPlayers.size() + 1) * SPRING_PLAN_SIZE, 0);
-    for (const auto& player : g_allPlayers) {
-        if (!player || player->m_isEmptySlot)
-            continue;
-        CSpringTrainingPlan plan;
-        plan.m_playerId = player->m_id;
-        plan.SetDefaultPlan(player->m_isPitcher != 0);
-        std::memcpy(bytes.data() + static_cast<std::size_t>(player->m_id) * SPRING_PLAN_SIZE, &plan,
-                    SPRING_PLAN_SIZE);
-    }
-    return WriteWholeFileAtomic(LeaguePath("Spring.dat"), bytes.data(), bytes.size());
-}
-
 void RemoveLeagueFiles() {
     for (const char* name : LEAGUE_FILES)
         if (FileExists(LeaguePath(name)))
@@ -454,5 +438,5 @@ bool BuildTestLeague(const CTestLeagueSpec& spec, const std::string& leagueFolde
     league.m_challengeCode = RandomInt(99999);
 
     return std::make_unique<CRecordBook>()->Save() && CSpecialFeats().Save() && CDraftState().Save() &&
-           WriteSpringPlans() && league.Save();
+           league.ResetSpringTrainingPlans() && league.Save();
 }

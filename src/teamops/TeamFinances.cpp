@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/Park.h"
 #include "league/Team.h"
+#include "league/texttables.h"
 #include "teamops/contracts.h"
 
 namespace {
@@ -22,6 +26,18 @@ constexpr CRevenueBand REVENUE_BANDS[] = {
     {80000000, 10}, {75000000, 9}, {70000000, 8}, {65000000, 7}, {55000000, 6},
     {45000000, 5},  {40000000, 4}, {35000000, 3}, {30000000, 2},
 };
+
+// Fan loyalty by how full the home park was last season: the first band whose fill (in %)
+// lies above its floor.
+struct CLoyaltyBand {
+    int fillAbove;
+    int loyalty;
+};
+constexpr CLoyaltyBand LOYALTY_BANDS[] = {{90, 7}, {80, 6}, {70, 5}, {60, 4}, {45, 3}, {30, 2}};
+constexpr int LOYALTY_FLOOR = 1;
+constexpr int PARK_CAPACITY_MAX = 10000000;
+constexpr int MARKET_MIN = 1;
+constexpr int MARKET_MAX = 10;
 
 // The broadcasting deal grows with the market the team had before this opening.
 double MarketFactor(int marketSize) {
@@ -79,4 +95,71 @@ bool CLeague::InitTeamFinances() {
         saved = team.Save(number) && saved;
     }
     return saved;
+}
+
+bool CTeam::IsMarketBelowRevenueLevel() const { return ComputeTeamRevenueLevel(*this) > m_marketSize; }
+bool CTeam::IsMarketAboveRevenueLevel() const { return ComputeTeamRevenueLevel(*this) < m_marketSize; }
+
+int LoyaltyForFill(int fillPercent) {
+    for (const CLoyaltyBand& band : LOYALTY_BANDS)
+        if (fillPercent > band.fillAbove)
+            return band.loyalty;
+    return LOYALTY_FLOOR;
+}
+
+namespace {
+// Last season's average crowd as a share of the home park, in %; nothing when the season
+// length or the park's capacity gives no share (a missing park record).
+std::optional<int> ParkFillPercent(const CTeam& team, int seasonGames) {
+    CPark park;
+    park.Load(team.m_ballpark);
+    const int capacity = std::clamp(park.m_capacity, 0, PARK_CAPACITY_MAX);
+    if (seasonGames <= 0 || capacity == 0)
+        return std::nullopt;
+    const int perGame = RoundToInt(team.m_lastAttendance / (seasonGames / 2.0));
+    return RoundToInt(perGame * 100.0 / capacity);
+}
+} // namespace
+
+void CTeam::UpdateFanLoyaltyAndMarket() {
+    if (!g_league || g_league->m_isFinancialSystemOn == 0)
+        return;
+    const std::string abbreviation = GetAbbreviation();
+    const std::string name = GetName();
+
+    if (const std::optional<int> fill = ParkFillPercent(*this, g_league->m_seasonGames)) {
+        const int target = LoyaltyForFill(*fill);
+        if (target != m_fanLoyalty && CoinFlip()) {
+            const bool rising = target > m_fanLoyalty;
+            m_fanLoyalty = static_cast<uint8_t>(target);
+            const std::string sentence = rising ? "Fan loyalty increases to " + QualityWord(target) + " !!"
+                                                : "Fan loyalty drops to " + QualityWord(target) + " ...";
+            AppendTeamNews("1     " + sentence);
+            AppendTeamHistory("1     " + sentence);
+            g_league->AppendLeagueNews("1     " + abbreviation + ": " + sentence);
+        }
+    }
+
+    if (RandomInt(3) == 1 && IsMarketBelowRevenueLevel()) {
+        const int size = m_marketSize + 1;
+        if (size < MARKET_MIN || size > MARKET_MAX)
+            return;
+        m_marketSize = static_cast<uint8_t>(size);
+        const std::string line = "1     Team market grows to " + SizeWord(size) + " !!";
+        AppendTeamNews(line);
+        AppendTeamHistory(line);
+        AppendTeamHistory("");
+        g_league->AppendLeagueNews("1     " + name + " : Team market grows to " + SizeWord(size) + " !!");
+    }
+    if (RandomInt(3) == 1 && IsMarketAboveRevenueLevel()) {
+        const int size = m_marketSize - 1;
+        if (size < MARKET_MIN || size > MARKET_MAX)
+            return;
+        m_marketSize = static_cast<uint8_t>(size);
+        const std::string line = "1     Team market falls to " + SizeWord(size) + ".";
+        AppendTeamNews(line);
+        AppendTeamHistory(line);
+        AppendTeamHistory("");
+        g_league->AppendLeagueNews("1     " + name + " : Team market falls to " + SizeWord(size) + " !!");
+    }
 }

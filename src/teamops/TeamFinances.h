@@ -20,3 +20,6 @@ int ComputeTeamRevenueLevel(const CTeam& team);
 // The opening finances of one loaded team (the caller saves it): attendance and loyalty when it
 // has no attendance, ticket price, payroll, the three revenues, cash and market size.
 void InitTeamFinances(CTeam& team);
+
+// The fan loyalty 1..7 that a park filled to this share (in %) last season earns.
+int LoyaltyForFill(int fillPercent);

@@ -1,6 +1,7 @@
 // The main menu bar: File, League (by the league's phase and options) and Teams (every team
 // of the league by name). The main screen rebuilds it on every redraw.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/helpers.h"
@@ -84,10 +85,12 @@ void AddLeagueMenu(CScreenMenuBar& bar) {
     AddEntries(menu, LEAGUE_MENU_BOTTOM);
 }
 
+} // namespace
+
 // Every team of the league, read afresh, by name. A team record whose own number is not a
 // league team's (a corrupt or missing Teams.dat) gets no entry.
-void AddTeamsMenu(CScreenMenuBar& bar) {
-    CScreenMenu& menu = bar.AddMenu("Teams", MENU_WIDTH);
+void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int codeBase) {
+    CScreenMenu& menu = bar.AddMenu(title, width);
     const int teamCount = g_league ? g_league->GetTeamCount() : 0;
     CObjectList<CTeam> teams;
     for (int number = 1; number <= teamCount; ++number) {
@@ -99,9 +102,8 @@ void AddTeamsMenu(CScreenMenuBar& bar) {
     g_sortDescending = 0;
     ShellSortObjects(teams, CompareTeamsName);
     for (const auto& team : teams)
-        menu.AddItem(team->GetName(), CMD_SELECT_TEAM_BASE + team->m_number);
+        menu.AddItem(team->GetName(), codeBase + team->m_number);
 }
-} // namespace
 
 void BuildMainMenuBar() {
     g_menuBar.reset();
@@ -115,5 +117,5 @@ void BuildMainMenuBar() {
     }
     AddEntries(g_menuBar->AddMenu("File", MENU_WIDTH), FILE_MENU);
     AddLeagueMenu(*g_menuBar);
-    AddTeamsMenu(*g_menuBar);
+    AddTeamsMenu(*g_menuBar, "Teams", MENU_WIDTH, CMD_SELECT_TEAM_BASE);
 }

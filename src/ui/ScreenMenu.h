@@ -111,6 +111,10 @@ extern CScreenMenu* g_openMenu;
 // The right edge of the main bar in a window; it also shows the league's name there.
 constexpr int MAIN_BAR_WINDOW_RIGHT = 1022;
 
+// Appends a menu of every team of the league by name, each entry sending codeBase + the team's
+// number.
+void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int codeBase);
+
 // Replaces g_menuBar with File, League (by the league's phase and options) and Teams (every
 // team of the league, by name).
 void BuildMainMenuBar();
