@@ -102,6 +102,7 @@ void CLeague::AdvanceDay() {
         team.Save(number);
     }
 
+    m_unused51[0] = 0; // a spare byte every day change clears
     m_dayNumber = NextInt16(m_dayNumber);
     m_day = NextInt16(m_day);
     if (m_day > MonthLength(m_month)) {

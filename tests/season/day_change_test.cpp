@@ -118,7 +118,9 @@ TEST_F(DayChangeDate, TheCalendarMovesOneDay) {
     };
     for (const CCase& c : cases) {
         SetDate(*m_league, c.before);
+        m_league->m_unused51[0] = 7;
         m_league->AdvanceDay();
+        EXPECT_EQ(m_league->m_unused51[0], 0) << c.name;
         EXPECT_EQ(m_league->m_dayNumber, c.after.dayNumber) << c.name;
         EXPECT_EQ(m_league->m_month, c.after.month) << c.name;
         EXPECT_EQ(m_league->m_day, c.after.day) << c.name;
