@@ -8,10 +8,9 @@
 //   season_games [days] [seed] [league folder] [--minors]
 //
 // Each day (default 30, seed 1) every team plays at most once, the pairs rotating from day to day.
-// Between days, outside the timing, the players are made fit and rested, standing in for the
-// day change of the season simulation. It prints games_per_second, the games played and the
-// games that could not be set up, then checks that the teams' saved standings add up: as many
-// wins as losses as games played. It exits 1 when they do not.
+// Between days, outside the timing, the league's day change runs (CLeague::AdvanceDay). It
+// prints games_per_second, the games played and the games that could not be set up, then checks that the
+// teams' saved standings add up: as many wins as losses as games played. It exits 1 when they do not.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,18 +34,6 @@ namespace {
 constexpr int DEFAULT_DAYS = 30;
 // Game numbers name the box scores and logs; a bounded set keeps the folder small.
 constexpr int GAME_NUMBERS = 200;
-
-// What the day change would do: injuries healed, everybody available, arms rested.
-void StartNewDay() {
-    for (const auto& player : g_allPlayers) {
-        if (player->m_injuryDays < 254)
-            player->m_injuryDays = 0;
-        player->m_healthStatus = 0;
-        for (uint8_t& pitches : player->m_recentPitches)
-            pitches = 0;
-        player->m_todaysPitches = 0;
-    }
-}
 
 struct CStandingsSum {
     long long games = 0, wins = 0, losses = 0;
@@ -95,7 +82,9 @@ int main(int argc, char** argv) {
     int gameNumber = 0;
     double seconds = 0;
     for (int day = 0; day < days; ++day) {
-        StartNewDay();
+        // Between days, outside the timing, the league's own day change.
+        if (day > 0)
+            g_league->AdvanceDay();
         // Team t meets team t + offset (wrapping); a team already busy that day sits out.
         const int offset = 1 + day % (teams - 1);
         std::vector<bool> busy(static_cast<std::size_t>(teams) + 1, false);

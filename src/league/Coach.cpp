@@ -79,6 +79,21 @@ bool WriteCoachCount(int count) {
     return SaveRecordInPlace(LeaguePath(COACHES_FILE), 0, &stored, sizeof stored);
 }
 
+void LoadAllCoaches(std::vector<std::unique_ptr<CCoach>>& list, bool availableOnly) {
+    list.clear();
+    const int count = ReadCoachCount();
+    if (count <= 0)
+        return;
+    const CRecordReader coaches = OpenCoachesForReading();
+    for (int id = 1; id <= count; ++id) {
+        auto coach = std::make_unique<CCoach>();
+        if (!coach->Load(coaches, id))
+            break;
+        if (!availableOnly || coach->m_isAvailable != 0)
+            list.push_back(std::move(coach));
+    }
+}
+
 int CCoachArray::Add(std::unique_ptr<CCoach> coach) {
     if (!coach)
         return -1;

@@ -166,3 +166,10 @@ private:
 
 // Coaches.dat of the current league, open for reading several coaches.
 CRecordReader OpenCoachesForReading();
+
+// ---- Every coach of Coaches.dat, read once --------------------------------------------------
+// Empties the list and fills it with the coaches of slots 1..ReadCoachCount() in slot order,
+// through one open of the file; with availableOnly only those in the pool (m_isAvailable set)
+// are kept. Reading stops at the first record that cannot be read, so without availableOnly
+// element i is the coach of slot i + 1.
+void LoadAllCoaches(std::vector<std::unique_ptr<CCoach>>& list, bool availableOnly);

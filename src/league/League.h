@@ -372,6 +372,39 @@ public:
     // told to make one and the answer is false.
     bool IsRegularSeasonOver() const;
 
+    // ---- The day change (season/DayChange.cpp) ------------------------------------------
+    // Moves the league to the next calendar day once every game of the current day is
+    // played: the daily team upkeep, the date, the September, monthly, weekly and season-end
+    // work, the computer trades, the players' daily updates, the coaches' birthdays and the
+    // all-star game; league.dat is written last. Team, coach and league.dat writes always
+    // happen; players.dat is written only outside a bulk run (g_bulkSimulation).
+    void AdvanceDay();
+    // Mondays: development, the duplicate purge and the computer teams' staff moves (not in
+    // a replay league), the computer upkeep and transactions (regular season only), and the
+    // weekly lines of every player moved to last week.
+    void RunWeeklyWork();
+    // The disabled list and roster management of every computer-managed team, each saved.
+    void AutoManageComputerTeams();
+    // With the financial system on, the computer's contract extensions of every team.
+    void RunSeptemberExtensions();
+    // With the financial system and computer trades on: signings for needs, one to three
+    // upgrades and releases.
+    void RunComputerTransactions();
+
+    // Season end and playoffs (season/Playoffs.cpp). True when a tie-breaker game was added.
+    bool ResolveEndOfSeasonTies();
+    void StartPlayoffs();
+    bool IsPlayoffRoundFinished() const;
+    void StartNextPlayoffRound();
+    // The all-star game of m_allStarDay (season/AllStarGame.cpp).
+    void PrepareAllStarGame();
+    // Honours and awards (season/Honours.cpp).
+    void ChoosePlayerOfTheWeek();
+    // For the month that just ended (m_month - 1, April..September).
+    void ChooseMonthlyAwards();
+    void ChooseYearAwards();
+    void ChooseRookieAwards();
+
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }

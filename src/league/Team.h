@@ -291,6 +291,14 @@ public:
     CLeagueTeamList(const CLeagueTeamList&) = delete;
     CLeagueTeamList& operator=(const CLeagueTeamList&) = delete;
 
+    // The computer's trade passes (transactions): each looks for one deal of its kind among
+    // the listed teams and submits what it finds.
+    void ProposePositionSwapTrades();
+    void ProposeSellOffTrades();
+    void ProposeStarTrades();
+    void ProposePitcherTrades();
+    void ProposeSurplusTrades();
+
     CTeam* m_currentTeam = nullptr; // the team that offers, in the trade passes
     CTeam* m_partnerTeam = nullptr;
     std::vector<std::unique_ptr<CTeam>> m_teams; // teams 1..team count in order; not saved here

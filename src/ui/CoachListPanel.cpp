@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/texttables.h"
-#include "platform/files.h"
-#include "platform/paths.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -62,36 +59,11 @@ std::string WorkPreferenceText(int preference) {
 }
 
 CCoachListPanel::CCoachListPanel(int left, int top, int right, int rows, int, CTeam*, uint8_t, int) {
-    LoadAvailableCoaches();
+    LoadAllCoaches(m_coaches, true);
     SetGeometry(left, top, right, rows);
 }
 
 CCoachListPanel::~CCoachListPanel() = default;
-
-void CCoachListPanel::LoadAvailableCoaches() {
-    // One open for the whole file: the count in slot 0, kept to the whole records the file
-    // holds, then the records in slot order.
-    std::FILE* file = OpenFile(LeaguePath("Coaches.dat"), "rb");
-    if (file == nullptr)
-        return;
-    int32_t storedCount = 0;
-    long size = -1;
-    if (std::fread(&storedCount, sizeof storedCount, 1, file) == 1 && std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    const long recordsPresent = size < 0 ? 0 : size / COACH_RECORD_SIZE - 1;
-    const long count = std::clamp<long>(storedCount, 0, std::clamp<long>(recordsPresent, 0, COACH_MAX_ID));
-    if (count > 0 && std::fseek(file, COACH_RECORD_SIZE, SEEK_SET) == 0) {
-        for (long id = 1; id <= count; ++id) {
-            auto coach = std::make_unique<CCoach>();
-            if (std::fread(&coach->Record(), sizeof(CCoachRecord), 1, file) != 1)
-                break;
-            // The others are hired: they go at once.
-            if (coach->m_isAvailable != 0)
-                m_coaches.push_back(std::move(coach));
-        }
-    }
-    std::fclose(file);
-}
 
 int CCoachListPanel::CoachIdAtMouse() const {
     const int index = RowAtMouse();

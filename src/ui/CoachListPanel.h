@@ -1,7 +1,7 @@
 // CCoachListPanel: the coaches and scouts available for hiring, one row each with job, age,
 // experience, two skills of the display mode and what they care about. It scrolls like the
 // player list panel (the same CScrollingList) and, unlike it, owns its coaches: it reads them
-// from Coaches.dat itself.
+// from Coaches.dat (LoadAllCoaches).
 #pragma once
 
 #include <cstdint>
@@ -41,9 +41,6 @@ public:
     // Set by the creator; any mode but 1..3 shows names only.
     int m_displayMode = 0;
     std::vector<std::unique_ptr<CCoach>> m_coaches;
-
-private:
-    void LoadAvailableCoaches();
 };
 
 // The colour of a 1..10 skill: below 3 colour 2, below 5 colour 12, below 7 colour 6,

@@ -67,6 +67,10 @@ TEST_F(CoachListPanelTest, AvailableCoachesInSlotOrderAsTheRecordsHoldThem) {
     WriteCoaches(7);
     const CCoachListPanel panel(LEFT, TOP, RIGHT, 10);
     EXPECT_EQ(Ids(panel), (std::vector<int>{1, 3, 4, 6, 7}));
+    // The panel lists what the league's one coach reader gives.
+    std::vector<std::unique_ptr<CCoach>> pool;
+    LoadAllCoaches(pool, true);
+    ASSERT_EQ(pool.size(), panel.m_coaches.size());
     for (const auto& listed : panel.m_coaches) {
         CCoach loaded;
         ASSERT_TRUE(loaded.Load(listed->m_id));

@@ -1,0 +1,64 @@
+// Time of the day change (CLeague::AdvanceDay) on a copy of a league, in a bulk run as the
+// season simulation runs it: an ordinary day, a Monday (weekly development, staff moves,
+// computer upkeep and transactions) and September 1 (extensions and the computer upkeep).
+//
+//   day_change [league folder] [benchmark flags]
+//
+// By default the league is the car2000.lg of the program folder this build assembled
+// (program/car2000.lg beside the bench folder), else a generated test league. Every
+// iteration starts again from the same date, mid-season with games still to come.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "BenchLeague.h"
+#include "league/League.h"
+#include "league/startup.h"
+#include "platform/random.h"
+
+namespace {
+struct CBenchDate {
+    int month, day, weekday;
+};
+
+void AdvanceFrom(benchmark::State& state, CBenchDate date) {
+    CLeague& league = *g_league;
+    for (auto _ : state) {
+        league.m_dayNumber = 163;
+        league.m_month = static_cast<int16_t>(date.month);
+        league.m_day = static_cast<int16_t>(date.day);
+        league.m_weekday = static_cast<int16_t>(date.weekday);
+        league.m_isPostseason = 0;
+        league.m_isSeasonOver = 0;
+        league.m_rosterLimit = 25;
+        league.AdvanceDay();
+    }
+}
+BENCHMARK_CAPTURE(AdvanceFrom, ordinary_day, CBenchDate{6, 12, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AdvanceFrom, monday, CBenchDate{6, 17, 7})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AdvanceFrom, september_first, CBenchDate{8, 31, 2})->Unit(benchmark::kMillisecond);
+
+std::string DefaultLeague(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path folder = ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path();
+    const std::filesystem::path league = folder / ".." / "program" / "car2000.lg";
+    return std::filesystem::is_directory(league, ec) ? league.lexically_normal().string() : std::string();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::string league = argc > 1 ? argv[1] : DefaultLeague(argv[0]);
+    CBenchFolder work("day_change");
+    if (!PrepareBenchLeague(work, league.empty() ? nullptr : league.c_str()))
+        return 1;
+    g_bulkSimulation = true;
+    SeedRandom(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_bulkSimulation = false;
+    return 0;
+}
