@@ -92,16 +92,15 @@ protected:
 
 TEST_F(CardLoopTest, OpensOnGeneralAndTabsChange) {
     CPlayer& player = TeamPlayer();
-    // "Batting Stats" is not built yet: its notice, and the card stays on its tab.
     Opening();
-    Click(520, 49);
-    headless::Key(VK_RETURN);
+    Click(520, 49); // "Batting Stats"
     Click(830, 49); // "Batting Ratings"
     headless::Key(VK_ESCAPE);
     RunCard(player, &m_team);
     EXPECT_TRUE(WasDrawn("First Name"));
     EXPECT_TRUE(WasDrawn("(Right-Click closes Viewer)"));
-    EXPECT_TRUE(WasDrawn("This screen is not available yet."));
+    EXPECT_TRUE(WasDrawn("Overall Batting Stats :"));
+    EXPECT_FALSE(WasDrawn("This screen is not available yet."));
     EXPECT_TRUE(WasDrawn("BATTING AVG:"));
     EXPECT_EQ(m_tabAfter, CARD_TAB_BATTING_RATINGS);
     EXPECT_EQ(g_command, CMD_NONE);
