@@ -176,7 +176,8 @@ void DrawMinors(const CPlayer& p) {
     SelectFontIndex(1);
     std::array<CStatRow<BL>, 3> rows;
     for (std::size_t level = 0; level < rows.size(); ++level)
-        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level), &p.m_minorBatting[level]};
+        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level),
+                       &p.m_minorBatting[level]};
     DrawStatTable<BL>(SPLIT_COLUMNS, 175, 180, rows);
 }
 
@@ -201,7 +202,8 @@ void DrawStreaks(const CPlayer& p) {
 std::string LongestHomeRuns(const CPlayer& p) {
     std::array<int, 3> feet = {p.m_longestHomeRuns[0], p.m_longestHomeRuns[1], p.m_longestHomeRuns[2]};
     std::sort(feet.begin(), feet.end(), std::greater<>());
-    return IntToString(feet[0]) + " feet," + IntToString(feet[1]) + " feet," + IntToString(feet[2]) + " feet.";
+    return IntToString(feet[0]) + " feet," + IntToString(feet[1]) + " feet," + IntToString(feet[2]) +
+           " feet.";
 }
 
 void DrawRecords(const CPlayer& p) {

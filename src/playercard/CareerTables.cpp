@@ -25,8 +25,8 @@ constexpr int ROWS_END_Y = 550;
 constexpr int LAST_TOTAL_Y = 555;
 
 struct CCareerBattingRow {
-    int games = 0, atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, rbi = 0, runs = 0, strikeouts = 0,
-        walks = 0, stolenBases = 0, caughtStealing = 0, totalBases = 0;
+    int games = 0, atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, rbi = 0, runs = 0,
+        strikeouts = 0, walks = 0, stolenBases = 0, caughtStealing = 0, totalBases = 0;
     std::string avg, obp, slg; // empty in a Total without at-bats
     std::string teams;
 };
@@ -38,10 +38,7 @@ struct CCareerPitchingRow {
     std::string teams;
 };
 
-template <auto Member>
-std::string Text(const auto& row) {
-    return row.*Member;
-}
+template <auto Member> std::string Text(const auto& row) { return row.*Member; }
 
 using CB = CCareerBattingRow;
 using CP = CCareerPitchingRow;
@@ -86,8 +83,7 @@ struct CCareerLayout {
 };
 
 // The stored seasons up to the first free row, at most all of them.
-template <class Season>
-int StoredSeasons(std::span<const Season> rows) {
+template <class Season> int StoredSeasons(std::span<const Season> rows) {
     int count = 0;
     while (count < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(count)].m_year != 0)
         ++count;
@@ -95,14 +91,15 @@ int StoredSeasons(std::span<const Season> rows) {
 }
 
 // The current season's teams stand in the first free history row; none when all are used.
-template <class Season>
-std::string CurrentTeams(std::span<const Season> rows, int stored) {
-    return stored < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(stored)].Teams() : std::string();
+template <class Season> std::string CurrentTeams(std::span<const Season> rows, int stored) {
+    return stored < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(stored)].Teams()
+                                                  : std::string();
 }
 
 template <class Row>
 void DrawCareerTable(const CCareerLayout& layout, std::span<const CStatColumn<Row>> columns,
-                     const std::vector<std::pair<std::string, Row>>& rows, int historyRows, const Row& total) {
+                     const std::vector<std::pair<std::string, Row>>& rows, int historyRows,
+                     const Row& total) {
     DrawStatPanel(150, 130, 780, 440);
     DrawStatTitle(170, 150, layout.title, false);
     SelectFontIndex(1);
@@ -149,18 +146,18 @@ void CPlayerViewer::DrawCareerBatting(const CPlayer& player) {
     for (int i = 0; i < stored; ++i) {
         const CBattingSeason& s = history[static_cast<std::size_t>(i)];
         rows.push_back({IntToString(s.m_year),
-                        {s.m_games, s.m_atBats, s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns, s.m_rbi, s.m_runs,
-                         s.m_strikeouts, s.m_walks, s.m_stolenBases, s.m_caughtStealing, s.m_totalBases,
-                         FormatDecimal(s.m_avg, 3), FormatDecimal(s.m_obp, 3), FormatDecimal(s.m_slg, 3),
-                         CareerTeamsText(s.Teams())}});
+                        {s.m_games, s.m_atBats, s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns, s.m_rbi,
+                         s.m_runs, s.m_strikeouts, s.m_walks, s.m_stolenBases, s.m_caughtStealing,
+                         s.m_totalBases, FormatDecimal(s.m_avg, 3), FormatDecimal(s.m_obp, 3),
+                         FormatDecimal(s.m_slg, 3), CareerTeamsText(s.Teams())}});
     }
     if (player.m_isRetiring == 0) {
         const CSeasonBattingLine& s = player.m_seasonBatting;
         rows.push_back({CurrentSeasonLabel(),
-                        {s.m_games, s.m_atBats, s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns, s.m_rbi, s.m_runs,
-                         s.m_strikeouts, s.m_walks, s.m_stolenBases, s.m_caughtStealing, s.m_totalBases,
-                         FormatDecimal(s.m_avg, 3), FormatDecimal(s.m_obp, 3), FormatDecimal(s.m_slg, 3),
-                         CareerTeamsText(CurrentTeams(history, stored))}});
+                        {s.m_games, s.m_atBats, s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns, s.m_rbi,
+                         s.m_runs, s.m_strikeouts, s.m_walks, s.m_stolenBases, s.m_caughtStealing,
+                         s.m_totalBases, FormatDecimal(s.m_avg, 3), FormatDecimal(s.m_obp, 3),
+                         FormatDecimal(s.m_slg, 3), CareerTeamsText(CurrentTeams(history, stored))}});
     }
 
     CB total;
@@ -181,7 +178,8 @@ void CPlayerViewer::DrawCareerBatting(const CPlayer& player) {
     }
     if (total.atBats > 0) {
         total.avg = FormatDecimal(static_cast<double>(total.hits) / total.atBats, 3);
-        total.obp = FormatDecimal(static_cast<double>(total.hits + total.walks) / (total.atBats + total.walks), 3);
+        total.obp =
+            FormatDecimal(static_cast<double>(total.hits + total.walks) / (total.atBats + total.walks), 3);
         total.slg = FormatDecimal(static_cast<double>(total.totalBases) / total.atBats, 3);
     }
     DrawCareerTable<CB>({"Career Batting Stats:", 885, 840}, BATTING_COLUMNS, rows, stored, total);
@@ -194,16 +192,16 @@ void CPlayerViewer::DrawCareerPitching(const CPlayer& player) {
     for (int i = 0; i < stored; ++i) {
         const CPitchingSeason& s = history[static_cast<std::size_t>(i)];
         rows.push_back({IntToString(s.m_year),
-                        {s.m_games, s.m_wins, s.m_losses, s.m_saves, s.m_completeGames, s.m_shutouts, s.m_innings,
-                         s.m_inningThirds, s.m_hitsAllowed, s.m_earnedRuns, s.m_walks, s.m_strikeouts,
-                         FormatDecimal(s.m_era, 2), CareerTeamsText(s.Teams())}});
+                        {s.m_games, s.m_wins, s.m_losses, s.m_saves, s.m_completeGames, s.m_shutouts,
+                         s.m_innings, s.m_inningThirds, s.m_hitsAllowed, s.m_earnedRuns, s.m_walks,
+                         s.m_strikeouts, FormatDecimal(s.m_era, 2), CareerTeamsText(s.Teams())}});
     }
     if (player.m_isRetiring == 0) {
         const CSeasonPitchingLine& s = player.m_seasonPitching;
         rows.push_back({CurrentSeasonLabel(),
-                        {s.m_games, s.m_wins, s.m_losses, s.m_saves, s.m_completeGames, s.m_shutouts, s.m_innings,
-                         s.m_thirds, s.m_hits, s.m_earnedRuns, s.m_walks, s.m_strikeouts, FormatDecimal(s.m_era, 2),
-                         CareerTeamsText(CurrentTeams(history, stored))}});
+                        {s.m_games, s.m_wins, s.m_losses, s.m_saves, s.m_completeGames, s.m_shutouts,
+                         s.m_innings, s.m_thirds, s.m_hits, s.m_earnedRuns, s.m_walks, s.m_strikeouts,
+                         FormatDecimal(s.m_era, 2), CareerTeamsText(CurrentTeams(history, stored))}});
     }
 
     CP total;

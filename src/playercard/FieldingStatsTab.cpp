@@ -80,7 +80,7 @@ void CPlayerViewer::DrawFieldingStatsTab() {
         SetTextColorIndex(100);
         SetTextAlignment(TEXT_ALIGN_LEFT);
         DrawShadowedText(580, 530,
-                         IntToString(line.m_runnersThrownOut) + " of " + IntToString(line.m_stealAttempts) + ", " +
-                             FormatDecimal(line.m_thrownOutPct * 100.0, 1) + " pct.");
+                         IntToString(line.m_runnersThrownOut) + " of " + IntToString(line.m_stealAttempts) +
+                             ", " + FormatDecimal(line.m_thrownOutPct * 100.0, 1) + " pct.");
     }
 }

@@ -119,13 +119,17 @@ std::string CPlayerViewer::PitchingGameLogText(const CPlayer& player) {
     return text + FOOTER;
 }
 
-bool CPlayerViewer::WriteBattingGameLog(const CPlayer& player) { return WriteGameLog(BattingGameLogText(player)); }
+bool CPlayerViewer::WriteBattingGameLog(const CPlayer& player) {
+    return WriteGameLog(BattingGameLogText(player));
+}
 
-bool CPlayerViewer::WritePitchingGameLog(const CPlayer& player) { return WriteGameLog(PitchingGameLogText(player)); }
+bool CPlayerViewer::WritePitchingGameLog(const CPlayer& player) {
+    return WriteGameLog(PitchingGameLogText(player));
+}
 
 void CPlayerViewer::ShowGameLog() {
-    const bool written = m_tab == CARD_TAB_BATTING_STATS ? WriteBattingGameLog(*m_player)
-                                                         : WritePitchingGameLog(*m_player);
+    const bool written =
+        m_tab == CARD_TAB_BATTING_STATS ? WriteBattingGameLog(*m_player) : WritePitchingGameLog(*m_player);
     // Without this player's log the box stays empty rather than show an earlier player's;
     // an empty path reads nothing and leaves only the box's filler lines.
     m_gameLogBox->LoadFile(written ? GameLogPath() : std::string());

@@ -175,7 +175,8 @@ void DrawMinors(const CPlayer& p) {
     SelectFontIndex(1);
     std::array<CStatRow<PL>, 3> rows;
     for (std::size_t level = 0; level < rows.size(); ++level)
-        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level), &p.m_minorPitching[level]};
+        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level),
+                       &p.m_minorPitching[level]};
     DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, rows);
 }
 

@@ -37,7 +37,6 @@ constexpr std::array<CTabButton, 6> TAB_BUTTONS = {{
 
 constexpr int MAX_TEAM_NUMBER = 40;
 
-
 } // namespace
 
 CPlayerViewer::CPlayerViewer(CPlayer& player, CTeam* team) : m_player(&player), m_context(team) {}

@@ -12,11 +12,11 @@
 #include "common/helpers.h"
 
 // Row labels of the month splits and of the minor-league levels.
-inline constexpr std::array<const char*, 6> MONTH_LABELS = {"Mar/Apr", "May", "June", "July", "August", "Sep/Oct"};
+inline constexpr std::array<const char*, 6> MONTH_LABELS = {"Mar/Apr", "May",    "June",
+                                                            "July",    "August", "Sep/Oct"};
 inline constexpr std::array<const char*, 3> MINOR_LEVEL_LABELS = {"AAA", "AA", "A"};
 
-template <class Line>
-struct CStatColumn {
+template <class Line> struct CStatColumn {
     const char* heading;
     int x;
     std::string (*value)(const Line& line);
@@ -24,24 +24,20 @@ struct CStatColumn {
 
 // Value formats. Counts in decimal; rates as stored, with their decimals; innings as the
 // whole innings, a point and the thirds.
-template <auto Member>
-std::string Count(const auto& line) {
+template <auto Member> std::string Count(const auto& line) {
     return IntToString(static_cast<int>(line.*Member));
 }
 
-template <auto Member, int Decimals>
-std::string Rate(const auto& line) {
+template <auto Member, int Decimals> std::string Rate(const auto& line) {
     return FormatDecimal(static_cast<double>(line.*Member), Decimals);
 }
 
-template <auto Innings, auto Thirds>
-std::string InningsText(const auto& line) {
+template <auto Innings, auto Thirds> std::string InningsText(const auto& line) {
     return IntToString(static_cast<int>(line.*Innings)) + "." + IntToString(static_cast<int>(line.*Thirds));
 }
 
 // One data row: its label (may be empty) and the line it shows.
-template <class Line>
-struct CStatRow {
+template <class Line> struct CStatRow {
     std::string label;
     int y;
     const Line* line;
@@ -75,8 +71,7 @@ void DrawStatTable(std::span<const CStatColumn<Line>> columns, int headingY, int
 
 // The award years of the history rows in storage order, each followed by one blank;
 // "NONE" when no row carries the award mark.
-template <class Season>
-std::string AwardYears(std::span<const Season> rows) {
+template <class Season> std::string AwardYears(std::span<const Season> rows) {
     std::string years;
     for (const Season& row : rows)
         if (row.m_awardMark != 0)

@@ -17,6 +17,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/password.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -94,9 +95,13 @@ TEST_F(CardLoopTest, OpensOnGeneralAndTabsChange) {
     CPlayer& player = TeamPlayer();
     Opening();
     Click(520, 49); // "Batting Stats"
+    Click(571, 85); // "Game by Game": the batting log written and shown
+    headless::Key(VK_DOWN);
     Click(830, 49); // "Batting Ratings"
     headless::Key(VK_ESCAPE);
     RunCard(player, &m_team);
+    const std::string log = ReadWholeFile(LeaguePath("glog.txt")).value_or("");
+    EXPECT_EQ(log.rfind("6  Game-by-Game batting of " + player.FullName() + " :\n", 0), 0u) << log;
     EXPECT_TRUE(WasDrawn("First Name"));
     EXPECT_TRUE(WasDrawn("(Right-Click closes Viewer)"));
     EXPECT_TRUE(WasDrawn("Overall Batting Stats :"));
