@@ -198,7 +198,8 @@ struct CPitchingLine {
     uint8_t m_completeGames;
     uint8_t m_shutouts;
     uint8_t m_rbiAgainst;
-    uint8_t m_unused60[2];
+    uint8_t m_sacHitsAllowed;
+    uint8_t m_sacFliesAllowed;
     uint8_t m_games;
     uint8_t m_gamesStarted;
 };
@@ -691,7 +692,8 @@ KORVANE_OFFSET(CPitchingLine, m_homeRuns, 56);
 KORVANE_OFFSET(CPitchingLine, m_completeGames, 57);
 KORVANE_OFFSET(CPitchingLine, m_shutouts, 58);
 KORVANE_OFFSET(CPitchingLine, m_rbiAgainst, 59);
-KORVANE_OFFSET(CPitchingLine, m_unused60, 60);
+KORVANE_OFFSET(CPitchingLine, m_sacHitsAllowed, 60);
+KORVANE_OFFSET(CPitchingLine, m_sacFliesAllowed, 61);
 KORVANE_OFFSET(CPitchingLine, m_games, 62);
 KORVANE_OFFSET(CPitchingLine, m_gamesStarted, 63);
 

@@ -37,10 +37,6 @@ constexpr std::array<CTabButton, 6> TAB_BUTTONS = {{
 
 constexpr int MAX_TEAM_NUMBER = 40;
 
-bool HasContent(int tab) {
-    return tab == CARD_TAB_GENERAL || tab == CARD_TAB_BATTING_RATINGS || tab == CARD_TAB_PITCHING_RATINGS;
-}
-
 } // namespace
 
 CPlayerViewer::CPlayerViewer(CPlayer& player, CTeam* team) : m_player(&player), m_context(team) {}
@@ -89,6 +85,8 @@ bool CPlayerViewer::HandleCommand() {
     } else if (command >= CMD_CARD_SUB_TAB_FIRST && command <= CMD_CARD_SUB_TAB_LAST) {
         g_command = CMD_NONE;
         m_subTab = command - 20;
+        if (m_subTab == CARD_SUB_TAB_GAME_LOG && m_gameLogBox)
+            ShowGameLog();
         Draw();
     } else if (command == CMD_QUIT) {
         // The shut-down writes every player; the card neither scouts nor saves.
@@ -102,12 +100,6 @@ bool CPlayerViewer::HandleCommand() {
 
 void CPlayerViewer::SelectTab(int tab) {
     g_command = CMD_NONE;
-    if (!HasContent(tab)) {
-        ShowMessage(TAB_BUTTONS[static_cast<std::size_t>(tab - 1)].caption, NOT_AVAILABLE);
-        g_command = CMD_NONE;
-        Draw();
-        return;
-    }
     m_tab = tab;
     m_subTab = 1;
     Draw();
@@ -232,6 +224,12 @@ void CPlayerViewer::Draw() {
         DrawGeneralTab();
     else if (m_tab == CARD_TAB_BATTING_RATINGS || m_tab == CARD_TAB_PITCHING_RATINGS)
         DrawRatingsTab(m_tab == CARD_TAB_PITCHING_RATINGS);
+    else if (m_tab == CARD_TAB_BATTING_STATS)
+        DrawBattingStatsTab();
+    else if (m_tab == CARD_TAB_PITCHING_STATS)
+        DrawPitchingStatsTab();
+    else if (m_tab == CARD_TAB_FIELDING_STATS)
+        DrawFieldingStatsTab();
 
     if (m_context != nullptr && m_context->m_number >= 1 && m_context->m_number <= MAX_TEAM_NUMBER)
         DrawTeamLogo(m_context->m_number, 105, 606, 150, 150);

@@ -70,6 +70,25 @@ public:
     void DrawRatingsTab(bool pitching);
     void DrawContractPanel();
 
+    // The statistics tabs, drawn by Draw inside its batch; the batting and pitching tabs end
+    // with the sub-tab buttons.
+    void DrawBattingStatsTab();
+    void DrawPitchingStatsTab();
+    void DrawFieldingStatsTab();
+    void AddSubTabButtons();
+    // The Career sub-tabs; they use no card state.
+    static void DrawCareerBatting(const CPlayer& player);
+    static void DrawCareerPitching(const CPlayer& player);
+    // The season's game logs as glog.txt of the league folder; false when it could not be
+    // written. The texts are what the file receives.
+    static bool WriteBattingGameLog(const CPlayer& player);
+    static bool WritePitchingGameLog(const CPlayer& player);
+    static std::string BattingGameLogText(const CPlayer& player);
+    static std::string PitchingGameLogText(const CPlayer& player);
+    static std::string GameLogPath();
+    // The Game by Game sub-tab chosen: writes the tab's log and loads it into m_gameLogBox.
+    void ShowGameLog();
+
     CScreenButtons m_buttons;
     CPlayer* m_player;
     int m_tab = CARD_TAB_GENERAL;

@@ -17,6 +17,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/password.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -92,16 +93,19 @@ protected:
 
 TEST_F(CardLoopTest, OpensOnGeneralAndTabsChange) {
     CPlayer& player = TeamPlayer();
-    // "Batting Stats" is not built yet: its notice, and the card stays on its tab.
     Opening();
-    Click(520, 49);
-    headless::Key(VK_RETURN);
+    Click(520, 49); // "Batting Stats"
+    Click(571, 85); // "Game by Game": the batting log written and shown
+    headless::Key(VK_DOWN);
     Click(830, 49); // "Batting Ratings"
     headless::Key(VK_ESCAPE);
     RunCard(player, &m_team);
+    const std::string log = ReadWholeFile(LeaguePath("glog.txt")).value_or("");
+    EXPECT_EQ(log.rfind("6  Game-by-Game batting of " + player.FullName() + " :\n", 0), 0u) << log;
     EXPECT_TRUE(WasDrawn("First Name"));
     EXPECT_TRUE(WasDrawn("(Right-Click closes Viewer)"));
-    EXPECT_TRUE(WasDrawn("This screen is not available yet."));
+    EXPECT_TRUE(WasDrawn("Overall Batting Stats :"));
+    EXPECT_FALSE(WasDrawn("This screen is not available yet."));
     EXPECT_TRUE(WasDrawn("BATTING AVG:"));
     EXPECT_EQ(m_tabAfter, CARD_TAB_BATTING_RATINGS);
     EXPECT_EQ(g_command, CMD_NONE);

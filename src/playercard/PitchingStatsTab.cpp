@@ -1,0 +1,254 @@
+// The card's Pitching Stats tab, the twin of the batting tab: the season lines with their
+// splits, the situational, postseason and minor-league lines, the career table, this
+// season's streaks and the career bests and awards. Drawn the same for every player.
+#include <array>
+#include <span>
+#include <string>
+
+#include "common/helpers.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "playercard/PlayerViewer.h"
+#include "playercard/StatsTable.h"
+#include "ui/drawing.h"
+
+namespace {
+
+using SP = CSeasonPitchingLine;
+using PL = CPitchingLine;
+
+// The save ratio is stored as a fraction.
+std::string SavePercentage(const SP& line) { return FormatDecimal(line.m_savePct * 100.0, 1); }
+
+constexpr std::array<CStatColumn<SP>, 18> OVERALL_COUNTS = {{
+    {"G", 140, Count<&SP::m_games>},
+    {"GS", 175, Count<&SP::m_gamesStarted>},
+    {"W", 210, Count<&SP::m_wins>},
+    {"L", 245, Count<&SP::m_losses>},
+    {"S", 280, Count<&SP::m_saves>},
+    {"IP", 340, InningsText<&SP::m_innings, &SP::m_thirds>},
+    {"HA", 390, Count<&SP::m_hits>},
+    {"R", 440, Count<&SP::m_runs>},
+    {"ER", 490, Count<&SP::m_earnedRuns>},
+    {"ERA", 550, Rate<&SP::m_era, 2>},
+    {"BB", 600, Count<&SP::m_walks>},
+    {"K", 650, Count<&SP::m_strikeouts>},
+    {"2B", 685, Count<&SP::m_doubles>},
+    {"3B", 720, Count<&SP::m_triples>},
+    {"HR", 755, Count<&SP::m_homeRuns>},
+    {"AVG", 815, Rate<&SP::m_avgAgainst, 3>},
+    {"OBP", 875, Rate<&SP::m_obpAgainst, 3>},
+    {"SLG", 935, Rate<&SP::m_slgAgainst, 3>},
+}};
+
+constexpr std::array<CStatColumn<SP>, 17> OVERALL_RATES = {{
+    {"BF", 140, Count<&SP::m_battersFaced>},
+    {"HP", 175, Count<&SP::m_hitBatsmen>},
+    {"CI", 210, Count<&SP::m_catcherInterference>},
+    {"SF", 245, Count<&SP::m_sacFlies>},
+    {"SH", 280, Count<&SP::m_sacHits>},
+    {"WP", 315, Count<&SP::m_wildPitches>},
+    {"BK", 350, Count<&SP::m_balks>},
+    {"SB", 410, Count<&SP::m_stolenBasesAllowed>},
+    {"CS", 445, Count<&SP::m_caughtStealing>},
+    {"GDP", 495, Count<&SP::m_doublePlays>},
+    {"R/9", 555, Rate<&SP::m_runnersPerNine, 1>},
+    {"H/9", 615, Rate<&SP::m_hitsPerNine, 1>},
+    {"BB/9", 675, Rate<&SP::m_walksPerNine, 1>},
+    {"K/9", 735, Rate<&SP::m_strikeoutsPerNine, 1>},
+    {"HR/9", 795, Rate<&SP::m_homeRunsPerNine, 1>},
+    {"CERA", 855, Rate<&SP::m_componentEra, 2>},
+    {"RS/G", 915, Rate<&SP::m_runSupportPerNine, 1>},
+}};
+
+constexpr std::array<CStatColumn<SP>, 17> OVERALL_RELIEF = {{
+    {"RL", 140, Count<&SP::m_runnersLeft>},
+    {"RLS", 190, Count<&SP::m_runnersLeftScored>},
+    {"RLS%", 245, Rate<&SP::m_runnersLeftScoredPct, 1>},
+    {"IR", 295, Count<&SP::m_inheritedRunners>},
+    {"IRS", 345, Count<&SP::m_inheritedRunnersScored>},
+    {"IRS%", 400, Rate<&SP::m_inheritedRunnersScoredPct, 1>},
+    {"SVO", 450, Count<&SP::m_saveOpportunities>},
+    {"BS", 485, Count<&SP::m_blownSaves>},
+    {"SV%", 535, SavePercentage},
+    {"HLD", 580, Count<&SP::m_holds>},
+    {"RA", 615, Count<&SP::m_reliefAppearances>},
+    {"GF", 650, Count<&SP::m_gamesFinished>},
+    {"CG", 685, Count<&SP::m_completeGames>},
+    {"CG%", 735, Rate<&SP::m_completeGamePct, 1>},
+    {"SHO", 785, Count<&SP::m_shutouts>},
+    {"QS", 820, Count<&SP::m_qualityStarts>},
+    {"QS%", 870, Rate<&SP::m_qualityStartPct, 1>},
+}};
+
+constexpr std::array<CStatColumn<PL>, 15> VERSUS_HAND = {{
+    {"BF", 140, Count<&PL::m_battersFaced>},
+    {"AB", 190, Count<&PL::m_atBats>},
+    {"H", 240, Count<&PL::m_hits>},
+    {"2B", 275, Count<&PL::m_doubles>},
+    {"3B", 310, Count<&PL::m_triples>},
+    {"HR", 345, Count<&PL::m_homeRuns>},
+    {"RBI", 395, Count<&PL::m_rbiAgainst>},
+    {"K", 445, Count<&PL::m_strikeouts>},
+    {"BB", 495, Count<&PL::m_walks>},
+    {"HP", 530, Count<&PL::m_hitBatsmen>},
+    {"SH", 565, Count<&PL::m_sacHitsAllowed>},
+    {"SF", 600, Count<&PL::m_sacFliesAllowed>},
+    {"AVG", 660, Rate<&PL::m_avgAgainst, 3>},
+    {"OBP", 720, Rate<&PL::m_obpAgainst, 3>},
+    {"SLG", 780, Rate<&PL::m_slgAgainst, 3>},
+}};
+
+// The situational blocks and the minors; the postseason draws them 80 further left.
+constexpr std::array<CStatColumn<PL>, 15> SPLIT_COLUMNS = {{
+    {"G", 280, Count<&PL::m_games>},
+    {"GS", 305, Count<&PL::m_gamesStarted>},
+    {"W", 330, Count<&PL::m_wins>},
+    {"L", 355, Count<&PL::m_losses>},
+    {"S", 380, Count<&PL::m_saves>},
+    {"IP", 430, InningsText<&PL::m_innings, &PL::m_thirds>},
+    {"HA", 470, Count<&PL::m_hits>},
+    {"R", 495, Count<&PL::m_runs>},
+    {"ER", 520, Count<&PL::m_earnedRuns>},
+    {"ERA", 570, Rate<&PL::m_era, 2>},
+    {"BB", 610, Count<&PL::m_walks>},
+    {"K", 650, Count<&PL::m_strikeouts>},
+    {"AVG", 700, Rate<&PL::m_avgAgainst, 3>},
+    {"CG", 740, Count<&PL::m_completeGames>},
+    {"SHO", 780, Count<&PL::m_shutouts>},
+}};
+constexpr int POSTSEASON_SHIFT = -80;
+
+template <class Line>
+void TwoSeasonTable(std::span<const CStatColumn<Line>> columns, int headingY, const Line& current,
+                    const Line& previous) {
+    const std::array<CStatRow<Line>, 2> rows = {{
+        {CurrentSeasonLabel(), headingY + 20, &current},
+        {PreviousSeasonLabel(), headingY + 35, &previous},
+    }};
+    DrawStatTable<Line>(columns, headingY, 40, rows);
+}
+
+void DrawOverall(const CPlayer& p) {
+    DrawStatPanel(20, 130, 977, 400);
+    DrawStatTitle(40, 150, "Overall Pitching Stats :", true);
+    TwoSeasonTable<SP>(OVERALL_COUNTS, 180, p.m_seasonPitching, p.m_previousSeasonPitching);
+    TwoSeasonTable<SP>(OVERALL_RATES, 240, p.m_seasonPitching, p.m_previousSeasonPitching);
+    TwoSeasonTable<SP>(OVERALL_RELIEF, 300, p.m_seasonPitching, p.m_previousSeasonPitching);
+    DrawStatTitle(40, 365, "Versus LHB:", true);
+    TwoSeasonTable<PL>(VERSUS_HAND, 385, p.m_pitchingVsLeft, p.m_previousPitchingVsLeft);
+    DrawStatTitle(40, 450, "Versus RHB:", true);
+    TwoSeasonTable<PL>(VERSUS_HAND, 470, p.m_pitchingVsRight, p.m_previousPitchingVsRight);
+}
+
+void DrawSituational(const CPlayer& p) {
+    DrawStatPanel(150, 130, 720, 300);
+    DrawStatTitle(170, 150, "Situational Pitching Stats:", false);
+    SelectFontIndex(1);
+    const std::array<CStatRow<PL>, 2> weeks = {{
+        {"This Week", 195, &p.m_pitchingThisWeek},
+        {"Last Week", 210, &p.m_pitchingLastWeek},
+    }};
+    DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, weeks);
+    std::array<CStatRow<PL>, 6> months;
+    for (std::size_t m = 0; m < months.size(); ++m)
+        months[m] = {MONTH_LABELS[m], 255 + 15 * static_cast<int>(m), &p.m_pitchingByMonth[m]};
+    DrawStatTable<PL>(SPLIT_COLUMNS, 235, 170, months);
+    const std::array<CStatRow<PL>, 2> places = {{
+        {"At home", 390, &p.m_pitchingHome},
+        {"Away", 405, &p.m_pitchingAway},
+    }};
+    DrawStatTable<PL>(SPLIT_COLUMNS, 370, 170, places);
+}
+
+void DrawPostseason(const CPlayer& p) {
+    DrawStatPanel(150, 130, 720, 90);
+    DrawStatTitle(170, 150, "Postseason Pitching Stats:", false);
+    SelectFontIndex(1);
+    const std::array<CStatRow<PL>, 1> rows = {{{"", 195, &p.m_pitchingPostseason}}};
+    DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, rows, nullptr, POSTSEASON_SHIFT);
+}
+
+void DrawMinors(const CPlayer& p) {
+    DrawStatPanel(150, 130, 720, 120);
+    DrawStatTitle(170, 150, "Minor League Pitching Stats:", false);
+    SelectFontIndex(1);
+    std::array<CStatRow<PL>, 3> rows;
+    for (std::size_t level = 0; level < rows.size(); ++level)
+        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level),
+                       &p.m_minorPitching[level]};
+    DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, rows);
+}
+
+void DrawStreaks(const CPlayer& p) {
+    DrawStatPanel(150, 130, 720, 195);
+    DrawStatTitle(170, 150, "Pitching Streaks:", false);
+    const auto streak = [&p](int index) { return IntToString(p.m_streaks[index]); };
+    const std::array<CLabelValue, 6> current = {{
+        {175, "Current winning streak:", streak(STREAK_CURRENT_WINNING)},
+        {195, "Current losing streak:", streak(STREAK_CURRENT_LOSING)},
+        {215, "Current home winning streak:", streak(STREAK_CURRENT_HOME_WINNING)},
+        {235, "Current home losing streak:", streak(STREAK_CURRENT_HOME_LOSING)},
+        {255, "Current away winning streak:", streak(STREAK_CURRENT_AWAY_WINNING)},
+        {275, "Current away losing streak:", streak(STREAK_CURRENT_AWAY_LOSING)},
+    }};
+    const std::array<CLabelValue, 6> longest = {{
+        {175, "Longest winning streak :", streak(STREAK_LONGEST_WINNING)},
+        {195, "Longest losing streak :", streak(STREAK_LONGEST_LOSING)},
+        {215, "Longest home winning streak :", streak(STREAK_LONGEST_HOME_WINNING)},
+        {235, "Longest home losing streak :", streak(STREAK_LONGEST_HOME_LOSING)},
+        {255, "Longest away winning streak :", streak(STREAK_LONGEST_AWAY_WINNING)},
+        {275, "Longest away losing streak :", streak(STREAK_LONGEST_AWAY_LOSING)},
+    }};
+    const std::array<CLabelValue, 1> saves = {{
+        {300, "Consecutive save opportunities converted:", IntToString(p.m_consecutiveSavesConverted)},
+    }};
+    SelectFontIndex(5);
+    DrawLabelValues(current, 170, 420);
+    DrawLabelValues(longest, 470, 720);
+    DrawLabelValues(saves, 170, 520);
+}
+
+void DrawRecords(const CPlayer& p) {
+    DrawStatPanel(150, 130, 720, 230);
+    DrawStatTitle(170, 150, "Pitching Recods:", false);
+    const auto high = [&p](int index) { return IntToString(p.m_careerHighs[index]); };
+    const auto awards = [&p](int index) { return IntToString(p.m_awardCounts[index]); };
+    const std::array<CLabelValue, 9> lines = {{
+        {175, "Longest winning streak :", high(CAREER_HIGH_WINNING_STREAK) + " consecutive decisions"},
+        {195, "Longest losing streak :", high(CAREER_HIGH_LOSING_STREAK) + " consecutive decisions"},
+        {215, "K/Game :", high(CAREER_HIGH_STRIKEOUTS) + " K`s"},
+        {235, "BB/Game :", high(CAREER_HIGH_WALKS_ALLOWED) + " BB`s"},
+        {255, "HA/Game :", high(CAREER_HIGH_HITS_ALLOWED) + " HA"},
+        {275, "Player Of The Game :", awards(AWARD_PLAYER_OF_GAME)},
+        {295, "Player Of The Week :", awards(AWARD_PITCHER_OF_WEEK)},
+        {315, "Pitcher Of The Month :", awards(AWARD_PITCHER_OF_MONTH)},
+        {335, (g_league ? g_league->GetPitcherAwardName() : std::string()) + " :",
+         AwardYears<CPitchingSeason>(p.m_pitchingHistory)},
+    }};
+    SelectFontIndex(5);
+    DrawLabelValues(lines, 170, 420);
+}
+
+} // namespace
+
+void CPlayerViewer::DrawPitchingStatsTab() {
+    const CPlayer& p = *m_player;
+    if (m_subTab == 1)
+        DrawOverall(p);
+    if (m_subTab == 2)
+        DrawSituational(p);
+    if (m_subTab == CARD_SUB_TAB_GAME_LOG)
+        DrawGameLogBox();
+    if (m_subTab == 4)
+        DrawPostseason(p);
+    if (m_subTab == 8)
+        DrawMinors(p);
+    if (m_subTab == 5)
+        DrawCareerPitching(p);
+    if (m_subTab == 6)
+        DrawStreaks(p);
+    if (m_subTab == 7)
+        DrawRecords(p);
+    AddSubTabButtons();
+}
