@@ -86,7 +86,7 @@ bool CPlayerViewer::HandleCommand() {
     if (command >= CARD_TAB_GENERAL && command <= CARD_TAB_PITCHING_RATINGS) {
         SelectTab(command);
     } else if (command == CMD_CARD_EDITOR) {
-        SwitchEditor();
+        return SwitchEditor();
     } else if (command == CMD_CARD_OFFER_EXTENSION) {
         OfferExtension();
     } else if (command >= CMD_CARD_SUB_TAB_FIRST && command <= CMD_CARD_SUB_TAB_LAST) {
@@ -126,12 +126,14 @@ void CPlayerViewer::OfferExtension() {
     Draw();
 }
 
-void CPlayerViewer::SwitchEditor() {
+bool CPlayerViewer::SwitchEditor() {
     g_command = CMD_NONE;
     if (m_editorMode != 0)
         m_editorMode = 0;
     else if (PassesCommissionerCheck("Please enter Password :"))
         m_editorMode = 1;
+    if (g_command == CMD_QUIT)
+        return true;
     // The editor shows and changes the true values, not a scout's view of them.
     if (m_editorMode != 0) {
         ComputeRatingGrades(*m_player);
@@ -139,6 +141,7 @@ void CPlayerViewer::SwitchEditor() {
     }
     g_command = CMD_NONE;
     Draw();
+    return false;
 }
 
 bool CPlayerViewer::EditFromCard(int field) {

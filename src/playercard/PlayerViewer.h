@@ -89,9 +89,9 @@ private:
     bool HandleCommand();
     void SelectTab(int tab);
     void OfferExtension();
-    // The "Editor :" switch; on, the grades are recomputed from the true ratings.
-    void SwitchEditor();
-    // A field button of the editor; true when a window close came during its prompt.
+    // The "Editor :" switch; on, the grades are recomputed from the true ratings. Both
+    // return true when a window close came during their prompt: the card ends at once.
+    bool SwitchEditor();
     bool EditFromCard(int field);
     // Scouting view of the club (when there is one and the system is on), the save, and the
     // wait for the right button's release unless Escape closed the card.
