@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -423,6 +426,48 @@ int ParseIntLikeAtoi(const std::string& text) {
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+double ParseDoubleLikeAtof(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                               text[i] == '\v' || text[i] == '\f'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // The digits and the point alone, handed to the locale-free conversion.
+    std::string number;
+    bool point = false;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+            digits = true;
+        } else if (c == '.' && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (number.front() == '.')
+        number.insert(number.begin(), '0');
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large when the whole part has digits besides zeros, else too small.
+        const std::string whole = number.substr(0, number.find('.'));
+        value = whole.find_first_not_of('0') != std::string::npos ? DBL_MAX : 0.0;
+    }
+    if (!std::isfinite(value))
+        value = DBL_MAX;
+    return negative ? -value : value;
 }
 
 bool ReadWholeLine(std::FILE* file, std::string& line) {

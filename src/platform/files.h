@@ -128,6 +128,11 @@ std::string ReadFixedField(const char* field, std::size_t width);
 // atoi as the data files expect it: leading blanks, an optional sign, then digits up
 // to the first non-digit; no digits read 0; values beyond int saturate.
 int ParseIntLikeAtoi(const std::string& text);
+// atof for typed decimals, whatever the locale: leading blanks, an optional sign, digits
+// with at most one "." among them; anything after that (an exponent, "nan", "inf") is not
+// read. No digits read 0; a value beyond a double saturates, so the result is never
+// infinite or NaN.
+double ParseDoubleLikeAtof(const std::string& text);
 
 // Reads one line of at most 199 bytes (a 200-byte buffer, as the data files were
 // written for) and strips only its "\n" and "\r"; the rest of a longer line comes

@@ -31,8 +31,16 @@ void CPlayerViewer::DrawContractPanel() {
     SelectFontIndex(9);
     SetTextAlignment(TEXT_ALIGN_LEFT);
 
+    const bool editing = m_editorMode != 0;
+    // The editor's buttons lie over the labels they name.
+    auto editButton = [&](int y, int field, const char* caption) {
+        if (editing)
+            m_buttons.Add(30, y, 170, y + 20, CMD_CARD_EDIT_FIRST + field, false, caption);
+    };
+
     int y = 615;
     Label(y, "Contract Type:");
+    editButton(y, 96, "Contract Type:");
     // A free agent or an amateur has no contract to show, except while the initial draft
     // hands out everybody's.
     if (player.m_isDraftEligible != 0 && g_league->m_isInitialDraftPending == 0)
@@ -44,11 +52,16 @@ void CPlayerViewer::DrawContractPanel() {
     if (bigLeague) {
         Label(y, "Yearly Salary:");
         Value(y, Dollars(player.m_contract.m_salary));
+        editButton(y, 94, "Yearly Salary:");
         y += 20;
         Label(y, "Signed Through:");
         Value(y, IntToString(g_league->m_year + player.m_contract.m_years - 1));
+        editButton(y, 95, "Signed Through:");
     }
     y += 25;
+    // The editor hides the extension and its offer.
+    if (editing)
+        return;
 
     const CContractTerms& extension = player.m_extension;
     const bool extended = extension.m_salary > 0 || extension.m_isMinorLeague != 0;

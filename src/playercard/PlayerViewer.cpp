@@ -7,6 +7,7 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/window.h"
 #include "setup/CommissionerCheck.h"
@@ -80,6 +81,8 @@ bool CPlayerViewer::HandleCommand() {
     const int command = g_command;
     if (command >= CARD_TAB_GENERAL && command <= CARD_TAB_PITCHING_RATINGS) {
         SelectTab(command);
+    } else if (command == CMD_CARD_EDITOR) {
+        return SwitchEditor();
     } else if (command == CMD_CARD_OFFER_EXTENSION) {
         OfferExtension();
     } else if (command >= CMD_CARD_SUB_TAB_FIRST && command <= CMD_CARD_SUB_TAB_LAST) {
@@ -88,6 +91,8 @@ bool CPlayerViewer::HandleCommand() {
         if (m_subTab == CARD_SUB_TAB_GAME_LOG && m_gameLogBox)
             ShowGameLog();
         Draw();
+    } else if (command >= CMD_CARD_EDIT_FIRST && command <= CMD_CARD_EDIT_LAST) {
+        return EditFromCard(command - CMD_CARD_EDIT_FIRST);
     } else if (command == CMD_QUIT) {
         // The shut-down writes every player; the card neither scouts nor saves.
         return true;
@@ -111,6 +116,35 @@ void CPlayerViewer::OfferExtension() {
         ShowMessage("Offer Extention", NOT_AVAILABLE);
     g_command = CMD_NONE;
     Draw();
+}
+
+bool CPlayerViewer::SwitchEditor() {
+    g_command = CMD_NONE;
+    if (m_editorMode != 0)
+        m_editorMode = 0;
+    else if (PassesCommissionerCheck("Please enter Password :"))
+        m_editorMode = 1;
+    if (g_command == CMD_QUIT)
+        return true;
+    // The editor shows and changes the true values, not a scout's view of them.
+    if (m_editorMode != 0) {
+        ComputeRatingGrades(*m_player);
+        ComputeOverallValues(*m_player);
+    }
+    g_command = CMD_NONE;
+    Draw();
+    return false;
+}
+
+bool CPlayerViewer::EditFromCard(int field) {
+    g_command = CMD_NONE;
+    EditField(field, *m_player);
+    // A window close during a prompt ends the card like one in its own loop.
+    if (g_command == CMD_QUIT)
+        return true;
+    g_command = CMD_NONE;
+    Draw();
+    return false;
 }
 
 void CPlayerViewer::Close() {
@@ -214,6 +248,17 @@ void CPlayerViewer::Draw() {
     }
     g_colorIndex = 100;
     DrawLine(370, 67, 984, 67);
+
+    // The switch stands on the tabs whose values it edits; a challenge league has none.
+    const bool editorTab =
+        m_tab == CARD_TAB_GENERAL || m_tab == CARD_TAB_BATTING_RATINGS || m_tab == CARD_TAB_PITCHING_RATINGS;
+    if (editorTab && g_league && g_league->m_isChallengeMode == 0) {
+        m_buttons.Add(30, 75, 120, 95, CMD_CARD_EDITOR, false, "Editor :");
+        SelectFontIndex(5);
+        SetTextAlignment(TEXT_ALIGN_CENTER);
+        SetTextColorIndex(m_editorMode != 0 ? 10 : 13);
+        DrawScreenText(145, 77, m_editorMode != 0 ? "ON" : "OFF");
+    }
 
     SelectFontIndex(1);
     SetTextAlignment(TEXT_ALIGN_CENTER);

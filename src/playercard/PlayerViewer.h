@@ -89,6 +89,11 @@ public:
     // The Game by Game sub-tab chosen: writes the tab's log and loads it into m_gameLogBox.
     void ShowGameLog();
 
+    // The commissioner's editor: edits one field of the player (by a prompt or a step) and
+    // recomputes his grades and overall values. Uses no card state; a field without an entry
+    // changes nothing but still recomputes.
+    static void EditField(int field, CPlayer& player);
+
     CScreenButtons m_buttons;
     CPlayer* m_player;
     int m_tab = CARD_TAB_GENERAL;
@@ -103,6 +108,10 @@ private:
     bool HandleCommand();
     void SelectTab(int tab);
     void OfferExtension();
+    // The "Editor :" switch; on, the grades are recomputed from the true ratings. Both
+    // return true when a window close came during their prompt: the card ends at once.
+    bool SwitchEditor();
+    bool EditFromCard(int field);
     // Scouting view of the club (when there is one and the system is on), the save, and the
     // wait for the right button's release unless Escape closed the card.
     void Close();

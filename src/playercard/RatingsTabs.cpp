@@ -28,26 +28,27 @@ constexpr int PITCHING_RUNS_GRADE = 0;
 struct CRatingRow {
     const char* label;
     int labelY;
-    int element; // of the talents and of each group; -1: the runs grade alone
+    int element;    // of the talents and of each group; -1: the runs grade alone
+    int firstField; // the editor's fields: vs left, vs right, then the talent step
 };
 
 constexpr std::array<CRatingRow, 6> BATTING_ROWS = {{
-    {"BATTING AVG:", 170, 0},
-    {"DOUBLES:", 240, 1},
-    {"TRIPLES:", 310, 2},
-    {"HOMERUNS:", 380, 3},
-    {"DRAWING BB's:", 450, 5},
-    {"AVOIDING K's:", 520, 4},
+    {"BATTING AVG:", 170, 0, 40},
+    {"DOUBLES:", 240, 1, 43},
+    {"TRIPLES:", 310, 2, 46},
+    {"HOMERUNS:", 380, 3, 49},
+    {"DRAWING BB's:", 450, 5, 52},
+    {"AVOIDING K's:", 520, 4, 55},
 }};
 
 // No triples row: the card does not show a pitcher's triples grades.
 constexpr std::array<CRatingRow, 6> PITCHING_ROWS = {{
-    {"AVOIDING RUNS:", 185, -1},
-    {"AVOIDING HITS:", 240, 0},
-    {"AVOIDING 2B's:", 310, 1},
-    {"AVOIDING HR's:", 380, 3},
-    {"AVOIDING BB's:", 450, 5},
-    {"GETTING K's:", 520, 4},
+    {"AVOIDING RUNS:", 185, -1, -1},
+    {"AVOIDING HITS:", 240, 0, 60},
+    {"AVOIDING 2B's:", 310, 1, 63},
+    {"AVOIDING HR's:", 380, 3, 66},
+    {"AVOIDING BB's:", 450, 5, 69},
+    {"GETTING K's:", 520, 4, 72},
 }};
 
 void Gauge(int x, int numberX, int y, int grade) {
@@ -80,6 +81,8 @@ void CPlayerViewer::DrawRatingsTab(bool pitching) {
     const CGradeGroups& groups = pitching ? PITCHING_GROUPS : BATTING_GROUPS;
     const uint8_t* grades = pitching ? player.m_pitchingDisplayGrades : player.m_battingDisplayGrades;
     const uint8_t* talents = pitching ? player.m_pitchingTalent : player.m_battingTalent;
+    // The editor's talent buttons name the true grades they step, whatever a scout reports.
+    const uint8_t* trueGrades = pitching ? player.m_pitchingGrades : player.m_battingGrades;
 
     for (int k = 0; k < 6; ++k) {
         const CRatingRow& row = rows[static_cast<std::size_t>(k)];
@@ -99,8 +102,17 @@ void CPlayerViewer::DrawRatingsTab(bool pitching) {
         DrawScreenText(30, 204 + 70 * k, std::string(RatingWord5(talent)) + " Talent");
 
         SelectFontIndex(4);
+        const int vsLeft = grades[groups.vsLeft + row.element];
+        const int vsRight = grades[groups.vsRight + row.element];
         Gauge(210, 420, y, grades[groups.overall + row.element]);
-        Gauge(470, 680, y, grades[groups.vsLeft + row.element]);
-        Gauge(730, 940, y, grades[groups.vsRight + row.element]);
+        Gauge(470, 680, y, vsLeft);
+        Gauge(730, 940, y, vsRight);
+        if (m_editorMode != 0) {
+            const int code = CMD_CARD_EDIT_FIRST + row.firstField;
+            m_buttons.Add(30, 203 + 70 * k, 160, 220 + 70 * k, code + 2, false,
+                          std::string(RatingWord5(trueGrades[row.element])) + " Talent");
+            m_buttons.Add(675, y, 710, y + 35, code, false, IntToString(vsLeft));
+            m_buttons.Add(935, y, 970, y + 35, code + 1, false, IntToString(vsRight));
+        }
     }
 }

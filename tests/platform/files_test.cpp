@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cstring>
 
@@ -264,6 +265,21 @@ TEST(Text, FixedFieldsAndAtoi) {
                  {"12 34", 12}};
     for (const auto& c : cases)
         EXPECT_EQ(ParseIntLikeAtoi(c.text), c.value) << c.text;
+
+    // Decimals read the same way, "." whatever the locale; an exponent, nan or inf is not
+    // read, and a value past a double saturates instead of becoming infinite.
+    struct {
+        const char* text;
+        double value;
+    } decimals[] = {{"0.345", 0.345}, {"345", 345.0}, {" -1.5x", -1.5}, {"+.25", 0.25}, {"7.", 7.0},
+                    {"1.2.3", 1.2},   {"1e308", 1.0}, {"nan", 0.0},     {"inf", 0.0},   {"", 0.0},
+                    {".", 0.0},       {"-", 0.0},     {"1,5", 1.0},     {"0.0", 0.0}};
+    for (const auto& c : decimals)
+        EXPECT_DOUBLE_EQ(ParseDoubleLikeAtof(c.text), c.value) << c.text;
+    const std::string huge(400, '9');
+    EXPECT_EQ(ParseDoubleLikeAtof(huge), DBL_MAX);
+    EXPECT_EQ(ParseDoubleLikeAtof("-" + huge), -DBL_MAX);
+    EXPECT_EQ(ParseDoubleLikeAtof("0." + std::string(400, '0') + "1"), 0.0);
 }
 
 TEST(Text, WholeLinesUpToTheLimit) {

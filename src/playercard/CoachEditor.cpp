@@ -1,0 +1,177 @@
+// The coach editor: a modal panel over the screen, every change made on the caller's coach
+// and written when the panel is left.
+#include "playercard/CoachEditor.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "common/helpers.h"
+#include "league/Coach.h"
+#include "league/texttables.h"
+#include "platform/window.h"
+#include "playercard/TypedValues.h"
+#include "ui/MessagePanel.h"
+#include "ui/commands.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+
+constexpr int SKILL_TOP = 10;
+constexpr int TYPE_TOP = 4;
+
+// One field of the panel: its button, the row it stands in, what it shows and, for the
+// values that cycle, the member and the top of its range (1..top).
+struct CCoachField {
+    int code;
+    const char* caption;
+    int top; // y of the row
+    int32_t CCoachRecord::*member;
+    int rangeTop;
+    std::string (*word)(int value);
+};
+
+std::string TypeWord(int type) { return CoachTypeName(type); }
+std::string SkillWord(int skill) { return RatingWord10(skill); }
+std::string PreferenceWord(int preference) { return CoachMotivationText(preference); }
+
+constexpr std::array<CCoachField, 11> COACH_FIELDS = {{
+    {COACH_EDIT_LAST_NAME, "Last Name:", 270, nullptr, 0, nullptr},
+    {COACH_EDIT_FIRST_NAME, "First Name:", 295, nullptr, 0, nullptr},
+    {COACH_EDIT_BIRTHDAY, "Birthday:", 320, nullptr, 0, nullptr},
+    {COACH_EDIT_POSITION, "Position:", 345, &CCoachRecord::m_type, TYPE_TOP, TypeWord},
+    {COACH_EDIT_HITTING_COACH, "Hitting Coach:", 375, &CCoachRecord::m_hittingCoach, SKILL_TOP, SkillWord},
+    {COACH_EDIT_PITCHING_COACH, "Pitching Coach:", 397, &CCoachRecord::m_pitchingCoach, SKILL_TOP, SkillWord},
+    {COACH_EDIT_SCOUT_HITTING, "Scout Hitting:", 419, &CCoachRecord::m_scoutHitting, SKILL_TOP, SkillWord},
+    {COACH_EDIT_SCOUT_PITCHING, "Scout Pitching:", 441, &CCoachRecord::m_scoutPitching, SKILL_TOP, SkillWord},
+    {COACH_EDIT_DEVELOP_HITTING, "Develop Hitting:", 463, &CCoachRecord::m_developHitting, SKILL_TOP,
+     SkillWord},
+    {COACH_EDIT_DEVELOP_PITCHING, "Develop Pitching:", 485, &CCoachRecord::m_developPitching, SKILL_TOP,
+     SkillWord},
+    {COACH_EDIT_WORK_PREFERENCE, "Work Preference:", 515, &CCoachRecord::m_workPreference, TYPE_TOP,
+     PreferenceWord},
+}};
+
+std::string ShownValue(const CCoach& coach, const CCoachField& field) {
+    switch (field.code) {
+    case COACH_EDIT_LAST_NAME:
+        return coach.LastName();
+    case COACH_EDIT_FIRST_NAME:
+        return coach.FirstName();
+    case COACH_EDIT_BIRTHDAY:
+        return IntToString(coach.m_birthMonth) + "/" + IntToString(coach.m_birthDay) + "/" +
+               IntToString(coach.m_birthYear);
+    default:
+        return field.word(coach.*field.member);
+    }
+}
+
+// The typed name, without link markers or control bytes, cut to the 15-byte field.
+void StoreName(char* field, const std::string& prompt) {
+    CopyToFixedField(SanitizeName(PromptForText(prompt, "")), field, COACH_NAME_WIDTH);
+}
+
+} // namespace
+
+CCoachEditor::CCoachEditor(CCoach& coach) : m_coach(&coach) { Draw(); }
+
+CCoachEditor::~CCoachEditor() { m_coach->Save(m_coach->m_id); }
+
+void CCoachEditor::Draw() {
+    BeginScreenBatch();
+    if (m_fadedIn == 0) {
+        FadeInScreen();
+        m_fadedIn = 1;
+    }
+    DrawFramedPanel(350, 200, 320, 400, 255);
+    SelectPanelTile(1);
+    DrawPanel(360, 210, 300, 50, 220);
+    SelectFontIndex(2);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    DrawShadowedText(510, 220, "EDIT COACH/SCOUT");
+
+    m_buttons.Clear();
+    SelectFontIndex(5);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SetTextColorIndex(100);
+    for (const CCoachField& field : COACH_FIELDS) {
+        m_buttons.Add(370, field.top, 490, field.top + 20, field.code, false, field.caption);
+        DrawShadowedText(500, field.top + 3, ShownValue(*m_coach, field));
+    }
+    m_buttons.Add(460, 555, 560, 575, CMD_CLOSE, false, "OK");
+    m_buttons.At(0)->Focus();
+    m_buttons.m_focusedButton = 0;
+    m_buttons.DrawAll();
+    EndScreenBatch();
+}
+
+void CCoachEditor::Edit(int code) {
+    CCoach& coach = *m_coach;
+    if (code == COACH_EDIT_LAST_NAME) {
+        StoreName(coach.m_lastName, "Enter Name:");
+    } else if (code == COACH_EDIT_FIRST_NAME) {
+        StoreName(coach.m_firstName, "Enter First Name:");
+    } else if (code == COACH_EDIT_BIRTHDAY) {
+        const CTypedBirthday birthday =
+            ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"));
+        coach.m_birthMonth = birthday.month;
+        coach.m_birthDay = birthday.day;
+        coach.m_birthYear = birthday.year;
+        coach.m_age = birthday.age;
+    } else {
+        for (const CCoachField& field : COACH_FIELDS) {
+            if (field.code != code || field.member == nullptr)
+                continue;
+            // A value outside 1..top (0, say) moves to the next one up, or to 1 past the top.
+            int32_t& value = coach.*field.member;
+            value = value >= 0 && value < field.rangeTop ? value + 1 : 1;
+        }
+    }
+}
+
+void CCoachEditor::Run() {
+    for (;;) {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (PollLeftClick())
+            HitTestButtons();
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN) {
+                if (message.key == VK_ESCAPE)
+                    g_command = CMD_CLOSE;
+                else
+                    m_buttons.HandleKey(message.key);
+            }
+        }
+        const int command = g_command;
+        if (command >= COACH_EDIT_LEAVE_FROM)
+            break;
+        if (command >= COACH_EDIT_LAST_NAME && command <= COACH_EDIT_WORK_PREFERENCE) {
+            Edit(command);
+            // A window close during a prompt leaves the panel like one in its own loop.
+            if (g_command >= COACH_EDIT_LEAVE_FROM)
+                break;
+            g_command = CMD_NONE;
+            Draw();
+        }
+    }
+    m_coach->ComputeOverallRating();
+    m_coach->Save(m_coach->m_id);
+}
+
+void CCoachEditor::FocusNextButton() { m_buttons.FocusNext(); }
+
+void CCoachEditor::FocusPreviousButton() { m_buttons.FocusPrevious(); }
+
+void CCoachEditor::PressFocusedButton() { m_buttons.ActivateFocused(); }
+
+void CCoachEditor::HitTestButtons() { m_buttons.HandleClick(); }
+
+void EditCoach(CCoach& coach) {
+    auto editor = std::make_unique<CCoachEditor>(coach);
+    editor->Run();
+}
