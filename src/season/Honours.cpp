@@ -29,7 +29,8 @@ double Sound(double score) { return std::isnan(score) ? 0.0 : score; }
 // An ERA of 0 would divide by zero in the monthly and yearly formulas.
 double EraForScore(double era) { return era == 0.0 ? 0.1 : era; }
 
-std::string InningsText(const CPitchingLine& line) {
+// The innings, then "." and the outs beyond them when there are any.
+template <class Line> std::string InningsText(const Line& line) {
     std::string text = IntToString(line.m_innings);
     if (line.m_thirds != 0)
         text += "." + IntToString(line.m_thirds);
@@ -242,13 +243,6 @@ void CLeague::ChooseMonthlyAwards() {
 }
 
 namespace {
-std::string SeasonInningsText(const CSeasonPitchingLine& line) {
-    std::string text = IntToString(line.m_innings);
-    if (line.m_thirds != 0)
-        text += "." + IntToString(line.m_thirds);
-    return text;
-}
-
 std::string RecordLine(const CSeasonPitchingLine& line) {
     std::string text = std::string(kIndent) + "He had a record of " + IntToString(line.m_wins) + "-" +
                        IntToString(line.m_losses) + " with an ERA of " + FormatDecimal(line.m_era, 2);
@@ -258,7 +252,7 @@ std::string RecordLine(const CSeasonPitchingLine& line) {
 
 std::string WorkLine(const CSeasonPitchingLine& line) {
     return std::string(kIndent) + "In " + IntToString(line.m_gamesStarted) + " games started, he pitched " +
-           SeasonInningsText(line) + " innings, fanning " + IntToString(line.m_strikeouts) + " and walking " +
+           InningsText(line) + " innings, fanning " + IntToString(line.m_strikeouts) + " and walking " +
            IntToString(line.m_walks) + " batters.";
 }
 
