@@ -100,6 +100,9 @@ void CGameStories::WriteMilestoneStory(int, CGameState&, CPlayer*, CPlayer*) {}
 void CGameStories::WriteInjuryStory(int, CPlayer&, CTeam&, CGameState&) {}
 void CGameStories::WriteGameStory(int, CGameState&, CPlayer*) {}
 void CGameStories::WriteBigGameStory(int, CGameState&, CPlayer&) {}
+// The newspaper writes these stories once it is in; until then the honours go to the logs only.
+void CGameStories::WriteWeeklyMonthlyAwardStory(int, CPlayer*, CPlayer*, int, int) {}
+void CGameStories::WriteSeasonAwardStory(int, CPlayer*, CPlayer*, int, int) {}
 
 CGameStatistics& DefaultGameStatistics() {
     static CGameStatistics s_default;

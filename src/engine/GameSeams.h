@@ -154,6 +154,14 @@ public:
     virtual void WriteGameStory(int kind, CGameState& game, CPlayer* player);
     // Kind 2 a big hitting game, 3 hitting for the cycle.
     virtual void WriteBigGameStory(int kind, CGameState& game, CPlayer& player);
+    // The season's honours, one story for the winners of every league (the second winner
+    // is null, team 0, in a league of one league). Kind 1 Player of the Week, 2 Batter of
+    // the Month, 3 Pitcher of the Month.
+    virtual void WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                              int secondTeam);
+    // Kind 1 the batter award, 2 the pitcher award, 3 the rookie award.
+    virtual void WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                       int secondTeam);
 };
 
 // Never null: each points at the engine's default until the program or a test installs its

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -111,4 +113,90 @@ const CPitchingSeason* CPlayer::PitchingHistoryRow(int row) const {
 const CFieldingLine& CPlayer::FieldingLine(int position) const {
     static const CFieldingLine s_noLine{};
     return position >= 1 && position <= 9 ? m_fielding[position] : s_noLine;
+}
+
+namespace {
+template <class Season> int FirstFreeRow(const Season (&history)[CPlayerRecord::HISTORY_ROWS]) {
+    for (int row = 0; row < CPlayerRecord::HISTORY_ROWS; ++row)
+        if (history[row].m_year == 0)
+            return row;
+    return -1;
+}
+
+template <class Count> void AddSaturating(Count& into, Count add) {
+    into = static_cast<Count>(std::min<int>(int{into} + int{add}, std::numeric_limits<Count>::max()));
+}
+
+void CombineSeasons(CBattingSeason& older, const CBattingSeason& later) {
+    // On-base events back from the stored rates, weighted by the appearances a row still has.
+    const double olderTimes = older.m_atBats + older.m_walks;
+    const double laterTimes = later.m_atBats + later.m_walks;
+    const double onBase = older.m_obp * olderTimes + later.m_obp * laterTimes;
+    const int atBats = older.m_atBats + later.m_atBats;
+    const int hits = older.m_hits + later.m_hits;
+    const int totalBases = older.m_totalBases + later.m_totalBases;
+    AddSaturating(older.m_atBats, later.m_atBats);
+    AddSaturating(older.m_hits, later.m_hits);
+    AddSaturating(older.m_strikeouts, later.m_strikeouts);
+    AddSaturating(older.m_totalBases, later.m_totalBases);
+    AddSaturating(older.m_games, later.m_games);
+    AddSaturating(older.m_doubles, later.m_doubles);
+    AddSaturating(older.m_triples, later.m_triples);
+    AddSaturating(older.m_homeRuns, later.m_homeRuns);
+    AddSaturating(older.m_runs, later.m_runs);
+    AddSaturating(older.m_rbi, later.m_rbi);
+    AddSaturating(older.m_stolenBases, later.m_stolenBases);
+    AddSaturating(older.m_caughtStealing, later.m_caughtStealing);
+    AddSaturating(older.m_walks, later.m_walks);
+    older.m_avg = atBats > 0 ? static_cast<double>(hits) / atBats : 0.0;
+    older.m_slg = atBats > 0 ? static_cast<double>(totalBases) / atBats : 0.0;
+    older.m_obp = olderTimes + laterTimes > 0 ? onBase / (olderTimes + laterTimes) : 0.0;
+    older.m_year = later.m_year;
+    std::memcpy(older.m_teams, later.m_teams, sizeof older.m_teams);
+    older.m_awardMark = static_cast<uint8_t>(older.m_awardMark | later.m_awardMark);
+}
+
+void CombineSeasons(CPitchingSeason& older, const CPitchingSeason& later) {
+    // Thirds carry into innings as the career total carries them.
+    const int thirds =
+        older.m_innings * 3 + older.m_inningThirds + later.m_innings * 3 + later.m_inningThirds;
+    const int earnedRuns = older.m_earnedRuns + later.m_earnedRuns;
+    older.m_innings = static_cast<uint16_t>(std::min(thirds / 3, 65535));
+    older.m_inningThirds = static_cast<uint8_t>(thirds % 3);
+    AddSaturating(older.m_hitsAllowed, later.m_hitsAllowed);
+    AddSaturating(older.m_strikeouts, later.m_strikeouts);
+    AddSaturating(older.m_earnedRuns, later.m_earnedRuns);
+    AddSaturating(older.m_walks, later.m_walks);
+    AddSaturating(older.m_wins, later.m_wins);
+    AddSaturating(older.m_losses, later.m_losses);
+    AddSaturating(older.m_saves, later.m_saves);
+    AddSaturating(older.m_completeGames, later.m_completeGames);
+    AddSaturating(older.m_shutouts, later.m_shutouts);
+    AddSaturating(older.m_games, later.m_games);
+    AddSaturating(older.m_homeRunsAllowed, later.m_homeRunsAllowed);
+    older.m_era = thirds > 0 ? 27.0 * earnedRuns / thirds : 0.0;
+    older.m_year = later.m_year;
+    std::memcpy(older.m_teams, later.m_teams, sizeof older.m_teams);
+    older.m_awardMark = static_cast<uint8_t>(older.m_awardMark | later.m_awardMark);
+}
+
+template <class Season> int MakeRoom(Season (&history)[CPlayerRecord::HISTORY_ROWS]) {
+    constexpr int last = CPlayerRecord::HISTORY_ROWS - 1;
+    CombineSeasons(history[0], history[1]);
+    for (int row = 1; row < last; ++row)
+        history[row] = history[row + 1];
+    history[last] = Season{};
+    return last;
+}
+} // namespace
+
+int FindFreeSeasonRow(const CPlayerRecord& player, bool pitching) {
+    return pitching ? FirstFreeRow(player.m_pitchingHistory) : FirstFreeRow(player.m_battingHistory);
+}
+
+int FindFreeSeasonRow(CPlayerRecord& player, bool pitching, bool makeRoom) {
+    const int row = FindFreeSeasonRow(std::as_const(player), pitching);
+    if (row >= 0 || !makeRoom)
+        return row;
+    return pitching ? MakeRoom(player.m_pitchingHistory) : MakeRoom(player.m_battingHistory);
 }

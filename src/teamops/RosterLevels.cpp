@@ -25,13 +25,9 @@ constexpr int LEVEL_SEARCH_ORDER[] = {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROS
 
 // " " + the team's abbreviation after the text of the first free history row.
 template <class Season>
-void MarkFirstFreeRow(Season (&history)[CPlayerRecord::HISTORY_ROWS], const std::string& mark) {
-    for (Season& row : history) {
-        if (row.m_year == 0) {
-            row.SetTeams((row.Teams() + mark).substr(0, CBattingSeason::TEAMS_WIDTH));
-            return;
-        }
-    }
+void MarkFirstFreeRow(Season (&history)[CPlayerRecord::HISTORY_ROWS], int row, const std::string& mark) {
+    if (row >= 0)
+        history[row].SetTeams((history[row].Teams() + mark).substr(0, CBattingSeason::TEAMS_WIDTH));
 }
 
 int FirstEmptySlot(const CTeam& team, CSlotRange range) { return team.FindSlot(range, 0); }
@@ -105,9 +101,9 @@ bool SignPlayer(CTeam& team, int playerId, const char* separator) {
 
     std::string mark = separator;
     mark += team.GetAbbreviation();
-    MarkFirstFreeRow(player->m_battingHistory, mark);
+    MarkFirstFreeRow(player->m_battingHistory, FindFreeSeasonRow(*player, false, false), mark);
     if (player->m_isPitcher)
-        MarkFirstFreeRow(player->m_pitchingHistory, mark);
+        MarkFirstFreeRow(player->m_pitchingHistory, FindFreeSeasonRow(*player, true, false), mark);
     player->m_draftPoolYears = 0;
     player->m_isDraftEligible = 0;
     player->Save(playerId);

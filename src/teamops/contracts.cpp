@@ -338,13 +338,6 @@ std::string UpperAscii(std::string text) {
 }
 constexpr std::size_t ABBREVIATION_LENGTH = 3;
 
-template <class Season> const Season* CurrentSeasonRow(const Season (&history)[CPlayerRecord::HISTORY_ROWS]) {
-    for (const Season& row : history)
-        if (row.m_year == 0)
-            return &row;
-    return nullptr;
-}
-
 } // namespace
 
 int ClampToInt32(int64_t x) {
@@ -468,12 +461,10 @@ bool PlayerWantsToTestMarket(const CPlayer& player) {
 
 bool PlayedForTeamEarlier(const CPlayer& player, const CTeam& team) {
     std::string text;
-    if (player.m_isPitcher != 0) {
-        if (const CPitchingSeason* row = CurrentSeasonRow(player.m_pitchingHistory))
-            text = row->Teams();
-    } else if (const CBattingSeason* row = CurrentSeasonRow(player.m_battingHistory)) {
-        text = row->Teams();
-    }
+    const bool pitching = player.m_isPitcher != 0;
+    const int row = FindFreeSeasonRow(player, pitching);
+    if (row >= 0)
+        text = pitching ? player.m_pitchingHistory[row].Teams() : player.m_battingHistory[row].Teams();
     const std::string abbreviation = UpperAscii(team.GetAbbreviation().substr(0, ABBREVIATION_LENGTH));
     // A team without an abbreviation would otherwise match every player.
     if (text.empty() || abbreviation.empty())

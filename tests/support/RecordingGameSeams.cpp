@@ -138,6 +138,14 @@ void CRecordingStories::WriteGameStory(int kind, CGameState&, CPlayer* player) {
 void CRecordingStories::WriteBigGameStory(int kind, CGameState&, CPlayer& player) {
     m_calls.push_back({"big game", kind, &player, nullptr});
 }
+void CRecordingStories::WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                                     int secondTeam) {
+    m_calls.push_back({"honour", kind, first, second, firstTeam, secondTeam});
+}
+void CRecordingStories::WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                              int secondTeam) {
+    m_calls.push_back({"season award", kind, first, second, firstTeam, secondTeam});
+}
 
 CRecordingGameScreen::CRecordingGameScreen() : m_previous(g_gameScreen) { g_gameScreen = this; }
 CRecordingGameScreen::~CRecordingGameScreen() { g_gameScreen = m_previous; }

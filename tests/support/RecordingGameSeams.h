@@ -116,10 +116,12 @@ private:
 };
 
 struct CStoryCall {
-    std::string story; // "milestone", "injury", "game", "big game"
+    std::string story; // "milestone", "injury", "game", "big game", "honour", "season award"
     int kind = 0;
-    const CPlayer* player = nullptr;
-    const CPlayer* pitcher = nullptr;
+    const CPlayer* player = nullptr;  // the honours: the winner of league 1
+    const CPlayer* pitcher = nullptr; // the honours: the winner of league 2
+    int firstTeam = 0;
+    int secondTeam = 0;
 };
 
 class CRecordingStories : public CGameStories {
@@ -133,6 +135,10 @@ public:
     void WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& game) override;
     void WriteGameStory(int kind, CGameState& game, CPlayer* player) override;
     void WriteBigGameStory(int kind, CGameState& game, CPlayer& player) override;
+    void WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                      int secondTeam) override;
+    void WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                               int secondTeam) override;
 
     const std::vector<CStoryCall>& Calls() const { return m_calls; }
 
