@@ -1,10 +1,10 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
+#include "gamescreen/GameScreen.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
 #include "stats/PlayerStatistics.h"
-#include "ui/BoxScoreViewer.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/RosterCardsScreen.h"
@@ -13,7 +13,7 @@
 int main() {
     CPlayerStatistics statistics;
     CAnnouncer announcer;
-    CBoxScoreTextViewer boxScoreViewer;
+    CDisplayedGameScreen gameScreen;
     g_mainScreenTargets.playerCard = RunPlayerCard;
     // The team's players and their cards, until the team overview takes the Teams menu.
     g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
