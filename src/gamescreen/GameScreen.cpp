@@ -57,9 +57,10 @@ std::vector<CGameMenuItem> GameMenuItems(const CGameState& game, int mode) {
             items.push_back({Numbered(6, "Pitch Out"), STRAT_PITCH_OUT, 1, 2});
         break;
     case GAME_MODE_DEFENSIVE_ALIGNMENT:
-        items = {{"1) Normal", STRAT_NORMAL_DEFENCE, 0, 0},     {"2) Guard Lines", STRAT_GUARD_LINES, 0, 1},
-                 {"3) Corners In", STRAT_CORNERS_IN, 0, 2},     {"4) Infield In", STRAT_INFIELD_IN, 1, 0},
-                 {"5) Outfield In", STRAT_OUTFIELD_IN, 1, 1},   {"6) Back to Pitch", STRAT_BACK_TO_PITCH, 1, 2}};
+        items = {
+            {"1) Normal", STRAT_NORMAL_DEFENCE, 0, 0},   {"2) Guard Lines", STRAT_GUARD_LINES, 0, 1},
+            {"3) Corners In", STRAT_CORNERS_IN, 0, 2},   {"4) Infield In", STRAT_INFIELD_IN, 1, 0},
+            {"5) Outfield In", STRAT_OUTFIELD_IN, 1, 1}, {"6) Back to Pitch", STRAT_BACK_TO_PITCH, 1, 2}};
         break;
     case GAME_MODE_OFFENSIVE_STRATEGY: {
         const bool loaded = first && second && third;
@@ -215,8 +216,9 @@ bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
         if (g_command == CMD_NONE) {
             const int top = BoxTop();
             CGame* full = AsGame(game);
-            if (x > 720 && x < 845 && y > top && y < top + 67 && full != nullptr && game.m_outOfTownScoreboard &&
-                full->m_scoreboardIndex >= 0 && full->m_scoreboardIndex < CGame::OTHER_GAME_SLOTS &&
+            if (x > 720 && x < 845 && y > top && y < top + 67 && full != nullptr &&
+                game.m_outOfTownScoreboard && full->m_scoreboardIndex >= 0 &&
+                full->m_scoreboardIndex < CGame::OTHER_GAME_SLOTS &&
                 full->m_otherGames[full->m_scoreboardIndex]) {
                 WaitLeftButtonRelease();
                 ShowOtherGameBoxScore(game);
@@ -243,7 +245,8 @@ bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
     switch (g_command) {
     case CMD_GAME_OFFENSIVE_ROSTER:
     case CMD_GAME_DEFENSIVE_ROSTER:
-        ShowMessage(g_command == CMD_GAME_OFFENSIVE_ROSTER ? "Offensive Roster" : "Defensive Roster", NOT_AVAILABLE);
+        ShowMessage(g_command == CMD_GAME_OFFENSIVE_ROSTER ? "Offensive Roster" : "Defensive Roster",
+                    NOT_AVAILABLE);
         g_command = CMD_NONE;
         DrawGameScreen(game);
         return false;

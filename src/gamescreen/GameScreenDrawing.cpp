@@ -88,8 +88,8 @@ struct CPitchingFigures {
 };
 
 CPitchingFigures Figures(const CPitchingLine& line) {
-    return {line.m_era,   line.m_games,  line.m_wins,       line.m_losses, line.m_saves,     line.m_innings,
-            line.m_thirds, line.m_hits, line.m_earnedRuns, line.m_walks, line.m_strikeouts};
+    return {line.m_era,    line.m_games, line.m_wins,       line.m_losses, line.m_saves,     line.m_innings,
+            line.m_thirds, line.m_hits,  line.m_earnedRuns, line.m_walks,  line.m_strikeouts};
 }
 
 CPitchingFigures Figures(const CSeasonPitchingLine& line) {
@@ -114,7 +114,8 @@ void DrawPitchingRow(int y, int color, const CPitchingFigures& f, bool today) {
 
 struct CBattingFigures {
     double average = 0;
-    int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, rbi = 0, runs = 0, walks = 0, strikeouts = 0;
+    int atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, rbi = 0, runs = 0, walks = 0,
+        strikeouts = 0;
 };
 
 CBattingFigures Figures(const CBattingLine& line) {
@@ -130,7 +131,8 @@ CBattingFigures Figures(const CSeasonBattingLine& line) {
 void DrawBattingRow(int y, int color, const CBattingFigures& f, bool today) {
     if (!today)
         Right(780, y, color, FormatDecimal(f.average, 3));
-    const int values[] = {f.atBats, f.hits, f.doubles, f.triples, f.homeRuns, f.rbi, f.runs, f.walks, f.strikeouts};
+    const int values[] = {f.atBats, f.hits, f.doubles, f.triples,   f.homeRuns,
+                          f.rbi,    f.runs, f.walks,   f.strikeouts};
     const int columns[] = {807, 834, 856, 878, 900, 927, 954, 981, 1008};
     for (int i = 0; i < 9; ++i)
         Right(columns[i], y, color, IntToString(values[i]));
@@ -180,8 +182,8 @@ void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
     CGame* full = AsGame(game);
     if (full != nullptr && full->m_parkPicture) {
         const CSurface& picture = *full->m_parkPicture;
-        BlitSurfaceKeyed(&picture, PointX(game, PARK_POINT_FIELD_CORNER), PointY(game, PARK_POINT_FIELD_CORNER),
-                         picture.Width(), picture.Height(), 0);
+        BlitSurfaceKeyed(&picture, PointX(game, PARK_POINT_FIELD_CORNER),
+                         PointY(game, PARK_POINT_FIELD_CORNER), picture.Width(), picture.Height(), 0);
     }
     m_buttons.Clear();
 
@@ -196,7 +198,8 @@ void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
                     {"Box Score", CMD_GAME_BOX_SCORE},
                     {"Replay PbP", CMD_GAME_REPLAY_PBP}};
     for (int i = 0; i < 4; ++i)
-        m_buttons.Add(870, top + 25 * i, 1010, top + 25 * i + 20, commands[i].command, false, commands[i].caption);
+        m_buttons.Add(870, top + 25 * i, 1010, top + 25 * i + 20, commands[i].command, false,
+                      commands[i].caption);
     SelectPanelTile(10);
     DrawPanel(8, top - 5, 142, 105, 200);
     m_buttons.Add(15, top, 145, top + 45, CMD_GAME_OFFENSIVE_ROSTER, false, "Offensive Roster");
@@ -309,7 +312,8 @@ void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     DrawHeads(507, columns, heads, 10);
     Shadowed(705, 522, 6, TEXT_ALIGN_LEFT, game.m_postseasonGame ? "Posts." : "Season");
     DrawPitchingRow(522, WHITE,
-                    game.m_postseasonGame ? Figures(pitcher->m_pitchingPostseason) : Figures(pitcher->m_seasonPitching),
+                    game.m_postseasonGame ? Figures(pitcher->m_pitchingPostseason)
+                                          : Figures(pitcher->m_seasonPitching),
                     false);
     Shadowed(705, 537, 6, TEXT_ALIGN_LEFT, SecondRowLabel());
     DrawPitchingRow(537, 4,
@@ -334,7 +338,8 @@ void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     for (int i = 0; i < 7; ++i)
         DrawRatingValue(ratingColumns[i], 589, values[i]);
     const bool starterStill = game.m_pitchersUsed[game.m_fieldingTeam].size() <= 1;
-    Right(970, 589, WHITE, GradeLetter(starterStill ? pitcher->m_durationAsStarter : pitcher->m_durationAsReliever));
+    Right(970, 589, WHITE,
+          GradeLetter(starterStill ? pitcher->m_durationAsStarter : pitcher->m_durationAsReliever));
     Right(1000, 589, WHITE, GradeLetter(pitcher->m_holdingRunners));
 }
 
@@ -354,11 +359,13 @@ void CDisplayedGameScreen::DrawBatterCard(CGameState& game) {
     DrawHeads(631, columns, heads, 10);
     Shadowed(705, 646, 6, TEXT_ALIGN_LEFT, game.m_postseasonGame ? "Posts." : "Season");
     DrawBattingRow(646, WHITE,
-                   game.m_postseasonGame ? Figures(batter->m_battingPostseason) : Figures(batter->m_seasonBatting),
+                   game.m_postseasonGame ? Figures(batter->m_battingPostseason)
+                                         : Figures(batter->m_seasonBatting),
                    false);
     Shadowed(705, 661, 6, TEXT_ALIGN_LEFT, SecondRowLabel());
     DrawBattingRow(661, 4,
-                   IsLeaguePostseason() ? Figures(batter->m_seasonBatting) : Figures(batter->m_previousSeasonBatting),
+                   IsLeaguePostseason() ? Figures(batter->m_seasonBatting)
+                                        : Figures(batter->m_previousSeasonBatting),
                    false);
     Shadowed(705, 676, 6, TEXT_ALIGN_LEFT, "Today");
     DrawBattingRow(676, WHITE, Figures(batter->m_gameBatting), true);
@@ -368,16 +375,12 @@ void CDisplayedGameScreen::DrawBatterCard(CGameState& game) {
     DrawHeads(696, ratingColumns, ratingHeads, 10);
     Shadowed(705, 711, 6, TEXT_ALIGN_LEFT, "Ratings");
     const uint8_t* grades = batter->m_battingDisplayGrades;
-    const int values[] = {grades[BATTING_DISPLAY_OVERALL + GRADE_AVERAGE],
-                          grades[BATTING_DISPLAY_OVERALL + GRADE_DOUBLES],
-                          grades[BATTING_DISPLAY_OVERALL + GRADE_TRIPLES],
-                          grades[BATTING_DISPLAY_OVERALL + GRADE_HOME_RUNS],
-                          grades[BATTING_DISPLAY_OVERALL + GRADE_WALKS],
-                          grades[BATTING_DISPLAY_OVERALL + GRADE_STRIKEOUTS],
-                          grades[BATTING_DISPLAY_VS_RIGHT + GRADE_AVERAGE],
-                          grades[BATTING_DISPLAY_VS_RIGHT + GRADE_HOME_RUNS],
-                          grades[BATTING_DISPLAY_VS_LEFT + GRADE_AVERAGE],
-                          grades[BATTING_DISPLAY_VS_LEFT + GRADE_HOME_RUNS]};
+    const int values[] = {
+        grades[BATTING_DISPLAY_OVERALL + GRADE_AVERAGE],  grades[BATTING_DISPLAY_OVERALL + GRADE_DOUBLES],
+        grades[BATTING_DISPLAY_OVERALL + GRADE_TRIPLES],  grades[BATTING_DISPLAY_OVERALL + GRADE_HOME_RUNS],
+        grades[BATTING_DISPLAY_OVERALL + GRADE_WALKS],    grades[BATTING_DISPLAY_OVERALL + GRADE_STRIKEOUTS],
+        grades[BATTING_DISPLAY_VS_RIGHT + GRADE_AVERAGE], grades[BATTING_DISPLAY_VS_RIGHT + GRADE_HOME_RUNS],
+        grades[BATTING_DISPLAY_VS_LEFT + GRADE_AVERAGE],  grades[BATTING_DISPLAY_VS_LEFT + GRADE_HOME_RUNS]};
     for (int i = 0; i < 10; ++i)
         DrawRatingValue(ratingColumns[i], 711, values[i]);
     Text(735, 728, 6, TEXT_ALIGN_LEFT, "Speed");
@@ -415,12 +418,14 @@ void CDisplayedGameScreen::DrawFieldPanels(CGameState& game) {
         const int y = PointY(game, position);
         SelectPanelTile(14);
         DrawPanel(x, y, 150, 35, 200);
-        Shadowed(x + 75, y + 4, WHITE, TEXT_ALIGN_CENTER, PositionAbbrev(position) + " " + ShortName(*fielder));
+        Shadowed(x + 75, y + 4, WHITE, TEXT_ALIGN_CENTER,
+                 PositionAbbrev(position) + " " + ShortName(*fielder));
         const std::string range = GradeLetter(fielder->m_defense[position]);
         const std::string pct = FormatDecimal(fielder->m_fieldingPct[position], 3);
         std::string second;
         if (position == 2)
-            second = "ARM: " + GradeLetter(fielder->m_catcherArm) + "  PB: " + IntToString(fielder->m_defense[10]);
+            second =
+                "ARM: " + GradeLetter(fielder->m_catcherArm) + "  PB: " + IntToString(fielder->m_defense[10]);
         else if (position <= 6)
             second = "RANGE: " + range + "  PCT: " + pct;
         else
@@ -452,8 +457,8 @@ void CDisplayedGameScreen::DrawFieldPanels(CGameState& game) {
         Shadowed(x + 75, y + 4, tired ? 2 : WHITE, TEXT_ALIGN_CENTER,
                  HandText(pitcher->m_throws) + "   " + pitcher->FullName());
         Shadowed(x + 75, y + 18, 7, TEXT_ALIGN_CENTER,
-                 "ERA: " + FormatDecimal(pitcher->m_seasonPitching.m_era, 2) +
-                     ", Pitches: " + IntToString(pitcher->m_gamePitches) + "/" + IntToString(pitcher->m_gameStrikes));
+                 "ERA: " + FormatDecimal(pitcher->m_seasonPitching.m_era, 2) + ", Pitches: " +
+                     IntToString(pitcher->m_gamePitches) + "/" + IntToString(pitcher->m_gameStrikes));
     }
 }
 
@@ -466,7 +471,8 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
         if (!game.m_teams[team])
             continue;
         const bool batting = game.m_battingTeam == team;
-        Right(285, top + 21 + 21 * team, batting ? 6 : WHITE, (batting ? "*" : "") + TeamWord(*game.m_teams[team]));
+        Right(285, top + 21 + 21 * team, batting ? 6 : WHITE,
+              (batting ? "*" : "") + TeamWord(*game.m_teams[team]));
     }
     const int inning = std::max(game.m_inning, 1);
     const int first = inning <= 9 ? 1 : inning - 8;

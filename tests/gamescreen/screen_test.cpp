@@ -29,7 +29,8 @@ constexpr int SIMULATE_Y = 70;
 
 class GameScreenTest : public ::testing::Test {
 protected:
-    explicit GameScreenTest(const std::string& graphicsIni = "fullscreen mode,no\n") : m_display(Options(graphicsIni)) {
+    explicit GameScreenTest(const std::string& graphicsIni = "fullscreen mode,no\n")
+        : m_display(Options(graphicsIni)) {
         EXPECT_EQ(m_display.Open(), 0);
         Game().m_quickSim = false;
         Game().m_screen = &m_screen;
@@ -62,8 +63,8 @@ protected:
     void GivePark() {
         Game().m_park = std::make_unique<CPark>();
         for (int p = 0; p < PARK_POINT_COUNT; ++p) {
-            Game().m_park->m_screenPoints[0][p] = static_cast<int16_t>(100 + 30 * p);
-            Game().m_park->m_screenPoints[1][p] = static_cast<int16_t>(150 + 15 * p);
+            Game().m_park->m_screenPoints[0][p] = static_cast<int16_t>(400 + 10 * p);
+            Game().m_park->m_screenPoints[1][p] = static_cast<int16_t>(50 + 50 * p);
         }
     }
 
@@ -199,7 +200,9 @@ TEST_F(GameScreenTest, APlayerClickOpensHisCardAndTheScreenComesBack) {
     HumanDefense();
     GivePark();
     std::vector<std::pair<int, const CTeam*>> shown;
-    g_mainScreenTargets.playerCard = [&shown](CPlayer& player, CTeam* team) { shown.push_back({player.m_id, team}); };
+    g_mainScreenTargets.playerCard = [&shown](CPlayer& player, CTeam* team) {
+        shown.push_back({player.m_id, team});
+    };
     ClickAt(100, 535 + 25 * 2 + 10); // the third lineup spot
     ClickAt(Game().m_park->m_screenPoints[0][6] + 100, Game().m_park->m_screenPoints[1][6] + 20); // shortstop
     headless::Key(VK_ESCAPE);
@@ -215,7 +218,8 @@ TEST_F(GameScreenTest, APlayerClickOpensHisCardAndTheScreenComesBack) {
 
 TEST_F(GameScreenTest, ReplayShowsALineEvery800MsThenThePause) {
     for (int i = 0; i < 20; ++i)
-        Game().m_pbpLines.push_back(std::make_unique<CPlayByPlayLine>(CPlayByPlayLine{"line " + std::to_string(i)}));
+        Game().m_pbpLines.push_back(
+            std::make_unique<CPlayByPlayLine>(CPlayByPlayLine{"line " + std::to_string(i)}));
     headless::Key(VK_SPACE);
     const uint64_t presents = headless::PresentCount();
     const uint32_t start = GetTickCount();
@@ -258,7 +262,9 @@ TEST_F(GameScreenTest, LineScoreShowsTheLastNineInningsAndTheCurrentCell) {
         bool homeCell;
     };
     const CLineCase cases[] = {
-        {10, VISITORS, 0, 2, 0, false}, {12, VISITORS, 2, 4, 6, false}, {3, HOME, 1, 1, 6, false},
+        {10, VISITORS, 0, 2, 0, false},
+        {12, VISITORS, 2, 4, 6, false},
+        {3, HOME, 1, 1, 6, false},
     };
     for (const CLineCase& c : cases) {
         SCOPED_TRACE(c.inning);
@@ -313,7 +319,8 @@ TEST_F(GameScreenTest, FieldPanelsShowTheBatterBoxAndATiredPitcher) {
     const std::string shortName = batter.FirstName().substr(0, 1) + ". " + batter.LastName();
     const int boxX = Game().m_park->m_screenPoints[0][PARK_POINT_RIGHT_BATTER];
     const std::vector<CDrawRecord> names = Texts(shortName);
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const CDrawRecord& r) { return r.left == boxX + 75; }));
+    EXPECT_TRUE(
+        std::any_of(names.begin(), names.end(), [&](const CDrawRecord& r) { return r.left == boxX + 75; }));
     const std::vector<CDrawRecord> mound = Texts("L   " + Game().m_pitcher->FullName());
     ASSERT_FALSE(mound.empty());
     EXPECT_EQ(mound.back().color, 2);
@@ -327,7 +334,8 @@ TEST_F(GameScreenTest, FieldPanelsShowTheBatterBoxAndATiredPitcher) {
     m_screen.DrawGameScreen(Game());
     const int leftX = Game().m_park->m_screenPoints[0][PARK_POINT_LEFT_BATTER];
     const std::vector<CDrawRecord> again = Texts(shortName);
-    EXPECT_TRUE(std::any_of(again.begin(), again.end(), [&](const CDrawRecord& r) { return r.left == leftX + 75; }));
+    EXPECT_TRUE(
+        std::any_of(again.begin(), again.end(), [&](const CDrawRecord& r) { return r.left == leftX + 75; }));
     EXPECT_TRUE(Drawn("Posts."));
 }
 
