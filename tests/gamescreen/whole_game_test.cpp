@@ -3,6 +3,13 @@
 // the out-of-town scoreboard's turns and its box scores.
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,4 +168,58 @@ TEST_F(WholeGameTest, TheScoreboardTurnsToTheNextGameAndShowsItsBoxScore) {
     EXPECT_TRUE(game->m_otherGames[5]->m_quickSim);
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_GE(Count("Elsewhere:"), 2);
+}
+
+namespace {
+
+// Keeps a picture of the first pitching prompt.
+class CPictureTakingGameScreen : public CDisplayedGameScreen {
+public:
+    void DrawGameScreen(CGameState& game) override {
+        CDisplayedGameScreen::DrawGameScreen(game);
+        if (m_menuPicture.empty() && game.m_screenMode == GAME_MODE_PITCHING_STRATEGY && game.m_pitcher != nullptr) {
+            m_menuPicture = std::filesystem::absolute("korvane-game-menus.bmp").string();
+            EXPECT_TRUE(headless::SaveBackBuffer(m_menuPicture));
+        }
+    }
+    std::string m_menuPicture;
+};
+
+} // namespace
+
+TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no X display: run the tests through scripts/test (Xvfb)";
+#if defined(__SANITIZE_ADDRESS__)
+    // The system's GL driver leaks a little; what it allocates here is not ours.
+    __lsan::ScopedDisabler systemLibrariesLeak;
+#endif
+    CDisplayOptions options;
+    options.graphicsIni = "fullscreen mode,no\n";
+    options.realDisplay = true;
+    CHeadlessDisplay display(options);
+    ASSERT_EQ(display.Open(), 0);
+    CEngineLeague league;
+    league.Write();
+    SeedRandom(3);
+    CPlayerStatistics statistics;
+    CAnnouncer announcer;
+    CPictureTakingGameScreen screen;
+    headless::Key(VK_RETURN);
+    headless::Key(VK_RETURN);
+    headless::Key('1');
+    headless::Press(900, 70); // Simulate, at the offensive prompt
+    headless::Release(900, 70);
+    headless::Key(VK_ESCAPE);
+    {
+        CGame game(H, V, false, true, 0);
+        ASSERT_TRUE(game.m_ready);
+        game.Play();
+        EXPECT_TRUE(game.m_gameOver);
+    }
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    const std::string end = std::filesystem::absolute("korvane-game-end.bmp").string();
+    ASSERT_TRUE(headless::SaveBackBuffer(end));
+    ASSERT_FALSE(screen.m_menuPicture.empty());
+    std::printf("The game screen: %s and %s\n", screen.m_menuPicture.c_str(), end.c_str());
 }
