@@ -177,7 +177,8 @@ class CPictureTakingGameScreen : public CDisplayedGameScreen {
 public:
     void DrawGameScreen(CGameState& game) override {
         CDisplayedGameScreen::DrawGameScreen(game);
-        if (m_menuPicture.empty() && game.m_screenMode == GAME_MODE_PITCHING_STRATEGY && game.m_pitcher != nullptr) {
+        if (m_menuPicture.empty() && game.m_screenMode == GAME_MODE_PITCHING_STRATEGY &&
+            game.m_pitcher != nullptr) {
             m_menuPicture = std::filesystem::absolute("korvane-game-menus.bmp").string();
             EXPECT_TRUE(headless::SaveBackBuffer(m_menuPicture));
         }
