@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "league/Park.h"
 #include "league/PlayerRecord.h"
 #include "platform/surface.h"
 
@@ -37,9 +36,6 @@ public:
     std::unique_ptr<CGame> m_otherGames[OTHER_GAME_SLOTS];
     uint32_t m_scoreboardTick = 0;
     int m_scoreboardIndex = 0;
-    // The home park's screen points, where the game screen draws and hit-tests the players;
-    // a park chosen for play alone leaves them as they are.
-    int16_t m_screenPoints[2][PARK_POINT_COUNT] = {};
 
     // ---- Out-of-town games, the displayed set-up and the simulation alerts ----------
 

@@ -34,8 +34,6 @@ void CGame::LoadParkPictures() {
     // that could reach outside the Graphics folder, and a bad size is kept to the screen.
     const int width = std::clamp<int>(m_park->m_screenPoints[0][PARK_POINT_FIELD_SIZE], 1, SCREEN_WIDTH);
     const int height = std::clamp<int>(m_park->m_screenPoints[1][PARK_POINT_FIELD_SIZE], 1, SCREEN_HEIGHT);
-    std::copy(&m_park->m_screenPoints[0][0], &m_park->m_screenPoints[0][0] + 2 * PARK_POINT_COUNT,
-              &m_screenPoints[0][0]);
     m_parkPicture = std::make_unique<CSurface>(width, height);
     const std::string field = m_park->GetFieldPictureFile();
     if (!field.empty())

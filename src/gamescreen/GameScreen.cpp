@@ -39,12 +39,6 @@ std::string Numbered(int number, const std::string& name) { return IntToString(n
 
 CGame* AsGame(CGameState& game) { return dynamic_cast<CGame*>(&game); }
 
-int ParkPoint(CGameState& game, int axis, int p) {
-    if (const CGame* full = AsGame(game))
-        return full->m_screenPoints[axis][p];
-    return game.m_park ? game.m_park->m_screenPoints[axis][p] : 0;
-}
-
 std::vector<CGameMenuItem> GameMenuItems(const CGameState& game, int mode) {
     std::vector<CGameMenuItem> items;
     const bool first = game.m_runnerOnFirst != nullptr;
@@ -354,8 +348,8 @@ CPlayer* CDisplayedGameScreen::PlayerAt(CGameState& game, int x, int y) {
     if (!game.m_park)
         return nullptr;
     const auto inBox = [&](int point) {
-        const int px = ParkPoint(game, 0, point);
-        const int py = ParkPoint(game, 1, point);
+        const int px = game.m_park->m_screenPoints[0][point];
+        const int py = game.m_park->m_screenPoints[1][point];
         return px < x && x < px + 200 && py < y && y < py + 45;
     };
     game.m_currentTeam = game.m_teams[game.m_fieldingTeam].get();

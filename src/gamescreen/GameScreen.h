@@ -32,9 +32,6 @@ int RatingValueColor(int value);
 void DrawRatingValue(int x, int y, int value);
 // The game of the state, when it is one: only a full game has a park picture and other games.
 CGame* AsGame(CGameState& game);
-// Screen point p of the park (x for axis 0, y for axis 1): a game's copy of its home park's
-// points, else the points of the state's park; 0 without a park.
-int ParkPoint(CGameState& game, int axis, int p);
 
 class CDisplayedGameScreen : public CPromptingGameScreen {
 public:

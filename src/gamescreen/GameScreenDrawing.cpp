@@ -64,8 +64,9 @@ std::string Innings(int innings, int thirds) {
 
 std::string HandText(char hand) { return hand == 0 ? std::string() : std::string(1, hand); }
 
-int PointX(CGameState& game, int p) { return ParkPoint(game, 0, p); }
-int PointY(CGameState& game, int p) { return ParkPoint(game, 1, p); }
+// The park's screen point p: (x, y).
+int PointX(const CGameState& game, int p) { return game.m_park ? game.m_park->m_screenPoints[0][p] : 0; }
+int PointY(const CGameState& game, int p) { return game.m_park ? game.m_park->m_screenPoints[1][p] : 0; }
 
 bool IsLeaguePostseason() { return g_league && g_league->m_isPostseason != 0; }
 
