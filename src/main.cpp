@@ -1,4 +1,5 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
+#include "gamescreen/GameScreen.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
 #include "platform/termination.h"
@@ -7,7 +8,6 @@
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
-#include "ui/BoxScoreViewer.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/RosterCardsScreen.h"
@@ -17,7 +17,7 @@ int main() {
     InstallTerminationHandlers();
     CPlayerStatistics statistics;
     CAnnouncer announcer;
-    CBoxScoreTextViewer boxScoreViewer;
+    CDisplayedGameScreen gameScreen;
     g_mainScreenTargets.playerCard = RunPlayerCard;
     // The team's players and their cards, until the team overview takes the Teams menu.
     g_mainScreenTargets.teamOverview = RunRosterCardsScreen;

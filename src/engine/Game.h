@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -41,6 +42,11 @@ public:
     // The finish of the day's other games: played to their end when this game ended
     // ("Completing games..."), else reset unplayed ("Resetting games...").
     void FinishOtherGames();
+
+    // The game log around a box score shown during the game: closed so that the file is
+    // complete, then opened again for appending.
+    void CloseGameLog();
+    void ReopenGameLog();
 
 protected:
     void AdvanceOtherGames() override;
@@ -90,6 +96,8 @@ private:
     bool m_restoreOnFinish = true;
 };
 
+// box\log<n>.txt of the league folder: the game log of game number n.
+std::string GameLogPath(int gameNumber);
 // Every player of the team's list: fatigue of the last five days and game status cleared.
 void ClearFatigueAndStatus(CTeam* team);
 // Moves the batter of the 1-based slot down the batting order while the one after him is

@@ -133,7 +133,7 @@ void CGameState::PlayPass(bool outOfTown) {
     }
 
     RunManagerDecision(3);
-    m_screenMode = 4;
+    m_screenMode = GAME_MODE_PLAY;
     if (!m_quickSim) {
         m_pbpLineCount = 1;
         DrawGameScreen();

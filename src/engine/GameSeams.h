@@ -12,6 +12,13 @@ class CGameState;
 class CPlayer;
 class CTeam;
 
+// The prompt a displayed game is asking (CGameState::m_screenMode); the play mode shows no menu.
+constexpr int GAME_MODE_PITCHING_STRATEGY = 0;
+constexpr int GAME_MODE_DEFENSIVE_ALIGNMENT = 1;
+constexpr int GAME_MODE_OFFENSIVE_STRATEGY = 2;
+constexpr int GAME_MODE_CONTINUE = 3;
+constexpr int GAME_MODE_PLAY = 4;
+
 // The sixteen counters of a batting event, in the order of the call.
 struct CBatterCredit {
     int plateAppearances = 0;

@@ -126,8 +126,22 @@ void CGame::OpenGameLog() {
     const std::string folder = LeaguePath("box");
     if (!FolderExists(folder))
         CreateFolder(folder);
-    m_logFile = OpenFile(LeaguePath("box\\log" + IntToString(m_gameNumber) + ".txt"), "w");
+    m_logFile = OpenFile(GameLogPath(m_gameNumber), "w");
 }
+
+void CGame::CloseGameLog() {
+    if (m_logFile != nullptr)
+        std::fclose(m_logFile);
+    m_logFile = nullptr;
+}
+
+void CGame::ReopenGameLog() {
+    CloseGameLog();
+    // Appending keeps the lines written before the box score was shown.
+    m_logFile = OpenFile(GameLogPath(m_gameNumber), "a");
+}
+
+std::string GameLogPath(int gameNumber) { return LeaguePath("box\\log" + IntToString(gameNumber) + ".txt"); }
 
 void CGame::LoadTeam(int team, int number) {
     auto side = std::make_unique<CTeam>();

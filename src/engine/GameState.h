@@ -406,7 +406,6 @@ public:
     int m_simulateUntilInning = 0;
     int m_pbpLineCount = 0;
     int m_screenMode = 0;
-    int m_focusedButton = 0;
 
     // The current batted ball.
     int m_ballFielder = 0;

@@ -4,11 +4,7 @@
 #include "stats/BoxScore.h"
 #include "ui/TextFileViewer.h"
 
-CBoxScoreTextViewer::CBoxScoreTextViewer() : m_previous(g_gameScreen) { g_gameScreen = this; }
-
-CBoxScoreTextViewer::~CBoxScoreTextViewer() { g_gameScreen = m_previous; }
-
-void CBoxScoreTextViewer::ShowBoxScore(CGameState&, int gameNumber) {
+void ShowBoxScoreFile(int gameNumber) {
     CTextFileViewer viewer(BoxScorePath(gameNumber), "");
     viewer.Run();
 }

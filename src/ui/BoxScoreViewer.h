@@ -1,20 +1,5 @@
-// The box score viewer of a displayed game until the game screen brings its own: a game
-// screen that shows box\box<n>.txt in the text-file viewer, with the shared pause and prompts. It
-// installs itself as the game screen for its lifetime and puts the previous one back.
+// The box score viewer of a displayed game: box\box<n>.txt in the text-file viewer.
 #pragma once
 
-#include "ui/PromptingGameScreen.h"
-
-class CBoxScoreTextViewer : public CPromptingGameScreen {
-public:
-    CBoxScoreTextViewer();
-    ~CBoxScoreTextViewer() override;
-    CBoxScoreTextViewer(const CBoxScoreTextViewer&) = delete;
-    CBoxScoreTextViewer& operator=(const CBoxScoreTextViewer&) = delete;
-
-    // Runs the viewer on the file until the user closes it.
-    void ShowBoxScore(CGameState& game, int gameNumber) override;
-
-private:
-    CGameScreen* m_previous;
-};
+// Runs the viewer on the file of the game number until the user closes it.
+void ShowBoxScoreFile(int gameNumber);

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/RecordBook.h"
@@ -35,21 +34,11 @@ void PickAndPlay() {
         ShowMessage("A team cannot play itself!", "");
         return;
     }
-    std::string visitorsLine;
-    std::string homeLine;
-    {
-        CGame game(home, away, true, true, 0);
-        // A game that cannot be played has said why.
-        if (!game.m_ready)
-            return;
+    // Displayed: the user may manage either side, and the game ends in its box score.
+    CGame game(home, away, false, true, 0);
+    // A game that cannot be played has said why.
+    if (game.m_ready)
         game.Play();
-        if (game.m_gameOver) {
-            visitorsLine = game.m_teams[VISITORS]->GetName() + " " + IntToString(game.m_runs[VISITORS]);
-            homeLine = game.m_teams[HOME]->GetName() + " " + IntToString(game.m_runs[HOME]);
-        }
-    }
-    if (!visitorsLine.empty())
-        ShowMessage(visitorsLine, homeLine);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// File "Exhibition Game": two teams picked from the team lists play a quick-simulated game
-// that counts for nothing, and the final score is shown.
+// File "Exhibition Game": two teams picked from the team lists play a displayed game that
+// counts for nothing; it ends in its box score.
 #pragma once
 
 // Picks the away and the home team; a game is played only when both picks are teams of the

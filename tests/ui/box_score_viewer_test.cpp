@@ -1,11 +1,10 @@
-// The box score viewer the program installs shows the file of the game number it is given.
+// The box score viewer shows the file of the game number it is given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/GameState.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -16,13 +15,9 @@ TEST(BoxScoreViewer, ShowsTheNumberedFileUntilClosed) {
     ASSERT_EQ(display.Open(), 0);
     display.Folder().WriteFile("test.lg/BOX/box77.txt", "1   Game No.: 77.\n");
     display.Folder().WriteFile("test.lg/BOX/box0.txt", "1   Game No.: 0.\n");
-    CBoxScoreTextViewer viewer;
-    EXPECT_EQ(g_gameScreen, &viewer);
-    CGameState game;
-
     headless::ClearDrawLog();
     headless::Key(VK_ESCAPE);
-    game.m_screen->ShowBoxScore(game, 77);
+    ShowBoxScoreFile(77);
     const std::vector<std::string> texts = headless::TextsDrawn();
     const auto shown = [&texts](const std::string& text) {
         return std::any_of(texts.begin(), texts.end(), [&text](const std::string& drawn) {
