@@ -1,4 +1,5 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
+#include "history/HistoryScreens.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
 #include "platform/termination.h"
@@ -21,6 +22,7 @@ int main() {
     // The team's players and their cards, until the team overview takes the Teams menu.
     g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
+    InstallHistoryScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     CDisplayStartupServices services;
     const int result = RunProgram(services);

@@ -75,9 +75,9 @@ struct CGameDayState {
     double m_selectionScore = 0;
     // The 2000th, 3000th ... career hit of this game, for the milestone story.
     int32_t m_milestoneInning = 0;
-    int32_t m_milestoneOuts = 0;      // 0..2
-    int32_t m_milestoneHitKind = 0;   // 1 single .. 4 home run
-    int32_t m_milestonePitcherId = 0; // the opposing pitcher
+    int32_t m_milestoneOuts = 0;       // 0..2
+    int32_t m_milestoneHitKind = 0;    // 1 single .. 4 home run
+    int32_t m_milestonePitcherId = 0;  // the opposing pitcher
     int32_t m_milestoneRunsOnPlay = 0; // the batter included on a home run: 1 solo .. 4 grand slam
     CHitDetail m_gameHomeRuns[5] = {};
     CHitDetail m_gameDoubles[5] = {};
@@ -146,7 +146,7 @@ public:
     CBattingLine m_recentBatting{}; // work line: a matchup, the last games, a split
     CPitchingLine m_gamePitching{};
     CPitchingLine m_recentPitching{};
-    double m_sortScore = 0; // a score the caller computes before sorting
+    double m_sortScore = 0;  // a score the caller computes before sorting
     int m_previousLevel = 0; // roster level when a level assignment began
 };
 
@@ -214,3 +214,10 @@ bool SaveRetired(int slot, const CPlayer& player);
 // Reads the record of a retired slot into the player when retired.dat exists; true when the
 // whole record was there (the rest of a short record reads as zeros).
 bool LoadRetired(int slot, CPlayer& player);
+// Fills the list with the retired players: slots 1..n, n the stored count kept to the whole
+// slots the file holds; each player's id is his slot. Empty without retired.dat.
+void LoadRetiredPlayers(CPlayerList& list);
+// Writes the list back into slots 1..n of retired.dat in one rewrite, as SaveAllPlayers does
+// for players.dat ("Saving retired players..."); the count and the bytes past the last slot
+// stay. An empty list writes nothing. On failure the message, false, and the old file whole.
+bool SaveRetiredPlayers(const CPlayerList& list = g_retiredPlayers);
