@@ -1,5 +1,6 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "gamescreen/GameScreen.h"
+#include "history/HistoryScreens.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
 #include "platform/termination.h"
@@ -22,6 +23,7 @@ int main() {
     // The team's players and their cards, until the team overview takes the Teams menu.
     g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
+    InstallHistoryScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     CDisplayStartupServices services;

@@ -222,3 +222,11 @@ bool LoadRetired(int slot, CPlayer& player);
 // the others move up one. His career totals stay as they were.
 int FindFreeSeasonRow(const CPlayerRecord& player, bool pitching);
 int FindFreeSeasonRow(CPlayerRecord& player, bool pitching, bool makeRoom);
+
+// Fills the list with the retired players: slots 1..n, n the stored count kept to the whole
+// slots the file holds; each player's id is his slot. Empty without retired.dat.
+void LoadRetiredPlayers(CPlayerList& list);
+// Writes the list back into slots 1..n of retired.dat in one rewrite, as SaveAllPlayers does
+// for players.dat ("Saving retired players..."); the count and the bytes past the last slot
+// stay. An empty list writes nothing. On failure the message, false, and the old file whole.
+bool SaveRetiredPlayers(const CPlayerList& list = g_retiredPlayers);

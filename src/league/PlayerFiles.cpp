@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "league/LeagueUi.h"
@@ -145,9 +147,10 @@ void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
     g_leagueUi->ShowProgressWait("LOADING LEAGUE", 100);
 }
 
-bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
-    const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
-    g_leagueUi->ShowProgressWait("SAVING LEAGUE", 0);
+namespace {
+// Writes element i of the list into slot i + 1 of a player file in one rewrite.
+bool SaveSlots(const CPlayerList& list, const std::string& path, const char* waitText) {
+    g_leagueUi->ShowProgressWait(waitText, 0);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
     std::vector<unsigned char> buffer(CHUNK_RECORDS * RECORD_SIZE, 0);
 
@@ -165,7 +168,7 @@ bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
     while (ok && i <= count) {
         const int inChunk = std::min(CHUNK_RECORDS, count - i + 1);
         for (int k = 0; k < inChunk; ++k, ++i) {
-            ShowProgress("SAVING LEAGUE", i, count);
+            ShowProgress(waitText, i, count);
             unsigned char* slot = buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE;
             CPlayer* player = list[static_cast<std::size_t>(i - 1)].get();
             if (player == nullptr) {
@@ -193,8 +196,13 @@ bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
         ShowSaveFailure(path);
         return false;
     }
-    g_leagueUi->ShowProgressWait("SAVING LEAGUE", 100);
+    g_leagueUi->ShowProgressWait(waitText, 100);
     return true;
+}
+} // namespace
+
+bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
+    return SaveSlots(list, LeagueFileIn(leagueFolder, PLAYERS_FILE), "SAVING LEAGUE");
 }
 
 int PeekFreePlayerId(bool& isNewSlot) {
@@ -260,4 +268,34 @@ bool LoadRetired(int slot, CPlayer& player) {
                                   &record, RECORD_SIZE);
     player.Record() = record;
     return whole;
+}
+
+void LoadRetiredPlayers(CPlayerList& list) {
+    list.clear();
+    const std::string path = LeaguePath(RETIRED_FILE);
+    // A count past the file (or a hostile one) reads as the whole slots the file holds.
+    const int count = ReadRecordCount(path, static_cast<int>(RECORD_SIZE), MAX_PLAYER_SLOTS);
+    if (count == 0)
+        return;
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr)
+        return;
+    if (std::fseek(file, static_cast<long>(RECORD_SIZE), SEEK_SET) == 0) {
+        list.reserve(static_cast<std::size_t>(count));
+        for (int slot = 1; slot <= count; ++slot) {
+            auto player = std::make_unique<CPlayer>();
+            if (std::fread(&player->Record(), 1, RECORD_SIZE, file) != RECORD_SIZE)
+                break;
+            player->m_id = static_cast<int16_t>(slot);
+            list.push_back(std::move(player));
+        }
+    }
+    std::fclose(file);
+}
+
+bool SaveRetiredPlayers(const CPlayerList& list) {
+    // Nothing was read, so nothing is written: no file appears where there was none.
+    if (list.empty())
+        return true;
+    return SaveSlots(list, LeaguePath(RETIRED_FILE), "Saving retired players...");
 }

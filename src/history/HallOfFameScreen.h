@@ -1,0 +1,62 @@
+// CHallOfFameScreen: the league's inducted retired players, nine plaques to a page, with
+// their cards, their removal from the hall of fame and the list of every retired player.
+// While it exists it holds all of retired.dat in g_retiredPlayers; its destruction writes
+// every player back and frees them.
+#pragma once
+
+#include <vector>
+
+#include "ui/ScreenButtons.h"
+
+class CPlayer;
+
+// Codes of the screen's buttons besides the shared ones.
+enum : int {
+    CMD_HOF_NEXT_PAGE = 1,
+    CMD_HOF_PREVIOUS_PAGE = 2,
+    CMD_HOF_RETIRED_LIST = 3,
+    CMD_HOF_VIEW_FIRST = 10000, // + the inductee's index
+    CMD_HOF_VIEW_LAST = 99999,
+    CMD_HOF_DELETE_FIRST = 200000, // + the inductee's index
+    CMD_HOF_DELETE_LAST = 9999997,
+};
+
+constexpr int HOF_PLAQUES_PER_PAGE = 9;
+
+class CHallOfFameScreen {
+public:
+    // Reads the retired players ("READING PLAYERS") and draws the first page.
+    CHallOfFameScreen();
+    // Writes every retired player back ("Saving retired players...") and frees them.
+    ~CHallOfFameScreen();
+    CHallOfFameScreen(const CHallOfFameScreen&) = delete;
+    CHallOfFameScreen& operator=(const CHallOfFameScreen&) = delete;
+
+    void Draw();
+    // Returns on a main-menu code (2000..2999), CMD_QUIT or CMD_CLOSE, left in g_command.
+    void Run();
+    // One left click: the main menu bar, then the buttons.
+    void HitTestButtons();
+    void FocusNextButton();
+    void FocusPreviousButton();
+    void PressFocusedButton();
+
+    CScreenButtons m_buttons;
+    int m_page = 0;
+    std::vector<CPlayer*> m_inductees;
+
+private:
+    void DrawPlaque(const CPlayer& player, int index, int x, int y);
+    void RebuildInductees();
+    // Acts on g_command; true when the loop ends.
+    bool HandleCommand();
+    void RunRetiredList();
+    void ViewInductee(int index);
+    void DeleteInductee(int index);
+};
+
+// The codes that end the history screens' loops: a main-menu entry, a quit, a close.
+bool IsHistoryLeavingCode(int command);
+
+// Creates the screen, runs it and deletes it (the League menu's hall of fame entry).
+void RunHallOfFameScreen();

@@ -1,0 +1,7 @@
+// Wires the league history screens into the main screen's menu targets.
+#pragma once
+
+struct CMainScreenTargets;
+
+// Called once at start-up: the League menu's hall of fame entry.
+void InstallHistoryScreens(CMainScreenTargets& targets);
