@@ -358,11 +358,6 @@ public:
     // One line of news/lhistory.txt, no header.
     void AppendLeagueHistory(const std::string& text);
 
-    // The season simulation's postseason bookkeeping: a series win for team 1..40 in its
-    // series of the current round, and league.dat written. Until the season simulation
-    // lands, league/PostseasonWinStandIn.cpp books the win and leaves the schedule alone.
-    void RecordPostseasonWin(int team);
-
     // Standings and the end of the regular season (season/SeasonStandings.cpp).
     // Every division's games behind, places and magic numbers from the won-lost counters,
     // each team saved once (season/Standings.h computes them).
@@ -391,11 +386,25 @@ public:
     // upgrades and releases.
     void RunComputerTransactions();
 
-    // Season end and playoffs (season/Playoffs.cpp). True when a tie-breaker game was added.
+    // ---- Season end and playoffs (season/Playoffs.cpp) -----------------------------------
+    // Adds a one-game tie-breaker to the current day for every tie for a division lead or a
+    // wild card; true when at least one was added (the next day change looks again).
     bool ResolveEndOfSeasonTies();
+    // Ends the regular season: with one league the awards and the season's end; with two,
+    // round 1 between the division winners (and the wild cards with three divisions).
     void StartPlayoffs();
+    // Pairs the teams of g_playoffTeams and writes every series of the current round.
+    void SchedulePlayoffRound();
+    // True when every series of the current round is decided or empty.
     bool IsPlayoffRoundFinished() const;
+    // The next round between the winners, or the season's end after the final.
     void StartNextPlayoffRound();
+    // A postseason win of team 1..team count in its series of the current round; a decided
+    // series' remaining games leave the schedule; league.dat is written. Called for every
+    // postseason game, whoever finishes it.
+    void RecordPostseasonWin(int team);
+    // Best of 5 or 7 for the round; any other stored value plays as 7.
+    int GetSeriesLength(int round) const;
     // The all-star game of m_allStarDay (season/AllStarGame.cpp).
     void PrepareAllStarGame();
     // Honours and awards (season/Honours.cpp).

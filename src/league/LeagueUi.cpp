@@ -11,6 +11,8 @@ bool CLeagueUi::AskYesNo(const std::string&, const std::string&) { return false;
 
 int CLeagueUi::ChooseNewPlayerPosition() { return 0; }
 
+void CLeagueUi::FinishChallengeSeason() {}
+
 std::string CLeagueUi::PromptForPassword(const std::string&, const std::string&) { return {}; }
 
 std::string CLeagueUi::PromptForText(const std::string&, const std::string&) { return {}; }

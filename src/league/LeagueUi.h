@@ -23,6 +23,9 @@ public:
     virtual std::string PromptForPassword(const std::string& line1, const std::string& line2);
     // The one-line text prompt with two lines above it: the typed text, empty on Escape.
     virtual std::string PromptForText(const std::string& line1, const std::string& line2);
+    // The challenge-mode end of a season with a postseason (score and score screen), once
+    // after the final series.
+    virtual void FinishChallengeSeason();
 };
 
 // Never null. Points at a default that shows nothing and answers No / 0 / empty text until the program

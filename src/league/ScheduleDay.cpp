@@ -12,7 +12,7 @@
 namespace {
 const char* const SCHEDULE_FILE = "schedule.dat";
 
-bool IsDayNumber(int day) { return day >= 1 && day <= SCHEDULE_DAYS; }
+bool IsDayNumber(int day) { return day >= 1 && day <= SCHEDULE_LAST_DAY; }
 
 int CheckedTeam(uint8_t team) { return team <= LEAGUE_TEAM_MAX ? team : 0; }
 } // namespace

@@ -1,5 +1,6 @@
 // CScheduleDay: one day of the league's schedule, the 504-byte record of schedule.dat at
-// 504 x day number (days 1..365; record 0 unused), with its 20 CScheduledGame slots.
+// 504 x day number (days 1..420; record 0 unused), with its 20 CScheduledGame slots. The regular
+// season lies within days 1..365; the postseason may run past December 31.
 #pragma once
 
 #include <bit>
@@ -12,6 +13,16 @@ constexpr int SCHEDULED_GAME_SIZE = 24;
 constexpr int SCHEDULE_GAMES_PER_DAY = 20;
 constexpr int SCHEDULE_DAYS = 365;
 constexpr int ALL_STAR_GAME_ID = 5000;
+// The last day a game can be scheduled on: a final that starts late in the year ends here.
+constexpr int SCHEDULE_LAST_DAY = 420;
+
+// The id a new game takes from the league's game counter: ids start at 1 and no ordinary game
+// takes the all-star game's id. The caller stores the id + 1 as the new counter.
+constexpr int NextGameId(int counter) {
+    if (counter < 1)
+        return 1;
+    return counter == ALL_STAR_GAME_ID ? ALL_STAR_GAME_ID + 1 : counter;
+}
 
 // One game slot of a day; game id 0 = free slot.
 struct CScheduledGame {
@@ -48,11 +59,12 @@ public:
     // All 504 bytes zero: no games.
     CScheduleDay();
 
-    // Reads day 1..365 when schedule.dat exists; a missing file, another number or a
+    // Reads day 1..SCHEDULE_LAST_DAY when schedule.dat exists; a missing file, another number or a
     // short record leaves the day (or the part not read) as it was.
     void Load(int day);
     // Writes the record in place at 504 x day (the file is created when missing). False
-    // after "Could not save file :" when the write failed or the day is outside 1..365.
+    // after "Could not save file :" when the write failed or the day is outside
+    // 1..SCHEDULE_LAST_DAY.
     bool Save(int day) const;
 
     // Slot 0..19, or null outside.

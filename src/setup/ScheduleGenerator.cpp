@@ -130,10 +130,8 @@ void CScheduleGenerator::AddGameToDay(int home, int visitor, CScheduleDay& day) 
     for (CScheduledGame& game : day.m_games) {
         if (!game.IsFree())
             continue;
-        // 5000 marks the all-star game; a regular game never takes it.
-        if (m_nextGameId == ALL_STAR_GAME_ID)
-            ++m_nextGameId;
-        game.m_gameId = m_nextGameId++;
+        game.m_gameId = NextGameId(m_nextGameId);
+        m_nextGameId = game.m_gameId + 1;
         game.m_homeTeam = static_cast<uint8_t>(home);
         game.m_visitingTeam = static_cast<uint8_t>(visitor);
         return;

@@ -1,6 +1,7 @@
 // League code's messages, questions and wait panels on the screen.
 #include "ui/PanelLeagueUi.h"
 
+#include "ui/ChallengeScore.h"
 #include "ui/ChoicePopups.h"
 #include "ui/MessagePanel.h"
 
@@ -13,6 +14,8 @@ void CPanelLeagueUi::ShowPleaseWait(const std::string& message) { ::ShowPleaseWa
 void CPanelLeagueUi::ShowMessage(const std::string& line1, const std::string& line2) {
     ::ShowMessage(line1, line2);
 }
+
+void CPanelLeagueUi::FinishChallengeSeason() { ::FinishChallengeSeason(); }
 
 bool CPanelLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
     return ::AskYesNo(line1, line2);

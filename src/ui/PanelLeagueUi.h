@@ -13,6 +13,7 @@ public:
     int ChooseNewPlayerPosition() override;
     std::string PromptForPassword(const std::string& line1, const std::string& line2) override;
     std::string PromptForText(const std::string& line1, const std::string& line2) override;
+    void FinishChallengeSeason() override;
 };
 
 // Points g_leagueUi at the panels (the start-up calls it once the display is up) and returns

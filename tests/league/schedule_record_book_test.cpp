@@ -40,7 +40,7 @@ TEST(Schedule, BadDayNumbersAndMissingFilesLeaveTheDay) {
     EXPECT_EQ(day.m_games[0].m_gameId, 17);
 
     folder.WriteFile("test.lg/schedule.dat", RandomBytes(3 * 504 + 10, 22));
-    for (int number : {0, -1, 366}) {
+    for (int number : {0, -1, SCHEDULE_LAST_DAY + 1}) {
         day.Load(number);
         EXPECT_EQ(day.m_games[0].m_gameId, 17);
         EXPECT_FALSE(day.Save(number));

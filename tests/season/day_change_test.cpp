@@ -249,13 +249,14 @@ TEST_F(DayChange, TheSeasonEndsOnceWhenNoGameIsLeft) {
     first.m_gamesPlayed = 1;
     ASSERT_TRUE(first.Save(1));
     SetDate(*m_league, {118, 4, 28, 2005, 2}); // the last day of games
+    m_league->m_leagueCount = 1;               // no playoffs
     m_league->m_rosterLimit = 40;
     const std::vector<CFileWriteEvent> journal = AdvanceWithJournal();
     EXPECT_EQ(m_league->m_rosterLimit, 25);
     EXPECT_EQ(m_league->m_isSeasonOver, 1);
     EXPECT_EQ(m_league->m_isPostseason, 0); // a season without playoffs
-    // The daily upkeep, the computer upkeep and the standings.
-    EXPECT_EQ(CountTeamWrites(journal, 1), 3);
+    // The daily upkeep, the computer upkeep, the standings and the tie-breaker standings.
+    EXPECT_EQ(CountTeamWrites(journal, 1), 4);
 
     // Later days leave the ended season alone.
     m_league->m_rosterLimit = 30;
