@@ -185,11 +185,13 @@ TEST_F(DayChange, SeptemberFirstInTheRegularSeasonOnly) {
         int rosterLimit, team1Writes;
     };
     // Team 1 is written by the daily upkeep and the standings, and on September 1 of the
-    // regular season by the extensions (financial system on) and the computer upkeep.
+    // regular season by the extensions (financial system on) and the computer upkeep. In the
+    // postseason this fixture has no series, so the round counts as played and the season ends:
+    // the awards save the winner's team (team 1) once more.
     const std::vector<CCase> cases = {
         {"regular season", false, true, 40, 4},
         {"financial system off", false, false, 40, 3},
-        {"postseason", true, true, 25, 2},
+        {"postseason", true, true, 25, 3},
     };
     for (const CCase& c : cases) {
         SetDate(*m_league, {100, 8, 31, 2005, 2}); // games still to come
@@ -211,8 +213,9 @@ TEST_F(DayChange, MondaysMoveTheWeeklyLinesAndRunTheWeeklyWorkByPhase) {
         int team1Writes;
     };
     // In the postseason: no computer upkeep or transactions. Team 1 is written by the daily
-    // upkeep, its staff moves (none in a replay league) and the standings.
-    const std::vector<CCase> cases = {{"career league", false, 3}, {"replay league", true, 2}};
+    // upkeep, its staff moves (none in a replay league) and the standings; in the career league
+    // also by the season's awards, as this fixture's postseason has no series and ends at once.
+    const std::vector<CCase> cases = {{"career league", false, 4}, {"replay league", true, 2}};
     std::vector<int> playerWrites;
     for (const CCase& c : cases) {
         SetDate(*m_league, {100, 10, 10, 2005, 7});
