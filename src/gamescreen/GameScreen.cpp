@@ -13,6 +13,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/clock.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/BoxScoreViewer.h"
 #include "ui/MessagePanel.h"
@@ -197,6 +198,13 @@ void CDisplayedGameScreen::TurnScoreboard(CGameState& game) {
 }
 
 bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
+    // A termination signal quits the game without asking, so the program can save and end.
+    if (IsTerminationRequested()) {
+        game.m_quit = true;
+        game.m_gameOver = false;
+        result = CMD_GAME_QUIT;
+        return true;
+    }
     g_command = CMD_NONE;
     LoopIdleHook();
     TurnScoreboard(game);

@@ -14,6 +14,7 @@
 #include "league/Park.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "support/DisplayFixture.h"
@@ -366,4 +367,14 @@ TEST_F(FullScreenGameScreenTest, ARegainedDisplayRedrawsAndThePromptGoesOn) {
     m_screen.AskPitchingStrategy(Game());
     EXPECT_EQ(Game().m_pitchingStrategy, STRAT_PITCH);
     EXPECT_EQ(Texts("PITCHING STRATEGY").size(), 2u);
+}
+
+TEST_F(GameScreenTest, ATerminationSignalQuitsTheGameWithoutAsking) {
+    HumanDefense();
+    Game().m_gameOver = true;
+    RequestTermination();
+    m_screen.AskPitchingStrategy(Game()); // no input scripted: nothing may be asked
+    ClearTerminationRequest();
+    EXPECT_TRUE(Game().m_quit);
+    EXPECT_FALSE(Game().m_gameOver);
 }
