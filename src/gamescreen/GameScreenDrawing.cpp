@@ -59,7 +59,7 @@ void Shadowed(int x, int y, int color, int align, const std::string& text) {
 void Right(int x, int y, int color, const std::string& text) { Text(x, y, color, TEXT_ALIGN_RIGHT, text); }
 
 std::string Innings(int innings, int thirds) {
-    return IntToString(innings) + (thirds > 0 ? "." + IntToString(thirds) : std::string());
+    return IntToString(innings) + (thirds > 0 ? std::string(".") + IntToString(thirds) : std::string());
 }
 
 std::string HandText(char hand) { return hand == 0 ? std::string() : std::string(1, hand); }
@@ -472,7 +472,7 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
             continue;
         const bool batting = game.m_battingTeam == team;
         Right(285, top + 21 + 21 * team, batting ? 6 : WHITE,
-              (batting ? "*" : "") + TeamWord(*game.m_teams[team]));
+              std::string(batting ? "*" : "") + TeamWord(*game.m_teams[team]));
     }
     const int inning = std::max(game.m_inning, 1);
     const int first = inning <= 9 ? 1 : inning - 8;

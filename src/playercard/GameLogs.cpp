@@ -17,7 +17,11 @@ namespace {
 constexpr const char* FOOTER = "\n  * = Player of the Game\n\n";
 constexpr int MAX_TEAM_NUMBER = 40;
 
-std::string TwoDigits(int value) { return value < 10 ? "0" + IntToString(value) : IntToString(value); }
+std::string TwoDigits(int value) {
+    std::string text(value < 10 ? 1 : 0, '0');
+    text += IntToString(value);
+    return text;
+}
 
 // The entries carry no year: they belong to the league's current season.
 std::string GameDate(int month, int day) {
@@ -66,7 +70,7 @@ std::string Decision(int decision) {
 std::string InningsPitched(const CPitchingLogEntry& entry) {
     std::string text = IntToString(entry.m_innings);
     if (entry.m_thirds > 0)
-        text += "." + IntToString(entry.m_thirds);
+        text += std::string(".") + IntToString(entry.m_thirds);
     while (text.size() < 3)
         text.insert(text.begin(), ' ');
     return text;
@@ -106,12 +110,15 @@ std::string CPlayerViewer::PitchingGameLogText(const CPlayer& player) {
     text += "6  DATE       OPP Start  IP HA  R ER BB  K  Dec. PoG\n";
     COpponentNames opponents;
     for (const CPitchingLogEntry& e : player.PitchingLog()) {
-        text += "3  " + GameDate(e.m_month, e.m_day) + " " + opponents.Name(e.m_opponent) + "  ";
+        text += std::string("3  ") + GameDate(e.m_month, e.m_day) + " " + opponents.Name(e.m_opponent) + "  ";
         text += e.m_started != 0 ? "YES  " : " NO  ";
         text += InningsPitched(e);
-        for (int count : {e.m_hits, e.m_runs, e.m_earnedRuns, e.m_walks, e.m_strikeouts})
-            text += " " + Column2(count);
-        text += "  " + Decision(e.m_decision);
+        for (int count : {e.m_hits, e.m_runs, e.m_earnedRuns, e.m_walks, e.m_strikeouts}) {
+            text += ' ';
+            text += Column2(count);
+        }
+        text += "  ";
+        text += Decision(e.m_decision);
         if (e.m_playerOfTheGame != 0)
             text += "*";
         text += "\n";

@@ -33,7 +33,7 @@ double EraForScore(double era) { return era == 0.0 ? 0.1 : era; }
 template <class Line> std::string InningsText(const Line& line) {
     std::string text = IntToString(line.m_innings);
     if (line.m_thirds != 0)
-        text += "." + IntToString(line.m_thirds);
+        text += std::string(".") + IntToString(line.m_thirds);
     return text;
 }
 

@@ -126,8 +126,11 @@ void ExtendPlayer(CTeam& team, CPlayer& player, CContractTerms terms) {
         return;
     }
     player.m_extension = terms;
-    const std::string terms2 =
-        "$" + FormatThousands(terms.m_salary) + " per year, for " + IntToString(terms.m_years) + " years.";
+    std::string terms2(1, '$');
+    terms2 += FormatThousands(terms.m_salary);
+    terms2 += " per year, for ";
+    terms2 += IntToString(terms.m_years);
+    terms2 += " years.";
     WriteTransactionItem(
         team,
         {"1    " + SanitizeName(team.GetName()) + " : " + name + " has been signed to a contract extention,",
