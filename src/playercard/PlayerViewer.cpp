@@ -10,6 +10,7 @@
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/window.h"
+#include "playercard/ScoutingReport.h"
 #include "setup/CommissionerCheck.h"
 #include "teamops/scouting.h"
 #include "ui/MessagePanel.h"
@@ -47,6 +48,7 @@ CPlayerViewer::~CPlayerViewer() = default;
 void CPlayerViewer::Run() {
     m_scoutingBox = std::make_unique<CTextBox>(10, 360, 605, 638);
     m_gameLogBox = std::make_unique<CTextBox>(28, 150, 130, 720);
+    ShowScoutingReport();
 
     // A message left over from the click that opened the card is dropped unseen; a window
     // close is still carried out, so the program does not lose its quit.
@@ -142,6 +144,8 @@ bool CPlayerViewer::EditFromCard(int field) {
     // A window close during a prompt ends the card like one in its own loop.
     if (g_command == CMD_QUIT)
         return true;
+    // A changed rating can change the report's sentences.
+    ShowScoutingReport();
     g_command = CMD_NONE;
     Draw();
     return false;
@@ -219,6 +223,11 @@ void CPlayerViewer::HandleLeftClick() {
     if (m_subTab == CARD_SUB_TAB_GAME_LOG && m_gameLogBox)
         m_gameLogBox->HandleMouse();
     m_buttons.HandleClick();
+}
+
+void CPlayerViewer::ShowScoutingReport() {
+    if (m_scoutingBox)
+        m_scoutingBox->LoadFile(WriteScoutingReport(*m_player) ? ScoutingReportPath() : std::string());
 }
 
 void CPlayerViewer::DrawGameLogBox() {

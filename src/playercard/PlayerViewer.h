@@ -88,6 +88,9 @@ public:
     static std::string GameLogPath();
     // The Game by Game sub-tab chosen: writes the tab's log and loads it into m_gameLogBox.
     void ShowGameLog();
+    // Writes the player's scouting report and loads it into m_scoutingBox; when it could not
+    // be written the box stays empty rather than show another player's report.
+    void ShowScoutingReport();
 
     // The commissioner's editor: edits one field of the player (by a prompt or a step) and
     // recomputes his grades and overall values. Uses no card state; a field without an entry
