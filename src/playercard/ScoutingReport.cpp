@@ -52,7 +52,7 @@ bool IsPastRetirementPoint(const CPlayer& player, int value, int retirementPoint
 }
 
 std::string RetirementSentence(const CPlayer& player) {
-    // A birth month after the birth year (a year 0 of an unknown birth) chooses none.
+    // A negative difference (a birth year 0, unknown) chooses none.
     const int number = (player.m_birthYear - player.m_birthMonth) % 5;
     if (number < 0)
         return {};

@@ -3,6 +3,7 @@
 // the card's scouting box. Nothing in it is random: one record always gives one text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
