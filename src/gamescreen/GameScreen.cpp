@@ -7,7 +7,9 @@
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "engine/GameCodes.h"
+#include "gamescreen/BoxScoreViewer.h"
 #include "gamescreen/GameScreenCodes.h"
+#include "gamescreen/SimulateUntilDialog.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
@@ -15,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/termination.h"
 #include "platform/window.h"
-#include "ui/BoxScoreViewer.h"
 #include "ui/MessagePanel.h"
 #include "ui/ShowPlayerCard.h"
 #include "ui/commands.h"
@@ -173,7 +174,10 @@ void CDisplayedGameScreen::RunLineupChange(CGameState&, CTeam&, int) {}
 
 int CDisplayedGameScreen::RunPregame(CGameState&) { return 0; }
 
-void CDisplayedGameScreen::ShowBoxScore(CGameState&, int gameNumber) { ShowBoxScoreFile(gameNumber); }
+void CDisplayedGameScreen::ShowBoxScore(CGameState&, int gameNumber) {
+    CBoxScoreViewer viewer(gameNumber, 1, "");
+    viewer.Run();
+}
 
 int CDisplayedGameScreen::RunInput(CGameState& game) {
     for (;;) {
@@ -197,14 +201,19 @@ void CDisplayedGameScreen::TurnScoreboard(CGameState& game) {
     full->m_scoreboardTick = GetTickCount();
 }
 
-bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
+bool CDisplayedGameScreen::QuitOnTermination(CGameState& game, int& result) {
     // A termination signal quits the game without asking, so the program can save and end.
-    if (IsTerminationRequested()) {
-        game.m_quit = true;
-        game.m_gameOver = false;
-        result = CMD_GAME_QUIT;
+    if (!IsTerminationRequested())
+        return false;
+    game.m_quit = true;
+    game.m_gameOver = false;
+    result = CMD_GAME_QUIT;
+    return true;
+}
+
+bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
+    if (QuitOnTermination(game, result))
         return true;
-    }
     g_command = CMD_NONE;
     LoopIdleHook();
     TurnScoreboard(game);
@@ -269,9 +278,11 @@ bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
         DrawGameScreen(game);
         return false;
     case CMD_GAME_SIMULATE:
-        // Until the SIMULATE UNTIL dialog exists, Simulate always plays to the end; the
-        // engine saves the control flags and hands both sides to the computer.
-        game.m_simulateUntilInning = 0;
+        // From the 9th on there is no later inning to stop at. The engine saves the control
+        // flags as it hands both sides to the computer and restores them at the chosen inning.
+        game.m_simulateUntilInning = game.m_inning < 9 ? AskSimulateUntilInning(game.m_inning) : 0;
+        if (QuitOnTermination(game, result))
+            return true;
         game.m_simulateUntil = true;
         result = STRAT_PITCH;
         return true;

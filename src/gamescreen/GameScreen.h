@@ -74,6 +74,8 @@ private:
     void DrawFieldPanels(CGameState& game);
     // Steps 2-5 of one pass of the loop; true when the loop returns *result.
     bool Dispatch(CGameState& game, int& result);
+    // A stopped program quits the game: true with *result CMD_GAME_QUIT.
+    bool QuitOnTermination(CGameState& game, int& result);
     bool Quit(CGameState& game);
     void ShowGameBoxScore(CGameState& game);
     void ShowOtherGameBoxScore(CGameState& game);

@@ -1,5 +1,9 @@
-// The box score viewer of a displayed game: box\box<n>.txt in the text-file viewer.
+// The entry that shows a game's box score or game log in the game screen's viewer
+// (CBoxScoreViewer, gamescreen/BoxScoreViewer.h, which defines it), for screens that need
+// only the one call.
 #pragma once
 
-// Runs the viewer on the file of the game number until the user closes it.
-void ShowBoxScoreFile(int gameNumber);
+#include <string>
+
+// Runs the viewer on box\box<n>.txt (showBoxScore 1) or box\log<n>.txt (0) until closed.
+void ShowBoxScoreFile(int gameNumber, int showBoxScore = 1, const std::string& title = "");

@@ -29,6 +29,21 @@ constexpr CScrollKey SCROLL_KEYS[] = {
 };
 } // namespace
 
+bool HandleTextViewerCommand(CTextBox& box, int code) {
+    void (CTextBox::*action)() = nullptr;
+    if (code == CMD_VIEWER_HTML_EXPORT)
+        action = &CTextBox::ExportHtml;
+    else if (code == CMD_VIEWER_PRINT)
+        action = &CTextBox::Print;
+    else if (code == CMD_VIEWER_TEXT_EXPORT)
+        action = &CTextBox::ExportText;
+    if (action == nullptr)
+        return false;
+    g_command = CMD_NONE;
+    (box.*action)();
+    return true;
+}
+
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
     : m_filePath(std::move(filePath)), m_title(std::move(title)) {
     m_savedBackground = CreateVideoSurface(1000, 600);
@@ -126,19 +141,8 @@ void CTextFileViewer::Run() {
             if (message.message == WM_KEYDOWN)
                 HandleKey(message.key);
         }
-        void (CTextBox::*action)() = nullptr;
-        if (g_command == CMD_VIEWER_HTML_EXPORT)
-            action = &CTextBox::ExportHtml;
-        else if (g_command == CMD_VIEWER_PRINT)
-            action = &CTextBox::Print;
-        else if (g_command == CMD_VIEWER_TEXT_EXPORT)
-            action = &CTextBox::ExportText;
-        if (action != nullptr) {
-            // The redraw takes the prompt, message and wait panels off the screen.
-            g_command = CMD_NONE;
-            (m_textBox.get()->*action)();
+        if (HandleTextViewerCommand(*m_textBox, g_command))
             Draw();
-        }
     } while (g_command != CMD_CLOSE && !IsTerminationRequested());
     g_command = CMD_NONE;
 }

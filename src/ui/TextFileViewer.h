@@ -16,6 +16,11 @@ constexpr int CMD_VIEWER_HTML_EXPORT = 1005;
 constexpr int CMD_VIEWER_PRINT = 1006;
 constexpr int CMD_VIEWER_TEXT_EXPORT = 1007;
 
+// Runs the box's HTML export, print or text export for one of the three codes above, with
+// g_command cleared first so the prompts and messages run their own loops. True when it ran
+// one: the caller then redraws its screen to take those panels off.
+bool HandleTextViewerCommand(CTextBox& box, int code);
+
 class CTextFileViewer {
 public:
     // Loads the file and draws the window.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,20 +130,38 @@ TEST_F(GameScreenTest, BackToPitchAndContinue) {
     EXPECT_TRUE(Drawn("1) Continue"));
 }
 
-TEST_F(GameScreenTest, SimulatePlaysToTheEndWithoutADialog) {
-    for (int inning : {1, 9, 11}) {
-        SCOPED_TRACE(inning);
-        m_play.SetHalfInning(inning, VISITORS);
+TEST_F(GameScreenTest, SimulateAsksForTheInningBeforeTheNinthAndPlaysToTheEndFromIt) {
+    struct CCase {
+        int inning;
+        int clickX; // in the SIMULATE UNTIL dialog; 0: no dialog
+        int until;
+    };
+    const CCase cases[] = {
+        {3, 476, 7}, // "7th": 4th..7th from x = 365, 32 apart
+        {3, 572, 0}, // "End" after 4th..9th
+        {8, 412, 0}, // "End" after "9th"
+        {9, 0, 0},   {11, 0, 0},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.inning);
+        m_play.SetHalfInning(c.inning, VISITORS);
         HumanDefense();
+        const std::vector<uint8_t> flags(std::begin(Game().m_humanControl), std::end(Game().m_humanControl));
         Game().m_simulateUntil = false;
         Game().m_simulateUntilInning = 5;
+        headless::ClearDrawLog();
         ClickAt(900, SIMULATE_Y);
+        if (c.clickX != 0)
+            ClickAt(c.clickX, 405);
         m_screen.AskPitchingStrategy(Game());
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        EXPECT_EQ(Drawn("SIMULATE UNTIL:"), c.clickX != 0);
         EXPECT_EQ(Game().m_pitchingStrategy, STRAT_PITCH);
         EXPECT_TRUE(Game().m_simulateUntil);
-        EXPECT_EQ(Game().m_simulateUntilInning, 0);
-        // The engine saves the flags when it switches to quick simulation.
-        EXPECT_EQ(Game().m_humanControl[CONTROL_DEFENSE * 2 + Game().m_fieldingTeam], 1);
+        EXPECT_EQ(Game().m_simulateUntilInning, c.until);
+        // The screen leaves the flags to the engine, which saves them as it simulates.
+        EXPECT_EQ(std::vector<uint8_t>(std::begin(Game().m_humanControl), std::end(Game().m_humanControl)),
+                  flags);
     }
 }
 

@@ -7,9 +7,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +117,7 @@ TEST_F(WholeGameTest, TheDigitOneAloneManagesBothSidesToTheEnd) {
 TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
     AnswerYesToBoth();
     ClickAt(900, 70);         // Simulate
+    ClickAt(638, 405);        // "End", after "2nd" .. "9th"
     headless::Key(VK_ESCAPE); // the box score viewer
     {
         CGame game(H, V, false, true, 0);
@@ -122,29 +127,184 @@ TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
         EXPECT_TRUE(game.m_gameOver);
         EXPECT_GT(game.m_inning, 8);
     }
-    // The box score came up at the end; nothing was asked after the first prompt.
+    // The box score came up at the end in its viewer; nothing was asked after the first prompt.
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_EQ(Count("1) Swing Away"), 0);
     EXPECT_EQ(Count("DEFENSIVE POSITION"), 0);
+    EXPECT_GT(Count("Box Scores"), 0);
+    EXPECT_GT(Count("Show Game Log"), 0);
 }
 
-TEST_F(WholeGameTest, TheBoxScoreButtonKeepsTheGameLogGoing) {
-    g_league->m_generateGameLogs = 1;
-    AnswerYesToBoth();
-    ClickAt(900, 95);         // Box Score, before the first pitch
-    headless::Key(VK_ESCAPE); // its viewer
-    ClickAt(900, 70);         // Simulate
-    headless::Key(VK_ESCAPE); // the final box score
-    {
+namespace {
+
+using CControlFlags = std::vector<uint8_t>;
+CControlFlags Flags(const uint8_t (&flags)[8]) { return CControlFlags(std::begin(flags), std::end(flags)); }
+
+// Answers each prompt, pause and question with a "1" as it comes, and at the first pitching
+// prompt of each inning the test names runs that inning's script instead. It notes the inning
+// of every prompt and full draw, and what the game looked like when the prompts came back.
+class CInningScriptScreen : public CDisplayedGameScreen {
+public:
+    struct CPromptSeen {
+        int inning;
+        int outs;
+        int battingTeam;
+        CControlFlags control;
+        CControlFlags saved;
+    };
+
+    void DrawGameScreen(CGameState& game) override {
+        m_drawInnings.push_back(game.m_inning);
+        CDisplayedGameScreen::DrawGameScreen(game);
+    }
+    void AskPitchingStrategy(CGameState& game) override {
+        m_prompts.push_back({game.m_inning, game.m_outs, game.m_battingTeam, Flags(game.m_humanControl),
+                             Flags(game.m_savedHumanControl)});
+        auto script = m_scripts.find(game.m_inning);
+        if (script != m_scripts.end()) {
+            auto run = std::move(script->second);
+            m_scripts.erase(script);
+            run(game);
+        } else {
+            KeyWhenIdle();
+        }
+        CDisplayedGameScreen::AskPitchingStrategy(game);
+    }
+    void AskDefensiveAlignment(CGameState& game) override {
+        KeyWhenIdle();
+        CDisplayedGameScreen::AskDefensiveAlignment(game);
+    }
+    void AskOffensiveStrategy(CGameState& game) override {
+        KeyWhenIdle();
+        CDisplayedGameScreen::AskOffensiveStrategy(game);
+    }
+    void AskContinue(CGameState& game) override {
+        KeyWhenIdle();
+        CDisplayedGameScreen::AskContinue(game);
+    }
+    void PauseForKey(CGameState& game) override {
+        KeyWhenIdle();
+        CDisplayedGameScreen::PauseForKey(game);
+    }
+    void WaitForKeyOrClick(CGameState& game) override {
+        KeyWhenIdle();
+        CDisplayedGameScreen::WaitForKeyOrClick(game);
+    }
+    bool AskYesNo(CGameState& game, const std::string& question) override {
+        KeyWhenIdle();
+        return CDisplayedGameScreen::AskYesNo(game, question);
+    }
+    void ShowBoxScore(CGameState& game, int gameNumber) override {
+        m_boxScoresShown.push_back(ReadWholeFile(BoxScorePath(gameNumber)).value_or("missing"));
+        m_logsWhenShown.push_back(ReadWholeFile(GameLogPath(gameNumber)).value_or("missing"));
+        CDisplayedGameScreen::ShowBoxScore(game, gameNumber);
+    }
+
+    std::map<int, std::function<void(CGameState&)>> m_scripts;
+    std::vector<CPromptSeen> m_prompts;
+    std::vector<int> m_drawInnings;
+    std::vector<std::string> m_boxScoresShown;
+    std::vector<std::string> m_logsWhenShown;
+
+private:
+    static void KeyWhenIdle() {
+        if (headless::StepsLeft() == 0)
+            headless::Key('1');
+    }
+};
+
+// The SIMULATE UNTIL dialog's buttons: the inning's, or "End" after the innings to the 9th.
+int InningButtonX(int currentInning, int inning) { return 380 + 32 * (inning - currentInning - 1); }
+int EndButtonX(int currentInning) { return 383 + 32 * (9 - currentInning); }
+void PressAndRelease(int x, int y) {
+    headless::Press(x, y);
+    headless::Release(x, y);
+}
+
+class ScriptedWholeGameTest : public WholeGameTest {
+protected:
+    void Play() {
+        AnswerYesToBoth();
         CGame game(H, V, false, true, 0);
         ASSERT_TRUE(game.m_ready);
         game.Play();
         EXPECT_TRUE(game.m_gameOver);
+        EXPECT_GT(game.m_inning, 8);
     }
+    static bool Contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    // Installs itself over the fixture's screen while it lives.
+    CInningScriptScreen m_scripted;
+};
+
+} // namespace
+
+TEST_F(ScriptedWholeGameTest, SimulateUntilTheSeventhComesBackAtItsFirstBatter) {
+    CControlFlags before;
+    std::size_t simulatedAt = 0;
+    std::size_t drawsAt = 0;
+    m_scripted.m_scripts[3] = [&](CGameState& game) {
+        before = Flags(game.m_humanControl);
+        simulatedAt = m_scripted.m_prompts.size(); // the next prompt's index
+        drawsAt = m_scripted.m_drawInnings.size(); // this prompt's own draw
+        ClickAt(900, 70);                          // Simulate
+        ClickAt(InningButtonX(3, 7), 405);         // "7th"
+    };
+    m_scripted.m_scripts[7] = [&](CGameState& game) {
+        EXPECT_EQ(game.m_simulateUntilInning, 7);
+        ClickAt(900, 70);            // Simulate again, now to the end
+        ClickAt(EndButtonX(7), 405); // "End" after "8th" and "9th"
+        headless::Key(VK_ESCAPE);    // the box score viewer
+    };
+    headless::ClearDrawLog();
+    Play();
+    EXPECT_TRUE(m_scripted.m_scripts.empty());
     EXPECT_EQ(headless::StepsLeft(), 0u);
+    ASSERT_GT(m_scripted.m_prompts.size(), simulatedAt);
+    // No prompt and no draw between the Simulate of the 3rd and the 7th.
+    const CInningScriptScreen::CPromptSeen& back = m_scripted.m_prompts[simulatedAt];
+    EXPECT_EQ(back.inning, 7);
+    for (std::size_t i = drawsAt + 1; i < m_scripted.m_drawInnings.size(); ++i)
+        EXPECT_GE(m_scripted.m_drawInnings[i], 7) << i;
+    // The first batter of the 7th, with the flags from before the Simulate saved and back.
+    EXPECT_EQ(back.outs, 0);
+    EXPECT_EQ(back.battingTeam, VISITORS);
+    EXPECT_EQ(back.saved, before);
+    EXPECT_EQ(back.control, before);
+    // "End" in the 7th: nothing asked after it, and the box score in the viewer.
+    EXPECT_EQ(m_scripted.m_prompts.back().inning, 7);
+    EXPECT_EQ(m_scripted.m_boxScoresShown.size(), 1u);
+    EXPECT_GT(Count("Box Scores"), 0);
+}
+
+TEST_F(ScriptedWholeGameTest, TheBoxScoreButtonInTheFourthShowsTheGameSoFarAndTheLogGoesOn) {
+    g_league->m_generateGameLogs = 1;
+    m_scripted.m_scripts[4] = [](CGameState&) {
+        ClickAt(900, 95);         // Box Score
+        ClickAt(350, 632);        // its viewer's "Show Game Log"
+        headless::Key(VK_ESCAPE); // closes it
+        headless::Key('1');       // the prompt goes on
+    };
+    m_scripted.m_scripts[5] = [](CGameState&) {
+        ClickAt(900, 70); // Simulate
+        ClickAt(EndButtonX(5), 405);
+        headless::Key(VK_ESCAPE); // the final box score
+    };
+    headless::ClearDrawLog();
+    Play();
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    ASSERT_EQ(m_scripted.m_boxScoresShown.size(), 2u);
+    // The log as the viewer read it held the game up to the 4th.
+    const std::string& soFar = m_scripted.m_logsWhenShown[0];
+    EXPECT_TRUE(Contains(soFar, "top of 4th"));
+    EXPECT_FALSE(Contains(soFar, "top of 5th"));
+    EXPECT_GT(Count("Game Log"), 0);
+    // The later lines went on in the same file.
     const std::string log = ReadWholeFile(GameLogPath(0)).value_or("");
-    EXPECT_NE(log.find("top of 1st"), std::string::npos);
-    EXPECT_NE(log.find("top of 9th"), std::string::npos);
+    EXPECT_EQ(log.substr(0, soFar.size()), soFar);
+    EXPECT_TRUE(Contains(log, "top of 9th"));
 }
 
 TEST_F(WholeGameTest, TheScoreboardTurnsToTheNextGameAndShowsItsBoxScore) {
@@ -172,18 +332,27 @@ TEST_F(WholeGameTest, TheScoreboardTurnsToTheNextGameAndShowsItsBoxScore) {
 
 namespace {
 
-// Keeps a picture of the first pitching prompt.
-class CPictureTakingGameScreen : public CDisplayedGameScreen {
+// Keeps a picture of the first pitching prompt, and one of the SIMULATE UNTIL dialog of the
+// 3rd as it closes (nothing draws over it while the game is simulated).
+class CPictureTakingGameScreen : public CInningScriptScreen {
 public:
     void DrawGameScreen(CGameState& game) override {
-        CDisplayedGameScreen::DrawGameScreen(game);
+        CInningScriptScreen::DrawGameScreen(game);
         if (m_menuPicture.empty() && game.m_screenMode == GAME_MODE_PITCHING_STRATEGY &&
             game.m_pitcher != nullptr) {
             m_menuPicture = std::filesystem::absolute("korvane-game-menus.bmp").string();
             EXPECT_TRUE(headless::SaveBackBuffer(m_menuPicture));
         }
     }
+    void AskPitchingStrategy(CGameState& game) override {
+        CInningScriptScreen::AskPitchingStrategy(game);
+        if (m_dialogPicture.empty() && game.m_simulateUntil && game.m_inning == 3) {
+            m_dialogPicture = std::filesystem::absolute("korvane-simulate-until.bmp").string();
+            EXPECT_TRUE(headless::SaveBackBuffer(m_dialogPicture));
+        }
+    }
     std::string m_menuPicture;
+    std::string m_dialogPicture;
 };
 
 } // namespace
@@ -201,17 +370,28 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     CHeadlessDisplay display(options);
     ASSERT_EQ(display.Open(), 0);
     CEngineLeague league;
+    g_league->m_pbpSpeed = 5;
     league.Write();
     SeedRandom(3);
     CPlayerStatistics statistics;
     CAnnouncer announcer;
     CPictureTakingGameScreen screen;
+    // Simulated to the 3rd at once: a displayed inning takes long on a real window.
+    screen.m_scripts[1] = [](CGameState&) {
+        PressAndRelease(900, 70);
+        PressAndRelease(InningButtonX(1, 3), 405);
+    };
+    screen.m_scripts[3] = [](CGameState&) {
+        PressAndRelease(900, 70);                  // Simulate
+        PressAndRelease(InningButtonX(3, 7), 405); // "7th"
+    };
+    screen.m_scripts[7] = [](CGameState&) {
+        PressAndRelease(900, 70); // Simulate
+        PressAndRelease(EndButtonX(7), 405);
+        headless::Key(VK_ESCAPE); // the box score viewer at the end
+    };
     headless::Key(VK_RETURN);
     headless::Key(VK_RETURN);
-    headless::Key('1');
-    headless::Press(900, 70); // Simulate, at the offensive prompt
-    headless::Release(900, 70);
-    headless::Key(VK_ESCAPE);
     {
         CGame game(H, V, false, true, 0);
         ASSERT_TRUE(game.m_ready);
@@ -222,5 +402,7 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     const std::string end = std::filesystem::absolute("korvane-game-end.bmp").string();
     ASSERT_TRUE(headless::SaveBackBuffer(end));
     ASSERT_FALSE(screen.m_menuPicture.empty());
-    std::printf("The game screen: %s and %s\n", screen.m_menuPicture.c_str(), end.c_str());
+    ASSERT_FALSE(screen.m_dialogPicture.empty());
+    std::printf("The game screen: %s, %s and %s\n", screen.m_menuPicture.c_str(),
+                screen.m_dialogPicture.c_str(), end.c_str());
 }
