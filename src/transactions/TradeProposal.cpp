@@ -18,7 +18,9 @@
 namespace {
 // The copy a CTradeFileSession holds: Trade.dat's bytes as the file has them.
 struct CTradeFileCopy {
-    std::string path; // the league's Trade.dat when it was read
+    // The folders of the league it was read from: another league has another file.
+    std::string programFolder;
+    std::string leagueFolder;
     bool loaded = false;
     bool exists = false;
     std::string bytes;
@@ -31,12 +33,13 @@ CTradeFileCopy g_copy;
 CTradeFileCopy* SessionCopy() {
     if (g_sessionDepth == 0)
         return nullptr;
-    const std::string path = TradeFilePath();
-    if (g_copy.loaded && g_copy.path == path)
+    // Compared without building the path: the scans ask this for every record.
+    if (g_copy.loaded && g_copy.programFolder == g_programFolder && g_copy.leagueFolder == g_leagueFolder)
         return &g_copy;
     g_copy = CTradeFileCopy{};
-    g_copy.path = path;
-    if (std::optional<std::string> bytes = ReadWholeFile(path)) {
+    g_copy.programFolder = g_programFolder;
+    g_copy.leagueFolder = g_leagueFolder;
+    if (std::optional<std::string> bytes = ReadWholeFile(TradeFilePath())) {
         g_copy.exists = true;
         g_copy.bytes = std::move(*bytes);
     }
