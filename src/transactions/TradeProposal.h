@@ -104,7 +104,9 @@ bool IsNewTradeProposal(const CTradeProposal& proposal);
 void ExpireTradeProposals();
 // A computer-made proposal: for a human-managed team B it is stored (unless it repeats a
 // stored one) and, with the league's notice on, announced; team B's roster is left for the
-// main screen and the simulation stops. A computer-managed team B carries it out at once.
+// main screen and the simulation stops. The record is written before the count: a failed
+// write shows "Could not save file :" and leaves the count as it was. A computer-managed
+// team B carries the trade out at once.
 void SubmitTradeProposal(std::unique_ptr<CTradeProposal> proposal, const CTeam& teamB, const CTeam& teamA);
 
 // While one exists, Trade.dat is read once and held in memory: the count and the records
