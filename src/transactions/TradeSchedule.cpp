@@ -4,6 +4,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "transactions/TradeProposal.h"
 
 namespace {
 // Repetitions on an ordinary trading day, the trading-day draw's n, and the repetitions

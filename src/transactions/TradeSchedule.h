@@ -40,10 +40,6 @@ private:
 // previous one back.
 extern CTradePassRunner* g_tradePassRunner;
 
-// Closes the open trade proposals that have waited more than 7 days, and every one from
-// August on.
-void ExpireTradeProposals();
-
 // One day's trading, on g_league: the proposals expire; then, by the trading frequency, the
 // base passes (frequencies 1 and 2 draw theirs every day), and before August with computer
 // trades on, the trading-day draw. On a trading day (or July 29..31) one team list, one

@@ -23,7 +23,6 @@
 #include "ui/drawing.h"
 #include "ui/input.h"
 
-int g_selectedTeam = 1;
 CMainScreenTargets g_mainScreenTargets;
 
 namespace {

@@ -11,17 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "league/CommandWord.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenButtons.h"
 #include "ui/ScreenMenu.h"
 
 class CNewsTicker;
 class CTeam;
-
-// The team (1-based) whose screens the team menu opens. The main screen sets it when a team is
-// chosen; the day simulation and an incoming trade proposal set it before they leave a team-menu
-// code for the main screen.
-extern int g_selectedTeam;
 
 class CLeagueMainScreen {
 public:

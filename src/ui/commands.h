@@ -1,8 +1,7 @@
 // The global command word that carries every user action, and the codes every screen shares.
 #pragma once
 
-// The pending command of the running screen; CMD_NONE for none.
-extern int g_command;
+#include "league/CommandWord.h"
 
 constexpr int CMD_NONE = 0;
 constexpr int CMD_CLOSE = 9999999;
@@ -42,8 +41,7 @@ constexpr int CMD_PLAYER_TRADE = 2022;
 constexpr int CMD_COACHES_SCOUTS = 2023;
 constexpr int CMD_MASTER_HTML_EXPORT = 2024;
 constexpr int CMD_SPRING_TRAINING = 2025;
-// The team menu of the team screens.
-constexpr int CMD_TEAM_ROSTER = 2120;
+// The team menu of the team screens (CMD_TEAM_ROSTER, 2120, is in league/CommandWord.h).
 constexpr int CMD_TEAM_PITCHING_STAFF = 2121;
 constexpr int CMD_TEAM_LINEUPS = 2122;
 constexpr int CMD_TEAM_DEPTH_CHARTS = 2123;

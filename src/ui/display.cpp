@@ -11,8 +11,6 @@
 #include "platform/paths.h"
 #include "ui/drawing.h"
 
-int g_command = CMD_NONE;
-
 bool g_fullScreen = true;
 bool g_useDirect3D = false;
 int g_windowWidth = LOGICAL_SCREEN_WIDTH;

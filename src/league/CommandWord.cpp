@@ -1,0 +1,4 @@
+#include "league/CommandWord.h"
+
+int g_command = 0;
+int g_selectedTeam = 1;

@@ -1,0 +1,81 @@
+// A generated four-team league for the trade tests, with helpers to build proposals, find
+// organisation players and read Trade.dat as bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "support/LeagueFixtures.h"
+#include "transactions/TradeProposal.h"
+
+using CSide = std::array<int, TRADE_SIDE_SLOTS>;
+
+inline CTradeProposal MakeProposal(int teamA, int teamB, const CSide& fromA, const CSide& fromB) {
+    CTradeProposal proposal;
+    proposal.m_teamA = teamA;
+    proposal.m_teamB = teamB;
+    for (int slot = 0; slot < TRADE_SIDE_SLOTS; ++slot) {
+        proposal.m_playersFromA[slot] = fromA[slot];
+        proposal.m_playersFromB[slot] = fromB[slot];
+    }
+    return proposal;
+}
+
+inline std::string RecordBytes(const CTradeProposalRecord& record) {
+    return std::string(reinterpret_cast<const char*>(&record), sizeof(record));
+}
+
+inline std::string TradeFileBytes() { return ReadWholeFile(TradeFilePath()).value_or(""); }
+
+inline void WriteTradeFile(const std::string& bytes) {
+    ASSERT_TRUE(WriteWholeFileAtomic(TradeFilePath(), bytes));
+}
+
+// Trade.dat as the program writes it: the count, then the records from offset 60.
+inline std::string TradeFileOf(int32_t count, const std::vector<CTradeProposal>& records) {
+    std::string bytes(TRADE_PROPOSAL_SIZE, '\0');
+    std::memcpy(bytes.data(), &count, sizeof(count));
+    for (const CTradeProposal& record : records)
+        bytes += RecordBytes(record);
+    return bytes;
+}
+
+class TradeLeague : public ::testing::Test {
+protected:
+    TradeLeague() { m_league->m_noticeTradeOffers = 0; }
+
+    static void SetHuman(int team, bool human) {
+        CTeam record;
+        record.Load(team);
+        record.m_isHumanManaged = human ? 1 : 0;
+        ASSERT_TRUE(record.Save(team));
+    }
+
+    // The n-th (from 0) organisation player of the team at the position (1 P .. 10 DH).
+    static int OrgPlayer(int team, int position, int nth = 0) {
+        CTeam record;
+        record.Load(team);
+        for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+            const CPlayer* player = PlayerById(record.GetPlayerSlot(slot));
+            if (player != nullptr && player->m_position == position && nth-- == 0)
+                return record.GetPlayerSlot(slot);
+        }
+        ADD_FAILURE() << "team " << team << " has no player at position " << position;
+        return 0;
+    }
+
+    static bool InOrganization(int team, int playerId) {
+        CTeam record;
+        record.Load(team);
+        return record.FindSlot(ORGANIZATION_SLOTS, playerId) >= 0;
+    }
+
+    CTestLeague m_league{CTestLeagueSpec{}};
+};
