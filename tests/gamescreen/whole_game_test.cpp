@@ -64,9 +64,12 @@ protected:
         headless::Press(x, y);
         headless::Release(x, y);
     }
+    // "Do you want to manage" both sides, then each side's lineup screen left as set up.
     static void AnswerYesToBoth() {
         headless::Key(VK_RETURN);
         headless::Key(VK_RETURN);
+        headless::Key(VK_ESCAPE);
+        headless::Key(VK_ESCAPE);
     }
     static int Count(const std::string& text) {
         int n = 0;
@@ -98,7 +101,7 @@ TEST_F(WholeGameTest, TheDigitOneAloneManagesBothSidesToTheEnd) {
         for (int area = CONTROL_OFFENSE; area <= CONTROL_DEFENSE; ++area)
             for (int team : {VISITORS, HOME})
                 EXPECT_EQ(game.m_humanControl[area * 2 + team], 1);
-        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS], 0);
+        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS], 1);
         game.Play();
         EXPECT_TRUE(game.m_gameOver);
         EXPECT_GT(game.m_inning, 8);
