@@ -7,6 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/Game.h"
 #include "engine/GameCodes.h"
 #include "gamescreen/GameScreen.h"
+#include "gamescreen/LineupChangeScreen.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -173,6 +175,55 @@ TEST_F(WholeGameTest, TheScoreboardTurnsToTheNextGameAndShowsItsBoxScore) {
     EXPECT_GE(Count("Elsewhere:"), 2);
 }
 
+TEST_F(WholeGameTest, TheHomeSideSetsItsLineupAndBringsInAReliever) {
+    constexpr int CARD_X = 800;
+    const auto spotY = [](int spot) { return 230 + 40 * spot; };
+    const auto drag = [](int x1, int y1, int x2, int y2) {
+        headless::Press(x1, y1);
+        headless::MoveMouse(x2, y2);
+        headless::Release(x2, y2);
+    };
+    headless::Key(VK_ESCAPE); // the visitors stay the computer's
+    headless::Key(VK_RETURN); // the home side is managed
+    // Its lineup screen at the set-up: the first two batters change places.
+    drag(CARD_X, spotY(1), CARD_X, spotY(2));
+    headless::Key(VK_ESCAPE);
+    // The first prompt: "Defensive Roster"; the first middle reliever (the sixth pitcher of
+    // the list) onto the pitcher's spot, the ninth.
+    ClickAt(80, 105);
+    drag(200, 315 + 20 * 5, CARD_X, spotY(9));
+    headless::Key(VK_RETURN); // "Insert ... to spot #9 ?"
+    headless::Key(VK_ESCAPE);
+    ClickAt(900, 70);         // Simulate
+    headless::Key(VK_ESCAPE); // the box score viewer
+    CPlayer* reliever = nullptr;
+    CPlayer* starter = nullptr;
+    {
+        CGame game(H, V, false, true, 0);
+        ASSERT_TRUE(game.m_ready);
+        const CTeam& home = *game.m_teams[HOME];
+        EXPECT_EQ(LineupSlot(home, 0).m_playerId, m_league->Id(H, 12));
+        EXPECT_EQ(LineupSlot(home, 1).m_playerId, m_league->Id(H, 16));
+        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + HOME], 1);
+        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS], 0);
+        starter = game.m_startingPitchers[HOME];
+        EXPECT_EQ(starter->m_seasonPitching.m_games, 1);
+        game.Play();
+        EXPECT_TRUE(game.m_gameOver);
+        ASSERT_GE(game.m_pitchersUsed[HOME].size(), 2u);
+        EXPECT_EQ(game.m_pitchersUsed[HOME][0], starter);
+        reliever = game.m_pitchersUsed[HOME][1];
+        EXPECT_EQ(reliever->m_id, m_league->Id(H, 5));
+        EXPECT_EQ(reliever->m_gamePitching.m_games, 1);
+        for (int team : {VISITORS, HOME})
+            EXPECT_TRUE(game.IsLineupComplete(*game.m_teams[team], false));
+    }
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_EQ(Count("Insert First" + std::to_string(m_league->Id(H, 5)) + " P" +
+                    std::to_string(m_league->Id(H, 5)) + " to spot #9 ?"),
+              2); // once, with its shadow
+}
+
 namespace {
 
 // Keeps a picture of the first pitching prompt.
@@ -186,7 +237,19 @@ public:
             EXPECT_TRUE(headless::SaveBackBuffer(m_menuPicture));
         }
     }
+    // The set-up's lineup screen and the first one opened during play, as drawn when opened.
+    void RunLineupChange(CGameState& game, CTeam& team, int mode) override {
+        CLineupChangeScreen lineups(team, game, mode == 1);
+        const char* name = game.m_settingUp ? "korvane-lineup-setup.bmp" : "korvane-lineup-change.bmp";
+        const std::string path = std::filesystem::absolute(name).string();
+        if (std::find(m_lineupPictures.begin(), m_lineupPictures.end(), path) == m_lineupPictures.end()) {
+            EXPECT_TRUE(headless::SaveBackBuffer(path));
+            m_lineupPictures.push_back(path);
+        }
+        lineups.Run();
+    }
     std::string m_menuPicture;
+    std::vector<std::string> m_lineupPictures;
 };
 
 } // namespace
@@ -211,6 +274,17 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     CPictureTakingGameScreen screen;
     headless::Key(VK_RETURN);
     headless::Key(VK_RETURN);
+    headless::Key(VK_ESCAPE); // both lineup screens of the set-up
+    headless::Key(VK_ESCAPE);
+    // A pitching change: the first middle reliever onto the pitcher's spot.
+    headless::Press(80, 105);
+    headless::Release(80, 105);
+    headless::Press(200, 415);
+    headless::MoveMouse(500, 500);
+    headless::MoveMouse(800, 590);
+    headless::Release(800, 590);
+    headless::Key(VK_RETURN);
+    headless::Key(VK_ESCAPE);
     headless::Key('1');
     headless::Press(900, 70); // Simulate, at the offensive prompt
     headless::Release(900, 70);
@@ -226,4 +300,6 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     ASSERT_TRUE(headless::SaveBackBuffer(end));
     ASSERT_FALSE(screen.m_menuPicture.empty());
     std::printf("The game screen: %s and %s\n", screen.m_menuPicture.c_str(), end.c_str());
+    for (const std::string& picture : screen.m_lineupPictures)
+        std::printf("The lineup screen: %s\n", picture.c_str());
 }
