@@ -43,12 +43,12 @@ struct CLegendItem {
     int x;
     int y;
 };
-// The colours the list panel gives each game status.
+// The colours the list panel gives each game status; the columns leave room for each text.
 constexpr CLegendItem LEGEND[] = {
     {"WHITE: Available", WHITE, 35, 697}, {"YELLOW: Tired", 6, 165, 697},
-    {"RED: Injured", 2, 305, 697},        {"ORANGE: Day-to-Day", 12, 445, 697},
+    {"RED: Injured", 2, 320, 697},        {"ORANGE: Day-to-Day", 12, 450, 697},
     {"GREEN: In Lineup", 9, 35, 717},     {"LIGHT RED: Unavailable", 13, 165, 717},
-    {"LIGHT BLUE: Ejected", 7, 305, 717},
+    {"LIGHT BLUE: Ejected", 7, 320, 717},
 };
 
 bool CanEnter(const CPlayer& player) {
