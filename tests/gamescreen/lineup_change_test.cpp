@@ -441,3 +441,44 @@ TEST_F(LineupChangeTest, LeavingChecksTheLineupOfTheOpenedSideInEveryCase) {
     EXPECT_EQ(Shown("Lineup incomplete !"), 1);
     EXPECT_EQ(screen.m_team, &Team(HOME));
 }
+
+namespace {
+// The engine's seam opening the screen, as the game screen does.
+class CLineupScreenSeam : public CGameScreen {
+public:
+    void RunLineupChange(CGameState& game, CTeam& team, int mode) override {
+        CLineupChangeScreen screen(team, game, mode == 1);
+        screen.Run();
+    }
+};
+} // namespace
+
+TEST_F(LineupChangeTest, AnInjuredFielderIsReplacedByADragThroughTheEngine) {
+    Human(HOME);
+    CLineupScreenSeam seam;
+    Game().m_screen = &seam;
+    CPlayer& hurt = m_play.Batter(HOME, 5);
+    hurt.m_healthStatus = GAME_STATUS_INJURED;
+    Game().m_injuredPlayer = &hurt;
+    CPlayer& substitute = Bench(HOME, 121, POSITION_LEFT_FIELD);
+    // The list is drawn before the script is read, so the row is known from a first screen.
+    int row = 0;
+    {
+        headless::Key(VK_ESCAPE);
+        CLineupChangeScreen probe(Team(HOME), Game(), false);
+        row = RowY(probe, substitute);
+        ASSERT_TRUE(RunToEnd(probe));
+    }
+    headless::ClearDrawLog();
+    Drag(200, row, CARD_X, SpotY(6));
+    ClickAt(880, SpotY(6) + 25 + 60); // "LF" of the popup
+    Answer();
+    headless::Key(VK_ESCAPE);
+    Game().ReplaceInjuredFielder();
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_EQ(Shown("Position for B. Bench121 :"), 1);
+    ExpectEntry(Entry(Team(HOME), 6), 121, POSITION_LEFT_FIELD);
+    EXPECT_EQ(Team(HOME).m_fielders[POSITION_LEFT_FIELD - 1], &substitute);
+    EXPECT_EQ(substitute.m_healthStatus, GAME_STATUS_IN_GAME);
+    EXPECT_EQ(hurt.m_healthStatus, GAME_STATUS_INJURED);
+}
