@@ -506,6 +506,9 @@ bool CLineupChangeScreen::DragAndDrop() {
     g_leftButtonDown = false;
     if (label)
         label->Hide();
+    // A press ended by the window's close is no click.
+    if (g_command == CMD_QUIT)
+        return true;
     if (!moved || dragged == nullptr)
         return moved;
 
@@ -666,6 +669,13 @@ void CLineupChangeScreen::PlaceInSpot(int spot, CPlayer& player) {
                   ""))
         return;
 
+    if (!InGame() && position == POSITION_PITCHER && m_game->m_useDH) {
+        // With the designated hitter the starter bats nowhere: P in the order would keep the
+        // game from starting.
+        m_team->m_fielders[0] = &player;
+        m_game->m_pitchersUsed[index].assign(1, &player);
+        return;
+    }
     ClearLineupPosition(*m_team, position);
     if (!InGame()) {
         LineupSlot(*m_team, spot - 1) =

@@ -482,3 +482,20 @@ TEST_F(LineupChangeTest, AnInjuredFielderIsReplacedByADragThroughTheEngine) {
     EXPECT_EQ(substitute.m_healthStatus, GAME_STATUS_IN_GAME);
     EXPECT_EQ(hurt.m_healthStatus, GAME_STATUS_INJURED);
 }
+
+TEST_F(LineupChangeTest, WithTheDesignatedHitterAStarterDroppedOnASpotStaysOutOfTheOrder) {
+    Human(VISITORS);
+    Game().m_settingUp = true;
+    CPlayer& starter = m_play.Pitcher(VISITORS);
+    CPlayer& other = Bench(VISITORS, 111, 0, 1);
+    CLineupChangeScreen screen(Team(VISITORS), Game(), true);
+    Drag(200, RowY(screen, other), CARD_X, SpotY(3));
+    Answer(); // "Insert Bob Bench111 to spot #3 ?"
+    headless::Key(VK_ESCAPE);
+    ASSERT_TRUE(RunToEnd(screen));
+    EXPECT_EQ(Team(VISITORS).m_fielders[0], &other);
+    EXPECT_EQ(Game().m_pitchersUsed[VISITORS], std::vector<CPlayer*>{&other});
+    ExpectEntry(Entry(Team(VISITORS), 3), m_play.Batter(VISITORS, 2).m_id, 4);
+    EXPECT_EQ(FindLineupSlot(Team(VISITORS), 111), -1);
+    EXPECT_EQ(starter.m_healthStatus, GAME_STATUS_AVAILABLE);
+}
