@@ -386,6 +386,9 @@ public:
     int m_runsThisPlay = 0;
     bool m_settingUp = false;
     bool m_warmUpRule = false;
+    // The two bullpen rows of each team under the warm-up rule: player ids, 0 empty. Only the
+    // lineup change screen fills them.
+    int m_bullpen[2][2] = {};
     bool m_commentaryShown = false;
     bool m_boxFaded = false; // the play-by-play box has faded in since the last full redraw
     bool m_simulateUntil = false;

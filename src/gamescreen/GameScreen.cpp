@@ -9,6 +9,7 @@
 #include "engine/GameCodes.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "gamescreen/GameScreenCodes.h"
+#include "gamescreen/LineupChangeScreen.h"
 #include "gamescreen/SimulateUntilDialog.h"
 #include "league/League.h"
 #include "league/Park.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr uint32_t SCOREBOARD_TURN_MS = 3500;
 constexpr int REPLAY_LINE_MS = 800;
 constexpr int ALL_STAR_GAME = 5000;
-constexpr const char* NOT_AVAILABLE = "This screen is not available yet.";
 
 bool HumanControl(const CGameState& game, int area, int team) {
     return game.m_humanControl[area * 2 + team] != 0;
@@ -165,12 +165,13 @@ void CDisplayedGameScreen::RunGameOptions(CGameState& game) {
             for (int area = CONTROL_OFFENSE; area <= CONTROL_BASE_RUNNING; ++area)
                 game.m_humanControl[area * 2 + team] = 1;
     }
-    // Until the lineup screen exists the computer makes every substitution.
-    for (int team : {VISITORS, HOME})
-        game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + team] = 0;
 }
 
-void CDisplayedGameScreen::RunLineupChange(CGameState&, CTeam&, int) {}
+void CDisplayedGameScreen::RunLineupChange(CGameState& game, CTeam& team, int mode) {
+    // Mode 1 opens on the pitchers, 0 on the position players.
+    CLineupChangeScreen screen(team, game, mode == 1);
+    screen.Run();
+}
 
 int CDisplayedGameScreen::RunPregame(CGameState&) { return 0; }
 
@@ -262,8 +263,10 @@ bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
     switch (g_command) {
     case CMD_GAME_OFFENSIVE_ROSTER:
     case CMD_GAME_DEFENSIVE_ROSTER:
-        ShowMessage(g_command == CMD_GAME_OFFENSIVE_ROSTER ? "Offensive Roster" : "Defensive Roster",
-                    NOT_AVAILABLE);
+        if (g_command == CMD_GAME_OFFENSIVE_ROSTER)
+            RunLineupChange(game, *game.m_teams[game.m_battingTeam], 0);
+        else
+            RunLineupChange(game, *game.m_teams[game.m_fieldingTeam], 1);
         g_command = CMD_NONE;
         DrawGameScreen(game);
         return false;

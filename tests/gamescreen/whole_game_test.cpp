@@ -7,6 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "engine/Game.h"
 #include "engine/GameCodes.h"
 #include "gamescreen/GameScreen.h"
+#include "gamescreen/LineupChangeScreen.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -68,9 +70,12 @@ protected:
         headless::Press(x, y);
         headless::Release(x, y);
     }
+    // "Do you want to manage" both sides, then each side's lineup screen left as set up.
     static void AnswerYesToBoth() {
         headless::Key(VK_RETURN);
         headless::Key(VK_RETURN);
+        headless::Key(VK_ESCAPE);
+        headless::Key(VK_ESCAPE);
     }
     static int Count(const std::string& text) {
         int n = 0;
@@ -102,7 +107,7 @@ TEST_F(WholeGameTest, TheDigitOneAloneManagesBothSidesToTheEnd) {
         for (int area = CONTROL_OFFENSE; area <= CONTROL_DEFENSE; ++area)
             for (int team : {VISITORS, HOME})
                 EXPECT_EQ(game.m_humanControl[area * 2 + team], 1);
-        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS], 0);
+        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS], 1);
         game.Play();
         EXPECT_TRUE(game.m_gameOver);
         EXPECT_GT(game.m_inning, 8);
@@ -330,6 +335,55 @@ TEST_F(WholeGameTest, TheScoreboardTurnsToTheNextGameAndShowsItsBoxScore) {
     EXPECT_GE(Count("Elsewhere:"), 2);
 }
 
+TEST_F(WholeGameTest, TheHomeSideSetsItsLineupAndBringsInAReliever) {
+    constexpr int CARD_X = 800;
+    const auto spotY = [](int spot) { return 230 + 40 * spot; };
+    const auto drag = [](int x1, int y1, int x2, int y2) {
+        headless::Press(x1, y1);
+        headless::MoveMouse(x2, y2);
+        headless::Release(x2, y2);
+    };
+    headless::Key(VK_ESCAPE); // the visitors stay the computer's
+    headless::Key(VK_RETURN); // the home side is managed
+    // Its lineup screen at the set-up: the first two batters change places.
+    drag(CARD_X, spotY(1), CARD_X, spotY(2));
+    headless::Key(VK_ESCAPE);
+    // The first prompt: "Defensive Roster"; the first middle reliever (the sixth pitcher of
+    // the list) onto the pitcher's spot, the ninth.
+    ClickAt(80, 105);
+    drag(200, 315 + 20 * 5, CARD_X, spotY(9));
+    headless::Key(VK_RETURN); // "Insert ... to spot #9 ?"
+    headless::Key(VK_ESCAPE);
+    ClickAt(900, 70);         // Simulate
+    headless::Key(VK_ESCAPE); // the box score viewer
+    CPlayer* reliever = nullptr;
+    CPlayer* starter = nullptr;
+    {
+        CGame game(H, V, false, true, 0);
+        ASSERT_TRUE(game.m_ready);
+        const CTeam& home = *game.m_teams[HOME];
+        EXPECT_EQ(LineupSlot(home, 0).m_playerId, m_league->Id(H, 12));
+        EXPECT_EQ(LineupSlot(home, 1).m_playerId, m_league->Id(H, 16));
+        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + HOME], 1);
+        EXPECT_EQ(game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS], 0);
+        starter = game.m_startingPitchers[HOME];
+        EXPECT_EQ(starter->m_seasonPitching.m_games, 1);
+        game.Play();
+        EXPECT_TRUE(game.m_gameOver);
+        ASSERT_GE(game.m_pitchersUsed[HOME].size(), 2u);
+        EXPECT_EQ(game.m_pitchersUsed[HOME][0], starter);
+        reliever = game.m_pitchersUsed[HOME][1];
+        EXPECT_EQ(reliever->m_id, m_league->Id(H, 5));
+        EXPECT_EQ(reliever->m_gamePitching.m_games, 1);
+        for (int team : {VISITORS, HOME})
+            EXPECT_TRUE(game.IsLineupComplete(*game.m_teams[team], false));
+    }
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_EQ(Count("Insert First" + std::to_string(m_league->Id(H, 5)) + " P" +
+                    std::to_string(m_league->Id(H, 5)) + " to spot #9 ?"),
+              2); // once, with its shadow
+}
+
 namespace {
 
 // Keeps a picture of the first pitching prompt, and one of the SIMULATE UNTIL dialog of the
@@ -351,8 +405,20 @@ public:
             EXPECT_TRUE(headless::SaveBackBuffer(m_dialogPicture));
         }
     }
+    // The set-up's lineup screen and the first one opened during play, as drawn when opened.
+    void RunLineupChange(CGameState& game, CTeam& team, int mode) override {
+        CLineupChangeScreen lineups(team, game, mode == 1);
+        const char* name = game.m_settingUp ? "korvane-lineup-setup.bmp" : "korvane-lineup-change.bmp";
+        const std::string path = std::filesystem::absolute(name).string();
+        if (std::find(m_lineupPictures.begin(), m_lineupPictures.end(), path) == m_lineupPictures.end()) {
+            EXPECT_TRUE(headless::SaveBackBuffer(path));
+            m_lineupPictures.push_back(path);
+        }
+        lineups.Run();
+    }
     std::string m_menuPicture;
     std::string m_dialogPicture;
+    std::vector<std::string> m_lineupPictures;
 };
 
 } // namespace
@@ -392,6 +458,8 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     };
     headless::Key(VK_RETURN);
     headless::Key(VK_RETURN);
+    headless::Key(VK_ESCAPE); // both lineup screens of the set-up
+    headless::Key(VK_ESCAPE);
     {
         CGame game(H, V, false, true, 0);
         ASSERT_TRUE(game.m_ready);
@@ -405,4 +473,6 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     ASSERT_FALSE(screen.m_dialogPicture.empty());
     std::printf("The game screen: %s, %s and %s\n", screen.m_menuPicture.c_str(),
                 screen.m_dialogPicture.c_str(), end.c_str());
+    for (const std::string& picture : screen.m_lineupPictures)
+        std::printf("The lineup screen: %s\n", picture.c_str());
 }

@@ -1,0 +1,51 @@
+// The drag label: save, draw, restore, each clipped to the back buffer.
+#include "ui/DragLabel.h"
+
+#include <utility>
+
+#include "platform/surface.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+
+namespace {
+constexpr int SHADOW_OFFSET = 5;
+constexpr int SHADOW_COLOR = 0;
+constexpr int TEXT_COLOR = 0;
+} // namespace
+
+CDragLabel::CDragLabel(std::string text, int limitX)
+    : m_text(std::move(text)), m_limitX(limitX),
+      m_saved(std::make_unique<CSurface>(SAVED_WIDTH, SAVED_HEIGHT)) {}
+
+CDragLabel::~CDragLabel() = default;
+
+void CDragLabel::Hide() {
+    if (!m_shown || !g_backBuffer)
+        return;
+    // CopySurfaceRect clips to both surfaces, so a label near an edge restores only what it saved.
+    CopySurfaceRect(*m_saved, 0, 0, SAVED_WIDTH, SAVED_HEIGHT, *g_backBuffer, m_x, m_y);
+    m_shown = false;
+    PresentScreen();
+}
+
+void CDragLabel::MoveTo(int x, int y) {
+    if (!g_backBuffer)
+        return;
+    if (m_shown)
+        CopySurfaceRect(*m_saved, 0, 0, SAVED_WIDTH, SAVED_HEIGHT, *g_backBuffer, m_x, m_y);
+    m_shown = false;
+    if (x < m_limitX) {
+        m_x = x;
+        m_y = y;
+        CopySurfaceRect(*g_backBuffer, x, y, SAVED_WIDTH, SAVED_HEIGHT, *m_saved, 0, 0);
+        m_shown = true;
+        g_colorIndex = SHADOW_COLOR;
+        FillBox(x + SHADOW_OFFSET, y + SHADOW_OFFSET, x + SHADOW_OFFSET + WIDTH, y + SHADOW_OFFSET + HEIGHT);
+        BlitSurfaceKeyed(g_buttonSurface.get(), x, y, WIDTH, HEIGHT, 1);
+        SelectFontIndex(1);
+        SetTextAlignment(TEXT_ALIGN_CENTER);
+        SetTextColorIndex(TEXT_COLOR);
+        DrawScreenText(x + WIDTH / 2, y + HEIGHT / 2 - 7, m_text);
+    }
+    PresentScreen();
+}
