@@ -9,6 +9,7 @@
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"
 
+using phrases::Cascade;
 using phrases::Last;
 using phrases::Pick;
 
@@ -89,7 +90,6 @@ constexpr const char* SWINGS_AND_MISSES = " swings and misses!";
 constexpr const char* DEAD_DUCK = " is a dead duck...";
 constexpr const char* TAGS_HIM = " tags him for the out! Weird play.";
 
-const char* Either(const std::array<const char*, 2>& texts) { return CoinFlip() ? texts[0] : texts[1]; }
 } // namespace
 
 void CAnnouncer::NarrateBuntSetUp(int buntType) {
@@ -110,7 +110,7 @@ void CAnnouncer::NarrateBuntSetUp(int buntType) {
         SayLine(Last(game.m_runnerOnThird) + GOING_HOME);
         SayLine(batter + OPENS_TO_BUNT);
     }
-    SayLine(Either(PUTS_IT_IN_PLAY));
+    SayLine(Cascade(PUTS_IT_IN_PLAY));
 
     // Where the bunt rolls, from the fielder who takes it.
     const bool difficult = game.m_playDifficulty == 1;
@@ -140,8 +140,8 @@ void CAnnouncer::SayBuntSingle(int buntType) {
     SayFielding();
     SayThrow();
     SayClosePlay();
-    SayLine(Either(BUNT_SAFE));
-    SayLine(Either(GOOD_BUNT));
+    SayLine(Cascade(BUNT_SAFE));
+    SayLine(Cascade(GOOD_BUNT));
 }
 
 void CAnnouncer::NarrateSacrificeBunt() {
@@ -158,9 +158,9 @@ void CAnnouncer::NarrateSacrificeBunt() {
     }
     const int moved = Digit(4);
     if (moved == 1 || moved == 2)
-        SayLine(Last(game.m_runnerOnSecond) + Either(TO_THIRD));
+        SayLine(Last(game.m_runnerOnSecond) + Cascade(TO_THIRD));
     if (moved == 0 || moved == 2)
-        SayLine(Last(game.m_runnerOnFirst) + Either(TO_SECOND));
+        SayLine(Last(game.m_runnerOnFirst) + Cascade(TO_SECOND));
 }
 
 void CAnnouncer::NarrateBuntLeadRunnerOut() {
@@ -177,7 +177,7 @@ void CAnnouncer::NarrateBuntLeadRunnerOut() {
 
     const bool atThird = d4 != 0;
     const CLeadRunnerTexts& texts = LEAD_RUNNER_TEXTS[atThird ? 1 : 0];
-    SayLine(Either(texts.throws));
+    SayLine(Cascade(texts.throws));
     // A force at third needs no tag.
     if (d4 != 2)
         SayLine(shortstop + IS_THERE);
@@ -185,9 +185,9 @@ void CAnnouncer::NarrateBuntLeadRunnerOut() {
         SayLine(THE_TAG);
     if (CoinFlip())
         SayClosePlay();
-    SayLine(Either(texts.call));
+    SayLine(Cascade(texts.call));
     if (!atThird)
-        SayLine(batter + Either(FAILED_AT_SECOND));
+        SayLine(batter + Cascade(FAILED_AT_SECOND));
     else if (CoinFlip())
         SayLine(batter + FAILED_AT_THIRD[0] + Last(game.m_runnerOnSecond) + FAILED_AT_THIRD[1]);
     else
@@ -300,5 +300,5 @@ void CAnnouncer::NarrateBuntFoulStrikeout() {
             SayLine(WATCHES_IT[0] + ChoosePlayerName(fielder) + WATCHES_IT[1]);
         }
     }
-    SayLine(Either(STRIKEOUT));
+    SayLine(Cascade(STRIKEOUT));
 }

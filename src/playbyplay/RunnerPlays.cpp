@@ -9,6 +9,7 @@
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"
 
+using phrases::Cascade;
 using phrases::Full;
 using phrases::Last;
 
@@ -64,6 +65,7 @@ constexpr const char* HE_IS_OUT = "he is OUT!!!";
 
 // ---- NarrateRunnerSentOnHit ----
 constexpr const char* GOING_HOME = " is going home...";
+constexpr std::array<const char*, 2> THROWS_HOME = {" throws home...", " is throwing home..."};
 constexpr const char* NO_CHANCE = "There`s no chance to get him.";
 constexpr const char* SCORES_EASILY = " will score easily...";
 constexpr const char* GOING_FOR_SECOND = " is going for second...";
@@ -107,15 +109,13 @@ constexpr std::array<const char*, 2> THROWS_TO_THIRD = {" throws it to third..."
                                                         " gets it and throws it in..."};
 constexpr const char* OUT_GREAT_PLAY = "Out!!! Great play!";
 
-// The first text on a coin, else the second.
-const char* Either(const std::array<const char*, 2>& texts) { return CoinFlip() ? texts[0] : texts[1]; }
 } // namespace
 
 namespace {
 // The tag play of a throw to a base: the receiver's catch, the slide, the tag and, on a
 // coin, the close-play line.
 void SayTagPlay(CAnnouncer& announcer, const CPlayer* receiver, const CPlayer* runner) {
-    announcer.SayLine(Last(receiver) + Either(TAKES));
+    announcer.SayLine(Last(receiver) + Cascade(TAKES));
     announcer.SayLine(CoinFlip() ? std::string(THE_SLIDE) : Last(runner) + SLIDES);
     announcer.SayLine(CoinFlip() ? std::string(THE_TAG) : Last(receiver) + PUT_THE_TAG_ON);
     if (CoinFlip())
@@ -170,25 +170,25 @@ void CAnnouncer::NarrateRunnerAdvanceTry() {
         if (!toThird && (RandomInt(100) == 1 || game.m_injuryStoppage != 0))
             w = 4;
         if (w == 1) {
-            SayLine(Either(NOT_IN_TIME));
+            SayLine(Cascade(NOT_IN_TIME));
             saySafeLine(texts.safeLate, texts.safeLateOther);
         } else if (w == 2) {
-            SayLine(Last(receiver) + Either(TAKES));
+            SayLine(Last(receiver) + Cascade(TAKES));
             SayLine(texts.tooLate);
             saySafeLine(texts.safeAfterTooLate, texts.safeAfterTooLateOther);
         } else if (w == 3) {
             SayTagPlay(*this, receiver, game.m_movingRunner);
-            SayLine(Either(SAFE));
+            SayLine(Cascade(SAFE));
             if (CoinFlip() && CoinFlip())
                 SayLine(texts.goodSlide);
             MaybeExclamation(*this);
         } else {
             SayLine(IN_PLENTY_OF_TIME);
-            SayLine(Last(receiver) + Either(TAKES));
+            SayLine(Last(receiver) + Cascade(TAKES));
             if (CoinFlip())
                 SayLine(runner + KNOCKS_HIM_DOWN);
             SayLine(BALL_IS_LOOSE);
-            SayLine(Either(SAFE));
+            SayLine(Cascade(SAFE));
             SayExclamation();
         }
         break;
@@ -217,19 +217,18 @@ void CAnnouncer::NarrateRunnerSentOnHit() {
     const CPlayer* cover = game.GetFielder(Digit(3));
 
     SayLine(CoinFlip() ? runner + GOING_HOME : THEY_ARE_SENDING + runner + TRY_TEXTS[0].sending);
-    SayLine(Last(game.GetFielder(game.m_ballFielder)) +
-            Either({TRY_TEXTS[0].throws, TRY_TEXTS[0].isThrowing}));
+    SayLine(Last(game.GetFielder(game.m_ballFielder)) + Cascade(THROWS_HOME));
     SayLine(CoinFlip() ? std::string(NO_CHANCE) : runner + SCORES_EASILY);
     SayLine(Last(batterRunner) + GOING_FOR_SECOND);
-    SayLine(Last(game.GetFielder(game.m_throwReceiver)) + Either(CUT_OFF));
-    SayLine(phrases::Cascade(THROWS_TO_SECOND));
+    SayLine(Last(game.GetFielder(game.m_throwReceiver)) + Cascade(CUT_OFF));
+    SayLine(Cascade(THROWS_TO_SECOND));
     SayTagPlay(*this, cover, batterRunner);
     if (Digit(4) == 1) {
-        SayLine(Either(SAFE));
+        SayLine(Cascade(SAFE));
         if (CoinFlip())
             SayLine(THAT_WAS_CLOSE);
     } else {
-        SayLine(Either(OUT));
+        SayLine(Cascade(OUT));
         SayLine(GREAT_PLAY);
     }
 }
@@ -249,18 +248,18 @@ void CAnnouncer::NarrateOutStretching() {
     switch (Digit(1)) {
     case 1:
         sayToTheOutfield();
-        SayLine(Either(DROPS_IN));
+        SayLine(Cascade(DROPS_IN));
         SayLine(FIRES_TO_FIRST[0] + fielder + FIRES_TO_FIRST[1]);
         SayLine(IMPOSSIBLE);
         return;
     case 2:
         sayToTheOutfield();
-        SayLine(Either(DROPS_IN));
+        SayLine(Cascade(DROPS_IN));
         SayLine(fielder + CUTS_IT_OFF_NICELY);
         SayLine(CoinFlip() ? ChoosePlayerName(batter) + HEADING_FOR_SECOND[0]
                            : Last(batter) + HEADING_FOR_SECOND[1]);
-        SayLine(fielder + Either(PICKS_IT_UP));
-        SayLine(Either(THROW_TO_SECOND));
+        SayLine(fielder + Cascade(PICKS_IT_UP));
+        SayLine(Cascade(THROW_TO_SECOND));
         SayLine(CoinFlip() ? Last(batter) + SLIDES : ChoosePlayerName(batter) + HEAD_FIRST);
         SayLine(THE_TAG);
         if (CoinFlip() && CoinFlip())
@@ -283,32 +282,32 @@ void CAnnouncer::NarrateOutStretching() {
         SayLine(DOWN_THE_LINE[leftSide ? 0 : 1]);
         SayLine(CoinFlip() ? ChoosePlayerName(corner) + CANNOT_REACH_IT
                            : OUT_OF_REACH + Last(corner) + "...");
-        SayLine(Either(INTO_THE_CORNER));
+        SayLine(Cascade(INTO_THE_CORNER));
         SayLine(CoinFlip() ? ChoosePlayerName(batter) + AROUND_SECOND[0] : Last(batter) + AROUND_SECOND[1]);
     } else {
         sayToTheOutfield();
         if (game.m_battedBallKind == LINE_DRIVE) {
-            SayLine(Either(NO_PLAY));
-            SayLine(Either(TO_THE_WALL));
+            SayLine(Cascade(NO_PLAY));
+            SayLine(Cascade(TO_THE_WALL));
         } else {
             const int v = RandomInt(10);
             if (v <= 2) {
-                SayLine(fielder + phrases::Cascade(AT_THE_TRACK));
+                SayLine(fielder + Cascade(AT_THE_TRACK));
                 if (CoinFlip() && v == 1)
                     SayLine(HE_LEAPS);
-                SayLine(Either(OFF_THE_WALL));
+                SayLine(Cascade(OFF_THE_WALL));
             } else {
                 if (game.m_ballDepth == DEEP)
                     SayLine(OVER_HIS_HEAD);
                 else
-                    SayLine(Either(GETS_BY_HIM));
-                SayLine(Either(TO_THE_WALL));
+                    SayLine(Cascade(GETS_BY_HIM));
+                SayLine(Cascade(TO_THE_WALL));
             }
         }
         SayLine(CoinFlip() ? Last(batter) + AROUND_SECOND[0] : ChoosePlayerName(batter) + AROUND_SECOND[1]);
     }
-    SayLine(Either(GOING_FOR_THREE));
-    SayLine(fielder + Either(THROWS_TO_THIRD));
+    SayLine(Cascade(GOING_FOR_THREE));
+    SayLine(fielder + Cascade(THROWS_TO_THIRD));
     SayRelay(*this, game);
     SayLine(Last(batter) + SLIDES);
     SayLine(THE_TAG);

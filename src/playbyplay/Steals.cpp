@@ -12,6 +12,7 @@
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"
 
+using phrases::Cascade;
 using phrases::Full;
 using phrases::Last;
 using phrases::Pick;
@@ -105,8 +106,6 @@ constexpr std::array<const char*, 2> STEPS_ON_SECOND = {" steps on second...",
                                                         " simply steps on second base..."};
 constexpr const char* DOUBLE_PLAY = "Double play!";
 
-const char* Either(const std::array<const char*, 2>& texts) { return CoinFlip() ? texts[0] : texts[1]; }
-
 // A damaged rate (not a number, or outside 0..1) is shown within 0..1.
 double ShownRate(double rate) {
     if (!std::isfinite(rate))
@@ -149,10 +148,10 @@ void CAnnouncer::NarrateSteal(bool third) {
     SayLine(CoinFlip() ? std::string(texts.throwDown) : Full(catcher) + texts.fires);
 
     if (Digit(4) == 1) {
-        SayLine(Either(WILD_THROW));
+        SayLine(Cascade(WILD_THROW));
         SayLine(texts.intoTheOutfield);
         SayLine("and " + Last(runner) + texts.runnerGoesOn);
-        SayLine(Either(CHARGE_AN_ERROR) + Last(catcher) + ".");
+        SayLine(Cascade(CHARGE_AN_ERROR) + Last(catcher) + ".");
         return;
     }
 
@@ -161,7 +160,7 @@ void CAnnouncer::NarrateSteal(bool third) {
         if (CoinFlip() && CoinFlip() && CoinFlip())
             SayLine(Last(fielder) + TAKES_IT_ON_A_HOP);
         else
-            SayLine(Full(fielder) + Either(TAKES));
+            SayLine(Full(fielder) + Cascade(TAKES));
         SayLine(CoinFlip() ? Full(runner) + SLIDES : std::string(THE_SLIDE));
         SayLine(CoinFlip() ? Full(fielder) + PUTS_ON_THE_TAG : std::string(THE_TAG));
         if (CoinFlip())
@@ -178,11 +177,11 @@ void CAnnouncer::NarrateSteal(bool third) {
         // Late on a steal of second unless pitched out; on a steal of third on a coin.
         const bool late = k == 1 && fast && (third ? CoinFlip() : !pitchOut);
         if (late) {
-            SayLine(Either(TOO_LATE));
+            SayLine(Cascade(TOO_LATE));
             SayLine(Full(runner) + (CoinFlip() ? texts.slidesSafelyInto : STEALS_IT_EASILY));
         } else {
             sayTagPlay();
-            SayLine(Either(SAFE));
+            SayLine(Cascade(SAFE));
             if (CoinFlip() && CoinFlip())
                 SayLine(GOOD_SLIDE);
         }
@@ -190,7 +189,7 @@ void CAnnouncer::NarrateSteal(bool third) {
         sayTrailingRunner();
     } else if (Digit(1) == 2) {
         sayTagPlay();
-        SayLine(Either(OUT));
+        SayLine(Cascade(OUT));
         if (CoinFlip() && CoinFlip())
             SayLine(GOOD_THROW);
         sayTrailingRunner();
@@ -225,7 +224,7 @@ void CAnnouncer::SayCatcherRemark() {
     const std::string name = Last(catcher);
     if (RandomInt(2) == 1) {
         const std::string record = IntToString(thrownOut) + OF + IntToString(attempts);
-        SayLine(name + Either(THROWN_OUT) + record + BASE_STEALERS);
+        SayLine(name + Cascade(THROWN_OUT) + record + BASE_STEALERS);
         const std::string rate = FormatDecimal(ShownRate(line.m_thrownOutPct) * 100, 1);
         if (CoinFlip() && attempts > 2)
             SayLine(THAT_IS_RATE[0] + rate + THAT_IS_RATE[1]);
@@ -245,7 +244,7 @@ void CAnnouncer::SayPickoffSlide(const CPlayer* runner, int tagger, bool pickedO
     }
     if (CoinFlip())
         SayClosePlay();
-    SayLine(Either(BACK_SAFE));
+    SayLine(Cascade(BACK_SAFE));
 }
 
 void CAnnouncer::NarratePickoff() {
@@ -256,7 +255,7 @@ void CAnnouncer::NarratePickoff() {
     const std::string standingUp = BACK_IN_TIME[0] + Last(first) + BACK_IN_TIME[2];
 
     if (d1 <= 2) {
-        SayLine(pitcher + Either(MOVE_TO_FIRST));
+        SayLine(pitcher + Cascade(MOVE_TO_FIRST));
         if (d1 == 1)
             SayPickoffSlide(first, 3, true);
         else if (RandomInt(5) == 1)
@@ -267,7 +266,7 @@ void CAnnouncer::NarratePickoff() {
             SayLine(standingUp);
     } else if (d1 <= 4) {
         const CPlayer* second = game.m_runnerOnSecond;
-        SayLine(pitcher + Either(MOVE_TO_SECOND));
+        SayLine(pitcher + Cascade(MOVE_TO_SECOND));
         if (d1 == 3)
             SayPickoffSlide(second, 6, true);
         else if (RandomInt(3) == 1)
@@ -326,7 +325,7 @@ void CAnnouncer::NarrateLineDriveDoublePlay() {
         break;
     case 2:
         SayLine(Last(runners[1]) + TOO_FAR_OFF);
-        SayLine(AND + name + Either(STEPS_ON_SECOND));
+        SayLine(AND + name + Cascade(STEPS_ON_SECOND));
         break;
     default:
         return;

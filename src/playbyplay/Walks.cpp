@@ -10,6 +10,7 @@
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"
 
+using phrases::Cascade;
 using phrases::Full;
 using phrases::Last;
 using phrases::Pick;
@@ -115,8 +116,6 @@ constexpr const char* IS_RULED_OUT = " is ruled out!";
 
 std::string FirstName(const CPlayer* player) { return player != nullptr ? phrases::First(*player) : ""; }
 
-const char* Either(const std::array<const char*, 2>& texts) { return CoinFlip() ? texts[0] : texts[1]; }
-
 // The row at a one-based draw.
 template <typename T, std::size_t N> const T& At(const std::array<T, N>& rows, int oneBased) {
     return rows[static_cast<std::size_t>(oneBased - 1)];
@@ -152,7 +151,7 @@ void CAnnouncer::NarrateBall() {
     }
     if (d4 == HIT_BY_PITCH) {
         NarratePitch();
-        SayLine(Either(HIT_HIM));
+        SayLine(Cascade(HIT_HIM));
         SayLine(Last(batter) + TROTS_TO_FIRST);
         return;
     }
@@ -224,8 +223,8 @@ void CAnnouncer::NarrateWildPitch() {
         SayLine(CoinFlip() ? WILD_PITCHES[3] : WILD_PITCHES[4]);
     else
         SayLine(WILD_PITCHES[static_cast<std::size_t>(k < 4 ? k - 1 : k)]);
-    SayLine(catcher + Either(NO_CHANCE));
-    SayLine(Either(TO_THE_BACKSTOP));
+    SayLine(catcher + Cascade(NO_CHANCE));
+    SayLine(Cascade(TO_THE_BACKSTOP));
     if (CoinFlip())
         SayLine(SCORE_WILD_PITCH[0]);
     else
@@ -236,8 +235,8 @@ void CAnnouncer::NarratePassedBall() {
     const std::string catcher = Last(Game().GetFielder(2));
     NarratePitch();
     SayLine(Pick(PASSED_BALLS, RandomInt(4)));
-    SayLine(catcher + Either(CANT_HANDLE));
-    SayLine(Either(TO_THE_BACKSTOP));
+    SayLine(catcher + Cascade(CANT_HANDLE));
+    SayLine(Cascade(TO_THE_BACKSTOP));
     if (CoinFlip())
         SayLine(SCORE_PASSED_BALL[0]);
     else
