@@ -4,9 +4,18 @@
 // bunt narration leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/DisplayedGame.h"
 #include "engine/GameCodes.h"
+#include "league/League.h"
 #include "league/Player.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "platform/window.h"
 #include "support/PbpFixture.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/ScriptedGameScreen.h"
 
 namespace {
 
@@ -339,3 +348,41 @@ TEST_F(BuntsAndWalksTest, TheBattedBallHitsARunner) {
 }
 
 } // namespace
+
+// ---- A whole displayed game ------------------------------------------------------------------
+
+TEST(DisplayedGameWalksTest, EveryBallFourEndsInItsWalkLine) {
+    CDisplayOptions options;
+    options.graphicsIni = "fullscreen mode,no\n";
+    CHeadlessDisplay display(options);
+    ASSERT_EQ(display.Open(), 0);
+    for (int i = 0; i < 1500; ++i)
+        headless::Key(VK_SPACE);
+    CEngineLeague league;
+    g_league->m_pbpSpeed = 5;
+    CRecordingLeagueUi ui;
+    CRecordingStatistics statistics;
+    CScriptedGameScreen screen;
+    CLineRecordingAnnouncer announcer;
+    SeedRandom(11);
+    CGame game(CEngineLeague::HOME_TEAM, CEngineLeague::VISITING_TEAM, false, false, 7);
+    ASSERT_TRUE(game.m_ready);
+    game.Play();
+    ASSERT_TRUE(game.m_gameOver);
+    const std::vector<std::string> lines = announcer.TakeLines();
+    const auto isWalkLine = [](const std::string& line) {
+        for (const char* end : {" lost him.", " walks him.", " walks the batter.", " takes his base.",
+                                " takes the walk.", " trots down to first.", " takes a leadoff-walk."})
+            if (line.size() > std::string(end).size() && line.ends_with(end))
+                return true;
+        return line.starts_with("A leadoff-walk for ");
+    };
+    const auto walks = std::count_if(lines.begin(), lines.end(), isWalkLine);
+    EXPECT_GT(walks, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "That is ball four.") {
+            ASSERT_LT(i + 1, lines.size());
+            EXPECT_TRUE(isWalkLine(lines[i + 1])) << lines[i + 1];
+        }
+    }
+}
