@@ -15,21 +15,27 @@ CFieldingLine* CatcherLine(const CGameState& game, CPlayer* catcher) {
     return catcher != nullptr && !game.IsMinorLeague() ? &catcher->m_fielding[2] : nullptr;
 }
 
-void CountStealAttempt(const CGameState& game, CPlayer* catcher) {
-    if (CFieldingLine* line = CatcherLine(game, catcher); line != nullptr && !IsPostseasonGame())
-        CountUp(line->m_stealAttempts);
-}
-
-void CountRunnerThrownOut(const CGameState& game, CPlayer* catcher) {
-    if (CFieldingLine* line = CatcherLine(game, catcher); line != nullptr && !IsPostseasonGame())
-        CountUp(line->m_runnersThrownOut);
-}
-
 void UpdateThrownOutPct(const CGameState& game, CPlayer* catcher) {
     if (CFieldingLine* line = CatcherLine(game, catcher))
         line->m_thrownOutPct = line->m_stealAttempts != 0
                                    ? static_cast<double>(line->m_runnersThrownOut) / line->m_stealAttempts
                                    : 0.0;
+}
+
+// The catcher's counters with his rate, before the steal is announced: the commentary
+// quotes them with the play counted.
+void CountStealAttempt(const CGameState& game, CPlayer* catcher) {
+    if (CFieldingLine* line = CatcherLine(game, catcher); line != nullptr && !IsPostseasonGame()) {
+        CountUp(line->m_stealAttempts);
+        UpdateThrownOutPct(game, catcher);
+    }
+}
+
+void CountRunnerThrownOut(const CGameState& game, CPlayer* catcher) {
+    if (CFieldingLine* line = CatcherLine(game, catcher); line != nullptr && !IsPostseasonGame()) {
+        CountUp(line->m_runnersThrownOut);
+        UpdateThrownOutPct(game, catcher);
+    }
 }
 
 // The infielder who takes the relay from an outfielder: the shortstop from left, either
@@ -306,6 +312,7 @@ bool CGameState::StealSecond() {
             m_pitcher != nullptr && m_pitcher->m_throws == 'L' ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
     m_throwReceiver = cover;
     const bool strike = DrawStealPitchIsStrike(m_pitchingStrategy == STRAT_PITCH_OUT);
+    m_pendingBall = strike ? 0 : 1; // the commentary tells it; the count grows afterwards
 
     // The jump.
     const int v = hitAndRun ? -100 : RandomInt(100) - 1;
@@ -379,6 +386,7 @@ bool CGameState::StealThird(bool doubleSteal) {
     const bool humanOffense = m_humanControl[CONTROL_OFFENSE * 2 + m_battingTeam] != 0;
     m_movingRunner = runner;
     const bool strike = DrawStealPitchIsStrike(m_pitchingStrategy == STRAT_PITCH_OUT);
+    m_pendingBall = strike ? 0 : 1; // the commentary tells it; the count grows afterwards
 
     // Farm rule: the lead runner of a double steal needs his jump like any steal of third.
     const int v = hitAndRun || (doubleSteal && !IsMinorLeague()) ? -150 : RandomInt(150);
@@ -433,11 +441,11 @@ bool CGameState::StealThird(bool doubleSteal) {
                 CreditRunnerEvent(0, 1, 0, trailer);
             }
         } else {
+            CountRunnerThrownOut(*this, catcher);
             m_runnerOnSecond = runner;
             Announce(MakeEventCode(EV_STEAL_THIRD, 2, 0, d3));
             m_runnerOnSecond = nullptr;
             CreditRunnerEvent(0, 0, 1, runner);
-            CountRunnerThrownOut(*this, catcher);
             CreditFielderEvent(POSITION_CATCHER, 1, 0, 0, 0);
             CreditFielderEvent(POSITION_THIRD_BASE, 0, 1, 0, 0);
             ++m_outs;

@@ -422,6 +422,7 @@ public:
     uint8_t m_outcomeChanged = 0;
     int m_changedOutcome = 0;
     int m_pendingFielder = 0;
+    int m_pendingBall = 0; // the pitch of a steal: 1 a ball, 0 a strike, counted after the play
     int m_pendingLocation = 0;
     int m_pendingInOutfield = 0;
     int m_pendingExtraBase = 0;

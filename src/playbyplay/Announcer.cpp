@@ -31,6 +31,24 @@ constexpr std::array<CNarration, LAST_EVENT_KIND + 1> MakeNarrations() {
     rows[EV_AIR_OUT] = &CAnnouncer::NarrateAirOut;
     rows[EV_RUNNER_ADVANCES] = &CAnnouncer::NarrateRunnerAdvance;
     rows[EV_NOBODY_MOVED] = &CAnnouncer::NarrateNobodyMoved;
+    rows[EV_BALL] = &CAnnouncer::NarrateBall;
+    rows[EV_RUNNER_HIT_BY_BATTED_BALL] = &CAnnouncer::NarrateRunnerHitByBattedBall;
+    rows[EV_TAG_UP] = &CAnnouncer::NarrateRunnerAdvanceTry;
+    rows[EV_OUT_STRETCHING] = &CAnnouncer::NarrateOutStretching;
+    rows[EV_RUNNER_SENT_ON_HIT] = &CAnnouncer::NarrateRunnerSentOnHit;
+    rows[EV_STEAL_SECOND] = &CAnnouncer::NarrateStealOfSecond;
+    rows[EV_LINE_DRIVE_DOUBLE_PLAY] = &CAnnouncer::NarrateLineDriveDoublePlay;
+    rows[EV_STEAL_THIRD] = &CAnnouncer::NarrateStealOfThird;
+    rows[EV_SACRIFICE_BUNT] = &CAnnouncer::NarrateSacrificeBunt;
+    rows[EV_BUNT_LEAD_RUNNER_OUT] = &CAnnouncer::NarrateBuntLeadRunnerOut;
+    rows[EV_BUNT_FOR_HIT] = &CAnnouncer::NarrateBuntForHit;
+    rows[EV_SQUEEZE] = &CAnnouncer::NarrateSqueeze;
+    rows[EV_HIT_AND_RUN_MISSED] = &CAnnouncer::NarrateHitAndRunMissed;
+    rows[EV_WILD_PITCH] = &CAnnouncer::NarrateWildPitch;
+    rows[EV_PASSED_BALL] = &CAnnouncer::NarratePassedBall;
+    rows[EV_PICKOFF] = &CAnnouncer::NarratePickoff;
+    rows[EV_BUNT_FOULED_TWICE] = &CAnnouncer::NarrateBuntFouledTwice;
+    rows[EV_BUNT_FOUL_STRIKEOUT] = &CAnnouncer::NarrateBuntFoulStrikeout;
     return rows;
 }
 constexpr std::array<CNarration, LAST_EVENT_KIND + 1> NARRATIONS = MakeNarrations();

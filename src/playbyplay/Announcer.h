@@ -101,6 +101,35 @@ public:
     void NarrateRunnerAdvance();
     void NarrateNobodyMoved();
 
+    // ---- Runners thrown out or not, steals, bunts, walks and pitches that get away -------
+    // A runner's try for home or third after a catch or on a hit, the runner scoring while
+    // the batter-runner goes for second, and the batter-runner thrown out at a base.
+    void NarrateRunnerAdvanceTry();
+    void NarrateOutStretching();
+    void NarrateRunnerSentOnHit();
+    // Steals of second and third (the double steal among them), pickoffs and the runner
+    // doubled off after a line drive.
+    void NarrateStealOfSecond();
+    void NarrateStealOfThird();
+    void NarratePickoff();
+    void NarrateLineDriveDoublePlay();
+    // The bunt's opening (type 0 sacrifice, 1 bunt for a hit, 2 squeeze): it aims the ball by
+    // the fielder and makes it a bunt (kind 9) for the ground-ball stages that follow.
+    void NarrateBuntSetUp(int buntType);
+    void NarrateSacrificeBunt();
+    void NarrateBuntLeadRunnerOut();
+    void NarrateBuntForHit();
+    void NarrateSqueeze();
+    void NarrateHitAndRunMissed();
+    void NarrateBuntFouledTwice();
+    void NarrateBuntFoulStrikeout();
+    // Ball four and the other free passes, the wild pitch, the passed ball and the ground
+    // ball that hits a runner.
+    void NarrateBall();
+    void NarrateRunnerHitByBattedBall();
+    void NarrateWildPitch();
+    void NarratePassedBall();
+
     // ---- Game log ---------------------------------------------------------------------
     void WriteLogEntry(int code);
     void WriteBatterHeading();
@@ -158,6 +187,15 @@ private:
     // The ball fielder as the chance and pursuit lines name him: full name or position and
     // last name, and on two coins a name of ChoosePlayerName.
     std::string NameBallFielder();
+    // The steal of second (third false) or third: one narration, its bases as parameters.
+    void NarrateSteal(bool third);
+    // A stolen base's season or postseason count, the catcher's thrown-out record.
+    void SayStolenBaseRemark(const CPlayer* runner);
+    void SayCatcherRemark();
+    // The pickoff's runner diving back, the tag and the call, safe or picked off.
+    void SayPickoffSlide(const CPlayer* runner, int tagger, bool pickedOff);
+    // The bunt put in play that beats the throw to first.
+    void SayBuntSingle(int buntType);
     // Splits a code (not the pause) into the game's m_eventKind and m_eventDigits.
     void DecodeEvent(int code);
     void WriteLog(const std::string& line);

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "ui/PromptingGameScreen.h"
 #include "ui/commands.h"
@@ -81,6 +81,10 @@ TEST_F(BaseRunningTest, StealOfSecondAgainstThePitchOut) {
         EXPECT_EQ(game.m_outs, c.safe ? 0 : 1);
         EXPECT_EQ(game.m_balls, c.ballsAfter);
         EXPECT_EQ(game.m_strikes, c.strikesAfter);
+        // The commentary hears of the pitch; the count grows only after the announcement.
+        EXPECT_EQ(game.m_pendingBall, c.ballsAfter > c.balls ? 1 : 0);
+        EXPECT_EQ(announcer.Events()[0].balls, c.balls);
+        EXPECT_EQ(announcer.Events()[0].strikes, 0);
     }
     // Every attempt counts against the catcher; the thrown-out share follows.
     const CFieldingLine& line = Catcher().m_fielding[POSITION_CATCHER];
@@ -98,6 +102,51 @@ TEST_F(BaseRunningTest, StealOfThirdKnowsNoPitchOutPenalty) {
     EXPECT_EQ(announcer.Codes(), std::vector<int>{MakeEventCode(EV_STEAL_THIRD, 1)});
     EXPECT_EQ(game.m_runnerOnThird, &second);
     EXPECT_EQ(game.m_balls, 1); // the pitch-out is a ball
+}
+
+// The steal pitch and the catcher's figures as the commentary reads them at the announcement.
+class CStealSnapshotAnnouncer : public CRecordingAnnouncer {
+public:
+    void Announce(CGameState& game, int code) override {
+        m_pendingBall = game.m_pendingBall;
+        if (const CPlayer* catcher = game.GetFielder(POSITION_CATCHER))
+            m_catcher = catcher->m_fielding[POSITION_CATCHER];
+        CRecordingAnnouncer::Announce(game, code);
+    }
+    int m_pendingBall = -1;
+    CFieldingLine m_catcher{};
+};
+
+TEST(StealAnnouncementTest, TheCatchersFiguresCountThePlayBeforeItIsAnnounced) {
+    CStealSnapshotAnnouncer announcer;
+    CRecordingStatistics statistics;
+    CPlayState play;
+    CGameState& game = play.Game();
+    play.TakeTheField();
+    play.PutUp(4);
+    for (int position = 1; position <= 9; ++position)
+        game.GetFielder(position)->m_fieldingPct[position] = 1.0;
+    CPlayer& catcher = *game.GetFielder(POSITION_CATCHER);
+    catcher.m_catcherArm = 3;
+    CFieldingLine& line = catcher.m_fielding[POSITION_CATCHER];
+    line.m_stealAttempts = 3;
+    line.m_runnersThrownOut = 1;
+    CPlayer& second = play.Batter(VISITORS, 2);
+    second.m_speed = 5;
+    second.m_stealing = 3;
+    play.SetBases(nullptr, &second, nullptr);
+    // A ball (65), the jump, no throwing error, caught (99).
+    randomtest::ScriptResults({65, 1, 6, 99});
+    randomtest::SetStrict(true);
+    EXPECT_TRUE(game.StealThird(false));
+    randomtest::Reset();
+    EXPECT_EQ(announcer.Codes(), std::vector<int>{MakeEventCode(EV_STEAL_THIRD, 2)});
+    EXPECT_EQ(announcer.m_pendingBall, 1);
+    EXPECT_EQ(announcer.m_catcher.m_stealAttempts, 4);
+    EXPECT_EQ(announcer.m_catcher.m_runnersThrownOut, 2);
+    EXPECT_DOUBLE_EQ(announcer.m_catcher.m_thrownOutPct, 0.5);
+    EXPECT_EQ(announcer.Events()[0].balls, 0);
+    EXPECT_EQ(game.m_balls, 1);
 }
 
 TEST_F(BaseRunningTest, NoJumpStopsTheComputerButNotAHumanSide) {
