@@ -265,6 +265,10 @@ void CLeague::StartNewSeason(int isNewYear, int runComputerUpkeep) {
 
     if (!newYear)
         SaveAllPlayers();
+    // A league made before its first change of year has no training plans yet; the
+    // preseason needs them. Plans already made stay.
+    if (!FileExists(LeaguePath("Spring.dat")))
+        ResetSpringTrainingPlans();
     if (runComputerUpkeep != 0)
         AutoManageComputerTeams();
     m_suppressRosterNews = 0;

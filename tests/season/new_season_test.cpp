@@ -376,6 +376,15 @@ TEST_F(NewSeason, OnlyExistingStoryFilesUpToTheCountAreEmptied) {
     }
 }
 
+TEST_F(NewSeason, MissingTrainingPlansAreMadeAndMadePlansStay) {
+    RemoveFile(LeaguePath("Spring.dat"));
+    m_league->StartNewSeason(0, 0);
+    EXPECT_GE(GetFileSize(LeaguePath("Spring.dat")), static_cast<int64_t>(40 * (g_allPlayers.size() + 1)));
+    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), std::string("plans")));
+    m_league->StartNewSeason(0, 0);
+    EXPECT_EQ(ReadWholeFile(LeaguePath("Spring.dat")).value_or(""), "plans");
+}
+
 TEST_F(NewSeason, ComputerUpkeepRebuildsRostersQuietly) {
     m_league->StartNewSeason(0, 1);
     for (const auto& w : m_sink.Writes()) {
