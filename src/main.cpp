@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "gamescreen/GameScreen.h"
 #include "history/HistoryScreens.h"
+#include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
 #include "platform/termination.h"
@@ -26,6 +27,7 @@ int main() {
     InstallHistoryScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
+    g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;

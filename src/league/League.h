@@ -414,6 +414,30 @@ public:
     void ChooseYearAwards();
     void ChooseRookieAwards();
 
+    // ---- The change of season (season/NewSeason.cpp, ExpiringContracts.cpp, SeasonRecap.cpp) --
+    // Puts the league at its opening day: empty standings, statistics and news logs, and
+    // the schedule's results cleared. A new year carries season-ending injuries over and
+    // shuffles the schedule's teams within their divisions; a reset (isNewYear 0) replays
+    // the same season, with the players' honours and career highs as they were at its
+    // start. runComputerUpkeep runs the computer teams' roster management.
+    void StartNewSeason(int isNewYear, int runComputerUpkeep);
+    // Gives every scheduled game a new id from 1 in calendar and slot order (the all-star
+    // day keeps its ids) and clears every result; postseason days are emptied.
+    void RenumberScheduleGames();
+    // Renumbers, then maps every team of the schedule to a team of its own division drawn
+    // at random (g_teamShuffleTable) and rewrites the schedule for the league's year.
+    void ShuffleScheduleTeams();
+    // The year change's contracts: big-league contracts count down, extensions take over,
+    // expired players become free agents, coaches' contracts count down; then the computer
+    // teams rebuild their rosters quietly. Opens free agency and coach hiring.
+    void ReleaseExpiringContracts();
+    // The season's batting average, rookie average and ERA records of every team and
+    // league, judged once the season is complete; records.dat is read and written.
+    void WriteSeasonRecords();
+    // The season's summary in news/lhistory.txt (standings, playoffs, top fives) and every
+    // team's "Final Record" in its history log.
+    void WriteSeasonRecap();
+
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }
     uint8_t InjuriesEnabled() const { return m_leagues[0].m_optionByte; }

@@ -176,6 +176,44 @@ TEST_F(MainScreenTest, EveryEntryReachesItsScreenOrItsNoticeAndTheStandingsComeB
     }
 }
 
+// RESET SEASON on a finished replay season, with the program's target: the please-wait panel,
+// then the standings of the opening day, every team at zero.
+TEST_F(MainScreenTest, ResetSeasonReplaysAFinishedReplaySeasonFromItsOpeningDay) {
+    ResetPhase();
+    g_league->m_isSeasonOver = 1;
+    g_league->m_isReplayMode = 1;
+    g_league->m_dayNumber = 280;
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.m_gamesPlayed = 162;
+        team.m_wins = static_cast<uint8_t>(70 + number);
+        team.m_losses = static_cast<uint8_t>(92 - number);
+        team.m_winPct = team.m_wins / 162.0;
+        ASSERT_TRUE(team.Save(number));
+    }
+    CMainScreenTargets targets;
+    targets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
+    ScriptStatusButton();
+    ScriptQuit();
+    RunScreen(targets);
+
+    const int resetting = DrawnTextIndex("Resetting...");
+    ASSERT_GE(resetting, 0);
+    EXPECT_TRUE(StandingsRedrawnAfter(resetting));
+    EXPECT_EQ(DrawnTextIndex(NOTICE), -1);
+    EXPECT_EQ(g_league->m_dayNumber, g_league->m_openingDay);
+    EXPECT_EQ(g_league->m_isSeasonOver, 0);
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        EXPECT_EQ(team.m_gamesPlayed, 0) << number;
+        EXPECT_EQ(team.m_wins, 0) << number;
+        EXPECT_EQ(team.m_losses, 0) << number;
+        EXPECT_EQ(team.m_lastSeasonWins, 70 + number) << number;
+    }
+}
+
 // The centre of team n's button in the team pick list.
 std::pair<int, int> TeamButtonCentre(int number) {
     const CTeamPickScreen list("");

@@ -1,0 +1,7 @@
+#include "reports/TextColumns.h"
+
+std::string PadLeftToWidth(const std::string& text, int width) {
+    if (width <= 0 || text.size() >= static_cast<std::size_t>(width))
+        return text;
+    return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
