@@ -6,6 +6,7 @@
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
+#include "season/CalendarScreen.h"
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
@@ -26,6 +27,7 @@ int main() {
     InstallHistoryScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
+    g_mainScreenTargets.calendar = RunCalendarScreen;
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;
