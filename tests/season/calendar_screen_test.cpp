@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Game.h"
@@ -23,6 +24,7 @@
 #include "platform/window.h"
 #include "season/CalendarScreen.h"
 #include "season/SimOptionsScreen.h"
+#include "season/Standings.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
@@ -98,7 +100,14 @@ bool WasDrawn(const std::string& text) {
 class CHookedStatistics : public CPlayerStatistics {
 public:
     std::function<void()> m_afterGame;
+    // Runs as the game's result is decided, before its caller sees it.
+    std::function<void(CGameState&)> m_atGameEnd;
     int m_games = 0;
+    void CreditDecisionsAndStreaks(CGameState& game) override {
+        CPlayerStatistics::CreditDecisionsAndStreaks(game);
+        if (m_atGameEnd)
+            m_atGameEnd(game);
+    }
     void UpdateStandings(CGameState& game) override {
         CPlayerStatistics::UpdateStandings(game);
         ++m_games;
@@ -319,6 +328,82 @@ TEST_F(CalendarTest, ACloseDuringAWeekEndsTheScreenWithQuit) {
     // The close came after the day's last game: the day is complete and changes.
     EXPECT_EQ(PlayedOn(LoadDay(94)), 2);
     EXPECT_EQ(g_league->m_dayNumber, 95);
+}
+
+long long SeasonAtBats(const CPlayerList& players) {
+    long long atBats = 0;
+    for (const auto& player : players)
+        if (player)
+            atBats += player->m_seasonBatting.m_atBats;
+    return atBats;
+}
+
+TEST_F(CalendarTest, ACloseMidWeekKeepsEveryFinishedGameInMemoryAndInPlayersDat) {
+    SetDateTo(94);
+    CCalendarScreen screen;
+    const long long before = SeasonAtBats(g_allPlayers);
+    for (int i = 0; i < 5; ++i)
+        headless::PollNothing();
+    headless::PollClose(); // after the second game of the second day
+    EXPECT_TRUE(screen.HandleCommand(CMD_SIM_WEEK));
+    EXPECT_EQ(g_league->m_dayNumber, 96);
+    const long long inMemory = SeasonAtBats(g_allPlayers);
+    EXPECT_GT(inMemory, before);
+    CPlayerList stored;
+    LoadAllPlayers(stored);
+    EXPECT_EQ(SeasonAtBats(stored), inMemory);
+}
+
+TEST_F(CalendarTest, TwoInjuredPlayersGiveTwoQuestionsAndAYesHandsOverTheTeam) {
+    int injuredTeam = 0;
+    m_statistics.m_atGameEnd = [&](CGameState& game) {
+        if (injuredTeam != 0)
+            return;
+        CTeam& home = *game.m_teams[1];
+        home.m_isHumanManaged = 1;
+        injuredTeam = home.m_number;
+        for (int i = 0; i < 2; ++i) {
+            CPlayer& player = *home.m_players[static_cast<std::size_t>(i)];
+            player.m_injuredThisGame = 1;
+            player.m_injuryDays = 5;
+            player.m_playingHurt = static_cast<uint8_t>(i);
+        }
+        game.m_teamHadInjury[1] = 1;
+    };
+    g_league->m_noticeInjuries = 1;
+    CCalendarScreen screen;
+    m_ui.ScriptYesNo(true);
+    m_ui.ScriptYesNo(false);
+    EXPECT_TRUE(screen.HandleCommand(CMD_SIM_DAY));
+    std::vector<std::string> questions;
+    for (const CLeagueUiEvent& e : m_ui.Events())
+        if (e.kind == CLeagueUiEvent::YES_NO)
+            questions.push_back(e.line1 + "|" + e.line2);
+    ASSERT_EQ(questions.size(), 2u);
+    const auto team = LoadLeagueTeam(injuredTeam);
+    EXPECT_EQ(questions[0].substr(0, questions[0].find('|')), "A " + team->GetName() + " Player has been injured!");
+    EXPECT_NE(questions[0].find(" (5 days). Stop simulation ?"), std::string::npos) << questions[0];
+    EXPECT_NE(questions[1].find(" (DtD,5 days). Stop simulation ?"), std::string::npos) << questions[1];
+    EXPECT_EQ(g_command, CMD_TEAM_TRANSACTIONS);
+    EXPECT_EQ(g_selectedTeam, injuredTeam);
+    EXPECT_EQ(PlayedOn(LoadDay(91)), 1); // the run stopped after that game
+}
+
+TEST_F(CalendarTest, AJumpedIntoGameIgnoresKeysAndTheSimulatingScreenReturns) {
+    bool jumped = false;
+    m_statistics.m_atGameEnd = [&](CGameState& game) {
+        if (!std::exchange(jumped, true))
+            game.m_alertShown = 1;
+    };
+    CCalendarScreen screen;
+    headless::PollKey(VK_SPACE); // pressed during the game shown
+    headless::ClearDrawLog();
+    screen.HandleCommand(CMD_SIM_DAY);
+    EXPECT_EQ(PlayedOn(LoadDay(91)), 2);
+    EXPECT_EQ(g_league->m_dayNumber, 92);
+    // Before the day, after the game shown and after the day.
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "SIMULATING"), 2 * 3); // each with its shadow
 }
 
 TEST_F(CalendarTest, ATerminationRequestStopsTheRunAfterAGame) {
