@@ -13,6 +13,7 @@
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "league/startup.h"
+#include "league/texttables.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "season/CalendarScreen.h"
@@ -77,6 +78,11 @@ void RunDivisionStandingsPass(const std::function<void(int league, int division)
             DeleteAllObjects(g_divisionStandings);
         }
     }
+}
+
+std::string CalendarDateText(int weekday, int month, int day, int year) {
+    return WeekdayName(weekday) + ", " + std::to_string(month) + "/" + std::to_string(day) + "/" +
+           std::to_string(year);
 }
 
 bool IsPlayableSlot(const CScheduledGame& slot) {

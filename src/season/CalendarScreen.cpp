@@ -44,11 +44,6 @@ public:
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
 
-std::string DateText(int weekday, int month, int day, int year) {
-    return WeekdayName(weekday) + ", " + std::to_string(month) + "/" + std::to_string(day) + "/" +
-           std::to_string(year);
-}
-
 void Text(int x, int y, int font, int color, const std::string& text) {
     SelectFontIndex(font);
     SetTextColorIndex(color);
@@ -349,7 +344,7 @@ void CCalendarScreen::DrawHeader() {
     const CLeague& league = *g_league;
     CenteredShadowed(510, 65, 9, 6,
                      "League date :  " +
-                         DateText(league.m_weekday, league.m_month, league.m_day, league.m_year));
+                         CalendarDateText(league.m_weekday, league.m_month, league.m_day, league.m_year));
     g_colorIndex = 100;
     DrawLine(220, 90, 800, 90);
     m_buttons.Add(700, 97, 800, 117, CMD_CALENDAR_NEXT_DAY, false, "Next Day >>");
@@ -368,7 +363,7 @@ void CCalendarScreen::DrawDayList() {
     day.Load(m_displayedDay);
     CenteredShadowed(510, 97, 9, 6,
                      "Displayed date :  " +
-                         DateText(day.GetWeekday(), day.m_month, day.m_dayOfMonth, day.m_year));
+                         CalendarDateText(day.GetWeekday(), day.m_month, day.m_dayOfMonth, day.m_year));
     const bool current = day.m_dayNumber == league.m_dayNumber;
     const bool internet = league.m_isInternetLeague != 0;
 
@@ -401,7 +396,7 @@ void CCalendarScreen::DrawDayList() {
             Text(x + 15, y + 10, 14, visitorsWon ? 3 : 2, visitingTeam ? ShownName(*visitingTeam) : "");
             Text(x + 150, y + 10, 14, 0, std::to_string(game.m_visitorRuns));
             if (game.m_innings > 9)
-                Text(x + 170, y + 10, 14, 0, "(" + std::to_string(game.m_innings) + ")");
+                Text(x + 170, y + 10, 14, 0, std::string("(") + std::to_string(game.m_innings) + ")");
             const int visitorPitcher = visitorsWon ? game.m_winningPitcher : game.m_losingPitcher;
             const int homePitcher = visitorsWon ? game.m_losingPitcher : game.m_winningPitcher;
             Text(x + 30, y + 30, 9, 1, DecisionText(visitorsWon, visitorPitcher));

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "common/objectlists.h"
 #include "ui/ScreenButtons.h"
@@ -78,6 +79,9 @@ void RecordScheduledResult(const CGame& game, CScheduledGame& slot);
 // The slot's two teams when both are teams of the league (or it is the all-star game); a
 // slot with another number is not played.
 bool IsPlayableSlot(const CScheduledGame& slot);
+
+// "Monday, 4/2/2001": the weekday's name and the date without leading zeros.
+std::string CalendarDateText(int weekday, int month, int day, int year);
 
 // True when every slot holding a game has its result; a day without games is complete.
 bool IsScheduleDayComplete(const CScheduleDay& day);

@@ -19,11 +19,6 @@ namespace {
 constexpr int SIDE_VISITORS = 0;
 constexpr int SIDE_HOME = 1;
 
-std::string DateText(int weekday, int month, int day, int year) {
-    return WeekdayName(weekday) + ", " + std::to_string(month) + "/" + std::to_string(day) + "/" +
-           std::to_string(year);
-}
-
 void Text(int x, int y, int font, int color, int align, const std::string& text) {
     SelectFontIndex(font);
     SetTextColorIndex(color);
@@ -38,16 +33,25 @@ void Shadowed(int x, int y, int font, int color, const std::string& text) {
     DrawShadowedText(x, y, text);
 }
 
-const char* const HEADER_LAST_TEN =
-    "Team                                            W          L               PCT.     "
-    "          GB        Streak  Last 10";
-const char* const HEADER_MAGIC =
-    "Team                                            W          L               PCT.        "
-    "       GB        Streak  Magic #";
+// The column header: "Team" at x + 10, every other word right-aligned on its column.
+void DrawColumnHeader(int x, int y, bool september) {
+    Text(x + 10, y, 11, 6, TEXT_ALIGN_LEFT, "Team");
+    const struct {
+        int offset;
+        const char* word;
+    } columns[] = {{180, "W"}, {220, "L"}, {290, "PCT."}, {350, "GB"}, {405, "Streak"}};
+    for (const auto& column : columns)
+        Text(x + column.offset, y, 11, 6, TEXT_ALIGN_RIGHT, column.word);
+    if (september)
+        Text(x + 450, y, 11, 6, TEXT_ALIGN_RIGHT, "Magic #");
+    else
+        Text(x + 455, y, 11, 6, TEXT_ALIGN_RIGHT, "Last 10");
+}
 
-// The rows of the division in g_divisionStandings from y on.
+// The rows of the division in g_divisionStandings, each 21 below the one before.
 void DrawDivisionRows(int x, int& y, bool september) {
     for (const auto& team : g_divisionStandings) {
+        y += 21;
         DrawTranslucentQuad(g_buttonSurface.get(), x, y, 470, 20, 220);
         const std::string name = team->GetName();
         Text(x + 10, y, name.size() > 14 ? 8 : 6, team->m_isHumanManaged != 0 ? 2 : 1, TEXT_ALIGN_LEFT, name);
@@ -63,7 +67,6 @@ void DrawDivisionRows(int x, int& y, bool september) {
             DrawScreenText(x + 450, y, FormatMagicNumber(team->m_magicNumber));
         else
             DrawScreenText(x + 455, y, FormatLastTen(*team));
-        y += 21;
     }
 }
 
@@ -96,7 +99,7 @@ void DrawStandings() {
         y += firstDivision ? 40 : 30;
         Shadowed(x + 235, y - 10, 2, 6, league.GetConference(l).GetDivisionName(division));
         if (firstDivision) {
-            Text(x + 5, y + 19, 11, 6, TEXT_ALIGN_LEFT, september ? HEADER_MAGIC : HEADER_LAST_TEN);
+            DrawColumnHeader(x, y + 19, september);
             y += 15;
             firstDivision = false;
         }
@@ -120,7 +123,7 @@ void DrawBracket() {
         DrawPanel(x, 120, 250, 500, 200);
         Text(x + 125, 130, 5, 6, TEXT_ALIGN_CENTER, league.GetRoundName(r));
         Text(x + 125, 150, 1, 100, TEXT_ALIGN_CENTER,
-             "(Best of " + std::to_string(league.GetPostseasonBestOf(r)) + ")");
+             std::string("(Best of ") + std::to_string(league.GetPostseasonBestOf(r)) + ")");
         g_colorIndex = 12;
         DrawLine(x + 5, 170, x + 245, 170);
         for (int s = 0; s < POSTSEASON_SERIES_MAX; ++s) {
@@ -196,7 +199,7 @@ void CCalendarScreen::DrawSimulatingScreen() {
     Shadowed(510, 45, 5, 6, "SIMULATING");
     const CLeague& league = *g_league;
     Text(510, 65, 5, 10, TEXT_ALIGN_CENTER,
-         "DATE: " + DateText(league.m_weekday, league.m_month, league.m_day, league.m_year));
+         "DATE: " + CalendarDateText(league.m_weekday, league.m_month, league.m_day, league.m_year));
     Text(510, 85, 1, 100, TEXT_ALIGN_CENTER, "(Press SPACE to interrupt)");
     if (postseason)
         DrawBracket();
@@ -219,5 +222,5 @@ void CCalendarScreen::DrawResultBox(const CGame& game) {
         DrawPitcherOfRecord(game, y, won);
     }
     if (game.m_inningsPlayed > 9)
-        Text(423, 713, 1, 0, TEXT_ALIGN_LEFT, "(" + std::to_string(game.m_inningsPlayed) + ")");
+        Text(423, 713, 1, 0, TEXT_ALIGN_LEFT, std::string("(") + std::to_string(game.m_inningsPlayed) + ")");
 }
