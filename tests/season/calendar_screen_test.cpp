@@ -283,11 +283,16 @@ TEST_F(CalendarSeasonTest, AMonthEndsOnTheFirstOfTheNext) {
 TEST_F(CalendarTest, TheStopRequestEndsAWeekAtTheEndOfThatDay) {
     SetDateTo(94);
     CCalendarScreen screen;
+    // What an incoming trade proposal for a human team does: the request and the roster to open.
     m_statistics.m_afterGame = [this] {
-        if (m_statistics.m_games == 3)
+        if (m_statistics.m_games == 3) {
             g_league->m_stopSimulation = 1;
+            g_selectedTeam = 2;
+            g_command = CMD_TEAM_ROSTER;
+        }
     };
-    screen.HandleCommand(CMD_SIM_WEEK);
+    EXPECT_TRUE(screen.HandleCommand(CMD_SIM_WEEK));
+    EXPECT_EQ(g_command, CMD_TEAM_ROSTER);
     // The request came in the first game of the second day: that day is finished, no other.
     EXPECT_EQ(g_league->m_dayNumber, 96);
     EXPECT_EQ(PlayedOn(LoadDay(96)), 0);
@@ -381,7 +386,8 @@ TEST_F(CalendarTest, TwoInjuredPlayersGiveTwoQuestionsAndAYesHandsOverTheTeam) {
             questions.push_back(e.line1 + "|" + e.line2);
     ASSERT_EQ(questions.size(), 2u);
     const auto team = LoadLeagueTeam(injuredTeam);
-    EXPECT_EQ(questions[0].substr(0, questions[0].find('|')), "A " + team->GetName() + " Player has been injured!");
+    EXPECT_EQ(questions[0].substr(0, questions[0].find('|')),
+              "A " + team->GetName() + " Player has been injured!");
     EXPECT_NE(questions[0].find(" (5 days). Stop simulation ?"), std::string::npos) << questions[0];
     EXPECT_NE(questions[1].find(" (DtD,5 days). Stop simulation ?"), std::string::npos) << questions[1];
     EXPECT_EQ(g_command, CMD_TEAM_TRANSACTIONS);
@@ -448,6 +454,39 @@ TEST_F(CalendarTest, SlotsWithoutLeagueTeamsAreNotPlayedAndBigIdsGetNoButtons) {
     screen.HandleCommand(CMD_SIM_DAY);
     EXPECT_EQ(LoadDay(91).m_games[0].m_isPlayed, 0);
     EXPECT_EQ(g_league->m_dayNumber, 91);
+}
+
+TEST_F(CalendarTest, ADayOfMoreThanEighteenGamesShowsItsCellsOnTwoPages) {
+    CScheduleDay day = LoadDay(91);
+    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot) {
+        CScheduledGame& game = day.m_games[slot];
+        game = CScheduledGame{};
+        game.m_gameId = 900 + slot;
+        game.m_homeTeam = static_cast<uint8_t>(1 + slot % 4);
+        game.m_visitingTeam = static_cast<uint8_t>(1 + (slot + 1) % 4);
+    }
+    ASSERT_TRUE(day.Save(91));
+    CCalendarScreen screen;
+    auto plays = [&screen] {
+        std::vector<std::pair<int, int>> corners;
+        for (int i = 0; i < screen.m_buttons.Count(); ++i)
+            if (const CScreenButton* b = screen.m_buttons.At(i); b->m_caption == "Play")
+                corners.emplace_back(b->m_left - 220, b->m_top - 10);
+        return corners;
+    };
+    const auto first = plays();
+    ASSERT_EQ(first.size(), 18u);
+    EXPECT_EQ(first[5], std::make_pair(40, 140 + 5 * 98));
+    EXPECT_EQ(first[6], std::make_pair(360, 140));
+    EXPECT_EQ(first[17], std::make_pair(680, 140 + 5 * 98));
+    const CScreenButton* more = FindButton(screen, "More Games >>");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->m_left, 830);
+    EXPECT_FALSE(screen.HandleCommand(more->m_command));
+    EXPECT_EQ(plays(), (std::vector<std::pair<int, int>>{{40, 140}, {40, 238}}));
+    ASSERT_NE(FindButton(screen, "<< First Games"), nullptr);
+    EXPECT_FALSE(screen.HandleCommand(CMD_CALENDAR_FIRST_GAMES));
+    EXPECT_EQ(plays().size(), 18u);
 }
 
 TEST_F(CalendarTest, LogsSwitchedOffAnswerWithTheTwoLines) {
