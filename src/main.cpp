@@ -7,6 +7,7 @@
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
+#include "season/CalendarScreen.h"
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
@@ -28,6 +29,7 @@ int main() {
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
+    g_mainScreenTargets.calendar = RunCalendarScreen;
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;

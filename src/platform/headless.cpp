@@ -27,6 +27,15 @@ using CStep = std::vector<CEvent>;
 std::vector<CStep> g_steps;
 std::size_t g_nextStep = 0;
 bool g_gapPending = false;
+std::vector<CStep> g_pollSteps;
+std::size_t g_nextPollStep = 0;
+bool g_pollGapPending = false;
+
+void ResetPollScript() {
+    g_pollSteps.clear();
+    g_nextPollStep = 0;
+    g_pollGapPending = false;
+}
 
 int ToWindowX(const CEvent& event) {
     const CDisplayGeometry g = GetDisplayGeometry();
@@ -121,6 +130,15 @@ void AddStep(CStep step) { g_steps.push_back(std::move(step)); }
 
 CEvent KeyEvent(int virtualKey, bool up) { return {EStep::Key, virtualKey, up ? 1 : 0}; }
 
+// The character a key types: letters lower case, digits and space; 0 for none.
+int TypedCharacter(int virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return virtualKey - 'A' + 'a';
+    if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE)
+        return virtualKey;
+    return 0;
+}
+
 // Key down, the typed character when there is one, key up.
 CStep KeyStroke(int virtualKey, int character) {
     CStep step{KeyEvent(virtualKey, false)};
@@ -144,6 +162,19 @@ void FeedScriptStep() {
     for (const CEvent& event : step)
         PushEvent(event);
     g_gapPending = !(step.size() == 1 && step[0].kind == EStep::Advance);
+}
+
+void FeedPollStep() {
+    if (g_pollGapPending) {
+        g_pollGapPending = false;
+        return;
+    }
+    if (g_nextPollStep >= g_pollSteps.size())
+        return;
+    const CStep& step = g_pollSteps[g_nextPollStep++];
+    for (const CEvent& event : step)
+        PushEvent(event);
+    g_pollGapPending = !step.empty();
 }
 } // namespace platforminternal
 
@@ -169,6 +200,7 @@ void Start(const COptions& options) {
     g_steps.clear();
     g_nextStep = 0;
     g_gapPending = false;
+    ResetPollScript();
     drawlogtest::Clear();
     drawlogtest::SetOn(true);
     clocktest::UseVirtualClock(options.virtualClock);
@@ -183,6 +215,7 @@ void Stop() {
     g_steps.clear();
     g_nextStep = 0;
     g_gapPending = false;
+    ResetPollScript();
     drawlogtest::SetOn(false);
     drawlogtest::Clear();
     clocktest::UseVirtualClock(false);
@@ -220,14 +253,7 @@ void ClickWindowPixel(int windowX, int windowY) {
     AddStep({{EStep::Release, windowX, windowY, true}});
 }
 
-void Key(int virtualKey) {
-    int character = 0;
-    if (virtualKey >= 'A' && virtualKey <= 'Z')
-        character = virtualKey - 'A' + 'a';
-    else if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE)
-        character = virtualKey;
-    AddStep(KeyStroke(virtualKey, character));
-}
+void Key(int virtualKey) { AddStep(KeyStroke(virtualKey, TypedCharacter(virtualKey))); }
 
 void Type(const std::string& latin1) {
     for (const char byte : latin1) {
@@ -249,6 +275,11 @@ void Activate() { AddStep({{EStep::Window, SDL_WINDOWEVENT_FOCUS_GAINED}}); }
 void Expose() { AddStep({{EStep::Window, SDL_WINDOWEVENT_EXPOSED}}); }
 void Advance(int ms) { AddStep({{EStep::Advance, ms}}); }
 std::size_t StepsLeft() { return g_steps.size() - g_nextStep; }
+
+void PollKey(int virtualKey) { g_pollSteps.push_back(KeyStroke(virtualKey, TypedCharacter(virtualKey))); }
+void PollClose() { g_pollSteps.push_back({{EStep::Window, SDL_WINDOWEVENT_CLOSE}}); }
+void PollNothing() { g_pollSteps.push_back({}); }
+std::size_t PollStepsLeft() { return g_pollSteps.size() - g_nextPollStep; }
 
 uint64_t PresentCount() { return g_harness.presents; }
 uint64_t StripPresentCount() { return g_harness.stripPresents; }

@@ -64,6 +64,15 @@ void Expose();
 void Advance(int ms);
 std::size_t StepsLeft();
 
+// The poll script: what a running simulation finds waiting when it looks for a key between
+// games (TakeWaitingMessage), one step per look, with an empty look after each key or close.
+// Kept apart from the main script; once used up nothing waits.
+void PollKey(int virtualKey);
+void PollClose();
+// A look that finds nothing.
+void PollNothing();
+std::size_t PollStepsLeft();
+
 uint64_t PresentCount();
 uint64_t StripPresentCount();
 const std::vector<CDrawRecord>& DrawLog();

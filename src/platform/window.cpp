@@ -464,10 +464,11 @@ void PumpWindowEvents() {
         ConvertEvent(event);
 }
 
-bool PeekWindowMessage(CWindowMessage& message, bool remove) {
+namespace {
+// Pending events into the queue; once the system asks the program to end, every loop sees a
+// close, and no loop waits for a button release that may never come.
+void PumpWithTermination() {
     PumpWindowEvents();
-    // Once the system asks the program to end, every loop sees a close, and no loop waits
-    // for a button release that may never come.
     if (IsTerminationRequested()) {
         if (std::exchange(g_leftHeld, false))
             Post(WM_LBUTTONUP);
@@ -476,6 +477,11 @@ bool PeekWindowMessage(CWindowMessage& message, bool remove) {
         if (g_queue.empty())
             Post(WM_CLOSE);
     }
+}
+} // namespace
+
+bool PeekWindowMessage(CWindowMessage& message, bool remove) {
+    PumpWithTermination();
     if (g_queue.empty() && g_harness.active) {
         platforminternal::FeedScriptStep();
         PumpWindowEvents();
@@ -485,6 +491,21 @@ bool PeekWindowMessage(CWindowMessage& message, bool remove) {
     message = g_queue.front();
     if (remove)
         g_queue.pop_front();
+    g_lastX = message.x;
+    g_lastY = message.y;
+    return true;
+}
+
+bool TakeWaitingMessage(CWindowMessage& message) {
+    PumpWithTermination();
+    if (g_queue.empty() && g_harness.active) {
+        platforminternal::FeedPollStep();
+        PumpWindowEvents();
+    }
+    if (g_queue.empty())
+        return false;
+    message = g_queue.front();
+    g_queue.pop_front();
     g_lastX = message.x;
     g_lastY = message.y;
     return true;

@@ -112,6 +112,10 @@ void SetWindowProcedure(WindowProcedure procedure);
 // Takes the window system's pending events into the queue, then reports the first message.
 // A message that is reported also becomes the one whose position LastMessageX/Y give.
 bool PeekWindowMessage(CWindowMessage& message, bool remove);
+// Removes a message that is already waiting, without ever waiting for one: for the polls of a
+// running simulation. Under the test harness an empty queue takes the next step of the poll
+// script instead of the main script; a used-up poll script means nothing waits.
+bool TakeWaitingMessage(CWindowMessage& message);
 void DispatchWindowMessage(const CWindowMessage& message);
 int LastMessageX();
 int LastMessageY();

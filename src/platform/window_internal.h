@@ -23,6 +23,9 @@ extern CHarnessState g_harness;
 // script step into the window system's event queue, or lets the virtual clock move. Throws
 // when the script is used up (headless.cpp).
 void FeedScriptStep();
+// The same for the polls of a running simulation (TakeWaitingMessage), from the poll script;
+// a used-up poll script feeds nothing.
+void FeedPollStep();
 
 // The window system's key code for a virtual key, or 0.
 int SystemKeyForVirtualKey(int virtualKey);

@@ -1,0 +1,479 @@
+// The calendar screen: its loop, its drawing and the games played or simulated one at a time.
+#include "season/CalendarScreen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/helpers.h"
+#include "engine/Game.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/RecordBook.h"
+#include "league/ScheduleDay.h"
+#include "league/Team.h"
+#include "league/startup.h"
+#include "league/texttables.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "season/SimOptionsScreen.h"
+#include "season/Standings.h"
+#include "ui/BoxScoreViewer.h"
+#include "ui/LeagueMainScreen.h"
+#include "ui/ScreenMenu.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+constexpr int CELL_WIDTH = 300;
+constexpr int CELL_HEIGHT = 90;
+constexpr int CELL_STEP = 98;
+constexpr int CELLS_PER_COLUMN = 6;
+
+class CScreenCalendarDisplay : public CCalendarDisplay {
+public:
+    bool Draws() const override { return true; }
+    void Present() override { PresentScreen(); }
+    void Wait(int milliseconds) override { WaitTicks(milliseconds); }
+    bool TakeWaitingMessage(CWindowMessage& message) override { return ::TakeWaitingMessage(message); }
+};
+
+bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
+
+void Text(int x, int y, int font, int color, const std::string& text) {
+    SelectFontIndex(font);
+    SetTextColorIndex(color);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawScreenText(x, y, text);
+}
+
+void Centered(int x, int y, int font, int color, const std::string& text) {
+    SelectFontIndex(font);
+    SetTextColorIndex(color);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    DrawScreenText(x, y, text);
+}
+
+void CenteredShadowed(int x, int y, int font, int color, const std::string& text) {
+    SelectFontIndex(font);
+    SetTextColorIndex(color);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    DrawShadowedText(x, y, text);
+}
+
+std::string ShownName(const CTeam& team) {
+    const std::string nickname = team.GetNickname();
+    return nickname.empty() ? team.GetName() : nickname;
+}
+
+std::string Initial(const CPlayer& player) {
+    const std::string first = player.FirstName();
+    return first.empty() ? std::string() : first.substr(0, 1);
+}
+
+// "W : " or "L : " with the pitcher's name; nothing for an id no player has.
+std::string DecisionText(bool won, int playerId) {
+    const CPlayer* player = PlayerById(playerId);
+    return player != nullptr ? std::string(won ? "W : " : "L : ") + player->FullName() : std::string();
+}
+
+// The probable starter: the active-roster player in the rotation place of the next start.
+std::string ProbableStarterText(CTeam& team) {
+    const int place = team.GetNextStarter();
+    if (place < 1 || place > 5)
+        return {};
+    team.BuildActiveRosterList();
+    const CPlayer* starter = team.FindPlayer(team.m_rotation[place - 1]);
+    if (starter == nullptr)
+        return {};
+    const CSeasonPitchingLine& line = starter->m_seasonPitching;
+    return std::string(1, starter->m_throws) + " " + Initial(*starter) + "." + starter->LastName() + " (" +
+           std::to_string(line.m_wins) + "-" + std::to_string(line.m_losses) + ", " +
+           FormatDecimal(line.m_era, 2) + ")";
+}
+
+std::string RecordText(const CTeam& team) {
+    return " (" + std::to_string(team.m_wins) + "-" + std::to_string(team.m_losses) + ")";
+}
+
+// Where each game of the day is drawn: columns of six cells, a new column after slots 5 and
+// 11 (or a full column), three columns to a page.
+struct CCellPlace {
+    int slot;
+    int page;
+    int x;
+    int y;
+};
+
+std::vector<CCellPlace> PlaceCells(const CScheduleDay& day) {
+    std::vector<CCellPlace> places;
+    int column = 0;
+    int row = 0;
+    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot) {
+        if ((slot == CELLS_PER_COLUMN || slot == 2 * CELLS_PER_COLUMN) && row > 0) {
+            ++column;
+            row = 0;
+        }
+        if (day.m_games[slot].m_gameId <= 0)
+            continue;
+        if (row == CELLS_PER_COLUMN) {
+            ++column;
+            row = 0;
+        }
+        places.push_back({slot, column / 3, 40 + 320 * (column % 3), 140 + CELL_STEP * row});
+        ++row;
+    }
+    return places;
+}
+
+bool HasGameButtons(int gameId) { return gameId >= 1 && gameId <= CALENDAR_GAME_ID_MAX; }
+} // namespace
+
+std::unique_ptr<CCalendarDisplay> MakeScreenCalendarDisplay() {
+    return std::make_unique<CScreenCalendarDisplay>();
+}
+
+CCalendarScreen::CCalendarScreen(std::unique_ptr<CCalendarDisplay> display) : m_display(std::move(display)) {
+    g_recordBook = std::make_unique<CRecordBook>();
+    g_recordBook->Load();
+    m_displayedDay = g_league->m_dayNumber;
+    m_interrupted = 0;
+    if (!m_display->Draws())
+        return;
+    BuildMainMenuBar();
+    if (g_menuBar) {
+        CScreenMenu& menu = g_menuBar->AddMenu("Simulate", 150);
+        menu.AddItem("Simulate DAY", CMD_SIM_DAY);
+        menu.AddItem("Simulate WEEK", CMD_SIM_WEEK);
+        menu.AddItem("Simulate MONTH", CMD_SIM_MONTH);
+        menu.AddItem(g_league->m_isPostseason != 0 ? "Simulate Postseason" : "Simulate SEASON",
+                     CMD_SIM_SEASON);
+        menu.AddItem("", 0);
+        menu.AddItem("Sim Options", CMD_SIM_OPTIONS);
+    }
+    DrawHeader();
+}
+
+CCalendarScreen::~CCalendarScreen() {
+    if (g_recordBook)
+        g_recordBook->Save();
+    g_recordBook.reset();
+    m_buttons.Clear();
+}
+
+void CCalendarScreen::HitTestButtons() {
+    if (g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE)
+        return;
+    m_buttons.HandleClick();
+}
+
+void CCalendarScreen::Run() {
+    for (;;) {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (g_menuBar)
+            g_menuBar->Update();
+        // A pressed button (or menu entry) tracks the press to its release itself.
+        if (PollLeftClick())
+            HitTestButtons();
+        CWindowMessage message;
+        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
+            g_command = CMD_CLOSE;
+        if (g_command != CMD_NONE && g_command != CMD_MENU_SEPARATOR && HandleCommand(g_command))
+            return;
+    }
+}
+
+void CCalendarScreen::FinishSimulationCommand() {
+    // A close of the window outranks the transactions the user asked for.
+    if (m_closeRequested)
+        g_command = CMD_QUIT;
+    else if (m_transactionsTeam != 0) {
+        g_selectedTeam = m_transactionsTeam;
+        g_command = CMD_TEAM_TRANSACTIONS;
+    }
+    m_closeRequested = false;
+    m_transactionsTeam = 0;
+    if (g_command < 2000) {
+        g_command = CMD_NONE;
+        DrawHeader();
+    }
+}
+
+void CCalendarScreen::ShowGameFile(int gameId, bool log) {
+    // The game screen's viewer: it shows either file and switches between them.
+    ShowBoxScoreFile(gameId, log ? 0 : 1);
+}
+
+bool CCalendarScreen::HandleCommand(int command) {
+    if (command == CMD_CLOSE || command == CMD_QUIT || (command >= 2000 && command <= 2999))
+        return true;
+    CLeague& league = *g_league;
+    const bool simulation = command >= CMD_SIM_DAY && command <= CMD_SIM_SEASON;
+    switch (command) {
+    case CMD_CALENDAR_NEXT_DAY:
+    case CMD_CALENDAR_PREVIOUS_DAY:
+        if (command == CMD_CALENDAR_NEXT_DAY && m_displayedDay < SCHEDULE_DAYS)
+            ++m_displayedDay;
+        else if (command == CMD_CALENDAR_PREVIOUS_DAY && m_displayedDay > 1)
+            --m_displayedDay;
+        m_dayListPage = 0;
+        DrawHeader();
+        g_command = CMD_NONE;
+        return false;
+    case CMD_CALENDAR_MORE_GAMES:
+    case CMD_CALENDAR_FIRST_GAMES:
+        m_dayListPage = command == CMD_CALENDAR_MORE_GAMES ? 1 : 0;
+        DrawHeader();
+        g_command = CMD_NONE;
+        return false;
+    case CMD_SIM_DAY:
+        if (m_displayedDay == league.m_dayNumber) {
+            DrawSimulatingScreen();
+            g_bulkSimulation = false;
+            SimulateDay();
+        } else {
+            g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
+        }
+        break;
+    case CMD_SIM_WEEK:
+        if (league.m_isSeasonOver == 0)
+            SimulateWeek();
+        break;
+    case CMD_SIM_MONTH:
+        if (league.m_isSeasonOver == 0)
+            SimulateMonth();
+        break;
+    case CMD_SIM_SEASON:
+        if (league.m_isSeasonOver != 0)
+            break;
+        if (league.m_isPostseason != 0)
+            SimulateSeason(false);
+        else
+            SimulateSeason(g_leagueUi->AskYesNo("", "Stop before playoffs ?"));
+        break;
+    case CMD_SIM_OPTIONS: {
+        {
+            CSimOptionsScreen options;
+            options.Run();
+        }
+        g_command = CMD_NONE;
+        DrawHeader();
+        return false;
+    }
+    case CMD_SIM_IMPORT_ALL:
+    default:
+        break;
+    }
+    if (simulation) {
+        FinishSimulationCommand();
+        return g_command != CMD_NONE;
+    }
+
+    if (command == CMD_SIM_IMPORT_ALL ||
+        (command > CMD_IMPORT_GAME_BASE && command <= CMD_IMPORT_GAME_BASE + CALENDAR_GAME_ID_MAX)) {
+        // Results of games played on other computers come with the result import.
+        g_leagueUi->ShowMessage("Import", "This screen is not available yet.");
+    } else if (command >= CMD_PLAY_GAME_BASE && command < CMD_PLAY_GAME_BASE + SCHEDULE_GAMES_PER_DAY) {
+        PlayGame(command - CMD_PLAY_GAME_BASE, false);
+    } else if (command >= CMD_SIM_GAME_BASE && command < CMD_SIM_GAME_BASE + SCHEDULE_GAMES_PER_DAY) {
+        PlayGame(command - CMD_SIM_GAME_BASE, true);
+    } else if (command > CMD_BOX_SCORE_BASE && command <= CMD_BOX_SCORE_BASE + CALENDAR_GAME_ID_MAX) {
+        ShowGameFile(command - CMD_BOX_SCORE_BASE, false);
+    } else if (command > CMD_GAME_LOG_BASE && command <= CMD_GAME_LOG_BASE + CALENDAR_GAME_ID_MAX) {
+        if (league.m_generateGameLogs != 0)
+            ShowGameFile(command - CMD_GAME_LOG_BASE, true);
+        else
+            g_leagueUi->ShowMessage("Check the Sim-Options.", "Game Logs are disabled !");
+    } else {
+        return false;
+    }
+    // A window closed during a played game ends the screen too.
+    const bool quit = g_command == CMD_QUIT || m_closeRequested;
+    m_closeRequested = false;
+    DrawHeader();
+    g_command = quit ? CMD_QUIT : CMD_NONE;
+    return quit;
+}
+
+void CCalendarScreen::PlayGame(int slot, bool quickSim) {
+    g_bulkSimulation = false;
+    CScheduleDay day;
+    day.Load(m_displayedDay);
+    CScheduledGame* scheduled = day.Game(slot);
+    if (scheduled == nullptr || !IsPlayableSlot(*scheduled) || scheduled->m_isPlayed != 0)
+        return;
+    auto game = std::make_unique<CGame>(scheduled->GetHomeTeam(), scheduled->GetVisitingTeam(), quickSim,
+                                        false, scheduled->m_gameId);
+    const bool internet = g_league->m_isInternetLeague != 0;
+    if (internet && scheduled->m_wasStarted != 0)
+        game->m_exportFlag = true;
+    if (game->m_ready) {
+        if (internet) {
+            scheduled->m_wasStarted = 1;
+            day.Save(m_displayedDay);
+        }
+        game->Play();
+    }
+    if (game->m_gameOver)
+        RecordScheduledResult(*game, *scheduled);
+    else
+        scheduled->m_isPlayed = 0;
+    day.Save(m_displayedDay);
+    // The finish books the game (and completes the out-of-town games it owns) into the file.
+    game.reset();
+    day.Load(m_displayedDay);
+    if (IsScheduleDayComplete(day))
+        g_league->AdvanceDay();
+}
+
+void CCalendarScreen::DrawHeader() {
+    if (!m_display->Draws())
+        return;
+    BeginScreenBatch();
+    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1023, 767, 1000);
+    m_buttons.Clear();
+    SelectPanelTile(14);
+    DrawPanel(210, 60, 600, 60, 150);
+    const CLeague& league = *g_league;
+    CenteredShadowed(510, 65, 9, 6,
+                     "League date :  " +
+                         CalendarDateText(league.m_weekday, league.m_month, league.m_day, league.m_year));
+    g_colorIndex = 100;
+    DrawLine(220, 90, 800, 90);
+    m_buttons.Add(700, 97, 800, 117, CMD_CALENDAR_NEXT_DAY, false, "Next Day >>");
+    m_buttons.Add(220, 97, 320, 117, CMD_CALENDAR_PREVIOUS_DAY, false, "<< Previous Day");
+    DrawDayList();
+    if (g_menuBar)
+        g_menuBar->Draw();
+    m_buttons.m_focusedButton = 0;
+    m_buttons.DrawAll();
+    EndScreenBatch();
+}
+
+void CCalendarScreen::DrawDayList() {
+    const CLeague& league = *g_league;
+    CScheduleDay day;
+    day.Load(m_displayedDay);
+    CenteredShadowed(510, 97, 9, 6,
+                     "Displayed date :  " +
+                         CalendarDateText(day.GetWeekday(), day.m_month, day.m_dayOfMonth, day.m_year));
+    const bool current = day.m_dayNumber == league.m_dayNumber;
+    const bool internet = league.m_isInternetLeague != 0;
+
+    const std::vector<CCellPlace> places = PlaceCells(day);
+    const int pages = places.empty() ? 1 : places.back().page + 1;
+    m_dayListPage = std::clamp(m_dayListPage, 0, pages - 1);
+    for (const CCellPlace& place : places) {
+        if (place.page != m_dayListPage)
+            continue;
+        const CScheduledGame& game = day.m_games[place.slot];
+        const int x = place.x;
+        const int y = place.y;
+        SelectPanelTile(100);
+        DrawPanel(x, y, CELL_WIDTH, CELL_HEIGHT, 100);
+        const int home = game.GetHomeTeam();
+        const int visitor = game.GetVisitingTeam();
+        const bool playable = IsPlayableSlot(game);
+        const bool allStar = game.m_gameId == ALL_STAR_GAME_ID;
+        if (IsLeagueTeam(visitor) && !allStar)
+            DrawTeamLogo(visitor, x + 5, y + 5, 80, 80);
+        if (IsLeagueTeam(home) && !allStar)
+            DrawTeamLogo(home, x + 110, y + 5, 80, 80);
+        DrawPanel(x, y, CELL_WIDTH, CELL_HEIGHT, 225);
+        const bool buttons = HasGameButtons(game.m_gameId);
+
+        if (game.m_isPlayed != 0) {
+            const bool visitorsWon = game.m_visitorRuns > game.m_homeRuns;
+            const auto visitingTeam = IsLeagueTeam(visitor) ? LoadLeagueTeam(visitor) : nullptr;
+            const auto homeTeam = IsLeagueTeam(home) ? LoadLeagueTeam(home) : nullptr;
+            Text(x + 15, y + 10, 14, visitorsWon ? 3 : 2, visitingTeam ? ShownName(*visitingTeam) : "");
+            Text(x + 150, y + 10, 14, 0, std::to_string(game.m_visitorRuns));
+            if (game.m_innings > 9)
+                Text(x + 170, y + 10, 14, 0, std::string("(") + std::to_string(game.m_innings) + ")");
+            const int visitorPitcher = visitorsWon ? game.m_winningPitcher : game.m_losingPitcher;
+            const int homePitcher = visitorsWon ? game.m_losingPitcher : game.m_winningPitcher;
+            Text(x + 30, y + 30, 9, 1, DecisionText(visitorsWon, visitorPitcher));
+            Text(x + 15, y + 50, 14, visitorsWon ? 2 : 3,
+                 "at " + (homeTeam ? ShownName(*homeTeam) : std::string()));
+            Text(x + 150, y + 50, 14, 0, std::to_string(game.m_homeRuns));
+            Text(x + 30, y + 70, 9, 1, DecisionText(!visitorsWon, homePitcher));
+            if (buttons) {
+                m_buttons.Add(x + 220, y + 25, x + 285, y + 45, CMD_GAME_LOG_BASE + game.m_gameId, false,
+                              "Log");
+                m_buttons.Add(x + 220, y + 50, x + 285, y + 70, CMD_BOX_SCORE_BASE + game.m_gameId, false,
+                              "Box");
+            }
+            continue;
+        }
+        if (allStar) {
+            Text(x + 10, y + 20, 10, 0, league.GetConference(0).GetName());
+            Text(x + 5, y + 50, 10, 0, "at " + league.GetConference(1).GetName());
+            if (current) {
+                m_buttons.Add(x + 220, y + 10, x + 285, y + 30, CMD_PLAY_GAME_BASE + place.slot, false,
+                              "Play");
+                m_buttons.Add(x + 220, y + 60, x + 285, y + 80, CMD_SIM_GAME_BASE + place.slot, false, "Sim");
+            }
+            continue;
+        }
+        if (!playable)
+            continue; // a slot no team of the league can play: no names, no buttons
+        const auto visitingTeam = LoadLeagueTeam(visitor);
+        const auto homeTeam = LoadLeagueTeam(home);
+        if (!visitingTeam || !homeTeam)
+            continue;
+        const int visitorColor = visitingTeam->m_isHumanManaged != 0 ? 2 : 0;
+        const int homeColor = homeTeam->m_isHumanManaged != 0 ? 2 : 0;
+        if (m_displayedDay == league.m_dayNumber) {
+            Text(x + 15, y + 10, 14, visitorColor, ShownName(*visitingTeam) + RecordText(*visitingTeam));
+            Text(x + 15, y + 50, 14, homeColor, "at " + ShownName(*homeTeam) + RecordText(*homeTeam));
+            Text(x + 15, y + 30, 5, 1, ProbableStarterText(*visitingTeam));
+            Text(x + 15, y + 70, 5, 1, ProbableStarterText(*homeTeam));
+        } else {
+            Text(x + 15, y + 10, 14, visitorColor, ShownName(*visitingTeam));
+            Text(x + 15, y + 50, 14, homeColor, "at " + ShownName(*homeTeam));
+        }
+        if (buttons && (current || internet)) {
+            m_buttons.Add(x + 220, y + 10, x + 285, y + 30, CMD_PLAY_GAME_BASE + place.slot, false, "Play");
+            m_buttons.Add(x + 220, y + 35, x + 285, y + 55, CMD_SIM_GAME_BASE + place.slot, false, "Sim");
+            if (internet && current)
+                m_buttons.Add(x + 220, y + 60, x + 285, y + 80, CMD_IMPORT_GAME_BASE + game.m_gameId, false,
+                              "Import");
+        }
+    }
+
+    if (!places.empty()) {
+        if (current && internet)
+            m_buttons.Add(700, 67, 800, 87, CMD_SIM_IMPORT_ALL, false, "Import All");
+        if (pages > 1) {
+            if (m_dayListPage == 0)
+                m_buttons.Add(830, 97, 950, 117, CMD_CALENDAR_MORE_GAMES, false, "More Games >>");
+            else
+                m_buttons.Add(830, 97, 950, 117, CMD_CALENDAR_FIRST_GAMES, false, "<< First Games");
+        }
+        return;
+    }
+    SelectPanelTile(11);
+    DrawPanel(310, 300, 400, 70, 200);
+    if (m_displayedDay == league.m_dayNumber && league.m_isSeasonOver == 0) {
+        Centered(510, 310, 2, 1, "NO SCHEDULED GAMES");
+        m_buttons.Add(410, 340, 610, 360, CMD_SIM_DAY, false, "Complete Day");
+    } else {
+        Centered(510, 320, 2, 1, "NO SCHEDULED GAMES");
+    }
+}
+
+void RunCalendarScreen() {
+    const CLeague& league = *g_league;
+    if (league.m_isInitialDraftPending != 0 || league.m_isFreeAgencyPeriod != 0 ||
+        league.m_isAmateurDraftPending != 0 || league.m_isSpringTraining != 0) {
+        g_leagueUi->ShowMessage("", "Finish preseason first!");
+        g_command = CMD_CLOSE;
+        return;
+    }
+    CCalendarScreen screen;
+    screen.Run();
+}
