@@ -29,6 +29,22 @@ constexpr std::array<CNarration, LAST_EVENT_KIND + 1> MakeNarrations() {
     rows[EV_STRIKEOUT] = &CAnnouncer::NarrateStrikeout;
     rows[EV_NEXT_PITCH] = &CAnnouncer::NarratePitch; // the balk
     rows[EV_AIR_OUT] = &CAnnouncer::NarrateAirOut;
+    rows[EV_SINGLE] = &CAnnouncer::NarrateSingle;
+    rows[EV_DOUBLE] = &CAnnouncer::NarrateDouble;
+    rows[EV_TRIPLE] = &CAnnouncer::NarrateTriple;
+    rows[EV_HOME_RUN] = &CAnnouncer::NarrateHomeRun;
+    rows[EV_GROUND_OUT] = &CAnnouncer::NarrateGroundOut;
+    rows[EV_TRIPLE_PLAY] = &CAnnouncer::NarrateTriplePlay;
+    rows[EV_DOUBLE_PLAY] = &CAnnouncer::NarrateDoublePlay;
+    rows[EV_FORCE_OUT_AT_SECOND] = &CAnnouncer::NarrateForceOutAtSecond;
+    rows[EV_DOUBLE_PLAY_FAILED] = &CAnnouncer::NarrateDoublePlayFailed;
+    rows[EV_FORCE_OUT_AT_THIRD] = &CAnnouncer::NarrateForceOutAtThird;
+    rows[EV_FORCE_OUT_AT_HOME] = &CAnnouncer::NarrateForceOutAtHome;
+    rows[EV_FIELDING_ERROR] = &CAnnouncer::NarrateFieldingError;
+    rows[EV_DROPPED_BALL] = &CAnnouncer::NarrateDroppedBall;
+    rows[EV_THROWING_ERROR] = &CAnnouncer::NarrateThrowingError;
+    rows[EV_BALL_PAST_FIELDER] = &CAnnouncer::NarrateBallPastFielder;
+    rows[EV_EXTRA_BASE_ON_THROW] = &CAnnouncer::NarrateDoubleThrowIn;
     rows[EV_RUNNER_ADVANCES] = &CAnnouncer::NarrateRunnerAdvance;
     rows[EV_NOBODY_MOVED] = &CAnnouncer::NarrateNobodyMoved;
     return rows;
