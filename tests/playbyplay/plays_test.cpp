@@ -6,11 +6,17 @@
 #include <algorithm>
 
 #include "common/randomscript.h"
+#include "engine/DisplayedGame.h"
 #include "engine/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "platform/window.h"
 #include "support/PbpFixture.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/ScriptedGameScreen.h"
 
 namespace {
 
@@ -886,3 +892,40 @@ TEST_F(PlaysTest, TheBallPastAFielderFirstTellsTheHit) {
 }
 
 } // namespace
+
+// ---- Whole displayed games ------------------------------------------------------------------
+
+
+TEST(DisplayedGamePlaysTest, HitsOutsAndErrorsAreToldWithTheirPlayers) {
+    CDisplayOptions options;
+    options.graphicsIni = "fullscreen mode,no\n";
+    CHeadlessDisplay display(options);
+    ASSERT_EQ(display.Open(), 0);
+    for (int i = 0; i < 3000; ++i)
+        headless::Key(VK_SPACE);
+    CEngineLeague league;
+    g_league->m_pbpSpeed = 5;
+    CRecordingLeagueUi ui;
+    CRecordingStatistics statistics;
+    CScriptedGameScreen screen;
+    CLineRecordingAnnouncer announcer;
+    Lines_ lines;
+    for (const int seed : {3, 4}) {
+        SeedRandom(static_cast<uint64_t>(seed));
+        CGame game(CEngineLeague::HOME_TEAM, CEngineLeague::VISITING_TEAM, false, false, 7);
+        ASSERT_TRUE(game.m_ready);
+        game.Play();
+        ASSERT_TRUE(game.m_gameOver);
+        const Lines_ more = announcer.TakeLines();
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    // Base hits and ground outs come in every game; every name is there.
+    EXPECT_TRUE(Has(lines, "single") || Has(lines, "base-hit") || Has(lines, "a hit"));
+    EXPECT_TRUE(Has(lines, " is out at first.") || Has(lines, " is retired") || Has(lines, "retiring ") ||
+                Has(lines, "One down.") || Has(lines, "IN time!") || Has(lines, "IN TIME!"));
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind(" commits his", 0), 0u) << "an error is charged to a named fielder";
+        EXPECT_EQ(line.find(" for ."), std::string::npos) << line;
+        EXPECT_EQ(line.find("to  "), std::string::npos) << line;
+    }
+}
