@@ -29,6 +29,9 @@ int GetEffectivePbpSpeed(int stored);
 // How the commentary names a player: his nickname on a coin (never drawn without one), else
 // his first, last or full name. Empty for no player, with no draw.
 std::string ChoosePlayerName(const CPlayer* player);
+// His errors this season at his position in today's game; a code that is no fielding
+// position (designated hitter, pinch hitter or runner, a damaged byte) has none.
+int SeasonErrorsAtGamePosition(const CPlayer* fielder);
 // "the pitcher" .. "the rightfielder" for positions 1..9; empty otherwise.
 std::string DescribeFielder(int position);
 
@@ -95,6 +98,46 @@ public:
     // the kind into a line drive and credits the pitcher an assist: only a displayed game
     // has it.
     void NarrateAirOut();
+
+    // ---- Infield outs, double and triple plays ------------------------------------------
+    // The rare ground ball off the pitcher credits him an assist: only a displayed game has
+    // it. A double play taken to second by the fielder himself goes up the middle.
+    void NarrateGroundOut();
+    void NarrateForceOutAtSecond();
+    void NarrateForceOutAtThird();
+    void NarrateForceOutAtHome();
+    void NarrateDoublePlayFailed();
+    void NarrateDoublePlay();
+    void NarrateTriplePlay();
+
+    // ---- Errors ---------------------------------------------------------------------------
+    void NarrateFieldingError();
+    void NarrateDroppedBall();
+    void NarrateThrowingError();
+    // The error charged to a fielder: by name, or with the count to say and his position in
+    // this game (in a postseason game only the two lines without a count).
+    void SayErrorCharge(const CPlayer* fielder, int count);
+    // "Charge an error to " or "That is an error by " and his last name.
+    void SayShortErrorCharge(const CPlayer* fielder);
+    // A ball that gets past a fielder: the single, then the error.
+    void NarrateBallPastFielder();
+
+    // ---- Base hits and home runs --------------------------------------------------------
+    // The hits set the batted-ball kind, the difficulty and the throw target the stages
+    // read; after an outfield single the engine reads the kind set here for the runners.
+    void NarrateSingle();
+    void SaySingleGroundBallLine();
+    void NarrateDouble();
+    void NarrateDoubleThrowIn();
+    void NarrateTriple();
+    // A liner, lazy fly or looper that falls in: its kind drawn, told through the air-ball
+    // stages, then "it drops in" or "it falls in".
+    void SayBallDroppingIn();
+    // The ball fielder at the track, near the wall or at the warning track.
+    void SayTrackLine();
+    void NarrateHomeRun();
+    // How far the last home run went; the hit follow-up says it.
+    void SayHomeRunDistance();
 
     // ---- Close plays and runners moving up ----------------------------------------------
     void SayClosePlay();
