@@ -236,8 +236,11 @@ int CPregameScreen::Run() {
         LoopIdleHook();
         if (PollLeftClick())
             m_buttons.HandleClick();
+        // A pressed button acts before the next message is read: that one may be meant for
+        // the screen the button opens.
         CWindowMessage message;
-        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
+        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
+            message.key == VK_ESCAPE)
             g_command = CMD_CLOSE;
         // A stopped program plays no game: nothing of it has counted yet.
         if (IsTerminationRequested()) {
