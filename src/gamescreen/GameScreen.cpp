@@ -158,6 +158,10 @@ void CDisplayedGameScreen::AskOffensiveStrategy(CGameState& game) {
 void CDisplayedGameScreen::AskContinue(CGameState& game) { Prompt(game, GAME_MODE_CONTINUE); }
 
 void CDisplayedGameScreen::RunGameOptions(CGameState& game) {
+    // The options open over the field of the game they set up.
+    BeginScreenBatch();
+    DrawParkField(game);
+    EndScreenBatch();
     CGameOptionsScreen options(game);
     options.Run();
 }
