@@ -8,8 +8,10 @@
 #include "engine/Game.h"
 #include "engine/GameCodes.h"
 #include "gamescreen/BoxScoreViewer.h"
+#include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/GameScreenCodes.h"
 #include "gamescreen/LineupChangeScreen.h"
+#include "gamescreen/PregameScreen.h"
 #include "gamescreen/SimulateUntilDialog.h"
 #include "league/League.h"
 #include "league/Park.h"
@@ -156,15 +158,12 @@ void CDisplayedGameScreen::AskOffensiveStrategy(CGameState& game) {
 void CDisplayedGameScreen::AskContinue(CGameState& game) { Prompt(game, GAME_MODE_CONTINUE); }
 
 void CDisplayedGameScreen::RunGameOptions(CGameState& game) {
-    const bool challenge = g_league && g_league->m_isChallengeMode != 0;
-    for (int team : {VISITORS, HOME}) {
-        const CTeam* side = game.m_teams[team].get();
-        if (side == nullptr || challenge || side->m_isHumanManaged != 0)
-            continue;
-        if (::AskYesNo("Do you want to manage", side->GetName() + " ?"))
-            for (int area = CONTROL_OFFENSE; area <= CONTROL_BASE_RUNNING; ++area)
-                game.m_humanControl[area * 2 + team] = 1;
-    }
+    // The options open over the field of the game they set up.
+    BeginScreenBatch();
+    DrawParkField(game);
+    EndScreenBatch();
+    CGameOptionsScreen options(game);
+    options.Run();
 }
 
 void CDisplayedGameScreen::RunLineupChange(CGameState& game, CTeam& team, int mode) {
@@ -173,7 +172,10 @@ void CDisplayedGameScreen::RunLineupChange(CGameState& game, CTeam& team, int mo
     screen.Run();
 }
 
-int CDisplayedGameScreen::RunPregame(CGameState&) { return 0; }
+int CDisplayedGameScreen::RunPregame(CGameState& game) {
+    CPregameScreen pregame(game);
+    return pregame.Run();
+}
 
 void CDisplayedGameScreen::ShowBoxScore(CGameState&, int gameNumber) {
     CBoxScoreViewer viewer(gameNumber, 1, "");

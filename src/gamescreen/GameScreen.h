@@ -62,6 +62,8 @@ public:
     void ReplayPlayByPlay(CGameState& game);
 
     const CScreenButtons& Buttons() const { return m_buttons; }
+    // The park's background and field pictures, into the batch the caller runs.
+    void DrawParkField(CGameState& game);
 
 private:
     // The top edge of the line score and the scoreboard (the button panels sit 5 lower in a window).

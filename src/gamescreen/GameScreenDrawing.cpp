@@ -174,9 +174,7 @@ void DrawRatingValue(int x, int y, int value) {
 
 int CDisplayedGameScreen::BoxTop() { return g_fullScreen ? 10 : 30; }
 
-void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
-    BeginScreenDrawHook();
-    BeginScreenBatch();
+void CDisplayedGameScreen::DrawParkField(CGameState& game) {
     if (g_backgroundSurface)
         BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, 1000);
     CGame* full = AsGame(game);
@@ -185,6 +183,12 @@ void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
         BlitSurfaceKeyed(&picture, PointX(game, PARK_POINT_FIELD_CORNER),
                          PointY(game, PARK_POINT_FIELD_CORNER), picture.Width(), picture.Height(), 0);
     }
+}
+
+void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
+    BeginScreenDrawHook();
+    BeginScreenBatch();
+    DrawParkField(game);
     m_buttons.Clear();
 
     const int top = g_fullScreen ? 10 : 35;

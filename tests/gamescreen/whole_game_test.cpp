@@ -22,8 +22,10 @@
 
 #include "engine/Game.h"
 #include "engine/GameCodes.h"
+#include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LineupChangeScreen.h"
+#include "gamescreen/PregameScreen.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -70,10 +72,19 @@ protected:
         headless::Press(x, y);
         headless::Release(x, y);
     }
-    // "Do you want to manage" both sides, then each side's lineup screen left as set up.
-    static void AnswerYesToBoth() {
-        headless::Key(VK_RETURN);
-        headless::Key(VK_RETURN);
+    // GAME OPTIONS: the four control buttons of a side (its name's value column turns to
+    // the manager's), then Escape.
+    static void ManageSide(int team) {
+        for (int area = 0; area < 4; ++area)
+            ClickAt(team == VISITORS ? 300 : 600, 395 + 25 * area);
+    }
+    // Both sides managed here, then each side's lineup screen left as set up and the
+    // pre-game screen left with Escape.
+    static void ManageBothSides() {
+        ManageSide(VISITORS);
+        ManageSide(HOME);
+        headless::Key(VK_ESCAPE);
+        headless::Key(VK_ESCAPE);
         headless::Key(VK_ESCAPE);
         headless::Key(VK_ESCAPE);
     }
@@ -95,7 +106,7 @@ protected:
 
 TEST_F(WholeGameTest, TheDigitOneAloneManagesBothSidesToTheEnd) {
     const std::vector<std::string> before = LeagueFiles();
-    AnswerYesToBoth();
+    ManageBothSides();
     // Every prompt, pause and question of the game takes a "1"; the box score viewer
     // passes over the rest and closes on Escape.
     for (int i = 0; i < 4000; ++i)
@@ -120,7 +131,7 @@ TEST_F(WholeGameTest, TheDigitOneAloneManagesBothSidesToTheEnd) {
 }
 
 TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
-    AnswerYesToBoth();
+    ManageBothSides();
     ClickAt(900, 70);         // Simulate
     ClickAt(638, 405);        // "End", after "2nd" .. "9th"
     headless::Key(VK_ESCAPE); // the box score viewer
@@ -229,7 +240,7 @@ void PressAndRelease(int x, int y) {
 class ScriptedWholeGameTest : public WholeGameTest {
 protected:
     void Play() {
-        AnswerYesToBoth();
+        ManageBothSides();
         CGame game(H, V, false, true, 0);
         ASSERT_TRUE(game.m_ready);
         game.Play();
@@ -343,11 +354,12 @@ TEST_F(WholeGameTest, TheHomeSideSetsItsLineupAndBringsInAReliever) {
         headless::MoveMouse(x2, y2);
         headless::Release(x2, y2);
     };
-    headless::Key(VK_ESCAPE); // the visitors stay the computer's
-    headless::Key(VK_RETURN); // the home side is managed
+    ManageSide(HOME); // the visitors stay the computer's
+    headless::Key(VK_ESCAPE);
     // Its lineup screen at the set-up: the first two batters change places.
     drag(CARD_X, spotY(1), CARD_X, spotY(2));
     headless::Key(VK_ESCAPE);
+    headless::Key(VK_ESCAPE); // the pre-game screen
     // The first prompt: "Defensive Roster"; the first middle reliever (the sixth pitcher of
     // the list) onto the pitcher's spot, the ninth.
     ClickAt(80, 105);
@@ -417,8 +429,22 @@ public:
         }
         lineups.Run();
     }
+    void RunGameOptions(CGameState& game) override {
+        CGameOptionsScreen options(game);
+        m_optionsPicture = std::filesystem::absolute("korvane-game-options.bmp").string();
+        EXPECT_TRUE(headless::SaveBackBuffer(m_optionsPicture));
+        options.Run();
+    }
+    int RunPregame(CGameState& game) override {
+        CPregameScreen pregame(game);
+        m_pregamePicture = std::filesystem::absolute("korvane-pregame.bmp").string();
+        EXPECT_TRUE(headless::SaveBackBuffer(m_pregamePicture));
+        return pregame.Run();
+    }
     std::string m_menuPicture;
     std::string m_dialogPicture;
+    std::string m_optionsPicture;
+    std::string m_pregamePicture;
     std::vector<std::string> m_lineupPictures;
 };
 
@@ -457,10 +483,13 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
         PressAndRelease(EndButtonX(7), 405);
         headless::Key(VK_ESCAPE); // the box score viewer at the end
     };
-    headless::Key(VK_RETURN);
-    headless::Key(VK_RETURN);
+    for (int team : {VISITORS, HOME})
+        for (int area = 0; area < 4; ++area)
+            PressAndRelease(team == VISITORS ? 300 : 600, 395 + 25 * area);
+    headless::Key(VK_ESCAPE); // GAME OPTIONS
     headless::Key(VK_ESCAPE); // both lineup screens of the set-up
     headless::Key(VK_ESCAPE);
+    headless::Key(VK_ESCAPE); // the pre-game screen
     {
         CGame game(H, V, false, true, 0);
         ASSERT_TRUE(game.m_ready);
@@ -474,6 +503,8 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     ASSERT_FALSE(screen.m_dialogPicture.empty());
     std::printf("The game screen: %s, %s and %s\n", screen.m_menuPicture.c_str(),
                 screen.m_dialogPicture.c_str(), end.c_str());
+    std::printf("GAME OPTIONS: %s; the pre-game screen: %s\n", screen.m_optionsPicture.c_str(),
+                screen.m_pregamePicture.c_str());
     for (const std::string& picture : screen.m_lineupPictures)
         std::printf("The lineup screen: %s\n", picture.c_str());
 }
