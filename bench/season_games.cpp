@@ -10,7 +10,9 @@
 // Each day (default 30, seed 1) every team plays at most once, the pairs rotating from day to day.
 // Between days, outside the timing, the league's day change runs (CLeague::AdvanceDay). It
 // prints games_per_second, the games played and the games that could not be set up, then checks that the
-// teams' saved standings add up: as many wins as losses as games played. It exits 1 when they do not.
+// teams' saved standings add up: as many wins as losses as games played, and that the newspaper
+// holds one recap for every won complete game of one or two hits without a run, no-hitter and
+// perfect game. It exits 1 when they do not.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,8 @@
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/startup.h"
+#include "news/NewspaperStories.h"
+#include "news/StoryIndex.h"
 #include "platform/random.h"
 #include "playbyplay/Announcer.h"
 #include "stats/PlayerStatistics.h"
@@ -50,6 +54,18 @@ CStandingsSum SumStandings(int teams) {
     }
     return sum;
 }
+
+// The winners' one pitcher threw a shutout of one or two hits or a no-hitter (the gems the
+// end of a game asks the newspaper to tell).
+bool IsWonPitchingGem(const CGame& game) {
+    const int side = game.IsLeading(0) ? 0 : 1;
+    if (game.m_pitchersUsed[side].size() != 1)
+        return false;
+    const CPitchingLine& line = game.m_pitchersUsed[side].front()->m_gamePitching;
+    if (line.m_hits > 0)
+        return line.m_runs == 0 && line.m_hits <= 2;
+    return line.m_walks > 0 || line.m_hitBatsmen > 0 || game.m_errors[side] > 0 || line.m_battersFaced >= 27;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +88,7 @@ int main(int argc, char** argv) {
     g_recordBook = std::make_unique<CRecordBook>();
     CPlayerStatistics statistics;
     CAnnouncer announcer; // every game writes its log while the option is on
+    CNewspaperStories stories;
     g_bulkSimulation = true;
     SeedRandom(seed);
 
@@ -80,6 +97,8 @@ int main(int argc, char** argv) {
     int played = 0;
     int refused = 0;
     int gameNumber = 0;
+    int gems = 0;
+    const int storiesBefore = IndexedStoryCount();
     double seconds = 0;
     for (int day = 0; day < days; ++day) {
         // Between days, outside the timing, the league's own day change.
@@ -99,6 +118,7 @@ int main(int argc, char** argv) {
                 if (game.m_ready) {
                     game.Play();
                     ++played;
+                    gems += IsWonPitchingGem(game) ? 1 : 0;
                 } else {
                     ++refused;
                 }
@@ -117,6 +137,12 @@ int main(int argc, char** argv) {
     std::printf("games_played: %d\n", played);
     std::printf("games_refused: %d\n", refused);
     std::printf("team_games: %lld wins: %lld losses: %lld\n", games, wins, losses);
+    const int written = IndexedStoryCount() - storiesBefore;
+    std::printf("recaps: %d gems won: %d\n", written, gems);
+    if (written != gems) {
+        std::fprintf(stderr, "season_games: the newspaper does not hold one recap per gem\n");
+        return 1;
+    }
     if (games != 2LL * played || wins != played || losses != played) {
         std::fprintf(stderr, "season_games: the saved standings do not add up to the games played\n");
         return 1;

@@ -4,6 +4,7 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "news/NewspaperStories.h"
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
@@ -19,6 +20,7 @@
 int main() {
     InstallTerminationHandlers();
     CPlayerStatistics statistics;
+    CNewspaperStories stories;
     CAnnouncer announcer;
     CDisplayedGameScreen gameScreen;
     g_mainScreenTargets.playerCard = RunPlayerCard;

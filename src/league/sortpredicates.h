@@ -266,6 +266,7 @@ class CCoach;
     X(ComparePlayersMostRunsInGame, CPlayer, r->m_careerHighs[CAREER_HIGH_RUNS], PLAIN, none)                \
     /* Scratch score and contract. */                                                                        \
     X(ComparePlayersSortScore, CPlayer, r->m_sortScore, PLAIN, none)                                         \
+    X(ComparePlayersGameScore, CPlayer, r->m_selectionScore, PLAIN, none)                                    \
     X(ComparePlayersSalary, CPlayer, r->m_contract.m_salary, PLAIN, none)                                    \
     X(ComparePlayersContractYearsLeft, CPlayer, r->m_contract.m_years, PLAIN, none)                          \
     X(ComparePlayersExtensionSalary, CPlayer, r->m_extension.m_salary, PLAIN, none)                          \

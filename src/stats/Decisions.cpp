@@ -165,7 +165,7 @@ void AnnounceGem(CGameState& game, int side, const CPlayer& pitcher, const std::
 void ReportPitchingGem(CGameState& game, int side, const CPlayer& pitcher) {
     const CPitchingLine& line = pitcher.m_gamePitching;
     if (line.m_runs == 0 && line.m_hits >= 1 && line.m_hits <= SHUTOUT_NEWS_HITS) {
-        if (line.m_hits < SHUTOUT_STORY_BELOW)
+        if (line.m_hits < SHUTOUT_STORY_BELOW && game.IsLeading(side))
             game.m_stories->WriteGameStory(GAME_STORY_RECAP, game, nullptr);
         AnnounceGem(game, side, pitcher, IntToString(line.m_hits) + "-hit shutout",
                     line.m_hits < SHUTOUT_LEAGUE_NEWS_BELOW);
@@ -180,7 +180,10 @@ void ReportPitchingGem(CGameState& game, int side, const CPlayer& pitcher) {
     const bool perfect = !reached && line.m_runs == 0 && line.m_battersFaced == PERFECT_GAME_BATTERS;
     if (!reached && !perfect)
         return;
-    game.m_stories->WriteGameStory(GAME_STORY_RECAP, game, nullptr);
+    // The recap tells of the winner's pitcher: a no-hitter its pitcher lost gets only its
+    // news and history lines, and a game with a gem on each side gets one story.
+    if (game.IsLeading(side))
+        game.m_stories->WriteGameStory(GAME_STORY_RECAP, game, nullptr);
     AnnounceGem(game, side, pitcher, perfect ? "PERFECT GAME" : "NO-HITTER", true);
     std::string history = "1 ";
     if (g_league)

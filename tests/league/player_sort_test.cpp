@@ -14,7 +14,7 @@ namespace {
 
 using Predicate = int (*)(const CPlayer*, const CPlayer*);
 
-enum Where { RECORD, RECENT_BATTING, RECENT_PITCHING, SORT_SCORE, FIELDING };
+enum Where { RECORD, RECENT_BATTING, RECENT_PITCHING, SORT_SCORE, GAME_SCORE, FIELDING };
 enum Kind { U8, U16, I16, I32, F64, CHAR };
 
 struct CKeyRow {
@@ -297,6 +297,7 @@ const CKeyRow KEY_ROWS[] = {
     {"ComparePlayersExtensionSalary", ComparePlayersExtensionSalary, RECORD, 11672, I32},
     {"ComparePlayersExtensionYears", ComparePlayersExtensionYears, RECORD, 11668, I32},
     {"ComparePlayersSortScore", ComparePlayersSortScore, SORT_SCORE, 0, F64},
+    {"ComparePlayersGameScore", ComparePlayersGameScore, GAME_SCORE, 0, F64},
     {"ComparePlayersFieldingPct", ComparePlayersFieldingPct, FIELDING, 0, F64},
     {"ComparePlayersPutouts", ComparePlayersPutouts, FIELDING, 18, U16},
     {"ComparePlayersAssists", ComparePlayersAssists, FIELDING, 20, U16},
@@ -326,6 +327,9 @@ void SetKey(CPlayer& player, const CKeyRow& row, int v) {
         break;
     case SORT_SCORE:
         base = reinterpret_cast<unsigned char*>(&player.m_sortScore);
+        break;
+    case GAME_SCORE:
+        base = reinterpret_cast<unsigned char*>(&player.m_selectionScore);
         break;
     case FIELDING:
         base = reinterpret_cast<unsigned char*>(&player.Record()) + 1104 + 40 * FIELDING_POSITION;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BoxScoreGames.h"
-#include "WholeGameFixture.h"
+#include "support/WholeGameFixture.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "stats/BoxScore.h"

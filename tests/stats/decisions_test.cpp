@@ -212,12 +212,13 @@ TEST(Decisions, ACompleteGameShutoutReachesEveryLineAndItsNewsShrinksWithTheHits
     }
 }
 
-TEST(Decisions, NoHittersAndPerfectGamesOfEitherSideMakeNewsAndHistory) {
+TEST(Decisions, NoHittersAndPerfectGamesOfEitherSideMakeNewsAndHistoryAndTheWinnersAStory) {
     struct CCase {
         const char* name;
         int side;
         int innings, runs, walks, hitBatsmen, errors, battersFaced;
         const char* feat; // empty: nothing
+        bool story = true;  // the recap tells only of the side that won
     };
     const CCase cases[] = {
         {"one walk", VISITORS, 9, 0, 1, 0, 0, 28, "NO-HITTER"},
@@ -225,7 +226,7 @@ TEST(Decisions, NoHittersAndPerfectGamesOfEitherSideMakeNewsAndHistory) {
         {"ten innings, nobody reached", VISITORS, 10, 0, 0, 0, 0, 30, "NO-HITTER"},
         {"a hit batsman", VISITORS, 9, 0, 0, 1, 0, 28, "NO-HITTER"},
         {"an error behind him, runs scored", VISITORS, 9, 2, 0, 0, 1, 29, "NO-HITTER"},
-        {"the losing side's complete game", HOME, 8, 1, 3, 0, 0, 28, "NO-HITTER"},
+        {"the losing side's complete game", HOME, 8, 1, 3, 0, 0, 28, "NO-HITTER", false},
         {"fewer than 27 batters", VISITORS, 8, 0, 0, 0, 0, 24, ""},
     };
     for (const CCase& c : cases) {
@@ -254,7 +255,7 @@ TEST(Decisions, NoHittersAndPerfectGamesOfEitherSideMakeNewsAndHistory) {
         const std::string abbreviation = visitors ? "HBC" : "MIL";
         const std::string body = name + " pitches a " + feat + " against " +
                                  (visitors ? "Millbrook Miners" : "Harbor City Gulls") + "!!";
-        EXPECT_EQ(f.StoryCount("game"), 1);
+        EXPECT_EQ(f.StoryCount("game"), c.story ? 1 : 0);
         EXPECT_EQ(f.TeamNews(side), Lines{"1    " + body});
         EXPECT_EQ(f.LeagueNews(), Lines{"1    " + abbreviation + ": " + body});
         EXPECT_EQ(f.Logs().Lines("lnohit.txt"),

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "WholeGameFixture.h"
+#include "support/WholeGameFixture.h"
 #include "StatsFixture.h"
 #include "engine/Game.h"
 #include "engine/GameCodes.h"

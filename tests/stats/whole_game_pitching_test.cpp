@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "WholeGameFixture.h"
+#include "support/WholeGameFixture.h"
 #include "league/Player.h"
 #include "league/Team.h"
 

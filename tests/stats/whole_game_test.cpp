@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "WholeGameFixture.h"
+#include "support/WholeGameFixture.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 

@@ -1,5 +1,6 @@
 // A whole quick-simulated game of the generated fixture league, with the program's
-// statistics installed, an empty record book, the logs and stories recorded and a fixed
+// statistics installed, an empty record book, the logs and stories recorded (or, with
+// WHOLE_GAME_NEWSPAPER, the stories written by the program's newspaper) and a fixed
 // random sequence. The game is built (home team 2, visitors 1) but not played; the book in
 // use before comes back afterwards.
 #pragma once
@@ -9,15 +10,21 @@
 #include "common/randomscript.h"
 #include "engine/Game.h"
 #include "league/RecordBook.h"
+#include "news/NewspaperStories.h"
 #include "stats/PlayerStatistics.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
 
+enum class CWholeGameStories { Recorded, Newspaper };
+
 class CWholeGameFixture {
 public:
-    CWholeGameFixture(int seed, int gameNumber) : m_savedBook(std::move(g_recordBook)) {
+    CWholeGameFixture(int seed, int gameNumber, CWholeGameStories stories = CWholeGameStories::Recorded)
+        : m_savedBook(std::move(g_recordBook)) {
+        if (stories == CWholeGameStories::Newspaper)
+            m_newspaper = std::make_unique<CNewspaperStories>();
         g_recordBook = std::make_unique<CRecordBook>();
         randomtest::Seed(seed);
         if (m_league.IsBuilt())
@@ -34,6 +41,7 @@ public:
     // The league was built and the game is ready to play.
     bool IsReady() const { return m_game != nullptr && m_game->m_ready; }
     CGame& Game() { return *m_game; }
+    const CTestLeague& League() const { return m_league; }
     // Destroys the game, which runs its finishing step (teams and players saved).
     void EndGame() { m_game.reset(); }
 
@@ -42,6 +50,7 @@ private:
     CTestLeague m_league{CTestLeagueSpec{}};
     CRecordingLogSink m_logs;
     CRecordingStories m_stories;
+    std::unique_ptr<CNewspaperStories> m_newspaper; // installed over the recording
     CPlayerStatistics m_statistics;
     std::unique_ptr<CRecordBook> m_savedBook;
     std::unique_ptr<CGame> m_game;

@@ -1,0 +1,12 @@
+#include "news/NewspaperStories.h"
+
+#include "news/GameRecapStory.h"
+
+CNewspaperStories::CNewspaperStories() : m_previous(g_gameStories) { g_gameStories = this; }
+
+CNewspaperStories::~CNewspaperStories() { g_gameStories = m_previous; }
+
+void CNewspaperStories::WriteGameStory(int kind, CGameState& game, CPlayer* player) {
+    if (kind == GAME_STORY_KIND_RECAP)
+        ::WriteGameStory(kind, game, player);
+}

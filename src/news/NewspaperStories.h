@@ -1,0 +1,20 @@
+// The program's newspaper stories: installed in the engine's stories seam while it lives
+// (the one before it is put back), so every game played through the engine writes its
+// stories into the league's news folder.
+#pragma once
+
+#include "engine/GameSeams.h"
+
+class CNewspaperStories : public CGameStories {
+public:
+    CNewspaperStories();
+    ~CNewspaperStories() override;
+    CNewspaperStories(const CNewspaperStories&) = delete;
+    CNewspaperStories& operator=(const CNewspaperStories&) = delete;
+
+    // Kind 0: the recap of a dominant complete game.
+    void WriteGameStory(int kind, CGameState& game, CPlayer* player) override;
+
+private:
+    CGameStories* m_previous;
+};
