@@ -8,6 +8,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/window.h"
+#include "season/Standings.h"
 #include "teamscreens/TeamScreens.h"
 #include "ui/MessagePanel.h"
 #include "ui/PlayerListControls.h"
@@ -80,23 +81,6 @@ bool EndsOverview(int command) {
            command == CMD_CLOSE;
 }
 } // namespace
-
-std::string FormatGamesBehind(double gamesBehind) {
-    if (gamesBehind == 0)
-        return "-";
-    std::string text = FormatDecimal(gamesBehind, 1);
-    if (text.size() >= 2 && text.back() == '0')
-        text.resize(text.size() - 2);
-    return text;
-}
-
-std::string FormatStreak(int streak) {
-    if (streak > 0)
-        return "W" + IntToString(streak);
-    if (streak < 0)
-        return "L" + IntToString(-streak);
-    return " ";
-}
 
 CTeamOverviewScreen::CTeamOverviewScreen(CTeam& team) : m_team(&team) {
     m_team->BuildOrganizationList();
@@ -347,12 +331,13 @@ void CTeamOverviewScreen::Run() {
             LoopIdleHook();
             if (g_menuBar)
                 g_menuBar->Update();
+            // A command of this pass is acted on before any later input could replace it.
             if (PollLeftClick())
                 HandleLeftClick();
-            if (PollRightClick())
+            if (g_command == CMD_NONE && PollRightClick())
                 HandleRightClick();
             CWindowMessage message;
-            if (PeekWindowMessage(message, true)) {
+            if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
                 DispatchWindowMessage(message);
                 if (message.message == WM_KEYDOWN)
                     HandleKey(message.key);

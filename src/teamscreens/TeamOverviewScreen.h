@@ -81,11 +81,6 @@ private:
     int m_shownList = 0;
 };
 
-// "-" for a leader (0 games behind), else the games with one decimal without a ".0".
-std::string FormatGamesBehind(double gamesBehind);
-// "W3", "L4", or a blank without a streak.
-std::string FormatStreak(int streak);
-
 // The overview's form judgement of one player over his logs: m_hotCold (1 hot, 2 cold, 0),
 // m_formGames and the recent line over that window; every player starts unmarked.
 void JudgeRecentForm(CPlayer& player);
