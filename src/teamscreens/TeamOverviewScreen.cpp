@@ -148,7 +148,7 @@ void CTeamOverviewScreen::DrawHeader() {
                   m_team->m_isHumanManaged ? "Controlled by: Human Manager"
                                            : "Controlled by: Computer Manager");
 
-    SetTextColorIndex(WHITE);
+    g_colorIndex = WHITE;
     DrawLine(588, 45, 588, 105);
     SelectFontIndex(1);
     SetTextAlignment(TEXT_ALIGN_LEFT);
@@ -168,7 +168,7 @@ void CTeamOverviewScreen::DrawRosterPanel() {
     DrawPanel(15, 110, 570, 120, 200);
     for (const CLevelButton& button : LEVEL_BUTTONS)
         m_buttons.Add(button.left, 120, button.left + 50, 140, button.command, false, button.caption);
-    SetTextColorIndex(DARK_BLUE);
+    g_colorIndex = DARK_BLUE;
     FillBox(25, 119, 325, 140);
 
     const int count = static_cast<int>(ShownList().m_players.size());
