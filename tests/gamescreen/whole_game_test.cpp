@@ -354,8 +354,9 @@ TEST_F(WholeGameTest, TheHomeSideSetsItsLineupAndBringsInAReliever) {
     drag(200, 315 + 20 * 5, CARD_X, spotY(9));
     headless::Key(VK_RETURN); // "Insert ... to spot #9 ?"
     headless::Key(VK_ESCAPE);
-    ClickAt(900, 70);         // Simulate
-    headless::Key(VK_ESCAPE); // the box score viewer
+    ClickAt(900, 70);             // Simulate
+    ClickAt(EndButtonX(1), 405); // "End" of SIMULATE UNTIL
+    headless::Key(VK_ESCAPE);     // the box score viewer
     CPlayer* reliever = nullptr;
     CPlayer* starter = nullptr;
     {
