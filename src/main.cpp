@@ -12,9 +12,9 @@
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
+#include "teamscreens/TeamScreens.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
-#include "ui/RosterCardsScreen.h"
 #include "ui/StartupServices.h"
 
 int main() {
@@ -24,8 +24,7 @@ int main() {
     CAnnouncer announcer;
     CDisplayedGameScreen gameScreen;
     g_mainScreenTargets.playerCard = RunPlayerCard;
-    // The team's players and their cards, until the team overview takes the Teams menu.
-    g_mainScreenTargets.teamOverview = RunRosterCardsScreen;
+    InstallTeamScreens(g_mainScreenTargets);
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
     InstallHistoryScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();

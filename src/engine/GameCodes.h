@@ -129,13 +129,6 @@ enum : int {
     GAME_STATUS_DAY_TO_DAY = 6, // may play
 };
 
-// Pre-game form of a player (CPlayer::m_hotCold).
-enum : int {
-    FORM_NONE = 0,
-    FORM_HOT = 1,
-    FORM_COLD = 2,
-};
-
 // Areas of CGameState::m_humanControl; the index is area x 2 + team.
 enum : int {
     CONTROL_OFFENSE = 0,

@@ -15,27 +15,6 @@ constexpr int PITCHER_WINDOW = 3;
 
 double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 
-// Widens the window game by game from `first` while the streak holds: a window whose figure
-// moves against the streak counts as a drop, any other carries the streak to its length.
-// Stops at the second drop or at the logged games; gives the longest window that held.
-template <typename Figure, typename Against>
-int ExtendStreak(int first, int logged, double firstFigure, Figure figure, Against against) {
-    double previous = firstFigure;
-    int best = first;
-    int drops = 0;
-    for (int n = first; drops < 2 && n < logged;) {
-        ++n;
-        const double f = figure(n);
-        if (against(f, previous)) {
-            ++drops;
-        } else {
-            previous = f;
-            best = n;
-        }
-    }
-    return best;
-}
-
 void MarkBatter(CPlayer& batter) {
     const int logged = batter.BattingLogCount();
     if (batter.m_isPitcher || logged <= BATTER_LOGGED_GAMES)
@@ -49,10 +28,10 @@ void MarkBatter(CPlayer& batter) {
     int best = 0;
     if (recent > 1.2 * base) {
         batter.m_hotCold = FORM_HOT;
-        best = ExtendStreak(BATTER_WINDOW, logged, recent, average, [](double f, double p) { return f < p; });
+        best = ExtendStreak(BATTER_WINDOW, logged, recent, average, EStreakMiss::LOWER);
     } else if (recent < 0.7 * base) {
         batter.m_hotCold = FORM_COLD;
-        best = ExtendStreak(BATTER_WINDOW, logged, recent, average, [](double f, double p) { return f > p; });
+        best = ExtendStreak(BATTER_WINDOW, logged, recent, average, EStreakMiss::HIGHER);
     } else {
         return;
     }
@@ -75,10 +54,10 @@ void MarkStarter(CPlayer& pitcher) {
     int best = 0;
     if (wins > losses && wins >= 2 && recent < 3.50 && recent < 0.9 * rated) {
         pitcher.m_hotCold = FORM_HOT;
-        best = ExtendStreak(PITCHER_WINDOW, logged, recent, era, [](double f, double p) { return f > p; });
+        best = ExtendStreak(PITCHER_WINDOW, logged, recent, era, EStreakMiss::HIGHER);
     } else if (losses > wins && recent > 1.2 * rated) {
         pitcher.m_hotCold = FORM_COLD;
-        best = ExtendStreak(PITCHER_WINDOW, logged, recent, era, [](double f, double p) { return f < p; });
+        best = ExtendStreak(PITCHER_WINDOW, logged, recent, era, EStreakMiss::LOWER);
     } else {
         return;
     }

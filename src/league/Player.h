@@ -35,6 +35,14 @@ struct CAtBatLogEntry {
     uint8_t m_isWalkOffHit;
 };
 
+// Recent form of a player (CGameDayState::m_hotCold), set by the pre-game form check and the
+// team overview.
+enum : int {
+    FORM_NONE = 0,
+    FORM_HOT = 1,
+    FORM_COLD = 2,
+};
+
 // The state of one game day; cleared with the game lines when a game ends. Members
 // that the engine and the statistics need are added here.
 struct CGameDayState {

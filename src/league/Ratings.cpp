@@ -691,6 +691,24 @@ void ComputeRecentBatting(CPlayer& player, int games) {
         line.m_avg = static_cast<double>(hits) / atBats;
 }
 
+int ExtendStreak(int first, int logged, double firstFigure, const std::function<double(int)>& figure,
+                 EStreakMiss miss) {
+    double base = firstFigure;
+    int best = first;
+    int misses = 0;
+    for (int n = first; misses < 2 && n < logged;) {
+        ++n;
+        const double f = figure(n);
+        if (miss == EStreakMiss::LOWER ? f < base : f > base) {
+            ++misses;
+        } else {
+            base = f;
+            best = n;
+        }
+    }
+    return best;
+}
+
 void ComputeRecentPitching(CPlayer& player, int games) {
     CPitchingLine& line = player.m_recentPitching;
     line = CPitchingLine{};

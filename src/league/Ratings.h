@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 struct CPark;
 class CPlayer;
@@ -86,6 +87,16 @@ void ComputeRecentBatting(CPlayer& player, int games);
 // The last `games` logged games summed into m_recentPitching: innings and thirds, earned
 // runs, walks, strikeouts, wins, losses, saves and the ERA.
 void ComputeRecentPitching(CPlayer& player, int games);
+
+// Which way a widened form window breaks the streak.
+enum class EStreakMiss { LOWER, HIGHER };
+
+// Widens a form window game by game from `first` while the streak holds: a window whose figure
+// (figure(n) over the last n games) moves the `miss` way from the best figure so far is a
+// miss, which keeps that figure; any other becomes the best. Stops at the second miss or once
+// the window holds every logged game; gives the longest window that held.
+int ExtendStreak(int first, int logged, double firstFigure, const std::function<double(int)>& figure,
+                 EStreakMiss miss);
 
 // The player's fielding rating (0..5) at position code 1..9: the stored rating, or one
 // derived from his primary position when he has none there; 0 for any other code.

@@ -121,36 +121,6 @@ const CTeamRow* FindTeamRow(int command) {
     return nullptr;
 }
 
-// The team menu as the team screens show it; "Coaches & Scout" only with coaches and scouts.
-struct CTeamMenuEntry {
-    const char* text;
-    int command;
-};
-const CTeamMenuEntry TEAM_MENU[] = {
-    {"Roster", CMD_TEAM_ROSTER},
-    {"Pitching staff", CMD_TEAM_PITCHING_STAFF},
-    {"Lineups", CMD_TEAM_LINEUPS},
-    {"Depth charts", CMD_TEAM_DEPTH_CHARTS},
-    {"", 0},
-    {"Transactions", CMD_TEAM_TRANSACTIONS},
-    {"Front Office", CMD_TEAM_FRONT_OFFICE},
-    {"Coaches & Scout", CMD_TEAM_COACHES},
-    {"", 0},
-    {"Schedule", CMD_TEAM_SCHEDULE},
-    {"News and Reports", CMD_TEAM_NEWS_REPORTS},
-    {"", 0},
-    {"Setup", CMD_TEAM_SETUP},
-};
-
-void AddTeamMenu(const CTeam& team) {
-    if (!g_menuBar)
-        return;
-    CScreenMenu& menu = g_menuBar->AddMenu(team.GetName(), 150);
-    for (const CTeamMenuEntry& entry : TEAM_MENU)
-        if (entry.command != CMD_TEAM_COACHES || g_league->m_isCoachSystemOn)
-            menu.AddItem(entry.text, entry.command);
-}
-
 bool IsTeamNumber(int number) { return g_league && number >= 1 && number <= g_league->GetTeamCount(); }
 
 // Whether the main screen runs anything for a shared code; the others (a code no screen

@@ -85,7 +85,37 @@ void AddLeagueMenu(CScreenMenuBar& bar) {
     AddEntries(menu, LEAGUE_MENU_BOTTOM);
 }
 
+// The team menu as the team screens show it; "Coaches & Scout" only with coaches and scouts.
+struct CTeamMenuEntry {
+    const char* text;
+    int command;
+};
+const CTeamMenuEntry TEAM_MENU[] = {
+    {"Roster", CMD_TEAM_ROSTER},
+    {"Pitching staff", CMD_TEAM_PITCHING_STAFF},
+    {"Lineups", CMD_TEAM_LINEUPS},
+    {"Depth charts", CMD_TEAM_DEPTH_CHARTS},
+    {"", SEPARATOR},
+    {"Transactions", CMD_TEAM_TRANSACTIONS},
+    {"Front Office", CMD_TEAM_FRONT_OFFICE},
+    {"Coaches & Scout", CMD_TEAM_COACHES},
+    {"", SEPARATOR},
+    {"Schedule", CMD_TEAM_SCHEDULE},
+    {"News and Reports", CMD_TEAM_NEWS_REPORTS},
+    {"", SEPARATOR},
+    {"Setup", CMD_TEAM_SETUP},
+};
+
 } // namespace
+
+void AddTeamMenu(const CTeam& team) {
+    if (!g_menuBar)
+        return;
+    CScreenMenu& menu = g_menuBar->AddMenu(team.GetName(), MENU_WIDTH);
+    for (const CTeamMenuEntry& entry : TEAM_MENU)
+        if (entry.command != CMD_TEAM_COACHES || (g_league && g_league->m_isCoachSystemOn))
+            menu.AddItem(entry.text, entry.command);
+}
 
 // Every team of the league, read afresh, by name. A team record whose own number is not a
 // league team's (a corrupt or missing Teams.dat) gets no entry.

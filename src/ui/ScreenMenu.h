@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CTeam;
+
 class CScreenMenuItem {
 public:
     CScreenMenuItem(int left, int top, int width, int height, std::string text, int command);
@@ -118,3 +120,7 @@ void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int 
 // Replaces g_menuBar with File, League (by the league's phase and options) and Teams (every
 // team of the league, by name).
 void BuildMainMenuBar();
+
+// Appends the team menu of the team screens to g_menuBar: the team's name as its title, the
+// team screens by code, "Coaches & Scout" only with the coaches and scouts system on.
+void AddTeamMenu(const CTeam& team);

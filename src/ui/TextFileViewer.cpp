@@ -44,6 +44,16 @@ bool HandleTextViewerCommand(CTextBox& box, int code) {
     return true;
 }
 
+bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey) {
+    for (const CScrollKey& scrollKey : SCROLL_KEYS) {
+        if (scrollKey.key == virtualKey) {
+            (box.*scrollKey.scroll)();
+            return true;
+        }
+    }
+    return false;
+}
+
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
     : m_filePath(std::move(filePath)), m_title(std::move(title)) {
     m_savedBackground = CreateVideoSurface(1000, 600);
@@ -120,13 +130,8 @@ void CTextFileViewer::HandleKey(int virtualKey) {
     default:
         break;
     }
-    for (const CScrollKey& scrollKey : SCROLL_KEYS) {
-        if (scrollKey.key == virtualKey) {
-            (m_textBox.get()->*scrollKey.scroll)();
-            Draw();
-            return;
-        }
-    }
+    if (HandleTextViewerScrollKey(*m_textBox, virtualKey))
+        Draw();
 }
 
 void CTextFileViewer::Run() {

@@ -20,6 +20,9 @@ constexpr int CMD_VIEWER_TEXT_EXPORT = 1007;
 // g_command cleared first so the prompts and messages run their own loops. True when it ran
 // one: the caller then redraws its screen to take those panels off.
 bool HandleTextViewerCommand(CTextBox& box, int code);
+// Scrolls the box for Page Up, Page Down, Home, End, Up or Down. True for one of these keys:
+// the caller then redraws its whole window over its saved background.
+bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey);
 
 class CTextFileViewer {
 public:

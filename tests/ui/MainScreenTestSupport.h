@@ -2,6 +2,8 @@
 // input scripts, draw-log look-ups and main-screen targets that record their calls.
 #pragma once
 
+#include "support/MenuScript.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,9 +29,6 @@ void SetTestConference(int league, const std::string& name, const std::string& a
 void SaveTestTeam(int number, const std::string& name, int wins, int losses,
                   const std::function<void(CTeam&)>& edit = {});
 
-// Scripts a hover over a menu's title, then a click on its entry (the bar as it is now, which
-// the screen builds the same way).
-void ScriptMenuChoice(const CScreenMenuBar& bar, const std::string& menu, const std::string& entry);
 // The same on the main menu bar, built afresh for the current league.
 void ScriptMainMenuChoice(const std::string& menu, const std::string& entry);
 

@@ -1,0 +1,31 @@
+// The team screens' shared pieces and their installation in the main league screen.
+#include "teamscreens/TeamScreens.h"
+
+#include "league/Team.h"
+#include "teamscreens/TeamNewsScreen.h"
+#include "teamscreens/TeamOverviewScreen.h"
+#include "ui/MainScreenTargets.h"
+#include "ui/commands.h"
+
+int g_lastListSortCode = 20;
+
+bool IsTeamScreenExitCode(int command) {
+    if (command == CMD_QUIT || command == CMD_CLOSE)
+        return true;
+    return command >= 2000 && command <= 2999 && command != CMD_TEAM_NEWS_REPORTS;
+}
+
+void ShowTeamNewsScreen(int teamNumber) {
+    {
+        CTeamNewsScreen screen(teamNumber);
+        screen.Run();
+    }
+    g_command = CMD_NONE;
+}
+
+void InstallTeamScreens(CMainScreenTargets& targets) {
+    targets.teamOverview = [](CTeam& team) {
+        CTeamOverviewScreen screen(team);
+        screen.Run();
+    };
+}

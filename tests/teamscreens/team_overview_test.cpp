@@ -1,0 +1,291 @@
+// The team overview on a generated league: its header, roster and panel texts, the game panels
+// from hand-written schedule days, the loop's exits, the right click, the control switch and
+// challenge mode.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/ScheduleDay.h"
+#include "league/Team.h"
+#include "platform/drawlog.h"
+#include "platform/headless.h"
+#include "platform/window.h"
+#include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/MenuScript.h"
+#include "teamscreens/TeamOverviewScreen.h"
+#include "ui/MainScreenTargets.h"
+#include "ui/PlayerListPanel.h"
+#include "ui/ScreenMenu.h"
+#include "ui/commands.h"
+
+namespace {
+
+struct CSlot {
+    int gameId, home, visitor;
+    bool played = false;
+    int homeRuns = 0, visitorRuns = 0, innings = 9, winner = 0, loser = 0;
+};
+
+const CDrawRecord* FindText(const std::string& text) {
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.text == text)
+            return &record;
+    return nullptr;
+}
+
+bool Drawn(const std::string& text) { return FindText(text) != nullptr; }
+
+bool DrawnStartingWith(const std::string& prefix) {
+    for (const std::string& text : headless::TextsDrawn())
+        if (text.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+class TeamOverviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_display.Open(), 0);
+        CTestLeagueSpec spec;
+        spec.m_seed = 3;
+        m_league = std::make_unique<CTestLeague>(spec);
+        ASSERT_TRUE(m_league->IsBuilt());
+        g_league->m_dayNumber = 130;
+        m_team.Load(1);
+        m_team.BuildOrganizationList();
+    }
+    void TearDown() override {
+        g_mainScreenTargets.playerCard = nullptr;
+        g_command = CMD_NONE;
+    }
+
+    // Day n of May with these games (day 121 is May 1).
+    static void WriteDay(int dayNumber, const std::vector<CSlot>& slots) {
+        CScheduleDay day;
+        day.m_dayNumber = dayNumber;
+        day.m_month = 5;
+        day.m_dayOfMonth = dayNumber - 120;
+        day.m_year = g_league->m_year;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            CScheduledGame& game = day.m_games[i];
+            const CSlot& slot = slots[i];
+            game.m_gameId = slot.gameId;
+            game.m_homeTeam = static_cast<uint8_t>(slot.home);
+            game.m_visitingTeam = static_cast<uint8_t>(slot.visitor);
+            if (slot.played)
+                game.RecordResult(slot.home, slot.visitor, slot.homeRuns, slot.visitorRuns, slot.innings,
+                                  slot.winner, slot.loser);
+        }
+        ASSERT_TRUE(day.Save(dayNumber));
+    }
+
+    CPlayer& ActivePlayer(int index) {
+        std::vector<CPlayer*> active;
+        for (CPlayer* player : m_team.m_players)
+            if (m_team.FindSlot(ACTIVE_ROSTER_SLOTS, player->m_id) >= 0)
+                active.push_back(player);
+        return *active.at(static_cast<std::size_t>(index));
+    }
+
+    CHeadlessDisplay m_display;
+    std::unique_ptr<CTestLeague> m_league;
+    CTeam m_team;
+};
+
+} // namespace
+
+TEST_F(TeamOverviewTest, HeaderRosterAndPanels) {
+    m_team.m_wins = 12;
+    m_team.m_losses = 8;
+    m_team.m_winPct = 0.6;
+    m_team.m_gamesBehind = 2.5;
+    m_team.m_streak = -4;
+    headless::ClearDrawLog();
+    CTeamOverviewScreen screen(m_team);
+    EXPECT_EQ(screen.Buttons().At(0)->m_caption, "Controlled by: Computer Manager");
+    EXPECT_TRUE(Drawn(m_team.GetName() + " " + m_team.GetNickname()));
+    EXPECT_TRUE(Drawn("Record: 12-8, .600 PCT"));
+    EXPECT_TRUE(Drawn("Games behind Leader : 2.5 GB"));
+    EXPECT_TRUE(Drawn("Streak: L4"));
+    EXPECT_TRUE(Drawn("Active Roster (" + std::to_string(m_team.CountActiveRoster()) + "/25)"));
+    EXPECT_TRUE(Drawn("Possible Free Agents:"));
+    EXPECT_TRUE(Drawn("(Right-click on player to make contract extention offer.)"));
+    EXPECT_TRUE(Drawn("LINE OF THE WEEK:"));
+    EXPECT_TRUE(Drawn(std::to_string(g_league->m_year - 1)));
+
+    // "AAA" shows the AAA list under its title; Escape leaves.
+    headless::Click(400, 130);
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_CLOSE);
+    EXPECT_EQ(screen.ShownListIndex(), 1);
+    EXPECT_EQ(screen.ShownList().m_listMode, PLAYER_LIST_AAA);
+    EXPECT_TRUE(Drawn("AAA " + m_team.GetAffiliateName(ROSTER_LEVEL_AAA) + " Roster (" +
+                      std::to_string(screen.ShownList().m_players.size()) + ")"));
+}
+
+TEST_F(TeamOverviewTest, GamePanels) {
+    CPlayer& winner = ActivePlayer(0);
+    // Played today in 11 innings, without a losing pitcher; nothing else today.
+    WriteDay(130, {{5001, 1, 2, true, 3, 4, 11, winner.m_id, 0}});
+    headless::ClearDrawLog();
+    {
+        CTeamOverviewScreen screen(m_team);
+        EXPECT_TRUE(Drawn("5/10/" + std::to_string(g_league->m_year) + ":"));
+        const CDrawRecord* none = FindText("NONE");
+        ASSERT_NE(none, nullptr);
+        EXPECT_EQ(none->left, 597); // today's panel
+        EXPECT_TRUE(Drawn("(11)"));
+        EXPECT_TRUE(Drawn("W : " + winner.FullName()));
+        EXPECT_FALSE(DrawnStartingWith("L : "));
+        const CScreenButton* box = nullptr;
+        for (int i = 0; i < screen.Buttons().Count(); ++i)
+            if (screen.Buttons().At(i)->m_caption == "BOX")
+                box = screen.Buttons().At(i);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->m_command, 30000 + 5001);
+        EXPECT_EQ(box->m_left, 965);
+    }
+
+    // Today unplayed against a human visitor; the last game 32 days back is too old.
+    WriteDay(130, {{5002, 1, 2}});
+    WriteDay(98, {{4001, 1, 2, true, 1, 0, 9, 0, 0}});
+    CTeam visitor;
+    visitor.Load(2);
+    visitor.m_isHumanManaged = 1;
+    ASSERT_TRUE(visitor.Save(2));
+    for (int day = 99; day < 130; ++day)
+        WriteDay(day, {});
+    headless::ClearDrawLog();
+    CTeamOverviewScreen later(m_team);
+    int nones = 0;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.text == "NONE" && record.left == 807)
+            ++nones;
+    EXPECT_EQ(nones, 1);
+    EXPECT_TRUE(Drawn("TODAYS GAME:"));
+    for (const CDrawRecord& record : headless::DrawLog()) {
+        if (record.kind != EDrawKind::Text)
+            continue;
+        if (record.top == 150 && record.left == 605)
+            EXPECT_EQ(record.color, 2) << record.text;
+        if (record.top == 185 && record.left == 605)
+            EXPECT_EQ(record.color, 0) << record.text;
+    }
+    EXPECT_FALSE(Drawn("(9)"));
+}
+
+TEST_F(TeamOverviewTest, LineOfTheWeekOfAPitcher) {
+    CPlayer* pitcher = nullptr;
+    for (CPlayer* player : m_team.m_players)
+        if (player->m_isPitcher && pitcher == nullptr)
+            pitcher = player;
+    ASSERT_NE(pitcher, nullptr);
+    CPitchingLogEntry& game = pitcher->AppendPitchingLogEntry();
+    game = CPitchingLogEntry{};
+    game.m_innings = 6;
+    game.m_thirds = 2;
+    game.m_strikeouts = 30;
+    game.m_decision = 1;
+    game.m_day = 9;
+    game.m_month = 5;
+    game.m_opponent = 2;
+    headless::ClearDrawLog();
+    CTeamOverviewScreen screen(m_team);
+    EXPECT_TRUE(Drawn(pitcher->FullName() + " against " + GetTeamName(2) + ", 5/9/" +
+                      std::to_string(g_league->m_year)));
+    const CDrawRecord* innings = FindText("6.2");
+    ASSERT_NE(innings, nullptr);
+    EXPECT_EQ(innings->left, 713);
+    EXPECT_EQ(innings->top, 725);
+    EXPECT_TRUE(Drawn("WIN"));
+}
+
+TEST_F(TeamOverviewTest, RosterLeavesWith2120AndNewsIsServedInside) {
+    CTeamOverviewScreen screen(m_team);
+    ScriptMenuChoice(*g_menuBar, m_team.GetName(), "News and Reports");
+    headless::Key(VK_ESCAPE); // closes the news screen
+    ScriptMenuChoice(*g_menuBar, m_team.GetName(), "Roster");
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_TEAM_ROSTER);
+    EXPECT_TRUE(Drawn("Team News and Reports"));
+
+    // Entered with "Roster": one redraw, then the loop.
+    g_command = CMD_TEAM_ROSTER;
+    headless::Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_CLOSE);
+    // Another screen's code on entry is left for the opener at once.
+    g_command = CMD_TEAM_PITCHING_STAFF;
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_TEAM_PITCHING_STAFF);
+}
+
+TEST_F(TeamOverviewTest, RightClickOnTheRosterOpensNothing) {
+    CTeamOverviewScreen screen(m_team);
+    ASSERT_FALSE(screen.ShownList().m_players.empty());
+    headless::RightClick(200, screen.ShownList().m_top + 15);
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_CLOSE);
+    EXPECT_FALSE(Drawn("This screen is not available yet."));
+    EXPECT_FALSE(Drawn("You cannot make offers for"));
+}
+
+TEST_F(TeamOverviewTest, ChallengeModeKeepsTheFlagRefusesOffersAndOpensCards) {
+    g_league->m_isChallengeMode = 1;
+    ASSERT_EQ(m_team.m_isHumanManaged, 0);
+    CPlayer& candidate = ActivePlayer(0);
+    candidate.m_contract.m_years = 1;
+    candidate.m_contract.m_salary = 2000000;
+    candidate.m_extension = CContractTerms{};
+    std::vector<int> cards;
+    g_mainScreenTargets.playerCard = [&cards](CPlayer& player, CTeam*) { cards.push_back(player.m_id); };
+
+    CTeamOverviewScreen screen(m_team);
+    const std::vector<CPlayer*>& candidates = screen.FreeAgentList().m_players;
+    ASSERT_NE(std::find(candidates.begin(), candidates.end(), &candidate), candidates.end());
+    const CPlayer& expiring = *candidates[0];
+    const int rowY = screen.FreeAgentList().m_top + 15;
+
+    // Not saved before: the switch writes the team as it is, flag unchanged.
+    m_team.m_streak = 9;
+    headless::Click(300, 91);
+    headless::RightClick(200, rowY);
+    headless::Key(VK_RETURN); // the message
+    headless::Click(200, rowY);
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_CLOSE);
+
+    CTeam stored;
+    stored.Load(1);
+    EXPECT_EQ(stored.m_streak, 9);
+    EXPECT_EQ(stored.m_isHumanManaged, 0);
+    EXPECT_TRUE(Drawn("You cannot make offers for"));
+    EXPECT_TRUE(Drawn("a computer controlled team!"));
+    EXPECT_EQ(cards, std::vector<int>{expiring.m_id});
+
+    // Outside challenge mode the switch turns the team over to the user, and the right click
+    // reaches the offer (not built yet: its notice names the player).
+    g_league->m_isChallengeMode = 0;
+    headless::Click(300, 91);
+    headless::RightClick(200, rowY);
+    headless::Key(VK_RETURN);
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    screen.Run();
+    stored.Load(1);
+    EXPECT_EQ(stored.m_isHumanManaged, 1);
+    EXPECT_TRUE(Drawn(expiring.FirstName().substr(0, 1) + ". " + expiring.LastName()));
+}
