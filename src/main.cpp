@@ -11,6 +11,7 @@
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
+#include "transactions/TransactionScreens.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/RosterCardsScreen.h"
@@ -30,6 +31,8 @@ int main() {
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
     g_mainScreenTargets.calendar = RunCalendarScreen;
+    g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
+    InstallTransactionScreens(g_mainScreenTargets);
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;
