@@ -60,7 +60,10 @@ void CLeague::PrepareInitialDraft() {
     for (int number = 1; number <= GetTeamCount(); ++number)
         EmptyOrganisation(number, !keepCoaches);
 
+    // The reset closes every phase; kept coaches keep the hiring period as it was.
+    const uint8_t hiringPeriod = m_isCoachHiringPeriod;
     StartNewSeason(0, 0);
+    m_isCoachHiringPeriod = hiringPeriod;
 
     // The demands are those of the first free-agency round.
     m_isFreeAgencyPeriod = 1;

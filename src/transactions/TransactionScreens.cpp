@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "league/Coach.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
+#include "league/Team.h"
+#include "teamops/ComputerTransactions.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
 
@@ -33,6 +36,18 @@ uint8_t& PhaseFlag(EOffseasonPhase phase, CLeague& league) {
     }
     return league.m_isAmateurDraftPending;
 }
+
+// Without the hiring screen the computer teams fill their vacant jobs from the pool, as
+// their weekly staff moves would.
+void FillComputerStaffs() {
+    LoadAllCoaches(g_availableCoaches.Items(), true);
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.ManageComputerCoaches();
+    }
+    g_availableCoaches.RemoveAll();
+}
 } // namespace
 
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
@@ -45,6 +60,8 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
     if (league.m_isInitialDraftPending != 0 || flag == 0)
         return;
     flag = 0;
+    if (phase == EOffseasonPhase::COACH_HIRING)
+        FillComputerStaffs();
     league.Save();
 }
 
