@@ -14,8 +14,8 @@
 
 #include "common/helpers.h"
 #include "league/CareerTotals.h"
-#include "league/CommandWord.h"
 #include "league/Coach.h"
+#include "league/CommandWord.h"
 #include "league/DraftState.h"
 #include "league/League.h"
 #include "league/Player.h"
