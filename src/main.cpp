@@ -13,6 +13,7 @@
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/TeamScreens.h"
+#include "transactions/TransactionScreens.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/StartupServices.h"
@@ -31,6 +32,8 @@ int main() {
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
     g_mainScreenTargets.calendar = RunCalendarScreen;
+    g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
+    InstallTransactionScreens(g_mainScreenTargets);
     CDisplayStartupServices services;
     const int result = RunProgram(services);
     g_leagueUi = previousPanels;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 constexpr int DRAFT_STATE_SIZE = 300;
@@ -24,6 +25,15 @@ public:
     // Team 0..40 picking at slot 1..70; 0 for a slot outside or a stored number above 40.
     int GetTeamAtSlot(int slot) const;
     void SetTeamAtSlot(int slot, int team);
+
+    // The draft order and log (transactions/Draft.cpp).
+    // Empties slots 1..70, then fills 1..team count with the team numbers in random order;
+    // nothing else changes.
+    void RandomizeDraftOrder();
+    // True when no slot 1..70 holds the team number.
+    bool IsTeamNotInOrder(int team) const;
+    // One line of news/draftlog.txt; lost silently when the log cannot be opened.
+    static void AppendDraftLog(const std::string& text);
 
     int32_t m_order[DRAFT_ORDER_SLOTS]{}; // slot s at [s - 1]
     int32_t m_round = 0;                  // from 1

@@ -437,6 +437,17 @@ public:
     // The season's summary in news/lhistory.txt (standings, playoffs, top fives) and every
     // team's "Final Record" in its history log.
     void WriteSeasonRecap();
+    // The change of year of a career league whose season is over (nothing otherwise): the
+    // season's records and histories, a year on for every player and coach, the teams'
+    // money, the amateur draft set up, the new season, the yearly development, the
+    // retirees archived, free agency opened and the rookies generated; it ends at spring
+    // training with every file written (season/NextYear.cpp).
+    void ProceedToNextYear();
+    // The start of an initial draft: every organisation emptied, the season reset, every
+    // player an unattached free agent with a fresh demand, a random order of 40 rounds,
+    // the draft and coach logs restarted; players.dat and league.dat written
+    // (season/InitialDraft.cpp).
+    void PrepareInitialDraft();
 
     // League-wide options kept in the option bytes of the two leagues.
     uint8_t& InjuriesEnabled() { return m_leagues[0].m_optionByte; }

@@ -256,6 +256,8 @@ void CLeagueMainScreen::Dispatch() {
             ShowPleaseWait("PROCEEDING TO NEXT YEAR");
         RunTarget(m_targets.proceedToNextYear, "Proceed to Next Year");
         g_command = CMD_NONE;
+        // The new season's news line starts with the year change's news.
+        m_newsTicker->LoadTodaysNews();
         // The new phase has menu entries and a status of its own.
         BuildDisplaySelector();
         Draw();

@@ -214,6 +214,27 @@ TEST(CareerLeague, DraftOnlyWhenAskedAndLongNamesCutInTheRecordOnly) {
     EXPECT_EQ(g_league->m_isInitialDraftPending, 0);
 }
 
+TEST(CareerLeague, ADraftedLeagueStartsWithEmptyOrganisationsAndTheDraftPending) {
+    CTemplateProgram program;
+    CCareerLeagueRequest request = Request("Fantasy", "Fantasy League");
+    request.m_startWithDraft = true;
+    request.m_prepareInitialDraft = [] { g_league->PrepareInitialDraft(); };
+    ASSERT_TRUE(CreateCareerLeague(request).m_created);
+    EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        EXPECT_EQ(team.CountFilledSlots(ORGANIZATION_SLOTS), 0) << number;
+    }
+    CPlayerList stored;
+    LoadAllPlayers(stored);
+    for (const auto& player : stored) {
+        if (player->m_isEmptySlot == 0) {
+            EXPECT_EQ(player->m_isDraftEligible, 1) << player->m_id;
+        }
+    }
+}
+
 TEST(CareerLeague, RefusalsChangeNothing) {
     CTemplateProgram program;
     struct CCase {

@@ -624,3 +624,25 @@ TEST_F(MainScreenTest, ARestoredDisplayIsDrawnOnceMore) {
 }
 
 } // namespace
+
+TEST_F(MainScreenTest, ProceedToNextYearTurnsAFinishedCareerSeasonIntoThePreseason) {
+    ResetPhase();
+    g_league->m_isCoachSystemOn = 1;
+    g_league->m_isSeasonOver = 1;
+    const int year = g_league->m_year;
+    CMainScreenTargets targets;
+    targets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
+    ScriptStatusButton();
+    headless::Key(VK_RETURN); // "PROCEED TO NEXT YEAR?": Yes
+    ScriptQuit();
+    RunScreen(targets);
+
+    const int proceeding = DrawnTextIndex("PROCEEDING TO NEXT YEAR");
+    ASSERT_GE(proceeding, 0);
+    EXPECT_EQ(DrawnTextIndex(NOTICE), -1);
+    EXPECT_GT(DrawnTextIndex("The preseason is underway!", proceeding), proceeding);
+    EXPECT_GT(DrawnTextIndex("Coaches/Scouts Hiring", proceeding), proceeding);
+    EXPECT_EQ(g_league->m_year, year + 1);
+    EXPECT_EQ(g_league->m_isSeasonOver, 0);
+    EXPECT_EQ(g_league->m_isSpringTraining, 1);
+}

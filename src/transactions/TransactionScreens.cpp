@@ -1,0 +1,72 @@
+// The stand-ins of the off-season screens.
+#include "transactions/TransactionScreens.h"
+
+#include <string>
+
+#include "league/Coach.h"
+#include "league/CommandWord.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Team.h"
+#include "teamops/ComputerTransactions.h"
+#include "ui/MainScreenTargets.h"
+#include "ui/commands.h"
+
+namespace {
+std::string Caption(EOffseasonPhase phase, const CLeague& league) {
+    switch (phase) {
+    case EOffseasonPhase::COACH_HIRING:
+        return "Coaches/Scouts Hiring";
+    case EOffseasonPhase::FREE_AGENCY:
+        return "Free Agents";
+    case EOffseasonPhase::AMATEUR_DRAFT:
+        break;
+    }
+    return league.m_isInitialDraftPending != 0 ? "Initial Draft" : "Amateur Draft";
+}
+
+uint8_t& PhaseFlag(EOffseasonPhase phase, CLeague& league) {
+    switch (phase) {
+    case EOffseasonPhase::COACH_HIRING:
+        return league.m_isCoachHiringPeriod;
+    case EOffseasonPhase::FREE_AGENCY:
+        return league.m_isFreeAgencyPeriod;
+    case EOffseasonPhase::AMATEUR_DRAFT:
+        break;
+    }
+    return league.m_isAmateurDraftPending;
+}
+
+// Without the hiring screen the computer teams fill their vacant jobs from the pool, as
+// their weekly staff moves would.
+void FillComputerStaffs() {
+    LoadAllCoaches(g_availableCoaches.Items(), true);
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.ManageComputerCoaches();
+    }
+    g_availableCoaches.RemoveAll();
+}
+} // namespace
+
+void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
+    g_command = CMD_CLOSE;
+    if (!g_league)
+        return;
+    CLeague& league = *g_league;
+    g_leagueUi->ShowMessage(Caption(phase, league), "This screen is not available yet.");
+    uint8_t& flag = PhaseFlag(phase, league);
+    if (league.m_isInitialDraftPending != 0 || flag == 0)
+        return;
+    flag = 0;
+    if (phase == EOffseasonPhase::COACH_HIRING)
+        FillComputerStaffs();
+    league.Save();
+}
+
+void InstallTransactionScreens(CMainScreenTargets& targets) {
+    targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
+    targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
+    targets.draft = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::AMATEUR_DRAFT); };
+}
