@@ -225,6 +225,7 @@ void CAnnouncer::NarrateHitFollowUp() {
         NarrateScoreState();
         NarrateMultiHitGame();
         SayRecordRemarks(HOME_RUN);
+        SayRecordRemarks(COMMON);
         return;
     }
 
