@@ -65,6 +65,15 @@ constexpr std::array<CNarration, LAST_EVENT_KIND + 1> MakeNarrations() {
     rows[EV_PICKOFF] = &CAnnouncer::NarratePickoff;
     rows[EV_BUNT_FOULED_TWICE] = &CAnnouncer::NarrateBuntFouledTwice;
     rows[EV_BUNT_FOUL_STRIKEOUT] = &CAnnouncer::NarrateBuntFoulStrikeout;
+    rows[EV_PITCHING_CHANGE] = &CAnnouncer::NarratePitchingChange;
+    rows[EV_DEFENSIVE_SUBSTITUTION] = &CAnnouncer::NarrateDefensiveSubstitution;
+    rows[EV_PINCH_HITTER] = &CAnnouncer::NarratePinchHitter;
+    rows[EV_HIT_FOLLOW_UP] = &CAnnouncer::NarrateHitFollowUp;
+    rows[EV_HALF_INNING_OVER] = &CAnnouncer::NarrateHalfInningOver;
+    rows[EV_GAME_OVER] = &CAnnouncer::NarrateGameOver;
+    rows[EV_BATTER_UP] = &CAnnouncer::IntroduceBatter;
+    rows[EV_BENCH_CLEARING_FIGHT] = &CAnnouncer::NarrateBenchClearingFight;
+    rows[EV_INJURY] = &CAnnouncer::NarrateInjury;
     return rows;
 }
 constexpr std::array<CNarration, LAST_EVENT_KIND + 1> NARRATIONS = MakeNarrations();

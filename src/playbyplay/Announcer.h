@@ -32,6 +32,13 @@ std::string ChoosePlayerName(const CPlayer* player);
 // His errors this season at his position in today's game; a code that is no fielding
 // position (designated hitter, pinch hitter or runner, a damaged byte) has none.
 int SeasonErrorsAtGamePosition(const CPlayer* fielder);
+// The player's batting this season against team number t, from his game log (only the
+// entries in use, at most the season's games), into his m_recentBatting.
+void ComputeBattingVsTeam(CPlayer& player, int team);
+// His game of the day before, when his log holds 3 or more games and the last is dated
+// yesterday, into his m_recentBatting; else that line stays empty.
+void ComputeYesterdayBatting(CPlayer& player);
+
 // "the pitcher" .. "the rightfielder" for positions 1..9; empty otherwise.
 std::string DescribeFielder(int position);
 
@@ -76,9 +83,51 @@ public:
     void NarrateCalledStrikeout();
     void NarrateSwingingStrikeout();
     void SayStrikeoutRemarks();
-    // The pitcher's introduction marks him introduced; the batter's says nothing yet.
+    // The pitcher's introduction marks him introduced first and ends with the pause for a
+    // key, but for a reliever short of 5 innings; the home starter's opens the broadcast.
     void IntroducePitcher(bool isReliever);
+    void IntroduceReliever(const CPlayer& pitcher, const CTeam& team, const std::string& name);
+    void IntroduceStarter(const CPlayer& pitcher, const CTeam& team, const std::string& name);
+    void SayPostseasonOpening();
+    void SayAllStarOpening();
+    void SayRegularOpening();
+    void SayPostseasonFigures(const CPlayer& pitcher);
+    void SayRegularFigures(const CPlayer& pitcher, const CTeam& team);
+    // The batter at the plate; before his first plate appearance his season remarks (which
+    // use his m_recentBatting as their work line), afterwards his game so far.
     void IntroduceBatter();
+    void SayTodaysRemark(const CPlayer& batter);
+    void SaySituationalRemark(const CPlayer& batter);
+    void SaySeasonRemarks(CPlayer& batter);
+    void SayLeaderRanks(const CPlayer& batter);
+
+    // ---- Interruptions ------------------------------------------------------------------
+    void NarrateInjury();
+    // Clears m_commentaryShown: the next event starts a new box.
+    void NarratePitchingChange();
+    void NarrateDefensiveSubstitution();
+    // Row 1 of an empty box, then the pause (skipped for a player the team does not know).
+    void NarratePinchHitter();
+    void NarrateBenchClearingFight();
+
+    // ---- Summaries --------------------------------------------------------------------
+    void NarrateHalfInningOver();
+    void NarrateGameOver();
+    // Adds this game's win to the game's copy of the series (the league's bracket is the
+    // engine's to update).
+    void NarrateSeriesState(int winner, int loser);
+    void NarrateScoreState();
+
+    // ---- Hit follow-ups -----------------------------------------------------------------
+    void NarrateHitFollowUp();
+    void NarrateFirstBigLeagueHit();
+    void NarrateFirstBigLeagueHomeRun();
+    void NarrateHittingStreak();
+    void NarrateMultiHitGame();
+    // The record remarks of the rows tried on this hit (kind 2 double, 3 triple, 4 home run,
+    // 0 the common ones); then nothing is pending any more.
+    void SayRecordRemarks(int kind);
+    void SayRbiTotal();
 
     // ---- Batted-ball stages ------------------------------------------------------------
     // A ground ball told in stages: its kind, where it goes with the fielder's chance, the

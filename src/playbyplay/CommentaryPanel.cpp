@@ -32,8 +32,9 @@ void DrawCommentaryLine(int row, const std::string& text, int color) {
 }
 
 void DrawCommentaryPauseLine() {
-    // The font stays whatever the last line used.
+    // In the lines' own font: a screen drawn since the last line may have left another.
     SetTextAlignment(TEXT_ALIGN_LEFT);
+    SelectFontIndex(LINE_FONT);
     SetTextColorIndex(PAUSE_LINE_COLOR);
     DrawShadowedText(LINE_X, PAUSE_Y, PAUSE_TEXT);
     SetTextColorIndex(COMMENTARY_COLOR);
@@ -41,6 +42,8 @@ void DrawCommentaryPauseLine() {
 }
 
 void PresentCommentary() { PresentScreen(); }
+
+void SetCommentaryAlignmentLeft() { SetTextAlignment(TEXT_ALIGN_LEFT); }
 
 int GetCommentaryTextColor() { return GetTextColorIndex(); }
 

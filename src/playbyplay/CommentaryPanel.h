@@ -17,6 +17,8 @@ void DrawCommentaryLine(int row, const std::string& text, int color);
 // "Press a key or mouse button to continue...." in yellow under the box, then presented.
 void DrawCommentaryPauseLine();
 void PresentCommentary();
+// Left-aligned text from here on (the pinch hitter's pause line relies on it).
+void SetCommentaryAlignmentLeft();
 // The current text colour, which a line keeps (the engine's questions are colour 7).
 int GetCommentaryTextColor();
 void SetCommentaryTextColor(int color);

@@ -151,13 +151,6 @@ void CAnnouncer::SaySwing() {
     }
 }
 
-void CAnnouncer::IntroducePitcher(bool) {
-    if (Game().m_pitcher != nullptr)
-        Game().m_pitcher->m_introduced = 1;
-}
-
-void CAnnouncer::IntroduceBatter() {}
-
 // ---- The pitch ------------------------------------------------------------------------------
 
 void CAnnouncer::NarratePitch() {

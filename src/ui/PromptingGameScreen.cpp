@@ -11,10 +11,12 @@ namespace {
 constexpr int ANNOUNCER_COLOR = 100;
 constexpr int PAUSE_COLOR = 6;
 constexpr int QUESTION_COLOR = 7;
+constexpr int PAUSE_FONT = 1; // the commentary's font, whatever a screen drawn before left
 } // namespace
 
 void CPromptingGameScreen::PauseForKey(CGameState&) {
     SetTextAlignment(TEXT_ALIGN_LEFT);
+    SelectFontIndex(PAUSE_FONT);
     SetTextColorIndex(PAUSE_COLOR);
     DrawShadowedText(340, 743, "Press a key or mouse button to continue...");
     PresentScreen();

@@ -41,6 +41,8 @@ protected:
         batter.SetLastName("Bat");
         batter.SetNickname("");
         batter.m_gameBatting.m_plateAppearances = 1;
+        // A run is in already: with his earlier plate appearance the pitch introduces nobody.
+        Game().m_runsByInning[Game().InningRow()][VISITORS] = 1;
         Game().m_outs = 0;
         m_play.SetBases(nullptr, nullptr, nullptr);
     }

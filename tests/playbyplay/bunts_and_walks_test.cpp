@@ -259,17 +259,24 @@ TEST_F(BuntsAndWalksTest, WhereBallFourWent) {
 TEST_F(BuntsAndWalksTest, TheLeadoffWalk) {
     m_play.SetBases(nullptr, nullptr, nullptr);
     const Draws draws = Join(PITCH, {1, 50, 1, 2, 3});
-    EXPECT_EQ(Tell(10000, Join(draws, {1})),
-              (Lines_{PITCH_LINE, "way inside...", "Bat takes a leadoff-walk."}));
-    EXPECT_EQ(Ranges(), Join(PITCH_RANGES, {15, 100, 3, 2, 6, 2}));
+    // The leadoff man is introduced first: "At bat..." turned into the leadoff line, then
+    // his position in its short form.
+    const Draws introduction = {2, 2, 2, 1};
+    Game().m_teams[VISITORS]->SetName("Owls");
+    const Draws firstPitch = {2, 2, 1, 4};
+    EXPECT_EQ(Tell(10000, Join(Join(Join({2}, introduction), firstPitch), {1, 50, 1, 2, 3, 1})),
+              (Lines_{"The leadoff batter for Owls...", "C Joe Bat.", PITCH_LINE, "way inside...",
+                      "Bat takes a leadoff-walk."}));
+    EXPECT_EQ(Ranges(), Join(Join({2, 6, 2, 2, 2}, {2, 2, 2, 16}), {15, 100, 3, 2, 6, 2}));
     // After a solo home run in the inning it is an ordinary walk.
     Game().m_runsByInning[Game().InningRow()][VISITORS] = 1;
     EXPECT_EQ(Tell(10000, draws), (Lines_{PITCH_LINE, "way inside...", "Mound walks the batter."}));
     // An inning past the table reads its last row.
     Game().m_inning = 60;
     Game().m_runsByInning[Game().InningRow()][VISITORS] = 0;
-    EXPECT_EQ(Tell(10000, Join(draws, {2, 2, 3})),
-              (Lines_{PITCH_LINE, "way inside...", "A leadoff-walk for Bat."}));
+    EXPECT_EQ(Tell(10000, Join(Join(Join({2}, introduction), firstPitch), {1, 50, 1, 2, 3, 2, 2, 3})),
+              (Lines_{"The leadoff batter for Owls...", "C Joe Bat.", PITCH_LINE, "way inside...",
+                      "A leadoff-walk for Bat."}));
 }
 
 TEST_F(BuntsAndWalksTest, ThePitchersWalkCountCountsThisWalk) {

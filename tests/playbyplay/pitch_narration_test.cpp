@@ -19,6 +19,9 @@ protected:
         batter.SetFirstName("Joe");
         batter.SetLastName("Bat");
         batter.m_gameBatting.m_plateAppearances = 1;
+        // A run is in already: with his earlier plate appearance the pitch introduces nobody
+        // unless its first coin says so.
+        Game().m_runsByInning[Game().InningRow()][VISITORS] = 1;
     }
     CPlayer& Pitcher() { return *Game().m_pitcher; }
     CPlayer& Batter() { return *Game().m_batter; }
@@ -111,11 +114,14 @@ TEST_F(PitchNarrationTest, TheRunnerListNamesTheBatterBeforeThePitcher) {
 
 TEST_F(PitchNarrationTest, APitcherNotYetIntroducedIsMarkedAndAPitchoutIsSaid) {
     Pitcher().m_introduced = 0;
+    Game().m_pitchersUsed[HOME] = {Game().m_pitcher, Game().m_pitcher}; // a reliever, under 5 innings
+    Game().m_teams[HOME]->SetName("Hawks");
     Game().m_pitchingStrategy = STRAT_PITCH_OUT;
-    Script({2, 1, 2, 1, 4});
+    Script({2, 2, 1, 2, 1, 4});
     Announcer().NarratePitch();
     EXPECT_EQ(Pitcher().m_introduced, 1);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"The 0 and 0 pitch...", "it's a pitchout!"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Now pitching for Hawks: Sam Ace.", "The 0 and 0 pitch...",
+                                                 "it's a pitchout!"}));
 }
 
 TEST_F(PitchNarrationTest, TheEjectionFlagAloneGivesTheCalledNarration) {

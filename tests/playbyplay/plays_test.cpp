@@ -72,6 +72,8 @@ protected:
         batter.SetLastName("Bat");
         batter.SetNickname("");
         batter.m_gameBatting.m_plateAppearances = 1;
+        // A run is in already: with his earlier plate appearance the pitch introduces nobody.
+        Game().m_runsByInning[Game().InningRow()][VISITORS] = 1;
         runnerOnFirst = &Runner(5, "First");
         runnerOnSecond = &Runner(6, "Second");
         runnerOnThird = &Runner(7, "Third");
@@ -894,7 +896,6 @@ TEST_F(PlaysTest, TheBallPastAFielderFirstTellsTheHit) {
 } // namespace
 
 // ---- Whole displayed games ------------------------------------------------------------------
-
 
 TEST(DisplayedGamePlaysTest, HitsOutsAndErrorsAreToldWithTheirPlayers) {
     CDisplayOptions options;
