@@ -10,13 +10,13 @@
 // build/program/car2000.lg), that program folder's tables and that league. Before each game,
 // outside the timing, every player's record is put back as it was (there is no day change).
 //
-// It prints one figure a line: games_per_second, avg, obp ((H + BB + HBP) / (AB + BB + HBP +
-// SF)), slg, runs_per_game and hr_per_game (per team and game), k_per_pa and bb_per_pa; then
-// the same figures from the league's totals in league.dat, prefixed league_. Those totals
-// hold no runs and no games: league runs are runs created, (H + BB + HBP) x TB / PA, and
-// the per-game figures scale the league's rates per plate appearance by the games' plate
-// appearances per team and game. Last come the managers' figures: relievers and pinch
-// hitters per team and game, and the share of games with a winning and a losing pitcher.
+// It prints one figure a line: games_per_second, play_games_per_second (Play alone), avg, obp ((H + BB + HBP)
+// / (AB + BB + HBP + SF)), slg, runs_per_game and hr_per_game (per team and game), k_per_pa and bb_per_pa;
+// then the same figures from the league's totals in league.dat, prefixed league_. Those totals hold no runs
+// and no games: league runs are runs created, (H + BB + HBP) x TB / PA, and the per-game figures scale the
+// league's rates per plate appearance by the games' plate appearances per team and game. Last come the
+// managers' figures: relievers and pinch hitters per team and game, and the share of games with a winning and
+// a losing pitcher.
 //
 // "Simulate Minors" is off unless --minors is given: then every game is followed by the
 // three minor-league games of its two organisations, as the season simulation plays them,
@@ -36,6 +36,7 @@
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "league/startup.h"
+#include "platform/filecache.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -201,6 +202,9 @@ int main(int argc, char** argv) {
     int decided = 0;
     int played = 0;
     double seconds = 0;
+    double playSeconds = 0;
+    // The games run as in a bulk simulation, which keeps the league's records in memory.
+    const CFileRunCache fileCache;
     for (int i = 0; i < games; ++i) {
         for (std::size_t k = 0; k < records.size(); ++k) {
             g_allPlayers[k]->Record() = records[k];
@@ -210,7 +214,10 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         auto game = std::make_unique<CGame>(home, visitors, true, false, 1 + i % GAME_NUMBERS);
         if (game->m_ready) {
+            const auto playStart = std::chrono::steady_clock::now();
             game->Play();
+            playSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
             runs += game->m_runs[VISITORS] + game->m_runs[HOME];
             relievers += static_cast<long long>(game->m_pitchersUsed[VISITORS].size() +
                                                 game->m_pitchersUsed[HOME].size()) -
@@ -241,6 +248,7 @@ int main(int argc, char** argv) {
 
     std::printf("simulate_minors: %s\n", simulateMinors ? "on" : "off");
     std::printf("games_per_second: %d\n", RoundToInt(played / seconds));
+    std::printf("play_games_per_second: %d\n", RoundToInt(played / playSeconds));
     Print("", f);
     Print("league_", LeagueFigures(*g_league, t.plateAppearances / teamGames));
     std::printf("relievers_per_team_game: %s\n", FormatDecimal(relievers / teamGames, 2).c_str());

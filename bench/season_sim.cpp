@@ -1,6 +1,6 @@
 // Figures of a whole simulated regular season: how long it takes and the batting it produces.
 //
-//   season_sim [seed] [league folder]
+//   season_sim [seed] [league folder] [--digest]
 //
 // Works on a temporary copy of the league folder (default build/program/car2000.lg, found from
 // the working folder or from the program's own build folder) with its program folder's tables.
@@ -11,6 +11,9 @@
 //   games played), avg, obp ((H + BB + HBP) / (AB + BB + HBP + SF)) and slg over every
 //   season batting line, runs_per_game (from the schedule's results) and hr_per_game, both
 //   per team and game.
+// With --digest it then prints the digest of every file the league folder holds at the end
+// (digest:), and each file's own (file_digest: name digest): for one seed and one league
+// they stay the same whatever the program does to go faster.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,7 @@
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
+#include "platform/digest.h"
 #include "platform/random.h"
 #include "season/CalendarScreen.h"
 #include "stats/PlayerStatistics.h"
@@ -89,8 +93,16 @@ std::string DefaultLeague(const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
-    const std::string league = argc > 2 ? argv[2] : DefaultLeague(argv[0]);
+    std::vector<std::string> args;
+    bool digest = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--digest")
+            digest = true;
+        else
+            args.emplace_back(argv[i]);
+    }
+    const uint64_t seed = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 1;
+    const std::string league = args.size() > 1 ? args[1] : DefaultLeague(argv[0]);
     if (league.empty()) {
         std::fprintf(stderr, "season_sim: no league folder given and build/program/car2000.lg not found\n");
         return 1;
@@ -130,5 +142,11 @@ int main(int argc, char** argv) {
                     .c_str());
     std::printf("hr_per_game: %s\n",
                 FormatDecimal(Ratio(after.homeRuns - before.homeRuns, teamGames), 2).c_str());
+    if (digest) {
+        const std::string folder = (work.Path() / g_leagueFolder).string();
+        std::printf("digest: %s\n", FormatDigest(FolderDigest(folder)).c_str());
+        for (const auto& [name, fileDigest] : FolderDigests(folder))
+            std::printf("file_digest: %s %s\n", name.c_str(), FormatDigest(fileDigest).c_str());
+    }
     return 0;
 }

@@ -15,8 +15,11 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
+#include "platform/filecache.h"
 #include "platform/paths.h"
 
 namespace {
@@ -36,6 +39,135 @@ std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
 
+// The run's memory of record files (filecache.h).
+constexpr std::size_t RUN_FILE_LIMIT = std::size_t{16} << 20;
+constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
+struct CRunCache {
+    int depth = 0;
+    std::unordered_map<std::string, std::string> files; // resolved path -> every byte
+    std::unordered_map<std::string, int> writers;       // resolved path -> descriptor for writes
+    std::unordered_set<std::string> streamed;           // opened as a stream for writing: never kept
+    std::size_t bytes = 0;
+};
+CRunCache g_run;
+
+void ForgetRunFile(const std::string& resolved) {
+    if (g_run.depth == 0)
+        return;
+    if (const auto it = g_run.files.find(resolved); it != g_run.files.end()) {
+        g_run.bytes -= it->second.size();
+        g_run.files.erase(it);
+    }
+    if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
+        ::close(it->second);
+        g_run.writers.erase(it);
+    }
+}
+
+bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
+    char* p = static_cast<char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n =
+            ::pread(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done == size;
+}
+
+// The kept bytes of a record file, read now when not kept yet; null outside a run and for a
+// file that is missing, too large or written as a stream.
+const std::string* RunFile(const std::string& resolved) {
+    if (g_run.depth == 0)
+        return nullptr;
+    if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
+        return &it->second;
+    if (g_run.streamed.count(resolved) != 0)
+        return nullptr;
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    std::string bytes;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+              static_cast<std::size_t>(st.st_size) <= RUN_FILE_LIMIT &&
+              g_run.bytes + static_cast<std::size_t>(st.st_size) <= RUN_CACHE_LIMIT;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        ok = ReadAt(fd, 0, bytes.data(), bytes.size());
+    }
+    ::close(fd);
+    if (!ok)
+        return nullptr;
+    g_run.bytes += bytes.size();
+    return &(g_run.files[resolved] = std::move(bytes));
+}
+
+// As pread on the file's kept bytes: what lies before the end is copied.
+bool ReadKept(const std::string& bytes, int64_t offset, void* data, std::size_t size) {
+    if (offset < 0)
+        return false;
+    const auto start = static_cast<uint64_t>(offset);
+    if (start >= bytes.size())
+        return size == 0;
+    const std::size_t n = std::min<std::size_t>(size, bytes.size() - static_cast<std::size_t>(start));
+    std::memcpy(data, bytes.data() + start, n);
+    return n == size;
+}
+
+bool WriteAt(int fd, int64_t offset, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    std::size_t done = 0;
+    // pwrite past the end leaves a hole, which reads back as zero bytes.
+    while (done < size) {
+        const ssize_t n =
+            ::pwrite(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes.
+bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
+    int fd = -1;
+    if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
+        fd = it->second;
+    } else {
+        const bool existed = g_run.files.count(resolved) != 0 || ::access(resolved.c_str(), F_OK) == 0;
+        fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        if (!existed)
+            NotePathCreated(resolved);
+        g_run.writers.emplace(resolved, fd);
+    }
+    const bool ok = WriteAt(fd, offset, data, size);
+    Journal(resolved, offset, size);
+    const auto kept = g_run.files.find(resolved);
+    if (!ok) {
+        // The disk's bytes are unknown now: read them again.
+        ForgetRunFile(resolved);
+    } else if (kept != g_run.files.end()) {
+        std::string& bytes = kept->second;
+        const auto end = static_cast<std::size_t>(offset) + size;
+        if (end > bytes.size()) {
+            g_run.bytes += end - bytes.size();
+            bytes.resize(end, '\0');
+        }
+        if (size > 0)
+            std::memcpy(bytes.data() + offset, data, size);
+    }
+    return ok;
+}
+
 // Whole-file rewrites of a save batch: written and synced, put in place together at its end.
 struct CPendingRename {
     std::string temp;
@@ -49,6 +181,7 @@ bool PutInPlace(const std::string& temp, const std::string& target) {
     struct stat st {};
     if (stat(target.c_str(), &st) == 0)
         ::chmod(temp.c_str(), st.st_mode & 07777);
+    ForgetRunFile(target);
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
@@ -89,6 +222,8 @@ std::optional<long> TempFileOwner(const std::string& name) {
 
 bool FileExists(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
+        return true;
     struct stat st {};
     if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
@@ -132,6 +267,9 @@ std::string GetCurrentFolder() {
 int64_t GetFileSize(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (g_run.depth > 0)
+        if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
+            return static_cast<int64_t>(it->second.size());
     struct stat st {};
     if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return -1;
@@ -157,6 +295,7 @@ bool CreateFolders(const std::string& path) {
 
 bool RemoveFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    ForgetRunFile(resolved);
     if (::unlink(resolved.c_str()) != 0)
         return false;
     NotePathRemoved(resolved);
@@ -166,6 +305,7 @@ bool RemoveFile(const std::string& path) {
 bool RemoveFolder(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     std::error_code ec;
+    DropFileRunCache();
     fs::remove_all(resolved, ec);
     InvalidatePathCache();
     return !ec && !FolderExists(resolved);
@@ -181,6 +321,8 @@ bool CopyFileTo(const std::string& from, const std::string& to) {
 bool RenamePath(const std::string& from, const std::string& to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
+    // A folder renamed takes every kept file inside it along.
+    DropFileRunCache();
     if (std::rename(source.c_str(), target.c_str()) != 0)
         return false;
     NotePathRemoved(source);
@@ -200,6 +342,11 @@ std::vector<std::string> ListFolder(const std::string& path) {
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (IsWriteMode(mode) && g_run.depth > 0) {
+        // Its writes bypass the kept bytes.
+        ForgetRunFile(resolved);
+        g_run.streamed.insert(resolved);
+    }
     const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
     std::FILE* file = std::fopen(resolved.c_str(), mode);
     if (file == nullptr)
@@ -218,9 +365,12 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 }
 
 CRecordReader::CRecordReader(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
+    std::string resolved = ResolvePath(path);
     SettlePending(resolved);
-    m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (RunFile(resolved) != nullptr)
+        m_resolved = std::move(resolved);
+    else
+        m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
 CRecordReader::~CRecordReader() {
@@ -229,25 +379,31 @@ CRecordReader::~CRecordReader() {
 }
 
 bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
-    if (offset < 0 || m_fd < 0)
+    if (offset < 0)
         return false;
-    char* p = static_cast<char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n =
-            ::pread(m_fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
+    if (!m_resolved.empty()) {
+        // The file may have been replaced since the reader was made.
+        if (const std::string* kept = RunFile(m_resolved))
+            return ReadKept(*kept, offset, data, size);
+        const int fd = ::open(m_resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool ok = ReadAt(fd, offset, data, size);
+        ::close(fd);
+        return ok;
     }
-    return done == size;
+    return m_fd >= 0 && ReadAt(m_fd, offset, data, size);
 }
 
 bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size) {
     if (offset < 0)
         return false;
+    if (g_run.depth > 0) {
+        const std::string resolved = ResolvePath(path);
+        SettlePending(resolved);
+        if (const std::string* kept = RunFile(resolved))
+            return ReadKept(*kept, offset, data, size);
+    }
     return CRecordReader(path).Read(offset, data, size);
 }
 
@@ -256,26 +412,15 @@ bool WriteRecord(const std::string& path, int64_t offset, const void* data, std:
         return false;
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (g_run.depth > 0 && g_run.streamed.count(resolved) == 0)
+        return WriteKeptRecord(resolved, offset, data, size);
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     if (!existed)
         NotePathCreated(resolved);
-    bool ok = true;
-    const char* p = static_cast<const char*>(data);
-    std::size_t done = 0;
-    // pwrite past the end leaves a hole, which reads back as zero bytes.
-    while (ok && done < size) {
-        const ssize_t n =
-            ::pwrite(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
+    bool ok = WriteAt(fd, offset, data, size);
     if (::close(fd) != 0)
         ok = false;
     Journal(resolved, offset, size);
@@ -318,10 +463,16 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
     return WriteWholeFileAtomic(path, data.data(), data.size());
 }
 
+bool WriteWholeFileUnsynced(const std::string& path, const std::string& data) {
+    CAtomicFileWriter writer;
+    return writer.Open(path, false) && writer.Write(data.data(), data.size()) && writer.Commit();
+}
+
 CAtomicFileWriter::~CAtomicFileWriter() { Abort(); }
 
-bool CAtomicFileWriter::Open(const std::string& path) {
+bool CAtomicFileWriter::Open(const std::string& path, bool synced) {
     Abort();
+    m_synced = synced;
     m_target = ResolvePath(path);
     SettlePending(m_target);
     m_temp = TempNameFor(m_target);
@@ -341,7 +492,7 @@ bool CAtomicFileWriter::Write(const void* data, std::size_t size) {
 bool CAtomicFileWriter::Commit() {
     if (m_file == nullptr)
         return false;
-    bool ok = !m_failed && std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
+    bool ok = !m_failed && std::fflush(m_file) == 0 && (!m_synced || ::fsync(fileno(m_file)) == 0);
     ok = std::fclose(m_file) == 0 && ok;
     m_file = nullptr;
     const std::string temp = std::exchange(m_temp, std::string());
@@ -354,6 +505,25 @@ bool CAtomicFileWriter::Commit() {
         return true;
     }
     return PutInPlace(temp, m_target);
+}
+
+CFileRunCache::CFileRunCache() { ++g_run.depth; }
+
+CFileRunCache::~CFileRunCache() {
+    if (--g_run.depth == 0)
+        DropFileRunCache();
+}
+
+bool IsFileRunCacheOn() { return g_run.depth > 0; }
+
+void DropFileRunCache() {
+    for (const auto& [path, fd] : g_run.writers)
+        ::close(fd);
+    g_run.writers.clear();
+    g_run.files.clear();
+    g_run.streamed.clear();
+    g_run.bytes = 0;
+    ForgetResolvedPaths();
 }
 
 CFileSaveBatch::CFileSaveBatch() { ++g_batchDepth; }

@@ -56,12 +56,13 @@ public:
     CRecordReader(const CRecordReader&) = delete;
     CRecordReader& operator=(const CRecordReader&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_fd >= 0 || !m_resolved.empty(); }
     // As ReadRecord.
     bool Read(int64_t offset, void* data, std::size_t size) const;
 
 private:
     int m_fd = -1;
+    std::string m_resolved; // read from the run's memory (filecache.h)
 };
 // Writes size bytes at offset without truncating the file; creates it when missing,
 // and zero-fills any gap past the old end. False when anything failed.
@@ -78,6 +79,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // old one. On failure the old file stays as it was and false is returned.
 bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size);
 bool WriteWholeFileAtomic(const std::string& path, const std::string& data);
+// As WriteWholeFileAtomic, without waiting for the disk to hold the new bytes: for texts a
+// game writes by the thousand in a season (box scores), which a crash may take back to an
+// older copy but never leaves half written in place.
+bool WriteWholeFileUnsynced(const std::string& path, const std::string& data);
 
 // Streams a large file into a temporary file and puts it in place on Commit; a writer
 // destroyed without a successful Commit removes its temporary file.
@@ -88,7 +93,8 @@ public:
     CAtomicFileWriter(const CAtomicFileWriter&) = delete;
     CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
 
-    bool Open(const std::string& path);
+    // Unsynced: the temporary file is put in place without waiting for the disk.
+    bool Open(const std::string& path, bool synced = true);
     bool Write(const void* data, std::size_t size);
     bool Commit();
     void Abort();
@@ -98,6 +104,7 @@ private:
     std::string m_target;
     std::string m_temp;
     bool m_failed = false;
+    bool m_synced = true;
 };
 
 // While one lives, whole-file rewrites (CAtomicFileWriter, WriteWholeFileAtomic) are written

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/filecache.h"
 
 std::string g_programFolder;
 std::string g_leagueFolder;
@@ -20,6 +23,10 @@ struct CFolderListing {
 };
 
 std::map<std::string, CFolderListing> g_listings;
+// During a run: paths as spelled whose every component exists, resolved. A file created
+// later never changes them (an existing exact name wins, and the layer never creates a
+// name that another spelling already resolves to); a removal forgets them all.
+std::unordered_map<std::string, std::string> g_resolved;
 
 std::string Slashes(const std::string& path) {
     std::string out = path;
@@ -127,10 +134,34 @@ bool IsPlainPath(const std::string& spelled) {
 }
 } // namespace
 
+namespace {
+std::string ResolveOnDisk(const std::string& path, bool& exists);
+} // namespace
+
 std::string ResolvePath(const std::string& path) {
+    if (!IsFileRunCacheOn()) {
+        bool exists = false;
+        return ResolveOnDisk(path, exists);
+    }
+    const auto it = g_resolved.find(path);
+    if (it != g_resolved.end())
+        return it->second;
+    bool exists = false;
+    std::string resolved = ResolveOnDisk(path, exists);
+    if (exists)
+        g_resolved.emplace(path, resolved);
+    return resolved;
+}
+
+void ForgetResolvedPaths() { g_resolved.clear(); }
+
+namespace {
+// The resolution, and whether every component of it exists.
+std::string ResolveOnDisk(const std::string& path, bool& exists) {
     const std::string spelled = Slashes(path);
     // Most paths are spelled as on disk: one lstat in place of one per component.
     struct stat st {};
+    exists = true;
     if (!spelled.empty() && spelled.back() != '/' && IsPlainPath(spelled) && lstat(spelled.c_str(), &st) == 0)
         return spelled;
     std::string resolved;
@@ -139,7 +170,6 @@ std::string ResolvePath(const std::string& path) {
         resolved.push_back('/');
         pos = 1;
     }
-    bool exists = true;
     while (pos <= spelled.size()) {
         std::size_t next = spelled.find('/', pos);
         if (next == std::string::npos)
@@ -169,8 +199,12 @@ std::string ResolvePath(const std::string& path) {
         resolved += '/';
     return resolved;
 }
+} // namespace
 
-void InvalidatePathCache() { g_listings.clear(); }
+void InvalidatePathCache() {
+    g_listings.clear();
+    DropFileRunCache();
+}
 
 void NotePathCreated(const std::string& resolvedPath) {
     std::string parent, name;
@@ -186,6 +220,7 @@ void NotePathCreated(const std::string& resolvedPath) {
 }
 
 void NotePathRemoved(const std::string& resolvedPath) {
+    ForgetResolvedPaths();
     std::string parent, name;
     SplitParent(resolvedPath, parent, name);
     auto it = g_listings.find(parent);

@@ -14,6 +14,7 @@
 #include "league/Team.h"
 #include "league/startup.h"
 #include "league/texttables.h"
+#include "platform/filecache.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "season/CalendarScreen.h"
@@ -208,6 +209,8 @@ void CCalendarScreen::SimulateDay() {
 }
 
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
+    // The league's records are read once for the run and kept current by every write.
+    const CFileRunCache fileCache;
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
     g_bulkSimulation = true;

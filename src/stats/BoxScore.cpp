@@ -455,7 +455,7 @@ bool CPlayerStatistics::WriteBoxScore(CGameState& game, bool counting) {
         return false;
     const int fileNumber = counting ? game.m_gameNumber : 0;
     const bool displayed = !game.m_quickSim || game.m_simulateUntil;
-    if (!WriteWholeFileAtomic(BoxScorePath(fileNumber), BuildBoxScoreText(game))) {
+    if (!WriteWholeFileUnsynced(BoxScorePath(fileNumber), BuildBoxScoreText(game))) {
         // A simulated game stays silent: a panel per game would stall a season.
         if (displayed)
             g_leagueUi->ShowMessage("Unable to write box score!", "");

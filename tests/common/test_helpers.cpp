@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -25,6 +26,56 @@ TEST(RoundingTest, OutOfRangeValuesSaturate) {
     EXPECT_EQ(RoundToInt(std::numeric_limits<double>::infinity()), INT_MAX);
     EXPECT_EQ(RoundToInt(std::nan("")), 0);
     EXPECT_EQ(RoundToHundreds(1e12), INT_MAX);
+}
+
+// Rounding by modf's parts: the results every league was played with.
+int RoundByParts(double x) {
+    if (std::isnan(x))
+        return 0;
+    double whole = 0.0;
+    const double fraction = std::modf(x, &whole);
+    if (fraction >= 0.5)
+        whole += 1.0;
+    if (whole >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (whole <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(whole);
+}
+
+TEST(RoundingTest, SameAsRoundingByPartsAtEdgesAndOnARandomSample) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  0.49999999999999994,
+                                  1.5,
+                                  2147483646.5,
+                                  2147483646.49,
+                                  2147483647.0,
+                                  2147483647.5,
+                                  -2147483647.9,
+                                  -2147483648.0,
+                                  -2147483648.5,
+                                  1e-300,
+                                  -1e-300,
+                                  4503599627370495.5,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::nextafter(0.5, 0.0),
+                                  std::nextafter(2147483647.0, 0.0),
+                                  std::nextafter(-2147483648.0, 0.0)};
+    uint64_t state = 88172645463325252ULL;
+    for (int i = 0; i < 1000000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double scale = i % 3 == 0 ? 200.0 : i % 3 == 1 ? 1e6 : 5e9;
+        values.push_back((unit - 0.3) * scale);
+        values.push_back(std::floor(unit * 1000.0) + 0.5);
+    }
+    for (const double x : values)
+        ASSERT_EQ(RoundToInt(x), RoundByParts(x)) << x;
 }
 
 TEST(RoundingTest, MoneyRoundsToHundredsAndTenThousands) {

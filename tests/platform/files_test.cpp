@@ -9,6 +9,10 @@
 #include <climits>
 #include <cstring>
 
+#include <optional>
+#include <string>
+
+#include "platform/filecache.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/TempFolder.h"
@@ -90,28 +94,105 @@ TEST(Folders, ExistsNeverChangesTheCurrentDirectory) {
 }
 
 TEST(RecordFiles, ReadLeavesWhatIsMissingUnchanged) {
-    CTempFolder dir;
-    char buffer[8];
-    std::memset(buffer, '?', sizeof buffer);
-    EXPECT_FALSE(ReadRecord(dir / "none.dat", 0, buffer, sizeof buffer));
-    EXPECT_EQ(std::string(buffer, 8), "????????");
-    dir.WriteFile("short.dat", "abcdef");
-    EXPECT_FALSE(ReadRecord(dir / "short.dat", 2, buffer, sizeof buffer));
-    EXPECT_EQ(std::string(buffer, 8), "cdef????");
-    EXPECT_TRUE(ReadRecord(dir / "short.dat", 1, buffer, 3));
-    EXPECT_FALSE(ReadRecord(dir / "short.dat", -4, buffer, 3));
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run ? "during a run" : "outside a run");
+        std::optional<CFileRunCache> cache;
+        if (run)
+            cache.emplace();
+        CTempFolder dir;
+        char buffer[8];
+        std::memset(buffer, '?', sizeof buffer);
+        EXPECT_FALSE(ReadRecord(dir / "none.dat", 0, buffer, sizeof buffer));
+        EXPECT_EQ(std::string(buffer, 8), "????????");
+        dir.WriteFile("short.dat", "abcdef");
+        EXPECT_FALSE(ReadRecord(dir / "short.dat", 2, buffer, sizeof buffer));
+        EXPECT_EQ(std::string(buffer, 8), "cdef????");
+        EXPECT_TRUE(ReadRecord(dir / "short.dat", 1, buffer, 3));
+        EXPECT_FALSE(ReadRecord(dir / "short.dat", -4, buffer, 3));
+        EXPECT_TRUE(ReadRecord(dir / "short.dat", 6, buffer, 0));
+    }
 }
 
 TEST(RecordFiles, WriteInPlaceExtendsWithZeros) {
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run ? "during a run" : "outside a run");
+        std::optional<CFileRunCache> cache;
+        if (run)
+            cache.emplace();
+        CTempFolder dir;
+        dir.WriteFile("f.dat", "0123456789");
+        ASSERT_TRUE(WriteRecord(dir / "f.dat", 2, "ab", 2));
+        EXPECT_EQ(dir.ReadFile("f.dat"), "01ab456789");
+        ASSERT_TRUE(WriteRecord(dir / "f.dat", 12, "Z", 1));
+        EXPECT_EQ(dir.ReadFile("f.dat"), std::string("01ab456789\0\0Z", 13));
+        ASSERT_TRUE(WriteRecord(dir / "new.dat", 3, "Q", 1));
+        EXPECT_EQ(dir.ReadFile("new.dat"), std::string("\0\0\0Q", 4));
+        EXPECT_FALSE(WriteRecord(dir / "nofolder/x.dat", 0, "Q", 1));
+    }
+}
+
+namespace {
+std::string ReadBack(const std::string& path, int64_t offset, std::size_t size) {
+    std::string bytes(size, '?');
+    ReadRecord(path, offset, bytes.data(), size);
+    return bytes;
+}
+} // namespace
+
+TEST(RunCache, ReadsStayCurrentWithEveryWriteReplacementAndRemoval) {
     CTempFolder dir;
+    dir.WriteFile("Teams.dat", "0123456789");
+    const CFileRunCache run;
+    const std::string path = dir / "TEAMS.DAT";
+    EXPECT_EQ(ReadBack(path, 0, 4), "0123");
+    ASSERT_TRUE(WriteRecord(path, 2, "XY", 2));
+    EXPECT_EQ(ReadBack(path, 0, 4), "01XY");
+    ASSERT_TRUE(WriteRecord(path, 12, "Z", 1));
+    EXPECT_EQ(GetFileSize(path), 13);
+    EXPECT_EQ(ReadBack(path, 10, 3), std::string("\0\0Z", 3));
+    EXPECT_EQ(dir.ReadFile("Teams.dat"), std::string("01XY456789\0\0Z", 13));
+    // A reader made before a replacement reads the new file.
+    const CRecordReader reader(path);
+    ASSERT_TRUE(WriteWholeFileAtomic(path, std::string("replaced!!")));
+    char four[4];
+    ASSERT_TRUE(reader.Read(0, four, 4));
+    EXPECT_EQ(std::string(four, 4), "repl");
+    EXPECT_EQ(GetFileSize(path), 10);
+    // Stream writes bypass the kept bytes: the file is read from the disk from then on.
+    std::FILE* stream = OpenFile(path, "r+b");
+    ASSERT_NE(stream, nullptr);
+    std::fputs("RE", stream);
+    std::fclose(stream);
+    EXPECT_EQ(ReadBack(path, 0, 4), "REpl");
+    ASSERT_TRUE(WriteRecord(path, 2, "PL", 2));
+    EXPECT_EQ(ReadBack(path, 0, 4), "REPL");
+    ASSERT_TRUE(RemoveFile(path));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(ReadBack(path, 0, 4), "????");
+}
+
+TEST(RunCache, AFailedWriteReportsAndTheNextRunReadsAfresh) {
+    CTempFolder dir;
+    dir.WriteFile("box/log1.txt", "");
     dir.WriteFile("f.dat", "0123456789");
-    ASSERT_TRUE(WriteRecord(dir / "f.dat", 2, "ab", 2));
-    EXPECT_EQ(dir.ReadFile("f.dat"), "01ab456789");
-    ASSERT_TRUE(WriteRecord(dir / "f.dat", 12, "Z", 1));
-    EXPECT_EQ(dir.ReadFile("f.dat"), std::string("01ab456789\0\0Z", 13));
-    ASSERT_TRUE(WriteRecord(dir / "new.dat", 3, "Q", 1));
-    EXPECT_EQ(dir.ReadFile("new.dat"), std::string("\0\0\0Q", 4));
-    EXPECT_FALSE(WriteRecord(dir / "nofolder/x.dat", 0, "Q", 1));
+    {
+        const CFileRunCache run;
+        EXPECT_EQ(ResolvePath(dir / "BOX\\log1.txt"), dir / "box/log1.txt");
+        EXPECT_EQ(ReadBack(dir / "f.dat", 0, 4), "0123");
+        {
+            const CWriteFailure full(12);
+            EXPECT_FALSE(WriteRecord(dir / "f.dat", 10, "abcdef", 6));
+        }
+        // What the disk really holds.
+        EXPECT_EQ(ReadBack(dir / "f.dat", 8, 4), dir.ReadFile("f.dat").substr(8, 4));
+        // A removed folder is resolved again.
+        ASSERT_TRUE(RemoveFolder(dir / "box"));
+        dir.WriteFile("BOX/log1.txt", "");
+        EXPECT_EQ(ResolvePath(dir / "box\\log1.txt"), dir / "BOX/log1.txt");
+    }
+    dir.WriteFile("f.dat", "abcdefghij");
+    const CFileRunCache next;
+    EXPECT_EQ(ReadBack(dir / "f.dat", 0, 4), "abcd");
 }
 
 TEST(RecordFiles, CountsOutsideTheirRangeAreRefused) {

@@ -1,0 +1,24 @@
+// The file layer's memory for one run of many games (a simulated week, month or season).
+//
+// While a CFileRunCache lives, each path is resolved once, and record files read through
+// ReadRecord, CRecordReader or ReadCount are read from the disk once and kept in memory:
+// WriteRecord writes through to the disk and to the kept bytes (a write that fails drops
+// them, so the next read sees what is really on the disk). A file replaced, renamed,
+// removed or opened for writing as a stream is read afresh. The memory goes with the
+// outermost one, so a file changed behind the program's back is read afresh at the next run.
+#pragma once
+
+class CFileRunCache {
+public:
+    CFileRunCache();
+    ~CFileRunCache();
+    CFileRunCache(const CFileRunCache&) = delete;
+    CFileRunCache& operator=(const CFileRunCache&) = delete;
+};
+
+// Whether a run's memory is in use.
+bool IsFileRunCacheOn();
+// Forgets every kept byte and path of the run (InvalidatePathCache calls it).
+void DropFileRunCache();
+// Forgets the run's resolved paths alone (a path was removed).
+void ForgetResolvedPaths();
