@@ -1,6 +1,7 @@
 // Start-up and shut-down of the game: installs the panels and the display, then runs.
 #include "gamescreen/GameScreen.h"
 #include "history/HistoryScreens.h"
+#include "leaders/LeagueLeadersScreen.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
@@ -28,6 +29,7 @@ int main() {
     InstallTeamScreens(g_mainScreenTargets);
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
     InstallHistoryScreens(g_mainScreenTargets);
+    InstallLeaderScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };

@@ -36,6 +36,7 @@ void CPlayer::ClearTransient() {
     m_recentPitching = CPitchingLine{};
     m_sortScore = 0;
     m_previousLevel = 0;
+    std::fill(std::begin(m_boardTeamAbbreviation), std::end(m_boardTeamAbbreviation), char{0});
 }
 
 void CPlayer::ClearGameLines() {

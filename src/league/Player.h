@@ -156,6 +156,9 @@ public:
     CPitchingLine m_recentPitching{};
     double m_sortScore = 0;  // a score the caller computes before sorting
     int m_previousLevel = 0; // roster level when a level assignment began
+    // The 5 abbreviation bytes of the team whose list a leader board took him from, a zero
+    // byte as a blank; no terminator.
+    char m_boardTeamAbbreviation[5] = {};
 };
 
 // Innings pitched as a number: whole innings + thirds x 0.333 (the program's constant).

@@ -1,0 +1,96 @@
+// Figures of the league leaders screen's report: a 40-team league in two leagues (every
+// organisation full, half a season of batting) and one build of a board as the screen makes
+// it (teams reloaded, pool, sort, rows, news/ll.txt written). Prints the milliseconds of one
+// build and the pool size of each selection. Runs in a temporary program folder.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/objectlists.h"
+#include "leaders/LeaderBoards.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "setup/TestLeagueBuilder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int TEAMS = 40;
+constexpr int TEAM_GAMES = 81;
+constexpr int RUNS = 10;
+
+void GiveSeasonBatting() {
+    SeedRandom(7);
+    for (const auto& player : g_allPlayers) {
+        if (!player || player->m_isEmptySlot)
+            continue;
+        CSeasonBattingLine& bat = player->m_seasonBatting;
+        bat.m_atBats = static_cast<uint16_t>(100 + DrawRawRandom() % 251);
+        bat.m_plateAppearances = static_cast<uint16_t>(bat.m_atBats + DrawRawRandom() % 40);
+        bat.m_hits = static_cast<uint16_t>(bat.m_atBats * (200 + DrawRawRandom() % 150) / 1000);
+        bat.m_avg = static_cast<double>(bat.m_hits) / bat.m_atBats;
+        bat.m_homeRuns = static_cast<uint8_t>(DrawRawRandom() % 25);
+    }
+}
+
+// Milliseconds of one build, and the pool it left.
+void Measure(const char* name, const CLeaderSelection& selection) {
+    CLeaderBoardWork work;
+    work.selection = selection;
+    std::vector<CPlayer*> pool;
+    const auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < RUNS; ++run)
+        BuildLeaderBoards(work, pool);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%-28s %8.2f ms per build, pool %zu\n", name, seconds * 1000 / RUNS, pool.size());
+}
+} // namespace
+
+int main() {
+    std::string pattern = (fs::temp_directory_path() / "korvane-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "leader_boards: cannot create a temporary folder\n");
+        return 1;
+    }
+    g_programFolder = pattern + "/";
+
+    CTestLeagueSpec spec;
+    spec.m_teamCount = TEAMS;
+    spec.m_divisionsPerLeague = 2;
+    const bool built = BuildTestLeague(spec, "test.lg");
+    if (built) {
+        CreateFolder(LeaguePath("news"));
+        for (int number = 1; number <= TEAMS; ++number) {
+            CTeam team;
+            team.Load(number);
+            team.m_gamesPlayed = TEAM_GAMES;
+            team.Save(number);
+        }
+        GiveSeasonBatting();
+        g_sortDescending = 1;
+        std::printf("leader boards, %d teams, %zu player slots\n", TEAMS, g_allPlayers.size());
+        CLeaderSelection combined;
+        Measure("AVG, combined", combined);
+        CLeaderSelection oneLeague;
+        oneLeague.m_leagueFilter = 1;
+        Measure("AVG, first league", oneLeague);
+        CLeaderSelection everyone;
+        everyone.m_qualifyMode = 0;
+        Measure("AVG, combined, no minimum", everyone);
+    } else {
+        std::fprintf(stderr, "leader_boards: the league could not be built\n");
+    }
+
+    g_league.reset();
+    g_allPlayers.clear();
+    std::error_code ec;
+    fs::remove_all(pattern, ec);
+    return built ? 0 : 1;
+}
