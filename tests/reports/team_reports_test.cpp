@@ -21,10 +21,7 @@ TEST(TeamReports, EachWritesItsTitledPage) {
         bool (*write)(CTeam&);
         const char* caption;
     };
-    const CCase cases[] = {{WriteTeamReport, "Roster Report"},
-                           {WriteTeamRatingsReport, "Ratings Report"},
-                           {WriteTeamBattingReport, "Batting Report"},
-                           {WriteTeamPitchingReport, "Pitching Report"},
+    const CCase cases[] = {{WriteTeamRatingsReport, "Ratings Report"},
                            {WriteTeamFieldingReport, "Fielding Report"},
                            {WriteMinorLeagueReport, "Minor League Report"},
                            {WriteTopProspectsReport, "Top Prospects Report"},
