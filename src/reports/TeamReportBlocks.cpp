@@ -82,17 +82,22 @@ void AddTeamRosterBlock(CReportText& text, CTeam& team, RosterRowExtra extra) {
     text.Blank();
     text.Line("6  BATTERS:");
     text.Line(ROSTER_HEADER);
-    AddGroup(text, team, "6  CATCHER", [](const CPlayer& p) { return p.m_position == 2; }, extra);
     AddGroup(
-        text, team, "6  INFIELD", [](const CPlayer& p) { return p.m_position >= 3 && p.m_position <= 6; }, extra);
-    AddGroup(text, team, "6  OUTFIELD", [](const CPlayer& p) { return p.m_position > 6; }, extra);
+        text, team, "6  CATCHER", [](const CPlayer& p) { return p.m_position == 2; }, extra);
+    AddGroup(
+        text, team, "6  INFIELD", [](const CPlayer& p) { return p.m_position >= 3 && p.m_position <= 6; },
+        extra);
+    AddGroup(
+        text, team, "6  OUTFIELD", [](const CPlayer& p) { return p.m_position > 6; }, extra);
     text.Blank();
     text.Line("6  PITCHERS:");
     text.Line(ROSTER_HEADER);
     g_sortDescending = 1;
     ShellSortObjects(team.m_players, ComparePlayersOverallValue);
-    AddGroup(text, team, "6  STARTERS", [](const CPlayer& p) { return p.m_pitcherRole == 1; }, extra);
-    AddGroup(text, team, "6  BULLPEN", [](const CPlayer& p) { return p.m_pitcherRole > 1; }, extra);
+    AddGroup(
+        text, team, "6  STARTERS", [](const CPlayer& p) { return p.m_pitcherRole == 1; }, extra);
+    AddGroup(
+        text, team, "6  BULLPEN", [](const CPlayer& p) { return p.m_pitcherRole > 1; }, extra);
 }
 
 void AddTeamDisabledListBlock(CReportText& text, CTeam& team) {

@@ -86,8 +86,7 @@ void AddBattingTable(CReportText& text, const std::vector<CPlayer*>& players, Li
 }
 
 // Pitching: season table 1's columns, shared by the split tables.
-constexpr const char* PITCHING_HEADER =
-    "6   Name            ERA  W  L  S   G  GS    IP  HA   R  ER  BB   K";
+constexpr const char* PITCHING_HEADER = "6   Name            ERA  W  L  S   G  GS    IP  HA   R  ER  BB   K";
 
 template <typename Line>
 void AddPitchingTable(CReportText& text, const std::vector<CPlayer*>& players, Line line) {
@@ -173,7 +172,8 @@ bool WriteTeamBattingReport(CTeam& team) {
     text.Blank();
     text.Line("6   Versus RHP :");
     SortPlayers(team, 1, ComparePlayersAverageVsRight);
-    AddBattingTable(text, players, [](const CPlayer& p) -> const CBattingLine& { return p.m_battingVsRight; });
+    AddBattingTable(text, players,
+                    [](const CPlayer& p) -> const CBattingLine& { return p.m_battingVsRight; });
 
     SortPlayers(team, 0, ComparePlayersName);
     g_sortDescending = 1;
@@ -181,10 +181,12 @@ bool WriteTeamBattingReport(CTeam& team) {
     text.Blank();
     text.Rule();
     text.Line("6   This Week :");
-    AddBattingTable(text, players, [](const CPlayer& p) -> const CBattingLine& { return p.m_battingThisWeek; });
+    AddBattingTable(text, players,
+                    [](const CPlayer& p) -> const CBattingLine& { return p.m_battingThisWeek; });
     text.Rule();
     text.Line("6   Last Week :");
-    AddBattingTable(text, players, [](const CPlayer& p) -> const CBattingLine& { return p.m_battingLastWeek; });
+    AddBattingTable(text, players,
+                    [](const CPlayer& p) -> const CBattingLine& { return p.m_battingLastWeek; });
 
     text.Blank();
     static const char* const MONTHS[] = {"6   April/March :", "6   May :",    "6   June :",
@@ -192,8 +194,9 @@ bool WriteTeamBattingReport(CTeam& team) {
     for (int month = 4; month <= LastMonthShown(); ++month) {
         text.Rule();
         text.Line(MONTHS[month - 4]);
-        AddBattingTable(text, players,
-                        [month](const CPlayer& p) -> const CBattingLine& { return p.m_battingByMonth[month - 4]; });
+        AddBattingTable(text, players, [month](const CPlayer& p) -> const CBattingLine& {
+            return p.m_battingByMonth[month - 4];
+        });
     }
 
     text.Blank();
@@ -234,56 +237,53 @@ bool WriteTeamPitchingReport(CTeam& team) {
     AddPitchingTable(text, players, season);
 
     text.Blank();
-    AddPlayerTable(
-        text, players, "6   Name             BF   AB  HA 2B 3B HR RBI HP SB CS WP BK GDP", 30, season, faced,
-        [](std::string& row, const CSeasonPitchingLine& l) {
-            AddColumn(row, IntToString(l.m_battersFaced), 4);
-            AddColumn(row, IntToString(l.m_atBats), 4);
-            AddColumn(row, IntToString(l.m_hits), 3);
-            AddColumn(row, IntToString(l.m_doubles), 2);
-            AddColumn(row, IntToString(l.m_triples), 2);
-            AddColumn(row, IntToString(l.m_homeRuns), 2);
-            AddColumn(row, IntToString(l.m_rbiAgainst), 3);
-            AddColumn(row, IntToString(l.m_hitBatsmen), 2);
-            AddColumn(row, IntToString(l.m_stolenBasesAllowed), 2);
-            AddColumn(row, IntToString(l.m_caughtStealing), 2);
-            AddColumn(row, IntToString(l.m_wildPitches), 2);
-            AddColumn(row, IntToString(l.m_balks), 2);
-            AddColumn(row, IntToString(l.m_doublePlays), 2);
-        });
+    AddPlayerTable(text, players, "6   Name             BF   AB  HA 2B 3B HR RBI HP SB CS WP BK GDP", 30,
+                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
+                       AddColumn(row, IntToString(l.m_battersFaced), 4);
+                       AddColumn(row, IntToString(l.m_atBats), 4);
+                       AddColumn(row, IntToString(l.m_hits), 3);
+                       AddColumn(row, IntToString(l.m_doubles), 2);
+                       AddColumn(row, IntToString(l.m_triples), 2);
+                       AddColumn(row, IntToString(l.m_homeRuns), 2);
+                       AddColumn(row, IntToString(l.m_rbiAgainst), 3);
+                       AddColumn(row, IntToString(l.m_hitBatsmen), 2);
+                       AddColumn(row, IntToString(l.m_stolenBasesAllowed), 2);
+                       AddColumn(row, IntToString(l.m_caughtStealing), 2);
+                       AddColumn(row, IntToString(l.m_wildPitches), 2);
+                       AddColumn(row, IntToString(l.m_balks), 2);
+                       AddColumn(row, IntToString(l.m_doublePlays), 2);
+                   });
 
     text.Blank();
-    AddPlayerTable(
-        text, players, "6   Name             CG   CG% SHO QS  QS% SVO BS   SV%  RA GF   ERC", 32, season, faced,
-        [](std::string& row, const CSeasonPitchingLine& l) {
-            AddColumn(row, IntToString(l.m_completeGames), 2);
-            AddColumn(row, Percent(l.m_completeGamePct), 5);
-            AddColumn(row, IntToString(l.m_shutouts), 3);
-            AddColumn(row, IntToString(l.m_qualityStarts), 2);
-            AddColumn(row, Percent(l.m_qualityStartPct), 4);
-            AddColumn(row, IntToString(l.m_saveOpportunities), 3);
-            AddColumn(row, IntToString(l.m_blownSaves), 2);
-            AddColumn(row, Percent(l.m_savePct), 5);
-            AddColumn(row, IntToString(l.m_reliefAppearances), 3);
-            AddColumn(row, IntToString(l.m_gamesFinished), 2);
-            AddColumn(row, Figure(l.m_componentEra, 2), 5);
-        });
+    AddPlayerTable(text, players, "6   Name             CG   CG% SHO QS  QS% SVO BS   SV%  RA GF   ERC", 32,
+                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
+                       AddColumn(row, IntToString(l.m_completeGames), 2);
+                       AddColumn(row, Percent(l.m_completeGamePct), 5);
+                       AddColumn(row, IntToString(l.m_shutouts), 3);
+                       AddColumn(row, IntToString(l.m_qualityStarts), 2);
+                       AddColumn(row, Percent(l.m_qualityStartPct), 4);
+                       AddColumn(row, IntToString(l.m_saveOpportunities), 3);
+                       AddColumn(row, IntToString(l.m_blownSaves), 2);
+                       AddColumn(row, Percent(l.m_savePct), 5);
+                       AddColumn(row, IntToString(l.m_reliefAppearances), 3);
+                       AddColumn(row, IntToString(l.m_gamesFinished), 2);
+                       AddColumn(row, Figure(l.m_componentEra, 2), 5);
+                   });
 
     text.Blank();
-    AddPlayerTable(
-        text, players, "6   Name              R/9  H/9  K/9 BB/9  RL RLS  RLS%  IR IRS  IRS%", 32, season, faced,
-        [](std::string& row, const CSeasonPitchingLine& l) {
-            AddColumn(row, Figure(l.m_runnersPerNine, 1), 4);
-            AddColumn(row, Figure(l.m_hitsPerNine, 1), 4);
-            AddColumn(row, Figure(l.m_strikeoutsPerNine, 1), 4);
-            AddColumn(row, Figure(l.m_walksPerNine, 1), 4);
-            AddColumn(row, IntToString(l.m_runnersLeft), 3);
-            AddColumn(row, IntToString(l.m_runnersLeftScored), 3);
-            AddColumn(row, Percent(l.m_runnersLeftScoredPct), 5);
-            AddColumn(row, IntToString(l.m_inheritedRunners), 3);
-            AddColumn(row, IntToString(l.m_inheritedRunnersScored), 3);
-            AddColumn(row, Percent(l.m_inheritedRunnersScoredPct), 5);
-        });
+    AddPlayerTable(text, players, "6   Name              R/9  H/9  K/9 BB/9  RL RLS  RLS%  IR IRS  IRS%", 32,
+                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
+                       AddColumn(row, Figure(l.m_runnersPerNine, 1), 4);
+                       AddColumn(row, Figure(l.m_hitsPerNine, 1), 4);
+                       AddColumn(row, Figure(l.m_strikeoutsPerNine, 1), 4);
+                       AddColumn(row, Figure(l.m_walksPerNine, 1), 4);
+                       AddColumn(row, IntToString(l.m_runnersLeft), 3);
+                       AddColumn(row, IntToString(l.m_runnersLeftScored), 3);
+                       AddColumn(row, Percent(l.m_runnersLeftScoredPct), 5);
+                       AddColumn(row, IntToString(l.m_inheritedRunners), 3);
+                       AddColumn(row, IntToString(l.m_inheritedRunnersScored), 3);
+                       AddColumn(row, Percent(l.m_inheritedRunnersScoredPct), 5);
+                   });
 
     // The split tables all keep the name order, which stays afterwards.
     SortPlayers(team, 0, ComparePlayersName);
@@ -327,13 +327,15 @@ bool WriteTeamPitchingReport(CTeam& team) {
         {"6   Away :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingAway; }},
         {"6   This Week :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingThisWeek; }},
         {"6   Last Week :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingLastWeek; }},
-        {"6   March/April :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[0]; }},
+        {"6   March/April :",
+         [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[0]; }},
         {"6   May :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[1]; }},
         {"6   June :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[2]; }},
         {"6   July :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[3]; }},
         {"6   August :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[4]; }},
-        {"6   September/October :",
-         [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[5]; }}};
+        {"6   September/October :", [](const CPlayer& p) -> const CPitchingLine& {
+             return p.m_pitchingByMonth[5];
+         }}};
     const int splitCount = std::max(4, LastMonthShown() + 1);
     for (int i = 0; i < splitCount; ++i) {
         text.Blank();
@@ -353,7 +355,8 @@ bool WriteTeamReport(CTeam& team) {
 
     CReportText text;
     AddTeamHeaderBlock(text, team,
-                       "2  " + SanitizeName(team.GetName()) + " " + SanitizeName(team.GetNickname()) + " Report :");
+                       "2  " + SanitizeName(team.GetName()) + " " + SanitizeName(team.GetNickname()) +
+                           " Report :");
     AddTeamRosterBlock(text, team);
     AddTeamDisabledListBlock(text, team);
 

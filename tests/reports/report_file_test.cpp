@@ -13,17 +13,20 @@
 
 TEST(ReportFile, LinkRowPadsTargetAndNameField) {
     const std::string row = PlayerLinkRow(123, "   J Smith", 29);
-    EXPECT_EQ(row, "\xA7" "123.htm  $   J Smith\xA7       ");
+    EXPECT_EQ(row, "\xA7"
+                   "123.htm  $   J Smith\xA7       ");
     EXPECT_EQ(row.size(), 29u);
     // What a reader sees: the part after "$" without the closing mark.
     const std::string visible = row.substr(row.find('$') + 1);
     EXPECT_EQ(visible.size() - 1, 17u);
 
-    EXPECT_EQ(PlayerLinkTarget(12345), "\xA7" "12345.htm$");
-    EXPECT_EQ(PlayerLinkTarget(7), "\xA7" "7.htm    $");
+    EXPECT_EQ(PlayerLinkTarget(12345), "\xA7"
+                                       "12345.htm$");
+    EXPECT_EQ(PlayerLinkTarget(7), "\xA7"
+                                   "7.htm    $");
     // A name longer than the field is kept whole; nothing is padded.
-    EXPECT_EQ(PlayerLinkRow(5, "   A Abcdefghijklmnopq", 29),
-              "\xA7" "5.htm    $   A Abcdefghijklmnopq\xA7");
+    EXPECT_EQ(PlayerLinkRow(5, "   A Abcdefghijklmnopq", 29), "\xA7"
+                                                              "5.htm    $   A Abcdefghijklmnopq\xA7");
 }
 
 TEST(ReportFile, AddColumnRightAlignsAndNeverCuts) {

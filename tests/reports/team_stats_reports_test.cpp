@@ -101,69 +101,68 @@ TEST(TeamBattingReport, MatchesTheExpectedFile) {
 
     const std::string smithRow = S + "123.htm  $   J Smith" + S + "       ";
     const std::string wolfRow = S + "45.htm   $   A Wolfeschlegel" + S;
-    EXPECT_EQ(f.Report(),
-              Lines({"",
-                     "6  Ashford Batting Report :",
-                     "",
-                     BATTING,
-                     wolfRow + "  2   2   2  0  0  1   1   1   0   0 1.000 1.000 2.500 ",
-                     smithRow + " 12  40  12  3  1  2   9   7   5   8 .300 .400 .550 ",
-                     "",
-                     "6   Name           GS  PA HP IW CI GDP GW SH SF  TB EBH SB CS  SB%",
-                     wolfRow + "  0   2  0  0  0   0  0  0  0   5   1  0  0   .0 ",
-                     smithRow + " 10  50  1  0  0   2  1  1  1  22   6  3  0 100.0 ",
-                     "",
-                     "6   Name             RC  RC/27  TAVG   ISO   AVG   OBP   SLG",
-                     wolfRow + "  1.5   20.0 3.000 1.500 1.000 1.000 2.500 ",
-                     smithRow + "  8.5    7.4  .800  .250  .300  .400  .550 ",
-                     "",
-                     "~",
-                     "6  Batting Splits :",
-                     "",
-                     "6   Versus LHP :",
-                     BATTING,
-                     wolfRow + "  2   2   2  0  0  1   1   1   0   0 1.000 1.000 2.500 ",
-                     smithRow + "  4   8   2  1  0  0   1   1   1   2 .250 .333 .375 ",
-                     "",
-                     "6   Versus RHP :",
-                     BATTING,
-                     smithRow + " 10  32  10  2  1  2   8   6   4   6 .313 .389 .594 ",
-                     "",
-                     "~",
-                     "6   This Week :",
-                     BATTING,
-                     smithRow + "  1   4   1  0  0  0   0   0   0   1 .250 .250 .250 ",
-                     "~",
-                     "6   Last Week :",
-                     BATTING,
-                     "",
-                     "~",
-                     "6   April/March :",
-                     BATTING,
-                     "~",
-                     "6   May :",
-                     BATTING,
-                     smithRow + "  6  18   5  1  0  0   3   2   2   3 .278 .350 .333 ",
-                     "~",
-                     "6   June :",
-                     BATTING,
-                     "",
-                     "~",
-                     "6   At Home :",
-                     BATTING,
-                     "~",
-                     "6   Away :",
-                     BATTING,
-                     "~",
-                     "6   Close/Late :",
-                     BATTING_NO_G,
-                     "~",
-                     "6   Runners in Scoring Position :",
-                     BATTING_NO_G,
-                     "~",
-                     "6   Pinch Hitting :",
-                     BATTING_NO_G,
-                     wolfRow + "  1   1  0  0  1   1   1   0   0 1.000 1.000 4.000 "}));
+    EXPECT_EQ(f.Report(), Lines({"",
+                                 "6  Ashford Batting Report :",
+                                 "",
+                                 BATTING,
+                                 wolfRow + "  2   2   2  0  0  1   1   1   0   0 1.000 1.000 2.500 ",
+                                 smithRow + " 12  40  12  3  1  2   9   7   5   8 .300 .400 .550 ",
+                                 "",
+                                 "6   Name           GS  PA HP IW CI GDP GW SH SF  TB EBH SB CS  SB%",
+                                 wolfRow + "  0   2  0  0  0   0  0  0  0   5   1  0  0   .0 ",
+                                 smithRow + " 10  50  1  0  0   2  1  1  1  22   6  3  0 100.0 ",
+                                 "",
+                                 "6   Name             RC  RC/27  TAVG   ISO   AVG   OBP   SLG",
+                                 wolfRow + "  1.5   20.0 3.000 1.500 1.000 1.000 2.500 ",
+                                 smithRow + "  8.5    7.4  .800  .250  .300  .400  .550 ",
+                                 "",
+                                 "~",
+                                 "6  Batting Splits :",
+                                 "",
+                                 "6   Versus LHP :",
+                                 BATTING,
+                                 wolfRow + "  2   2   2  0  0  1   1   1   0   0 1.000 1.000 2.500 ",
+                                 smithRow + "  4   8   2  1  0  0   1   1   1   2 .250 .333 .375 ",
+                                 "",
+                                 "6   Versus RHP :",
+                                 BATTING,
+                                 smithRow + " 10  32  10  2  1  2   8   6   4   6 .313 .389 .594 ",
+                                 "",
+                                 "~",
+                                 "6   This Week :",
+                                 BATTING,
+                                 smithRow + "  1   4   1  0  0  0   0   0   0   1 .250 .250 .250 ",
+                                 "~",
+                                 "6   Last Week :",
+                                 BATTING,
+                                 "",
+                                 "~",
+                                 "6   April/March :",
+                                 BATTING,
+                                 "~",
+                                 "6   May :",
+                                 BATTING,
+                                 smithRow + "  6  18   5  1  0  0   3   2   2   3 .278 .350 .333 ",
+                                 "~",
+                                 "6   June :",
+                                 BATTING,
+                                 "",
+                                 "~",
+                                 "6   At Home :",
+                                 BATTING,
+                                 "~",
+                                 "6   Away :",
+                                 BATTING,
+                                 "~",
+                                 "6   Close/Late :",
+                                 BATTING_NO_G,
+                                 "~",
+                                 "6   Runners in Scoring Position :",
+                                 BATTING_NO_G,
+                                 "~",
+                                 "6   Pinch Hitting :",
+                                 BATTING_NO_G,
+                                 wolfRow + "  1   1  0  0  1   1   1   0   0 1.000 1.000 4.000 "}));
     EXPECT_EQ(Ids(f.team), (std::vector<int>{123, 45}));
     EXPECT_EQ(g_sortDescending, 1);
 }
@@ -173,14 +172,11 @@ TEST(TeamBattingReport, MonthTablesFollowTheCurrentMonth) {
         int month;
         std::vector<std::string> shown;
     };
-    const std::vector<std::string> all = {"April/March", "May", "June", "July", "August", "September/October"};
-    const std::vector<CCase> cases = {{3, {}},
-                                      {-5, {}},
-                                      {4, {"April/March"}},
-                                      {6, {"April/March", "May", "June"}},
-                                      {10, all},
-                                      {12, all},
-                                      {300, all}};
+    const std::vector<std::string> all = {"April/March", "May",    "June",
+                                          "July",        "August", "September/October"};
+    const std::vector<CCase> cases = {
+        {3, {}},   {-5, {}},  {4, {"April/March"}}, {6, {"April/March", "May", "June"}}, {10, all},
+        {12, all}, {300, all}};
     for (const CCase& c : cases) {
         CReportFixture f;
         f.league->m_month = static_cast<int16_t>(c.month);
@@ -209,8 +205,8 @@ std::string Row(int id, const std::string& name, int width) {
     return row + std::string(static_cast<std::size_t>(width) - row.size(), ' ');
 }
 
-void SetPitching(CPitchingLine& l, double era, int w, int lo, int sv, int g, int gs, int ip, int thirds, int h,
-                 int r, int er, int bb, int k, int bf) {
+void SetPitching(CPitchingLine& l, double era, int w, int lo, int sv, int g, int gs, int ip, int thirds,
+                 int h, int r, int er, int bb, int k, int bf) {
     l.m_era = era;
     l.m_wins = static_cast<uint8_t>(w);
     l.m_losses = static_cast<uint8_t>(lo);
@@ -251,7 +247,8 @@ TEST(TeamPitchingReport, MatchesTheExpectedFile) {
     a.m_qualityStartPct = 1, a.m_componentEra = 1.234;
     a.m_runnersPerNine = 0.6, a.m_hitsPerNine = 5.9, a.m_strikeoutsPerNine = 9.9, a.m_walksPerNine = 2;
     ace.m_pitchingVsLeft.m_atBats = 60, ace.m_pitchingVsLeft.m_hits = 10, ace.m_pitchingVsLeft.m_doubles = 2;
-    ace.m_pitchingVsLeft.m_homeRuns = 1, ace.m_pitchingVsLeft.m_rbiAgainst = 1, ace.m_pitchingVsLeft.m_walks = 4;
+    ace.m_pitchingVsLeft.m_homeRuns = 1, ace.m_pitchingVsLeft.m_rbiAgainst = 1,
+    ace.m_pitchingVsLeft.m_walks = 4;
     ace.m_pitchingVsLeft.m_strikeouts = 20, ace.m_pitchingVsLeft.m_avgAgainst = 0.167;
     ace.m_pitchingVsLeft.m_obpAgainst = 0.219, ace.m_pitchingVsLeft.m_slgAgainst = 0.25;
     SetPitching(ace.m_pitchingHome, 0.4, 2, 0, 0, 3, 3, 22, 1, 15, 1, 1, 5, 25, 100);
@@ -287,62 +284,61 @@ TEST(TeamPitchingReport, MatchesTheExpectedFile) {
 
     ASSERT_TRUE(WriteTeamPitchingReport(f.team));
 
-    EXPECT_EQ(
-        f.Report(),
-        Lines({"",
-               "6  Ashford Pitching Report :",
-               "",
-               PITCHING,
-               Row(11, "C Zeta", 29) + "10.00  0  1  5   7   0   7.0   9   8   8   3   6 ",
-               Row(10, "B Ace", 29) + " 0.50  3  0  0   5   5  45.2  30   3   3  10  50 ",
-               Row(12, "D Utley", 29) + "100.00  0  0  0   1   0   0.2   3   3   3   1   0 ",
-               "",
-               "6   Name             BF   AB  HA 2B 3B HR RBI HP SB CS WP BK GDP",
-               Row(11, "C Zeta", 30) + "  35   30   9  2  0  1   8  0  0  0  1  0  0 ",
-               Row(10, "B Ace", 30) + " 180  160  30  5  1  2   3  1  2  1  0  0  4 ",
-               Row(12, "D Utley", 30) + "   4    3   3  0  0  0   3  0  0  0  0  0  0 ",
-               "",
-               "6   Name             CG   CG% SHO QS  QS% SVO BS   SV%  RA GF   ERC",
-               Row(11, "C Zeta", 32) + " 0    .0   0  0   .0   6  1 100.0   7  6  9.87 ",
-               Row(10, "B Ace", 32) + " 1  25.0   1  4 100.0   0  0    .0   0  0  1.23 ",
-               Row(12, "D Utley", 32) + " 0    .0   0  0   .0   0  0    .0   0  0  0.00 ",
-               "",
-               "6   Name              R/9  H/9  K/9 BB/9  RL RLS  RLS%  IR IRS  IRS%",
-               Row(11, "C Zeta", 32) + "10.3 11.6  7.7  3.9   2   1  50.0   4   1  25.0 ",
-               Row(10, "B Ace", 32) + "  .6  5.9  9.9  2.0   0   0    .0   0   0    .0 ",
-               Row(12, "D Utley", 32) + "  .0   .0   .0   .0   0   0    .0   0   0    .0 ",
-               "~",
-               "6  VS LHB :",
-               "",
-               VERSUS,
-               Row(10, "B Ace", 32) + " 60  10  2  0  1   1   4  20  .167  .219  .250 ",
-               "",
-               "6  VS RHB :",
-               "",
-               VERSUS,
-               Row(11, "C Zeta", 32) + " 30   9  2  0  1   8   3   6  .300  .364  .467 ",
-               "",
-               "",
-               "~",
-               "6   At Home :",
-               "",
-               PITCHING,
-               Row(10, "B Ace", 29) + " 0.40  2  0  0   3   3  22.1  15   1   1   5  25 ",
-               "",
-               "~",
-               "6   Away :",
-               "",
-               PITCHING,
-               "",
-               "~",
-               "6   This Week :",
-               "",
-               PITCHING,
-               "",
-               "~",
-               "6   Last Week :",
-               "",
-               PITCHING}));
+    EXPECT_EQ(f.Report(),
+              Lines({"",
+                     "6  Ashford Pitching Report :",
+                     "",
+                     PITCHING,
+                     Row(11, "C Zeta", 29) + "10.00  0  1  5   7   0   7.0   9   8   8   3   6 ",
+                     Row(10, "B Ace", 29) + " 0.50  3  0  0   5   5  45.2  30   3   3  10  50 ",
+                     Row(12, "D Utley", 29) + "100.00  0  0  0   1   0   0.2   3   3   3   1   0 ",
+                     "",
+                     "6   Name             BF   AB  HA 2B 3B HR RBI HP SB CS WP BK GDP",
+                     Row(11, "C Zeta", 30) + "  35   30   9  2  0  1   8  0  0  0  1  0  0 ",
+                     Row(10, "B Ace", 30) + " 180  160  30  5  1  2   3  1  2  1  0  0  4 ",
+                     Row(12, "D Utley", 30) + "   4    3   3  0  0  0   3  0  0  0  0  0  0 ",
+                     "",
+                     "6   Name             CG   CG% SHO QS  QS% SVO BS   SV%  RA GF   ERC",
+                     Row(11, "C Zeta", 32) + " 0    .0   0  0   .0   6  1 100.0   7  6  9.87 ",
+                     Row(10, "B Ace", 32) + " 1  25.0   1  4 100.0   0  0    .0   0  0  1.23 ",
+                     Row(12, "D Utley", 32) + " 0    .0   0  0   .0   0  0    .0   0  0  0.00 ",
+                     "",
+                     "6   Name              R/9  H/9  K/9 BB/9  RL RLS  RLS%  IR IRS  IRS%",
+                     Row(11, "C Zeta", 32) + "10.3 11.6  7.7  3.9   2   1  50.0   4   1  25.0 ",
+                     Row(10, "B Ace", 32) + "  .6  5.9  9.9  2.0   0   0    .0   0   0    .0 ",
+                     Row(12, "D Utley", 32) + "  .0   .0   .0   .0   0   0    .0   0   0    .0 ",
+                     "~",
+                     "6  VS LHB :",
+                     "",
+                     VERSUS,
+                     Row(10, "B Ace", 32) + " 60  10  2  0  1   1   4  20  .167  .219  .250 ",
+                     "",
+                     "6  VS RHB :",
+                     "",
+                     VERSUS,
+                     Row(11, "C Zeta", 32) + " 30   9  2  0  1   8   3   6  .300  .364  .467 ",
+                     "",
+                     "",
+                     "~",
+                     "6   At Home :",
+                     "",
+                     PITCHING,
+                     Row(10, "B Ace", 29) + " 0.40  2  0  0   3   3  22.1  15   1   1   5  25 ",
+                     "",
+                     "~",
+                     "6   Away :",
+                     "",
+                     PITCHING,
+                     "",
+                     "~",
+                     "6   This Week :",
+                     "",
+                     PITCHING,
+                     "",
+                     "~",
+                     "6   Last Week :",
+                     "",
+                     PITCHING}));
     EXPECT_EQ(Ids(f.team), (std::vector<int>{10, 12, 11}));
     EXPECT_EQ(g_sortDescending, 0);
 
@@ -350,9 +346,10 @@ TEST(TeamPitchingReport, MatchesTheExpectedFile) {
     f.league->m_month = 6;
     ASSERT_TRUE(WriteTeamPitchingReport(f.team));
     const std::string report = f.Report();
-    EXPECT_NE(report.find("6   Last Week :\n\n" + PITCHING + "\n\n~\n6   March/April :\n\n" + PITCHING + "\n" +
-                          Row(10, "B Ace", 29) + " 0.40  2  0  0   3   3  22.1  15   1   1   5  25 \n\n~\n" +
-                          "6   May :\n\n" + PITCHING + "\n\n~\n6   June :\n\n" + PITCHING + "\n"),
+    EXPECT_NE(report.find("6   Last Week :\n\n" + PITCHING + "\n\n~\n6   March/April :\n\n" + PITCHING +
+                          "\n" + Row(10, "B Ace", 29) +
+                          " 0.40  2  0  0   3   3  22.1  15   1   1   5  25 \n\n~\n" + "6   May :\n\n" +
+                          PITCHING + "\n\n~\n6   June :\n\n" + PITCHING + "\n"),
               std::string::npos);
     EXPECT_EQ(report.find("6   July :"), std::string::npos);
 }
