@@ -1,7 +1,39 @@
-// What the text report writers share.
+// What every text report shares: the report file news/report.txt of the league folder, the
+// lines of a report built in memory and written whole, and the player link row.
 #pragma once
 
 #include <string>
+
+// news/report.txt of the current league, spelled as it exists on disk (NEWS and news are
+// one folder).
+std::string ReportFilePath();
+
+// The lines of one report, each ending in a line feed.
+class CReportText {
+public:
+    void Line(const std::string& text) { m_text += text + "\n"; }
+    void Blank() { m_text += "\n"; }
+    void Rule() { m_text += "~\n"; }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Replaces the report file whole (temporary file, then rename) and tells whether it was
+// written. On failure the user is told the path and the previous report stays as it was;
+// the news folder is never created here.
+bool WriteReportFile(const CReportText& text);
+
+// "§" + id + ".htm" padded right to 10 characters, then "$": the link part of a player row.
+std::string PlayerLinkTarget(int id);
+
+// The link part, the visible text, the closing "§", all padded right to nameWidth
+// characters (a longer row is left whole). The visible text must hold sanitized names.
+std::string PlayerLinkRow(int id, const std::string& visible, int nameWidth);
+
+// Appends the text right-aligned in width characters (never cut) and one blank.
+void AddColumn(std::string& row, const std::string& text, int width);
 
 // Innings as whole innings, a point and the outs beyond them: "45.2", "7.0".
 std::string InningsText(int whole, int thirds);

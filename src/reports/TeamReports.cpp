@@ -1,32 +1,370 @@
-// The team reports. Until their tables are written, each report is a titled page saying that
-// it is not available yet, so the news screen and the team screens show a real file.
+// The team reports. The batting, pitching and roster reports list the team's players in
+// tables of player link rows; the others, until their tables are written, are a titled
+// page saying that they are not available yet, so the news screen shows a real file.
 #include "reports/TeamReports.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "league/LeagueUi.h"
+#include "common/helpers.h"
+#include "common/objectlists.h"
+#include "league/League.h"
+#include "league/Player.h"
 #include "league/Team.h"
-#include "platform/files.h"
-#include "platform/paths.h"
+#include "league/sortpredicates.h"
+#include "reports/ReportFile.h"
+#include "reports/TeamReportBlocks.h"
 
 namespace {
 
 bool WriteNotAvailableReport(const CTeam& team, const std::string& caption) {
-    const std::string path = LeaguePath("news/report.txt");
-    const std::string text =
-        "6  " + team.GetName() + " " + caption + "\n\n1  This report is not available yet.\n";
-    if (WriteWholeFileAtomic(path, text))
-        return true;
-    ShowSaveFailure(path);
-    return false;
+    CReportText text;
+    text.Line("6  " + SanitizeName(team.GetName()) + " " + caption);
+    text.Blank();
+    text.Line("1  This report is not available yet.");
+    return WriteReportFile(text);
+}
+
+// The first letter of the first name and the last name, after three blanks.
+std::string StatsName(const CPlayer& player) {
+    return "   " + SanitizeName(player.FirstName()).substr(0, 1) + " " + SanitizeName(player.LastName());
+}
+
+std::string Figure(double value, int decimals) { return FormatDecimal(value, decimals); }
+std::string Percent(double fraction) { return FormatDecimal(fraction * 100.0, 1); }
+
+int CurrentMonth() { return g_league ? g_league->m_month : 0; }
+
+// The months 4 (April) .. 9 played so far: none before April, all six from October on.
+int LastMonthShown() { return std::min(CurrentMonth(), 9); }
+
+// One table: the header, then a row for each listed player whose line passes the test.
+template <typename Line, typename Test, typename Columns>
+void AddPlayerTable(CReportText& text, const std::vector<CPlayer*>& players, const char* header,
+                    int nameWidth, Line line, Test test, Columns columns) {
+    text.Line(header);
+    for (const CPlayer* player : players) {
+        const auto& figures = line(*player);
+        if (!test(figures))
+            continue;
+        std::string row = PlayerLinkRow(player->m_id, StatsName(*player), nameWidth);
+        columns(row, figures);
+        text.Line(row);
+    }
+}
+
+// Batting: the main table (with or without games) of a season or split line.
+constexpr const char* BATTING_HEADER =
+    "6   Name            G  AB   H 2B 3B HR RBI   R  BB   K  AVG  OBP  SLG";
+constexpr const char* BATTING_HEADER_NO_GAMES =
+    "6   Name           AB   H 2B 3B HR RBI   R  BB   K  AVG  OBP  SLG";
+
+template <typename Line>
+void AddBattingTable(CReportText& text, const std::vector<CPlayer*>& players, Line line,
+                     bool withGames = true) {
+    AddPlayerTable(
+        text, players, withGames ? BATTING_HEADER : BATTING_HEADER_NO_GAMES, 29, line,
+        [](const auto& l) { return l.m_plateAppearances > 0; },
+        [withGames](std::string& row, const auto& l) {
+            if (withGames)
+                AddColumn(row, IntToString(l.m_games), 3);
+            AddColumn(row, IntToString(l.m_atBats), 3);
+            AddColumn(row, IntToString(l.m_hits), 3);
+            AddColumn(row, IntToString(l.m_doubles), 2);
+            AddColumn(row, IntToString(l.m_triples), 2);
+            AddColumn(row, IntToString(l.m_homeRuns), 2);
+            AddColumn(row, IntToString(l.m_rbi), 3);
+            AddColumn(row, IntToString(l.m_runs), 3);
+            AddColumn(row, IntToString(l.m_walks), 3);
+            AddColumn(row, IntToString(l.m_strikeouts), 3);
+            AddColumn(row, Figure(l.m_avg, 3), 4);
+            AddColumn(row, Figure(l.m_obp, 3), 4);
+            AddColumn(row, Figure(l.m_slg, 3), 4);
+        });
+}
+
+// Pitching: season table 1's columns, shared by the split tables.
+constexpr const char* PITCHING_HEADER = "6   Name            ERA  W  L  S   G  GS    IP  HA   R  ER  BB   K";
+
+template <typename Line>
+void AddPitchingTable(CReportText& text, const std::vector<CPlayer*>& players, Line line) {
+    AddPlayerTable(
+        text, players, PITCHING_HEADER, 29, line, [](const auto& l) { return l.m_battersFaced > 0; },
+        [](std::string& row, const auto& l) {
+            AddColumn(row, Figure(l.m_era, 2), 5);
+            AddColumn(row, IntToString(l.m_wins), 2);
+            AddColumn(row, IntToString(l.m_losses), 2);
+            AddColumn(row, IntToString(l.m_saves), 2);
+            AddColumn(row, IntToString(l.m_games), 3);
+            AddColumn(row, IntToString(l.m_gamesStarted), 3);
+            AddColumn(row, InningsText(l.m_innings, l.m_thirds), 5);
+            AddColumn(row, IntToString(l.m_hits), 3);
+            AddColumn(row, IntToString(l.m_runs), 3);
+            AddColumn(row, IntToString(l.m_earnedRuns), 3);
+            AddColumn(row, IntToString(l.m_walks), 3);
+            AddColumn(row, IntToString(l.m_strikeouts), 3);
+        });
+}
+
+void SortPlayers(CTeam& team, int descending, int (*predicate)(const CPlayer*, const CPlayer*)) {
+    g_sortDescending = descending;
+    ShellSortObjects(team.m_players, predicate);
 }
 
 } // namespace
 
-bool WriteTeamReport(CTeam& team) { return WriteNotAvailableReport(team, "Roster Report"); }
+bool WriteTeamBattingReport(CTeam& team) {
+    team.BuildOrganizationListUnscouted();
+    SortPlayers(team, 1, ComparePlayersBattingAverage);
+    const std::vector<CPlayer*>& players = team.m_players;
+    const auto season = [](const CPlayer& p) -> const CSeasonBattingLine& { return p.m_seasonBatting; };
+
+    CReportText text;
+    text.Blank();
+    text.Line("6  " + SanitizeName(team.GetName()) + " Batting Report :");
+    text.Blank();
+    AddBattingTable(text, players, season);
+
+    text.Blank();
+    AddPlayerTable(
+        text, players, "6   Name           GS  PA HP IW CI GDP GW SH SF  TB EBH SB CS  SB%", 29, season,
+        [](const CSeasonBattingLine& l) { return l.m_plateAppearances > 0; },
+        [](std::string& row, const CSeasonBattingLine& l) {
+            AddColumn(row, IntToString(l.m_gamesStarted), 3);
+            AddColumn(row, IntToString(l.m_plateAppearances), 3);
+            AddColumn(row, IntToString(l.m_hitByPitch), 2);
+            AddColumn(row, IntToString(l.m_intentionalWalks), 2);
+            AddColumn(row, IntToString(l.m_catcherInterference), 2);
+            AddColumn(row, IntToString(l.m_groundedIntoDoublePlays), 3);
+            AddColumn(row, IntToString(l.m_gameWinningHits), 2);
+            AddColumn(row, IntToString(l.m_sacHits), 2);
+            AddColumn(row, IntToString(l.m_sacFlies), 2);
+            AddColumn(row, IntToString(l.m_totalBases), 3);
+            AddColumn(row, IntToString(l.m_extraBaseHits), 3);
+            AddColumn(row, IntToString(l.m_stolenBases), 2);
+            AddColumn(row, IntToString(l.m_caughtStealing), 2);
+            AddColumn(row, Figure(l.m_stolenBasePct, 1), 4);
+        });
+
+    text.Blank();
+    AddPlayerTable(
+        text, players, "6   Name             RC  RC/27  TAVG   ISO   AVG   OBP   SLG", 29, season,
+        [](const CSeasonBattingLine& l) { return l.m_plateAppearances > 0; },
+        [](std::string& row, const CSeasonBattingLine& l) {
+            AddColumn(row, Figure(l.m_runsCreated, 1), 5);
+            AddColumn(row, Figure(l.m_runsCreatedPer27, 1), 6);
+            AddColumn(row, Figure(l.m_totalAverage, 3), 5);
+            AddColumn(row, Figure(l.m_isolatedPower, 3), 5);
+            AddColumn(row, Figure(l.m_avg, 3), 5);
+            AddColumn(row, Figure(l.m_obp, 3), 5);
+            AddColumn(row, Figure(l.m_slg, 3), 5);
+        });
+
+    text.Blank();
+    text.Rule();
+    text.Line("6  Batting Splits :");
+    text.Blank();
+    text.Line("6   Versus LHP :");
+    SortPlayers(team, 1, ComparePlayersAverageVsLeft);
+    AddBattingTable(text, players, [](const CPlayer& p) -> const CBattingLine& { return p.m_battingVsLeft; });
+    text.Blank();
+    text.Line("6   Versus RHP :");
+    SortPlayers(team, 1, ComparePlayersAverageVsRight);
+    AddBattingTable(text, players,
+                    [](const CPlayer& p) -> const CBattingLine& { return p.m_battingVsRight; });
+
+    SortPlayers(team, 0, ComparePlayersName);
+    g_sortDescending = 1;
+
+    text.Blank();
+    text.Rule();
+    text.Line("6   This Week :");
+    AddBattingTable(text, players,
+                    [](const CPlayer& p) -> const CBattingLine& { return p.m_battingThisWeek; });
+    text.Rule();
+    text.Line("6   Last Week :");
+    AddBattingTable(text, players,
+                    [](const CPlayer& p) -> const CBattingLine& { return p.m_battingLastWeek; });
+
+    text.Blank();
+    static const char* const MONTHS[] = {"6   April/March :", "6   May :",    "6   June :",
+                                         "6   July :",        "6   August :", "6   September/October :"};
+    for (int month = 4; month <= LastMonthShown(); ++month) {
+        text.Rule();
+        text.Line(MONTHS[month - 4]);
+        AddBattingTable(text, players, [month](const CPlayer& p) -> const CBattingLine& {
+            return p.m_battingByMonth[month - 4];
+        });
+    }
+
+    text.Blank();
+    struct CSituation {
+        const char* heading;
+        CBattingLine CPlayerRecord::*line;
+        bool withGames;
+    };
+    static const CSituation SITUATIONS[] = {
+        {"6   At Home :", &CPlayerRecord::m_battingHome, true},
+        {"6   Away :", &CPlayerRecord::m_battingAway, true},
+        {"6   Close/Late :", &CPlayerRecord::m_battingCloseAndLate, false},
+        {"6   Runners in Scoring Position :", &CPlayerRecord::m_battingRisp, false},
+        {"6   Pinch Hitting :", &CPlayerRecord::m_battingAsPinchHitter, false}};
+    for (const CSituation& s : SITUATIONS) {
+        text.Rule();
+        text.Line(s.heading);
+        AddBattingTable(
+            text, players, [&s](const CPlayer& p) -> const CBattingLine& { return p.*s.line; }, s.withGames);
+    }
+
+    const bool written = WriteReportFile(text);
+    team.BuildOrganizationList();
+    return written;
+}
+
+bool WriteTeamPitchingReport(CTeam& team) {
+    team.BuildOrganizationListUnscouted();
+    SortPlayers(team, 1, ComparePlayersEra);
+    const std::vector<CPlayer*>& players = team.m_players;
+    const auto season = [](const CPlayer& p) -> const CSeasonPitchingLine& { return p.m_seasonPitching; };
+    const auto faced = [](const CSeasonPitchingLine& l) { return l.m_battersFaced > 0; };
+
+    CReportText text;
+    text.Blank();
+    text.Line("6  " + SanitizeName(team.GetName()) + " Pitching Report :");
+    text.Blank();
+    AddPitchingTable(text, players, season);
+
+    text.Blank();
+    AddPlayerTable(text, players, "6   Name             BF   AB  HA 2B 3B HR RBI HP SB CS WP BK GDP", 30,
+                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
+                       AddColumn(row, IntToString(l.m_battersFaced), 4);
+                       AddColumn(row, IntToString(l.m_atBats), 4);
+                       AddColumn(row, IntToString(l.m_hits), 3);
+                       AddColumn(row, IntToString(l.m_doubles), 2);
+                       AddColumn(row, IntToString(l.m_triples), 2);
+                       AddColumn(row, IntToString(l.m_homeRuns), 2);
+                       AddColumn(row, IntToString(l.m_rbiAgainst), 3);
+                       AddColumn(row, IntToString(l.m_hitBatsmen), 2);
+                       AddColumn(row, IntToString(l.m_stolenBasesAllowed), 2);
+                       AddColumn(row, IntToString(l.m_caughtStealing), 2);
+                       AddColumn(row, IntToString(l.m_wildPitches), 2);
+                       AddColumn(row, IntToString(l.m_balks), 2);
+                       AddColumn(row, IntToString(l.m_doublePlays), 2);
+                   });
+
+    text.Blank();
+    AddPlayerTable(text, players, "6   Name             CG   CG% SHO QS  QS% SVO BS   SV%  RA GF   ERC", 32,
+                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
+                       AddColumn(row, IntToString(l.m_completeGames), 2);
+                       AddColumn(row, Percent(l.m_completeGamePct), 5);
+                       AddColumn(row, IntToString(l.m_shutouts), 3);
+                       AddColumn(row, IntToString(l.m_qualityStarts), 2);
+                       AddColumn(row, Percent(l.m_qualityStartPct), 4);
+                       AddColumn(row, IntToString(l.m_saveOpportunities), 3);
+                       AddColumn(row, IntToString(l.m_blownSaves), 2);
+                       AddColumn(row, Percent(l.m_savePct), 5);
+                       AddColumn(row, IntToString(l.m_reliefAppearances), 3);
+                       AddColumn(row, IntToString(l.m_gamesFinished), 2);
+                       AddColumn(row, Figure(l.m_componentEra, 2), 5);
+                   });
+
+    text.Blank();
+    AddPlayerTable(text, players, "6   Name              R/9  H/9  K/9 BB/9  RL RLS  RLS%  IR IRS  IRS%", 32,
+                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
+                       AddColumn(row, Figure(l.m_runnersPerNine, 1), 4);
+                       AddColumn(row, Figure(l.m_hitsPerNine, 1), 4);
+                       AddColumn(row, Figure(l.m_strikeoutsPerNine, 1), 4);
+                       AddColumn(row, Figure(l.m_walksPerNine, 1), 4);
+                       AddColumn(row, IntToString(l.m_runnersLeft), 3);
+                       AddColumn(row, IntToString(l.m_runnersLeftScored), 3);
+                       AddColumn(row, Percent(l.m_runnersLeftScoredPct), 5);
+                       AddColumn(row, IntToString(l.m_inheritedRunners), 3);
+                       AddColumn(row, IntToString(l.m_inheritedRunnersScored), 3);
+                       AddColumn(row, Percent(l.m_inheritedRunnersScoredPct), 5);
+                   });
+
+    // The split tables all keep the name order, which stays afterwards.
+    SortPlayers(team, 0, ComparePlayersName);
+
+    text.Rule();
+    struct CSide {
+        const char* heading;
+        CPitchingLine CPlayerRecord::*line;
+    };
+    static const CSide SIDES[] = {{"6  VS LHB :", &CPlayerRecord::m_pitchingVsLeft},
+                                  {"6  VS RHB :", &CPlayerRecord::m_pitchingVsRight}};
+    for (const CSide& side : SIDES) {
+        text.Line(side.heading);
+        text.Blank();
+        AddPlayerTable(
+            text, players, "6   Name              AB   H 2B 3B HR RBI  BB   K   AVG   OBP   SLG", 32,
+            [&side](const CPlayer& p) -> const CPitchingLine& { return p.*side.line; },
+            [](const CPitchingLine& l) { return l.m_atBats > 0; },
+            [](std::string& row, const CPitchingLine& l) {
+                AddColumn(row, IntToString(l.m_atBats), 3);
+                AddColumn(row, IntToString(l.m_hits), 3);
+                AddColumn(row, IntToString(l.m_doubles), 2);
+                AddColumn(row, IntToString(l.m_triples), 2);
+                AddColumn(row, IntToString(l.m_homeRuns), 2);
+                AddColumn(row, IntToString(l.m_rbiAgainst), 3);
+                AddColumn(row, IntToString(l.m_walks), 3);
+                AddColumn(row, IntToString(l.m_strikeouts), 3);
+                AddColumn(row, Figure(l.m_avgAgainst, 3), 5);
+                AddColumn(row, Figure(l.m_obpAgainst, 3), 5);
+                AddColumn(row, Figure(l.m_slgAgainst, 3), 5);
+            });
+        text.Blank();
+    }
+
+    struct CSplit {
+        const char* heading;
+        const CPitchingLine& (*line)(const CPlayer&);
+    };
+    static const CSplit SPLITS[] = {
+        {"6   At Home :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingHome; }},
+        {"6   Away :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingAway; }},
+        {"6   This Week :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingThisWeek; }},
+        {"6   Last Week :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingLastWeek; }},
+        {"6   March/April :",
+         [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[0]; }},
+        {"6   May :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[1]; }},
+        {"6   June :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[2]; }},
+        {"6   July :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[3]; }},
+        {"6   August :", [](const CPlayer& p) -> const CPitchingLine& { return p.m_pitchingByMonth[4]; }},
+        {"6   September/October :", [](const CPlayer& p) -> const CPitchingLine& {
+             return p.m_pitchingByMonth[5];
+         }}};
+    const int splitCount = std::max(4, LastMonthShown() + 1);
+    for (int i = 0; i < splitCount; ++i) {
+        text.Blank();
+        text.Rule();
+        text.Line(SPLITS[i].heading);
+        text.Blank();
+        AddPitchingTable(text, players, SPLITS[i].line);
+    }
+
+    return WriteReportFile(text);
+}
+
+bool WriteTeamReport(CTeam& team) {
+    team.BuildActiveRosterList();
+    SortPlayers(team, 0, ComparePlayersPosition);
+    g_sortDescending = 1;
+
+    CReportText text;
+    AddTeamHeaderBlock(text, team,
+                       "2  " + SanitizeName(team.GetName()) + " " + SanitizeName(team.GetNickname()) +
+                           " Report :");
+    AddTeamRosterBlock(text, team);
+    AddTeamDisabledListBlock(text, team);
+
+    const bool written = WriteReportFile(text);
+    team.BuildOrganizationList();
+    return written;
+}
+
 bool WriteTeamRatingsReport(CTeam& team) { return WriteNotAvailableReport(team, "Ratings Report"); }
-bool WriteTeamBattingReport(CTeam& team) { return WriteNotAvailableReport(team, "Batting Report"); }
-bool WriteTeamPitchingReport(CTeam& team) { return WriteNotAvailableReport(team, "Pitching Report"); }
 bool WriteTeamFieldingReport(CTeam& team) { return WriteNotAvailableReport(team, "Fielding Report"); }
 bool WriteMinorLeagueReport(CTeam& team) { return WriteNotAvailableReport(team, "Minor League Report"); }
 bool WriteTopProspectsReport(CTeam& team) { return WriteNotAvailableReport(team, "Top Prospects Report"); }

@@ -1,6 +1,75 @@
+// The report file and the player link row shared by the text reports.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "reports/ReportFile.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
+#include "support/WriteFailure.h"
+
+TEST(ReportFile, LinkRowPadsTargetAndNameField) {
+    const std::string row = PlayerLinkRow(123, "   J Smith", 29);
+    EXPECT_EQ(row, "\xA7"
+                   "123.htm  $   J Smith\xA7       ");
+    EXPECT_EQ(row.size(), 29u);
+    // What a reader sees: the part after "$" without the closing mark.
+    const std::string visible = row.substr(row.find('$') + 1);
+    EXPECT_EQ(visible.size() - 1, 17u);
+
+    EXPECT_EQ(PlayerLinkTarget(12345), "\xA7"
+                                       "12345.htm$");
+    EXPECT_EQ(PlayerLinkTarget(7), "\xA7"
+                                   "7.htm    $");
+    // A name longer than the field is kept whole; nothing is padded.
+    EXPECT_EQ(PlayerLinkRow(5, "   A Abcdefghijklmnopq", 29), "\xA7"
+                                                              "5.htm    $   A Abcdefghijklmnopq\xA7");
+}
+
+TEST(ReportFile, AddColumnRightAlignsAndNeverCuts) {
+    std::string row = "x";
+    AddColumn(row, "7", 3);
+    AddColumn(row, "1.000", 4);
+    AddColumn(row, "", 2);
+    EXPECT_EQ(row, "x  7 1.000    ");
+}
+
+TEST(ReportFile, WritesWholeAndReplacesThePrevious) {
+    CTempProgramFolder folder;
+    folder.WriteFile("test.lg/NEWS/report.txt", "old report\n");
+    CReportText text;
+    text.Blank();
+    text.Line("6  Title :");
+    text.Rule();
+    ASSERT_TRUE(WriteReportFile(text));
+    EXPECT_EQ(folder.ReadFile("test.lg/NEWS/report.txt"), "\n6  Title :\n~\n");
+}
+
+TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
+    CTempProgramFolder folder;
+    {
+        CreateFolder(folder / "test.lg");
+        CRecordingLeagueUi ui;
+        CReportText text;
+        text.Line("6  Title :");
+        EXPECT_FALSE(WriteReportFile(text));
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + ReportFilePath()});
+        EXPECT_FALSE(FileExists(ReportFilePath()));
+    }
+    folder.WriteFile("test.lg/news/report.txt", "old report\n");
+    CRecordingLeagueUi ui;
+    CReportText text;
+    text.Line(std::string(200, 'x'));
+    {
+        CWriteFailure failure;
+        EXPECT_FALSE(WriteReportFile(text));
+    }
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + ReportFilePath()});
+    EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"), "old report\n");
+}
 
 TEST(InningsTextTest, WholeInningsPointAndOuts) {
     EXPECT_EQ(InningsText(45, 2), "45.2");

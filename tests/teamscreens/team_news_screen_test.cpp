@@ -73,10 +73,10 @@ TEST_F(TeamNewsScreenTest, OpensOnTheTeamNewsAndShowsTheChosenSections) {
     ScriptMenuChoice(screen.SectionMenuBar(), "Select Section", "Roster Report");
     headless::Key(VK_ESCAPE);
     screen.Run();
-    EXPECT_TRUE(Shows(screen.TextBox(), team.GetName() + " Roster Report"));
-    EXPECT_TRUE(Shows(screen.TextBox(), "This report is not available yet."));
-    EXPECT_EQ(ReadBytes(LeaguePath("news/report.txt")),
-              "6  " + team.GetName() + " Roster Report\n\n1  This report is not available yet.\n");
+    const std::string title = team.GetName() + " " + team.GetNickname() + " Report :";
+    EXPECT_TRUE(Shows(screen.TextBox(), title));
+    EXPECT_TRUE(Shows(screen.TextBox(), "ACTIVE ROSTER"));
+    EXPECT_EQ(ReadBytes(LeaguePath("news/report.txt")).rfind("2  " + title + "\n", 0), 0u);
 
     // A log the team does not have yet is an empty box.
     ScriptMenuChoice(screen.SectionMenuBar(), "Select Section", "Injury News");
