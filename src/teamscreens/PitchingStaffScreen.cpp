@@ -59,6 +59,21 @@ constexpr CStaffButton STAFF_BUTTONS[] = {
     {700, 110, 980, 135, CMD_STAFF_AUTO_STAFF, "Generate Auto-Staff"},
 };
 
+const CStaffFrameLayout STAFF_LAYOUT = {PLAYER_LIST_ACTIVE_PITCHERS,
+                                        PITCHING_STATS_DISPLAY,
+                                        90,
+                                        45,
+                                        693,
+                                        90,
+                                        720,
+                                        570,
+                                        35,
+                                        375,
+                                        724,
+                                        15,
+                                        {"Use drag&drop to fill/clear/exchange spots.",
+                                         "Left-click on any player to open player viewer.", nullptr}};
+
 void Text(int x, int y, int color, const std::string& text) {
     SetTextColorIndex(color);
     DrawScreenText(x, y, text);
@@ -71,12 +86,7 @@ int StaffSpotTop(int spot) {
     return SPOTS[spot - 1].top;
 }
 
-CPitchingStaffScreen::CPitchingStaffScreen(CTeam& team)
-    : CStaffScreenFrame(team, PLAYER_LIST_ACTIVE_PITCHERS, PITCHING_STATS_DISPLAY,
-                        "Use drag&drop to fill/clear/exchange spots.",
-                        "Left-click on any player to open player viewer.") {
-    Draw();
-}
+CPitchingStaffScreen::CPitchingStaffScreen(CTeam& team) : CStaffScreenFrame(team, STAFF_LAYOUT) { Draw(); }
 
 int16_t* CPitchingStaffScreen::SpotSlot(int spot) const {
     if (spot < 1 || spot > STAFF_SPOT_COUNT)

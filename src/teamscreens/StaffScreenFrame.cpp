@@ -61,10 +61,8 @@ std::string CStaffScreenFrame::ShortName(const CPlayer& player) {
     return player.FirstName().substr(0, 1) + ". " + player.LastName();
 }
 
-CStaffScreenFrame::CStaffScreenFrame(CTeam& team, int listMode, int displayMode, std::string helpLine1,
-                                     std::string helpLine2)
-    : m_team(&team), m_listMode(listMode), m_displayMode(displayMode), m_helpLine1(std::move(helpLine1)),
-      m_helpLine2(std::move(helpLine2)) {
+CStaffScreenFrame::CStaffScreenFrame(CTeam& team, const CStaffFrameLayout& layout)
+    : m_team(&team), m_layout(layout) {
     RebuildPlayerList();
 }
 
@@ -75,8 +73,8 @@ CStaffScreenFrame::~CStaffScreenFrame() {
 
 void CStaffScreenFrame::RebuildPlayerList() {
     m_playerList = std::make_unique<CPlayerListPanel>(STAFF_LIST_LEFT, STAFF_LIST_TOP, STAFF_LIST_RIGHT,
-                                                      STAFF_LIST_ROWS, m_listMode, m_team, 0, 0);
-    m_playerList->m_displayMode = m_displayMode;
+                                                      STAFF_LIST_ROWS, m_layout.listMode, m_team, 0, 0);
+    m_playerList->m_displayMode = m_layout.displayMode;
 }
 
 bool CStaffScreenFrame::CanDrag() const { return !IsOtherTeamInChallenge(*m_team); }
@@ -87,7 +85,7 @@ void CStaffScreenFrame::Draw() {
     BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
     m_buttons.Clear();
     SelectPanelTile(14);
-    DrawPanel(90, 50, 570, 90, 220);
+    DrawPanel(90, 50, 570, m_layout.headerHeight, 220);
     BuildPlayerListButtons(*m_playerList, m_buttons);
     DrawPlaces();
     DrawLegendAndHelp();
@@ -103,7 +101,7 @@ void CStaffScreenFrame::Draw() {
 
 void CStaffScreenFrame::DrawLegendAndHelp() {
     SelectPanelTile(14);
-    DrawPanel(90, 670, 570, 45, 200);
+    DrawPanel(90, 670, 570, m_layout.legendHeight, 200);
     SelectFontIndex(1);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(WHITE);
@@ -111,13 +109,18 @@ void CStaffScreenFrame::DrawLegendAndHelp() {
     SetTextAlignment(TEXT_ALIGN_LEFT);
     for (const CLegendEntry& entry : LEGEND) {
         SetTextColorIndex(entry.color);
-        DrawShadowedText(entry.x, 693, entry.text);
+        DrawShadowedText(entry.x, m_layout.legendEntriesY, entry.text);
     }
-    DrawPanel(90, 720, 570, 35, 200);
+    DrawPanel(m_layout.helpLeft, m_layout.helpTop, m_layout.helpWidth, m_layout.helpHeight, 200);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(WHITE);
-    DrawShadowedText(375, 724, m_helpLine1);
-    DrawShadowedText(375, 739, m_helpLine2);
+    int y = m_layout.helpFirstY;
+    for (const char* line : m_layout.helpLines) {
+        if (line == nullptr)
+            break;
+        DrawShadowedText(m_layout.helpCentreX, y, line);
+        y += m_layout.helpLineStep;
+    }
     SetTextAlignment(TEXT_ALIGN_LEFT);
 }
 

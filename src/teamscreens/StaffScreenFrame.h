@@ -22,10 +22,21 @@ constexpr int STAFF_LIST_ROWS = 25;
 // The drag label is shown only left of this x.
 constexpr int STAFF_DRAG_LIMIT_X = 915;
 
+// Where a staff screen's list, legend and help stand, and what its help says.
+struct CStaffFrameLayout {
+    int listMode;
+    int displayMode;
+    int headerHeight;
+    int legendHeight;
+    int legendEntriesY;
+    int helpLeft, helpTop, helpWidth, helpHeight;
+    int helpCentreX, helpFirstY, helpLineStep;
+    const char* helpLines[3];
+};
+
 class CStaffScreenFrame {
 public:
-    CStaffScreenFrame(CTeam& team, int listMode, int displayMode, std::string helpLine1,
-                      std::string helpLine2);
+    CStaffScreenFrame(CTeam& team, const CStaffFrameLayout& layout);
     virtual ~CStaffScreenFrame();
     CStaffScreenFrame(const CStaffScreenFrame&) = delete;
     CStaffScreenFrame& operator=(const CStaffScreenFrame&) = delete;
@@ -85,10 +96,7 @@ private:
     void HandleFrameCommand();
     void DrawLegendAndHelp();
 
-    int m_listMode;
-    int m_displayMode;
-    std::string m_helpLine1;
-    std::string m_helpLine2;
+    const CStaffFrameLayout& m_layout;
     bool m_isChanged = false;
 };
 

@@ -2,6 +2,7 @@
 #include "teamscreens/TeamScreens.h"
 
 #include "league/Team.h"
+#include "teamscreens/LineupScreen.h"
 #include "teamscreens/PitchingStaffScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
@@ -31,6 +32,10 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     };
     targets.pitchingStaff = [](CTeam& team) {
         CPitchingStaffScreen screen(team);
+        screen.Run();
+    };
+    targets.lineups = [](CTeam& team) {
+        CLineupScreen screen(team);
         screen.Run();
     };
 }
