@@ -26,6 +26,8 @@ public:
     explicit CLineupScreen(CTeam& team);
 
     int LineupIndex() const { return m_lineupIndex; }
+    // Shows and edits order 0..3, as its button does.
+    void SelectOrder(int index) { HandleCommand(CMD_LINEUP_ORDER_FIRST + index); }
     // The id in entry 0..8 of the shown order; 0 for any other index.
     int PlayerInSlot(int index) const;
     // Places the player in slot 1..9 and asks his position.
