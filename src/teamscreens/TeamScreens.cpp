@@ -2,6 +2,7 @@
 #include "teamscreens/TeamScreens.h"
 
 #include "league/Team.h"
+#include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/LineupScreen.h"
 #include "teamscreens/PitchingStaffScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
@@ -36,6 +37,10 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     };
     targets.lineups = [](CTeam& team) {
         CLineupScreen screen(team);
+        screen.Run();
+    };
+    targets.depthCharts = [](CTeam& team) {
+        CDepthChartScreen screen(team);
         screen.Run();
     };
 }
