@@ -2,6 +2,9 @@
 #include "teamscreens/TeamScreens.h"
 
 #include "league/Team.h"
+#include "teamscreens/DepthChartScreen.h"
+#include "teamscreens/LineupScreen.h"
+#include "teamscreens/PitchingStaffScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "ui/MainScreenTargets.h"
@@ -26,6 +29,18 @@ void ShowTeamNewsScreen(int teamNumber) {
 void InstallTeamScreens(CMainScreenTargets& targets) {
     targets.teamOverview = [](CTeam& team) {
         CTeamOverviewScreen screen(team);
+        screen.Run();
+    };
+    targets.pitchingStaff = [](CTeam& team) {
+        CPitchingStaffScreen screen(team);
+        screen.Run();
+    };
+    targets.lineups = [](CTeam& team) {
+        CLineupScreen screen(team);
+        screen.Run();
+    };
+    targets.depthCharts = [](CTeam& team) {
+        CDepthChartScreen screen(team);
         screen.Run();
     };
 }
