@@ -2,8 +2,10 @@
 #include "teamscreens/TeamScreens.h"
 
 #include "league/Team.h"
+#include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
+#include "teamscreens/TeamScheduleScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
 
@@ -26,6 +28,14 @@ void ShowTeamNewsScreen(int teamNumber) {
 void InstallTeamScreens(CMainScreenTargets& targets) {
     targets.teamOverview = [](CTeam& team) {
         CTeamOverviewScreen screen(team);
+        screen.Run();
+    };
+    targets.frontOffice = [](CTeam& team) {
+        CFrontOfficeScreen screen(team);
+        screen.Run();
+    };
+    targets.teamSchedule = [](CTeam& team) {
+        CTeamScheduleScreen screen(team);
         screen.Run();
     };
 }
