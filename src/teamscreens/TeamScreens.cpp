@@ -6,6 +6,7 @@
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "teamscreens/TeamScheduleScreen.h"
+#include "teamscreens/TeamSetupScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
 
@@ -32,6 +33,10 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     };
     targets.frontOffice = [](CTeam& team) {
         CFrontOfficeScreen screen(team);
+        screen.Run();
+    };
+    targets.teamSetup = [](CTeam& team) {
+        CTeamSetupScreen screen(team);
         screen.Run();
     };
     targets.teamSchedule = [](CTeam& team) {
