@@ -3,6 +3,7 @@
 
 #include "league/Team.h"
 #include "teamscreens/FrontOfficeScreen.h"
+#include "teamscreens/TeamCoachesScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "teamscreens/TeamScheduleScreen.h"
@@ -37,6 +38,10 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     };
     targets.teamSetup = [](CTeam& team) {
         CTeamSetupScreen screen(team);
+        screen.Run();
+    };
+    targets.teamCoaches = [](CTeam& team) {
+        CTeamCoachesScreen screen(team);
         screen.Run();
     };
     targets.teamSchedule = [](CTeam& team) {
