@@ -157,6 +157,13 @@ TEST_F(TeamScheduleScreenTest, AGameFromEitherSideAndItsBoxScoreButtons) {
     // The doubleheader's second button sits 20 pixels left of the first.
     EXPECT_EQ(screen->Buttons().At(4)->m_left - screen->Buttons().At(5)->m_left, 20);
 
+    // "B" opens the game's box score; the calendar is drawn again after it.
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    EXPECT_TRUE(screen->HandleCommand(10045));
+    EXPECT_NE(FindText("Box Scores"), nullptr);
+    EXPECT_NE(FindText("AUGUST"), nullptr);
+
     screen = Open(m_visitor, 8);
     EXPECT_NE(FindText("at " + homeName), nullptr);
     EXPECT_NE(FindText("Loss 3-5"), nullptr);
