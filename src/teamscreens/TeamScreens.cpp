@@ -3,10 +3,14 @@
 
 #include "league/Team.h"
 #include "teamscreens/DepthChartScreen.h"
+#include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
 #include "teamscreens/PitchingStaffScreen.h"
+#include "teamscreens/TeamCoachesScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
+#include "teamscreens/TeamScheduleScreen.h"
+#include "teamscreens/TeamSetupScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
 
@@ -41,6 +45,22 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     };
     targets.depthCharts = [](CTeam& team) {
         CDepthChartScreen screen(team);
+        screen.Run();
+    };
+    targets.frontOffice = [](CTeam& team) {
+        CFrontOfficeScreen screen(team);
+        screen.Run();
+    };
+    targets.teamSetup = [](CTeam& team) {
+        CTeamSetupScreen screen(team);
+        screen.Run();
+    };
+    targets.teamCoaches = [](CTeam& team) {
+        CTeamCoachesScreen screen(team);
+        screen.Run();
+    };
+    targets.teamSchedule = [](CTeam& team) {
+        CTeamScheduleScreen screen(team);
         screen.Run();
     };
 }

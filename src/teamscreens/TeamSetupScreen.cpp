@@ -1,0 +1,273 @@
+// The team setup: its rows as tables, the prompts, the tendencies, the password change and
+// the exchange file.
+#include "teamscreens/TeamSetupScreen.h"
+
+#include <algorithm>
+
+#include "common/helpers.h"
+#include "league/League.h"
+#include "league/Park.h"
+#include "league/Team.h"
+#include "league/password.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "teamscreens/TeamScreens.h"
+#include "ui/MessagePanel.h"
+#include "ui/PickLists.h"
+#include "ui/ScreenMenu.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+constexpr int WHITE = 7;
+constexpr int YELLOW = 6;
+
+// A typed text row: its button, code, prompt and the field it fills.
+struct CNameRow {
+    const char* caption;
+    int code;
+    const char* prompt;
+    std::string (CTeam::*get)() const;
+    void (CTeam::*set)(const std::string&);
+};
+
+const CNameRow NAME_ROWS[] = {
+    {"Team Name:", CMD_SETUP_NAME, "Enter New Name :", &CTeam::GetName, &CTeam::SetName},
+    {"Nickname :", CMD_SETUP_NICKNAME, "Enter New Nickname :", &CTeam::GetNickname, &CTeam::SetNickname},
+    {"Abbreviation :", CMD_SETUP_ABBREVIATION, "Enter New Abbreviation :", &CTeam::GetAbbreviation,
+     &CTeam::SetAbbreviation},
+    {"Manager :", CMD_SETUP_MANAGER, "Enter New Manager :", &CTeam::GetManager, &CTeam::SetManager},
+};
+
+struct CTendencyRow {
+    const char* caption;
+    int code;
+    int8_t CTeamRecord::*field;
+};
+
+const CTendencyRow TENDENCY_ROWS[] = {
+    {"Stealing :", CMD_SETUP_STEALING, &CTeamRecord::m_stealTendency},
+    {"Sac Bunt :", CMD_SETUP_SAC_BUNT, &CTeamRecord::m_sacBuntTendency},
+    {"Hit&Run :", CMD_SETUP_HIT_AND_RUN, &CTeamRecord::m_hitAndRunTendency},
+    {"Hook :", CMD_SETUP_HOOK, &CTeamRecord::m_hookTendency},
+    {"Pitch Around :", CMD_SETUP_PITCH_AROUND, &CTeamRecord::m_pitchAroundTendency},
+};
+
+const char* const TENDENCY_WORDS[] = {"Almost Never", "Not Often", "Normal", "Often", "Very Often"};
+const char* const HOOK_WORDS[] = {"Very Slow", "Slow", "Normal", "Quick", "Very Quick"};
+
+void RowValue(int x, int y, const std::string& text) {
+    SelectFontIndex(6);
+    SetTextColorIndex(WHITE);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawShadowedText(x, y, text);
+}
+
+bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
+
+std::string ParkName(int number) {
+    CPark park;
+    park.Load(number);
+    return park.GetName();
+}
+
+// Blanks would split the abbreviation in the blank-separated team texts of the history.
+std::string TypedAbbreviation(const std::string& typed) {
+    std::string text = typed;
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text.substr(0, 3);
+}
+} // namespace
+
+std::string TendencyWord(int value, bool isHook) {
+    if (value < -2 || value > 2)
+        return {};
+    return (isHook ? HOOK_WORDS : TENDENCY_WORDS)[value + 2];
+}
+
+int NextTendency(int value) { return value >= -2 && value < 2 ? value + 1 : -2; }
+
+CTeamSetupScreen::CTeamSetupScreen(CTeam& team) : m_team(&team) { Draw(); }
+
+CTeamSetupScreen::~CTeamSetupScreen() { m_buttons.Clear(); }
+
+void CTeamSetupScreen::Draw() {
+    BeginScreenBatch();
+    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
+    m_buttons.Clear();
+
+    SelectPanelTile(0);
+    DrawPanel(360, 100, 300, 200, 200);
+    DrawTeamLogo(m_team->m_number, 435, 115, 150, 150);
+    SelectFontIndex(1);
+    SetTextColorIndex(WHITE);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    DrawShadowedText(510, 270,
+                     "Logo-File: " + g_leagueFolder + "/logos/logo" + IntToString(m_team->m_number) + ".bmp");
+
+    SelectPanelTile(1);
+    DrawPanel(50, 330, 400, 300, 200);
+    SelectFontIndex(2);
+    SetTextColorIndex(YELLOW);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawShadowedText(60, 340, m_team->GetName() + " " + m_team->GetNickname() + " Setup");
+    int y = 405;
+    for (const CNameRow& row : NAME_ROWS) {
+        m_buttons.Add(60, y, 180, y + 20, row.code, false, row.caption);
+        RowValue(190, y + 1, (m_team->*row.get)());
+        y += 25;
+    }
+    m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_CONTROL, false, "Controlled By :");
+    RowValue(190, y + 1, m_team->m_isHumanManaged ? "Human Manager" : "Computer");
+    y += 25;
+    m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_PARK, false, "Home Park :");
+    SelectFontIndex(1);
+    SetTextColorIndex(WHITE);
+    DrawShadowedText(190, y + 2, ParkName(m_team->m_ballpark));
+    if (g_league && g_league->m_isInternetLeague)
+        m_buttons.Add(60, 555, 440, 575, CMD_SETUP_PASSWORD, false, "Enter new Team Password");
+    m_buttons.Add(60, 580, 230, 605, CMD_SETUP_EXPORT, false, "Export Team");
+    m_buttons.Add(270, 580, 440, 605, CMD_SETUP_IMPORT, false, "Import Team");
+
+    SelectPanelTile(1);
+    DrawPanel(570, 330, 400, 300, 200);
+    SelectFontIndex(2);
+    SetTextColorIndex(YELLOW);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawShadowedText(580, 340, "Managerial Tendencies");
+    y = 410;
+    for (const CTendencyRow& row : TENDENCY_ROWS) {
+        m_buttons.Add(580, y, 700, y + 20, row.code, false, row.caption);
+        RowValue(710, y + 1,
+                 TendencyWord(static_cast<CTeamRecord&>(*m_team).*(row.field), row.code == CMD_SETUP_HOOK));
+        y += 35;
+    }
+
+    if (g_menuBar)
+        g_menuBar->Draw();
+    m_buttons.DrawAll();
+    if (CScreenButton* first = m_buttons.At(0))
+        first->Focus();
+    m_buttons.m_focusedButton = 0;
+    EndScreenBatch();
+}
+
+void CTeamSetupScreen::ChangePassword() {
+    if (m_team->HasPassword()) {
+        const std::string old = PromptForPassword("Enter old Password:", "(Team or Commish Password)");
+        // The commissioner's password unlocks only when the league has one.
+        const std::string commissioner = g_league ? UnscramblePassword(g_league->m_commissionerPassword) : "";
+        if (old != UnscramblePassword(m_team->m_password) && (commissioner.empty() || old != commissioner)) {
+            ShowMessage("Incorrect Password !", "");
+            return;
+        }
+    }
+    const std::string first = PromptForPassword("Enter new Password:", "(Max. 10 characters)");
+    const std::string second = PromptForPassword("Please enter it again:", "(Max. 10 characters)");
+    if (first != second) {
+        ShowMessage("Verification failed !", "Please try again.");
+    } else if (static_cast<int>(first.size()) > PASSWORD_MAX_LENGTH) {
+        ShowMessage("The maximum length of the", "password is 10 characters.");
+    } else {
+        m_team->SetPassword(first);
+        ShowMessage("Password accepted !", "");
+    }
+}
+
+bool CTeamSetupScreen::HandleCommand(int command) {
+    const bool mayManage = m_team->m_isHumanManaged || !IsChallengeMode();
+    const CNameRow* nameRow = nullptr;
+    for (const CNameRow& row : NAME_ROWS)
+        if (row.code == command)
+            nameRow = &row;
+    const CTendencyRow* tendencyRow = nullptr;
+    for (const CTendencyRow& row : TENDENCY_ROWS)
+        if (row.code == command)
+            tendencyRow = &row;
+    g_command = CMD_NONE;
+    if (nameRow != nullptr) {
+        const std::string typed = SanitizeName(PromptForText(nameRow->prompt, ""));
+        (m_team->*nameRow->set)(command == CMD_SETUP_ABBREVIATION ? TypedAbbreviation(typed) : typed);
+    } else if (tendencyRow != nullptr) {
+        if (mayManage) {
+            int8_t& tendency = static_cast<CTeamRecord&>(*m_team).*(tendencyRow->field);
+            tendency = static_cast<int8_t>(NextTendency(tendency));
+        }
+    } else if (command == CMD_SETUP_EXPORT) {
+        m_team->Export();
+    } else if (command == CMD_SETUP_IMPORT) {
+        m_team->Import();
+    } else if (command == CMD_SETUP_CONTROL) {
+        if (!IsChallengeMode())
+            m_team->m_isHumanManaged = m_team->m_isHumanManaged ? 0 : 1;
+    } else if (command == CMD_SETUP_PARK) {
+        if (mayManage) {
+            // No choice (the list closed with Escape) keeps the park.
+            const int park = ChoosePark();
+            if (park > 0)
+                m_team->m_ballpark = static_cast<uint8_t>(park);
+        }
+        LoadParkBackground(m_team->m_ballpark);
+    } else if (command == CMD_SETUP_PASSWORD) {
+        ChangePassword();
+    } else if (command == CMD_TEAM_NEWS_REPORTS) {
+        ShowTeamNewsScreen(m_team->m_number);
+    } else {
+        g_command = command;
+        return false;
+    }
+    g_command = CMD_NONE;
+    Draw();
+    return true;
+}
+
+void CTeamSetupScreen::HitTestButtons() {
+    if (g_menuBar)
+        g_menuBar->HandleClick();
+    if (g_command == CMD_NONE)
+        m_buttons.HandleClick();
+}
+
+void CTeamSetupScreen::HandleKey(int virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        m_buttons.ActivateFocused();
+        break;
+    case VK_ESCAPE:
+        g_command = CMD_CLOSE;
+        break;
+    case VK_LEFT:
+    case VK_UP:
+        m_buttons.FocusPrevious();
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        m_buttons.FocusNext();
+        break;
+    default:
+        break;
+    }
+}
+
+void CTeamSetupScreen::Run() {
+    g_command = CMD_NONE;
+    for (;;) {
+        LoopIdleHook();
+        if (g_menuBar)
+            g_menuBar->Update();
+        if (PollLeftClick())
+            HitTestButtons();
+        CWindowMessage message;
+        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN)
+                HandleKey(message.key);
+        }
+        if (IsTeamScreenExitCode(g_command))
+            return;
+        if (!HandleCommand(g_command))
+            g_command = CMD_NONE;
+    }
+}

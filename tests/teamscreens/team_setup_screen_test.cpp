@@ -1,0 +1,197 @@
+// The team setup: tendency cycles, typed names, the password change with its refusals, the
+// buttons by league kind, challenge mode, and the exchange file round trip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/League.h"
+#include "league/Team.h"
+#include "league/password.h"
+#include "platform/headless.h"
+#include "platform/window.h"
+#include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "teamscreens/TeamSetupScreen.h"
+#include "ui/commands.h"
+
+namespace {
+
+bool Drawn(const std::string& text) {
+    for (const std::string& drawn : headless::TextsDrawn())
+        if (drawn == text)
+            return true;
+    return false;
+}
+
+// The words drawn at the tendency column after each press of the button.
+std::vector<std::string> WordsAfterPresses(CTeamSetupScreen& screen, int code, int presses) {
+    std::vector<std::string> words;
+    for (int i = 0; i < presses; ++i) {
+        headless::ClearDrawLog();
+        screen.HandleCommand(code);
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.left == 710 &&
+                record.top == 410 + 35 * (code - 21) + 1)
+                words.push_back(record.text);
+    }
+    return words;
+}
+
+class TeamSetupScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_display.Open(), 0);
+        CTestLeagueSpec spec;
+        spec.m_seed = 13;
+        m_league = std::make_unique<CTestLeague>(spec);
+        ASSERT_TRUE(m_league->IsBuilt());
+        m_team.Load(1);
+        m_team.m_isHumanManaged = 0;
+        g_league->m_isInternetLeague = 1;
+        ScramblePassword("", g_league->m_commissionerPassword);
+    }
+    void TearDown() override {
+        g_league->m_isChallengeMode = 0;
+        g_command = CMD_NONE;
+    }
+    // Types each answer into the next prompt (or closes the next message with an empty one).
+    static void Answers(const std::vector<std::string>& answers) {
+        for (const std::string& answer : answers) {
+            headless::Type(answer);
+            headless::Key(VK_RETURN);
+        }
+    }
+
+    CHeadlessDisplay m_display;
+    std::unique_ptr<CTestLeague> m_league;
+    CTeam m_team;
+};
+
+} // namespace
+
+TEST(TendencyWords, WordsAndTheCycle) {
+    EXPECT_EQ(TendencyWord(-2, false), "Almost Never");
+    EXPECT_EQ(TendencyWord(2, true), "Very Quick");
+    EXPECT_EQ(TendencyWord(3, false), "");
+    EXPECT_EQ(TendencyWord(-3, true), "");
+    const int cases[][2] = {{-2, -1}, {0, 1}, {2, -2}, {3, -2}, {-100, -2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NextTendency(c[0]), c[1]) << c[0];
+}
+
+TEST_F(TeamSetupScreenTest, TendenciesCycleThroughTheirWords) {
+    m_team.m_stealTendency = 0;
+    m_team.m_hookTendency = 0;
+    m_team.m_pitchAroundTendency = 7;
+    CTeamSetupScreen screen(m_team);
+    EXPECT_EQ(WordsAfterPresses(screen, CMD_SETUP_STEALING, 5),
+              (std::vector<std::string>{"Often", "Very Often", "Almost Never", "Not Often", "Normal"}));
+    EXPECT_EQ(WordsAfterPresses(screen, CMD_SETUP_HOOK, 5),
+              (std::vector<std::string>{"Quick", "Very Quick", "Very Slow", "Slow", "Normal"}));
+    screen.HandleCommand(CMD_SETUP_PITCH_AROUND);
+    EXPECT_EQ(m_team.m_pitchAroundTendency, -2);
+
+    // Challenge mode: a computer team keeps its tendencies and its control; a human one may
+    // change its tendencies but not its control either.
+    g_league->m_isChallengeMode = 1;
+    screen.HandleCommand(CMD_SETUP_STEALING);
+    screen.HandleCommand(CMD_SETUP_CONTROL);
+    EXPECT_EQ(m_team.m_stealTendency, 0);
+    EXPECT_EQ(m_team.m_isHumanManaged, 0);
+    m_team.m_isHumanManaged = 1;
+    screen.HandleCommand(CMD_SETUP_STEALING);
+    screen.HandleCommand(CMD_SETUP_CONTROL);
+    EXPECT_EQ(m_team.m_stealTendency, 1);
+    EXPECT_EQ(m_team.m_isHumanManaged, 1);
+    g_league->m_isChallengeMode = 0;
+    screen.HandleCommand(CMD_SETUP_CONTROL);
+    EXPECT_EQ(m_team.m_isHumanManaged, 0);
+}
+
+TEST_F(TeamSetupScreenTest, TypedNamesAreCleanedAndCut) {
+    CTeamSetupScreen screen(m_team);
+    Answers({"ABCD"});
+    screen.HandleCommand(CMD_SETUP_ABBREVIATION);
+    EXPECT_EQ(m_team.GetAbbreviation(), "ABC");
+    Answers({"N Y"});
+    screen.HandleCommand(CMD_SETUP_ABBREVIATION);
+    EXPECT_EQ(m_team.GetAbbreviation(), "NY");
+    Answers({"Coach\xa7Smith"});
+    screen.HandleCommand(CMD_SETUP_MANAGER);
+    EXPECT_EQ(m_team.GetManager(), "CoachSmith");
+    Answers({std::string(60, 'x')});
+    screen.HandleCommand(CMD_SETUP_NICKNAME);
+    EXPECT_EQ(m_team.GetNickname(), std::string(50, 'x'));
+    // Escape in the prompt empties the name.
+    headless::Type("Lost");
+    headless::Key(VK_ESCAPE);
+    screen.HandleCommand(CMD_SETUP_NAME);
+    EXPECT_EQ(m_team.GetName(), "");
+}
+
+TEST_F(TeamSetupScreenTest, PasswordChange) {
+    m_team.SetPassword("");
+    CTeamSetupScreen screen(m_team);
+    // No password: no old-password prompt; the prompts draw stars.
+    Answers({"secret", "secret", ""});
+    headless::ClearDrawLog();
+    screen.HandleCommand(CMD_SETUP_PASSWORD);
+    EXPECT_TRUE(m_team.IsPasswordCorrect("secret"));
+    EXPECT_TRUE(Drawn("******_"));
+    EXPECT_FALSE(Drawn("secret_"));
+    EXPECT_TRUE(Drawn("Password accepted !"));
+
+    struct CCase {
+        std::vector<std::string> answers;
+        const char* message;
+        const char* passwordAfter;
+    };
+    const CCase cases[] = {
+        // Without a commissioner's password an empty answer does not unlock.
+        {{"", ""}, "Incorrect Password !", "secret"},
+        {{"wrong", ""}, "Incorrect Password !", "secret"},
+        {{"secret", "abcdefghijk", "abcdefghijk", ""}, "The maximum length of the", "secret"},
+        {{"secret", "one", "two", ""}, "Verification failed !", "secret"},
+        {{"secret", "new", "new", ""}, "Password accepted !", "new"},
+    };
+    for (const CCase& c : cases) {
+        Answers(c.answers);
+        headless::ClearDrawLog();
+        screen.HandleCommand(CMD_SETUP_PASSWORD);
+        EXPECT_TRUE(Drawn(c.message)) << c.message;
+        EXPECT_TRUE(m_team.IsPasswordCorrect(c.passwordAfter)) << c.message;
+    }
+
+    // The commissioner's password unlocks too; an empty new password removes the team's.
+    ScramblePassword("boss", g_league->m_commissionerPassword);
+    Answers({"boss", "", "", ""});
+    screen.HandleCommand(CMD_SETUP_PASSWORD);
+    EXPECT_FALSE(m_team.HasPassword());
+}
+
+TEST_F(TeamSetupScreenTest, ButtonsByLeagueKindAndTheExchangeFile) {
+    {
+        CTeamSetupScreen screen(m_team);
+        EXPECT_EQ(screen.Buttons().At(6)->m_caption, "Enter new Team Password");
+    }
+    g_league->m_isInternetLeague = 0;
+    CTeamSetupScreen screen(m_team);
+    for (int i = 0; i < screen.Buttons().Count(); ++i)
+        EXPECT_NE(screen.Buttons().At(i)->m_command, CMD_SETUP_PASSWORD);
+    EXPECT_EQ(screen.Buttons().At(6)->m_caption, "Export Team");
+    EXPECT_EQ(screen.Buttons().At(6)->m_top, 580);
+    EXPECT_EQ(screen.Buttons().At(7)->m_top, 580);
+
+    CRecordingLeagueUi ui;
+    const std::string name = m_team.GetName();
+    screen.HandleCommand(CMD_SETUP_EXPORT);
+    m_team.SetName("Changed");
+    screen.HandleCommand(CMD_SETUP_IMPORT);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].rfind("Export done :|", 0), 0u);
+    EXPECT_EQ(ui.Messages()[1].rfind("Import done !|", 0), 0u);
+    EXPECT_EQ(m_team.GetName(), name);
+}
