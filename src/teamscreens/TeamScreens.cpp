@@ -2,6 +2,7 @@
 #include "teamscreens/TeamScreens.h"
 
 #include "league/Team.h"
+#include "teamscreens/RosterMovesScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "ui/MainScreenTargets.h"
@@ -26,6 +27,10 @@ void ShowTeamNewsScreen(int teamNumber) {
 void InstallTeamScreens(CMainScreenTargets& targets) {
     targets.teamOverview = [](CTeam& team) {
         CTeamOverviewScreen screen(team);
+        screen.Run();
+    };
+    targets.rosterMoves = [](CTeam& team) {
+        CRosterMovesScreen screen(team);
         screen.Run();
     };
 }
