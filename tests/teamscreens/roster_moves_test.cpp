@@ -15,6 +15,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "teamscreens/RosterMovesScreen.h"
+#include "teamscreens/TeamScreens.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/commands.h"
@@ -380,6 +381,23 @@ TEST_F(RosterMovesTest, ButtonsManageFillAndReport) {
     headless::ClearDrawLog();
     m_screen->Run();
     EXPECT_TRUE(Drawn(m_team.GetName() + " Minors"));
+}
+
+TEST_F(RosterMovesTest, TransactionsOpensTheScreenAndLeavesWithTheCode) {
+    CMainScreenTargets targets;
+    InstallTeamScreens(targets);
+    ASSERT_TRUE(targets.rosterMoves);
+    m_screen.reset();
+    // Another team screen's code ends it and stays for the opener; the team is written.
+    m_team.m_playerExpenses = 4321;
+    headless::ClearDrawLog();
+    headless::Key(VK_ESCAPE);
+    targets.rosterMoves(m_team);
+    EXPECT_TRUE(Drawn(m_team.GetName() + " Complete Roster"));
+    EXPECT_EQ(g_command, CMD_CLOSE);
+    CTeam saved;
+    saved.Load(1);
+    EXPECT_EQ(saved.m_playerExpenses, 4321);
 }
 
 } // namespace
