@@ -165,10 +165,11 @@ CRosterMovesScreen::~CRosterMovesScreen() {
 }
 
 void CRosterMovesScreen::RebuildPlayerLists() {
+    // Compact lists: name and level mark only, so five fit side by side.
     for (int i = 0; i < LEVEL_COUNT; ++i) {
         const int left = LIST_LEFT + LIST_STEP * i;
         m_levelLists[static_cast<std::size_t>(i)] = std::make_unique<CPlayerListPanel>(
-            left, LIST_TOP, left + LIST_WIDTH, LIST_ROWS, PLAYER_LIST_ACTIVE + i, m_team, 0, 0);
+            left, LIST_TOP, left + LIST_WIDTH, LIST_ROWS, PLAYER_LIST_ACTIVE + i, m_team, 1, 0);
     }
 }
 
