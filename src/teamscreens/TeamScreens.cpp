@@ -6,6 +6,7 @@
 #include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
 #include "teamscreens/PitchingStaffScreen.h"
+#include "teamscreens/RosterMovesScreen.h"
 #include "teamscreens/TeamCoachesScreen.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamOverviewScreen.h"
@@ -61,6 +62,10 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     };
     targets.teamSchedule = [](CTeam& team) {
         CTeamScheduleScreen screen(team);
+        screen.Run();
+    };
+    targets.rosterMoves = [](CTeam& team) {
+        CRosterMovesScreen screen(team);
         screen.Run();
     };
 }

@@ -13,8 +13,8 @@ constexpr int SHADOW_COLOR = 0;
 constexpr int TEXT_COLOR = 0;
 } // namespace
 
-CDragLabel::CDragLabel(std::string text, int limitX)
-    : m_text(std::move(text)), m_limitX(limitX),
+CDragLabel::CDragLabel(std::string text, int limitX, int limitY)
+    : m_text(std::move(text)), m_limitX(limitX), m_limitY(limitY),
       m_saved(std::make_unique<CSurface>(SAVED_WIDTH, SAVED_HEIGHT)) {}
 
 CDragLabel::~CDragLabel() = default;
@@ -34,7 +34,7 @@ void CDragLabel::MoveTo(int x, int y) {
     if (m_shown)
         CopySurfaceRect(*m_saved, 0, 0, SAVED_WIDTH, SAVED_HEIGHT, *g_backBuffer, m_x, m_y);
     m_shown = false;
-    if (x < m_limitX) {
+    if (x < m_limitX && y < m_limitY) {
         m_x = x;
         m_y = y;
         CopySurfaceRect(*g_backBuffer, x, y, SAVED_WIDTH, SAVED_HEIGHT, *m_saved, 0, 0);

@@ -10,9 +10,9 @@ class CSurface;
 
 class CDragLabel {
 public:
-    // The label is shown only while the mouse x is left of limitX (a screen keeps it off its
-    // own right edge); nothing is drawn until the first MoveTo.
-    explicit CDragLabel(std::string text, int limitX);
+    // The label is shown only while the mouse x is left of limitX and y above limitY (a
+    // screen keeps it off its own edges); nothing is drawn until the first MoveTo.
+    explicit CDragLabel(std::string text, int limitX, int limitY = 1 << 30);
     ~CDragLabel();
     CDragLabel(const CDragLabel&) = delete;
     CDragLabel& operator=(const CDragLabel&) = delete;
@@ -32,6 +32,7 @@ public:
 private:
     std::string m_text;
     int m_limitX;
+    int m_limitY;
     std::unique_ptr<CSurface> m_saved;
     bool m_shown = false;
     int m_x = 0;
