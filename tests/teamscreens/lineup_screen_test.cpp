@@ -110,9 +110,11 @@ TEST_F(LineupScreenTest, PlacingKeepsPlayersAndPositionsUnique) {
     EXPECT_EQ(Entry(0, 6).m_playerId, other);
     EXPECT_EQ(Entry(0, 1).m_playerId, fifth);
     EXPECT_EQ(Entry(0, 1).m_position, 0);
-    for (int i = 0; i < 9; ++i)
-        if (i != 6)
+    for (int i = 0; i < 9; ++i) {
+        if (i != 6) {
             EXPECT_NE(Entry(0, i).m_position, SHORTSTOP) << i;
+        }
+    }
 }
 
 TEST_F(LineupScreenTest, DragsExchangeAndClearSlots) {
@@ -179,8 +181,9 @@ TEST_F(LineupScreenTest, AutoLineupWarnsFirstAndLeavesAnOrderWithoutStarter) {
     screen.Run();
     EXPECT_TRUE(Drawn("Make sure your depth charts are filled properly."));
     EXPECT_TRUE(Drawn("Otherwise Auto-Lineup will not work."));
-    if (hasYearsColumn)
+    if (hasYearsColumn) {
         EXPECT_EQ(g_lastListSortCode, 150) << "Extention Years sorts the list";
+    }
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(Entry(0, i).m_playerId, before[i].m_playerId) << i;
         EXPECT_EQ(Entry(0, i).m_position, before[i].m_position) << i;
