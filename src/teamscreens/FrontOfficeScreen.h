@@ -53,8 +53,6 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
-    void HitTestButtons();
-    void HandleKey(int virtualKey);
     // A panel of finance rows; the last year's rows when lastYear is set.
     void DrawFinancePanel(bool lastYear);
 

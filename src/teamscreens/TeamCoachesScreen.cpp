@@ -212,30 +212,6 @@ bool CTeamCoachesScreen::HandleCommand(int command) {
     return true;
 }
 
-void CTeamCoachesScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
 void CTeamCoachesScreen::Run() {
-    g_command = CMD_NONE;
-    for (;;) {
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-                g_command = CMD_CLOSE;
-        }
-        if (IsTeamScreenExitCode(g_command))
-            return;
-        if (!HandleCommand(g_command))
-            g_command = CMD_NONE;
-    }
+    RunTeamButtonScreen(m_buttons, false, [this](int command) { return HandleCommand(command); });
 }

@@ -30,7 +30,6 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
-    void HitTestButtons();
     // The panel of job 1..6 and its buttons.
     void DrawJobPanel(int job);
     // Exchanges the job's coach with whoever holds the chosen job; the team is written.

@@ -38,8 +38,6 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
-    void HitTestButtons();
-    void HandleKey(int virtualKey);
     // The games of this team on one day, drawn into the cell at (x, y).
     void DrawDay(int day, int x, int y);
 

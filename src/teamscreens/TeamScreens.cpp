@@ -2,6 +2,8 @@
 #include "teamscreens/TeamScreens.h"
 
 #include "league/Team.h"
+#include "platform/termination.h"
+#include "platform/window.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
@@ -13,7 +15,11 @@
 #include "teamscreens/TeamScheduleScreen.h"
 #include "teamscreens/TeamSetupScreen.h"
 #include "ui/MainScreenTargets.h"
+#include "ui/ScreenButtons.h"
+#include "ui/ScreenMenu.h"
 #include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/input.h"
 
 int g_lastListSortCode = 20;
 
@@ -68,4 +74,62 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
         CRosterMovesScreen screen(team);
         screen.Run();
     };
+}
+
+namespace {
+
+void HandleTeamScreenKey(CScreenButtons& buttons, bool focusKeys, int virtualKey) {
+    if (virtualKey == VK_ESCAPE) {
+        g_command = CMD_CLOSE;
+        return;
+    }
+    if (!focusKeys)
+        return;
+    switch (virtualKey) {
+    case VK_RETURN:
+        buttons.ActivateFocused();
+        break;
+    case VK_LEFT:
+    case VK_UP:
+        buttons.FocusPrevious();
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        buttons.FocusNext();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void RunTeamButtonScreen(CScreenButtons& buttons, bool focusKeys,
+                         const std::function<bool(int)>& handleCommand) {
+    g_command = CMD_NONE;
+    for (;;) {
+        LoopIdleHook();
+        if (g_menuBar)
+            g_menuBar->Update();
+        if (PollLeftClick()) {
+            if (g_menuBar)
+                g_menuBar->HandleClick();
+            if (g_command == CMD_NONE)
+                buttons.HandleClick();
+        }
+        CWindowMessage message;
+        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN)
+                HandleTeamScreenKey(buttons, focusKeys, message.key);
+        }
+        if (IsTeamScreenExitCode(g_command))
+            return;
+        if (!handleCommand(g_command))
+            g_command = CMD_NONE;
+        if (IsTerminationRequested()) {
+            g_command = CMD_QUIT;
+            return;
+        }
+    }
 }

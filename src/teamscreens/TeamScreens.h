@@ -3,6 +3,9 @@
 // the start-up call that hands the team screens to the main league screen.
 #pragma once
 
+#include <functional>
+
+class CScreenButtons;
 struct CMainScreenTargets;
 
 // The column code by which a team screen's player list was last sorted (the list controls'
@@ -19,3 +22,11 @@ void ShowTeamNewsScreen(int teamNumber);
 
 // Fills the main screen's team targets with the team screens; called once at start-up.
 void InstallTeamScreens(CMainScreenTargets& targets);
+
+// The loop of a team screen drawn with a button table: the menu bar, a click on the bar or a
+// button, then one window message (Escape closes; with focusKeys Enter presses the focused
+// button and the arrows move the focus). Each command goes to handleCommand, which tells
+// whether it acted; the loop returns on a leaving code (IsTeamScreenExitCode), and with
+// CMD_QUIT when the program is asked to stop.
+void RunTeamButtonScreen(CScreenButtons& buttons, bool focusKeys,
+                         const std::function<bool(int)>& handleCommand);

@@ -223,51 +223,6 @@ bool CTeamSetupScreen::HandleCommand(int command) {
     return true;
 }
 
-void CTeamSetupScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
-void CTeamSetupScreen::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        break;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        break;
-    case VK_LEFT:
-    case VK_UP:
-        m_buttons.FocusPrevious();
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        m_buttons.FocusNext();
-        break;
-    default:
-        break;
-    }
-}
-
 void CTeamSetupScreen::Run() {
-    g_command = CMD_NONE;
-    for (;;) {
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
-        }
-        if (IsTeamScreenExitCode(g_command))
-            return;
-        if (!HandleCommand(g_command))
-            g_command = CMD_NONE;
-    }
+    RunTeamButtonScreen(m_buttons, true, [this](int command) { return HandleCommand(command); });
 }

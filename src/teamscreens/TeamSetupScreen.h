@@ -51,8 +51,6 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
-    void HitTestButtons();
-    void HandleKey(int virtualKey);
 
     CScreenButtons m_buttons;
     CTeam* m_team;
