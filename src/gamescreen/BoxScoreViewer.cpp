@@ -30,17 +30,6 @@ constexpr CViewerButton VIEWER_BUTTONS[] = {
     {450, 655, 560, 675, CMD_CLOSE, "Close"},
 };
 
-// The keys that scroll the text; each redraws the viewer.
-struct CScrollKey {
-    int key;
-    void (CTextBox::*scroll)();
-};
-constexpr CScrollKey SCROLL_KEYS[] = {
-    {VK_PRIOR, &CTextBox::PageUp},
-    {VK_NEXT, &CTextBox::PageDown},
-    {VK_UP, &CTextBox::LineUp},
-    {VK_DOWN, &CTextBox::LineDown},
-};
 } // namespace
 
 CBoxScoreViewer::CBoxScoreViewer(int gameNumber, int showBoxScore, std::string title)
@@ -99,29 +88,9 @@ void CBoxScoreViewer::HandleClick() {
 }
 
 void CBoxScoreViewer::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        return;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        return;
-    case VK_LEFT:
-        m_buttons.FocusPrevious();
-        return;
-    case VK_RIGHT:
-        m_buttons.FocusNext();
-        return;
-    default:
-        break;
-    }
-    for (const CScrollKey& scrollKey : SCROLL_KEYS) {
-        if (scrollKey.key == virtualKey) {
-            (m_textBox.get()->*scrollKey.scroll)();
-            Draw();
-            return;
-        }
-    }
+    // This viewer has no Home and End.
+    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey, false))
+        Draw();
 }
 
 void CBoxScoreViewer::Run() {

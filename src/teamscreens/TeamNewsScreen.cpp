@@ -150,24 +150,8 @@ void CTeamNewsScreen::HitTestButtons() {
 }
 
 void CTeamNewsScreen::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        return;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        return;
-    case VK_LEFT:
-        m_buttons.FocusPrevious();
-        return;
-    case VK_RIGHT:
-        m_buttons.FocusNext();
-        return;
-    default:
-        if (HandleTextViewerScrollKey(*m_textBox, virtualKey))
-            Draw();
-        return;
-    }
+    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey))
+        Draw();
 }
 
 void CTeamNewsScreen::Run() {

@@ -54,6 +54,28 @@ bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey) {
     return false;
 }
 
+bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey, bool homeAndEnd) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        buttons.ActivateFocused();
+        return false;
+    case VK_ESCAPE:
+        g_command = CMD_CLOSE;
+        return false;
+    case VK_LEFT:
+        buttons.FocusPrevious();
+        return false;
+    case VK_RIGHT:
+        buttons.FocusNext();
+        return false;
+    case VK_HOME:
+    case VK_END:
+        return homeAndEnd && HandleTextViewerScrollKey(box, virtualKey);
+    default:
+        return HandleTextViewerScrollKey(box, virtualKey);
+    }
+}
+
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
     : m_filePath(std::move(filePath)), m_title(std::move(title)) {
     m_savedBackground = CreateVideoSurface(1000, 600);
@@ -114,23 +136,7 @@ void CTextFileViewer::HandleClick() {
 }
 
 void CTextFileViewer::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        return;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        return;
-    case VK_LEFT:
-        m_buttons.FocusPrevious();
-        return;
-    case VK_RIGHT:
-        m_buttons.FocusNext();
-        return;
-    default:
-        break;
-    }
-    if (HandleTextViewerScrollKey(*m_textBox, virtualKey))
+    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey))
         Draw();
 }
 

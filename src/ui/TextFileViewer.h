@@ -23,6 +23,10 @@ bool HandleTextViewerCommand(CTextBox& box, int code);
 // Scrolls the box for Page Up, Page Down, Home, End, Up or Down. True for one of these keys:
 // the caller then redraws its whole window over its saved background.
 bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey);
+// The keys of a viewer window: Enter presses the focused button, Escape closes (CMD_CLOSE),
+// Left and Right move the focus, and the scroll keys scroll the box (Home and End only with
+// homeAndEnd). True when the box scrolled: the caller then redraws its window.
+bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey, bool homeAndEnd = true);
 
 class CTextFileViewer {
 public:

@@ -482,8 +482,9 @@ TEST_F(SeasonRemarksTest, AgainstTheOpponentWithAVerdict) {
         const Lines_ lines = Remarks(draws);
         ASSERT_EQ(lines.size(), k.line.empty() ? 2u : 3u);
         EXPECT_EQ(lines[0], "His numbers against Hawks this year:");
-        if (!k.line.empty())
+        if (!k.line.empty()) {
             EXPECT_EQ(lines[2], k.line);
+        }
     }
 }
 

@@ -113,8 +113,9 @@ TEST_F(ExpiringContracts, PlayersContractsCountDownAndRunOut) {
     }
     // The team log only, and no promotion or demotion lines from the roster rebuild.
     for (const auto& w : m_sink.Writes()) {
-        if (w.logName.rfind("tnews", 0) != 0)
+        if (w.logName.rfind("tnews", 0) != 0) {
             EXPECT_EQ(w.text.find("becomes a free agent"), std::string::npos) << w.logName;
+        }
         EXPECT_EQ(w.text.find("was promoted"), std::string::npos) << w.logName;
         EXPECT_EQ(w.text.find("was sent down"), std::string::npos) << w.logName;
     }

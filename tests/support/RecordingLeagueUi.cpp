@@ -68,7 +68,7 @@ std::string CRecordingLeagueUi::PromptForPassword(const std::string& line1, cons
         answer = m_passwordAnswers.front();
         m_passwordAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::PASSWORD, line1, line2, 0});
+    m_events.push_back({CLeagueUiEvent::PASSWORD, line1, line2, 0, {}});
     return answer;
 }
 

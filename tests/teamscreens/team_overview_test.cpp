@@ -174,10 +174,12 @@ TEST_F(TeamOverviewTest, GamePanels) {
     for (const CDrawRecord& record : headless::DrawLog()) {
         if (record.kind != EDrawKind::Text)
             continue;
-        if (record.top == 150 && record.left == 605)
+        if (record.top == 150 && record.left == 605) {
             EXPECT_EQ(record.color, 2) << record.text;
-        if (record.top == 185 && record.left == 605)
+        }
+        if (record.top == 185 && record.left == 605) {
             EXPECT_EQ(record.color, 0) << record.text;
+        }
     }
     EXPECT_FALSE(Drawn("(9)"));
 }
