@@ -482,30 +482,10 @@ bool CLineupChangeScreen::DragAndDrop() {
     std::unique_ptr<CDragLabel> label;
     if (dragged != nullptr)
         label = std::make_unique<CDragLabel>(ShortName(*dragged), DRAG_LIMIT_X);
-    bool moved = false;
-    int releaseX = x;
-    int releaseY = y;
-    g_leftButtonDown = true;
-    while (g_leftButtonDown && !IsTerminationRequested()) {
-        CWindowMessage message;
-        if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(1);
-            continue;
-        }
-        DispatchWindowMessage(message);
-        if (message.message == WM_CLOSE)
-            break;
-        if (message.x != releaseX || message.y != releaseY) {
-            releaseX = message.x;
-            releaseY = message.y;
-            moved = moved || releaseX != x || releaseY != y;
-            if (label)
-                label->MoveTo(releaseX, releaseY);
-        }
-    }
-    g_leftButtonDown = false;
-    if (label)
-        label->Hide();
+    const SDragEnd end = TrackDrag(label.get(), x, y);
+    const bool moved = end.moved;
+    const int releaseX = end.x;
+    const int releaseY = end.y;
     // A press ended by the window's close is no click.
     if (g_command == CMD_QUIT)
         return true;

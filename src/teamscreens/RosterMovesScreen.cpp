@@ -288,29 +288,10 @@ bool CRosterMovesScreen::DragPlayer() {
 
     const std::string first = player->FirstName();
     CDragLabel label(first.substr(0, 1) + ". " + player->LastName(), LABEL_LIMIT_X, LABEL_LIMIT_Y);
-    bool moved = false;
-    int lastX = x;
-    int lastY = y;
-    // One message a pass, so the release reaches the window procedure.
-    g_leftButtonDown = true;
-    while (g_leftButtonDown && !IsTerminationRequested()) {
-        CWindowMessage message;
-        if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(1);
-            continue;
-        }
-        DispatchWindowMessage(message);
-        if (message.message == WM_CLOSE)
-            break;
-        if (message.x != lastX || message.y != lastY) {
-            lastX = message.x;
-            lastY = message.y;
-            moved = true;
-            label.MoveTo(lastX, lastY);
-        }
-    }
-    g_leftButtonDown = false;
-    label.Hide();
+    const SDragEnd end = TrackDrag(&label, x, y);
+    const bool moved = end.moved;
+    const int lastX = end.x;
+    const int lastY = end.y;
     if (g_command == CMD_QUIT)
         return true;
 
@@ -445,26 +426,7 @@ void CRosterMovesScreen::Fill(int command) {
     Draw();
 }
 
-void CRosterMovesScreen::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        break;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        break;
-    case VK_LEFT:
-    case VK_UP:
-        m_buttons.FocusPrevious();
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        m_buttons.FocusNext();
-        break;
-    default:
-        break;
-    }
-}
+void CRosterMovesScreen::HandleKey(int virtualKey) { m_buttons.HandleKeyOrEscape(virtualKey); }
 
 void CRosterMovesScreen::HandleCommand() {
     const int command = g_command;

@@ -189,30 +189,10 @@ bool CStaffScreenFrame::DragPlayer() {
         label =
             std::make_unique<CDragLabel>(dragged ? ShortName(*dragged) : std::string(), STAFF_DRAG_LIMIT_X);
 
-    bool moved = false;
-    int lastX = pressX;
-    int lastY = pressY;
-    g_leftButtonDown = true;
-    while (g_leftButtonDown && !IsTerminationRequested()) {
-        CWindowMessage message;
-        if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(1);
-            continue;
-        }
-        DispatchWindowMessage(message);
-        if (message.message == WM_CLOSE)
-            break;
-        if (message.x != lastX || message.y != lastY) {
-            lastX = message.x;
-            lastY = message.y;
-            moved = true;
-            if (label)
-                label->MoveTo(lastX, lastY);
-        }
-    }
-    g_leftButtonDown = false;
-    if (label)
-        label->Hide();
+    const SDragEnd end = TrackDrag(label.get(), pressX, pressY);
+    const bool moved = end.moved;
+    const int lastX = end.x;
+    const int lastY = end.y;
     if (g_command == CMD_QUIT || g_command == CMD_CLOSE)
         return moved;
     if (draggedId != 0 && moved) {
@@ -229,26 +209,7 @@ bool CStaffScreenFrame::DragPlayer() {
     return moved;
 }
 
-void CStaffScreenFrame::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        break;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        break;
-    case VK_LEFT:
-    case VK_UP:
-        m_buttons.FocusPrevious();
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        m_buttons.FocusNext();
-        break;
-    default:
-        break;
-    }
-}
+void CStaffScreenFrame::HandleKey(int virtualKey) { m_buttons.HandleKeyOrEscape(virtualKey); }
 
 void CStaffScreenFrame::HandleFrameCommand() {
     const int command = g_command;

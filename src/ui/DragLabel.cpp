@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "platform/surface.h"
+#include "platform/termination.h"
+#include "platform/window.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
+#include "ui/input.h"
 
 namespace {
 constexpr int SHADOW_OFFSET = 5;
@@ -48,4 +51,30 @@ void CDragLabel::MoveTo(int x, int y) {
         DrawScreenText(x + WIDTH / 2, y + HEIGHT / 2 - 7, m_text);
     }
     PresentScreen();
+}
+
+SDragEnd TrackDrag(CDragLabel* label, int pressX, int pressY) {
+    SDragEnd end{pressX, pressY, false};
+    g_leftButtonDown = true;
+    while (g_leftButtonDown && !IsTerminationRequested()) {
+        CWindowMessage message;
+        if (!PeekWindowMessage(message, true)) {
+            WaitForWindowEvent(1);
+            continue;
+        }
+        DispatchWindowMessage(message);
+        if (message.message == WM_CLOSE)
+            break;
+        if (message.x != end.x || message.y != end.y) {
+            end.x = message.x;
+            end.y = message.y;
+            end.moved = true;
+            if (label)
+                label->MoveTo(end.x, end.y);
+        }
+    }
+    g_leftButtonDown = false;
+    if (label)
+        label->Hide();
+    return end;
 }

@@ -38,3 +38,15 @@ private:
     int m_x = 0;
     int m_y = 0;
 };
+
+// Where a drag ended: the last mouse position seen and whether the mouse moved at all.
+struct SDragEnd {
+    int x = 0;
+    int y = 0;
+    bool moved = false;
+};
+
+// Follows a left-button press at (pressX, pressY) to its release, one window message a pass so
+// the release reaches the window procedure, moving the label (when there is one) with the mouse
+// and hiding it at the end. A window close or a termination request ends the drag early.
+SDragEnd TrackDrag(CDragLabel* label, int pressX, int pressY);

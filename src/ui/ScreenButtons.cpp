@@ -5,6 +5,7 @@
 
 #include "common/objectlists.h"
 #include "platform/window.h"
+#include "ui/commands.h"
 #include "ui/input.h"
 
 CScreenButton& CScreenButtons::Add(int left, int top, int right, int bottom, int command, bool bigFont,
@@ -83,6 +84,14 @@ bool CScreenButtons::HandleKey(int virtualKey) {
     default:
         return false;
     }
+}
+
+bool CScreenButtons::HandleKeyOrEscape(int virtualKey) {
+    if (virtualKey == VK_ESCAPE) {
+        g_command = CMD_CLOSE;
+        return true;
+    }
+    return HandleKey(virtualKey);
 }
 
 bool CScreenButtons::PumpMessage(CWindowMessage& message) {
