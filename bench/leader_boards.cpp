@@ -1,7 +1,8 @@
 // Figures of the league leaders screen's report: a 40-team league in two leagues (every
-// organisation full, half a season of batting) and one build of a board as the screen makes
-// it (teams reloaded, pool, sort, rows, news/ll.txt written). Prints the milliseconds of one
-// build and the pool size of each selection. Runs in a temporary program folder.
+// organisation full, half a season of batting and pitching) and one build of a board as the
+// screen makes it (teams reloaded, pool, sort, rows, news/ll.txt written). Prints the
+// milliseconds of one build and the pool size of each selection. Runs in a temporary program
+// folder.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,26 @@ void GiveSeasonBatting() {
     }
 }
 
+// Pitchers get season innings and an ERA, and each split line innings and an ERA of its own.
+void GiveSeasonPitching() {
+    for (const auto& player : g_allPlayers) {
+        if (!player || player->m_isEmptySlot || !player->m_isPitcher)
+            continue;
+        CPlayer& p = *player;
+        p.m_seasonPitching.m_innings = static_cast<uint16_t>(20 + DrawRawRandom() % 120);
+        p.m_seasonPitching.m_era = (150 + DrawRawRandom() % 450) / 100.0;
+        for (CPitchingLine* line :
+             {&p.m_pitchingVsLeft, &p.m_pitchingVsRight, &p.m_pitchingThisWeek, &p.m_pitchingLastWeek,
+              &p.m_pitchingByMonth[0], &p.m_pitchingByMonth[1], &p.m_pitchingByMonth[2],
+              &p.m_pitchingByMonth[3], &p.m_pitchingByMonth[4], &p.m_pitchingByMonth[5]}) {
+            line->m_innings = static_cast<uint16_t>(DrawRawRandom() % 30);
+            line->m_atBats = static_cast<uint16_t>(line->m_innings * 3 + DrawRawRandom() % 10);
+            line->m_era = (DrawRawRandom() % 900) / 100.0;
+            line->m_avgAgainst = (150 + DrawRawRandom() % 200) / 1000.0;
+        }
+    }
+}
+
 // Milliseconds of one build, and the pool it left.
 void Measure(const char* name, const CLeaderSelection& selection) {
     CLeaderBoardWork work;
@@ -74,6 +95,7 @@ int main() {
             team.Save(number);
         }
         GiveSeasonBatting();
+        GiveSeasonPitching();
         g_sortDescending = 1;
         std::printf("leader boards, %d teams, %zu player slots\n", TEAMS, g_allPlayers.size());
         CLeaderSelection combined;
@@ -84,6 +106,17 @@ int main() {
         CLeaderSelection everyone;
         everyone.m_qualifyMode = 0;
         Measure("AVG, combined, no minimum", everyone);
+
+        g_sortDescending = 0;
+        g_league->m_month = 9; // every weekly and monthly list: eight collections
+        CLeaderSelection calendarEra;
+        calendarEra.m_mode = LEADERS_MODE_PITCHING;
+        calendarEra.m_group = 4;
+        Measure("ERA, weekly/monthly, Sept.", calendarEra);
+        CLeaderSelection againstAvg;
+        againstAvg.m_mode = LEADERS_MODE_PITCHING;
+        againstAvg.m_group = 3;
+        Measure("AVG, vs LHB/RHB", againstAvg);
     } else {
         std::fprintf(stderr, "leader_boards: the league could not be built\n");
     }

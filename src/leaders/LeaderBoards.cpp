@@ -213,6 +213,7 @@ const std::vector<CBoardSection>& LeaderBoardSections() {
     static const std::vector<CBoardSection> sections = [] {
         std::vector<CBoardSection> all;
         AddBattingSections(all);
+        AddPitchingSections(all);
         return all;
     }();
     return sections;
@@ -277,7 +278,7 @@ void CollectLeaderPool(CLeaderBoardWork& work, const CBoardSection& section, con
         team->Load(number);
         work.teamGames = team->m_gamesPlayed;
         if (split && split->teamGames)
-            work.teamGames = split->teamGames(work, number);
+            work.teamGames = split->teamGames(*team);
         team->BuildOrganizationListUnscouted();
         for (CPlayer* player : team->m_players) {
             const std::size_t index = static_cast<std::size_t>(player->m_id - 1);

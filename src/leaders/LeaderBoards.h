@@ -8,6 +8,7 @@
 #include <vector>
 
 class CPlayer;
+class CTeam;
 
 enum : int { LEADERS_MODE_BATTING = 0, LEADERS_MODE_PITCHING = 1, LEADERS_MODE_FIELDING = 2 };
 
@@ -71,11 +72,11 @@ struct CLeaderBoardWork;
 
 // One split of a split section: its title, the line it copies into the player's work line
 // before the test, and (when not null) the team games it measures against instead of the
-// team's games played.
+// loaded team's games played.
 struct CBoardSplit {
     const char* title;
     void (*copyLine)(CPlayer&);
-    int (*teamGames)(const CLeaderBoardWork&, int teamNumber) = nullptr;
+    int (*teamGames)(const CTeam& team) = nullptr;
 };
 
 // One section: a (mode, group) pair (group -1: any group of the mode) and how its boards
@@ -104,6 +105,7 @@ const std::vector<CBoardSection>& LeaderBoardSections();
 const CBoardSection* FindBoardSection(int mode, int group);
 // The sections of each group file.
 void AddBattingSections(std::vector<CBoardSection>& sections);
+void AddPitchingSections(std::vector<CBoardSection>& sections);
 
 // The qualification test of a player for the selected board; may store the calendar count
 // of the pitching weekly and monthly group into work.teamGames.

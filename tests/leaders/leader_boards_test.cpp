@@ -342,7 +342,8 @@ TEST_F(LeaderBoardLeagueTest, EqualKeysKeepTheShellSortOrderWithConsecutiveRanks
 TEST_F(LeaderBoardLeagueTest, AnUnbuiltSelectionSaysSo) {
     CLeaderSelection s;
     s.m_mode = LEADERS_MODE_PITCHING;
-    s.m_group = 6;
+    s.m_group = 2;
+    s.m_board = 9; // the third pitching group has no board 9
     EXPECT_EQ(Build(s), "1  This board is not available yet.\n");
 }
 
