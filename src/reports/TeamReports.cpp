@@ -1,6 +1,7 @@
-// The team reports. The batting, pitching and roster reports list the team's players in
-// tables of player link rows; the others, until their tables are written, are a titled
-// page saying that they are not available yet, so the news screen shows a real file.
+// The team reports. The batting, pitching, fielding, minor league, roster, ratings and
+// prospects reports list the team's players in tables of player link rows; the others,
+// until their tables are written, are a titled page saying that they are not available
+// yet, so the news screen shows a real file.
 #include "reports/TeamReports.h"
 
 #include <algorithm>
@@ -13,8 +14,12 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
+#include "league/texttables.h"
+#include "reports/RatingRows.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamReportBlocks.h"
+#include "reports/TextColumns.h"
+#include "teamops/RosterLevels.h"
 
 namespace {
 
@@ -41,7 +46,7 @@ int LastMonthShown() { return std::min(CurrentMonth(), 9); }
 
 // One table: the header, then a row for each listed player whose line passes the test.
 template <typename Line, typename Test, typename Columns>
-void AddPlayerTable(CReportText& text, const std::vector<CPlayer*>& players, const char* header,
+void AddPlayerTable(CReportText& text, const std::vector<CPlayer*>& players, const std::string& header,
                     int nameWidth, Line line, Test test, Columns columns) {
     text.Line(header);
     for (const CPlayer* player : players) {
@@ -364,9 +369,202 @@ bool WriteTeamReport(CTeam& team) {
     return written;
 }
 
-bool WriteTeamRatingsReport(CTeam& team) { return WriteNotAvailableReport(team, "Ratings Report"); }
-bool WriteTeamFieldingReport(CTeam& team) { return WriteNotAvailableReport(team, "Fielding Report"); }
-bool WriteMinorLeagueReport(CTeam& team) { return WriteNotAvailableReport(team, "Minor League Report"); }
-bool WriteTopProspectsReport(CTeam& team) { return WriteNotAvailableReport(team, "Top Prospects Report"); }
 bool WriteTeamSalaryReport(CTeam& team) { return WriteNotAvailableReport(team, "Salary Report"); }
 bool WriteTeamFinancesReport(CTeam& team) { return WriteNotAvailableReport(team, "Finances Report"); }
+
+bool WriteTeamFieldingReport(CTeam& team) {
+    team.BuildOrganizationList();
+
+    CReportText text;
+    text.Blank();
+    text.Line("6  " + SanitizeName(team.GetName()) + " Fielding Report :");
+    text.Blank();
+    // Pitcher to right field; a designated hitter fields nowhere.
+    for (int position = 1; position <= 9; ++position) {
+        const bool catcher = position == 2;
+        text.Rule();
+        text.Line("6   " + PositionName(position));
+        AddPlayerTable(
+            text, team.m_players,
+            std::string("6   Name              G  GS   PO   A   TC  DP  E   PCT") +
+                (catcher ? " PB SBA TO  PCT" : " Def.Inn."),
+            31, [position](const CPlayer& p) -> const CFieldingLine& { return p.m_fielding[position]; },
+            [](const CFieldingLine& l) { return l.m_games > 0; },
+            [catcher](std::string& row, const CFieldingLine& l) {
+                AddColumn(row, IntToString(l.m_games), 3);
+                AddColumn(row, IntToString(l.m_gamesStarted), 3);
+                AddColumn(row, IntToString(l.m_putouts), 4);
+                AddColumn(row, IntToString(l.m_assists), 3);
+                AddColumn(row, IntToString(l.m_totalChances), 4);
+                AddColumn(row, IntToString(l.m_doublePlays), 3);
+                AddColumn(row, IntToString(l.m_errors), 2);
+                AddColumn(row, Figure(l.m_fieldingPct, 3), 5);
+                if (catcher) {
+                    AddColumn(row, IntToString(l.m_passedBalls), 2);
+                    AddColumn(row, IntToString(l.m_stealAttempts), 3);
+                    AddColumn(row, IntToString(l.m_runnersThrownOut), 2);
+                    AddColumn(row, Percent(l.m_thrownOutPct), 4);
+                } else {
+                    AddColumn(row, InningsText(l.m_innings, l.m_thirds), 6);
+                }
+            });
+    }
+    return WriteReportFile(text);
+}
+
+namespace {
+
+// Whether a farm player should move: up when good enough for a higher level, a warning when
+// not good enough for his own (A takes anybody).
+std::string ReadinessComment(int level, const CPlayer& player) {
+    const bool aaa = IsPlayerGoodEnoughForLevel(ROSTER_LEVEL_AAA, player);
+    switch (level) {
+    case ROSTER_LEVEL_AAA:
+        return aaa ? "" : "NOT ready for AAA !";
+    case ROSTER_LEVEL_AA:
+        return std::string(IsPlayerGoodEnoughForLevel(ROSTER_LEVEL_AA, player) ? "" : "NOT ready for AA !") +
+               (aaa ? "Ready for AAA." : "");
+    default:
+        if (aaa)
+            return "Ready for AAA.";
+        return IsPlayerGoodEnoughForLevel(ROSTER_LEVEL_AA, player) ? "Ready for AA." : "";
+    }
+}
+
+std::string MinorRosterRow(const CPlayer& player, int level) {
+    return PlayerLinkRow(player.m_id, StatsName(player), 31) +
+           PadLeftToWidth(PositionAbbrev(player.m_position), 2) + " " +
+           PadLeftToWidth(IntToString(player.m_age), 4) + "    " + ReadinessComment(level, player);
+}
+
+} // namespace
+
+bool WriteMinorLeagueReport(CTeam& team) {
+    // Index i of the minor-league lines is the level's place here.
+    struct CLevel {
+        int level;
+        void (CTeam::*build)();
+        const char* heading;
+    };
+    static const CLevel LEVELS[] = {{ROSTER_LEVEL_AAA, &CTeam::BuildAaaList, " AAA Minor League Roster:"},
+                                    {ROSTER_LEVEL_AA, &CTeam::BuildAaList, " AA Minor League :"},
+                                    {ROSTER_LEVEL_A, &CTeam::BuildAList, " A Minor League :"}};
+
+    CReportText text;
+    text.Line("6   " + SanitizeName(team.GetName()) + " MINOR LEAGUE REPORT :");
+    for (int i = 0; i < 3; ++i) {
+        const CLevel& level = LEVELS[i];
+        // The AAA comments judge the values as they came in; later levels see the values
+        // that the organisation list below has recomputed.
+        (team.*level.build)();
+        SortPlayers(team, 1, ComparePlayersAge);
+        text.Blank();
+        text.Line("6   " + std::string(65, '-'));
+        text.Line("6  " + SanitizeName(team.GetAffiliateName(level.level)) + level.heading);
+        text.Blank();
+        text.Line("6   Name           Pos  Age    Comment");
+        text.Blank();
+        for (const CPlayer* player : team.m_players)
+            text.Line(MinorRosterRow(*player, level.level));
+
+        team.BuildOrganizationList();
+        text.Blank();
+        text.Line("6   BATTING :");
+        AddBattingTable(text, team.m_players,
+                        [i](const CPlayer& p) -> const CBattingLine& { return p.m_minorBatting[i]; });
+        text.Blank();
+        text.Line("6   PITCHING :");
+        AddPlayerTable(
+            text, team.m_players, "6   Name            G GS  W  L  S   ERA    IP  HA   R  ER  BB   K", 29,
+            [i](const CPlayer& p) -> const CPitchingLine& { return p.m_minorPitching[i]; },
+            [](const CPitchingLine& l) { return l.m_battersFaced > 0; },
+            [](std::string& row, const CPitchingLine& l) {
+                AddColumn(row, IntToString(l.m_games), 3);
+                AddColumn(row, IntToString(l.m_gamesStarted), 2);
+                AddColumn(row, IntToString(l.m_wins), 2);
+                AddColumn(row, IntToString(l.m_losses), 2);
+                AddColumn(row, IntToString(l.m_saves), 2);
+                AddColumn(row, Figure(l.m_era, 2), 5);
+                AddColumn(row, InningsText(l.m_innings, l.m_thirds), 5);
+                AddColumn(row, IntToString(l.m_hits), 3);
+                AddColumn(row, IntToString(l.m_runs), 3);
+                AddColumn(row, IntToString(l.m_earnedRuns), 3);
+                AddColumn(row, IntToString(l.m_walks), 3);
+                AddColumn(row, IntToString(l.m_strikeouts), 3);
+            });
+    }
+
+    team.BuildOrganizationList();
+    return WriteReportFile(text);
+}
+
+namespace {
+
+// A rule, the heading, both header lines and a row for each listed batter or pitcher; the
+// row is given the player's place in the list (1 for the first).
+template <typename Row>
+void AddRatingTable(CReportText& text, const std::string& heading, const CRatingHeaders& headers,
+                    const std::vector<CPlayer*>& players, bool pitchers, Row row) {
+    text.Rule();
+    text.Line(heading);
+    AddRatingHeaders(text, headers);
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if ((players[i]->m_isPitcher != 0) == pitchers)
+            text.Line(row(*players[i], static_cast<int>(i) + 1));
+}
+
+} // namespace
+
+bool WriteTeamRatingsReport(CTeam& team) {
+    team.BuildOrganizationList();
+    // Sorted on a list of its own: the team keeps its organisation in slot order.
+    std::vector<CPlayer*> players = team.m_players;
+    g_sortDescending = 1;
+    ShellSortObjects(players, ComparePlayersOverallValue);
+
+    CReportText text;
+    text.Line("2  RATINGS REPORT :");
+    text.Blank();
+    AddRatingTable(text, "6  BATTERS BY RATINGS: ", RATINGS_BATTER_HEADERS, players, false,
+                   [](const CPlayer& p, int) { return RatingsBatterRow(p); });
+    AddRatingTable(text, "6  PITCHERS BY RATINGS: ", RATINGS_PITCHER_HEADERS, players, true,
+                   [](const CPlayer& p, int) { return RatingsPitcherRow(p); });
+
+    // From the order the first sort left.
+    ShellSortObjects(players, ComparePlayersPotentialValue);
+    AddRatingTable(text, "6  BATTERS BY TALENT: ", TALENT_BATTER_HEADERS, players, false,
+                   [](const CPlayer& p, int) { return TalentBatterRow(p); });
+    AddRatingTable(text, "6  PITCHERS BY TALENT: ", TALENT_PITCHER_HEADERS, players, true,
+                   [](const CPlayer& p, int) { return TalentPitcherRow(p); });
+    return WriteReportFile(text);
+}
+
+namespace {
+constexpr int PROSPECT_AGE_LIMIT = 26;
+constexpr int PROSPECT_EXPERIENCE_LIMIT = 2;
+constexpr std::size_t PROSPECTS_SHOWN = 10;
+} // namespace
+
+bool WriteTopProspectsReport(CTeam& team) {
+    team.BuildOrganizationList();
+    std::vector<CPlayer*> prospects;
+    for (CPlayer* player : team.m_players)
+        if (player->m_age < PROSPECT_AGE_LIMIT && player->m_experience < PROSPECT_EXPERIENCE_LIMIT)
+            prospects.push_back(player);
+    g_sortDescending = 1;
+    ShellSortObjects(prospects, ComparePlayersPotentialValue);
+    // The best ten, ranked across both tables.
+    prospects.resize(std::min(prospects.size(), PROSPECTS_SHOWN));
+    const auto ranked = [](auto row) {
+        return [row](const CPlayer& p, int place) { return row(p, RANKED_NAME_WIDTH, RankPrefix(place)); };
+    };
+
+    CReportText text;
+    text.Line("2  TOP 10 PROSPECTS");
+    text.Blank();
+    AddRatingTable(text, "6  BATTERS BY TALENT: ", RANKED_TALENT_BATTER_HEADERS, prospects, false,
+                   ranked(TalentBatterRow));
+    AddRatingTable(text, "6  PITCHERS BY TALENT: ", RANKED_TALENT_PITCHER_HEADERS, prospects, true,
+                   ranked(TalentPitcherRow));
+    return WriteReportFile(text);
+}

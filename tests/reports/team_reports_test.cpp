@@ -21,10 +21,8 @@ TEST(TeamReports, EachWritesItsTitledPage) {
         bool (*write)(CTeam&);
         const char* caption;
     };
-    const CCase cases[] = {
-        {WriteTeamRatingsReport, "Ratings Report"},      {WriteTeamFieldingReport, "Fielding Report"},
-        {WriteMinorLeagueReport, "Minor League Report"}, {WriteTopProspectsReport, "Top Prospects Report"},
-        {WriteTeamSalaryReport, "Salary Report"},        {WriteTeamFinancesReport, "Finances Report"}};
+    const CCase cases[] = {{WriteTeamSalaryReport, "Salary Report"},
+                           {WriteTeamFinancesReport, "Finances Report"}};
     for (const CCase& c : cases) {
         ASSERT_TRUE(c.write(team)) << c.caption;
         EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"),

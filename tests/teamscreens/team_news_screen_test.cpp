@@ -85,6 +85,34 @@ TEST_F(TeamNewsScreenTest, OpensOnTheTeamNewsAndShowsTheChosenSections) {
     EXPECT_FALSE(Shows(screen.TextBox(), "This report"));
 }
 
+// The organisation's reports of a generated league, each with its title and its rows (no
+// fielding rows before a game is played).
+TEST_F(TeamNewsScreenTest, ShowsTheOrganisationReports) {
+    CTeamNewsScreen screen(2);
+    CTeam team;
+    team.Load(2);
+    struct CCase {
+        const char* section;
+        std::string title;
+        const char* table;
+        bool rows;
+    };
+    const CCase cases[] = {
+        {"Ratings Report", "RATINGS REPORT :", "PITCHERS BY TALENT:", true},
+        {"Fielding Report", team.GetName() + " Fielding Report :", "Rightfield", false},
+        {"Minor League Report", team.GetName() + " MINOR LEAGUE REPORT :", "A Minor League :", true},
+        {"Top Prospects Report", "TOP 10 PROSPECTS", "PITCHERS BY TALENT:", true}};
+    for (const CCase& c : cases) {
+        ScriptMenuChoice(screen.SectionMenuBar(), "Select Section", c.section);
+        headless::Key(VK_ESCAPE);
+        screen.Run();
+        EXPECT_TRUE(Shows(screen.TextBox(), c.title)) << c.section;
+        EXPECT_TRUE(Shows(screen.TextBox(), c.table)) << c.section;
+        EXPECT_EQ(ReadBytes(LeaguePath("news/report.txt")).find(".htm") != std::string::npos, c.rows)
+            << c.section;
+    }
+}
+
 TEST_F(TeamNewsScreenTest, RedrawsOverTheSavedBackground) {
     std::string text;
     for (int i = 0; i < 80; ++i)
