@@ -1,8 +1,8 @@
 // Figures of the league leaders screen's report: a 40-team league in two leagues (every
 // organisation full, half a season of batting and pitching) and one build of a board as the
 // screen makes it (teams reloaded, pool, sort, rows, news/ll.txt written). Prints the
-// milliseconds of one build and the pool size of each selection. Runs in a temporary program
-// folder.
+// milliseconds of one build and the pool size of each selection (a split group: the last
+// split's pool). Runs in a temporary program folder.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +38,19 @@ void GiveSeasonBatting() {
         bat.m_hits = static_cast<uint16_t>(bat.m_atBats * (200 + DrawRawRandom() % 150) / 1000);
         bat.m_avg = static_cast<double>(bat.m_hits) / bat.m_atBats;
         bat.m_homeRuns = static_cast<uint8_t>(DrawRawRandom() % 25);
+        // A sixth of it in every month and in the two weeks.
+        CBattingLine month{};
+        month.m_atBats = static_cast<uint16_t>(bat.m_atBats / 6);
+        month.m_plateAppearances = static_cast<uint16_t>(bat.m_plateAppearances / 6);
+        month.m_hits = static_cast<uint16_t>(bat.m_hits / 6);
+        month.m_avg = month.m_atBats ? static_cast<double>(month.m_hits) / month.m_atBats : 0.0;
+        for (CBattingLine& line : player->m_battingByMonth)
+            line = month;
+        player->m_battingThisWeek = player->m_battingLastWeek = month;
+        // Every player has caught a little.
+        CFieldingLine& catcher = player->m_fielding[2];
+        catcher.m_games = static_cast<uint8_t>(1 + DrawRawRandom() % 80);
+        catcher.m_gamesStarted = static_cast<uint8_t>(catcher.m_games / 2);
     }
 }
 
@@ -106,6 +119,18 @@ int main() {
         CLeaderSelection everyone;
         everyone.m_qualifyMode = 0;
         Measure("AVG, combined, no minimum", everyone);
+        // The weekly and monthly group in September: eight splits, eight pool collections.
+        g_league->m_month = 9;
+        g_league->m_day = 15;
+        g_league->m_weekday = 3;
+        CLeaderSelection weekly;
+        weekly.m_group = 3;
+        Measure("weekly/monthly AVG, Sept.", weekly);
+        CLeaderSelection catchers;
+        catchers.m_mode = LEADERS_MODE_FIELDING;
+        catchers.m_position = 2;
+        g_sortFieldingPosition = 2;
+        Measure("fielding GS, catcher", catchers);
 
         g_sortDescending = 0;
         g_league->m_month = 9; // every weekly and monthly list: eight collections

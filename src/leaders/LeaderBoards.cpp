@@ -212,6 +212,7 @@ void WriteBoard(CLeaderBoardWork& work, const CBoardSection& section, const CBoa
 const std::vector<CBoardSection>& LeaderBoardSections() {
     static const std::vector<CBoardSection> sections = [] {
         std::vector<CBoardSection> all;
+        AddFieldingSections(all);
         AddBattingSections(all);
         AddPitchingSections(all);
         return all;

@@ -104,6 +104,7 @@ const std::vector<CBoardSection>& LeaderBoardSections();
 // The section of a selection, or null.
 const CBoardSection* FindBoardSection(int mode, int group);
 // The sections of each group file.
+void AddFieldingSections(std::vector<CBoardSection>& sections);
 void AddBattingSections(std::vector<CBoardSection>& sections);
 void AddPitchingSections(std::vector<CBoardSection>& sections);
 
