@@ -3,12 +3,10 @@
 
 #include <string>
 
-#include "league/Coach.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
-#include "league/Team.h"
-#include "teamops/ComputerTransactions.h"
+#include "transactions/CoachHiring.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
 
@@ -37,17 +35,6 @@ uint8_t& PhaseFlag(EOffseasonPhase phase, CLeague& league) {
     return league.m_isAmateurDraftPending;
 }
 
-// Without the hiring screen the computer teams fill their vacant jobs from the pool, as
-// their weekly staff moves would.
-void FillComputerStaffs() {
-    LoadAllCoaches(g_availableCoaches.Items(), true);
-    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
-        CTeam team;
-        team.Load(number);
-        team.ManageComputerCoaches();
-    }
-    g_availableCoaches.RemoveAll();
-}
 } // namespace
 
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
@@ -57,11 +44,15 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
     CLeague& league = *g_league;
     g_leagueUi->ShowMessage(Caption(phase, league), "This screen is not available yet.");
     uint8_t& flag = PhaseFlag(phase, league);
+    if (phase == EOffseasonPhase::COACH_HIRING && flag != 0) {
+        // The real rounds, all at once; the last one closes the period with its message.
+        FinishAllCoachHiringRounds();
+        league.Save();
+        return;
+    }
     if (league.m_isInitialDraftPending != 0 || flag == 0)
         return;
     flag = 0;
-    if (phase == EOffseasonPhase::COACH_HIRING)
-        FillComputerStaffs();
     league.Save();
 }
 

@@ -149,16 +149,27 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         EXPECT_GE(ReadRetiredCount(), retiredBefore);
 
         m_ui.ClearEvents();
+        ASSERT_TRUE(CreateFolder(LeaguePath("news")));
         for (EOffseasonPhase phase :
              {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY, EOffseasonPhase::AMATEUR_DRAFT})
             CloseOffseasonPhaseStandIn(phase);
-        EXPECT_EQ(m_ui.Messages(),
-                  (std::vector<std::string>{"Coaches/Scouts Hiring|This screen is not available yet.",
-                                            "Free Agents|This screen is not available yet.",
-                                            "Amateur Draft|This screen is not available yet."}));
+        EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{
+                                       "Coaches/Scouts Hiring|This screen is not available yet.",
+                                       "The coaches hiring period is over!|Please continue with the free "
+                                       "agent signings.",
+                                       "Free Agents|This screen is not available yet.",
+                                       "Amateur Draft|This screen is not available yet."}));
         EXPECT_EQ(g_league->m_isCoachHiringPeriod + g_league->m_isFreeAgencyPeriod +
                       g_league->m_isAmateurDraftPending,
                   0);
+        // The five hiring rounds ran: every offer was signed or dropped at its round's end.
+        const std::string coachLog = ReadWholeFile(LeaguePath("news/coachlog.txt")).value_or("");
+        EXPECT_NE(coachLog.find("per year, for "), std::string::npos);
+        EXPECT_NE(coachLog.find("6  Round 5 :"), std::string::npos);
+        std::vector<std::unique_ptr<CCoach>> coaches;
+        LoadAllCoaches(coaches, true);
+        for (const auto& coach : coaches)
+            EXPECT_EQ(coach->m_offeringTeam + coach->m_salary + coach->m_contractYears, 0) << coach->m_id;
         CSpringTrainingPlans plans;
         plans.Load();
         plans.RunSpringTraining(nullptr);
@@ -637,9 +648,18 @@ TEST_F(InitialDraftTest, StandInsShowOnlyTheirMessageWhileTheInitialDraftIsPendi
     g_league->PrepareInitialDraft();
     for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::AMATEUR_DRAFT})
         CloseOffseasonPhaseStandIn(phase);
+    // The initial draft waits for the hiring rounds, so those run.
     EXPECT_EQ(m_ui.Messages(),
-              (std::vector<std::string>{"Coaches/Scouts Hiring|This screen is not available yet.",
-                                        "Initial Draft|This screen is not available yet."}));
+              (std::vector<std::string>{
+                  "Coaches/Scouts Hiring|This screen is not available yet.",
+                  "The coaches hiring period is over!|Please continue with the initial draft.",
+                  "Initial Draft|This screen is not available yet."}));
     EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
-    EXPECT_EQ(g_league->m_isCoachHiringPeriod, 1);
+    EXPECT_EQ(g_league->m_isCoachHiringPeriod, 0);
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        const std::vector<int> staff = CoachIds(number);
+        if (!IsTeamHumanControlled(number)) {
+            EXPECT_EQ(std::count(staff.begin(), staff.end(), 0), 0) << number;
+        }
+    }
 }
