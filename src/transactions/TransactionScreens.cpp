@@ -9,7 +9,9 @@
 #include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "teamops/ComputerTransactions.h"
+#include "transactions/FreeAgency.h"
 #include "ui/MainScreenTargets.h"
+#include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
 namespace {
@@ -59,6 +61,9 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
     uint8_t& flag = PhaseFlag(phase, league);
     if (league.m_isInitialDraftPending != 0 || flag == 0)
         return;
+    // Free agency runs its five rounds for the computer teams; the last one closes it.
+    if (phase == EOffseasonPhase::FREE_AGENCY)
+        RunFreeAgencyPeriodUnattended();
     flag = 0;
     if (phase == EOffseasonPhase::COACH_HIRING)
         FillComputerStaffs();
@@ -66,6 +71,7 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
 }
 
 void InstallTransactionScreens(CMainScreenTargets& targets) {
+    g_rebuildMainMenuBar = BuildMainMenuBar;
     targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
     targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
     targets.draft = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::AMATEUR_DRAFT); };

@@ -16,7 +16,8 @@ void InstallTransactionScreens(CMainScreenTargets& targets);
 
 // Shows that the phase's screen is not available yet; then, when the phase is open, closes
 // it alone and saves league.dat; closing coach hiring lets the computer teams fill their
-// vacant jobs from the pool. Free agents and rookies stay in the pool. Coach hiring
+// vacant jobs from the pool; free agency first runs its five rounds with the computer's
+// offers (RunFreeAgencyPeriodUnattended). Rookies stay in the draft pool. Coach hiring
 // outside its period, and every phase while the initial draft is pending (its teams are
 // still empty and could not play), get the message only. Leaves CMD_CLOSE in g_command.
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase);
