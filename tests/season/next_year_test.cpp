@@ -149,13 +149,21 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         EXPECT_GE(ReadRetiredCount(), retiredBefore);
 
         m_ui.ClearEvents();
+        CRecordingLogSink logs;
         for (EOffseasonPhase phase :
              {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY, EOffseasonPhase::AMATEUR_DRAFT})
             CloseOffseasonPhaseStandIn(phase);
+        // Free agency runs its five rounds of computer offers and signings.
         EXPECT_EQ(m_ui.Messages(),
-                  (std::vector<std::string>{"Coaches/Scouts Hiring|This screen is not available yet.",
-                                            "Free Agents|This screen is not available yet.",
-                                            "Amateur Draft|This screen is not available yet."}));
+                  (std::vector<std::string>{
+                      "Coaches/Scouts Hiring|This screen is not available yet.",
+                      "Free Agents|This screen is not available yet.",
+                      "The free agent period is over!|Please continue with the amateur draft.",
+                      "Amateur Draft|This screen is not available yet."}));
+        EXPECT_EQ(g_league->m_freeAgencyRound, 6);
+        const std::vector<std::string> agentLog = logs.Lines("agentlog.txt");
+        for (int round = 2; round <= 5; ++round)
+            EXPECT_TRUE(Contains(agentLog, "6  Round " + std::to_string(round) + " :")) << round;
         EXPECT_EQ(g_league->m_isCoachHiringPeriod + g_league->m_isFreeAgencyPeriod +
                       g_league->m_isAmateurDraftPending,
                   0);
