@@ -540,13 +540,18 @@ TEST_F(FreeAgencyRounds, AComputerPassPlacesOffersTheRoundEndSigns) {
 }
 
 TEST_F(FreeAgencyRounds, ASingleCandidateGetsASecondAttemptInTheLastRound) {
-    // The second attempt replaces the first only when he takes it as the better offer.
+    // The second attempt replaces the first only when he takes it as the better offer; a
+    // market of 7 or more draws a coin for a further raise in the first.
     struct CCase {
-        std::vector<int> draws; // raise %, years draw; index, raise %, years draw
+        int market;
+        std::vector<int> draws; // first: raise %, [coin,] years draw; second: index, raise %, years
+        std::vector<int> ranges;
         int keptRaise;
         bool extraYear;
     };
-    const CCase cases[] = {{{1, 2, 1, 10, 2}, 10, false}, {{8, 1, 1, 1, 2}, 8, true}};
+    const CCase cases[] = {{5, {1, 2, 1, 10, 2}, {8, 3, 1, 10, 3}, 10, false},
+                           {5, {8, 1, 1, 1, 2}, {8, 3, 1, 10, 3}, 8, true},
+                           {7, {1, 2, 2, 1, 10, 2}, {8, 2, 3, 1, 10, 3}, 10, false}};
     CPlayer& star = Release(2, 6, "Al", "Brook", 500);
     star.m_age = 24; // an upgrade for anybody
     g_league->m_freeAgencyRound = 5;
@@ -565,10 +570,11 @@ TEST_F(FreeAgencyRounds, ASingleCandidateGetsASecondAttemptInTheLastRound) {
     ASSERT_GE(demand.m_salary, 300'000);
     for (const CCase& c : cases) {
         star.m_bestOffer = {};
+        m_team.m_marketSize = static_cast<uint8_t>(c.market);
         randomtest::SetStrict(true);
         randomtest::ScriptResults(c.draws);
         PlaceComputerFreeAgentOffer(6, m_team);
-        EXPECT_EQ(randomtest::TakeRequestedRanges(), (std::vector<int>{8, 3, 1, 10, 3}));
+        EXPECT_EQ(randomtest::TakeRequestedRanges(), c.ranges);
         randomtest::Reset();
         const int salary = demand.m_salary + RoundToHundreds(demand.m_salary * c.keptRaise / 100.0);
         EXPECT_TRUE(SameTerms(star.m_bestOffer, Terms(demand.m_years + (c.extraYear ? 1 : 0), salary, 3)))
