@@ -3,6 +3,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "transactions/TradeProposal.h"
 
@@ -103,6 +104,36 @@ void RunDailyTradingStep(CTradePassRunner& runner) {
             runner.ProposeSurplusTrades();
             break;
         }
+    }
+    runner.FreeTeamList();
+}
+
+void RunOffseasonTrades(CTradePassRunner& runner) {
+    if (!g_league || g_league->ComputerTradesOn() == 0)
+        return;
+    int repetitions = 20;
+    switch (g_league->m_tradeFrequency) {
+    case 1:
+        repetitions = 15;
+        break;
+    case 3:
+        repetitions = 25;
+        break;
+    case 4:
+        repetitions = 35;
+        break;
+    case 5:
+        repetitions = 70;
+        break;
+    default:
+        break;
+    }
+    runner.BuildTeamList();
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        g_leagueUi->ShowPleaseWait("OFFSEASON TRADES");
+        runner.ProposeStarTrades();
+        runner.ProposePitcherTrades();
+        runner.ProposeSurplusTrades();
     }
     runner.FreeTeamList();
 }

@@ -47,3 +47,8 @@ extern CTradePassRunner* g_tradePassRunner;
 // July 26 the deadline count of repetitions; outside July 29..31 the first optional pass
 // that runs ends the day's trading.
 void RunDailyTradingStep(CTradePassRunner& runner);
+
+// The end of the free-agency period, with computer trades on: one team list and, by the
+// trading frequency 1..5, 15, 20, 25, 35 or 70 repetitions (20 for any other value) of the
+// star, pitcher and surplus passes, each behind "OFFSEASON TRADES".
+void RunOffseasonTrades(CTradePassRunner& runner);

@@ -7,7 +7,9 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "transactions/CoachHiring.h"
+#include "transactions/FreeAgency.h"
 #include "ui/MainScreenTargets.h"
+#include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
 namespace {
@@ -52,11 +54,15 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
     }
     if (league.m_isInitialDraftPending != 0 || flag == 0)
         return;
+    // Free agency runs its five rounds for the computer teams; the last one closes it.
+    if (phase == EOffseasonPhase::FREE_AGENCY)
+        RunFreeAgencyPeriodUnattended();
     flag = 0;
     league.Save();
 }
 
 void InstallTransactionScreens(CMainScreenTargets& targets) {
+    g_rebuildMainMenuBar = BuildMainMenuBar;
     targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
     targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
     targets.draft = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::AMATEUR_DRAFT); };

@@ -16,8 +16,9 @@ void InstallTransactionScreens(CMainScreenTargets& targets);
 
 // Shows that the phase's screen is not available yet; then, when the phase is open, closes
 // it and saves league.dat. Coach hiring runs its remaining rounds (the computer teams'
-// offers and the signings), also while the initial draft is pending, which waits for it;
-// the other phases close alone, free agents and rookies staying in the pool. A phase
-// outside its period, and the other phases while the initial draft is pending (its teams
-// are still empty and could not play), get the message only. Leaves CMD_CLOSE in g_command.
+// offers and the signings), also while the initial draft is pending, which waits for it; free
+// agency first runs its five rounds with the computer's offers (RunFreeAgencyPeriodUnattended);
+// rookies stay in the draft pool. A phase outside its period, and the other phases while the
+// initial draft is pending (its teams are still empty and could not play), get the message
+// only. Leaves CMD_CLOSE in g_command.
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase);

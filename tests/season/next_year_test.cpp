@@ -153,12 +153,18 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         for (EOffseasonPhase phase :
              {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY, EOffseasonPhase::AMATEUR_DRAFT})
             CloseOffseasonPhaseStandIn(phase);
+        // Coach hiring and free agency run their five rounds of computer offers and signings.
         EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{
                                        "Coaches/Scouts Hiring|This screen is not available yet.",
                                        "The coaches hiring period is over!|Please continue with the free "
                                        "agent signings.",
                                        "Free Agents|This screen is not available yet.",
+                                       "The free agent period is over!|Please continue with the amateur draft.",
                                        "Amateur Draft|This screen is not available yet."}));
+        EXPECT_EQ(g_league->m_freeAgencyRound, 6);
+        const std::string agentLog = ReadWholeFile(LeaguePath("news/agentlog.txt")).value_or("");
+        for (int round = 2; round <= 5; ++round)
+            EXPECT_NE(agentLog.find("6  Round " + std::to_string(round) + " :"), std::string::npos) << round;
         EXPECT_EQ(g_league->m_isCoachHiringPeriod + g_league->m_isFreeAgencyPeriod +
                       g_league->m_isAmateurDraftPending,
                   0);

@@ -1,35 +1,19 @@
-// The daily trading step: which passes run on which day, and the draws it makes.
+// The daily trading step: which passes run on which day, and the draws it makes; the
+// offseason series at the end of free agency.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "RecordingTradeRunner.h"
 #include "common/randomscript.h"
 #include "league/League.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "transactions/TradeSchedule.h"
 
 namespace {
-// B list built, W position swap, O sell-off, T star, P pitcher, U surplus, F list freed.
-class CRecordingRunner : public CTradePassRunner {
-public:
-    void BuildTeamList() override { m_calls += 'B'; }
-    void ProposePositionSwapTrades() override { m_calls += 'W'; }
-    void ProposeSellOffTrades() override { m_calls += 'O'; }
-    void ProposeStarTrades() override { m_calls += 'T'; }
-    void ProposePitcherTrades() override { m_calls += 'P'; }
-    void ProposeSurplusTrades() override { m_calls += 'U'; }
-    void FreeTeamList() override { m_calls += 'F'; }
-    std::string m_calls;
-};
-
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
-
 struct CTradeDayCase {
     const char* name;
     int frequency;
@@ -98,6 +82,32 @@ TEST_F(TradeSchedule, PassesAndDrawsByFrequencyAndDate) {
         }
         EXPECT_EQ(runner.m_calls, c.calls) << c.name;
         EXPECT_EQ(randomtest::TakeRequestedRanges(), c.ranges) << c.name;
+        randomtest::Reset();
+    }
+}
+
+TEST_F(TradeSchedule, OffseasonSeriesByFrequency) {
+    struct CCase {
+        int frequency;
+        bool tradesOn;
+        int repetitions; // -1: nothing runs
+    };
+    const CCase cases[] = {{1, true, 15}, {2, true, 20}, {3, true, 25}, {4, true, 35},
+                           {5, true, 70}, {9, true, 20}, {0, true, 20}, {5, false, -1}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        m_league->m_tradeFrequency = c.frequency;
+        m_league->ComputerTradesOn() = c.tradesOn ? 1 : 0;
+        CRecordingLeagueUi ui;
+        CRecordingRunner runner;
+        randomtest::RecordRanges();
+        RunOffseasonTrades(runner);
+        EXPECT_EQ(runner.m_calls, c.repetitions < 0 ? "" : "B" + Repeat("TPU", c.repetitions) + "F");
+        // The schedule itself draws nothing; one wait panel per repetition.
+        EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
+        EXPECT_EQ(ui.Events().size(), static_cast<std::size_t>(std::max(c.repetitions, 0)));
+        for (const CLeagueUiEvent& event : ui.Events())
+            EXPECT_EQ(event.line1, "OFFSEASON TRADES");
         randomtest::Reset();
     }
 }
