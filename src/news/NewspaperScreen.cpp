@@ -78,6 +78,9 @@ constexpr int BODY_WIDE_X = 365;
 constexpr int LINES_BESIDE_LOGO = 11;
 constexpr std::size_t NARROW_LINE = 33;
 constexpr std::size_t WIDE_LINE = 53;
+constexpr int SCREEN_BOTTOM = 768;
+// A story's text beyond this many bytes lies far below the screen and is not read.
+constexpr std::size_t BODY_READ_LIMIT = 16384;
 
 // "Select Section", in menu order: a league log, a report written first into news/report.txt,
 // or neither (the story page, "Advertising"). Code 0 with no caption is a separator.
@@ -164,7 +167,8 @@ bool ReadStoryLine(std::FILE* file, std::string& line) {
     if (!ReadTextLine(file, line))
         return false;
     std::string piece = line;
-    while (piece.size() == MAX_LINE_PIECE && !EndedAtLineEnd(file) && ReadTextLine(file, piece))
+    while (piece.size() == MAX_LINE_PIECE && line.size() < WHOLE_LINE_LIMIT && !EndedAtLineEnd(file) &&
+           ReadTextLine(file, piece))
         line += piece;
     return true;
 }
@@ -183,19 +187,20 @@ std::pair<std::string, std::string> SplitHeadline(const std::string& headline) {
     return {headline, std::string()};
 }
 
-std::vector<CStoryBodyLine> WrapStoryBody(std::string body, bool withLogo) {
+std::vector<CStoryBodyLine> WrapStoryBody(const std::string& body, bool withLogo) {
     std::vector<CStoryBodyLine> lines;
     int count = withLogo ? 0 : LINES_BESIDE_LOGO;
     int x = withLogo ? BODY_BESIDE_LOGO_X : BODY_WIDE_X;
     int y = BODY_TOP;
     std::string pending;
+    std::size_t at = 0; // the body not yet taken starts here
     // The first pass counts as one that drew: a body of one word draws nothing.
     bool first = true;
     do {
-        const std::size_t blank = body.find(' ');
-        const std::size_t take = blank == std::string::npos ? body.size() : blank + 1;
-        pending += body.substr(0, take);
-        body.erase(0, take);
+        const std::size_t blank = body.find(' ', at);
+        const std::size_t end = blank == std::string::npos ? body.size() : blank + 1;
+        pending.append(body, at, end - at);
+        at = end;
         const std::size_t limit = count < LINES_BESIDE_LOGO ? NARROW_LINE : WIDE_LINE;
         bool drew = first;
         first = false;
@@ -207,9 +212,10 @@ std::vector<CStoryBodyLine> WrapStoryBody(std::string body, bool withLogo) {
                 x = BODY_WIDE_X;
             drew = true;
         }
-        if (!drew && body.size() <= 1)
+        if (!drew && body.size() - at <= 1)
             lines.push_back({x, y, pending});
-    } while (body.size() > 1);
+        // Lines below the screen would never show: a huge story costs no more than a page.
+    } while (body.size() - at > 1 && y < SCREEN_BOTTOM);
     return lines;
 }
 
@@ -341,8 +347,9 @@ void CNewspaperScreen::DrawStoryPage() {
         if (ReadStoryLine(file, line)) {
             SelectFontIndex(7);
             SetTextAlignment(TEXT_ALIGN_LEFT);
+            SetTextColorIndex(1);
             DrawScreenText(STORY_HEADLINE_X, STORY_HEADLINE_Y, line);
-            while (ReadTextLine(file, line))
+            while (body.size() < BODY_READ_LIMIT && ReadTextLine(file, line))
                 body += line;
         }
         std::fclose(file);
@@ -356,7 +363,7 @@ void CNewspaperScreen::DrawStoryPage() {
     }
     SelectFontIndex(3);
     SetTextAlignment(TEXT_ALIGN_LEFT);
-    for (const CStoryBodyLine& line : WrapStoryBody(std::move(body), withLogo))
+    for (const CStoryBodyLine& line : WrapStoryBody(body, withLogo))
         DrawScreenText(line.x, line.y, line.text);
 }
 

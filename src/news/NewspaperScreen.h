@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/ScreenButtons.h"
@@ -56,8 +57,9 @@ struct CStoryBodyLine {
     int y;
     std::string text;
 };
-// Re-wraps a story body beside a 150-pixel logo (narrow lines first) or across the page.
-std::vector<CStoryBodyLine> WrapStoryBody(std::string body, bool withLogo);
+// Re-wraps a story body beside a 150-pixel logo (narrow lines first) or across the page; lines
+// that would start below the screen are left out.
+std::vector<CStoryBodyLine> WrapStoryBody(const std::string& body, bool withLogo);
 
 class CNewspaperScreen {
 public:

@@ -312,6 +312,15 @@ TEST(WrapStoryBody, NarrowLinesBesideTheLogoThenWideOnes) {
         joined += line.text;
     EXPECT_EQ(joined, body);
 
+    // A huge story is wrapped as far as the screen reaches.
+    std::string huge;
+    for (int i = 0; i < 200000; ++i)
+        huge += "word ";
+    const std::vector<CStoryBodyLine> page = WrapStoryBody(huge, false);
+    ASSERT_FALSE(page.empty());
+    EXPECT_LT(page.back().y, 768);
+    EXPECT_GE(page.back().y, 768 - 15);
+
     EXPECT_TRUE(WrapStoryBody("Alone ", true).empty());
     EXPECT_TRUE(WrapStoryBody("", false).empty());
     const std::vector<CStoryBodyLine> two = WrapStoryBody("Two words ", false);
