@@ -5,6 +5,7 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/startup.h"
+#include "news/NewsScreens.h"
 #include "news/NewspaperStories.h"
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
@@ -30,6 +31,7 @@ int main() {
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
     InstallHistoryScreens(g_mainScreenTargets);
     InstallLeaderScreens(g_mainScreenTargets);
+    InstallNewsScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };

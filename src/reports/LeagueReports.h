@@ -1,0 +1,11 @@
+// The league-wide text reports: each writes news/report.txt of the league folder whole, in
+// the shared text format, for the newspaper's sections and the web site. Each answers whether
+// the report was written; on false the user has been told and the previous report is kept.
+#pragma once
+
+bool WriteLeagueBattingReport();
+bool WriteLeaguePitchingReport();
+bool WriteLeagueFieldingReport();
+bool WriteStandingsReport();
+bool WriteLeagueFinancialReport();
+bool WritePossibleFreeAgentsReport();
