@@ -157,30 +157,10 @@ void CRecordBookScreen::DrawRecords() {
     }
 }
 
+// Up and Down do nothing here.
 void CRecordBookScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        m_teamMenuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                // Up and Down do nothing here.
-                if (message.key == VK_RETURN)
-                    PressFocusedButton();
-                else if (message.key == VK_ESCAPE)
-                    g_command = CMD_CLOSE;
-                else if (message.key == VK_LEFT)
-                    FocusPreviousButton();
-                else if (message.key == VK_RIGHT)
-                    FocusNextButton();
-            }
-        }
+        TakeHistoryScreenInput(m_buttons, m_teamMenuBar.get(), [this] { HitTestButtons(); });
         if (HandleCommand())
             return;
     }
