@@ -29,6 +29,43 @@ bool IsHistoryLeavingCode(int command) {
     return (command >= 2000 && command <= 2999) || command == CMD_QUIT || command == CMD_CLOSE;
 }
 
+bool HandleHistoryScreenKey(CScreenButtons& buttons, int virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        buttons.ActivateFocused();
+        return true;
+    case VK_ESCAPE:
+        g_command = CMD_CLOSE;
+        return true;
+    case VK_LEFT:
+        buttons.FocusPrevious();
+        return true;
+    case VK_RIGHT:
+        buttons.FocusNext();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TakeHistoryScreenInput(CScreenButtons& buttons, CScreenMenuBar* ownBar,
+                            const std::function<void()>& hitTest) {
+    g_command = CMD_NONE;
+    LoopIdleHook();
+    if (g_menuBar)
+        g_menuBar->Update();
+    if (ownBar)
+        ownBar->Update();
+    if (PollLeftClick())
+        hitTest();
+    CWindowMessage message;
+    if (PeekWindowMessage(message, true)) {
+        DispatchWindowMessage(message);
+        if (message.message == WM_KEYDOWN)
+            HandleHistoryScreenKey(buttons, message.key);
+    }
+}
+
 CHallOfFameScreen::CHallOfFameScreen() {
     ShowPleaseWait("READING PLAYERS");
     LoadRetiredPlayers(g_retiredPlayers);
@@ -107,26 +144,7 @@ void CHallOfFameScreen::DrawPlaque(const CPlayer& player, int index, int x, int 
 
 void CHallOfFameScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                if (message.key == VK_RETURN)
-                    PressFocusedButton();
-                else if (message.key == VK_ESCAPE)
-                    g_command = CMD_CLOSE;
-                else if (message.key == VK_LEFT)
-                    FocusPreviousButton();
-                else if (message.key == VK_RIGHT)
-                    FocusNextButton();
-            }
-        }
+        TakeHistoryScreenInput(m_buttons, nullptr, [this] { HitTestButtons(); });
         if (HandleCommand())
             return;
     }

@@ -4,11 +4,13 @@
 // every player back and frees them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/ScreenButtons.h"
 
 class CPlayer;
+class CScreenMenuBar;
 
 // Codes of the screen's buttons besides the shared ones.
 enum : int {
@@ -57,6 +59,16 @@ private:
 
 // The codes that end the history screens' loops: a main-menu entry, a quit, a close.
 bool IsHistoryLeavingCode(int command);
+
+// The keys the history screens share: Enter presses the focused button, Escape closes, Left
+// and Right move the focus. False for any other key (Up and Down included).
+bool HandleHistoryScreenKey(CScreenButtons& buttons, int virtualKey);
+
+// One pass of input for a history screen whose click targets are its menu bars and buttons:
+// g_command cleared, the idle hook, the main bar and ownBar (when given) tracked, a click
+// handed to hitTest, and one waiting message dispatched with its key handled as above.
+void TakeHistoryScreenInput(CScreenButtons& buttons, CScreenMenuBar* ownBar,
+                            const std::function<void()>& hitTest);
 
 // Creates the screen, runs it and deletes it (the League menu's hall of fame entry).
 void RunHallOfFameScreen();

@@ -196,16 +196,8 @@ void CRetiredPlayersScreen::Run() {
         CWindowMessage message;
         if (g_command != CMD_QUIT && PeekWindowMessage(message, true)) {
             DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                if (message.key == VK_RETURN)
-                    PressFocusedButton();
-                else if (message.key == VK_ESCAPE)
-                    g_command = CMD_CLOSE;
-                else if (message.key == VK_LEFT)
-                    FocusPreviousButton();
-                else if (message.key == VK_RIGHT)
-                    FocusNextButton();
-                else if (message.key == VK_UP)
+            if (message.message == WM_KEYDOWN && !HandleHistoryScreenKey(m_buttons, message.key)) {
+                if (message.key == VK_UP)
                     m_listPanel->ScrollUp();
                 else if (message.key == VK_DOWN)
                     m_listPanel->ScrollDown();

@@ -9,3 +9,6 @@ bool WriteLeagueFieldingReport();
 bool WriteStandingsReport();
 bool WriteLeagueFinancialReport();
 bool WritePossibleFreeAgentsReport();
+
+// The whole record book as records.dat holds it: the league books, then every team's book.
+bool WriteRecordBookReport();
