@@ -1,6 +1,10 @@
 #include "history/HistoryScreens.h"
 
 #include "history/HallOfFameScreen.h"
+#include "history/LeagueHistoryScreen.h"
 #include "ui/MainScreenTargets.h"
 
-void InstallHistoryScreens(CMainScreenTargets& targets) { targets.hallOfFame = RunHallOfFameScreen; }
+void InstallHistoryScreens(CMainScreenTargets& targets) {
+    targets.leagueHistory = RunLeagueHistoryScreen;
+    targets.hallOfFame = RunHallOfFameScreen;
+}

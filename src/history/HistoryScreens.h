@@ -3,5 +3,5 @@
 
 struct CMainScreenTargets;
 
-// Called once at start-up: the League menu's hall of fame entry.
+// Called once at start-up: the League menu's history and hall of fame entries.
 void InstallHistoryScreens(CMainScreenTargets& targets);
