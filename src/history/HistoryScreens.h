@@ -3,5 +3,5 @@
 
 struct CMainScreenTargets;
 
-// Called once at start-up: the League menu's hall of fame and record books entries.
+// Called once at start-up: the League menu's history, hall of fame and record books entries.
 void InstallHistoryScreens(CMainScreenTargets& targets);

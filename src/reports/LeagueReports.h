@@ -12,3 +12,6 @@ bool WritePossibleFreeAgentsReport();
 
 // The whole record book as records.dat holds it: the league books, then every team's book.
 bool WriteRecordBookReport();
+
+// The career leaders boards over active and retired players.
+bool WriteCareerLeadersReport();

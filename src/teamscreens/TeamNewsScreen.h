@@ -7,12 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/ScreenButtons.h"
+#include "ui/SectionTextScreen.h"
 
-class CScreenMenuBar;
-class CSurface;
 class CTeam;
-class CTextBox;
 
 // The sections' codes, as "Select Section" sends them.
 enum : int {
@@ -30,38 +27,18 @@ enum : int {
     CMD_SECTION_TOP_PROSPECTS = 112,
 };
 
-class CTeamNewsScreen {
+class CTeamNewsScreen : public CSectionTextScreen {
 public:
     // Reads the team, loads its news log and draws over the current screen.
     explicit CTeamNewsScreen(int teamNumber);
-    ~CTeamNewsScreen();
-    CTeamNewsScreen(const CTeamNewsScreen&) = delete;
-    CTeamNewsScreen& operator=(const CTeamNewsScreen&) = delete;
+    ~CTeamNewsScreen() override;
 
-    // Until Close or Escape; a window close does not end it. g_command is 0 after.
-    void Run();
-    // The window over the picture that lay under it at the first draw.
-    void Draw();
     // Shows a section by its code (a report is written first); false for no section's code.
-    bool ShowSection(int code);
+    bool ShowSection(int code) override;
     // The file the box shows for a section code; empty for no section's code.
     std::string SectionPath(int code) const;
 
-    CTextBox& TextBox() { return *m_textBox; }
-    const CScreenButtons& Buttons() const { return m_buttons; }
-    const CScreenMenuBar& SectionMenuBar() const { return *m_sectionMenuBar; }
-
 private:
-    // The section menu, then the text box's scroll bar, then the buttons.
-    void HitTestButtons();
-    // Enter, Escape, Left and Right for the buttons; the scroll keys with a redraw.
-    void HandleKey(int virtualKey);
-
-    CScreenButtons m_buttons;
     int m_teamNumber;
-    std::unique_ptr<CTextBox> m_textBox;
-    std::unique_ptr<CSurface> m_savedBackground;
-    bool m_isBackgroundSaved = false;
-    std::unique_ptr<CScreenMenuBar> m_sectionMenuBar;
     std::unique_ptr<CTeam> m_team;
 };

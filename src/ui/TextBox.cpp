@@ -40,7 +40,7 @@ void CTextBox::LoadFile(const std::string& path) {
     m_firstLine = 0;
     m_thumbLength = m_trackLength;
     m_lines.clear();
-    if (std::FILE* file = OpenFile(path, "rb")) {
+    if (std::FILE* file = path.empty() ? nullptr : OpenFile(path, "rb")) {
         // The stored line end is the "\n" added here, whatever the file's line ends were, so
         // blanking the last character never eats a character of the text.
         std::string line;

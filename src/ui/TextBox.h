@@ -19,6 +19,8 @@ public:
     // over 199 characters continues in the next line), then two filler lines; back to the top.
     // A file that cannot be read leaves only the fillers.
     void LoadFile(const std::string& path);
+    // The filler lines alone, as for a file that cannot be read.
+    void Clear() { LoadFile({}); }
 
     // The panel, the visible lines and the scroll bar; presents.
     void Draw();

@@ -1,0 +1,116 @@
+// The section text window: drawing over the saved background and the loop.
+#include "ui/SectionTextScreen.h"
+
+#include <utility>
+
+#include "platform/surface.h"
+#include "platform/termination.h"
+#include "platform/window.h"
+#include "ui/ScreenMenu.h"
+#include "ui/TextBox.h"
+#include "ui/TextFileViewer.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+constexpr int WINDOW_LEFT = 95;
+constexpr int WINDOW_TOP = 100;
+constexpr int WINDOW_WIDTH = 820;
+constexpr int WINDOW_HEIGHT = 585;
+constexpr int SAVED_WIDTH = 1000;
+constexpr int SAVED_HEIGHT = 600;
+} // namespace
+
+CSectionTextScreen::CSectionTextScreen(CSectionTextScreenLook look, const std::string& firstFile)
+    : m_look(std::move(look)) {
+    m_savedBackground = CreateVideoSurface(SAVED_WIDTH, SAVED_HEIGHT);
+    m_textBox = std::make_unique<CTextBox>(28, 105, 175, 800);
+    m_textBox->LoadFile(firstFile);
+    m_sectionMenuBar = std::make_unique<CScreenMenuBar>(435, 155, 585, 172);
+    CScreenMenu& menu = m_sectionMenuBar->AddMenu("Select Section", 150);
+    for (const CTextScreenSection& section : m_look.sections)
+        menu.AddItem(section.caption, section.code);
+    Draw();
+}
+
+CSectionTextScreen::~CSectionTextScreen() {
+    m_buttons.Clear();
+    m_savedBackground.reset();
+    m_textBox.reset();
+    m_sectionMenuBar.reset();
+}
+
+void CSectionTextScreen::Draw() {
+    BeginScreenBatch();
+    SelectPanelTile(0);
+    if (!m_isBackgroundSaved) {
+        FadeInScreen();
+        if (m_savedBackground && g_backBuffer)
+            CopySurfaceRect(*g_backBuffer, WINDOW_LEFT, WINDOW_TOP, m_look.savedWidth, WINDOW_HEIGHT,
+                            *m_savedBackground, 0, 0);
+        m_isBackgroundSaved = true;
+    } else if (m_savedBackground && g_backBuffer) {
+        // Every page goes over the same picture, so the translucent panel never darkens.
+        CopySurfaceRect(*m_savedBackground, 0, 0, m_look.savedWidth, WINDOW_HEIGHT, *g_backBuffer,
+                        WINDOW_LEFT, WINDOW_TOP);
+    }
+    SelectPanelTile(1);
+    DrawFramedPanel(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, m_look.panelAlpha);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    SelectFontIndex(2);
+    SelectPanelTile(14);
+    DrawPanel(300, 110, 420, 42, 255);
+    DrawShadowedText(510, m_look.titleTop, m_look.title);
+
+    m_buttons.Clear();
+    m_textBox->Draw();
+    for (const CTextScreenButton& button : m_look.buttons)
+        m_buttons.Add(button.left, button.top, button.right, button.bottom, button.code, false,
+                      button.caption);
+    if (CScreenButton* first = m_buttons.At(0))
+        first->Focus();
+    m_buttons.DrawAll();
+    m_sectionMenuBar->Draw();
+    m_buttons.m_focusedButton = 0;
+    PostDrawHook();
+    EndScreenBatch();
+}
+
+void CSectionTextScreen::HitTestButtons() {
+    m_sectionMenuBar->HandleClick();
+    m_textBox->HandleMouse();
+    if (g_command == CMD_NONE)
+        m_buttons.HandleClick();
+}
+
+void CSectionTextScreen::HandleKey(int virtualKey) {
+    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey))
+        Draw();
+}
+
+void CSectionTextScreen::Run() {
+    do {
+        // A quit request of the window is dropped here: only Close and Escape leave.
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        m_sectionMenuBar->Update();
+        if (PollLeftClick())
+            HitTestButtons();
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN)
+                HandleKey(message.key);
+        }
+        if (HandleTextViewerCommand(*m_textBox, g_command)) {
+            Draw();
+        } else if (ShowSection(g_command)) {
+            g_command = CMD_NONE;
+            Draw();
+        }
+    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
+    g_command = CMD_NONE;
+}
