@@ -148,7 +148,8 @@ public:
         randomtest::Reset();
         if (StoryCount() == before)
             return {};
-        std::istringstream in(m_folder.ReadFile("test.lg/news/story" + std::to_string(StoryCount()) + ".txt"));
+        std::istringstream in(
+            m_folder.ReadFile("test.lg/news/story" + std::to_string(StoryCount()) + ".txt"));
         Lines lines;
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
@@ -213,13 +214,15 @@ TEST(ThreeHomerStory, TellsEachHomerWithItsOwnFormThenHisGame) {
     EXPECT_EQ(lines[2].rfind("MILLBROOK MINERS - Joe Star was in a groove", 0), 0u) << lines[2];
     const std::string body = CHitterFixture::Body(lines);
     EXPECT_TRUE(Has(body, "He powered Hawks to a 7-3 win over Millbrook Miners by homering three times."));
-    EXPECT_TRUE(Has(body, "His 1st blast, a solo homerun off Pete Arm in the 1st inning, landed an estimated 410 "
-                          "feet from home plate."))
+    EXPECT_TRUE(Has(body,
+                    "His 1st blast, a solo homerun off Pete Arm in the 1st inning, landed an estimated 410 "
+                    "feet from home plate."))
         << body;
     EXPECT_TRUE(Has(body, "Number 2 in the 4th inning, a shot estimated 380 at feet, cleared the wall in "
                           "left-center."));
-    EXPECT_TRUE(Has(body, "A pitch from Pete Arm in the 7th inning left his bat for a solo homerun, landing 430 "
-                          "feet from home plate in right field."));
+    EXPECT_TRUE(Has(body,
+                    "A pitch from Pete Arm in the 7th inning left his bat for a solo homerun, landing 430 "
+                    "feet from home plate in right field."));
     EXPECT_TRUE(Has(body, "Overall he went 3 for 4, scoring three times and driving in 3 runs. "));
     EXPECT_FALSE(Has(body, "The final score"));
     EXPECT_FALSE(Has(body, "tied"));
@@ -321,7 +324,8 @@ TEST(ThreeHomerStory, AgeAndPowerChooseTheLeadTable) {
         const std::vector<int> ranges = f.Ranges(1);
         ASSERT_GT(ranges.size(), c.leadRanges.size() + 1);
         EXPECT_EQ(ranges[0], 15);
-        EXPECT_EQ(std::vector<int>(ranges.begin() + 1, ranges.begin() + 1 + c.leadRanges.size()), c.leadRanges);
+        EXPECT_EQ(std::vector<int>(ranges.begin() + 1, ranges.begin() + 1 + c.leadRanges.size()),
+                  c.leadRanges);
         EXPECT_EQ(ranges[1 + c.leadRanges.size()], 7);
     }
     // A slugger's extra draw gives forms 7 to 10.
@@ -337,7 +341,8 @@ TEST(ThreeHomerStory, AHitterWhoCameInLaterIsNamedByHisPosition) {
     f.ThreeSoloHomers();
     f.Star().m_gamePositions[1] = 0;
     const std::string body = CHitterFixture::Body(f.Write(1, {1, 4}));
-    EXPECT_TRUE(Has(body, "Hawks' shortstop Joe Star accomplished that feat in a 7-3 win over Millbrook Miners."))
+    EXPECT_TRUE(
+        Has(body, "Hawks' shortstop Joe Star accomplished that feat in a 7-3 win over Millbrook Miners."))
         << body;
 }
 
@@ -373,8 +378,9 @@ TEST(ThreeHomerStory, HallOfFameRemarkOnlyAboveTheMarks) {
         // headline 1, lead 1, forms, game part 1, "Overall he", season sentence 3, Hall of
         // Fame form 1, no previous-game remark.
         const std::string body = CHitterFixture::Body(f.Write(1, {1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 2}));
-        EXPECT_TRUE(Has(body, "In " + std::to_string(25 * 360) + " career at bats, he has hit " + std::to_string(c.homeRuns) +
-                                  " homeruns and collected " + std::to_string(c.rbi) + " RBI."))
+        EXPECT_TRUE(Has(body, "In " + std::to_string(25 * 360) + " career at bats, he has hit " +
+                                  std::to_string(c.homeRuns) + " homeruns and collected " +
+                                  std::to_string(c.rbi) + " RBI."))
             << body;
         EXPECT_EQ(Has(body, "It's pretty obvious that he will enter the Hall of Fame some day!"), c.remark);
     }
@@ -388,7 +394,8 @@ TEST(ThreeHomerStory, ThePreviousThreeHomerGameIsNamedOnlyAfterExactlyThree) {
     };
     const CCase cases[] = {
         {"the season's first", 3, 0, ""},
-        {"after Old Timer's", 3, 3, "Old Timer was the last player to hit 3 homeruns in a game, doing it 6/14/2001."},
+        {"after Old Timer's", 3, 3,
+         "Old Timer was the last player to hit 3 homeruns in a game, doing it 6/14/2001."},
         {"an id beyond the players", 3, 999, ""},
         {"four home runs", 4, 3, ""},
     };
@@ -519,8 +526,7 @@ TEST(BigGameStory, APureHitterAlwaysGetsTheLateLeadsAndAClosingSentence) {
     f.Star().m_battingRatings[0].m_avg = 0.341;
     // headline 1, lead 1 then 1 + 6 = 7, singles opening and six inning flips, season 1,
     // closing 3.
-    const std::string body =
-        CHitterFixture::Body(f.Write(2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}), 1);
+    const std::string body = CHitterFixture::Body(f.Write(2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}), 1);
     EXPECT_TRUE(Has(body, "with a 6 hit performance on Friday.")) << body;
     EXPECT_TRUE(body.ends_with("Hawks improved it's record to 41-30, scoring 7 runs on 12 hits. ")) << body;
 }
@@ -547,10 +553,17 @@ TEST(CycleStory, CountsTheSeasonsCyclesAndNamesTheOneBefore) {
     };
     const CCase cases[] = {
         {"the first", 1, 3, 0, {"1 players in league history have so far hit for the cycle, including Joe."}},
-        {"the second", 2, 2, 3,
+        {"the second",
+         2,
+         2,
+         3,
          {"He's now the 2nd player in league history to hit for the cycle!",
           "Old Timer was the last player to hit for the cycle, doing it 7/4/2001."}},
-        {"his own second", 2, 2, 2, {"Joe Star was the last player to hit for the cycle, doing it 7/4/2001."}},
+        {"his own second",
+         2,
+         2,
+         2,
+         {"Joe Star was the last player to hit for the cycle, doing it 7/4/2001."}},
         {"12th", 12, 1, 0, {"He becomes the 12th player in league history collect at least a single,"}},
         {"13th", 13, 2, 0, {"He's now the 13th player"}},
         {"21st", 21, 2, 0, {"He's now the 21st player"}},
@@ -574,7 +587,8 @@ TEST(CycleStory, CountsTheSeasonsCyclesAndNamesTheOneBefore) {
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[0], "Hawks' Joe Star hits for the cycle");
         const std::string body = CHitterFixture::Body(lines, 1);
-        EXPECT_TRUE(Has(body, "by squeezing four hits out of his bat. That's not the best part, though.")) << body;
+        EXPECT_TRUE(Has(body, "by squeezing four hits out of his bat. That's not the best part, though."))
+            << body;
         for (const char* part : c.expected)
             EXPECT_TRUE(Has(body, part)) << body;
         EXPECT_EQ(Has(body, "was the last player"), c.previousId != 0);
@@ -594,8 +608,9 @@ TEST(CycleStory, ACycleInALossNeverTellsOfAWin) {
     ASSERT_GE(ranges.size(), 2u);
     EXPECT_EQ(ranges[1], 4);
     const std::string body = CHitterFixture::Body(f.Write(3, {1, 1}), 1);
-    EXPECT_TRUE(Has(body, "MILLBROOK MINERS - Hawks' shortstop Joe Star accomplished a difficult feat in a game "
-                          "against Millbrook Miners, hitting for the cycle"))
+    EXPECT_TRUE(Has(body,
+                    "MILLBROOK MINERS - Hawks' shortstop Joe Star accomplished a difficult feat in a game "
+                    "against Millbrook Miners, hitting for the cycle"))
         << body;
     EXPECT_FALSE(Has(body, "win over"));
     // A big hitting game in a loss is not told.
@@ -704,10 +719,11 @@ TEST(HitDetails, TieAndWinningRemarksFollowExtraBaseHitsOnly) {
     g_league->m_isPostseason = 1;
     // double 1, tie remark 3, home-run form 6, winning remark 2, single opening, runs flip.
     const std::string body = f.Details({1, 3, 6, 2, 2, 2});
-    EXPECT_EQ(body, "His 2nd hit was a RBI double off Pete Arm in the 6th inning. The game was tied, 4-4, "
-                    "after the blast. In the 9th inning he unloaded a solo homerun off Pete Arm. His final hit "
-                    "proved to be the game winner as well! He collected a single in the 3rd, driving in one "
-                    "run. Joe scored one run, and he collected 3 RBI as well! ");
+    EXPECT_EQ(body,
+              "His 2nd hit was a RBI double off Pete Arm in the 6th inning. The game was tied, 4-4, "
+              "after the blast. In the 9th inning he unloaded a solo homerun off Pete Arm. His final hit "
+              "proved to be the game winner as well! He collected a single in the 3rd, driving in one "
+              "run. Joe scored one run, and he collected 3 RBI as well! ");
 }
 
 TEST(HitDetails, ACycleTellsEverySingleAndWhenTheSetIsComplete) {
@@ -812,8 +828,9 @@ TEST(HitDetails, ABadPitcherOrZoneStopsOrKeepsTheWordBefore) {
         f.Star().m_gameAtBatLog[1].m_pitcherId = 10;
         f.Star().m_gameAtBatLog[3].m_pitcherId = id;
         g_league->m_isPostseason = 1;
-        EXPECT_EQ(f.Details({1, 1, 1}), "His 1st hit was a double off Pete Arm in the 1st inning. He had singles "
-                                         "in the 3rd inning ");
+        EXPECT_EQ(f.Details({1, 1, 1}),
+                  "His 1st hit was a double off Pete Arm in the 1st inning. He had singles "
+                  "in the 3rd inning ");
     }
     CHitterFixture f;
     f.HomeRun(1, 1, 1, 3, 400);
@@ -821,7 +838,8 @@ TEST(HitDetails, ABadPitcherOrZoneStopsOrKeepsTheWordBefore) {
     f.SetLine(2, 0, 0);
     g_league->m_isPostseason = 1;
     // Form 2, then form 3 (the 2nd of 1 3 4 5 6 7).
-    EXPECT_EQ(f.Details({2, 2}), "Number 1 in the 1st inning, a shot estimated 400 at feet, cleared the wall in "
-                                 "left-center. A pitch from Pete Arm in the 2nd inning left his bat for a solo "
-                                 "homerun, landing 420 feet from home plate in left-center. ");
+    EXPECT_EQ(f.Details({2, 2}),
+              "Number 1 in the 1st inning, a shot estimated 400 at feet, cleared the wall in "
+              "left-center. A pitch from Pete Arm in the 2nd inning left his bat for a solo "
+              "homerun, landing 420 feet from home plate in left-center. ");
 }
