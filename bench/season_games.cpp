@@ -12,7 +12,8 @@
 // prints games_per_second, the games played and the games that could not be set up, then checks that the
 // teams' saved standings add up: as many wins as losses as games played, and that the newspaper
 // holds one recap for every won complete game of one or two hits without a run, no-hitter and
-// perfect game. It exits 1 when they do not.
+// perfect game, and one hitter story for every cycle, big hitting game and won three-homer
+// game. It exits 1 when they do not. With --headlines it prints the headline of every story.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "league/startup.h"
 #include "news/NewspaperStories.h"
 #include "news/StoryIndex.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "playbyplay/Announcer.h"
 #include "stats/PlayerStatistics.h"
@@ -66,14 +68,37 @@ bool IsWonPitchingGem(const CGame& game) {
         return line.m_runs == 0 && line.m_hits <= 2;
     return line.m_walks > 0 || line.m_hitBatsmen > 0 || game.m_errors[side] > 0 || line.m_battersFaced >= 27;
 }
+// The hitter stories the feats pass asks for after this game: a cycle, else a big hitting
+// game of his winning side; and a three-homer game of his winning side.
+int HitterStories(const CGame& game) {
+    int stories = 0;
+    for (int side : {0, 1}) {
+        const bool won = game.IsLeading(side);
+        for (const CPlayer* player : game.m_teams[side]->m_players) {
+            const CBattingLine& line = player->m_gameBatting;
+            const int singles = line.m_hits - line.m_doubles - line.m_triples - line.m_homeRuns;
+            if (singles > 0 && line.m_doubles > 0 && line.m_triples > 0 && line.m_homeRuns > 0)
+                ++stories;
+            else if ((line.m_hits >= 6 || (line.m_hits >= 5 && line.m_totalBases >= 10)) && won &&
+                     line.m_homeRuns < 3)
+                ++stories;
+            if (line.m_homeRuns >= 3 && won)
+                ++stories;
+        }
+    }
+    return stories;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     bool simulateMinors = false;
+    bool headlines = false;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::string(argv[i]) == "--minors")
             simulateMinors = true;
+        else if (i > 0 && std::string(argv[i]) == "--headlines")
+            headlines = true;
         else
             args.push_back(argv[i]);
     }
@@ -98,6 +123,7 @@ int main(int argc, char** argv) {
     int refused = 0;
     int gameNumber = 0;
     int gems = 0;
+    int hitterStories = 0;
     const int storiesBefore = IndexedStoryCount();
     double seconds = 0;
     for (int day = 0; day < days; ++day) {
@@ -119,6 +145,7 @@ int main(int argc, char** argv) {
                     game.Play();
                     ++played;
                     gems += IsWonPitchingGem(game) ? 1 : 0;
+                    hitterStories += HitterStories(game);
                 } else {
                     ++refused;
                 }
@@ -138,9 +165,22 @@ int main(int argc, char** argv) {
     std::printf("games_refused: %d\n", refused);
     std::printf("team_games: %lld wins: %lld losses: %lld\n", games, wins, losses);
     const int written = IndexedStoryCount() - storiesBefore;
-    std::printf("recaps: %d gems won: %d\n", written, gems);
-    if (written != gems) {
-        std::fprintf(stderr, "season_games: the newspaper does not hold one recap per gem\n");
+    std::printf("stories: %d gems won: %d hitter stories: %d\n", written, gems, hitterStories);
+    if (headlines) {
+        for (int n = storiesBefore + 1; n <= IndexedStoryCount(); ++n) {
+            CStoryHeader header;
+            header.Read(n);
+            std::string first;
+            if (std::FILE* file = OpenFile(StoryFilePath(n), "rb")) {
+                for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file))
+                    first.push_back(static_cast<char>(c));
+                std::fclose(file);
+            }
+            std::printf("story %d (team %d): %s\n", n, header.m_teamIndex, first.c_str());
+        }
+    }
+    if (written != gems + hitterStories) {
+        std::fprintf(stderr, "season_games: the newspaper does not hold one story per gem and hitter feat\n");
         return 1;
     }
     if (games != 2LL * played || wins != played || losses != played) {

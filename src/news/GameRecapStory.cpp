@@ -14,6 +14,7 @@
 #include "league/sortpredicates.h"
 #include "news/StoryIndex.h"
 #include "news/StoryKit.h"
+#include "news/ThreeHomerStory.h"
 
 const char* const STORY_RBI_PHRASES[3] = {" and driving in {RBI} runs", " and collecting {RBI} RBI",
                                           " with {RBI} RBI"};
@@ -623,7 +624,12 @@ void CGameRecap::Write(CRecapBranch branch) {
 
 } // namespace
 
-void WriteGameStory(int kind, CGameState& game, CPlayer* /*player*/) {
+void WriteGameStory(int kind, CGameState& game, CPlayer* player) {
+    if (kind == GAME_STORY_KIND_THREE_HOMERS) {
+        if (player != nullptr)
+            WriteThreeHomerStory(game, *player);
+        return;
+    }
     if (kind != GAME_STORY_KIND_RECAP || !game.m_teams[0] || !game.m_teams[1] ||
         game.m_winningPitcher == nullptr)
         return;
@@ -652,7 +658,7 @@ void WriteGameStory(int kind, CGameState& game, CPlayer* /*player*/) {
 std::string StoryPitcherQuoteLong() { return QUOTES_LONG[RandomInt(10) - 1]; }
 std::string StoryPitcherQuote() { return QUOTES[RandomInt(20) - 1]; }
 
-std::string StoryHitterGameLine(const CPlayer& player) {
+std::string StoryHitterGameLine(const CPlayer& player, bool withHomeRuns) {
     const CBattingLine& line = player.m_gameBatting;
     const int hits = line.m_hits;
     const int atBats = line.m_atBats;
@@ -666,7 +672,7 @@ std::string StoryHitterGameLine(const CPlayer& player) {
                                                return std::string(hits <= 1 ? "hit" : "hits");
                                            return std::nullopt;
                                        });
-    if (line.m_homeRuns >= 1 && line.m_homeRuns <= 4)
+    if (withHomeRuns && line.m_homeRuns >= 1 && line.m_homeRuns <= 4)
         text += STORY_HOME_RUN_PHRASES[line.m_homeRuns - 1][RandomInt(3) - 1];
     if (line.m_doubles >= 1 && line.m_doubles <= 5)
         text += STORY_DOUBLES_PHRASES[line.m_doubles - 1][RandomInt(3) - 1];

@@ -10,16 +10,17 @@ class CPlayer;
 constexpr int GAME_STORY_KIND_RECAP = 0;
 constexpr int GAME_STORY_KIND_THREE_HOMERS = 1;
 
-// Kind 0 writes the recap of the finished game around its winning pitcher; the other kinds
-// are written elsewhere and are ignored here. A winner whose line fits no branch (no hit,
-// nobody on, fewer than 27 batters) gets no story.
+// Kind 0 writes the recap of the finished game around its winning pitcher, kind 1 the
+// three-homer story of the player (ThreeHomerStory.h); other kinds are ignored. A winner
+// whose line fits no branch (no hit, nobody on, fewer than 27 batters) gets no recap.
 void WriteGameStory(int kind, CGameState& game, CPlayer* player);
 
 // One of 10 quotes for a no-hit game; one of 20 for a game with hits.
 std::string StoryPitcherQuoteLong();
 std::string StoryPitcherQuote();
-// The verb phrase of the player's batting line in this game, ending with ".".
-std::string StoryHitterGameLine(const CPlayer& player);
+// The verb phrase of the player's batting line in this game, ending with ".". The
+// three-homer story tells of the home runs itself and leaves out their phrase.
+std::string StoryHitterGameLine(const CPlayer& player, bool withHomeRuns = true);
 // "(" season wins "-" season losses ")".
 std::string StoryPitcherRecord(const CPlayer& player);
 // "one hit" below 2 hits allowed in this game, else "<n> hits".

@@ -12,8 +12,10 @@ public:
     CNewspaperStories(const CNewspaperStories&) = delete;
     CNewspaperStories& operator=(const CNewspaperStories&) = delete;
 
-    // Kind 0: the recap of a dominant complete game.
+    // Kind 0: the recap of a dominant complete game; kind 1: a three-homer game.
     void WriteGameStory(int kind, CGameState& game, CPlayer* player) override;
+    // Kind 2: a big hitting game; kind 3: hitting for the cycle.
+    void WriteBigGameStory(int kind, CGameState& game, CPlayer& player) override;
 
 private:
     CGameStories* m_previous;

@@ -144,3 +144,9 @@ std::string ExpandStoryText(std::string_view pattern, const CStoryWords& words) 
     }
     return out;
 }
+
+const char* const STORY_ZONE_WORDS[9] = {"left field",   "left field",   "left-center",
+                                         "center field", "right-center", "right field",
+                                         "right field",  "left-center",  "right-center"};
+const char* const STORY_HOME_RUN_KINDS[4] = {"solo homerun", "two-run homerun", "three-run homerun",
+                                             "GRAND SLAM"};

@@ -74,3 +74,8 @@ using CStoryWords = std::function<std::optional<std::string>(std::string_view wo
 // A word that words() does not know (nullopt) is kept as written, so a fault in a table
 // shows in the story and in its tests.
 std::string ExpandStoryText(std::string_view pattern, const CStoryWords& words);
+
+// The field words of a ball's zone 1..9, and the kind words of a home run by the runs that
+// scored on it (1 solo .. 4 grand slam); index 0 is zone 1 and one run.
+extern const char* const STORY_ZONE_WORDS[9];
+extern const char* const STORY_HOME_RUN_KINDS[4];

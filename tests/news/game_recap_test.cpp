@@ -465,8 +465,9 @@ TEST(GameRecap, TheNewspaperWritesRecapsThroughTheSeamWhileItLives) {
         EXPECT_EQ(g_gameStories, &stories);
         randomtest::Seed(3);
         stories.WriteGameStory(0, f.Game(), nullptr);
-        stories.WriteGameStory(1, f.Game(), &f.Star()); // the three-homer story is not written here
         EXPECT_EQ(StoryCount(), 1);
+        stories.WriteGameStory(1, f.Game(), &f.Star()); // the winners' star: a three-homer story
+        EXPECT_EQ(StoryCount(), 2);
     }
     EXPECT_EQ(g_gameStories, before);
 }
