@@ -1,0 +1,52 @@
+// The league batting totals rebuilt from the players' last seasons.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "league/League.h"
+#include "league/Player.h"
+
+namespace {
+// Thousands of players of a long-running league can pass what an int32 total holds.
+int32_t Saturated(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+} // namespace
+
+void CLeague::RecomputeLeagueTotals() {
+    int64_t atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0,
+            hitByPitch = 0;
+    for (const auto& player : g_allPlayers) {
+        if (!player || player->m_isEmptySlot != 0)
+            continue;
+        const CSeasonBattingLine& line = player->m_previousSeasonBatting;
+        atBats += line.m_atBats;
+        hits += line.m_hits;
+        doubles += line.m_doubles;
+        triples += line.m_triples;
+        homeRuns += line.m_homeRuns;
+        walks += line.m_walks;
+        strikeouts += line.m_strikeouts;
+        hitByPitch += line.m_hitByPitch;
+    }
+    // The players' own plate-appearance counts are not used: sacrifices would count twice.
+    m_totalPlateAppearances =
+        Saturated(int64_t{m_totalAtBats} + int64_t{m_totalHitByPitch} + int64_t{m_totalWalks});
+    if (atBats <= 0)
+        return;
+    // A league without strikeouts (an old statistics source) still needs a strikeout rate.
+    if (strikeouts == 0)
+        strikeouts = (atBats + 5) / 10;
+    m_totalAvg = static_cast<double>(hits) / static_cast<double>(atBats);
+    m_totalAtBats = Saturated(atBats);
+    m_totalPlateAppearances = Saturated(atBats + hitByPitch + walks);
+    m_totalHits = Saturated(hits);
+    m_totalDoubles = Saturated(doubles);
+    m_totalTriples = Saturated(triples);
+    m_totalHomeRuns = Saturated(homeRuns);
+    m_totalWalks = Saturated(walks);
+    m_totalStrikeouts = Saturated(strikeouts);
+    m_totalHitByPitch = Saturated(hitByPitch);
+    std::fill(std::begin(m_unused916), std::end(m_unused916), uint8_t{0});
+}
