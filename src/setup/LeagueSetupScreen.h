@@ -45,10 +45,12 @@ public:
     // Whether a code ends the screen.
     static bool IsLeavingCode(int code);
 
+    // The main bar with, outside challenge mode, the "League Setup" menu.
+    void BuildMenu();
+
     CScreenButtons m_buttons;
 
 private:
-    void BuildMenu();
     void DrawOptionsPanel();
     void DrawTotalsPanel();
     void DrawOtherOptionsPanel();
