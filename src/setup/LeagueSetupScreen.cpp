@@ -162,6 +162,22 @@ const CHallOfFameButton HALL_OF_FAME_BUTTONS[] = {
      [](const CLeague& l) { return FormatDecimal(l.m_hofPitcherEra, 2); }},
 };
 
+// "Batter: 3000 Hits or 500 Homeruns or 2500 Hits with an .300 AVG or higher." and the
+// pitcher's sentence, around the buttons above.
+struct CHallOfFameText {
+    int left;
+    int top;
+    const char* text;
+};
+
+const CHallOfFameText HALL_OF_FAME_TEXTS[] = {
+    {460, BATTER_LINE, "Batter:"},        {547, BATTER_LINE, "Hits or"},
+    {622, BATTER_LINE, "Homeruns  or"},   {747, BATTER_LINE, "Hits with an"},
+    {862, BATTER_LINE, "AVG or higher."}, {460, PITCHER_LINE, "Pitcher:"},
+    {547, PITCHER_LINE, "Wins or"},       {632, PITCHER_LINE, "Saves or"},
+    {722, PITCHER_LINE, "Wins with an"},  {847, PITCHER_LINE, "ERA or lower."},
+};
+
 // The "League Setup" menu; an empty text with code 0 is a separator.
 struct CMenuRow {
     const char* text;
@@ -427,12 +443,9 @@ void CLeagueSetupScreen::DrawHallOfFame() {
     SelectFontIndex(6);
     DrawScreenText(460, 650, "Player enters Hall of Fame with:");
     SelectFontIndex(1);
-    DrawScreenText(
-        460, 680,
-        "Batter:            Hits or         Homeruns  or            Hits with an           AVG or higher.");
-    DrawScreenText(
-        460, 705,
-        "Pitcher:           Wins or          Saves or         Wins with an             ERA or lower.");
+    // The sentences in pieces between the value buttons: no font width can run under them.
+    for (const CHallOfFameText& piece : HALL_OF_FAME_TEXTS)
+        DrawScreenText(piece.left, piece.top + 2, piece.text);
     for (const CHallOfFameButton& button : HALL_OF_FAME_BUTTONS)
         m_buttons.Add(button.left, button.top, button.left + button.width, button.top + BUTTON_HEIGHT,
                       button.code, false, button.caption(*g_league));
