@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/files.h"
 #include "setup/CommissionerCheck.h"
 #include "setup/LeagueOptions.h"
+#include "teamops/contracts.h"
 
 namespace {
 constexpr int ERA_COUNT = 5;
@@ -27,11 +27,6 @@ const char* const PASSWORD_PROMPT = "Please enter Password:";
 bool IsChallengeMode() { return g_league->m_isChallengeMode != 0; }
 
 void Flip(uint8_t& option) { option = option == 0 ? 1 : 0; }
-
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // A typed name as the record keeps it: no link marker or control byte can reach the news,
 // the history or the web site through it.
@@ -98,7 +93,7 @@ void EnterTotal(int code) {
             static_cast<double>(league.m_totalHits) / static_cast<double>(league.m_totalAtBats);
     if (row.total == &CLeagueRecord::m_totalAtBats || row.total == &CLeagueRecord::m_totalWalks ||
         row.total == &CLeagueRecord::m_totalHitByPitch)
-        league.m_totalPlateAppearances = Saturated(
+        league.m_totalPlateAppearances = ClampToInt32(
             int64_t{league.m_totalAtBats} + int64_t{league.m_totalWalks} + int64_t{league.m_totalHitByPitch});
 }
 
