@@ -11,6 +11,7 @@
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
 #include "season/CalendarScreen.h"
+#include "setup/LeagueSetupScreen.h"
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
 #include "teamops/SpringTrainingScreen.h"
@@ -29,6 +30,7 @@ int main() {
     g_mainScreenTargets.playerCard = RunPlayerCard;
     InstallTeamScreens(g_mainScreenTargets);
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
+    g_mainScreenTargets.leagueSetup = RunLeagueSetup;
     InstallHistoryScreens(g_mainScreenTargets);
     InstallLeaderScreens(g_mainScreenTargets);
     InstallNewsScreens(g_mainScreenTargets);

@@ -340,6 +340,10 @@ public:
     // results; the dates stay, the year is stamped) and sets m_nextGameId to 1. False after
     // the message when schedule.dat could not be read or written; nothing changed then.
     bool ClearSchedule();
+    // League set-up (setup/LeagueTotals.cpp): the league batting totals rebuilt from the
+    // last-season batting lines of every non-empty player in g_allPlayers; with no at-bats
+    // among them only the plate appearances are recomputed. Writes no file.
+    void RecomputeLeagueTotals();
     // Team finances (teamops/TeamFinances.h): the opening finances of every team 1..team
     // count, each team saved. False after the message when a save failed.
     bool InitTeamFinances();

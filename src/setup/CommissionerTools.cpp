@@ -1,0 +1,164 @@
+// The commissioner's tools of the League Setup screen.
+#include "setup/CommissionerTools.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/Coach.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "league/password.h"
+#include "platform/files.h"
+#include "setup/CommissionerCheck.h"
+#include "teamops/PlayerGeneration.h"
+
+namespace {
+const char* const PASSWORD_PROMPT = "Please enter Password:";
+constexpr int AVERAGE_SCOUT_SKILL = 5;
+
+bool AreYouSure() { return g_leagueUi->AskYesNo("Are you sure?", ""); }
+
+// Every team of the league loaded, changed and saved; a save that fails has shown its
+// message, and the other teams are still done.
+template <typename Change> void ChangeEveryTeam(Change change) {
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        change(team);
+        team.Save(number);
+    }
+}
+
+void ResetInjuriesAndFatigue() {
+    for (const auto& player : g_allPlayers) {
+        if (!player)
+            continue;
+        player->m_healthStatus = 0;
+        player->m_injuryProneness = 0;
+        player->m_injuryDays = 0;
+        player->m_dlDaysLeft = 0;
+        // The pitches of the last days, today's and the spare bytes after them.
+        std::memset(player->m_recentPitches, 0, 10);
+    }
+}
+static_assert(offsetof(CPlayerRecord, m_unused11711) + sizeof(CPlayerRecord::m_unused11711) -
+                  offsetof(CPlayerRecord, m_recentPitches) ==
+              10);
+
+void EraseCareerStats() {
+    for (const auto& player : g_allPlayers) {
+        if (!player)
+            continue;
+        std::memset(player->m_battingHistory, 0, sizeof(player->m_battingHistory));
+        std::memset(player->m_pitchingHistory, 0, sizeof(player->m_pitchingHistory));
+    }
+}
+
+// Every coach record of Coaches.dat is read once and written back in place; the scouts'
+// skills become average.
+void SetScoutsToAverage() {
+    std::vector<std::unique_ptr<CCoach>> coaches;
+    LoadAllCoaches(coaches, false);
+    for (std::size_t i = 0; i < coaches.size(); ++i) {
+        CCoach& coach = *coaches[i];
+        if (coach.m_type == COACH_TYPE_SCOUT) {
+            coach.m_scoutHitting = AVERAGE_SCOUT_SKILL;
+            coach.m_scoutPitching = AVERAGE_SCOUT_SKILL;
+            // The overall the coach lists show follows his skills.
+            coach.ComputeOverallRating();
+        }
+        coach.Save(static_cast<int>(i) + 1); // a failed save has shown its message
+    }
+}
+
+void ChangeTeamCashMaximum() {
+    const int cash = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter Maximum Cash:", "(Cash > 0)"));
+    if (cash > 0)
+        g_league->m_teamCashMaximum = cash;
+}
+
+} // namespace
+
+void ChangeCommissionerPassword() {
+    CLeague& league = *g_league;
+    const std::string stored = UnscramblePassword(league.m_commissionerPassword);
+    if (!stored.empty() && g_leagueUi->PromptForPassword("Enter old Password:", "") != stored) {
+        g_leagueUi->ShowMessage("Incorrect Password !", "");
+        return;
+    }
+    const std::string typed = g_leagueUi->PromptForPassword("Enter new Password:", "(Max. 10 characters)");
+    const std::string again = g_leagueUi->PromptForPassword("Please enter it again:", "(Max. 10 characters)");
+    if (typed != again) {
+        g_leagueUi->ShowMessage("Verification failed !", "Please try again.");
+        return;
+    }
+    if (typed.size() > static_cast<std::size_t>(PASSWORD_MAX_LENGTH)) {
+        g_leagueUi->ShowMessage("The maximum length of the", "password is 10 characters.");
+        return;
+    }
+    ScramblePassword(typed, league.m_commissionerPassword);
+    g_leagueUi->ShowMessage("Password accepted !", "");
+}
+
+bool RunCommissionerCommand(int code, const std::function<void()>& afterDraftPrepared) {
+    CLeague& league = *g_league;
+    switch (code) {
+    case SETUP_RESET_LEAGUE:
+        if (AreYouSure()) {
+            g_leagueUi->ShowPleaseWait("RESETTING LEAGUE ...");
+            league.StartNewSeason(0, 1);
+        }
+        return true;
+    case SETUP_RUN_COMPUTER_MANAGER:
+        g_leagueUi->ShowPleaseWait("RUNNING AUTOMANAGER ...");
+        league.AutoManageComputerTeams();
+        return true;
+    case SETUP_RESET_FOR_DRAFT:
+        if (PassesCommissionerCheck(PASSWORD_PROMPT) && AreYouSure()) {
+            g_leagueUi->ShowPleaseWait("PREPARING LEAGUE ...");
+            league.PrepareInitialDraft();
+            if (afterDraftPrepared)
+                afterDraftPrepared();
+            g_leagueUi->ShowMessage("You can now start your draft !",
+                                    "(Select 'Initial Draft' from the league menu.)");
+        }
+        return true;
+    case SETUP_RESET_INJURIES:
+        ResetInjuriesAndFatigue();
+        return true;
+    case SETUP_FILL_MINOR_LEAGUES:
+        if (AreYouSure())
+            ChangeEveryTeam([](CTeam& team) { FillMinorLeagueRosters(team); });
+        return true;
+    case SETUP_ADJUST_MARKETS:
+        g_leagueUi->ShowPleaseWait("ADJUSTING");
+        league.InitTeamFinances();
+        return true;
+    case SETUP_TEAM_CASH_MAXIMUM:
+        ChangeTeamCashMaximum();
+        return true;
+    case SETUP_COMMISSIONER_PASSWORD:
+        ChangeCommissionerPassword();
+        return true;
+    case SETUP_ALL_TEAMS_HUMAN:
+    case SETUP_ALL_TEAMS_CPU: {
+        const uint8_t human = code == SETUP_ALL_TEAMS_HUMAN ? 1 : 0;
+        ChangeEveryTeam([human](CTeam& team) { team.m_isHumanManaged = human; });
+        return true;
+    }
+    case SETUP_ERASE_CAREER_STATS:
+        if (g_leagueUi->AskYesNo("ARE YOU SURE?", ""))
+            EraseCareerStats();
+        return true;
+    case SETUP_SCOUTS_TO_AVERAGE:
+        if (PassesCommissionerCheck(PASSWORD_PROMPT) && AreYouSure())
+            SetScoutsToAverage();
+        return true;
+    default:
+        return false;
+    }
+}

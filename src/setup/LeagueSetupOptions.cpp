@@ -1,0 +1,262 @@
+// The option commands of the League Setup screen.
+#include "setup/LeagueSetupOptions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/helpers.h"
+#include "league/Era.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "setup/CommissionerCheck.h"
+#include "setup/LeagueOptions.h"
+#include "teamops/contracts.h"
+
+namespace {
+constexpr int ERA_COUNT = 5;
+constexpr int FREQUENCY_STEPS = 5;
+constexpr int NAME_WIDTH = 25;
+constexpr int AWARD_NAME_WIDTH = 50;
+
+const char* const PASSWORD_PROMPT = "Please enter Password:";
+
+bool IsChallengeMode() { return g_league->m_isChallengeMode != 0; }
+
+void Flip(uint8_t& option) { option = option == 0 ? 1 : 0; }
+
+// A typed name as the record keeps it: no link marker or control byte can reach the news,
+// the history or the web site through it.
+std::string AskName(const std::string& line2 = "") {
+    return SanitizeName(g_leagueUi->PromptForText("Enter new name:", line2));
+}
+
+// ---- League options ------------------------------------------------------------------------
+
+void ChangeLeagueMode() {
+    if (!IsChallengeMode())
+        Flip(g_league->m_isReplayMode);
+    MarkEstablishedPlayers();
+    g_league->AutoManageComputerTeams();
+}
+
+void ChangeInternetLeague() {
+    CLeague& league = *g_league;
+    if (league.m_isInternetLeague == 0)
+        league.m_isInternetLeague = 1;
+    else if (PassesCommissionerCheck(PASSWORD_PROMPT))
+        league.m_isInternetLeague = 0;
+}
+
+void ChangeCoachSystem() {
+    if (!PassesCommissionerCheck(PASSWORD_PROMPT) || IsChallengeMode())
+        return;
+    CLeague& league = *g_league;
+    if (league.m_isCoachSystemOn != 0 &&
+        !g_leagueUi->AskYesNo("Are you sure?", "This will disable the coaches/scouts system!"))
+        return;
+    Flip(league.m_isCoachSystemOn);
+    if (league.m_isCoachSystemOn == 0)
+        league.m_isCoachHiringPeriod = 0;
+}
+
+// ---- League totals -------------------------------------------------------------------------
+
+struct CTotalRow {
+    const char* prompt;
+    int32_t CLeagueRecord::*total;
+};
+
+// Codes 20..27 in order.
+const CTotalRow TOTAL_ROWS[] = {
+    {"Enter League Total AB:", &CLeagueRecord::m_totalAtBats},
+    {"Enter League Total Hits:", &CLeagueRecord::m_totalHits},
+    {"Enter League Total 2B:", &CLeagueRecord::m_totalDoubles},
+    {"Enter League Total 3B:", &CLeagueRecord::m_totalTriples},
+    {"Enter League Total HR:", &CLeagueRecord::m_totalHomeRuns},
+    {"Enter League Total BB:", &CLeagueRecord::m_totalWalks},
+    {"Enter League Total HBP:", &CLeagueRecord::m_totalHitByPitch},
+    {"Enter League Total K's:", &CLeagueRecord::m_totalStrikeouts},
+};
+
+void EnterTotal(int code) {
+    CLeague& league = *g_league;
+    const CTotalRow& row = TOTAL_ROWS[code - SETUP_TOTAL_AT_BATS];
+    league.*row.total = ParseIntLikeAtoi(g_leagueUi->PromptForText(row.prompt, ""));
+    const bool atBatsOrHits =
+        row.total == &CLeagueRecord::m_totalAtBats || row.total == &CLeagueRecord::m_totalHits;
+    if (atBatsOrHits && league.m_totalAtBats > 0)
+        league.m_totalAvg =
+            static_cast<double>(league.m_totalHits) / static_cast<double>(league.m_totalAtBats);
+    if (row.total == &CLeagueRecord::m_totalAtBats || row.total == &CLeagueRecord::m_totalWalks ||
+        row.total == &CLeagueRecord::m_totalHitByPitch)
+        league.m_totalPlateAppearances = ClampToInt32(
+            int64_t{league.m_totalAtBats} + int64_t{league.m_totalWalks} + int64_t{league.m_totalHitByPitch});
+}
+
+// ---- Era -----------------------------------------------------------------------------------
+
+void ChangeEra() {
+    CLeague& league = *g_league;
+    league.m_eraIndex = league.m_eraIndex >= 1 && league.m_eraIndex < ERA_COUNT ? league.m_eraIndex + 1 : 1;
+    if (!league.m_era)
+        league.m_era = std::make_unique<CEra>();
+    league.m_era->Load(league.m_eraIndex);
+    ApplyEraRotationSize();
+}
+
+// ---- Names and the designated hitter -------------------------------------------------------
+
+// League 0 or 1 of a code 101..110 or 201..210.
+CLeagueConference& ConferenceOf(int code) { return g_league->GetConference(code / 100 - 1); }
+
+void ChangeDesignatedHitter(int code) {
+    CLeagueConference& conference = ConferenceOf(code);
+    Flip(conference.m_designatedHitter);
+    // The stored range may be anything: only the league's own teams are touched.
+    const int first = std::max(conference.GetFirstTeam(), 1);
+    const int last = std::min(conference.GetLastTeam(), g_league->GetTeamCount());
+    for (int number = first; number <= last; ++number) {
+        CTeam team;
+        team.Load(number);
+        team.m_usesDesignatedHitter = conference.m_designatedHitter;
+        team.Save(number); // a failed save has shown its message; the other teams go on
+    }
+}
+
+bool RunConferenceCommand(int code) {
+    const int league = code / 100 - 1;
+    const int item = code % 100;
+    if (league < 0 || league > 1)
+        return false;
+    CLeagueConference& conference = ConferenceOf(code);
+    if (item == SETUP_LEAGUE_NAME % 100) {
+        conference.SetName(AskName());
+    } else if (item == SETUP_LEAGUE_ABBREVIATION % 100) {
+        conference.SetAbbreviation(
+            SanitizeName(g_leagueUi->PromptForText("Enter new abbreviation:", "(Max. 3 characters)")));
+    } else if (item >= SETUP_DIVISION_NAME % 100 && item < SETUP_DIVISION_NAME % 100 + LEAGUE_DIVISION_MAX) {
+        conference.SetDivisionName(item - SETUP_DIVISION_NAME % 100, AskName());
+    } else if (item == SETUP_DESIGNATED_HITTER % 100) {
+        ChangeDesignatedHitter(code);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+char* AwardField(int code) {
+    CLeague& league = *g_league;
+    switch (code) {
+    case SETUP_BATTER_AWARD:
+        return league.m_batterAwardName;
+    case SETUP_PITCHER_AWARD:
+        return league.m_pitcherAwardName;
+    case SETUP_ROOKIE_AWARD:
+        return league.m_rookieAwardName;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- Hall of Fame --------------------------------------------------------------------------
+
+struct CHallOfFameRow {
+    int code;
+    const char* prompt;
+    const char* line2;
+    int32_t CLeagueRecord::*count; // null for the two decimals
+    double CLeagueRecord::*decimal;
+};
+
+const CHallOfFameRow HALL_OF_FAME_ROWS[] = {
+    {SETUP_HOF_BATTER_HITS, "Enter number of hits:", "", &CLeagueRecord::m_hofBatterHits, nullptr},
+    {SETUP_HOF_BATTER_HOME_RUNS, "Enter number of HR:", "", &CLeagueRecord::m_hofBatterHomeRuns, nullptr},
+    {SETUP_HOF_BATTER_HITS_WITH_AVG, "Enter number of hits:", "", &CLeagueRecord::m_hofBatterHitsWithAvg,
+     nullptr},
+    {SETUP_HOF_BATTER_AVG, "Enter batting AVG:", "Example: 0.310", nullptr, &CLeagueRecord::m_hofBatterAvg},
+    {SETUP_HOF_PITCHER_WINS, "Enter number of Wins:", "", &CLeagueRecord::m_hofPitcherWins, nullptr},
+    {SETUP_HOF_PITCHER_SAVES, "Enter number of Saves:", "", &CLeagueRecord::m_hofPitcherSaves, nullptr},
+    {SETUP_HOF_PITCHER_WINS_WITH_ERA, "Enter number of Wins:", "", &CLeagueRecord::m_hofPitcherWinsWithEra,
+     nullptr},
+    {SETUP_HOF_PITCHER_ERA, "Enter ERA:", "Example: 3.50", nullptr, &CLeagueRecord::m_hofPitcherEra},
+};
+
+void EnterHallOfFameValue(const CHallOfFameRow& row) {
+    const std::string typed = g_leagueUi->PromptForText(row.prompt, row.line2);
+    if (row.count != nullptr)
+        g_league.get()->*row.count = ParseIntLikeAtoi(typed);
+    else
+        g_league.get()->*row.decimal = ParseDoubleLikeAtof(typed);
+}
+
+} // namespace
+
+int NextFrequencyStep(int value) { return value >= 1 && value < FREQUENCY_STEPS ? value + 1 : 1; }
+
+bool RunLeagueOptionCommand(int code) {
+    CLeague& league = *g_league;
+    switch (code) {
+    case SETUP_LEAGUE_MODE:
+        ChangeLeagueMode();
+        return true;
+    case SETUP_FINANCIAL_SYSTEM:
+        if (!IsChallengeMode())
+            Flip(league.m_isFinancialSystemOn);
+        return true;
+    case SETUP_INTERNET_LEAGUE:
+        ChangeInternetLeague();
+        return true;
+    case SETUP_INJURIES:
+        Flip(league.InjuriesEnabled());
+        return true;
+    case SETUP_COMPUTER_TRADES:
+        Flip(league.ComputerTradesOn());
+        return true;
+    case SETUP_SIMULATE_MINORS:
+        Flip(league.m_simulateMinors);
+        return true;
+    case SETUP_COACH_SYSTEM:
+        ChangeCoachSystem();
+        return true;
+    case SETUP_TRADE_FREQUENCY:
+        league.m_tradeFrequency = NextFrequencyStep(league.m_tradeFrequency);
+        return true;
+    case SETUP_INJURY_FREQUENCY:
+        league.m_injuryFrequency = NextFrequencyStep(league.m_injuryFrequency);
+        return true;
+    case SETUP_RECALCULATE_TOTALS:
+        league.RecomputeLeagueTotals();
+        return true;
+    case SETUP_CHANGE_ERA:
+        ChangeEra();
+        return true;
+    default:
+        break;
+    }
+    if (code >= SETUP_TOTAL_AT_BATS && code <= SETUP_TOTAL_STRIKEOUTS) {
+        EnterTotal(code);
+        return true;
+    }
+    if (code >= SETUP_ROUND_NAME && code < SETUP_ROUND_NAME + POSTSEASON_ROUND_MAX) {
+        CPostseasonRoundName& slot = league.m_roundNames[code - SETUP_ROUND_NAME];
+        CopyToFixedField(AskName(), slot.m_name, NAME_WIDTH);
+        return true;
+    }
+    if (char* award = AwardField(code)) {
+        CopyToFixedField(AskName(), award, AWARD_NAME_WIDTH);
+        return true;
+    }
+    for (const CHallOfFameRow& row : HALL_OF_FAME_ROWS) {
+        if (row.code == code) {
+            EnterHallOfFameValue(row);
+            return true;
+        }
+    }
+    if (code > 100 && code < 300)
+        return RunConferenceCommand(code);
+    return false;
+}
