@@ -5,10 +5,12 @@
 
 #include "league/Coach.h"
 #include "league/CommandWord.h"
+#include "league/DraftState.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "teamops/ComputerTransactions.h"
+#include "transactions/Draft.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
 
@@ -48,6 +50,24 @@ void FillComputerStaffs() {
     }
     g_availableCoaches.RemoveAll();
 }
+
+// Without the draft screen the computer finishes the draft for every team, as "Computer
+// finish Draft" would; the draft's end closes the phase and saves the league.
+void FinishDraftByComputer() {
+    CDraftState state;
+    state.Load();
+    if (state.m_isFinished != 0) {
+        // A draft already over whose phase is still open: close the phase.
+        state.FinishDraft();
+        return;
+    }
+    CTeam team;
+    RebuildDraftPool(state, team);
+    g_leagueUi->ShowPleaseWait("DRAFTING");
+    RunComputerPicks(state, team);
+    state.Save();
+    g_draftPool.clear();
+}
 } // namespace
 
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
@@ -56,6 +76,11 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
         return;
     CLeague& league = *g_league;
     g_leagueUi->ShowMessage(Caption(phase, league), "This screen is not available yet.");
+    if (phase == EOffseasonPhase::AMATEUR_DRAFT) {
+        if (league.m_isAmateurDraftPending != 0 || league.m_isInitialDraftPending != 0)
+            FinishDraftByComputer();
+        return;
+    }
     uint8_t& flag = PhaseFlag(phase, league);
     if (league.m_isInitialDraftPending != 0 || flag == 0)
         return;
