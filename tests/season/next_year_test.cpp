@@ -155,10 +155,29 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         EXPECT_EQ(m_ui.Messages(),
                   (std::vector<std::string>{"Coaches/Scouts Hiring|This screen is not available yet.",
                                             "Free Agents|This screen is not available yet.",
-                                            "Amateur Draft|This screen is not available yet."}));
+                                            "Amateur Draft|This screen is not available yet.",
+                                            "Now continue with Spring Training!|(League Menu)"}));
         EXPECT_EQ(g_league->m_isCoachHiringPeriod + g_league->m_isFreeAgencyPeriod +
                       g_league->m_isAmateurDraftPending,
                   0);
+        // The computer drafted every rookie, five rounds of every team.
+        draft.Load();
+        EXPECT_EQ(draft.m_isFinished, 1);
+        for (const auto& player : g_allPlayers) {
+            if (player && player->m_isEmptySlot == 0 &&
+                !before.count({player->m_id, player->FirstName(), player->LastName(), player->m_birthYear})) {
+                EXPECT_EQ(player->m_isDraftEligible, 0) << player->m_id;
+            }
+        }
+        for (int number = 1; number <= teams; ++number) {
+            int drafted = 0;
+            for (const CPlayer* player : Organisation(number))
+                drafted +=
+                    before.count({player->m_id, player->FirstName(), player->LastName(), player->m_birthYear})
+                        ? 0
+                        : 1;
+            EXPECT_EQ(drafted, 5) << number;
+        }
         CSpringTrainingPlans plans;
         plans.Load();
         plans.RunSpringTraining(nullptr);
@@ -635,11 +654,11 @@ TEST_F(InitialDraftTest, KeptCoachesAndTheCoachSystemDecideTheHiringPeriod) {
 
 TEST_F(InitialDraftTest, StandInsShowOnlyTheirMessageWhileTheInitialDraftIsPending) {
     g_league->PrepareInitialDraft();
-    for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::AMATEUR_DRAFT})
+    for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY})
         CloseOffseasonPhaseStandIn(phase);
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{"Coaches/Scouts Hiring|This screen is not available yet.",
-                                        "Initial Draft|This screen is not available yet."}));
+                                        "Free Agents|This screen is not available yet."}));
     EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
     EXPECT_EQ(g_league->m_isCoachHiringPeriod, 1);
 }

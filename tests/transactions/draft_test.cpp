@@ -11,6 +11,7 @@
 
 #include "common/randomscript.h"
 #include "league/Coach.h"
+#include "league/CommandWord.h"
 #include "league/DraftState.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -24,6 +25,7 @@
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
 #include "transactions/Draft.h"
+#include "transactions/TransactionScreens.h"
 
 namespace {
 constexpr int TEAMS = 3;
@@ -585,4 +587,92 @@ TEST_F(DraftTest, ThePoolIsRatedByTheScoutOnTheClock) {
         EXPECT_EQ(g_draftPool, std::vector<CPlayer*>{PlayerById(1)});
     }
     scoutingtest::SetObserver(nullptr);
+}
+
+namespace {
+// A generated league (four teams), its logs recorded.
+class BuiltLeagueDraftTest : public ::testing::Test {
+protected:
+    BuiltLeagueDraftTest() { m_ui.ClearEvents(); }
+    ~BuiltLeagueDraftTest() override {
+        g_draftPool.clear();
+        g_command = 0;
+    }
+
+    CTestLeague m_league{CTestLeagueSpec{}};
+    CRecordingLeagueUi m_ui;
+    CRecordingLogSink m_logs;
+};
+
+// The players of a team's level by position key.
+std::vector<int> KeyCountsOfLevel(CTeam& team, int level) {
+    team.BuildOrganizationListUnscouted();
+    std::vector<int> counts(14, 0);
+    for (const CPlayer* player : team.m_players)
+        if (team.GetPlayerLevel(player->m_id) == level)
+            ++counts[static_cast<std::size_t>(std::clamp(GetPlayerPositionKey(*player), 0, 13))];
+    return counts;
+}
+} // namespace
+
+TEST_F(BuiltLeagueDraftTest, WithoutTheScreenTheComputerRunsTheInitialDraftToItsEnd) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    const int teams = g_league->GetTeamCount();
+    CTeam human;
+    human.Load(1);
+    human.m_isHumanManaged = 1;
+    ASSERT_TRUE(human.Save(1));
+    g_league->m_keepCoachesOnInitialDraft = 1;
+    g_league->PrepareInitialDraft();
+    m_ui.ClearEvents();
+    m_logs.Clear();
+
+    m_ui.ScriptYesNo(true);
+    CloseOffseasonPhaseStandIn(EOffseasonPhase::AMATEUR_DRAFT);
+
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Initial Draft|This screen is not available yet."});
+    std::vector<std::string> questions;
+    for (const CLeagueUiEvent& event : m_ui.Events())
+        if (event.kind == CLeagueUiEvent::YES_NO)
+            questions.push_back(event.line1 + "|" + event.line2);
+    EXPECT_EQ(questions, std::vector<std::string>{"Fill each team's minor leagues|with fictional players?"});
+    const std::vector<int> progress = m_ui.ProgressOf("DRAFTING");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LE(progress.back(), 100);
+
+    EXPECT_EQ(g_league->m_isInitialDraftPending, 0);
+    const std::string stored = ReadWholeFile(LeaguePath("league.dat")).value_or("");
+    ASSERT_GT(stored.size(), 55u);
+    EXPECT_EQ(stored[55], 0); // initial draft pending
+    CDraftState state;
+    state.Load();
+    EXPECT_EQ(state.m_isFinished, 1);
+    EXPECT_EQ(state.m_round, 41);
+
+    const std::vector<std::string> log = m_logs.Lines("draftlog.txt");
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(),
+                      [](const std::string& line) { return line.find(" pick:  ") != std::string::npos; }),
+        40 * teams);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1    NO PICK !!!"), 0);
+
+    // Every team's minor-league clubs are filled, the human team's too, without news of the
+    // moves. The computer teams' rosters are managed afterwards, which may move a filler up,
+    // so the human team shows the filled clubs as they were made.
+    const std::vector<int> minimum = {0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 0, 5, 5, 1};
+    for (int number = 1; number <= teams; ++number) {
+        CTeam team;
+        team.Load(number);
+        EXPECT_GT(team.CountFilledSlots(ORGANIZATION_SLOTS), 40) << number;
+        for (int level : {ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A}) {
+            const std::vector<int> counts = KeyCountsOfLevel(team, level);
+            for (std::size_t key = 0; key < minimum.size() && number == 1; ++key)
+                EXPECT_GE(counts[key], minimum[key]) << "level " << level << " key " << key;
+        }
+        for (const std::string& line : m_logs.Lines("ttrans" + std::to_string(number) + ".txt")) {
+            EXPECT_EQ(line.find("promoted"), std::string::npos) << line;
+            EXPECT_EQ(line.find("sent down"), std::string::npos) << line;
+        }
+    }
 }
