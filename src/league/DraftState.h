@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+class CPlayer;
+
 constexpr int DRAFT_STATE_SIZE = 300;
 constexpr int DRAFT_ORDER_SLOTS = 70;
 
@@ -34,6 +36,22 @@ public:
     bool IsTeamNotInOrder(int team) const;
     // One line of news/draftlog.txt; lost silently when the log cannot be opened.
     static void AppendDraftLog(const std::string& text);
+
+    // The picks (transactions/Draft.h).
+    // The next pick: the slot moves on, a finished round starts the next one (its header in
+    // the log while rounds remain), and the draft ends after the last round or when nobody
+    // is left to draft. A slot outside 1..team count ends its round. Does not save.
+    void AdvancePick();
+    // The end of the draft: finished, the pending draft closed (the spring-training message,
+    // or the initial draft's finances and minor leagues), the computer teams' rosters
+    // managed quietly and league.dat saved.
+    void FinishDraft();
+    // The picks still to make, counting the one on the clock; at least 1.
+    int64_t CountPicksLeft() const;
+    // Whether g_draftPool holds a player of the position key; always for 15 (any position).
+    bool HasPoolPlayerAtPosition(int key) const;
+    // The best pool player for the key (g_draftPool is ranked first), or null.
+    CPlayer* PickBestAtPosition(int key) const;
 
     int32_t m_order[DRAFT_ORDER_SLOTS]{}; // slot s at [s - 1]
     int32_t m_round = 0;                  // from 1

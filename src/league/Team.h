@@ -218,6 +218,10 @@ public:
     // Whether the listed players hold one, other than the excluded id, of the position key,
     // 24 or younger, with a grade value and overall value of a prospect.
     bool HasProspectAtPositionKey(int key, int excludedPlayerId) const;
+    // Whether the organisation already holds more players of the key than it can use (the
+    // limits of TeamHasSurplusAtPositionKey). m_players is left as the organisation,
+    // unscouted, for the caller to read.
+    bool HasEnoughAtPositionKey(int key);
     // September: extensions for the organisation's players in their last contract year.
     void RunComputerExtensions();
     // Signings from the pool of unassigned players: for needs, and now and then one upgrade.

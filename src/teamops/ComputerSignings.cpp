@@ -189,6 +189,11 @@ bool TeamHasSurplusAtPositionKey(CTeam& team, int key) {
     return IsSurplus(CountOrganizationByKey(team, EVERY_INJURY), key);
 }
 
+bool CTeam::HasEnoughAtPositionKey(int key) {
+    BuildOrganizationListUnscouted();
+    return IsSurplus(CountByKey(*this, EVERY_INJURY), key);
+}
+
 void CTeam::SignFreeAgentsForNeeds() {
     if (m_isHumanManaged != 0)
         return;

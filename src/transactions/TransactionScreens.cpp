@@ -4,9 +4,12 @@
 #include <string>
 
 #include "league/CommandWord.h"
+#include "league/DraftState.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
+#include "league/Team.h"
 #include "transactions/CoachHiring.h"
+#include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
@@ -37,6 +40,23 @@ uint8_t& PhaseFlag(EOffseasonPhase phase, CLeague& league) {
     return league.m_isAmateurDraftPending;
 }
 
+// Without the draft screen the computer finishes the draft for every team, as "Computer
+// finish Draft" would; the draft's end closes the phase and saves the league.
+void FinishDraftByComputer() {
+    CDraftState state;
+    state.Load();
+    if (state.m_isFinished != 0) {
+        // A draft already over whose phase is still open: close the phase.
+        state.FinishDraft();
+        return;
+    }
+    CTeam team;
+    RebuildDraftPool(state, team);
+    g_leagueUi->ShowPleaseWait("DRAFTING");
+    RunComputerPicks(state, team);
+    state.Save();
+    g_draftPool.clear();
+}
 } // namespace
 
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
@@ -45,6 +65,11 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
         return;
     CLeague& league = *g_league;
     g_leagueUi->ShowMessage(Caption(phase, league), "This screen is not available yet.");
+    if (phase == EOffseasonPhase::AMATEUR_DRAFT) {
+        if (league.m_isAmateurDraftPending != 0 || league.m_isInitialDraftPending != 0)
+            FinishDraftByComputer();
+        return;
+    }
     uint8_t& flag = PhaseFlag(phase, league);
     if (phase == EOffseasonPhase::COACH_HIRING && flag != 0) {
         // The real rounds, all at once; the last one closes the period with its message.

@@ -17,8 +17,9 @@ void InstallTransactionScreens(CMainScreenTargets& targets);
 // Shows that the phase's screen is not available yet; then, when the phase is open, closes
 // it and saves league.dat. Coach hiring runs its remaining rounds (the computer teams'
 // offers and the signings), also while the initial draft is pending, which waits for it; free
-// agency first runs its five rounds with the computer's offers (RunFreeAgencyPeriodUnattended);
-// rookies stay in the draft pool. A phase outside its period, and the other phases while the
-// initial draft is pending (its teams are still empty and could not play), get the message
-// only. Leaves CMD_CLOSE in g_command.
+// agency first runs its five rounds with the computer's offers (RunFreeAgencyPeriodUnattended).
+// The drafts are real: while the amateur or the initial draft is pending the computer makes
+// every pick left (draft.dat saved), and the draft's own end closes it. A phase outside its
+// period, and free agency while the initial draft is pending (its teams are still empty and
+// could not play), get the message only. Leaves CMD_CLOSE in g_command.
 void CloseOffseasonPhaseStandIn(EOffseasonPhase phase);

@@ -160,7 +160,8 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
                                        "agent signings.",
                                        "Free Agents|This screen is not available yet.",
                                        "The free agent period is over!|Please continue with the amateur draft.",
-                                       "Amateur Draft|This screen is not available yet."}));
+                                       "Amateur Draft|This screen is not available yet.",
+                                       "Now continue with Spring Training!|(League Menu)"}));
         EXPECT_EQ(g_league->m_freeAgencyRound, 6);
         const std::string agentLog = ReadWholeFile(LeaguePath("news/agentlog.txt")).value_or("");
         for (int round = 2; round <= 5; ++round)
@@ -176,6 +177,24 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         LoadAllCoaches(coaches, true);
         for (const auto& coach : coaches)
             EXPECT_EQ(coach->m_offeringTeam + coach->m_salary + coach->m_contractYears, 0) << coach->m_id;
+        // The computer drafted every rookie, five rounds of every team.
+        draft.Load();
+        EXPECT_EQ(draft.m_isFinished, 1);
+        for (const auto& player : g_allPlayers) {
+            if (player && player->m_isEmptySlot == 0 &&
+                !before.count({player->m_id, player->FirstName(), player->LastName(), player->m_birthYear})) {
+                EXPECT_EQ(player->m_isDraftEligible, 0) << player->m_id;
+            }
+        }
+        for (int number = 1; number <= teams; ++number) {
+            int drafted = 0;
+            for (const CPlayer* player : Organisation(number))
+                drafted +=
+                    before.count({player->m_id, player->FirstName(), player->LastName(), player->m_birthYear})
+                        ? 0
+                        : 1;
+            EXPECT_EQ(drafted, 5) << number;
+        }
         CSpringTrainingPlans plans;
         plans.Load();
         plans.RunSpringTraining(nullptr);
@@ -652,14 +671,14 @@ TEST_F(InitialDraftTest, KeptCoachesAndTheCoachSystemDecideTheHiringPeriod) {
 
 TEST_F(InitialDraftTest, StandInsShowOnlyTheirMessageWhileTheInitialDraftIsPending) {
     g_league->PrepareInitialDraft();
-    for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::AMATEUR_DRAFT})
+    for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY})
         CloseOffseasonPhaseStandIn(phase);
     // The initial draft waits for the hiring rounds, so those run.
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{
                   "Coaches/Scouts Hiring|This screen is not available yet.",
                   "The coaches hiring period is over!|Please continue with the initial draft.",
-                  "Initial Draft|This screen is not available yet."}));
+                  "Free Agents|This screen is not available yet."}));
     EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
     EXPECT_EQ(g_league->m_isCoachHiringPeriod, 0);
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {

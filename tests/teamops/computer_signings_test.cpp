@@ -100,6 +100,7 @@ TEST_F(ComputerSignings, NeedIsTheFirstShortKey) {
     EXPECT_EQ(ChooseSigningNeed(team), POSITION_KEY_STARTER); // before everything else
 }
 
+// The draft's and trades' question shares the limits and leaves the organisation listed.
 TEST_F(ComputerSignings, SurplusLimitsByKey) {
     struct Case {
         int position;
@@ -113,9 +114,12 @@ TEST_F(ComputerSignings, SurplusLimitsByKey) {
             org.Add(300, c.position, c.role).m_injuryDays = 255; // the injured count too
         const int key = GetPlayerPositionKey(*PlayerById(1));
         EXPECT_FALSE(TeamHasSurplusAtPositionKey(org.Team(), key)) << key;
+        EXPECT_FALSE(org.Team().HasEnoughAtPositionKey(key)) << key;
         org.Add(300, c.position, c.role);
         EXPECT_EQ(TeamHasSurplusAtPositionKey(org.Team(), key), c.limit != 0) << key;
         EXPECT_TRUE(org.Team().m_players.empty());
+        EXPECT_EQ(org.Team().HasEnoughAtPositionKey(key), c.limit != 0) << key;
+        EXPECT_EQ(org.Team().m_players.size(), static_cast<std::size_t>(c.limit == 0 ? 31 : c.limit + 1));
     }
 }
 
