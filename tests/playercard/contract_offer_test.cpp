@@ -32,8 +32,8 @@ const std::vector<std::string> BROKEN_OFF = {
 };
 
 std::string Wish(const CContractTerms& terms) {
-    return "I would like $" + FormatThousands(terms.m_salary) + " per year, for " + std::to_string(terms.m_years) +
-           " years.";
+    return "I would like $" + FormatThousands(terms.m_salary) + " per year, for " +
+           std::to_string(terms.m_years) + " years.";
 }
 
 std::string FileBytes(const std::string& name) { return ReadWholeFile(LeaguePath(name)).value_or(""); }
@@ -134,6 +134,21 @@ protected:
         EXPECT_EQ(g_command, CMD_NONE);
     }
 
+    // Whether the last draw of the dialog drew the text.
+    static bool InLastDraw(const std::string& text) {
+        const std::vector<CDrawRecord>& log = headless::DrawLog();
+        bool found = false;
+        for (const CDrawRecord& r : log) {
+            if (r.kind != EDrawKind::Text)
+                continue;
+            if (r.text == "MAKE CONTRACT OFFER")
+                found = false;
+            else if (r.text == text)
+                found = true;
+        }
+        return found;
+    }
+
     // The comment of the last draw.
     static std::string Comment() {
         const std::vector<std::string> texts = TextsAt(510, 533);
@@ -151,7 +166,9 @@ TEST_F(ContractOfferTest, MinorLeagueDealByPeriodKindAndPlayer) {
         bool period, extension, qualifies, minor;
     } cases[] = {
         {true, false, true, false}, // a free agent in the period gets a big-league offer
-        {false, false, true, true}, {true, true, true, true}, {false, true, false, false},
+        {false, false, true, true},
+        {true, true, true, true},
+        {false, true, false, false},
     };
     for (const auto& c : cases) {
         Batter(1);
@@ -182,7 +199,8 @@ TEST_F(ContractOfferTest, FreeAgentNamesHisDemandThenAnswersTheCompleteOffer) {
     EXPECT_TRUE(WasDrawn("CONTRACT OFFER"));
     EXPECT_TRUE(WasDrawn("$0"));
     EXPECT_TRUE(WasDrawn("0 Years"));
-    EXPECT_TRUE(WasDrawn(m_team.GetName() + " available money:  $" + FormatThousands(m_team.ComputeAvailableMoney(false))));
+    EXPECT_TRUE(WasDrawn(m_team.GetName() + " available money:  $" +
+                         FormatThousands(m_team.ComputeAvailableMoney(false))));
     EXPECT_FALSE(WasDrawn("SIGN CONTRACT"));
     // A new contract shows last season's line.
     EXPECT_EQ(TextsAt(490, 344), std::vector<std::string>{"31"});
@@ -210,8 +228,10 @@ TEST_F(ContractOfferTest, FreeAgentNamesHisDemandThenAnswersTheCompleteOffer) {
     Salary("100000");
     headless::Key(VK_ESCAPE);
     RunDialog(agent, false);
-    EXPECT_EQ(Comment().rfind("That", 0) == 0 || Comment() == "OK, let's make a deal!", false) << Comment();
-    EXPECT_EQ(headless::TextsDrawn().back() == "SIGN CONTRACT", false);
+    EXPECT_TRUE(InLastDraw("$100.000"));
+    EXPECT_NE(Comment(), "That's a good offer!");
+    EXPECT_NE(Comment(), "OK, let's make a deal!");
+    EXPECT_FALSE(InLastDraw("SIGN CONTRACT"));
     EXPECT_EQ(agent.m_isDraftEligible, 1);
 }
 
@@ -343,7 +363,8 @@ TEST_F(ContractOfferTest, SigningAFreeAgentJoinsTheTeamAndLogsBothLines) {
     const std::string league = FileBytes("news/ltrans.txt");
     EXPECT_TRUE(HasLine(team, "1     Free agent Al Brook has been signed to a contract of")) << team;
     EXPECT_TRUE(HasLine(team, "1     $20.000.000 per year, for 1 years.")) << team;
-    EXPECT_TRUE(HasLine(league, "1     " + m_team.GetName() + " : Free agent Al Brook has been signed to a contract of"))
+    EXPECT_TRUE(HasLine(league, "1     " + m_team.GetName() +
+                                    " : Free agent Al Brook has been signed to a contract of"))
         << league;
     EXPECT_TRUE(HasLine(league, "1       $20.000.000 per year, for 1 years.")) << league;
 }
@@ -365,7 +386,8 @@ TEST_F(ContractOfferTest, SigningAnExtensionWritesItsTermsAndSavesNoTeam) {
     const std::string league = FileBytes("news/ltrans.txt");
     EXPECT_TRUE(HasLine(team, "1    Cy Dale has been signed to a contract extention,")) << team;
     EXPECT_TRUE(HasLine(team, "1     $20.000.000 per year, for 2 years.")) << team;
-    EXPECT_TRUE(HasLine(league, "1    " + m_team.GetName() + " : Cy Dale has been signed to a contract extention,"))
+    EXPECT_TRUE(
+        HasLine(league, "1    " + m_team.GetName() + " : Cy Dale has been signed to a contract extention,"))
         << league;
     EXPECT_TRUE(HasLine(league, "1      $20.000.000 per year, for 2 years.")) << league;
 }
