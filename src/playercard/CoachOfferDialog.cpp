@@ -50,8 +50,9 @@ CCoachOfferDialog::CCoachOfferDialog(CTeam* team, CCoach* coach) : m_team(team),
 CCoachOfferDialog::~CCoachOfferDialog() = default;
 
 void CCoachOfferDialog::Draw() {
+    m_background.SaveOnce(m_backgroundSaved);
     BeginScreenBatch();
-    m_background.Restore(m_backgroundSaved);
+    m_background.Restore();
     m_buttons.Clear();
 
     DrawFramedPanel(210, 180, 600, 410, 220);

@@ -142,8 +142,9 @@ CContractOfferDialog::CContractOfferDialog(CTeam* team, CPlayer* player, bool is
 CContractOfferDialog::~CContractOfferDialog() = default;
 
 void CContractOfferDialog::Draw() {
+    m_background.SaveOnce(m_backgroundSaved);
     BeginScreenBatch();
-    m_background.Restore(m_backgroundSaved);
+    m_background.Restore();
     m_buttons.Clear();
 
     DrawFramedPanel(210, 180, 600, 450, 220);

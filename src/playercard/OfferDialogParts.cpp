@@ -30,16 +30,19 @@ COfferBackground::COfferBackground() : m_surface(CreateVideoSurface(AREA_WIDTH, 
 
 COfferBackground::~COfferBackground() = default;
 
-void COfferBackground::Restore(uint8_t& saved) {
-    if (saved == 0) {
-        // The fade darkens the opener's screen once; the dialog keeps that picture.
-        FadeInScreen();
-        if (m_surface && g_backBuffer)
-            CopySurfaceRect(*g_backBuffer, AREA_LEFT, AREA_TOP, AREA_WIDTH, AREA_HEIGHT, *m_surface, 0, 0);
-        saved = 1;
-    } else if (m_surface && g_backBuffer) {
+void COfferBackground::SaveOnce(uint8_t& saved) {
+    if (saved != 0)
+        return;
+    // The fade darkens the opener's screen once; the dialog keeps that picture.
+    FadeInScreen();
+    if (m_surface && g_backBuffer)
+        CopySurfaceRect(*g_backBuffer, AREA_LEFT, AREA_TOP, AREA_WIDTH, AREA_HEIGHT, *m_surface, 0, 0);
+    saved = 1;
+}
+
+void COfferBackground::Restore() {
+    if (m_surface && g_backBuffer)
         CopySurfaceRect(*m_surface, 0, 0, AREA_WIDTH, AREA_HEIGHT, *g_backBuffer, AREA_LEFT, AREA_TOP);
-    }
 }
 
 bool PromptOfferSalary(int& salary) {
@@ -106,7 +109,7 @@ void DrawComment(int y, const std::string& text) {
 
 void FinishOfferButtons(CScreenButtons& buttons, int y, const std::string& signCaption) {
     if (!signCaption.empty())
-        buttons.Add(410, y, 610, y + 25, OFFER_CMD_SIGN, true, signCaption);
+        buttons.Add(410, y, 610, y + 25, OFFER_CMD_SIGN, false, signCaption);
     buttons.Add(410, y + 30, 610, y + 50, CMD_CLOSE, false, "Cancel");
     buttons.m_focusedButton = 0;
     if (CScreenButton* first = buttons.At(0))

@@ -19,7 +19,7 @@ enum : int {
     OFFER_CMD_SIGN = 3,
 };
 
-// The 700 x 500 area (160, 150) under a dialog. The first Restore fades the screen in and
+// The 700 x 500 area (160, 150) under a dialog. The first draw fades the screen in and
 // keeps what is there; every later one puts it back, so the translucent panels are always
 // drawn over the background the dialog opened on.
 class COfferBackground {
@@ -29,8 +29,10 @@ public:
     COfferBackground(const COfferBackground&) = delete;
     COfferBackground& operator=(const COfferBackground&) = delete;
 
-    // Call inside the dialog's batch, before anything of the dialog is drawn.
-    void Restore(uint8_t& saved);
+    // Before the dialog's batch: the fade and the copy, once (saved is set).
+    void SaveOnce(uint8_t& saved);
+    // Inside the batch, before anything of the dialog is drawn.
+    void Restore();
 
 private:
     std::unique_ptr<CSurface> m_surface;
