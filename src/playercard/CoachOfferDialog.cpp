@@ -55,6 +55,7 @@ void CCoachOfferDialog::Draw() {
     m_background.Restore();
     m_buttons.Clear();
 
+    SelectPanelTile(10);
     DrawFramedPanel(210, 180, 600, 410, 220);
     SelectPanelTile(1);
     DrawPanel(220, 190, 580, 40, 220);

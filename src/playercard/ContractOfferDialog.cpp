@@ -147,6 +147,7 @@ void CContractOfferDialog::Draw() {
     m_background.Restore();
     m_buttons.Clear();
 
+    SelectPanelTile(10);
     DrawFramedPanel(210, 180, 600, 450, 220);
     SelectPanelTile(1);
     DrawPanel(220, 190, 580, 40, 220);
