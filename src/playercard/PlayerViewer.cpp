@@ -10,6 +10,7 @@
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/window.h"
+#include "playercard/ContractOfferDialog.h"
 #include "playercard/ScoutingReport.h"
 #include "setup/CommissionerCheck.h"
 #include "teamops/scouting.h"
@@ -20,8 +21,6 @@
 #include "ui/input.h"
 
 namespace {
-
-constexpr const char* NOT_AVAILABLE = "This screen is not available yet.";
 
 struct CTabButton {
     int tab;
@@ -114,8 +113,10 @@ void CPlayerViewer::SelectTab(int tab) {
 
 void CPlayerViewer::OfferExtension() {
     g_command = CMD_NONE;
-    if (PassesCommissionerCheck("Please enter Password :"))
-        ShowMessage("Offer Extention", NOT_AVAILABLE);
+    if (PassesCommissionerCheck("Please enter Password :") && m_context != nullptr) {
+        auto dialog = std::make_unique<CContractOfferDialog>(m_context, m_player, true);
+        dialog->Run();
+    }
     g_command = CMD_NONE;
     Draw();
 }

@@ -2,12 +2,15 @@
 // The panels right of the roster are in OverviewPanels.cpp.
 #include "teamscreens/TeamOverviewScreen.h"
 
+#include <memory>
+
 #include "common/helpers.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/window.h"
+#include "playercard/ContractOfferDialog.h"
 #include "season/Standings.h"
 #include "teamscreens/TeamScreens.h"
 #include "ui/MessagePanel.h"
@@ -252,8 +255,10 @@ void CTeamOverviewScreen::HandleRightClick() {
             player = listed;
     if (player != nullptr) {
         if (m_team->m_isHumanManaged || !g_league->m_isChallengeMode) {
-            const std::string first = player->FirstName();
-            ShowMessage(first.substr(0, 1) + ". " + player->LastName(), "This screen is not available yet.");
+            auto dialog = std::make_unique<CContractOfferDialog>(m_team, player, true);
+            dialog->Run();
+            dialog.reset();
+            RebuildPlayerLists();
         } else {
             ShowMessage("You cannot make offers for", "a computer controlled team!");
         }

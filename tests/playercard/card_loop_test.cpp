@@ -221,11 +221,12 @@ TEST_F(CardLoopTest, ExtensionOfferAsksForTheCommissionerPassword) {
     Click(150, 690);
     headless::Type("secret");
     headless::Key(VK_RETURN);
-    headless::Key(VK_RETURN); // OK of the offer's notice
+    headless::Key(VK_ESCAPE); // leaves the offer
     headless::Key(VK_ESCAPE);
     RunCard(player, &m_team);
     EXPECT_FALSE(WasDrawn("Incorrect Password !"));
-    EXPECT_TRUE(WasDrawn("This screen is not available yet."));
+    EXPECT_TRUE(WasDrawn("MAKE CONTRACT OFFER"));
+    EXPECT_TRUE(WasDrawn("EXTENTION OFFER"));
     g_leagueUi = previous;
 }
 

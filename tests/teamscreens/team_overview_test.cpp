@@ -279,15 +279,17 @@ TEST_F(TeamOverviewTest, ChallengeModeKeepsTheFlagRefusesOffersAndOpensCards) {
     EXPECT_EQ(cards, std::vector<int>{expiring.m_id});
 
     // Outside challenge mode the switch turns the team over to the user, and the right click
-    // reaches the offer (not built yet: its notice names the player).
+    // opens the extension offer for the player (Escape leaves it, Escape the overview).
     g_league->m_isChallengeMode = 0;
     headless::Click(300, 91);
     headless::RightClick(200, rowY);
-    headless::Key(VK_RETURN);
+    headless::Key(VK_ESCAPE);
     headless::Key(VK_ESCAPE);
     headless::ClearDrawLog();
     screen.Run();
     stored.Load(1);
     EXPECT_EQ(stored.m_isHumanManaged, 1);
-    EXPECT_TRUE(Drawn(expiring.FirstName().substr(0, 1) + ". " + expiring.LastName()));
+    EXPECT_TRUE(Drawn("MAKE CONTRACT OFFER"));
+    EXPECT_TRUE(Drawn("EXTENTION OFFER"));
+    EXPECT_TRUE(Drawn(expiring.FirstName() + " " + expiring.LastName()));
 }

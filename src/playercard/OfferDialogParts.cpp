@@ -1,0 +1,153 @@
+// The parts the two contract offer dialogs share.
+#include "playercard/OfferDialogParts.h"
+
+#include "common/helpers.h"
+#include "league/CommandWord.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "ui/MessagePanel.h"
+#include "ui/commands.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+#include "ui/input.h"
+
+namespace {
+
+constexpr int AREA_LEFT = 160;
+constexpr int AREA_TOP = 150;
+constexpr int AREA_WIDTH = 700;
+constexpr int AREA_HEIGHT = 500;
+
+constexpr int MINIMUM_SALARY = 100000;
+
+bool IsClosing() { return g_command == CMD_CLOSE || g_command == CMD_QUIT; }
+
+} // namespace
+
+COfferBackground::COfferBackground() : m_surface(CreateVideoSurface(AREA_WIDTH, AREA_HEIGHT)) {}
+
+COfferBackground::~COfferBackground() = default;
+
+void COfferBackground::SaveOnce(uint8_t& saved) {
+    if (saved != 0)
+        return;
+    // The fade darkens the opener's screen once; the dialog keeps that picture.
+    FadeInScreen();
+    if (m_surface && g_backBuffer)
+        CopySurfaceRect(*g_backBuffer, AREA_LEFT, AREA_TOP, AREA_WIDTH, AREA_HEIGHT, *m_surface, 0, 0);
+    saved = 1;
+}
+
+void COfferBackground::Restore() {
+    if (m_surface && g_backBuffer)
+        CopySurfaceRect(*m_surface, 0, 0, AREA_WIDTH, AREA_HEIGHT, *g_backBuffer, AREA_LEFT, AREA_TOP);
+}
+
+bool PromptOfferSalary(int& salary) {
+    const int value = ParseIntLikeAtoi(PromptForText("Enter amount of $ :", ""));
+    if (value < MINIMUM_SALARY) {
+        if (!IsClosing())
+            ShowMessage("The minimum is $ 100.000 !", "");
+        return false;
+    }
+    salary = value;
+    return true;
+}
+
+bool PromptOfferYears(int& years) {
+    const int value = ParseIntLikeAtoi(PromptForText("Enter Number of Years :", ""));
+    if (value < 1) {
+        if (!IsClosing())
+            ShowMessage("The minimum is 1 year !", "");
+        return false;
+    }
+    years = value;
+    return true;
+}
+
+std::string OfferYearsText(int years) { return IntToString(years) + (years == 1 ? " Year" : " Years"); }
+
+std::string AvailableMoneyLine(const CTeam& team, bool nextSeason) {
+    return team.GetName() + " available money:  $" + FormatThousands(team.ComputeAvailableMoney(nextSeason));
+}
+
+void DrawOfferPanel(CScreenButtons& buttons, int panelY, const std::string& moneyLine,
+                    const std::string& title, int salary, int years) {
+    SelectPanelTile(14);
+    DrawPanel(320, panelY, 380, 120, 200);
+    SelectFontIndex(5);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    DrawShadowedText(510, panelY + 10, moneyLine);
+    DrawShadowedText(510, panelY + 38, title);
+    const int buttonsY = panelY + 63;
+    buttons.Add(410, buttonsY, 510, buttonsY + 20, OFFER_CMD_SALARY, false, "Yearly Salary:");
+    buttons.Add(410, buttonsY + 25, 510, buttonsY + 45, OFFER_CMD_YEARS, false, "Contract Length:");
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SetTextColorIndex(100);
+    DrawShadowedText(525, buttonsY + 2, "$" + FormatThousands(salary));
+    DrawShadowedText(525, buttonsY + 27, OfferYearsText(years));
+}
+
+void DrawCommentaryPanel(int y, const std::string& heading) {
+    SelectPanelTile(14);
+    DrawPanel(320, y, 380, 50, 200);
+    SelectFontIndex(5);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    DrawShadowedText(510, y + 5, heading);
+}
+
+void DrawComment(int y, const std::string& text) {
+    SelectFontIndex(5);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(100);
+    DrawShadowedText(510, y, text);
+}
+
+void FinishOfferButtons(CScreenButtons& buttons, int y, const std::string& signCaption) {
+    if (!signCaption.empty())
+        buttons.Add(410, y, 610, y + 25, OFFER_CMD_SIGN, false, signCaption);
+    buttons.Add(410, y + 30, 610, y + 50, CMD_CLOSE, false, "Cancel");
+    buttons.m_focusedButton = 0;
+    if (CScreenButton* first = buttons.At(0))
+        first->Focus();
+    buttons.DrawAll();
+}
+
+void RunOfferDialog(CScreenButtons& buttons, const std::function<void(int)>& prompt,
+                    const std::function<void()>& redraw, const std::function<void()>& sign) {
+    for (;;) {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (PollLeftClick())
+            buttons.HandleClick();
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN) {
+                if (message.key == VK_ESCAPE)
+                    g_command = CMD_CLOSE;
+                else
+                    buttons.HandleKey(message.key);
+            }
+        }
+        const int command = g_command;
+        if (command == OFFER_CMD_SALARY || command == OFFER_CMD_YEARS) {
+            prompt(command);
+            if (IsClosing())
+                break;
+            g_command = CMD_NONE;
+            redraw();
+        } else if (command == OFFER_CMD_SIGN) {
+            g_command = CMD_NONE;
+            sign();
+            break;
+        } else if (IsClosing()) {
+            break;
+        }
+    }
+    g_command = CMD_NONE;
+}
