@@ -154,15 +154,8 @@ void Reset() {
 }
 } // namespace randomtest
 
-int RoundToInt(double x) {
-    // Inside int's range a cast truncates as modf does, and x - whole is exactly modf's
-    // fraction: the same results without a library call on every random draw.
-    if (x >= 0.0 && x < static_cast<double>(INT_MAX)) {
-        const int whole = static_cast<int>(x);
-        return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
-    }
-    if (x < 0.0 && x > static_cast<double>(INT_MIN))
-        return static_cast<int>(x); // a negative fraction never rounds up
+// Beyond int, NaN and the range ends: the inline RoundToInt handles the rest.
+int RoundToIntOutOfRange(double x) {
     if (std::isnan(x))
         return 0;
     double whole = 0.0;

@@ -1,6 +1,7 @@
 // Shared number, random, text and file helpers that every subsystem calls.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,7 +17,18 @@ bool CoinFlip();
 
 // Half up for non-negative values; negative values lose their fraction (-2.5 -> -2).
 // Values beyond int saturate; NaN gives 0.
-int RoundToInt(double x);
+int RoundToIntOutOfRange(double x);
+inline int RoundToInt(double x) {
+    // Inline: every random draw rounds. Inside int's range a cast truncates as modf does,
+    // and x - whole is exactly modf's fraction.
+    if (x >= 0.0 && x < static_cast<double>(INT_MAX)) {
+        const int whole = static_cast<int>(x);
+        return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+    }
+    if (x < 0.0 && x > static_cast<double>(INT_MIN))
+        return static_cast<int>(x); // a negative fraction never rounds up
+    return RoundToIntOutOfRange(x);
+}
 int RoundToHundreds(double x);
 int RoundToTenThousands(double x);
 // lo < x <= hi.

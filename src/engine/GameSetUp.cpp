@@ -36,8 +36,8 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
         ChooseAllStarTeams(homeTeam, visitingTeam);
     }
 
-    OpenGameLog();
     m_quickSim = quickSimulation;
+    OpenGameLog();
 
     m_snapshot.reserve(SNAPSHOT_CAPACITY);
     LoadTeam(VISITORS, visitingTeam);
@@ -123,10 +123,18 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
 
 void CGame::OpenGameLog() {
     // The log is created even with game logs off; a log that cannot be opened loses its lines.
+    const std::string path = GameLogPath(m_gameNumber);
+    if (m_quickSim && g_league && g_league->m_generateGameLogs == 0) {
+        // Nothing will be written to it: the empty file alone, without a stream. The folder
+        // is looked at only when the file cannot be made.
+        if (!CreateEmptyFile(path) && CreateFolder(LeaguePath("box")))
+            CreateEmptyFile(path);
+        return;
+    }
     const std::string folder = LeaguePath("box");
     if (!FolderExists(folder))
         CreateFolder(folder);
-    m_logFile = OpenFile(GameLogPath(m_gameNumber), "w");
+    m_logFile = OpenFile(path, "w");
 }
 
 void CGame::CloseGameLog() {

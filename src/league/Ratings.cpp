@@ -332,8 +332,9 @@ void ComputeBatterValues(CPlayer& player) {
         position.defenseWeight > 0 ? position.defenseWeight * player.m_defense[position.position] : 0;
     const int averageGrade = player.m_battingDisplayGrades[BATTING_DISPLAY_OVERALL + GRADE_AVERAGE];
 
+    DeriveStoredRatingLines(player);
     for (const CValueMatchup& matchup : VALUE_MATCHUPS) {
-        DeriveRatingLines(player, matchup.againstLeftHander, matchup.overall, nullptr);
+        SetWorkRatingLines(player, matchup.againstLeftHander, matchup.overall, nullptr);
         const CBattingLine& line = player.m_recentBatting;
         const int hits = line.m_hits;
         const int walks = line.m_walks;
@@ -482,7 +483,7 @@ double ComputeComponentEra(int hits, int homeRuns, int walks, int hitBatsmen, in
            COMPONENT_OFFSET;
 }
 
-void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park) {
+void DeriveStoredRatingLines(CPlayer& player) {
     CBattingLine& batting = player.m_battingRatings[RATING_LINE_OVERALL];
     CBattingLine& battingLeft = player.m_battingRatings[RATING_LINE_VS_LEFT];
     CBattingLine& battingRight = player.m_battingRatings[RATING_LINE_VS_RIGHT];
@@ -535,7 +536,9 @@ void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, co
     if (player.m_isPitcher != 0)
         pitching.m_era = ComputeComponentEra(pitching.m_hits, pitching.m_homeRuns, pitching.m_walks,
                                              pitching.m_hitBatsmen, pitching.m_battersFaced, innings);
+}
 
+void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park) {
     const int line = overall             ? RATING_LINE_OVERALL
                      : againstLeftHander ? RATING_LINE_VS_LEFT
                                          : RATING_LINE_VS_RIGHT;
@@ -565,6 +568,11 @@ void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, co
             workPitching.m_homeRuns = Scaled(workPitching.m_homeRuns, scales.homeRuns);
         }
     }
+}
+
+void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park) {
+    DeriveStoredRatingLines(player);
+    SetWorkRatingLines(player, againstLeftHander, overall, park);
 }
 
 void GradeFromEra(CPlayer& player) {
@@ -611,19 +619,20 @@ void ComputeOverallValues(CPlayer& player) {
 
 void ComputeRatingGrades(CPlayer& player) {
     uint8_t* batting = player.m_battingDisplayGrades;
-    DeriveRatingLines(player, true, false, nullptr);
+    // The stored lines once: deriving them again gives the same lines.
+    DeriveStoredRatingLines(player);
+    SetWorkRatingLines(player, true, false, nullptr);
     SetDisplayGroup(batting + BATTING_DISPLAY_VS_LEFT, player.m_recentBatting, BATTING_COUNT_DISPLAY);
-    DeriveRatingLines(player, false, false, nullptr);
+    SetWorkRatingLines(player, false, false, nullptr);
     SetDisplayGroup(batting + BATTING_DISPLAY_VS_RIGHT, player.m_recentBatting, BATTING_COUNT_DISPLAY);
     SetDisplayGroup(batting + BATTING_DISPLAY_OVERALL, player.m_battingRatings[RATING_LINE_OVERALL],
                     BATTING_COUNT_DISPLAY);
 
-    // The stored pitching lines, not the work line: a closer's grades are not sharpened.
+    // The stored pitching lines, not the work line: a closer's grades are not sharpened. The
+    // work lines stay those against right-handers.
     uint8_t* pitching = player.m_pitchingDisplayGrades;
-    DeriveRatingLines(player, true, false, nullptr);
     SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_LEFT, player.m_pitchingRatings[RATING_LINE_VS_LEFT],
                     PITCHING_COUNT_DISPLAY);
-    DeriveRatingLines(player, false, false, nullptr);
     SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_RIGHT, player.m_pitchingRatings[RATING_LINE_VS_RIGHT],
                     PITCHING_COUNT_DISPLAY);
     SetDisplayGroup(pitching + PITCHING_DISPLAY_OVERALL, player.m_pitchingRatings[RATING_LINE_OVERALL],

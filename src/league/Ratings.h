@@ -43,6 +43,10 @@ inline constexpr double NO_INNINGS_ERA = 99.0;
 // closer's pitching work line is sharpened, and a park scales both for its batters. Runs
 // before every plate appearance: it allocates nothing and touches only this player.
 void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park);
+// Its two halves: the six rating lines (deriving them again gives the same lines), and the
+// work lines of one matchup from them.
+void DeriveStoredRatingLines(CPlayer& player);
+void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park);
 
 // The ERA display grade (0..10) from the ERA of the pitching work line.
 void GradeFromEra(CPlayer& player);

@@ -47,6 +47,7 @@ struct CRunCache {
     std::unordered_map<std::string, std::string> files; // resolved path -> every byte
     std::unordered_map<std::string, int> writers;       // resolved path -> descriptor for writes
     std::unordered_set<std::string> streamed;           // opened as a stream for writing: never kept
+    std::unordered_map<std::string, int> appenders;     // resolved path -> descriptor for appends
     std::size_t bytes = 0;
 };
 CRunCache g_run;
@@ -58,10 +59,11 @@ void ForgetRunFile(const std::string& resolved) {
         g_run.bytes -= it->second.size();
         g_run.files.erase(it);
     }
-    if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
-        ::close(it->second);
-        g_run.writers.erase(it);
-    }
+    for (auto* kept : {&g_run.writers, &g_run.appenders})
+        if (const auto it = kept->find(resolved); it != kept->end()) {
+            ::close(it->second);
+            kept->erase(it);
+        }
 }
 
 bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
@@ -364,6 +366,90 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     return file;
 }
 
+namespace {
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int OpenForAppend(const std::string& resolved) {
+    const bool existed = ::access(resolved.c_str(), F_OK) == 0;
+    const int fd = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (!existed)
+        NotePathCreated(resolved);
+    return fd;
+}
+} // namespace
+
+bool AppendToFile(const std::string& path, const std::string& bytes) {
+    const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
+    if (g_run.depth == 0) {
+        const int fd = OpenForAppend(resolved);
+        if (fd < 0)
+            return false;
+        Journal(resolved, -1, 0);
+        WriteAll(fd, bytes);
+        ::close(fd);
+        return true;
+    }
+    int fd = -1;
+    if (const auto it = g_run.appenders.find(resolved); it != g_run.appenders.end()) {
+        fd = it->second;
+    } else {
+        // Its appends bypass the kept bytes.
+        ForgetRunFile(resolved);
+        g_run.streamed.insert(resolved);
+        fd = OpenForAppend(resolved);
+        if (fd < 0)
+            return false;
+        g_run.appenders.emplace(resolved, fd);
+    }
+    Journal(resolved, -1, 0);
+    // A failed write is not reported, as a stream's is not; the next append opens afresh.
+    if (!WriteAll(fd, bytes))
+        ForgetRunFile(resolved);
+    return true;
+}
+
+bool CreateEmptyFile(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
+    if (g_run.depth > 0) {
+        ForgetRunFile(resolved);
+        g_run.streamed.insert(resolved);
+    }
+    // A new file first: only then has the resolver a name to learn.
+    bool created = true;
+    int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(resolved.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    Journal(resolved, -1, 0);
+    if (created)
+        NotePathCreated(resolved);
+    return true;
+}
+
 CRecordReader::CRecordReader(const std::string& path) {
     std::string resolved = ResolvePath(path);
     SettlePending(resolved);
@@ -517,9 +603,11 @@ CFileRunCache::~CFileRunCache() {
 bool IsFileRunCacheOn() { return g_run.depth > 0; }
 
 void DropFileRunCache() {
-    for (const auto& [path, fd] : g_run.writers)
-        ::close(fd);
-    g_run.writers.clear();
+    for (auto* kept : {&g_run.writers, &g_run.appenders}) {
+        for (const auto& [path, fd] : *kept)
+            ::close(fd);
+        kept->clear();
+    }
     g_run.files.clear();
     g_run.streamed.clear();
     g_run.bytes = 0;

@@ -44,6 +44,15 @@ std::vector<std::string> ListFolder(const std::string& path);
 // write or append mode gets the program's spelling inside the resolved folders.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
+// Appends the bytes to the end of the file, creating it when missing (as OpenFile's "a" and
+// one write); false when it could not be opened. During a run (filecache.h) the file stays
+// open for further appends: each lands on the disk at once, so readers see it, and a file
+// replaced, removed or rewritten gets a fresh handle.
+bool AppendToFile(const std::string& path, const std::string& bytes);
+// Makes the file empty, creating it when missing (as OpenFile's "w" closed at once); false
+// when it could not be made.
+bool CreateEmptyFile(const std::string& path);
+
 // Reads size bytes at offset. A missing file or a short read leaves the bytes that
 // were not read unchanged; true only when the whole record was read.
 bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t size);

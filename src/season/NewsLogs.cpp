@@ -24,7 +24,8 @@ bool WriteWithMode(const std::string& logName, const char* mode, const std::stri
 } // namespace
 
 bool CLogSink::Append(const std::string& logName, const std::string& text) {
-    return WriteWithMode(logName, "a", text);
+    // During a simulated run the log stays open between lines.
+    return AppendToFile(NewsPath(logName), text);
 }
 
 bool CLogSink::Empty(const std::string& logName) { return WriteWithMode(logName, "w", {}); }

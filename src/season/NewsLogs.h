@@ -9,7 +9,7 @@
 // only, and saving it is the owner's business. An undated log (a team's history, the
 // league's seven history logs) takes each line as it comes. Every entry is the caller's
 // text (style code included) and a line end; each write opens, appends and closes its
-// file.
+// file, or during a simulated run appends through a handle kept open for the run.
 //
 // Logs are best effort: a log that cannot be opened gets nothing and nobody is told.
 // A header day moves on only when its header reached the log, so a day whose first

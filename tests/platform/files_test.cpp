@@ -195,6 +195,50 @@ TEST(RunCache, AFailedWriteReportsAndTheNextRunReadsAfresh) {
     EXPECT_EQ(ReadBack(dir / "f.dat", 0, 4), "abcd");
 }
 
+TEST(RunCache, AppendsLandAtOnceAndFollowTheFileThroughReplacements) {
+    CTempFolder dir;
+    dir.WriteFile("news/lnews.txt", "old\n");
+    for (const bool inRun : {false, true}) {
+        SCOPED_TRACE(inRun ? "in a run" : "outside a run");
+        std::optional<CFileRunCache> run;
+        if (inRun)
+            run.emplace();
+        const std::string path = dir / "NEWS\\LNEWS.TXT";
+        dir.WriteFile("news/lnews.txt", "old\n");
+        ASSERT_TRUE(AppendToFile(path, "a\n"));
+        ASSERT_TRUE(AppendToFile(path, "b\n"));
+        // Readers see each append at once.
+        EXPECT_EQ(ReadWholeFile(path).value_or(""), "old\na\nb\n");
+        // Emptied by a stream, replaced whole, removed: the next append goes to the new file.
+        std::FILE* stream = OpenFile(path, "w");
+        ASSERT_NE(stream, nullptr);
+        std::fclose(stream);
+        ASSERT_TRUE(AppendToFile(path, "c\n"));
+        EXPECT_EQ(dir.ReadFile("news/lnews.txt"), "c\n");
+        ASSERT_TRUE(WriteWholeFileAtomic(path, "new\n"));
+        ASSERT_TRUE(AppendToFile(path, "d\n"));
+        EXPECT_EQ(dir.ReadFile("news/lnews.txt"), "new\nd\n");
+        ASSERT_TRUE(RemoveFile(path));
+        ASSERT_TRUE(AppendToFile(dir / "news/lnews.txt", "e\n"));
+        EXPECT_EQ(dir.ReadFile("news/lnews.txt"), "e\n");
+        // A file created by an append keeps the program's spelling; a missing folder fails.
+        ASSERT_TRUE(AppendToFile(dir / "NEWS/tnews3.txt", "f\n"));
+        EXPECT_EQ(dir.ReadFile("news/tnews3.txt"), "f\n");
+        EXPECT_FALSE(AppendToFile(dir / "nowhere/x.txt", "g\n"));
+        // Emptied in place, or made where missing; the appends that follow land in it.
+        ASSERT_TRUE(CreateEmptyFile(path));
+        EXPECT_EQ(dir.ReadFile("news/lnews.txt"), "");
+        ASSERT_TRUE(AppendToFile(path, "h\n"));
+        EXPECT_EQ(dir.ReadFile("news/lnews.txt"), "h\n");
+        ASSERT_TRUE(CreateEmptyFile(dir / "NEWS/log7.txt"));
+        EXPECT_TRUE(FileExists(dir / "news/log7.txt"));
+        EXPECT_EQ(ResolvePath(dir / "NEWS/LOG7.TXT"), dir / "news/log7.txt");
+        EXPECT_FALSE(CreateEmptyFile(dir / "nowhere/x.txt"));
+        ASSERT_TRUE(RemoveFile(dir / "news/log7.txt"));
+        ASSERT_TRUE(RemoveFile(dir / "news/tnews3.txt"));
+    }
+}
+
 TEST(RecordFiles, CountsOutsideTheirRangeAreRefused) {
     CTempFolder dir;
     EXPECT_FALSE(ReadCount(dir / "c.dat", 100).has_value());
