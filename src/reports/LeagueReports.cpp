@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "league/League.h"
+#include "league/Team.h"
+#include "reports/FinanceBlock.h"
 #include "reports/ReportFile.h"
 
 namespace {
@@ -19,5 +22,23 @@ bool WriteLeagueBattingReport() { return WriteUnavailableReport("League Batting"
 bool WriteLeaguePitchingReport() { return WriteUnavailableReport("League Pitching"); }
 bool WriteLeagueFieldingReport() { return WriteUnavailableReport("League Fielding"); }
 bool WriteStandingsReport() { return WriteUnavailableReport("League Standings"); }
-bool WriteLeagueFinancialReport() { return WriteUnavailableReport("League Finances"); }
+
+// Every team number in order, the user's teams too; a number without a record reads as a
+// team of zeros with no name.
+bool WriteLeagueFinancialReport() {
+    CReportText text;
+    text.Blank();
+    text.Line("6  League Financial Report : ");
+    text.Blank();
+    text.Blank();
+    const int count = g_league ? g_league->GetTeamCount() : 0;
+    for (int number = 1; number <= count; ++number) {
+        CTeam team;
+        team.Load(number);
+        AppendTeamFinanceBlock(text, team);
+        text.Blank();
+        text.Blank();
+    }
+    return WriteReportFile(text);
+}
 bool WritePossibleFreeAgentsReport() { return WriteUnavailableReport("Possible Free Agents"); }

@@ -1,7 +1,6 @@
 // The team reports. The batting, pitching, fielding, minor league, roster, ratings and
-// prospects reports list the team's players in tables of player link rows; the others,
-// until their tables are written, are a titled page saying that they are not available
-// yet, so the news screen shows a real file.
+// prospects reports list the team's players in tables of player link rows; the salary,
+// coaching staff and finances reports are plain text lines.
 #include "reports/TeamReports.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
+#include "reports/FinanceBlock.h"
 #include "reports/RatingRows.h"
 #include "reports/ReportFile.h"
 #include "reports/TeamReportBlocks.h"
@@ -22,14 +22,6 @@
 #include "teamops/RosterLevels.h"
 
 namespace {
-
-bool WriteNotAvailableReport(const CTeam& team, const std::string& caption) {
-    CReportText text;
-    text.Line("6  " + SanitizeName(team.GetName()) + " " + caption);
-    text.Blank();
-    text.Line("1  This report is not available yet.");
-    return WriteReportFile(text);
-}
 
 // The first letter of the first name and the last name, after three blanks.
 std::string StatsName(const CPlayer& player) {
@@ -369,8 +361,144 @@ bool WriteTeamReport(CTeam& team) {
     return written;
 }
 
-bool WriteTeamSalaryReport(CTeam& team) { return WriteNotAvailableReport(team, "Salary Report"); }
-bool WriteTeamFinancesReport(CTeam& team) { return WriteNotAvailableReport(team, "Finances Report"); }
+namespace {
+
+// "3   ", the first letter of the first name, a blank and the last name, padded to 18
+// characters (a longer name stays whole).
+std::string SalaryNameColumn(const CPlayer& player) {
+    std::string column =
+        "3   " + SanitizeName(player.FirstName()).substr(0, 1) + " " + SanitizeName(player.LastName());
+    if (column.size() < 18)
+        column.append(18 - column.size(), ' ');
+    return column;
+}
+
+std::string SalaryColumn(int salary) { return PadLeftToWidth("$ " + FormatThousands(salary), 15) + "      "; }
+
+int CurrentYear() { return g_league ? g_league->m_year : 0; }
+
+} // namespace
+
+bool IsPossibleFreeAgent(const CPlayer& player) {
+    const CContractTerms& contract = player.m_contract;
+    return contract.m_isBigLeague != 0 && contract.m_years == 1 &&
+           (player.m_experience >= 4 || contract.m_salary > 100000) && player.m_extension.m_salary == 0 &&
+           player.m_extension.m_isMinorLeague == 0;
+}
+
+bool WriteTeamSalaryReport(CTeam& team) {
+    team.BuildOrganizationList();
+    // Highest salary first; equal salaries stay as the sort leaves them.
+    SortPlayers(team, 1, ComparePlayersSalary);
+
+    CReportText text;
+    text.Blank();
+    text.Line("6  " + SanitizeName(team.GetName()) + " Salary Report :");
+    text.Blank();
+    text.Line("6   Name                   Salary   Through       Left");
+    text.Blank();
+    for (const CPlayer* player : team.m_players) {
+        const CContractTerms& contract = player->m_contract;
+        if (contract.m_isBigLeague == 0)
+            continue;
+        std::string left;
+        if (contract.m_years == 1)
+            left = player->m_experience < 4 && contract.m_salary == 100000 ? "Automatic" : "NONE";
+        else
+            left = IntToString(contract.m_years - 1) + " year(s)";
+        text.Line(SalaryNameColumn(*player) + SalaryColumn(contract.m_salary) +
+                  PadLeftToWidth(IntToString(CurrentYear() + contract.m_years - 1), 4) + " " +
+                  PadLeftToWidth(left, 10));
+    }
+
+    text.Blank();
+    text.Line("6  Extentions Signed :");
+    text.Blank();
+    text.Line("6   Name                   Salary     Years");
+    text.Blank();
+    for (const CPlayer* player : team.m_players)
+        if (player->m_extension.m_salary > 0)
+            text.Line(SalaryNameColumn(*player) + SalaryColumn(player->m_extension.m_salary) +
+                      PadLeftToWidth(IntToString(player->m_extension.m_years), 4) + " ");
+
+    text.Blank();
+    text.Line("6  Free Agents after this season :");
+    text.Blank();
+    text.Line("6   Name");
+    text.Blank();
+    for (const CPlayer* player : team.m_players)
+        if (IsPossibleFreeAgent(*player))
+            text.Line(SalaryNameColumn(*player));
+
+    return WriteReportFile(text);
+}
+
+bool WriteCoachingStaffReport(CTeam& team) {
+    team.BuildOrganizationList();
+    g_sortDescending = 1;
+
+    struct CSkill {
+        const char* label;
+        int32_t CCoachRecord::*skill;
+    };
+    struct CJob {
+        const char* heading;
+        CSkill skills[2];
+    };
+    static const CJob JOBS[] = {
+        {"6  HITTING COACH:", {{"3   SKILLS AS HITTING COACH: ", &CCoachRecord::m_hittingCoach}, {}}},
+        {"6  PITCHING COACH:", {{"3   SKILLS AS PITCHING COACH: ", &CCoachRecord::m_pitchingCoach}, {}}},
+        {"6  SCOUTING DIRECTOR:",
+         {{"3   SKILLS IN SCOUTING HITTING: ", &CCoachRecord::m_scoutHitting},
+          {"3   SKILLS IN SCOUTING PITCHING: ", &CCoachRecord::m_scoutPitching}}},
+        {"6  AAA MINORS COACH:", {}},
+        {"6  AA MINORS COACH:", {}},
+        {"6  A MINORS COACH:", {}},
+    };
+    static const CSkill DEVELOPING[2] = {
+        {"3   SKILLS IN DEVELOPING HITTING: ", &CCoachRecord::m_developHitting},
+        {"3   SKILLS IN DEVELOPING PITCHING: ", &CCoachRecord::m_developPitching}};
+
+    CReportText text;
+    text.Blank();
+    text.Line("2  " + SanitizeName(team.GetName()) + " Coaching Staff :");
+    text.Blank();
+    text.Blank();
+    for (int job = 1; job <= 6; ++job) {
+        const CJob& entry = JOBS[job - 1];
+        text.Line(entry.heading);
+        if (const CCoach* coach = team.GetCoach(job)) {
+            text.Line("3   NAME:           " + SanitizeName(coach->FirstName()) + " " +
+                      SanitizeName(coach->LastName()));
+            text.Line("3   AGE:            " + IntToString(coach->m_age));
+            text.Line("3   EXPERIENCE:     " + IntToString(coach->m_experience) + " years");
+            text.Line("3   SALARY:         " + IntToString(coach->m_salary));
+            text.Line("3   SIGNED THROUGH: " + IntToString(CurrentYear() + coach->m_contractYears - 1));
+            const CSkill* skills = job >= 4 ? DEVELOPING : entry.skills;
+            for (int i = 0; i < 2; ++i)
+                if (skills[i].label != nullptr)
+                    text.Line(skills[i].label + RatingWord10(coach->*skills[i].skill));
+        }
+        text.Blank();
+    }
+    return WriteReportFile(text);
+}
+
+bool WriteTeamFinancesReport(CTeam& team) {
+    CReportText text;
+    text.Blank();
+    AppendTeamFinanceBlock(text, team);
+    text.Blank();
+    text.Blank();
+    text.Rule();
+    text.Blank();
+    text.Line("3    Money left for contract extentions : $ " +
+              FormatThousands(team.ComputeAvailableMoney(true)));
+    text.Line("3    Money left for signing free agents : $ " +
+              FormatThousands(team.ComputeAvailableMoney(false)));
+    text.Blank();
+    return WriteReportFile(text);
+}
 
 bool WriteTeamFieldingReport(CTeam& team) {
     team.BuildOrganizationList();

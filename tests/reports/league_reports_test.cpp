@@ -20,7 +20,6 @@ TEST(LeagueReports, EachWriterReplacesTheReportFile) {
         {WriteLeaguePitchingReport, "League Pitching"},
         {WriteLeagueFieldingReport, "League Fielding"},
         {WriteStandingsReport, "League Standings"},
-        {WriteLeagueFinancialReport, "League Finances"},
         {WritePossibleFreeAgentsReport, "Possible Free Agents"},
     };
     for (const auto& c : cases) {

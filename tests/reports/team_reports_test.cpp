@@ -1,5 +1,4 @@
-// The team reports as they stand: a titled page in news/report.txt, written whole; a league
-// folder without news/ is reported and nothing is written.
+// A league folder without news/ is reported and no team report is written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,24 +10,6 @@
 #include "reports/TeamReports.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
-
-TEST(TeamReports, EachWritesItsTitledPage) {
-    CTempProgramFolder folder;
-    folder.WriteFile("test.lg/news/report.txt", "old report\n");
-    CTeam team;
-    team.SetName("Ashford");
-    struct CCase {
-        bool (*write)(CTeam&);
-        const char* caption;
-    };
-    const CCase cases[] = {{WriteTeamSalaryReport, "Salary Report"},
-                           {WriteTeamFinancesReport, "Finances Report"}};
-    for (const CCase& c : cases) {
-        ASSERT_TRUE(c.write(team)) << c.caption;
-        EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"),
-                  std::string("6  Ashford ") + c.caption + "\n\n1  This report is not available yet.\n");
-    }
-}
 
 TEST(TeamReports, MissingNewsFolderIsReported) {
     CTempProgramFolder folder;
