@@ -1,6 +1,7 @@
 #include "news/NewspaperStories.h"
 
 #include "news/GameRecapStory.h"
+#include "news/HonourStories.h"
 
 CNewspaperStories::CNewspaperStories() : m_previous(g_gameStories) { g_gameStories = this; }
 
@@ -9,4 +10,14 @@ CNewspaperStories::~CNewspaperStories() { g_gameStories = m_previous; }
 void CNewspaperStories::WriteGameStory(int kind, CGameState& game, CPlayer* player) {
     if (kind == GAME_STORY_KIND_RECAP)
         ::WriteGameStory(kind, game, player);
+}
+
+void CNewspaperStories::WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                                     int secondTeam) {
+    ::WriteWeeklyMonthlyAwardStory(kind, first, second, firstTeam, secondTeam);
+}
+
+void CNewspaperStories::WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                              int secondTeam) {
+    ::WriteSeasonAwardStory(kind, first, second, firstTeam, secondTeam);
 }
