@@ -21,3 +21,7 @@ void CNewspaperStories::WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer*
                                               int secondTeam) {
     ::WriteSeasonAwardStory(kind, first, second, firstTeam, secondTeam);
 }
+
+void CNewspaperStories::WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& game) {
+    ::WriteInjuryStory(situation, player, team, game);
+}

@@ -14,6 +14,7 @@ public:
 
     // Kind 0: the recap of a dominant complete game.
     void WriteGameStory(int kind, CGameState& game, CPlayer* player) override;
+    void WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& game) override;
     void WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
                                       int secondTeam) override;
     void WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,

@@ -2,12 +2,16 @@
 // two leagues (teams 1..2 and 3..4) whose teams are written with the team writer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/objectlists.h"
 #include "common/randomscript.h"
+#include "engine/GameState.h"
+#include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -362,4 +366,97 @@ TEST_F(StoryFixture, SeasonAwardStories) {
     WriteSeasonAwardStory(2, &a, nullptr, 1, 0);
     WriteSeasonAwardStory(2, nullptr, &b, 0, 3);
     EXPECT_EQ(StoryCount(), count);
+}
+
+namespace {
+class InjuryFixture : public StoryFixture {
+protected:
+    InjuryFixture() {
+        auto type = std::make_unique<CInjuryType>();
+        std::snprintf(type->m_name, sizeof type->m_name, "%s", "torn ligament");
+        g_injuryTypes.push_back(std::move(type));
+        for (int side : {0, 1})
+            m_game.m_teams[side] = std::make_unique<CTeam>();
+        Own().SetName("Hawks");
+        Own().m_number = 1;
+        Own().m_gamesPlayed = 11;
+        m_game.m_teams[1]->SetName("Owls");
+        m_game.m_teams[1]->m_number = 3;
+        m_game.m_inning = 4;
+    }
+    CTeam& Own() { return *m_game.m_teams[0]; }
+    std::vector<std::string> Injure(CPlayer& player, int cause, int days, const std::vector<int>& draws) {
+        player.m_injuryDays = static_cast<int16_t>(days);
+        return Story(draws, [&] { WriteInjuryStory(cause, player, Own(), m_game); });
+    }
+    CGameState m_game;
+};
+} // namespace
+
+TEST_F(InjuryFixture, NoStoryWithoutAKnownInjuryType) {
+    CPlayer& p = Batter(1, "Smith", 100);
+    for (int type : {0, 2, -1}) {
+        p.m_injuryType = static_cast<int16_t>(type);
+        const int count = StoryCount();
+        EXPECT_TRUE(Injure(p, 1, 40, {}).empty());
+        EXPECT_EQ(StoryCount(), count);
+    }
+}
+
+TEST_F(InjuryFixture, HeadlinesDurationsAndTheSeasonParagraph) {
+    CPlayer& p = Batter(1, "Smith", 100);
+    p.m_injuryType = 1;
+    // Headline 1, scene 2, diagnosis 4; the paragraph draws come from the generator.
+    auto lines = Injure(p, 1, 30, {1, 2, 4});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Hawks' Smith out for 4 weeks");
+    std::string text = Text(lines);
+    EXPECT_EQ(text.rfind("HAWKS - Hawks' players were scared", 0), 0u) << text;
+    EXPECT_TRUE(Has(text,
+                    "will probaby miss 4 weeks. After being examined by several specialists the diagnosis is "
+                    "clear: torn ligament."));
+    EXPECT_TRUE(Has(text, "this year") || Has(text, "this season") || Has(text, "season")) << text;
+
+    lines = Injure(p, 1, 31, {4, 2, 4});
+    EXPECT_EQ(lines[0], "Hawks' Smith severely injured ");
+    EXPECT_TRUE(Has(Text(lines), "miss 4-5 weeks."));
+
+    // Ten team games: no season paragraph, the diagnosis ends the story.
+    Own().m_gamesPlayed = 10;
+    lines = Injure(p, 1, 31, {2, 2, 4});
+    EXPECT_EQ(lines[0], "Joe Smith out for 4-5 weeks");
+    text = Text(lines);
+    EXPECT_EQ(text.substr(text.size() - 15), "torn ligament. ");
+
+    // Out for the season: one of the three season headlines, no duration.
+    lines = Injure(p, 1, 255, {3});
+    EXPECT_EQ(lines[0], "Season ending injury strikes Hawks' Smith");
+    // A line drive with an ordinary length has one text and draws nothing for it.
+    p.m_throws = 'R';
+    lines = Injure(p, 3, 40, {1, 7});
+    EXPECT_TRUE(Has(Text(lines), "was part of a scary incident")) << Text(lines);
+    EXPECT_TRUE(Has(Text(lines), "Hawks wasted no time"));
+}
+
+TEST_F(InjuryFixture, PitchersCareerOverAndTheAce) {
+    CPlayer& p = Pitcher(1, "Abbott", 2);
+    p.m_injuryType = 1;
+    Own().m_rotation[0] = 1;
+    auto lines = Injure(p, 6, 254, {1});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Huge blow for Hawks' Abbott, career over");
+    EXPECT_TRUE(Has(Text(lines), "Hawks' right-hander Walt Abbott fell victim to a career ending injury"));
+    EXPECT_TRUE(Has(Text(lines), "His career featured a record of 0-0 with an ERA of "));
+
+    lines = Injure(p, 6, 255, {1, 1, 1});
+    EXPECT_TRUE(Has(Text(lines), "Hawks' ace Walt Abbott experienced probably the worst case"));
+    EXPECT_FALSE(Has(Text(lines), "His career featured"));
+
+    Own().m_rotation[0] = 9;
+    m_game.m_batter = &Batter(2, "Hitter", 50);
+    lines = Injure(p, 6, 40, {1, 3, 1});
+    EXPECT_TRUE(Has(Text(lines),
+                    "Hawks is without its right-hander Walt Abbott for at least 5 weeks. He injured "
+                    "himself while throwing a pitch to Joe Hitter in a game against Owls."))
+        << Text(lines);
 }
