@@ -237,12 +237,8 @@ private:
             return FormatDecimal(line.m_era, 2);
         if (w == "record")
             return IntToString(line.m_wins) + "-" + IntToString(line.m_losses);
-        if (w == "innings") {
-            std::string innings = IntToString(line.m_innings);
-            if (line.m_thirds != 0)
-                innings += "." + IntToString(line.m_thirds);
-            return innings;
-        }
+        if (w == "innings")
+            return StoryInningsText(line.m_innings, line.m_thirds);
         return std::nullopt;
     }
 

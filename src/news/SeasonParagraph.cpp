@@ -68,9 +68,7 @@ void PitcherParagraph(const CPlayer& player, const std::string& league) {
     const CSeasonPitchingLine& line = player.m_seasonPitching;
     if (line.m_games < 3)
         return;
-    std::string innings = IntToString(line.m_innings);
-    if (line.m_thirds != 0)
-        innings += "." + IntToString(line.m_thirds);
+    const std::string innings = StoryInningsText(line.m_innings, line.m_thirds);
     const CWordValues values = {
         {"first name", StoryPlayerFirstName(player)},
         {"last name", StoryPlayerLastName(player)},
@@ -151,6 +149,10 @@ void BatterParagraph(const CPlayer& player, const std::string& league) {
         AppendStoryText("He's " + Rank(player, RANK_AVG) + " in the " + league + " in batting!");
 }
 } // namespace
+
+std::string StoryInningsText(int innings, int thirds) {
+    return thirds != 0 ? IntToString(innings) + "." + IntToString(thirds) : IntToString(innings);
+}
 
 void ComputeStoryLeaderRanks() { RankLeagueLeaders(CAverageQualifier::PlateAppearances); }
 

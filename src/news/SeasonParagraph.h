@@ -12,5 +12,7 @@ class CPlayer;
 void ComputeStoryLeaderRanks();
 // Kind 1 hits, 2 doubles, 3 triples, 4 home runs (a drawn word); other kinds give "".
 std::string StoryStatPhrase(int kind, int count);
+// Whole innings, then "." and the thirds when there are any: "45", "45.2".
+std::string StoryInningsText(int innings, int thirds);
 // Appends the paragraph to the story being built; the team names the league.
 void StorySeasonParagraph(CPlayer& player, int team);
