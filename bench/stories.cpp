@@ -2,11 +2,13 @@
 // body lines and index record), as the end of a game asks for them: the recap of a
 // one-hit shutout, a big hitting game and a three-homer game.
 //
-//   stories [stories of each kind]
+//   stories [stories of each kind] [paragraphs]
 //
 // The league is a generated test league; the game is set up by hand between its first two
 // teams, the visitors' first pitcher finishing a 3-0 one-hitter, their first batter
-// having gone 5 for 5 with two doubles and three home runs.
+// having gone 5 for 5 with two doubles and three home runs. Then the season paragraph of the
+// honour, award and injury stories, whose league-leader ranking reads every team, on a
+// 40-team league with half a season of statistics.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +16,76 @@
 #include "BenchLeague.h"
 #include "common/randomscript.h"
 #include "engine/GameState.h"
+#include "league/League.h"
 #include "league/Team.h"
 #include "news/BigGameStory.h"
 #include "news/GameRecapStory.h"
+#include "news/SeasonParagraph.h"
 #include "news/StoryIndex.h"
+#include "news/StoryKit.h"
 #include "news/ThreeHomerStory.h"
+#include "platform/random.h"
+
+namespace {
+constexpr int PARAGRAPH_TEAMS = 40;
+
+// Half a season for every player, so that every category has its leaders.
+void GiveSeasonStatistics() {
+    SeedRandom(7);
+    for (const auto& player : g_allPlayers) {
+        if (!player || player->m_isEmptySlot)
+            continue;
+        CSeasonBattingLine& bat = player->m_seasonBatting;
+        bat.m_atBats = static_cast<uint16_t>(100 + DrawRawRandom() % 251);
+        bat.m_plateAppearances = static_cast<uint16_t>(bat.m_atBats + DrawRawRandom() % 40);
+        bat.m_hits = static_cast<uint16_t>(bat.m_atBats * (200 + DrawRawRandom() % 150) / 1000);
+        bat.m_avg = static_cast<double>(bat.m_hits) / bat.m_atBats;
+        bat.m_homeRuns = static_cast<uint8_t>(DrawRawRandom() % 25);
+        bat.m_rbi = static_cast<uint8_t>(DrawRawRandom() % 70);
+        CSeasonPitchingLine& pitch = player->m_seasonPitching;
+        if (player->m_isPitcher == 0)
+            continue;
+        pitch.m_games = static_cast<uint8_t>(10 + DrawRawRandom() % 31);
+        pitch.m_innings = static_cast<uint16_t>(20 + DrawRawRandom() % 120);
+        pitch.m_era = (150 + DrawRawRandom() % 450) / 100.0;
+        pitch.m_wins = static_cast<uint8_t>(DrawRawRandom() % 12);
+    }
+}
+
+// Milliseconds per season paragraph of a batter, ranking included.
+bool TimeSeasonParagraphs(int paragraphs) {
+    CBenchFolder work("stories");
+    CTestLeagueSpec spec;
+    spec.m_teamCount = PARAGRAPH_TEAMS;
+    spec.m_divisionsPerLeague = 2;
+    if (!PrepareBenchLeague(work, nullptr, spec))
+        return false;
+    for (int number = 1; number <= PARAGRAPH_TEAMS; ++number) {
+        CTeam team;
+        team.Load(number);
+        team.m_gamesPlayed = 81;
+        team.Save(number);
+    }
+    GiveSeasonStatistics();
+    CPlayer* batter = nullptr;
+    for (const auto& player : g_allPlayers)
+        if (player && !player->m_isEmptySlot && player->m_isPitcher == 0) {
+            batter = player.get();
+            break;
+        }
+    if (batter == nullptr)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < paragraphs; ++i) {
+        StorySeasonParagraph(*batter, 1);
+        DiscardStoryBody();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("season paragraph, %d teams: %.2f ms per paragraph (%d paragraphs)\n", PARAGRAPH_TEAMS,
+                seconds * 1000 / paragraphs, paragraphs);
+    return true;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
@@ -96,5 +163,5 @@ int main(int argc, char** argv) {
     time("game recap", [&] { WriteGameStory(GAME_STORY_KIND_RECAP, game, nullptr); });
     time("big hitting game", [&] { WriteBigGameStory(GAME_STORY_KIND_BIG_GAME, game, *batter); });
     time("three-homer game", [&] { WriteThreeHomerStory(game, *batter); });
-    return 0;
+    return TimeSeasonParagraphs(argc > 2 ? std::max(1, std::atoi(argv[2])) : 20) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "news/BigGameStory.h"
 #include "news/GameRecapStory.h"
+#include "news/HonourStories.h"
 
 CNewspaperStories::CNewspaperStories() : m_previous(g_gameStories) { g_gameStories = this; }
 
@@ -14,4 +15,18 @@ void CNewspaperStories::WriteGameStory(int kind, CGameState& game, CPlayer* play
 
 void CNewspaperStories::WriteBigGameStory(int kind, CGameState& game, CPlayer& player) {
     ::WriteBigGameStory(kind, game, player);
+}
+
+void CNewspaperStories::WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                                     int secondTeam) {
+    ::WriteWeeklyMonthlyAwardStory(kind, first, second, firstTeam, secondTeam);
+}
+
+void CNewspaperStories::WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                              int secondTeam) {
+    ::WriteSeasonAwardStory(kind, first, second, firstTeam, secondTeam);
+}
+
+void CNewspaperStories::WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& game) {
+    ::WriteInjuryStory(situation, player, team, game);
 }

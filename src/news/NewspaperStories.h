@@ -16,6 +16,11 @@ public:
     void WriteGameStory(int kind, CGameState& game, CPlayer* player) override;
     // Kind 2: a big hitting game; kind 3: hitting for the cycle.
     void WriteBigGameStory(int kind, CGameState& game, CPlayer& player) override;
+    void WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& game) override;
+    void WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                                      int secondTeam) override;
+    void WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam,
+                               int secondTeam) override;
 
 private:
     CGameStories* m_previous;

@@ -16,6 +16,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
+#include "stats/LeaderRanks.h"
 #include "stats/PlayerStatistics.h"
 
 namespace {
@@ -32,19 +33,21 @@ struct CCandidate {
 struct CLeaderCategory {
     int (*compare)(const CPlayer*, const CPlayer*);
     double (*value)(const CPlayer&);
-    bool (*qualifies)(const CPlayer&, int teamGames);
+    bool (*qualifies)(const CPlayer&, int teamGames); // null: the caller's batting-average rule
     bool lowestFirst;
 };
 
 bool HasBattingFloor(const CPlayer& p) { return p.m_seasonBatting.m_atBats > BATTING_FLOOR_AT_BATS; }
 
+bool QualifiesForAverage(CAverageQualifier rule, const CPlayer& p, int games) {
+    const int volume =
+        rule == CAverageQualifier::AtBats ? p.m_seasonBatting.m_atBats : p.m_seasonBatting.m_plateAppearances;
+    return volume > RoundToInt(games * 3.1) && HasBattingFloor(p);
+}
+
 // In the order of the ranks in CGameDayState::m_leaderRanks: AVG, 2B, HR, RBI, ERA, W, L, SV.
 const std::array<CLeaderCategory, 8> CATEGORIES = {{
-    {ComparePlayersBattingAverage, [](const CPlayer& p) { return p.m_seasonBatting.m_avg; },
-     [](const CPlayer& p, int games) {
-         return p.m_seasonBatting.m_atBats > RoundToInt(games * 3.1) && HasBattingFloor(p);
-     },
-     false},
+    {ComparePlayersBattingAverage, [](const CPlayer& p) { return p.m_seasonBatting.m_avg; }, nullptr, false},
     {ComparePlayersDoubles, [](const CPlayer& p) { return static_cast<double>(p.m_seasonBatting.m_doubles); },
      [](const CPlayer& p, int) { return HasBattingFloor(p); }, false},
     {ComparePlayersHomeRuns,
@@ -88,12 +91,17 @@ std::vector<CCandidate> ListLeaguePlayers(const CLeagueConference& league) {
     return candidates;
 }
 
-void RankCategory(int category, const std::vector<CCandidate>& candidates, std::vector<CPlayer*>& list) {
+void RankCategory(int category, CAverageQualifier averageRule, const std::vector<CCandidate>& candidates,
+                  std::vector<CPlayer*>& list) {
     const CLeaderCategory& rule = CATEGORIES[static_cast<std::size_t>(category)];
     list.clear();
-    for (const CCandidate& candidate : candidates)
-        if (rule.qualifies(*candidate.player, candidate.teamGames))
+    for (const CCandidate& candidate : candidates) {
+        const bool qualifies = rule.qualifies
+                                   ? rule.qualifies(*candidate.player, candidate.teamGames)
+                                   : QualifiesForAverage(averageRule, *candidate.player, candidate.teamGames);
+        if (qualifies)
             list.push_back(candidate.player);
+    }
     if (list.empty())
         return;
 
@@ -112,7 +120,7 @@ void RankCategory(int category, const std::vector<CCandidate>& candidates, std::
 }
 } // namespace
 
-void CPlayerStatistics::ComputeLeagueLeaderRanks(CGameState&) {
+void RankLeagueLeaders(CAverageQualifier averageRule) {
     // No rank of an earlier computation may outlive this one.
     for (const auto& player : g_allPlayers)
         if (player)
@@ -125,6 +133,10 @@ void CPlayerStatistics::ComputeLeagueLeaderRanks(CGameState&) {
     for (int league = 0; league < leagueCount; ++league) {
         const std::vector<CCandidate> candidates = ListLeaguePlayers(g_league->GetConference(league));
         for (int category = 0; category < static_cast<int>(CATEGORIES.size()); ++category)
-            RankCategory(category, candidates, list);
+            RankCategory(category, averageRule, candidates, list);
     }
+}
+
+void CPlayerStatistics::ComputeLeagueLeaderRanks(CGameState&) {
+    RankLeagueLeaders(CAverageQualifier::AtBats);
 }
