@@ -45,13 +45,14 @@ private:
 
 // Builds or copies the league into the folder and loads it; false (with the reason on
 // stderr) when there is no league of at least two teams with players.
-inline bool PrepareBenchLeague(const CBenchFolder& work, const char* leagueFolder = nullptr) {
+inline bool PrepareBenchLeague(const CBenchFolder& work, const char* leagueFolder = nullptr,
+                               const CTestLeagueSpec& spec = CTestLeagueSpec{}) {
     namespace fs = std::filesystem;
     const char* program = work.Program().c_str();
     g_programFolder = work.Path().string() + "/";
     g_specialFeats = std::make_unique<CSpecialFeats>();
     if (leagueFolder == nullptr) {
-        if (!BuildTestLeague(CTestLeagueSpec{}, "test.lg")) {
+        if (!BuildTestLeague(spec, "test.lg")) {
             std::fprintf(stderr, "%s: the test league could not be built\n", program);
             return false;
         }
