@@ -70,8 +70,8 @@ std::vector<CPlayer*> Candidates(const CTeam& team, const CTradeProposal* propos
     return candidates;
 }
 
-void Refuse(TradeEvaluation& result, int (&reasons)[TRADE_SIDE_SLOTS], const int32_t (&side)[TRADE_SIDE_SLOTS],
-            int playerId, int reason) {
+void Refuse(TradeEvaluation& result, int (&reasons)[TRADE_SIDE_SLOTS],
+            const int32_t (&side)[TRADE_SIDE_SLOTS], int playerId, int reason) {
     result.m_accepts = 0;
     result.m_verdict = TRADE_VERDICT_REFUSED;
     for (int slot = 0; slot < TRADE_SIDE_SLOTS; ++slot)
@@ -188,7 +188,8 @@ TradeEvaluation CTradeProposal::EvaluateForTeamB() const {
             if (TradeGradeValue(*player) > 330 && player->m_age < 24 && TradeOverallValue(bestA) < 410)
                 Refuse(result, result.m_reasonsB, m_playersFromB, player->m_id, TRADE_REASON_PROSPECT_KEPT);
         for (const CPlayer* player : listA)
-            if (TradeOverallValue(*player) < 340 && player->m_age >= 35 && player->m_contract.m_salary > 3000000)
+            if (TradeOverallValue(*player) < 340 && player->m_age >= 35 &&
+                player->m_contract.m_salary > 3000000)
                 Refuse(result, result.m_reasonsA, m_playersFromA, player->m_id, TRADE_REASON_OVERPAID);
         for (const CPlayer* player : listA)
             if (player->m_age >= 38 && player->m_contract.m_salary > 1000000)

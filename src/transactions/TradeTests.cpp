@@ -38,7 +38,7 @@ bool HasKey(const CPlayer& player, int key) {
 // The average the weakness tests compare, over players out fewer than injuryLimit days of a
 // list sorted highest first; none when no such player has the key.
 std::optional<int> KeyAverage(int key, const CTeam& team, int injuryLimit) {
-    const int wanted = key == POSITION_KEY_STARTER          ? STARTERS_COUNTED
+    const int wanted = key == POSITION_KEY_STARTER           ? STARTERS_COUNTED
                        : key == POSITION_KEY_MIDDLE_RELIEVER ? RELIEVERS_COUNTED
                                                              : 1;
     int64_t sum = 0;
@@ -123,7 +123,8 @@ int64_t PayrollAfterTrade(const CTeam& team, const CTradeProposal& proposal, int
     for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
         const int id = team.GetPlayerSlot(slot);
         const CPlayer* player = PlayerById(id);
-        if (player != nullptr && player->m_contract.m_isBigLeague != 0 && proposal.IsPlayerNotOnSide(id, leavingSide))
+        if (player != nullptr && player->m_contract.m_isBigLeague != 0 &&
+            proposal.IsPlayerNotOnSide(id, leavingSide))
             payroll += player->m_contract.m_salary;
     }
     ForEachSidePlayer(leavingSide == TRADE_SIDE_A ? proposal.m_playersFromB : proposal.m_playersFromA,
@@ -200,8 +201,9 @@ bool ArePlayersComparable(const CPlayer* a, const CPlayer* b) {
     const auto value = [](const CPlayer& p) {
         const int key = GetPlayerPositionKey(p);
         const double overall = TradeOverallValue(p);
-        return key == POSITION_KEY_MIDDLE_RELIEVER || key == POSITION_KEY_CLOSER ? overall / RELIEVER_VALUE_FACTOR
-                                                                                 : overall;
+        return key == POSITION_KEY_MIDDLE_RELIEVER || key == POSITION_KEY_CLOSER
+                   ? overall / RELIEVER_VALUE_FACTOR
+                   : overall;
     };
     return std::abs(value(*a) - value(*b)) <= COMPARABLE_MARGIN;
 }
@@ -242,7 +244,8 @@ int FindFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& prop
     for (const CPlayer* player : ListLowestFirst(giving)) {
         const int key = GetPlayerPositionKey(*player);
         const double factor = BalanceFactor(key, 0.6);
-        if (ProposalHasPositionKey(key, proposal) || player->m_age > 30 || IsPlayerInProposal(player->m_id, proposal) ||
+        if (ProposalHasPositionKey(key, proposal) || player->m_age > 30 ||
+            IsPlayerInProposal(player->m_id, proposal) ||
             TradeGradeValue(*player) >= RoundToInt(300 * factor) ||
             TradeOverallValue(*player) >= RoundToInt(280 * factor) ||
             !CanMoveBetween(*player, key, giving, receiving))
@@ -256,7 +259,8 @@ int FindTradeProspect(int key, CTeam& giving, CTeam& receiving, const CTradeProp
     for (const CPlayer* player : ListLowestFirst(giving)) {
         const int playerKey = GetPlayerPositionKey(*player);
         const double factor = BalanceFactor(playerKey, 0.7);
-        if ((key != 0 && playerKey != key) || player->m_age > 24 || IsPlayerInProposal(player->m_id, proposal) ||
+        if ((key != 0 && playerKey != key) || player->m_age > 24 ||
+            IsPlayerInProposal(player->m_id, proposal) ||
             TradeOverallValue(*player) >= RoundToInt(290 * factor) ||
             TradeGradeValue(*player) <= RoundToInt(320 * factor) ||
             !CanMoveBetween(*player, playerKey, giving, receiving))
@@ -287,7 +291,8 @@ bool HasNotChangedTeamsThisSeason(const CPlayer& player) {
         if (pitcher) {
             if (const CPitchingSeason* season = player.PitchingHistoryRow(row); season && season->m_year == 0)
                 return namesOneTeam(season->Teams());
-        } else if (const CBattingSeason* season = player.BattingHistoryRow(row); season && season->m_year == 0) {
+        } else if (const CBattingSeason* season = player.BattingHistoryRow(row);
+                   season && season->m_year == 0) {
             return namesOneTeam(season->Teams());
         }
     }

@@ -114,7 +114,8 @@ TEST_F(TradeEvaluationTest, AYoungProspectTipsACloseTwoForOne) {
         CPlayer& prospect = NewPlayer(1, MR);
         prospect.m_age = 23;
         prospect.m_overallValues[7] = 311;
-        const TradeEvaluation result = Evaluate({NewPlayer(300 - loss, SS).m_id, prospect.m_id}, {m_starterAt[SS]});
+        const TradeEvaluation result =
+            Evaluate({NewPlayer(300 - loss, SS).m_id, prospect.m_id}, {m_starterAt[SS]});
         EXPECT_EQ(result.m_accepts, accepts) << loss;
         EXPECT_EQ(result.m_verdict, accepts ? 0 : 3) << loss;
         prospect.m_overallValues[7] = 310; // no prospect: no bonus
@@ -131,7 +132,8 @@ TEST_F(TradeEvaluationTest, AStarOfferIsAcceptedUnlessShortOrUnaffordable) {
     EXPECT_EQ(Evaluate({NewPlayer(500, SS).m_id}, {m_starterAt[SS], starter}).m_verdict, TRADE_VERDICT_POOR);
 
     // Giving one of two catchers leaves team B short there.
-    const TradeEvaluation shortCatcher = Evaluate({NewPlayer(501, SS).m_id}, {m_starterAt[SS], starter, m_catcher});
+    const TradeEvaluation shortCatcher =
+        Evaluate({NewPlayer(501, SS).m_id}, {m_starterAt[SS], starter, m_catcher});
     EXPECT_EQ(shortCatcher.m_verdict, TRADE_VERDICT_REFUSED);
     EXPECT_EQ(shortCatcher.m_accepts, 0);
     EXPECT_EQ(shortCatcher.m_reasonsB[2], TRADE_REASON_POSITION_SHORT);
@@ -218,8 +220,10 @@ TEST_F(TradeEvaluationTest, FourStartersCountNothingBeforeOrAfter) {
     const CTradeProposal swap = MakeProposal(1, TEAM_B, {NewPlayer(999, SP).m_id}, {starter});
     EXPECT_EQ(ComputeTeamStrengthAfterTrade(listed, swap), 3600);
     PlayerById(swap.m_playersFromA[0])->m_injuryDays = 255; // arriving players count whatever their injury
-    EXPECT_EQ(ComputeTeamStrengthAfterTrade(listed, MakeProposal(1, TEAM_B, {swap.m_playersFromA[0], NewPlayer(1, SP).m_id}, {starter})),
-              3600 + 999 + 300 + 300 + 300 + 1);
+    EXPECT_EQ(
+        ComputeTeamStrengthAfterTrade(
+            listed, MakeProposal(1, TEAM_B, {swap.m_playersFromA[0], NewPlayer(1, SP).m_id}, {starter})),
+        3600 + 999 + 300 + 300 + 300 + 1);
 }
 } // namespace
 
@@ -254,7 +258,8 @@ TEST(TradeEvaluationBuiltLeague, EveryShortstopSwapGetsAVerdictAndWritesNothing)
         for (int b = 1; b <= teams; ++b) {
             if (a == b || shortstops[a] == 0 || shortstops[b] == 0)
                 continue;
-            const TradeEvaluation result = MakeProposal(a, b, {shortstops[a]}, {shortstops[b]}).EvaluateForTeamB();
+            const TradeEvaluation result =
+                MakeProposal(a, b, {shortstops[a]}, {shortstops[b]}).EvaluateForTeamB();
             EXPECT_GE(result.m_verdict, 0);
             EXPECT_LE(result.m_verdict, 7);
             EXPECT_EQ(result.m_accepts == 1, result.m_verdict == 0) << a << " to " << b;

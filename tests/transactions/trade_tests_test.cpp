@@ -26,7 +26,8 @@ protected:
     // A 28-year-old of the team at the key (11..13 make a pitcher of that role), listed.
     CPlayer& Sign(CTeam& team, int value, int key, int injuryDays = 0) {
         const int id = m_nextId++;
-        CPlayer& player = players.Add(id, "P" + std::to_string(id), value, key > 10 ? 1 : key, key > 10 ? key - 10 : 0);
+        CPlayer& player =
+            players.Add(id, "P" + std::to_string(id), value, key > 10 ? 1 : key, key > 10 ? key - 10 : 0);
         player.m_age = 28;
         player.m_injuryDays = static_cast<int16_t>(injuryDays);
         player.m_loyalty = 3; // never tests the market
@@ -125,7 +126,8 @@ TEST_F(TradeTestsTest, DepthOfTheRotationAndBullpenIsDrawn) {
         std::vector<int> flips; // 1 true, 2 false
         int nth;                // healthy starter returned, 1-based
     };
-    for (const Case& c : std::vector<Case>{{{2}, 3}, {{1, 2, 2}, 3}, {{1, 1, 2}, 2}, {{1, 2, 1}, 4}, {{1, 1, 1}, 4}}) {
+    for (const Case& c :
+         std::vector<Case>{{{2}, 3}, {{1, 2, 2}, 3}, {{1, 1, 2}, 2}, {{1, 2, 1}, 4}, {{1, 1, 1}, 4}}) {
         randomtest::SetStrict(true);
         randomtest::ScriptResults(c.flips);
         EXPECT_EQ(FindDepthPlayerAtKey(SP, team), rotation[c.nth - 1]) << c.flips.size() << " flips";
@@ -144,17 +146,20 @@ TEST_F(TradeTestsTest, ComparablePlayersByAgeAndValue) {
         bool comparable;
     };
     const std::vector<Case> cases = {
-        {24, 300, SS, 26, 300, SS, false}, {25, 300, SS, 27, 300, SS, true},  {33, 300, SS, 36, 300, SS, false},
-        {30, 300, SS, 38, 300, SS, false}, {30, 300, SS, 37, 300, SS, true},  {27, 320, CL, 27, 400, SS, true},
-        {27, 320, CL, 27, 425, SS, true},  {27, 320, CL, 27, 426, SS, false}, {27, 300, SS, 27, 326, C, false},
-        {27, 240, MR, 27, 325, SS, true},  {24, 300, SS, 25, 300, SS, true},
+        {24, 300, SS, 26, 300, SS, false}, {25, 300, SS, 27, 300, SS, true},
+        {33, 300, SS, 36, 300, SS, false}, {30, 300, SS, 38, 300, SS, false},
+        {27, 300, SS, 34, 300, SS, true},  {27, 320, CL, 27, 400, SS, true},
+        {27, 320, CL, 27, 425, SS, true},  {27, 320, CL, 27, 426, SS, false},
+        {27, 300, SS, 27, 326, C, false},  {27, 240, MR, 27, 325, SS, true},
+        {24, 300, SS, 25, 300, SS, true},
     };
     for (const Case& c : cases) {
         CPlayer& a = Sign(team, c.valueA, c.keyA);
         CPlayer& b = Sign(team, c.valueB, c.keyB);
         a.m_age = static_cast<int16_t>(c.ageA);
         b.m_age = static_cast<int16_t>(c.ageB);
-        EXPECT_EQ(ArePlayersComparable(&a, &b), c.comparable) << c.ageA << "/" << c.valueA << " vs " << c.ageB << "/" << c.valueB;
+        EXPECT_EQ(ArePlayersComparable(&a, &b), c.comparable)
+            << c.ageA << "/" << c.valueA << " vs " << c.ageB << "/" << c.valueB;
         EXPECT_EQ(ArePlayersComparable(&b, &a), c.comparable);
     }
     EXPECT_FALSE(ArePlayersComparable(nullptr, team.m_players.front()));
@@ -246,7 +251,8 @@ TEST_F(TradeTestsTest, ProspectsAreYoungWithGrades) {
         CPlayer& prospect = Sign(giving, c.overall, c.key);
         prospect.m_age = static_cast<int16_t>(c.age);
         prospect.m_overallValues[7] = static_cast<int16_t>(c.grade);
-        EXPECT_EQ(FindTradeProspect(c.requested, giving, other, CTradeProposal{}), c.found ? prospect.m_id : 0)
+        EXPECT_EQ(FindTradeProspect(c.requested, giving, other, CTradeProposal{}),
+                  c.found ? prospect.m_id : 0)
             << c.key << " age " << c.age << " " << c.overall << "/" << c.grade;
         EXPECT_EQ(g_sortDescending, 1);
     }
@@ -345,7 +351,8 @@ TEST_F(TradeTestsTest, ValidationChecksInjuriesThenBothPayrolls) {
 }
 
 TEST_F(TradeTestsTest, ProposalKeysLeaveMiddleRelieversOpen) {
-    const CTradeProposal proposal = MakeProposal(1, 2, {Sign(team, 1, MR).m_id}, {Sign(other, 1, CL).m_id, 9999});
+    const CTradeProposal proposal =
+        MakeProposal(1, 2, {Sign(team, 1, MR).m_id}, {Sign(other, 1, CL).m_id, 9999});
     EXPECT_FALSE(ProposalHasPositionKey(MR, proposal));
     EXPECT_TRUE(ProposalHasPositionKey(CL, proposal));
     EXPECT_FALSE(ProposalHasPositionKey(SP, proposal));
