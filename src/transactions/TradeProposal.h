@@ -15,6 +15,7 @@
 #include <vector>
 
 class CTeam;
+struct TradeEvaluation;
 
 constexpr int TRADE_PROPOSAL_SIZE = 60;
 constexpr int TRADE_SIDE_SLOTS = 5;
@@ -73,6 +74,10 @@ public:
     // player once, and each player stands in his giving team's organisation (with room in the
     // receiving one). The proposal itself is neither written nor freed.
     bool Execute() const;
+
+    // Team B's answer (transactions/TradeEvaluation.h). Without a team B or with an empty
+    // side it refuses (verdict 1) and loads nothing.
+    TradeEvaluation EvaluateForTeamB() const;
 };
 
 // Trade.dat of the current league.

@@ -217,49 +217,6 @@ TEST_F(TradeLeague, ATradeThatCannotBeCarriedOutWholeChangesNothing) {
     }
 }
 
-namespace {
-// A copy of the program folder's built car2000.lg, loaded as the program loads it.
-class CBuiltLeagueCopy {
-public:
-    CBuiltLeagueCopy()
-        : m_savedLeague(std::move(g_league)), m_savedPlayers(std::move(g_allPlayers)),
-          m_savedFeats(std::move(g_specialFeats)), m_savedInjuries(std::move(g_injuryTypes)) {
-        namespace fs = std::filesystem;
-        const fs::path built = KORVANE_BUILT_PROGRAM_DIR;
-        std::error_code ec;
-        for (const fs::directory_entry& entry : fs::directory_iterator(built, ec))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), m_folder / entry.path().filename().string(), ec);
-        fs::copy(built / "car2000.lg", m_folder / "car2000.lg", fs::copy_options::recursive, ec);
-        g_leagueFolder = "car2000.lg";
-        InvalidatePathCache();
-        g_allPlayers.clear();
-        g_injuryTypes.clear();
-        g_specialFeats = std::make_unique<CSpecialFeats>();
-        g_league = std::make_unique<CLeague>();
-        g_league->Load();
-        ReadInjuryTypes();
-        LoadAllPlayers();
-    }
-    ~CBuiltLeagueCopy() {
-        g_league = std::move(m_savedLeague);
-        g_allPlayers = std::move(m_savedPlayers);
-        g_specialFeats = std::move(m_savedFeats);
-        g_injuryTypes = std::move(m_savedInjuries);
-        InvalidatePathCache();
-    }
-    CBuiltLeagueCopy(const CBuiltLeagueCopy&) = delete;
-    CBuiltLeagueCopy& operator=(const CBuiltLeagueCopy&) = delete;
-
-private:
-    CTempProgramFolder m_folder{"car2000.lg"};
-    std::unique_ptr<CLeague> m_savedLeague;
-    CPlayerList m_savedPlayers;
-    std::unique_ptr<CSpecialFeats> m_savedFeats;
-    CObjectList<CInjuryType> m_savedInjuries;
-};
-} // namespace
-
 TEST(TradeDayChange, TheChangeToAugustFirstClosesEveryOpenProposalOfTheBuiltLeague) {
     if (!std::filesystem::is_directory(std::string(KORVANE_BUILT_PROGRAM_DIR) + "car2000.lg"))
         GTEST_SKIP() << "no built car2000.lg in " << KORVANE_BUILT_PROGRAM_DIR;

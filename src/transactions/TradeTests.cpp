@@ -1,0 +1,315 @@
+#include "transactions/TradeTests.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "common/helpers.h"
+#include "common/objectlists.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "league/sortpredicates.h"
+#include "teamops/ComputerTransactions.h"
+#include "teamops/RosterLevels.h"
+#include "teamops/contracts.h"
+#include "transactions/TradeProposal.h"
+
+namespace {
+constexpr int CATCHER_KEY = 2;
+constexpr int DESIGNATED_HITTER_KEY = 10;
+constexpr int STARTERS_COUNTED = 5;
+constexpr int RELIEVERS_COUNTED = 5;
+constexpr int RELIEVER_ALLOWANCE = 20;
+constexpr int VERY_WEAK_MARGIN = 25;
+constexpr int UPGRADE_STAR_VALUE = 380;
+constexpr int UPGRADE_MARGIN = 15;
+constexpr int COMPARABLE_MARGIN = 25;
+constexpr double RELIEVER_VALUE_FACTOR = 0.8;
+
+bool IsKnownKey(int key) { return key >= CATCHER_KEY && key <= POSITION_KEY_CLOSER; }
+bool IsPitcherKey(int key) { return key >= POSITION_KEY_STARTER && key <= POSITION_KEY_CLOSER; }
+
+// Fielders are found by their position, pitchers by their role.
+bool HasKey(const CPlayer& player, int key) {
+    return IsPitcherKey(key) ? GetPlayerPositionKey(player) == key : player.m_position == key;
+}
+
+// The average the weakness tests compare, over players out fewer than injuryLimit days of a
+// list sorted highest first; none when no such player has the key.
+std::optional<int> KeyAverage(int key, const CTeam& team, int injuryLimit) {
+    const int wanted = key == POSITION_KEY_STARTER           ? STARTERS_COUNTED
+                       : key == POSITION_KEY_MIDDLE_RELIEVER ? RELIEVERS_COUNTED
+                                                             : 1;
+    int64_t sum = 0;
+    int found = 0;
+    for (const CPlayer* player : team.m_players) {
+        if (found == wanted)
+            break;
+        if (player->m_injuryDays < injuryLimit && HasKey(*player, key)) {
+            sum += TradeOverallValue(*player);
+            ++found;
+        }
+    }
+    if (found == 0)
+        return std::nullopt;
+    if (key == POSITION_KEY_STARTER && found < STARTERS_COUNTED)
+        sum = 0;
+    if (key == POSITION_KEY_MIDDLE_RELIEVER && found == RELIEVERS_COUNTED)
+        sum -= RELIEVER_ALLOWANCE;
+    return RoundToInt(static_cast<double>(sum) / wanted);
+}
+
+int LeagueAverage(int key) { return g_league ? g_league->m_averageRatingByPosition[key] : 0; }
+
+// Depth n of FindDepthPlayerAtKey; the rotation and the bullpen draw theirs.
+int DepthAtKey(int key) {
+    if (key == CATCHER_KEY)
+        return 3;
+    if (key != POSITION_KEY_STARTER && key != POSITION_KEY_MIDDLE_RELIEVER)
+        return 2;
+    int depth = 3;
+    if (CoinFlip()) {
+        if (CoinFlip())
+            depth = 2;
+        if (CoinFlip())
+            depth = 4;
+    }
+    return depth;
+}
+
+// Middle relievers and closers are held to a lower standard by the balancing tests.
+double BalanceFactor(int key, double pitcherFactor) {
+    return key == POSITION_KEY_MIDDLE_RELIEVER || key == POSITION_KEY_CLOSER ? pitcherFactor : 1.0;
+}
+
+// The giving team's list lowest first, for the balancing searches (direction set back after).
+std::vector<CPlayer*> ListLowestFirst(CTeam& giving) {
+    g_sortDescending = 0;
+    ShellSortObjects(giving.m_players, ComparePlayersOverallValue);
+    g_sortDescending = 1;
+    return giving.m_players; // a copy: the receiving team's list may be rebuilt meanwhile
+}
+
+// Whether the player may leave the giving team for the receiving one.
+bool CanMoveBetween(const CPlayer& player, int key, const CTeam& giving, CTeam& receiving) {
+    return IsPlayerInNoOpenTrade(player.m_id) && !TeamNeedsPositionNextSeason(key, giving, player.m_id) &&
+           !receiving.HasEnoughAtPositionKey(key);
+}
+
+template <class Visit> void ForEachSidePlayer(const int32_t (&side)[TRADE_SIDE_SLOTS], Visit visit) {
+    for (int32_t id : side)
+        if (id != 0)
+            if (const CPlayer* player = PlayerById(id))
+                visit(*player);
+}
+} // namespace
+
+int TradeOverallValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[0]); }
+int TradeGradeValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[7]); }
+
+void SortByOverallValueDescending(std::vector<CPlayer*>& players) {
+    g_sortDescending = 1;
+    ShellSortObjects(players, ComparePlayersOverallValue);
+}
+
+int64_t TradeFunds(const CTeam& team) {
+    return static_cast<int64_t>(team.m_lastMerchandisingRevenue) + team.m_lastAttendanceRevenue +
+           team.m_lastBroadcastRevenue + team.m_cash;
+}
+
+int64_t PayrollAfterTrade(const CTeam& team, const CTradeProposal& proposal, int leavingSide) {
+    int64_t payroll = 0;
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+        const int id = team.GetPlayerSlot(slot);
+        const CPlayer* player = PlayerById(id);
+        if (player != nullptr && player->m_contract.m_isBigLeague != 0 &&
+            proposal.IsPlayerNotOnSide(id, leavingSide))
+            payroll += player->m_contract.m_salary;
+    }
+    ForEachSidePlayer(leavingSide == TRADE_SIDE_A ? proposal.m_playersFromB : proposal.m_playersFromA,
+                      [&](const CPlayer& player) {
+                          if (player.m_contract.m_isBigLeague != 0)
+                              payroll += player.m_contract.m_salary;
+                      });
+    return payroll;
+}
+
+bool IsTeamWeakAtPosition(int key, CTeam& team) {
+    if (!IsKnownKey(key))
+        return false;
+    SortByOverallValueDescending(team.m_players);
+    const std::optional<int> average = KeyAverage(key, team, TRADE_COUNT_INJURY_LIMIT);
+    return !average || *average < LeagueAverage(key);
+}
+
+bool IsTeamVeryWeakAtPosition(int key, CTeam& team) {
+    if (!IsKnownKey(key))
+        return false;
+    SortByOverallValueDescending(team.m_players);
+    const int average = KeyAverage(key, team, INT16_MAX + 1).value_or(0);
+    return average + VERY_WEAK_MARGIN < LeagueAverage(key);
+}
+
+CPlayer* FindDepthPlayerAtKey(int key, CTeam& team) {
+    if (!IsKnownKey(key))
+        return nullptr;
+    const int depth = DepthAtKey(key);
+    SortByOverallValueDescending(team.m_players);
+    CPlayer* walked = nullptr;
+    int healthy = 0;
+    for (CPlayer* player : team.m_players) {
+        if (!HasKey(*player, key))
+            continue;
+        walked = player;
+        if (player->m_injuryDays < TRADE_PICK_INJURY_LIMIT && ++healthy == depth)
+            break;
+    }
+    if (key == POSITION_KEY_STARTER || key == POSITION_KEY_MIDDLE_RELIEVER)
+        return healthy == depth ? walked : nullptr;
+    return healthy == 0 ? nullptr : walked;
+}
+
+CPlayer* FindBestHealthyPlayerAtKey(int key, CTeam& team) {
+    if (!IsKnownKey(key))
+        return nullptr;
+    SortByOverallValueDescending(team.m_players);
+    for (CPlayer* player : team.m_players)
+        if (HasKey(*player, key) && player->m_injuryDays < TRADE_PICK_INJURY_LIMIT)
+            return player;
+    return nullptr;
+}
+
+int CountPlayersAtKey(int key, const CTeam& team) {
+    if (!IsKnownKey(key))
+        return 0;
+    int count = 0;
+    for (const CPlayer* player : team.m_players)
+        if (HasKey(*player, key) && player->m_injuryDays < TRADE_COUNT_INJURY_LIMIT)
+            ++count;
+    return count;
+}
+
+bool ArePlayersComparable(const CPlayer* a, const CPlayer* b) {
+    if (a == nullptr || b == nullptr)
+        return false;
+    const int gap = std::abs(a->m_age - b->m_age);
+    const auto any = [&](auto test) { return test(*a) || test(*b); };
+    if (gap > 7 || (gap > 2 && any([](const CPlayer& p) { return p.m_age > 34; })) ||
+        (gap > 1 && any([](const CPlayer& p) { return p.m_age < 25; })))
+        return false;
+    const auto value = [](const CPlayer& p) {
+        const int key = GetPlayerPositionKey(p);
+        const double overall = TradeOverallValue(p);
+        return key == POSITION_KEY_MIDDLE_RELIEVER || key == POSITION_KEY_CLOSER
+                   ? overall / RELIEVER_VALUE_FACTOR
+                   : overall;
+    };
+    return std::abs(value(*a) - value(*b)) <= COMPARABLE_MARGIN;
+}
+
+bool IsUpgradeForTeam(const CPlayer* player, CTeam& team) {
+    if (player == nullptr)
+        return false;
+    const int key = GetPlayerPositionKey(*player);
+    if (!IsKnownKey(key) || (key == DESIGNATED_HITTER_KEY && team.m_usesDesignatedHitter == 0))
+        return false;
+    const int value = TradeOverallValue(*player);
+    if (key == POSITION_KEY_STARTER || key == POSITION_KEY_MIDDLE_RELIEVER) {
+        const CPlayer* depth = FindDepthPlayerAtKey(key, team);
+        return depth != nullptr && value >= TradeOverallValue(*depth);
+    }
+    const CPlayer* best = FindBestHealthyPlayerAtKey(key, team);
+    if (best == nullptr)
+        return true;
+    const int bestValue = TradeOverallValue(*best);
+    if (key == POSITION_KEY_CLOSER)
+        return value >= bestValue;
+    if (bestValue > UPGRADE_STAR_VALUE)
+        return false;
+    return IsTeamWeakAtPosition(key, team) && value - bestValue > UPGRADE_MARGIN;
+}
+
+bool ProposalHasPositionKey(int key, const CTradeProposal& proposal) {
+    if (key == POSITION_KEY_MIDDLE_RELIEVER)
+        return false;
+    bool found = false;
+    const auto check = [&](const CPlayer& player) { found = found || GetPlayerPositionKey(player) == key; };
+    ForEachSidePlayer(proposal.m_playersFromA, check);
+    ForEachSidePlayer(proposal.m_playersFromB, check);
+    return found;
+}
+
+int FindFillerPlayer(CTeam& giving, CTeam& receiving, const CTradeProposal& proposal) {
+    for (const CPlayer* player : ListLowestFirst(giving)) {
+        const int key = GetPlayerPositionKey(*player);
+        const double factor = BalanceFactor(key, 0.6);
+        if (ProposalHasPositionKey(key, proposal) || player->m_age > 30 ||
+            IsPlayerInProposal(player->m_id, proposal) ||
+            TradeGradeValue(*player) >= RoundToInt(300 * factor) ||
+            TradeOverallValue(*player) >= RoundToInt(280 * factor) ||
+            !CanMoveBetween(*player, key, giving, receiving))
+            continue;
+        return player->m_id;
+    }
+    return 0;
+}
+
+int FindTradeProspect(int key, CTeam& giving, CTeam& receiving, const CTradeProposal& proposal) {
+    for (const CPlayer* player : ListLowestFirst(giving)) {
+        const int playerKey = GetPlayerPositionKey(*player);
+        const double factor = BalanceFactor(playerKey, 0.7);
+        if ((key != 0 && playerKey != key) || player->m_age > 24 ||
+            IsPlayerInProposal(player->m_id, proposal) ||
+            TradeOverallValue(*player) >= RoundToInt(290 * factor) ||
+            TradeGradeValue(*player) <= RoundToInt(320 * factor) ||
+            !CanMoveBetween(*player, playerKey, giving, receiving))
+            continue;
+        return player->m_id;
+    }
+    return 0;
+}
+
+bool CanAffordPlayerSalary(const CPlayer& player, int salary, const CTeam& team) {
+    if (PlayerWantsToTestMarket(player))
+        return false;
+    int64_t payroll = 0;
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+        const int id = team.GetPlayerSlot(slot);
+        const CPlayer* other = PlayerById(id);
+        if (other != nullptr && id != player.m_id && other->m_contract.m_isBigLeague != 0)
+            payroll += other->m_contract.m_salary;
+    }
+    return payroll + salary <= TradeFunds(team);
+}
+
+bool HasNotChangedTeamsThisSeason(const CPlayer& player) {
+    // Joining another organisation appends its abbreviation after a blank.
+    const auto namesOneTeam = [](const std::string& teams) { return teams.find(' ') == std::string::npos; };
+    const bool pitcher = player.m_isPitcher != 0;
+    for (int row = 0; row < CPlayerRecord::HISTORY_ROWS; ++row) {
+        if (pitcher) {
+            if (const CPitchingSeason* season = player.PitchingHistoryRow(row); season && season->m_year == 0)
+                return namesOneTeam(season->Teams());
+        } else if (const CBattingSeason* season = player.BattingHistoryRow(row);
+                   season && season->m_year == 0) {
+            return namesOneTeam(season->Teams());
+        }
+    }
+    return true;
+}
+
+bool ValidateTradeProposal(const CTeam& teamA, const CTeam& teamB, const CTradeProposal& proposal) {
+    bool outForLong = false;
+    const auto check = [&](const CPlayer& player) {
+        outForLong = outForLong || player.m_injuryDays >= TRADE_COUNT_INJURY_LIMIT;
+    };
+    ForEachSidePlayer(proposal.m_playersFromA, check);
+    ForEachSidePlayer(proposal.m_playersFromB, check);
+    if (outForLong)
+        return false;
+    if (!g_league || g_league->m_isFinancialSystemOn == 0)
+        return true;
+    return PayrollAfterTrade(teamA, proposal, TRADE_SIDE_A) <= TradeFunds(teamA) + TRADE_PAYROLL_ALLOWANCE &&
+           PayrollAfterTrade(teamB, proposal, TRADE_SIDE_B) <= TradeFunds(teamB) + TRADE_PAYROLL_ALLOWANCE;
+}
