@@ -329,7 +329,7 @@ void CBallparkEditor::DrawEditor() {
     DrawFramedPanel(20, 60, 980, 670, 255);
     for (const CPanel& panel : EDITOR_PANELS) {
         DrawTranslucentPanel(panel.left, panel.top, panel.width, panel.height, PANEL_ALPHA);
-        SelectFontIndex(2);
+        SelectFontIndex(5);
         SetTextColorIndex(TITLE_COLOR);
         SetTextAlignment(TEXT_ALIGN_LEFT);
         DrawShadowedText(panel.left + 10, panel.top + 8, panel.title);
