@@ -1,5 +1,5 @@
 // Writes the program folder's tables, fonts and leagues: names.dat, fnames.dat, injury.txt,
-// cities.dat and Eras.dat from data/, Graphics.INI when the folder has none, the screen fonts with
+// cities.dat from data/, Eras.dat and Graphics.INI when the folder has none, the screen fonts with
 // their licences, the template league (create/) from data/create/, and the default league
 // (car2000.lg) when the folder has none.
 //
@@ -10,14 +10,13 @@
 // before anything is written, so a faulty line stops the build with its file and line and
 // leaves the program folder as it was. Tables, fonts, licences and the template are the
 // program's own and are rewritten; what the user owns (league folders, setup.dat, score.dat, an
-// existing Graphics.INI) is never touched.
+// existing Graphics.INI or Eras.dat, whose eras the era editor saves) is never touched.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "BuildError.h"
-#include "ui/FontSources.h"
 #include "LeagueTemplateBuilder.h"
 #include "TemplateSources.h"
 #include "TextSources.h"
@@ -27,6 +26,7 @@
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/FontSources.h"
 
 namespace {
 
@@ -160,7 +160,9 @@ void WriteTables(const CSources& sources, const std::string& programFolder) {
     WriteIfChanged(programFolder + "fnames.dat", sources.m_firstNames);
     WriteIfChanged(programFolder + "injury.txt", sources.m_injuries);
     WriteIfChanged(programFolder + "cities.dat", sources.m_cities);
-    WriteEras(sources.m_eras, programFolder);
+    // The eras belong to the user once they exist: the era editor saves into them.
+    if (!FileExists(programFolder + "Eras.dat"))
+        WriteEras(sources.m_eras, programFolder);
     // The display settings belong to the user once they exist.
     if (!FileExists(programFolder + "Graphics.INI"))
         WriteIfChanged(programFolder + "Graphics.INI", sources.m_graphicsIni);

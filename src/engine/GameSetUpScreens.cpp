@@ -13,11 +13,6 @@
 #include "platform/paths.h"
 #include "platform/surface.h"
 
-namespace {
-constexpr int SCREEN_WIDTH = 1024;
-constexpr int SCREEN_HEIGHT = 768;
-} // namespace
-
 void CGame::ChooseAllStarTeams(int& homeTeam, int& visitingTeam) {
     const int teamCount = g_league ? g_league->GetTeamCount() : 0;
     if (CoinFlip()) {
@@ -32,8 +27,9 @@ void CGame::ChooseAllStarTeams(int& homeTeam, int& visitingTeam) {
 void CGame::LoadParkPictures() {
     // Park.dat is the ballpark editor's: GetFieldPictureFile and GetPictureFile refuse a name
     // that could reach outside the Graphics folder, and a bad size is kept to the screen.
-    const int width = std::clamp<int>(m_park->m_screenPoints[0][PARK_POINT_FIELD_SIZE], 1, SCREEN_WIDTH);
-    const int height = std::clamp<int>(m_park->m_screenPoints[1][PARK_POINT_FIELD_SIZE], 1, SCREEN_HEIGHT);
+    int width = 0;
+    int height = 0;
+    m_park->GetFieldPictureSize(width, height);
     m_parkPicture = std::make_unique<CSurface>(width, height);
     const std::string field = m_park->GetFieldPictureFile();
     if (!field.empty())

@@ -1,6 +1,7 @@
 // Park.dat and Parkconfig.dat: a park's two records in place, the count in Park.dat.
 #include "league/Park.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/helpers.h"
@@ -9,6 +10,7 @@
 #include "league/SaveFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/window.h"
 
 namespace {
 const char* const PARK_FILE = "Park.dat";
@@ -60,6 +62,11 @@ void CPark::SetPictureFile(const std::string& name) {
 
 void CPark::SetFieldPictureFile(const std::string& name) {
     CopyToFixedField(name, m_fieldPictureFile, sizeof(m_fieldPictureFile));
+}
+
+void CPark::GetFieldPictureSize(int& width, int& height) const {
+    width = std::clamp<int>(m_screenPoints[0][PARK_POINT_FIELD_SIZE], 1, LOGICAL_SCREEN_WIDTH);
+    height = std::clamp<int>(m_screenPoints[1][PARK_POINT_FIELD_SIZE], 1, LOGICAL_SCREEN_HEIGHT);
 }
 
 void CPark::ComputeOverallFactors() {

@@ -64,6 +64,9 @@ struct CPark {
     // The overall batting-average and home-run factors from the handed ones: two thirds
     // right-handed, one third left-handed, rounded.
     void ComputeOverallFactors();
+    // The field picture's size (point 17) kept to 1..1024 x 1..768: a typed 0 would make no
+    // picture and a huge one would ask for gigabytes.
+    void GetFieldPictureSize(int& width, int& height) const;
 
     // Park.dat record.
     char m_name[40];

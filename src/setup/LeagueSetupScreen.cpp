@@ -9,7 +9,9 @@
 #include "league/LeagueUi.h"
 #include "platform/termination.h"
 #include "platform/window.h"
+#include "setup/BallparkEditor.h"
 #include "setup/CommissionerTools.h"
+#include "setup/EraEditor.h"
 #include "setup/LeagueOptions.h"
 #include "setup/LeagueSetupOptions.h"
 #include "ui/MainScreenTargets.h"
@@ -211,10 +213,10 @@ struct CScreenRow {
 const CScreenRow SCREEN_ROWS[] = {
     {CMD_EDIT_LEAGUE_STRUCTURE, "Edit League Structure", nullptr, true},
     {CMD_EDIT_SCHEDULE, "Edit Schedule", nullptr, true},
-    {CMD_EDIT_BALLPARK, "Edit Ballpark", nullptr, true},
+    {CMD_EDIT_BALLPARK, "Edit Ballpark", RunBallparkEditor, true},
     {SETUP_FIND_PLAYER, "Find Player by Name", nullptr, false},
     {SETUP_SEARCH_PLAYERS, "Find Player by Ratings", nullptr, false},
-    {SETUP_EDIT_ERA, "Edit Era", nullptr, false},
+    {SETUP_EDIT_ERA, "Edit Era", RunEraEditor, false},
 };
 
 const CScreenRow* FindScreenRow(int code) {

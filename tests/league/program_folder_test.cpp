@@ -670,8 +670,13 @@ TEST(TableWriter, KeepsWhatTheUserOwnsAndRewritesItsTables) {
     program.WriteFile("car2000.lg/league.dat", "played");
     program.WriteFile("car2000.lg/NEWS/today.txt", "news");
     const auto played = FilesBelow(program / "car2000.lg");
+    // So do eras saved by the era editor.
+    std::string eras = program.ReadFile("Eras.dat");
+    eras[2 * 80 + 64] = 7;
+    program.WriteFile("Eras.dat", eras);
     ASSERT_EQ(RunTableWriter(KORVANE_DATA_DIR, program.Path()), 0);
     EXPECT_TRUE(FilesBelow(program / "car2000.lg") == played);
+    EXPECT_EQ(program.ReadFile("Eras.dat"), eras);
     EXPECT_FALSE(HasHiddenEntries(program.Path()));
 }
 
