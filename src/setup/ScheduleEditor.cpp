@@ -18,8 +18,10 @@
 #include "platform/window.h"
 #include "setup/ScheduleFile.h"
 #include "setup/ScheduleGenerator.h"
+#include "setup/ScheduleReport.h"
 #include "ui/PickLists.h"
 #include "ui/ScreenMenu.h"
+#include "ui/TextFileViewer.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -354,6 +356,15 @@ void CScheduleEditor::RunGenerator() {
     auto generator = std::make_unique<CScheduleGenerator>();
     if (generator->RunScheduleGenerator())
         m_displayedDay = KeptDay(g_league->m_openingDay);
+}
+
+void CScheduleEditor::WriteScheduleReport() {
+    std::string path;
+    if (!WriteScheduleReportFile(path))
+        return;
+    auto viewer = std::make_unique<CTextFileViewer>(path, "Schedule Report");
+    viewer->Run();
+    g_command = CMD_NONE;
 }
 
 // ---- Drawing -------------------------------------------------------------------------------

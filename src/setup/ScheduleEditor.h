@@ -5,11 +5,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "ui/ScreenButtons.h"
-
-class CScheduleFile;
 
 // The editor's buttons; "Delete" of slot s is SCHEDULE_DELETE_GAME + s.
 constexpr int SCHEDULE_NEXT_DAY = 1;
@@ -31,9 +28,6 @@ void RunScheduleEditor();
 // "MM/DD" (or "M/D") as the day number 1..365; 0 for a month outside 1..12 or a day that is
 // no day of that month (no leap day). Text that is no number reads 0.
 int ParseScheduleDate(const std::string& answer);
-
-// The text of news/schedule.txt for the schedule, with teamNames[t - 1] the name of team t.
-std::string ScheduleReportText(const CScheduleFile& schedule, const std::vector<std::string>& teamNames);
 
 class CScheduleEditor {
 public:

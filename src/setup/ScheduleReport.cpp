@@ -1,5 +1,7 @@
 // The schedule report: every slot of days 1..365 counted by team, home, away and opponent,
-// written to news/schedule.txt and shown in the text viewer.
+// written to news/schedule.txt.
+#include "setup/ScheduleReport.h"
+
 #include <string>
 #include <vector>
 
@@ -10,10 +12,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "setup/ScheduleEditor.h"
 #include "setup/ScheduleFile.h"
-#include "ui/TextFileViewer.h"
-#include "ui/commands.h"
 
 std::string ScheduleReportText(const CScheduleFile& schedule, const std::vector<std::string>& teamNames) {
     const int teams = static_cast<int>(teamNames.size());
@@ -62,21 +61,20 @@ std::string ScheduleReportText(const CScheduleFile& schedule, const std::vector<
     return text;
 }
 
-void CScheduleEditor::WriteScheduleReport() {
+bool WriteScheduleReportFile(std::string& path) {
+    path = LeaguePath("news/schedule.txt");
     CScheduleFile schedule;
     if (!schedule.Load()) {
         ShowSaveFailure(LeaguePath("schedule.dat"));
-        return;
+        return false;
     }
+    // Each name read once for the whole report.
     std::vector<std::string> names;
     for (int team = 1; team <= g_league->m_teamCount; ++team)
         names.push_back(GetTeamName(team));
-    const std::string path = LeaguePath("news/schedule.txt");
     if (!WriteWholeFileAtomic(path, ScheduleReportText(schedule, names))) {
         ShowSaveFailure(path);
-        return;
+        return false;
     }
-    auto viewer = std::make_unique<CTextFileViewer>(path, "Schedule Report");
-    viewer->Run();
-    g_command = CMD_NONE;
+    return true;
 }

@@ -20,6 +20,7 @@
 #include "setup/ScheduleEditor.h"
 #include "setup/ScheduleFile.h"
 #include "setup/ScheduleGenerator.h"
+#include "setup/ScheduleReport.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
