@@ -14,6 +14,7 @@
 #include "setup/EraEditor.h"
 #include "setup/LeagueOptions.h"
 #include "setup/LeagueSetupOptions.h"
+#include "setup/ScheduleEditor.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -212,7 +213,7 @@ struct CScreenRow {
 
 const CScreenRow SCREEN_ROWS[] = {
     {CMD_EDIT_LEAGUE_STRUCTURE, "Edit League Structure", nullptr, true},
-    {CMD_EDIT_SCHEDULE, "Edit Schedule", nullptr, true},
+    {CMD_EDIT_SCHEDULE, "Edit Schedule", RunScheduleEditor, true},
     {CMD_EDIT_BALLPARK, "Edit Ballpark", RunBallparkEditor, true},
     {SETUP_FIND_PLAYER, "Find Player by Name", nullptr, false},
     {SETUP_SEARCH_PLAYERS, "Find Player by Ratings", nullptr, false},

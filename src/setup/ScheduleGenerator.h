@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class CLeague;
 class CScheduleDay;
+class CScreenButtons;
 
 // Team numbers the working tables hold, and the pairs of one game day.
 constexpr int SCHEDULE_TEAM_TABLE = 70;
@@ -38,6 +41,21 @@ public:
     // False also when schedule.dat could not be read or written (after that message).
     bool Generate();
 
+    // The "GENERATE SCHEDULE" dialog (ScheduleGeneratorDialog.cpp): draws it and loops until
+    // "CONTINUE" (which generates), "Cancel", Escape or CMD_QUIT, which stays in g_command.
+    // True when a generation ran and succeeded.
+    bool RunScheduleGenerator();
+    void Draw();
+    void FocusNextButton();
+    void FocusPreviousButton();
+    void PressFocusedButton();
+    void HitTestButtons();
+    // One code of the dialog; true when it ends the dialog.
+    bool HandleDialogCommand(int code);
+    // What "Number of Games:" does with the typed answer: an odd number shows "Enter an even
+    // number, please." and keeps the old value; an empty answer keeps it too.
+    void SetNumberOfGames(const std::string& answer);
+
     // Options.
     int m_numberOfGames;  // per team
     int m_seriesLength;   // typical series, in game days
@@ -52,6 +70,9 @@ public:
     CSeriesPair m_seriesPairs[SCHEDULE_PAIR_MAX];             // the current series
     uint8_t m_isPaired[SCHEDULE_TEAM_TABLE];
     int m_plannedGames; // games per team of the series begun so far
+
+    // The dialog's buttons while it runs.
+    std::shared_ptr<CScreenButtons> m_dialogButtons;
 
 private:
     void ClearTables();

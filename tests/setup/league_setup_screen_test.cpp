@@ -241,7 +241,7 @@ TEST_F(LeagueSetupScreenTest, ScreensStillToComeSayTheyAreNotAvailableAndTheScre
     g_mainScreenTargets.freeAgentPool = nullptr;
     CLeagueSetupScreen screen;
     screen.BuildMenu();
-    for (const char* entry : {"Edit League Structure", "Edit Schedule", "Edit Free Agents"})
+    for (const char* entry : {"Edit League Structure", "Edit Free Agents"})
         ScriptMenuChoice(*g_menuBar, "League Setup", entry);
     headless::Click(720, 115); // "Find Player by Name"
     headless::Click(720, 136); // "Find Player by Ratings"
@@ -250,9 +250,8 @@ TEST_F(LeagueSetupScreenTest, ScreensStillToComeSayTheyAreNotAvailableAndTheScre
     EXPECT_EQ(g_command, CMD_CLOSE);
     const std::string later = "|This screen is not available yet.";
     EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string>{"Edit League Structure" + later, "Edit Schedule" + later,
-                                        "Edit Free Agents" + later, "Find Player by Name" + later,
-                                        "Find Player by Ratings" + later}));
+              (std::vector<std::string>{"Edit League Structure" + later, "Edit Free Agents" + later,
+                                        "Find Player by Name" + later, "Find Player by Ratings" + later}));
 
     // The free-agent pool, once there, ends League Setup with the code it was left with.
     int opened = 0;
