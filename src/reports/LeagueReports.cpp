@@ -21,3 +21,6 @@ bool WriteLeagueFieldingReport() { return WriteUnavailableReport("League Fieldin
 bool WriteStandingsReport() { return WriteUnavailableReport("League Standings"); }
 bool WriteLeagueFinancialReport() { return WriteUnavailableReport("League Finances"); }
 bool WritePossibleFreeAgentsReport() { return WriteUnavailableReport("Possible Free Agents"); }
+bool WriteFreeAgentsReport(bool rookies) {
+    return WriteUnavailableReport(rookies ? "ROOKIES :" : "FREE AGENTS :");
+}
