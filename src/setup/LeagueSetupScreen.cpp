@@ -12,6 +12,8 @@
 #include "setup/CommissionerTools.h"
 #include "setup/LeagueOptions.h"
 #include "setup/LeagueSetupOptions.h"
+#include "transactions/FindPlayerDialog.h"
+#include "transactions/PlayerSearchDialog.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -212,8 +214,8 @@ const CScreenRow SCREEN_ROWS[] = {
     {CMD_EDIT_LEAGUE_STRUCTURE, "Edit League Structure", nullptr, true},
     {CMD_EDIT_SCHEDULE, "Edit Schedule", nullptr, true},
     {CMD_EDIT_BALLPARK, "Edit Ballpark", nullptr, true},
-    {SETUP_FIND_PLAYER, "Find Player by Name", nullptr, false},
-    {SETUP_SEARCH_PLAYERS, "Find Player by Ratings", nullptr, false},
+    {SETUP_FIND_PLAYER, "Find Player by Name", RunFindPlayerDialog, false},
+    {SETUP_SEARCH_PLAYERS, "Find Player by Ratings", RunPlayerSearchDialog, false},
     {SETUP_EDIT_ERA, "Edit Era", nullptr, false},
 };
 
