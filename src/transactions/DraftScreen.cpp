@@ -187,6 +187,7 @@ void CDraftScreen::OpenPlayerViewer(int playerId) {
     CPlayer* player = PlayerById(playerId);
     if (player == nullptr)
         return;
+    WaitLeftButtonRelease(); // one card for one press
     ShowPlayerCard(*player, nullptr);
     if (g_league && g_league->m_isCoachSystemOn != 0)
         ComputeScoutedRatings(*player, m_playerList->m_scout);

@@ -53,6 +53,7 @@ void CPlayerResultsDialog::Run() {
                 m_buttons.HandleClick();
             if (g_command == CMD_NONE && ShowsResults()) {
                 if (CPlayer* player = PlayerById(m_resultList->PlayerIdAtMouse())) {
+                    WaitLeftButtonRelease(); // one card for one press
                     ShowPlayerCard(*player, nullptr);
                     if (g_command == CMD_QUIT)
                         return;

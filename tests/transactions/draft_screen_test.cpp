@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,11 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/paths.h"
 #include "platform/window.h"
+#include "reports/ReportFile.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
@@ -291,4 +296,17 @@ TEST_F(DraftScreenTest, PositionFilterCountsClosersUnderClOnly) {
         screen.Run();
         EXPECT_EQ(names(), c.listed);
     }
+}
+
+TEST_F(DraftScreenTest, AvailablePlayersReportShowsTheRookiesPage) {
+    SaveDraft(2);
+    std::filesystem::create_directories(LeaguePath("news"));
+    ClickBar(522);            // "Available Players Report"
+    headless::Key(VK_ESCAPE); // the viewer
+    headless::Key(VK_ESCAPE); // the screen
+    RunScreen();
+    const std::optional<std::string> text = ReadWholeFile(ReportFilePath());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "2  ROOKIES :\n\n1  This report is not available yet.\n");
+    EXPECT_TRUE(WasDrawn("Free Agents"));
 }
