@@ -42,3 +42,6 @@ bool WriteLeagueFinancialReport() {
     return WriteReportFile(text);
 }
 bool WritePossibleFreeAgentsReport() { return WriteUnavailableReport("Possible Free Agents"); }
+bool WriteFreeAgentsReport(bool rookies) {
+    return WriteUnavailableReport(rookies ? "ROOKIES :" : "FREE AGENTS :");
+}

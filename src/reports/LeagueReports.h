@@ -9,6 +9,8 @@ bool WriteLeagueFieldingReport();
 bool WriteStandingsReport();
 bool WriteLeagueFinancialReport();
 bool WritePossibleFreeAgentsReport();
+// The players without a team: the draftable rookies, or every free agent.
+bool WriteFreeAgentsReport(bool rookies);
 
 // The whole record book as records.dat holds it: the league books, then every team's book.
 bool WriteRecordBookReport();

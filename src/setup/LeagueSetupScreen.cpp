@@ -15,6 +15,8 @@
 #include "setup/LeagueOptions.h"
 #include "setup/LeagueSetupOptions.h"
 #include "setup/ScheduleEditor.h"
+#include "transactions/FindPlayerDialog.h"
+#include "transactions/PlayerSearchDialog.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -215,8 +217,8 @@ const CScreenRow SCREEN_ROWS[] = {
     {CMD_EDIT_LEAGUE_STRUCTURE, "Edit League Structure", nullptr, true},
     {CMD_EDIT_SCHEDULE, "Edit Schedule", RunScheduleEditor, true},
     {CMD_EDIT_BALLPARK, "Edit Ballpark", RunBallparkEditor, true},
-    {SETUP_FIND_PLAYER, "Find Player by Name", nullptr, false},
-    {SETUP_SEARCH_PLAYERS, "Find Player by Ratings", nullptr, false},
+    {SETUP_FIND_PLAYER, "Find Player by Name", RunFindPlayerDialog, false},
+    {SETUP_SEARCH_PLAYERS, "Find Player by Ratings", RunPlayerSearchDialog, false},
     {SETUP_EDIT_ERA, "Edit Era", RunEraEditor, false},
 };
 

@@ -10,6 +10,7 @@
 #include "league/Team.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/Draft.h"
+#include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
@@ -90,5 +91,10 @@ void InstallTransactionScreens(CMainScreenTargets& targets) {
     g_rebuildMainMenuBar = BuildMainMenuBar;
     targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
     targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
-    targets.draft = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::AMATEUR_DRAFT); };
+    targets.draft = [] {
+        RunDraftScreen();
+        // Back on the main screen, which answers a menu code or a quit itself.
+        if (g_command == CMD_NONE)
+            g_command = CMD_CLOSE;
+    };
 }

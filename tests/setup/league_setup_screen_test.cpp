@@ -235,6 +235,24 @@ TEST_F(LeagueSetupScreenTest, MenuCommandsOfFileLeagueAndTeamsLeaveWithTheirCode
     }
 }
 
+TEST_F(LeagueSetupScreenTest, PlayerSearchesOpenTheirDialogsAndTheScreenStays) {
+    CRecordingLeagueUi ui;
+    ui.ScriptText("");
+    CLeagueSetupScreen screen;
+    screen.BuildMenu();
+    headless::Click(720, 115); // "Find Player by Name"
+    headless::Key(VK_ESCAPE);  // its "Close"
+    headless::Click(720, 136); // "Find Player by Ratings"
+    headless::Key(VK_ESCAPE);  // its "Cancel"
+    headless::Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_CLOSE);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    ASSERT_EQ(ui.Events().size(), 1u);
+    EXPECT_EQ(ui.Events()[0].line1, "Enter Name: ");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(LeagueSetupScreenTest, ScreensStillToComeSayTheyAreNotAvailableAndTheScreenStays) {
     CRecordingLeagueUi ui;
     const CMainScreenTargets saved = g_mainScreenTargets;
@@ -243,15 +261,12 @@ TEST_F(LeagueSetupScreenTest, ScreensStillToComeSayTheyAreNotAvailableAndTheScre
     screen.BuildMenu();
     for (const char* entry : {"Edit League Structure", "Edit Free Agents"})
         ScriptMenuChoice(*g_menuBar, "League Setup", entry);
-    headless::Click(720, 115); // "Find Player by Name"
-    headless::Click(720, 136); // "Find Player by Ratings"
     headless::Key(VK_ESCAPE);
     screen.Run();
     EXPECT_EQ(g_command, CMD_CLOSE);
     const std::string later = "|This screen is not available yet.";
     EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string>{"Edit League Structure" + later, "Edit Free Agents" + later,
-                                        "Find Player by Name" + later, "Find Player by Ratings" + later}));
+              (std::vector<std::string>{"Edit League Structure" + later, "Edit Free Agents" + later}));
 
     // The free-agent pool, once there, ends League Setup with the code it was left with.
     int opened = 0;

@@ -1,0 +1,312 @@
+// The draft screen driven as a user drives it: picks by right click, the challenge-mode
+// limit, the end of the draft, the order's options and the custom order, the position filter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "league/CommandWord.h"
+#include "league/DraftState.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "reports/ReportFile.h"
+#include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "teamops/RosterLevels.h"
+#include "transactions/Draft.h"
+#include "transactions/DraftScreen.h"
+#include "ui/PlayerListPanel.h"
+#include "ui/commands.h"
+
+namespace {
+constexpr int TEAMS = 3;
+
+void Click(int x, int y) {
+    headless::Click(x, y, x, y);
+    headless::MoveMouse(x, y);
+}
+// The bottom bar's buttons by their left edge, and the list's rows.
+void ClickBar(int left) { Click(left + 60, 720); }
+constexpr int CONTINUE = 850;
+constexpr int RANDOM_ORDER = 30;
+constexpr int CUSTOM_ORDER = 194;
+int RowY(int row) { return 215 + 20 * row; }
+// The position buttons: 0 "All", 11 "MR", 12 "CL".
+void ClickFilter(int index) { Click(25 + 43 * index + 15, 90); }
+
+bool WasDrawn(const std::string& text) {
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class DraftScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_display.Open(), 0);
+        for (int number = 1; number <= TEAMS; ++number) {
+            CTeam team;
+            team.m_number = static_cast<uint8_t>(number);
+            team.SetName("Team" + std::to_string(number));
+            team.SetAbbreviation("T" + std::to_string(number));
+            ASSERT_TRUE(team.Save(number));
+        }
+        g_league->m_isAmateurDraftPending = 1;
+        m_savedSortCode = g_draftSortCode;
+        g_draftSortCode = 21; // by name
+    }
+    void TearDown() override {
+        g_draftSortCode = m_savedSortCode;
+        g_draftPool.clear();
+    }
+
+    CPlayer& AddProspect(int id, const std::string& last, int position = 2, int role = 0) {
+        CPlayer& player = m_players.Add(id, last, 300, position, role);
+        player.SetFirstName("Joe");
+        player.m_age = 20;
+        player.m_isDraftEligible = 1;
+        player.m_isGeneratedProspect = 1;
+        return player;
+    }
+
+    // A draft of the three teams in order 1, 2, 3 at the given round and slot.
+    static void SaveDraft(int rounds, int round = 1, int slot = 1, bool started = false) {
+        CDraftState state;
+        for (int s = 1; s <= TEAMS; ++s)
+            state.SetTeamAtSlot(s, s);
+        state.m_round = round;
+        state.m_slot = slot;
+        state.m_roundCount = rounds;
+        state.m_isStarted = started ? 1 : 0;
+        state.m_isAmateurDraft = 1;
+        state.m_isCareerDraft = 1;
+        ASSERT_TRUE(state.Save());
+    }
+    static CDraftState Stored() {
+        CDraftState state;
+        state.Load();
+        return state;
+    }
+    static std::vector<int> Order(const CDraftState& state) {
+        std::vector<int> order;
+        for (int slot = 1; slot <= TEAMS; ++slot)
+            order.push_back(state.GetTeamAtSlot(slot));
+        return order;
+    }
+    static bool InOrganisation(int team, int id) {
+        CTeam loaded;
+        loaded.Load(team);
+        loaded.BuildOrganizationListUnscouted();
+        return std::any_of(loaded.m_players.begin(), loaded.m_players.end(),
+                           [id](const CPlayer* player) { return player->m_id == id; });
+    }
+    void RunScreen() {
+        headless::ClearDrawLog();
+        {
+            CDraftScreen screen;
+            screen.Run();
+        }
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+    }
+
+    CHeadlessDisplay m_display;
+    CTestLeague m_league{TEAMS};
+    CTestPlayers m_players;
+    CRecordingLeagueUi m_ui;
+    int m_savedSortCode = 20;
+};
+} // namespace
+
+TEST_F(DraftScreenTest, RightClickPicksForTheTeamOnTheClockOutsideChallengeMode) {
+    AddProspect(1, "Adams");
+    AddProspect(2, "Baker");
+    SaveDraft(2, 1, 2); // a computer team, team 2, on the clock
+    m_ui.ScriptYesNo(true);
+    ClickBar(CONTINUE);
+    headless::RightClick(200, RowY(1)); // Baker
+    headless::Key(VK_ESCAPE);           // back to the pre-draft screen
+    headless::Key(VK_ESCAPE);           // the screen ends
+    RunScreen();
+
+    ASSERT_EQ(m_ui.Events().size(), 1u);
+    EXPECT_EQ(m_ui.Events()[0].kind, CLeagueUiEvent::YES_NO);
+    EXPECT_EQ(m_ui.Events()[0].line1, "Sign Joe Baker ?");
+    EXPECT_TRUE(InOrganisation(2, 2));
+    EXPECT_FALSE(InOrganisation(2, 1));
+    EXPECT_EQ(Stored().m_slot, 3);
+}
+
+TEST_F(DraftScreenTest, NoToTheQuestionSignsNobodyAndKeepsThePick) {
+    AddProspect(1, "Adams");
+    SaveDraft(2);
+    m_ui.ScriptYesNo(false);
+    ClickBar(CONTINUE);
+    headless::RightClick(200, RowY(0));
+    headless::Key(VK_ESCAPE);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+    EXPECT_FALSE(InOrganisation(1, 1));
+    EXPECT_EQ(Stored().m_slot, 1);
+}
+
+TEST_F(DraftScreenTest, InChallengeModeARightClickForAComputerTeamOnlyRebuildsThePool) {
+    g_league->m_isChallengeMode = 1;
+    AddProspect(1, "Adams");
+    SaveDraft(2);
+    ClickBar(CONTINUE);
+    headless::RightClick(200, RowY(0));
+    headless::Key(VK_ESCAPE);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+    EXPECT_TRUE(m_ui.Events().empty());
+    EXPECT_FALSE(InOrganisation(1, 1));
+    EXPECT_EQ(Stored().m_slot, 1);
+}
+
+TEST_F(DraftScreenTest, TheLastPickFinishesTheDraftAndContinueSaysItIsOver) {
+    AddProspect(1, "Adams");
+    AddProspect(2, "Baker");
+    SaveDraft(1, 1, 3, true); // the last pick of the only round
+    m_ui.ScriptYesNo(true);
+    ClickBar(CONTINUE);
+    headless::RightClick(200, RowY(0));
+    headless::Key(VK_ESCAPE);
+    ClickBar(CONTINUE);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+
+    EXPECT_TRUE(InOrganisation(3, 1));
+    EXPECT_TRUE(WasDrawn("Finished !"));
+    const std::vector<std::string> messages = m_ui.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "The draft is over !|"), messages.end());
+    EXPECT_EQ(Stored().m_isFinished, 1);
+}
+
+TEST_F(DraftScreenTest, OrderOptionsAfterTheFirstPickAndTheRoundsPrompt) {
+    SaveDraft(5, 1, 2, true);
+    ClickBar(RANDOM_ORDER);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Draft has already started !|"});
+    EXPECT_EQ(Order(Stored()), (std::vector<int>{1, 2, 3}));
+
+    // Before the first pick the rounds are a button; an answer below 1 keeps them.
+    for (const char* answer : {"", "abc", "0", "-4"}) {
+        SCOPED_TRACE(answer);
+        SaveDraft(5);
+        m_ui.ScriptText(answer);
+        Click(310, 110);
+        headless::Key(VK_ESCAPE);
+        RunScreen();
+        EXPECT_EQ(Stored().m_roundCount, 5);
+    }
+    SaveDraft(5);
+    m_ui.ScriptText("12x");
+    Click(310, 110);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+    EXPECT_EQ(Stored().m_roundCount, 12);
+}
+
+TEST_F(DraftScreenTest, ContinueWithoutAValidOrderAsksForOne) {
+    CDraftState state;
+    state.SetTeamAtSlot(1, 2);
+    state.SetTeamAtSlot(2, 2); // team 2 twice, team 3 nowhere
+    state.m_roundCount = 2;
+    state.m_round = 1;
+    state.m_slot = 1;
+    state.m_isAmateurDraft = 1;
+    ASSERT_TRUE(state.Save());
+    ClickBar(CONTINUE);
+    headless::Key(VK_ESCAPE); // the screen stayed in mode 1: this ends it
+    RunScreen();
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Choose a draft order first !|"});
+}
+
+TEST_F(DraftScreenTest, CustomOrderTakesEachTeamOnceAndCannotBeEscaped) {
+    SaveDraft(2);
+    ClickBar(CUSTOM_ORDER);
+    headless::Key(VK_ESCAPE); // ignored
+    Click(430, 229 + 22 * 2); // Team3
+    headless::Key(VK_ESCAPE);
+    Click(430, 229);          // Team1
+    Click(430, 229);          // Team2, the last: back to mode 1
+    headless::Key(VK_ESCAPE); // ends the screen
+    RunScreen();
+    EXPECT_EQ(Order(Stored()), (std::vector<int>{3, 1, 2}));
+}
+
+TEST_F(DraftScreenTest, CustomOrderDropsAnyCodeButAnUnplacedTeam) {
+    SaveDraft(2);
+    CDraftScreen screen;
+    screen.m_draftState->SetTeamAtSlot(1, 0);
+    screen.m_draftState->SetTeamAtSlot(2, 0);
+    screen.m_draftState->SetTeamAtSlot(3, 0);
+    screen.m_mode = DRAFT_MODE_CUSTOM_ORDER;
+    for (int code : {CMD_REDRAW, 0, TEAMS + 1, -1})
+        screen.TakeCustomOrderTeam(code);
+    EXPECT_EQ(screen.m_customOrderCount, 0);
+    screen.TakeCustomOrderTeam(2);
+    screen.TakeCustomOrderTeam(2);
+    EXPECT_EQ(screen.m_customOrderCount, 1);
+    EXPECT_EQ(screen.m_mode, DRAFT_MODE_CUSTOM_ORDER);
+}
+
+TEST_F(DraftScreenTest, AQuitWhileChoosingPutsTheOldOrderBack) {
+    SaveDraft(2);
+    ClickBar(CUSTOM_ORDER);
+    Click(430, 229); // Team1 in slot 1
+    headless::Close();
+    RunScreen();
+    EXPECT_EQ(g_command, CMD_QUIT);
+    EXPECT_EQ(Order(Stored()), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(DraftScreenTest, PositionFilterCountsClosersUnderClOnly) {
+    AddProspect(1, "Catcher", 2);
+    AddProspect(2, "Closer", 1, 3);
+    AddProspect(3, "Middle", 1, 2);
+    SaveDraft(2);
+    CDraftScreen screen;
+    auto names = [&screen] {
+        std::vector<std::string> list;
+        for (const CPlayer* player : screen.m_playerList->m_players)
+            list.push_back(player->LastName());
+        return list;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Catcher", "Closer", "Middle"}));
+    const struct {
+        int button;
+        std::vector<std::string> listed;
+    } cases[] = {{12, {"Closer"}}, {11, {"Middle"}}, {1, {"Catcher"}}, {0, {"Catcher", "Closer", "Middle"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ClickBar(CONTINUE);
+        ClickFilter(c.button);
+        headless::Key(VK_ESCAPE); // the pre-draft screen
+        headless::Key(VK_ESCAPE); // the loop ends
+        screen.Run();
+        EXPECT_EQ(names(), c.listed);
+    }
+}
+
+TEST_F(DraftScreenTest, AvailablePlayersReportShowsTheRookiesPage) {
+    SaveDraft(2);
+    std::filesystem::create_directories(LeaguePath("news"));
+    ClickBar(522);            // "Available Players Report"
+    headless::Key(VK_ESCAPE); // the viewer
+    headless::Key(VK_ESCAPE); // the screen
+    RunScreen();
+    const std::optional<std::string> text = ReadWholeFile(ReportFilePath());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, "2  ROOKIES :\n\n1  This report is not available yet.\n");
+    EXPECT_TRUE(WasDrawn("Free Agents"));
+}
