@@ -9,9 +9,9 @@
 
 namespace {
 // The page of a report whose writer does not exist yet: its title and a notice.
-bool WriteUnavailableReport(const std::string& title) {
+bool WriteUnavailableReport(const std::string& title, const char* style = "2  ") {
     CReportText text;
-    text.Line("2  " + title);
+    text.Line(style + title);
     text.Blank();
     text.Line("1  This report is not available yet.");
     return WriteReportFile(text);
@@ -45,3 +45,5 @@ bool WritePossibleFreeAgentsReport() { return WriteUnavailableReport("Possible F
 bool WriteFreeAgentsReport(bool rookies) {
     return WriteUnavailableReport(rookies ? "ROOKIES :" : "FREE AGENTS :");
 }
+bool WriteAvailableCoachesReport() { return WriteUnavailableReport("Available Coaches/Scouts :", "6   "); }
+bool WriteOffersReport() { return WriteUnavailableReport("Offers Report :", "6   "); }

@@ -11,6 +11,9 @@ bool WriteLeagueFinancialReport();
 bool WritePossibleFreeAgentsReport();
 // The players without a team: the draftable rookies, or every free agent.
 bool WriteFreeAgentsReport(bool rookies);
+// The coaches and scouts without a team, and the standing offers of the coach hiring period.
+bool WriteAvailableCoachesReport();
+bool WriteOffersReport();
 
 // The whole record book as records.dat holds it: the league books, then every team's book.
 bool WriteRecordBookReport();

@@ -1,0 +1,3 @@
+#include "transactions/PoolSortCode.h"
+
+int g_poolSortCode = 20;
