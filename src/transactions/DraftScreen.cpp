@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/objectlists.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -173,6 +174,7 @@ void CDraftScreen::RebuildDraftPool() {
     const bool trueRatings = IsChallengeMode() && m_team->m_isHumanManaged == 0;
     m_playerList->m_scout =
         m_team->m_number == 0 || trueRatings ? nullptr : m_team->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+    g_sortDescending = m_listDescending;
     m_playerList->SortByMenuCode(g_draftSortCode);
     const int lastFirstRow = std::max(0, m_playerList->RowCount() - 1);
     m_playerList->m_firstRow = std::min(firstRow, lastFirstRow);
@@ -503,7 +505,10 @@ void CDraftScreen::HandleCommand() {
         return;
 
     if (command >= CMD_LIST_REVERSE_ORDER && command <= CMD_LIST_COLUMN_LAST && m_mode == DRAFT_MODE_DRAFT) {
-        if (HandlePlayerListCommand(*m_playerList, command, g_draftSortCode) == EPlayerListAction::NotMine)
+        g_sortDescending = m_listDescending;
+        const EPlayerListAction action = HandlePlayerListCommand(*m_playerList, command, g_draftSortCode);
+        m_listDescending = g_sortDescending;
+        if (action == EPlayerListAction::NotMine)
             return;
         g_command = CMD_NONE;
         Draw();

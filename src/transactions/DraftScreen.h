@@ -76,6 +76,9 @@ public:
     int m_mode = DRAFT_MODE_PRE_DRAFT;
     int m_customOrderCount = 0;
     int m_positionFilter = 0;
+    // The list's own sort direction: the computer's ranking of the pool sorts with the shared
+    // direction too, and must not turn the user's list around at every pick.
+    int m_listDescending = 0;
     std::unique_ptr<CDraftState> m_draftState;
     bool m_isFadedIn = false;
     bool m_showDraftOrder = true;

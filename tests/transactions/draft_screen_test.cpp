@@ -310,3 +310,27 @@ TEST_F(DraftScreenTest, AvailablePlayersReportShowsTheRookiesPage) {
     EXPECT_EQ(*text, "2  ROOKIES :\n\n1  This report is not available yet.\n");
     EXPECT_TRUE(WasDrawn("Free Agents"));
 }
+
+// The computer ranks the pool by sorting it highest first; the user's list keeps its own
+// direction through that.
+TEST_F(DraftScreenTest, AComputerPickKeepsTheListInTheUsersOrder) {
+    const std::vector<std::string> names = {"Adams", "Baker", "Carter", "Dean"};
+    for (int id = 1; id <= 4; ++id)
+        AddProspect(id, names[static_cast<std::size_t>(id - 1)]);
+    SaveDraft(2);
+    m_ui.ScriptYesNo(false);
+    ClickBar(CONTINUE);
+    ClickBar(30);                       // "Computer Pick" for team 1
+    headless::RightClick(200, RowY(0)); // the first row, then No
+    headless::Key(VK_ESCAPE);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+
+    std::string firstLeft;
+    for (int id = 1; id <= 4 && firstLeft.empty(); ++id)
+        if (!InOrganisation(1, id))
+            firstLeft = names[static_cast<std::size_t>(id - 1)];
+    ASSERT_FALSE(m_ui.Events().empty());
+    EXPECT_EQ(m_ui.Events().back().kind, CLeagueUiEvent::YES_NO);
+    EXPECT_EQ(m_ui.Events().back().line1, "Sign Joe " + firstLeft + " ?");
+}
