@@ -115,13 +115,12 @@ std::string AwardName(int kind) {
 void WriteSeasonAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam, int secondTeam) {
     if (!g_league || kind < AWARD_STORY_BATTER || kind > AWARD_STORY_ROOKIE)
         return;
-    const int leagues = g_league->GetLeagueCount() == 2 ? 2 : 1;
-    if (!first || (leagues == 2 && !second))
+    const int leagues = WinnerStoryLeagueCount(first, second);
+    if (leagues == 0)
         return;
 
     CStoryHeader header;
-    header.m_dayNumber = g_league->m_dayNumber;
-    header.m_storyNumber = IndexedStoryCount() + 1;
+    header.BeginNextStory();
     const std::string award = AwardName(kind);
 
     const char* headline = nullptr;

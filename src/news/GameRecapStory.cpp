@@ -599,8 +599,7 @@ void CGameRecap::WriteScoreSentence() const {
 }
 
 void CGameRecap::Write(CRecapBranch branch) {
-    m_header.m_dayNumber = g_league ? g_league->m_dayNumber : 0;
-    m_header.m_storyNumber = IndexedStoryCount() + 1;
+    m_header.BeginNextStory();
     m_header.m_teamIndex = m_winningTeam.m_number;
     m_header.m_playerId = m_pitcher.m_id;
 

@@ -339,6 +339,11 @@ std::optional<std::string> StoryWinnerHeadlineWord(std::string_view w, const CPl
     return std::nullopt;
 }
 
+int WinnerStoryLeagueCount(const CPlayer* first, const CPlayer* second) {
+    const int leagues = g_league && g_league->GetLeagueCount() == 2 ? 2 : 1;
+    return first == nullptr || (leagues == 2 && second == nullptr) ? 0 : leagues;
+}
+
 std::string StoryMonthName(int month) {
     static const char* const NAMES[10] = {"January", "February", "March",  "April",     "May",
                                           "June",    "July",     "August", "September", "October"};
@@ -348,13 +353,12 @@ std::string StoryMonthName(int month) {
 void WriteWeeklyMonthlyAwardStory(int kind, CPlayer* first, CPlayer* second, int firstTeam, int secondTeam) {
     if (!g_league || kind < HONOUR_PLAYER_OF_WEEK || kind > HONOUR_PITCHER_OF_MONTH)
         return;
-    const int leagues = g_league->GetLeagueCount() == 2 ? 2 : 1;
-    if (!first || (leagues == 2 && !second))
+    const int leagues = WinnerStoryLeagueCount(first, second);
+    if (leagues == 0)
         return;
 
     CStoryHeader header;
-    header.m_dayNumber = g_league->m_dayNumber;
-    header.m_storyNumber = IndexedStoryCount() + 1;
+    header.BeginNextStory();
 
     const int finishedMonth = g_league->m_month - 1;
     int monthIndex = 0;

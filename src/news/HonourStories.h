@@ -16,6 +16,9 @@ enum : int { HONOUR_PLAYER_OF_WEEK = 1, HONOUR_BATTER_OF_MONTH = 2, HONOUR_PITCH
 // {B team's}, {A abbreviation}, {B abbreviation}; a missing winner's name is empty.
 std::optional<std::string> StoryWinnerHeadlineWord(std::string_view word, const CPlayer* a, const CPlayer* b,
                                                    int aTeam, int bTeam);
+// The leagues a winners story covers (1 or 2), or 0 when the first winner, or with two
+// leagues the second, is missing.
+int WinnerStoryLeagueCount(const CPlayer* first, const CPlayer* second);
 // "January" .. "October"; any other month gives "".
 std::string StoryMonthName(int month);
 // One story for the honour of every league: nothing when the first winner, or with two

@@ -214,8 +214,7 @@ void WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& g
     const int days = player.m_injuryDays;
 
     CStoryHeader header;
-    header.m_dayNumber = g_league->m_dayNumber;
-    header.m_storyNumber = IndexedStoryCount() + 1;
+    header.BeginNextStory();
     const std::string duration = FormatInjuryDuration(days);
     std::string role;
 

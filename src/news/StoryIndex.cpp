@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/helpers.h"
+#include "league/League.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -31,6 +32,11 @@ int IndexedStoryCount() {
 }
 
 std::string StoryFilePath(int n) { return LeaguePath("news/story" + IntToString(n) + ".txt"); }
+
+void CStoryHeader::BeginNextStory() {
+    m_dayNumber = g_league ? g_league->m_dayNumber : 0;
+    m_storyNumber = IndexedStoryCount() + 1;
+}
 
 bool CStoryHeader::Read(int n) {
     if (n < 1)

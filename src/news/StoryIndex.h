@@ -44,6 +44,9 @@ constexpr int STORY_RECORD_SIZE = 24;
 
 class CStoryHeader : public CStoryRecord {
 public:
+    // Numbers the header as the next story of the index (IndexedStoryCount() + 1), dated
+    // with the league's day number (0 without a league).
+    void BeginNextStory();
     // Record n of story.dat. A missing file or bytes past its end leave the record as it
     // was; true only when the whole record was read. n below 1 reads nothing.
     bool Read(int n);

@@ -196,8 +196,7 @@ void CHitterStory::Append(std::string_view pattern, const CStoryWords& own) cons
 }
 
 void CHitterStory::Begin(std::string_view headline, const CStoryWords& own) {
-    m_header.m_dayNumber = g_league ? g_league->m_dayNumber : 0;
-    m_header.m_storyNumber = IndexedStoryCount() + 1;
+    m_header.BeginNextStory();
     m_header.m_teamIndex = m_game.m_teams[m_side]->m_number;
     m_header.m_playerId = m_hitter.m_id;
     m_header.WriteHeadline(Expand(headline, own));

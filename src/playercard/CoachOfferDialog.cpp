@@ -55,20 +55,8 @@ void CCoachOfferDialog::Draw() {
     m_background.Restore();
     m_buttons.Clear();
 
-    SelectPanelTile(10);
-    DrawFramedPanel(210, 180, 600, 410, 220);
-    SelectPanelTile(1);
-    DrawPanel(220, 190, 580, 40, 220);
-    SelectFontIndex(2);
-    SetTextAlignment(TEXT_ALIGN_CENTER);
-    SetTextColorIndex(6);
-    DrawShadowedText(510, 195, "MAKE CONTRACT OFFER");
-    SelectPanelTile(14);
-    DrawPanel(220, 240, 580, 75, 200);
-    SelectFontIndex(5);
-    SetTextColorIndex(7);
     const CCoach& coach = *m_coach;
-    DrawShadowedText(510, 243, SanitizeName(coach.FirstName()) + " " + SanitizeName(coach.LastName()));
+    DrawOfferDialogFrame(410, SanitizeName(coach.FirstName()) + " " + SanitizeName(coach.LastName()));
     SetTextAlignment(TEXT_ALIGN_LEFT);
     Fact(320, 410, 270, "Age: ", IntToString(coach.m_age));
     Fact(470, 570, 270, "Occupation: ", CoachTypeName(coach.m_type));

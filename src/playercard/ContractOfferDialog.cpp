@@ -147,19 +147,7 @@ void CContractOfferDialog::Draw() {
     m_background.Restore();
     m_buttons.Clear();
 
-    SelectPanelTile(10);
-    DrawFramedPanel(210, 180, 600, 450, 220);
-    SelectPanelTile(1);
-    DrawPanel(220, 190, 580, 40, 220);
-    SelectFontIndex(2);
-    SetTextAlignment(TEXT_ALIGN_CENTER);
-    SetTextColorIndex(6);
-    DrawShadowedText(510, 195, "MAKE CONTRACT OFFER");
-    SelectPanelTile(14);
-    DrawPanel(220, 240, 580, 75, 200);
-    SelectFontIndex(5);
-    SetTextColorIndex(7);
-    DrawShadowedText(510, 243, FullName(*m_player));
+    DrawOfferDialogFrame(450, FullName(*m_player));
     DrawFacts();
     DrawStatistics();
 

@@ -91,6 +91,22 @@ void DrawOfferPanel(CScreenButtons& buttons, int panelY, const std::string& mone
     DrawShadowedText(525, buttonsY + 27, OfferYearsText(years));
 }
 
+void DrawOfferDialogFrame(int height, const std::string& name) {
+    SelectPanelTile(10);
+    DrawFramedPanel(210, 180, 600, height, 220);
+    SelectPanelTile(1);
+    DrawPanel(220, 190, 580, 40, 220);
+    SelectFontIndex(2);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SetTextColorIndex(6);
+    DrawShadowedText(510, 195, "MAKE CONTRACT OFFER");
+    SelectPanelTile(14);
+    DrawPanel(220, 240, 580, 75, 200);
+    SelectFontIndex(5);
+    SetTextColorIndex(7);
+    DrawShadowedText(510, 243, name);
+}
+
 void DrawCommentaryPanel(int y, const std::string& heading) {
     SelectPanelTile(14);
     DrawPanel(320, y, 380, 50, 200);

@@ -49,6 +49,9 @@ std::string OfferYearsText(int years);
 // The team's name, " available money:  $" and the amount.
 std::string AvailableMoneyLine(const CTeam& team, bool nextSeason);
 
+// The dialog's frame, height pixels tall from y 180, its "MAKE CONTRACT OFFER" title and the
+// panel with the name centred in the large font (the alignment is left centred).
+void DrawOfferDialogFrame(int height, const std::string& name);
 // The offer panel: the money line at moneyY, the title at moneyY + 28 ("CONTRACT OFFER"
 // or "EXTENTION OFFER"), then buttons 1 and 2 at buttonsY and buttonsY + 25 with the
 // salary and the years beside them.
