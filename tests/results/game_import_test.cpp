@@ -183,9 +183,10 @@ TEST_F(GameImportTest, BothTeamsAndPlayersTakeTheFilesVersionsAndTheSlotItsResul
     }
     EXPECT_EQ(g_allPlayers[someone - 1]->m_sortScore, 7.5);
     for (std::size_t id = 1; id <= g_allPlayers.size(); ++id) {
-        if (!listed[id])
+        if (!listed[id]) {
             EXPECT_TRUE(SameBytes(&g_allPlayers[id - 1]->Record(), &before[id - 1], PLAYER_RECORD_SIZE))
                 << id;
+        }
     }
 
     // The three news steps, in order, each with the lines in file order and both numbers.
