@@ -17,6 +17,7 @@
 #include "league/texttables.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "results/GameImport.h"
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
 #include "ui/BoxScoreViewer.h"
@@ -273,10 +274,10 @@ bool CCalendarScreen::HandleCommand(int command) {
         return g_command != CMD_NONE;
     }
 
-    if (command == CMD_SIM_IMPORT_ALL ||
-        (command > CMD_IMPORT_GAME_BASE && command <= CMD_IMPORT_GAME_BASE + CALENDAR_GAME_ID_MAX)) {
-        // Results of games played on other computers come with the result import.
-        g_leagueUi->ShowMessage("Import", "This screen is not available yet.");
+    if (command == CMD_SIM_IMPORT_ALL) {
+        ImportAllGames(m_displayedDay);
+    } else if (command > CMD_IMPORT_GAME_BASE && command <= CMD_IMPORT_GAME_BASE + CALENDAR_GAME_ID_MAX) {
+        ImportGameResult(command - CMD_IMPORT_GAME_BASE, m_displayedDay, true);
     } else if (command >= CMD_PLAY_GAME_BASE && command < CMD_PLAY_GAME_BASE + SCHEDULE_GAMES_PER_DAY) {
         PlayGame(command - CMD_PLAY_GAME_BASE, false);
     } else if (command >= CMD_SIM_GAME_BASE && command < CMD_SIM_GAME_BASE + SCHEDULE_GAMES_PER_DAY) {

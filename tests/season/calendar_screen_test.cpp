@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ExportResults.h"
 #include "engine/Game.h"
 #include "engine/GameSeams.h"
 #include "league/League.h"
@@ -27,6 +28,7 @@
 #include "season/Standings.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
+#include "support/ExchangeFileFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "ui/LeagueMainScreen.h"
@@ -435,13 +437,36 @@ TEST_F(CalendarTest, CodesOfLargeGameIdsDifferAndOpenTheirGame) {
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(import->m_command, CMD_IMPORT_GAME_BASE + 3100);
     EXPECT_FALSE(screen.HandleCommand(CMD_IMPORT_GAME_BASE + 3100));
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Import|This screen is not available yet."});
+    // No exchange file came for it.
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"File not found :|" + GameResultPath(3100)});
     // Sim plays slot 0, game 3100; its Box button then carries the id.
     screen.HandleCommand(CMD_SIM_GAME_BASE + 0);
     EXPECT_EQ(LoadDay(91).m_games[0].m_isPlayed, 1);
     const CScreenButton* box = FindButton(screen, "Box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_command, CMD_BOX_SCORE_BASE + 3100);
+}
+
+TEST_F(CalendarTest, ImportBooksTheGameOfItsFileAndImportAllGoesThroughTheOpenGames) {
+    g_league->m_isInternetLeague = 1;
+    const CScheduleDay day = LoadDay(91);
+    const CScheduledGame& first = day.m_games[0];
+    ASSERT_FALSE(ExportQuickGame(first.m_homeTeam, first.m_visitingTeam, first.m_gameId).empty());
+    CCalendarScreen screen;
+    ASSERT_NE(FindButton(screen, "Import All"), nullptr);
+    EXPECT_FALSE(screen.HandleCommand(CMD_IMPORT_GAME_BASE + first.m_gameId));
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Import complete !|"});
+    EXPECT_EQ(LoadDay(91).m_games[0].m_isPlayed, 1);
+    // Redrawn: the booked game has its box score.
+    const CScreenButton* box = FindButton(screen, "Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_command, CMD_BOX_SCORE_BASE + first.m_gameId);
+
+    m_ui.ClearEvents();
+    EXPECT_FALSE(screen.HandleCommand(CMD_SIM_IMPORT_ALL));
+    EXPECT_EQ(m_ui.Messages(),
+              (std::vector<std::string>{"File not found :|" + GameResultPath(day.m_games[1].m_gameId),
+                                        "All found games have|been imported !"}));
 }
 
 TEST_F(CalendarTest, SlotsWithoutLeagueTeamsAreNotPlayedAndBigIdsGetNoButtons) {

@@ -1,0 +1,34 @@
+// Booking a game played on another copy of an internet league from its exchange file,
+// EXPIMP\GAME<n>.EXP of the league folder (layout in engine/ExportResults.h).
+//
+// The whole file is read and checked before anything is written, so a short, padded,
+// damaged or hostile file changes nothing. Then both teams and every player of both
+// organisations take the exporting copy's versions (in Teams.dat, Teams2.dat, players.dat
+// and g_allPlayers), every slot of the shown day carrying the game gets the result, the day
+// is saved, the game's news steps run and, when the day is complete and is the league's
+// current day, the day changes.
+#pragma once
+
+#include "engine/ExportResults.h"
+
+// The largest exchange file: two organisations of 250.
+constexpr std::size_t EXCHANGE_ORGANIZATION_MAX = 250;
+constexpr std::size_t EXCHANGE_FILE_MAX =
+    EXPORTED_FIXED_SIZE + EXPORTED_PLAYER_SIZE * 2 * EXCHANGE_ORGANIZATION_MAX;
+
+// The news steps an import runs after booking, in this order (ImportedGameNews.h); tests
+// put recording steps in their place.
+using CImportNewsStep = void (*)(CGameResultRecord, int, int);
+extern CImportNewsStep g_importNewsSteps[3];
+
+// Imports game gameId onto schedule day dayNumber (the calendar's shown day). Shows
+// "File not found :" / path for a missing file, "Invalid file !" / "Import not completed !"
+// for a file refused, the restart notice for a game begun again on the other copy, and
+// with showDoneMessage "Import complete !". A write failure stops the import where it
+// happened, after the save's own message. True when the game was booked.
+bool ImportGameResult(int gameId, int dayNumber, bool showDoneMessage);
+
+// Imports every game of the day that has an id and no result (as the day stood before the
+// first import), in slot order, without their done messages; then "All found games have" /
+// "been imported !". A missing file is reported and the next game follows.
+void ImportAllGames(int dayNumber);
