@@ -19,6 +19,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/WriteFailure.h"
+#include "teamops/contracts.h"
 #include "transactions/CoachHiringScreen.h"
 #include "transactions/PoolSortCode.h"
 #include "transactions/TransactionScreens.h"
@@ -324,6 +325,40 @@ TEST_F(CoachHiringScreenTest, RightClickOpensTheOfferDialogForAHumanTeamEvenInCh
     // The opener writes him back unchanged.
     EXPECT_EQ(CoachesFile(), before);
     g_league->m_isChallengeMode = 0;
+}
+
+TEST_F(CoachHiringScreenTest, ASigningOutsideThePeriodShowsInTheStaffAtOnce) {
+    AddCoach({1, COACH_TYPE_HITTING, "Adams"});
+    CCoach coach = Stored(1);
+    coach.m_workPreference = 2; // money alone
+    ASSERT_TRUE(coach.Save(1));
+    CTeam team;
+    team.Load(1);
+    team.m_cash = 100'000'000;
+    ASSERT_TRUE(team.Save(1));
+    const int salary = ComputeCoachSalaryDemand(coach);
+    const int years = ComputeCoachContractYears(coach);
+
+    headless::RightClick(200, RowY(0));
+    Click(460, 403); // "Yearly Salary:"
+    headless::Type(std::to_string(salary));
+    headless::Key(VK_RETURN);
+    Click(460, 428); // "Contract Length:"
+    headless::Type(std::to_string(years));
+    headless::Key(VK_RETURN);
+    Click(510, 530); // "SIGN CONTRACT"
+    ClickJob(COACH_JOB_HITTING_COACH);
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    CCoachHiringScreen screen;
+    screen.Run();
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+
+    EXPECT_TRUE(screen.m_coachList->m_coaches.empty());
+    EXPECT_EQ(Stored(1).m_isAvailable, 0);
+    EXPECT_EQ(Stored(1).m_salary, salary);
+    ASSERT_NE(screen.m_team->GetCoach(COACH_JOB_HITTING_COACH), nullptr);
+    EXPECT_NE(FindText("Joe Adams, Age: 50 Years (5 Experience)"), nullptr);
 }
 
 TEST_F(CoachHiringScreenTest, LeftClickDeletesOnlyOnDelete) {
