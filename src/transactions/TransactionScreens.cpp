@@ -9,6 +9,7 @@
 #include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "transactions/CoachHiring.h"
+#include "transactions/CoachHiringScreen.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
@@ -89,7 +90,9 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
 
 void InstallTransactionScreens(CMainScreenTargets& targets) {
     g_rebuildMainMenuBar = BuildMainMenuBar;
-    targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
+    // The hiring period's rounds and, at any time, the pool of available coaches; "Sign Free
+    // Agents" leaves with CMD_OFFSEASON_EVENT for the main screen to open the next phase.
+    targets.coachHiring = RunCoachHiringScreen;
     targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
     targets.draft = [] {
         RunDraftScreen();
