@@ -12,6 +12,8 @@
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
+#include "transactions/FreeAgencyScreen.h"
+#include "transactions/FreeAgentPoolScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -90,7 +92,16 @@ void CloseOffseasonPhaseStandIn(EOffseasonPhase phase) {
 void InstallTransactionScreens(CMainScreenTargets& targets) {
     g_rebuildMainMenuBar = BuildMainMenuBar;
     targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
-    targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
+    targets.freeAgency = [] {
+        RunFreeAgencyScreen();
+        if (g_command == CMD_NONE)
+            g_command = CMD_CLOSE;
+    };
+    targets.freeAgentPool = [] {
+        RunFreeAgentPoolScreen();
+        if (g_command == CMD_NONE)
+            g_command = CMD_CLOSE;
+    };
     targets.draft = [] {
         RunDraftScreen();
         // Back on the main screen, which answers a menu code or a quit itself.
