@@ -31,11 +31,11 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/LeagueIntegrity.h"
+#include "support/OffseasonFixture.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
 #include "teamops/SpringTrainingPlans.h"
 #include "teamops/contracts.h"
-#include "transactions/TransactionScreens.h"
 
 namespace {
 CTestLeagueSpec SmallLeague(int scheduleDays = 6) {
@@ -152,16 +152,14 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         ASSERT_TRUE(CreateFolder(LeaguePath("news")));
         for (EOffseasonPhase phase :
              {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY, EOffseasonPhase::AMATEUR_DRAFT})
-            CloseOffseasonPhaseStandIn(phase);
+            CloseOffseasonPhaseForComputer(phase);
         // Coach hiring and free agency run their five rounds of computer offers and signings.
-        EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{
-                                       "Coaches/Scouts Hiring|This screen is not available yet.",
-                                       "The coaches hiring period is over!|Please continue with the free "
-                                       "agent signings.",
-                                       "Free Agents|This screen is not available yet.",
-                                       "The free agent period is over!|Please continue with the amateur draft.",
-                                       "Amateur Draft|This screen is not available yet.",
-                                       "Now continue with Spring Training!|(League Menu)"}));
+        EXPECT_EQ(m_ui.Messages(),
+                  (std::vector<std::string>{
+                      "The coaches hiring period is over!|Please continue with the free "
+                      "agent signings.",
+                      "The free agent period is over!|Please continue with the amateur draft.",
+                      "Now continue with Spring Training!|(League Menu)"}));
         EXPECT_EQ(g_league->m_freeAgencyRound, 6);
         const std::string agentLog = ReadWholeFile(LeaguePath("news/agentlog.txt")).value_or("");
         for (int round = 2; round <= 5; ++round)
@@ -672,13 +670,11 @@ TEST_F(InitialDraftTest, KeptCoachesAndTheCoachSystemDecideTheHiringPeriod) {
 TEST_F(InitialDraftTest, StandInsShowOnlyTheirMessageWhileTheInitialDraftIsPending) {
     g_league->PrepareInitialDraft();
     for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY})
-        CloseOffseasonPhaseStandIn(phase);
+        CloseOffseasonPhaseForComputer(phase);
     // The initial draft waits for the hiring rounds, so those run.
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{
-                  "Coaches/Scouts Hiring|This screen is not available yet.",
-                  "The coaches hiring period is over!|Please continue with the initial draft.",
-                  "Free Agents|This screen is not available yet."}));
+                  "The coaches hiring period is over!|Please continue with the initial draft."}));
     EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
     EXPECT_EQ(g_league->m_isCoachHiringPeriod, 0);
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {

@@ -19,13 +19,13 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
+#include "support/OffseasonFixture.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
 #include "transactions/Draft.h"
-#include "transactions/TransactionScreens.h"
 
 namespace {
 constexpr int TEAMS = 3;
@@ -628,9 +628,9 @@ TEST_F(BuiltLeagueDraftTest, WithoutTheScreenTheComputerRunsTheInitialDraftToIts
     m_logs.Clear();
 
     m_ui.ScriptYesNo(true);
-    CloseOffseasonPhaseStandIn(EOffseasonPhase::AMATEUR_DRAFT);
+    CloseOffseasonPhaseForComputer(EOffseasonPhase::AMATEUR_DRAFT);
 
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Initial Draft|This screen is not available yet."});
+    EXPECT_TRUE(m_ui.Messages().empty());
     std::vector<std::string> questions;
     for (const CLeagueUiEvent& event : m_ui.Events())
         if (event.kind == CLeagueUiEvent::YES_NO)

@@ -1,0 +1,171 @@
+#include "transactions/FreeAgentPoolScreen.h"
+
+#include <string>
+
+#include "league/CommandWord.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "playercard/ContractOfferDialog.h"
+#include "reports/LeagueReports.h"
+#include "reports/ReportFile.h"
+#include "teamops/PlayerGeneration.h"
+#include "teamops/scouting.h"
+#include "transactions/PoolSortCode.h"
+#include "ui/ChoicePopups.h"
+#include "ui/PlayerListPanel.h"
+#include "ui/ScreenMenu.h"
+#include "ui/TextFileViewer.h"
+#include "ui/commands.h"
+#include "ui/input.h"
+
+namespace {
+constexpr CPoolBarButton COMMISSIONER_BAR[] = {
+    {CMD_POOL_CREATE_PLAYER, "Create Player", 30},
+    {CMD_POOL_IMPORT_PLAYER, "Import Player from Database", 277},
+    {CMD_POOL_DELETE_ALL, "Delete all Players", 524},
+    {CMD_POOL_FREE_AGENTS_REPORT, "Free Agents Report", 771},
+};
+// In challenge mode the commissioner tools are not offered.
+constexpr CPoolBarButton CHALLENGE_BAR[] = {
+    {CMD_POOL_FREE_AGENTS_REPORT, "Free Agents Report", 30},
+};
+
+bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
+bool IsFinancialSystemOn() { return g_league && g_league->m_isFinancialSystemOn != 0; }
+
+std::string NameOf(const CPlayer& player) { return player.FirstName() + " " + player.LastName(); }
+} // namespace
+
+CFreeAgentPoolScreen::CFreeAgentPoolScreen(CTeam* team) : CPoolScreen(g_poolSortCode, 0) {
+    BuildMainMenuBar();
+    TakeTeam(team, "Select Signing Team");
+    if (m_ownedTeam && m_team->m_number != 0)
+        m_signingTeamNumber = m_team->m_number;
+    Draw();
+}
+
+bool CFreeAgentPoolScreen::IsLeavingCode(int command) const {
+    return (command >= 2000 && command <= 2299) || command == CMD_QUIT || command == CMD_CLOSE;
+}
+
+void CFreeAgentPoolScreen::OnTeamChosen() { m_signingTeamNumber = m_team->m_number; }
+
+void CFreeAgentPoolScreen::Draw() {
+    BeginDraw();
+    if (IsChallengeMode())
+        AddPoolBottomBar(m_buttons, CHALLENGE_BAR, 225);
+    else
+        AddPoolBottomBar(m_buttons, COMMISSIONER_BAR, 225);
+    DrawPoolHintPanel("Right-click on player to make offer.",
+                      IsChallengeMode() ? "Left-click on player to open player viewer."
+                                        : "Left-click on player to choose between VIEW and DELETE.");
+    DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS);
+    EndDraw();
+}
+
+void CFreeAgentPoolScreen::HandleLeftClickOnList(CPlayer& player) {
+    WaitLeftButtonRelease();
+    // Deleting is a commissioner tool: a challenge player only views the card.
+    if (IsChallengeMode()) {
+        OpenPlayerViewer(player.m_id);
+        return;
+    }
+    switch (ChooseViewOrDelete(NameOf(player))) {
+    case CHOICE_VIEW:
+        OpenPlayerViewer(player.m_id);
+        return;
+    case CHOICE_DELETE:
+        DeletePlayer(player);
+        RebuildPlayerList();
+        break;
+    default:
+        break; // the popup closed without a choice
+    }
+    Draw();
+}
+
+void CFreeAgentPoolScreen::DeletePlayer(CPlayer& player) {
+    player.m_isEmptySlot = 1;
+    player.m_isDraftEligible = 0;
+    // A failed write has shown its message; the slot stays free in memory and is written
+    // with players.dat.
+    player.Save(player.m_id);
+}
+
+void CFreeAgentPoolScreen::HandleRightClick() {
+    WaitRightButtonRelease();
+    CPlayer* player = PlayerById(m_playerList->PlayerIdAtMouse());
+    if (player != nullptr && IsLeagueTeam(*m_team)) {
+        if (IsFinancialSystemOn()) {
+            {
+                CContractOfferDialog dialog(m_team, player, false);
+                dialog.Run();
+            }
+            ComputeScoutedRatings(*player, m_playerList->m_scout);
+        } else if (g_leagueUi->AskYesNo("Sign " + NameOf(*player) + " ?", "")) {
+            // Nothing is asked about money: he keeps the contract he had.
+            m_team->AddPlayerToOrganization(player->m_id);
+        }
+        RebuildPlayerList();
+        m_team->Save(m_team->m_number);
+    }
+    if (g_command != CMD_QUIT)
+        g_command = CMD_NONE;
+    Draw();
+}
+
+void CFreeAgentPoolScreen::CreatePlayer() {
+    const bool youngster = g_leagueUi->AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    CPlayer* player = CreatePlayerFromMenu(youngster);
+    if (player == nullptr)
+        return;
+    player->m_isDraftEligible = 1;
+    g_leagueUi->ShowMessage("Created: ", NameOf(*player));
+}
+
+void CFreeAgentPoolScreen::DeleteAllPlayers() {
+    if (!g_leagueUi->AskYesNo("Are you sure ?", "This will delete ALL free agents!"))
+        return;
+    // The amateurs of the coming draft go too; players.dat keeps them until it is saved.
+    for (const auto& player : g_allPlayers) {
+        if (player && player->m_isDraftEligible != 0) {
+            player->m_isDraftEligible = 0;
+            player->m_isEmptySlot = 1;
+        }
+    }
+}
+
+bool CFreeAgentPoolScreen::HandleOwnCommand(int command) {
+    const bool commissioner = !IsChallengeMode();
+    switch (command) {
+    case CMD_POOL_CREATE_PLAYER:
+        if (commissioner)
+            CreatePlayer();
+        break;
+    case CMD_POOL_IMPORT_PLAYER:
+        if (commissioner)
+            g_leagueUi->ShowMessage("Import Player from Database", "This screen is not available yet.");
+        break;
+    case CMD_POOL_DELETE_ALL:
+        if (commissioner)
+            DeleteAllPlayers();
+        break;
+    case CMD_POOL_FREE_AGENTS_REPORT:
+        if (WriteFreeAgentsReport(false)) {
+            CTextFileViewer viewer(ReportFilePath(), "Free Agents");
+            viewer.Run();
+        }
+        return true;
+    default:
+        return false;
+    }
+    RebuildPlayerList();
+    return true;
+}
+
+void RunFreeAgentPoolScreen() {
+    CFreeAgentPoolScreen screen(nullptr);
+    screen.Run();
+}
