@@ -1,8 +1,10 @@
 // The off-season screens of the main screen.
 #include "transactions/TransactionScreens.h"
 
+#include "league/CommandWord.h"
 #include "transactions/CoachHiringScreen.h"
 #include "transactions/DraftScreen.h"
+#include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/FreeAgentPoolScreen.h"
 #include "ui/MainScreenTargets.h"
