@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "common/helpers.h"
@@ -156,10 +155,9 @@ struct CRememberedView {
     std::vector<unsigned char> bytes;
 };
 
-// By player object; a player freed and another made at his address differs in his inputs.
-std::unordered_map<const CPlayer*, CRememberedView> g_views;
-// Beyond this many objects (a long career of draft pools) the views start afresh.
-constexpr size_t MAX_REMEMBERED_VIEWS = 1 << 16;
+// By player id. Two objects of one id (a copy, a player freed and another made) share a
+// place: the key tells them apart, so one only works out what the other left there.
+std::vector<CRememberedView> g_views;
 
 bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* stored) {
     bool same = true;
@@ -181,9 +179,14 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
     static const size_t keySize = BytesVisited([&](auto&& visit) { VisitViewKey(player, viewer, visit); });
     static const size_t outputSize = BytesVisited([&](auto&& visit) { VisitViewOutputs(player, visit); });
-    CRememberedView& view = g_views.size() < MAX_REMEMBERED_VIEWS || g_views.count(&player) != 0
-                                ? g_views[&player]
-                                : (g_views.clear(), g_views[&player]);
+    if (player.m_id <= 0) {
+        WorkOutScoutedRatings(player, scout);
+        return;
+    }
+    const size_t place = static_cast<size_t>(player.m_id);
+    if (place >= g_views.size())
+        g_views.resize(place + 1);
+    CRememberedView& view = g_views[place];
     if (view.bytes.size() == keySize + outputSize && SameKey(player, viewer, view.bytes.data())) {
         const unsigned char* next = view.bytes.data() + keySize;
         VisitViewOutputs(player, [&next](auto& field) {
