@@ -1,6 +1,6 @@
 // Figures of a whole simulated regular season: how long it takes and the batting it produces.
 //
-//   season_sim [seed] [league folder] [--digest]
+//   season_sim [seed] [league folder] [--digest] [--no-minors]
 //
 // Works on a temporary copy of the league folder (default build/program/car2000.lg, found from
 // the working folder or from the program's own build folder) with its program folder's tables.
@@ -13,7 +13,8 @@
 //   per team and game.
 // With --digest it then prints the digest of every file the league folder holds at the end
 // (digest:), and each file's own (file_digest: name digest): for one seed and one league
-// they stay the same whatever the program does to go faster.
+// they stay the same whatever the program does to go faster. --no-minors plays the season
+// without the farm games, whatever the league's own setting (the digest then differs).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,9 +96,12 @@ std::string DefaultLeague(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     bool digest = false;
+    bool noMinors = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--digest")
             digest = true;
+        else if (std::string(argv[i]) == "--no-minors")
+            noMinors = true;
         else
             args.emplace_back(argv[i]);
     }
@@ -110,6 +114,8 @@ int main(int argc, char** argv) {
     CBenchFolder work("season_sim");
     if (!PrepareBenchLeague(work, league.c_str()))
         return 1;
+    if (noMinors)
+        g_league->m_simulateMinors = 0;
     CPlayerStatistics statistics;
     SeedRandom(seed);
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "common/helpers.h"
 #include "league/Coach.h"
@@ -63,12 +65,153 @@ void HideDisturbableGrades(CPlayer& player) {
     }
 }
 
+// ---- Remembered views ------------------------------------------------------------------------
+// Every roster move of every day looks at whole organisations through their scouts, so each
+// player's view is kept with what it was worked out from. The view depends only on the bytes
+// that VisitViewInputs names (with the scout's and the league's), and the work below writes
+// no byte outside those that VisitViewOutputs names; a byte written on one path only is an
+// input as well, so giving back the outputs is the same as working them out again.
+
+template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&& visit) {
+    visit(player.m_battingRatings);
+    visit(player.m_pitchingRatings);
+    visit(player.m_battingGrades);
+    visit(player.m_pitchingGrades);
+    visit(player.m_pitchingTalent[GRADE_TRIPLES]);
+    visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+    visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_VS_LEFT - 1]); // between two groups
+    visit(player.m_overallValues);
+    visit(player.m_previousSeasonPitching.m_gamesStarted);
+    visit(player.m_previousSeasonPitching.m_innings);
+    visit(player.m_defense);
+    visit(player.m_speed);
+    visit(player.m_stealing);
+    visit(player.m_position);
+    visit(player.m_pitcherRole);
+    visit(player.m_isPitcher);
+    visit(player.m_isGeneratedProspect);
+    visit(player.m_throws);
+    visit(player.m_age);
+    visit(player.m_experience);
+    visit(player.m_birthYear);
+    visit(player.m_birthMonth);
+    visit(player.m_birthDay);
+}
+
+template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
+    visit(player.m_battingRatings);
+    visit(player.m_pitchingRatings);
+    visit(player.m_battingDisplayGrades);
+    visit(player.m_pitchingDisplayGrades);
+    visit(player.m_battingTalent);
+    visit(player.m_pitchingTalent);
+    visit(player.m_overallValues);
+    visit(player.m_recentBatting);
+    visit(player.m_recentPitching);
+}
+
+// Who looks: the scout's birth date and skills, and whether the league plays with scouts.
+struct CViewer {
+    int32_t birthYear = 0;
+    int32_t birthMonth = 0;
+    int32_t birthDay = 0;
+    int32_t scoutHitting = 0;
+    int32_t scoutPitching = 0;
+    uint8_t hasLeague = 0;
+    uint8_t systemOn = 0;
+    uint8_t hasScout = 0;
+    uint8_t unused = 0;
+};
+static_assert(sizeof(CViewer) == 24, "no padding: the viewer is compared byte for byte");
+
+CViewer Viewer(const CCoach* scout) {
+    CViewer viewer;
+    viewer.hasLeague = g_league != nullptr ? 1 : 0;
+    viewer.systemOn = g_league != nullptr && g_league->m_isCoachSystemOn != 0 ? 1 : 0;
+    if (scout != nullptr) {
+        viewer.hasScout = 1;
+        viewer.birthYear = scout->m_birthYear;
+        viewer.birthMonth = scout->m_birthMonth;
+        viewer.birthDay = scout->m_birthDay;
+        viewer.scoutHitting = scout->m_scoutHitting;
+        viewer.scoutPitching = scout->m_scoutPitching;
+    }
+    return viewer;
+}
+
+template <class Player, class Visit> void VisitViewKey(Player& player, const CViewer& viewer, Visit&& visit) {
+    VisitViewInputs(player, visit);
+    visit(viewer);
+}
+
+template <class Visit> size_t BytesVisited(Visit&& visitFields) {
+    size_t size = 0;
+    visitFields([&size](const auto& field) { size += sizeof field; });
+    return size;
+}
+
+// One view: the key's bytes (inputs and viewer), then the outputs' bytes.
+struct CRememberedView {
+    std::vector<unsigned char> bytes;
+};
+
+// By player id. Two objects of one id (a copy, a player freed and another made) share a
+// place: the key tells them apart, so one only works out what the other left there.
+std::vector<CRememberedView> g_views;
+
+bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* stored) {
+    bool same = true;
+    VisitViewKey(player, viewer, [&](const auto& field) {
+        same = same && std::memcmp(&field, stored, sizeof field) == 0;
+        stored += sizeof field;
+    });
+    return same;
+}
+
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
+
 } // namespace
 
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
 
+    const CViewer viewer = Viewer(scout);
+    static const size_t keySize = BytesVisited([&](auto&& visit) { VisitViewKey(player, viewer, visit); });
+    static const size_t outputSize = BytesVisited([&](auto&& visit) { VisitViewOutputs(player, visit); });
+    if (player.m_id <= 0) {
+        WorkOutScoutedRatings(player, scout);
+        return;
+    }
+    const size_t place = static_cast<size_t>(player.m_id);
+    if (place >= g_views.size())
+        g_views.resize(place + 1);
+    CRememberedView& view = g_views[place];
+    if (view.bytes.size() == keySize + outputSize && SameKey(player, viewer, view.bytes.data())) {
+        const unsigned char* next = view.bytes.data() + keySize;
+        VisitViewOutputs(player, [&next](auto& field) {
+            std::memcpy(&field, next, sizeof field);
+            next += sizeof field;
+        });
+        return;
+    }
+
+    view.bytes.resize(keySize + outputSize);
+    unsigned char* next = view.bytes.data();
+    const auto store = [&next](const auto& field) {
+        std::memcpy(next, &field, sizeof field);
+        next += sizeof field;
+    };
+    VisitViewKey(player, viewer, store);
+    WorkOutScoutedRatings(player, scout);
+    VisitViewOutputs(player, store);
+}
+
+void scoutingtest::ForgetViews() { g_views.clear(); }
+
+namespace {
+
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout) {
     // The truth first, so that every call starts from the same picture.
     ComputeRatingGrades(player);
     ComputeOverallValues(player);
@@ -140,6 +283,8 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     player.m_overallValues[GRADE_VALUE_ENTRY] =
         static_cast<int16_t>(std::clamp<int>(ComputeGradeValue(player, reported), INT16_MIN, INT16_MAX));
 }
+
+} // namespace
 
 void scoutingtest::SetObserver(Observer observer) { g_observer = observer; }
 

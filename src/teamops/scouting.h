@@ -18,4 +18,6 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 namespace scoutingtest {
 using Observer = void (*)(const CPlayer& player, const CCoach* scout);
 void SetObserver(Observer observer);
+// Forgets every view kept from earlier calls: the next call for each player works it out.
+void ForgetViews();
 } // namespace scoutingtest

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "league/Coach.h"
 #include "league/PlayerRatingGeneration.h"
@@ -347,6 +349,63 @@ TEST(ScoutedRatings, ErrorBoundsOverManyScouts) {
         }
     }
     EXPECT_TRUE(doublesOffByTwo);
+}
+
+// A view kept from an earlier call must be the view worked out afresh, whatever byte of the
+// player or of the scout changed since: each case warms the kept view, changes one byte,
+// and compares every byte of the player with a copy whose view is worked out again.
+TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
+    static_assert(std::is_trivially_copyable_v<CPlayer> && std::is_trivially_copyable_v<CCoach>);
+    CScoutingLeague league;
+    struct Case {
+        const char* what;
+        bool pitcher;
+        int role;
+        int scoutSkill; // 0: no scout
+        int q;
+        bool systemOn;
+    };
+    const Case cases[] = {
+        {"batter, poor scout", false, 0, 1, 25, true},  {"batter, perfect eye", false, 0, 10, 24, true},
+        {"batter, no scout", false, 0, 0, 0, true},     {"starter, good scout", true, 1, 7, 25, true},
+        {"closer, poor scout", true, 3, 1, 21, true},   {"middle reliever, no scout", true, 2, 0, 0, true},
+        {"pitcher, system off", true, 1, 4, 25, false},
+    };
+    const auto kept = std::make_unique<CPlayer>();
+    const auto fresh = std::make_unique<CPlayer>();
+    const auto base = std::make_unique<CPlayer>();
+    for (const Case& c : cases) {
+        league->m_isCoachSystemOn = c.systemOn ? 1 : 0;
+        MakePlayer(*base, c.pitcher, 0);
+        base->m_pitcherRole = static_cast<uint8_t>(c.role);
+        base->m_overallValues[11] = 77; // an entry the view never writes
+        const CCoach baseScout = MakeScout(c.scoutSkill, c.scoutSkill, c.q);
+        CCoach scout = baseScout;
+        const CCoach* viewer = c.scoutSkill != 0 ? &scout : nullptr;
+        // A settled view: working it out once more changes nothing.
+        ComputeScoutedRatings(*base, viewer);
+
+        const auto check = [&](unsigned char* bytes, size_t size, const char* of) {
+            // The low bit and the high bit: counts, flags, signs and exponents all move.
+            constexpr unsigned char CHANGE = 0x81;
+            for (size_t at = 0; at < size; ++at) {
+                std::memcpy(kept.get(), base.get(), sizeof(CPlayer));
+                scout = baseScout;
+                ComputeScoutedRatings(*kept, viewer);
+                bytes[at] ^= CHANGE;
+                std::memcpy(fresh.get(), kept.get(), sizeof(CPlayer));
+                ComputeScoutedRatings(*kept, viewer);
+                scoutingtest::ForgetViews();
+                ComputeScoutedRatings(*fresh, viewer);
+                ASSERT_EQ(0, std::memcmp(kept.get(), fresh.get(), sizeof(CPlayer)))
+                    << c.what << ": byte " << at << " of the " << of;
+            }
+        };
+        check(reinterpret_cast<unsigned char*>(kept.get()), sizeof(CPlayer), "player");
+        if (viewer != nullptr)
+            check(reinterpret_cast<unsigned char*>(&scout), sizeof(CCoach), "scout");
+    }
+    scoutingtest::ForgetViews();
 }
 
 } // namespace
