@@ -268,28 +268,7 @@ void CTeamOverviewScreen::HandleRightClick() {
 }
 
 void CTeamOverviewScreen::HandleKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        m_buttons.ActivateFocused();
-        break;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        break;
-    case VK_LEFT:
-        m_buttons.FocusPrevious();
-        break;
-    case VK_RIGHT:
-        m_buttons.FocusNext();
-        break;
-    case VK_UP:
-        ShownList().ScrollUp();
-        break;
-    case VK_DOWN:
-        ShownList().ScrollDown();
-        break;
-    default:
-        break;
-    }
+    HandleListScreenKey(m_buttons, ShownList(), virtualKey);
 }
 
 void CTeamOverviewScreen::HandleCommand() {

@@ -14,6 +14,7 @@
 #include "teamscreens/TeamOverviewScreen.h"
 #include "teamscreens/TeamScheduleScreen.h"
 #include "teamscreens/TeamSetupScreen.h"
+#include "teamscreens/TradeScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenButtons.h"
 #include "ui/ScreenMenu.h"
@@ -74,6 +75,7 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
         CRosterMovesScreen screen(team);
         screen.Run();
     };
+    targets.playerTrade = RunTradeScreen;
 }
 
 namespace {

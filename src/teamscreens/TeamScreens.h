@@ -20,7 +20,8 @@ bool IsTeamScreenExitCode(int command);
 // g_command is 0 afterwards. The caller redraws itself.
 void ShowTeamNewsScreen(int teamNumber);
 
-// Fills the main screen's team targets with the team screens; called once at start-up.
+// Fills the main screen's team targets with the team screens and the trade board; called
+// once at start-up.
 void InstallTeamScreens(CMainScreenTargets& targets);
 
 // The loop of a team screen drawn with a button table: the menu bar, a click on the bar or a

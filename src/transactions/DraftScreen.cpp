@@ -35,7 +35,6 @@ namespace {
 constexpr int WHITE = 100;
 constexpr int YELLOW = 6;
 constexpr int RED = 2;
-constexpr int GREEN = 9;
 constexpr int BLUE = 10;
 constexpr int BLACK = 0;
 
@@ -64,17 +63,6 @@ constexpr CButtonSpec DRAFT_BUTTONS[] = {
     {CMD_DRAFT_LOG_2, "Draft Log", 522, 150, true},
     {CMD_DRAFT_AVAILABLE_REPORT, "Available Players Report", 686, 150, true},
     {CMD_CLOSE, "Pre-Draft Screen", 850, 150, true},
-};
-
-struct CFilterSpec {
-    const char* caption;
-    int key;
-    int width;
-};
-constexpr CFilterSpec FILTERS[] = {
-    {"All", 0, 40}, {"C", 2, 40},   {"1B", 3, 40},  {"2B", 4, 40}, {"3B", 5, 40},
-    {"SS", 6, 40},  {"LF", 7, 40},  {"CF", 8, 40},  {"RF", 9, 40}, {"DH", 10, 40},
-    {"SP", 11, 40}, {"MR", 12, 40}, {"CL", 13, 35},
 };
 
 bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
@@ -286,17 +274,7 @@ void CDraftScreen::DrawDraft() {
     SelectPanelTile(0);
     DrawPanel(15, 70, 570, 120, 200);
     BuildPlayerListButtons(*m_playerList, m_buttons);
-    int x = 25;
-    for (const CFilterSpec& filter : FILTERS) {
-        m_buttons.Add(x, 80, x + filter.width, 100, CMD_DRAFT_FILTER_FIRST + filter.key, false,
-                      filter.caption);
-        if (filter.key == m_positionFilter) {
-            g_colorIndex = GREEN;
-            DrawFrame(x - 1, 79, x + filter.width + 1, 101);
-            DrawFrame(x - 2, 78, x + filter.width + 2, 102);
-        }
-        x += 43;
-    }
+    AddPositionFilterButtons(m_buttons, 25, 80, 100, CMD_DRAFT_FILTER_FIRST, m_positionFilter);
 
     SelectPanelTile(0);
     DrawPanel(15, 620, 570, 45, 200);

@@ -7,8 +7,11 @@
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "platform/window.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
+#include "ui/commands.h"
+#include "ui/drawing.h"
 
 namespace {
 // A button from x left..right of the panel's left edge, in a row of the controls.
@@ -142,6 +145,56 @@ std::string SeasonButtonCaption(const CPlayerListPanel& panel) {
     return "Display " + IntToString(year - 1) + " Stats";
 }
 } // namespace
+
+void AddPositionFilterButtons(CScreenButtons& buttons, int left, int top, int bottom, int commandBase,
+                              int activeFilter) {
+    struct CFilter {
+        const char* caption;
+        int key;
+        int width;
+    };
+    static constexpr CFilter FILTERS[] = {
+        {"All", 0, 40}, {"C", 2, 40},   {"1B", 3, 40},  {"2B", 4, 40}, {"3B", 5, 40},
+        {"SS", 6, 40},  {"LF", 7, 40},  {"CF", 8, 40},  {"RF", 9, 40}, {"DH", 10, 40},
+        {"SP", 11, 40}, {"MR", 12, 40}, {"CL", 13, 35},
+    };
+    constexpr int ACTIVE_FRAME = 9;
+    int x = left;
+    for (const CFilter& filter : FILTERS) {
+        buttons.Add(x, top, x + filter.width, bottom, commandBase + filter.key, false, filter.caption);
+        if (filter.key == activeFilter) {
+            g_colorIndex = ACTIVE_FRAME;
+            DrawFrame(x - 1, top - 1, x + filter.width + 1, bottom + 1);
+            DrawFrame(x - 2, top - 2, x + filter.width + 2, bottom + 2);
+        }
+        x += 43;
+    }
+}
+
+void HandleListScreenKey(CScreenButtons& buttons, CScrollingList& list, int virtualKey) {
+    switch (virtualKey) {
+    case VK_RETURN:
+        buttons.ActivateFocused();
+        break;
+    case VK_ESCAPE:
+        g_command = CMD_CLOSE;
+        break;
+    case VK_LEFT:
+        buttons.FocusPrevious();
+        break;
+    case VK_RIGHT:
+        buttons.FocusNext();
+        break;
+    case VK_UP:
+        list.ScrollUp();
+        break;
+    case VK_DOWN:
+        list.ScrollDown();
+        break;
+    default:
+        break;
+    }
+}
 
 void BuildPlayerListButtons(const CPlayerListPanel& panel, CScreenButtons& buttons) {
     AddRow(panel, buttons, DISPLAY_ROW_1, DISPLAY_BUTTONS_1);

@@ -18,6 +18,7 @@
 
 class CPlayerListPanel;
 class CScreenButtons;
+class CScrollingList;
 
 // The control codes.
 constexpr int CMD_LIST_REVERSE_ORDER = 8;
@@ -32,6 +33,16 @@ constexpr int CMD_LIST_COLUMN_LAST = 150;
 // Appends the controls of the panel's display mode and season flag to the screen's buttons,
 // placed relative to the panel's left and top edges.
 void BuildPlayerListButtons(const CPlayerListPanel& panel, CScreenButtons& buttons);
+
+// The position filter row of a list screen from (left, top) to bottom, 43 pixels apart: "All",
+// "C", "1B" .. "DH", "SP", "MR", "CL" (40 wide, "CL" 35), each sending commandBase + its
+// position key (0 for "All"). The active filter's button is framed twice in colour 9 at once.
+void AddPositionFilterButtons(CScreenButtons& buttons, int left, int top, int bottom, int commandBase,
+                              int activeFilter);
+
+// The keys of a screen with buttons over a list: Enter presses the focused button, Escape asks
+// to close (CMD_CLOSE), Left and Right move the focus, Up and Down scroll the list one row.
+void HandleListScreenKey(CScreenButtons& buttons, CScrollingList& list, int virtualKey);
 
 enum class EPlayerListAction {
     NotMine,      // not a control code: the screen's own

@@ -260,6 +260,16 @@ void DrawShadowedText(int x, int y, const std::string& text) {
     DrawScreenText(x, y, text);
 }
 
+void DrawStyledText(int x, int y, int font, int color, int align, const std::string& text, bool shadow) {
+    SelectFontIndex(font);
+    SetTextColorIndex(color);
+    SetTextAlignment(align);
+    if (shadow)
+        DrawShadowedText(x, y, text);
+    else
+        DrawScreenText(x, y, text);
+}
+
 int ScreenTextWidth(const std::string& text) {
     const CFont* font = CurrentFont();
     return font != nullptr ? font->TextWidth(text) : 0;

@@ -64,6 +64,10 @@ void SetTextAlignment(int flags);
 void DrawScreenText(int x, int y, const std::string& text);
 // The text in colour 0 at (x + 2, y + 2), then in the text colour at (x, y).
 void DrawShadowedText(int x, int y, const std::string& text);
+// Selects the font, text colour and alignment (they stay selected) and draws the text, with
+// its shadow when asked.
+void DrawStyledText(int x, int y, int font, int color, int align, const std::string& text,
+                    bool shadow = false);
 // Width in pixels of the text in the current font.
 int ScreenTextWidth(const std::string& text);
 
