@@ -12,6 +12,7 @@
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
+#include "transactions/TradeOfferScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -91,6 +92,7 @@ void InstallTransactionScreens(CMainScreenTargets& targets) {
     g_rebuildMainMenuBar = BuildMainMenuBar;
     targets.coachHiring = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::COACH_HIRING); };
     targets.freeAgency = [] { CloseOffseasonPhaseStandIn(EOffseasonPhase::FREE_AGENCY); };
+    targets.showIncomingTradeOffers = ShowIncomingTradeOffers;
     targets.draft = [] {
         RunDraftScreen();
         // Back on the main screen, which answers a menu code or a quit itself.

@@ -11,7 +11,7 @@ enum class EOffseasonPhase {
     AMATEUR_DRAFT, // m_isAmateurDraftPending; the initial draft shares the target
 };
 
-// Fills the coachHiring, freeAgency and draft targets.
+// Fills the coachHiring, freeAgency and draft targets and the incoming trade offers.
 void InstallTransactionScreens(CMainScreenTargets& targets);
 
 // Shows that the phase's screen is not available yet; then, when the phase is open, closes
