@@ -43,8 +43,14 @@ CTradePassRunner* g_tradePassRunner = &g_programRunner;
 CLeagueTradePassRunner::CLeagueTradePassRunner() = default;
 CLeagueTradePassRunner::~CLeagueTradePassRunner() = default;
 
-void CLeagueTradePassRunner::BuildTeamList() { m_list = std::make_unique<CLeagueTeamList>(); }
-void CLeagueTradePassRunner::FreeTeamList() { m_list.reset(); }
+void CLeagueTradePassRunner::BuildTeamList() {
+    m_session = std::make_unique<CTradeFileSession>();
+    m_list = std::make_unique<CLeagueTeamList>();
+}
+void CLeagueTradePassRunner::FreeTeamList() {
+    m_list.reset();
+    m_session.reset();
+}
 
 void CLeagueTradePassRunner::ProposePositionSwapTrades() {
     if (m_list)

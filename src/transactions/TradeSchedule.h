@@ -5,6 +5,7 @@
 #include <memory>
 
 class CLeagueTeamList;
+class CTradeFileSession;
 
 // What a trading step drives: one team list built, the passes run over it, the list freed.
 class CTradePassRunner {
@@ -19,7 +20,9 @@ public:
     virtual void FreeTeamList() = 0;
 };
 
-// The program's runner: every team of the league in a CLeagueTeamList, its own passes.
+// The program's runner: every team of the league in a CLeagueTeamList, its own passes. While
+// the list lives Trade.dat is held in memory, so the passes' many open-trade questions read
+// the file once per step.
 class CLeagueTradePassRunner : public CTradePassRunner {
 public:
     CLeagueTradePassRunner();
@@ -33,6 +36,7 @@ public:
     void FreeTeamList() override;
 
 private:
+    std::unique_ptr<CTradeFileSession> m_session;
     std::unique_ptr<CLeagueTeamList> m_list;
 };
 

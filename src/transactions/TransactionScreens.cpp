@@ -7,6 +7,7 @@
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/FreeAgentPoolScreen.h"
+#include "transactions/TradeOfferScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -26,6 +27,7 @@ void InstallTransactionScreens(CMainScreenTargets& targets) {
         if (g_command == CMD_NONE)
             g_command = CMD_CLOSE;
     };
+    targets.showIncomingTradeOffers = ShowIncomingTradeOffers;
     targets.draft = [] {
         RunDraftScreen();
         // Back on the main screen, which answers a menu code or a quit itself.

@@ -4,5 +4,6 @@
 
 struct CMainScreenTargets;
 
-// Fills the coachHiring, freeAgency, freeAgentPool and draft targets.
+// Fills the coachHiring, freeAgency, freeAgentPool and draft targets and the incoming trade
+// offers.
 void InstallTransactionScreens(CMainScreenTargets& targets);

@@ -356,8 +356,12 @@ void CLeagueMainScreen::RunTeamSection() {
         g_command = CMD_REDRAW;
         return;
     }
-    if (m_teamCommand == CMD_TEAM_ROSTER && m_targets.showIncomingTradeOffers)
+    if (m_teamCommand == CMD_TEAM_ROSTER && m_targets.showIncomingTradeOffers) {
         m_targets.showIncomingTradeOffers(g_selectedTeam);
+        // The window was closed on an offer: the program ends.
+        if (g_command == CMD_QUIT)
+            return;
+    }
     std::unique_ptr<CTeam> team = LoadLeagueTeam(g_selectedTeam);
     if (!team) {
         g_command = CMD_REDRAW;
@@ -394,8 +398,11 @@ void CLeagueMainScreen::RunTeamSelection() {
         g_command = CMD_REDRAW;
         return;
     }
-    if (m_targets.showIncomingTradeOffers)
+    if (m_targets.showIncomingTradeOffers) {
         m_targets.showIncomingTradeOffers(number);
+        if (g_command == CMD_QUIT)
+            return;
+    }
     g_selectedTeam = number;
     std::unique_ptr<CTeam> team = LoadLeagueTeam(number);
     if (!team) {

@@ -19,8 +19,9 @@
 #include "support/RecordingLeagueUi.h"
 
 namespace {
-// The digest of the test league's folder after its opening week, from seed 7, with game logs on.
-constexpr const char* WEEK_DIGEST = "f83fa551f315593f";
+// The digest of the test league's folder after its opening week, from seed 7, with game logs on
+// (computer trades on: the week's trading steps draw, and may trade).
+constexpr const char* WEEK_DIGEST = "b25a320f45a75ab7";
 } // namespace
 
 TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) {

@@ -374,6 +374,28 @@ TEST_F(MainScreenTest, TradeOffersComeBeforeThePasswordAndOnlyForTheRoster) {
     EXPECT_LT(DrawnTextIndex(PASSWORD_PROMPT, calls[4].drawLogSize), calls[5].drawLogSize);
 }
 
+TEST_F(MainScreenTest, AWindowClosedOnATradeOfferEndsTheProgramWithoutTheTeamScreen) {
+    // Closed on the second showing (before the roster), then on the first (before the overview).
+    for (const int quitAt : {2, 1}) {
+        headless::ClearDrawLog();
+        CRecordingTargets targets;
+        int showings = 0;
+        targets.SetAction("tradeOffers 5", [&showings, quitAt] {
+            if (++showings == quitAt)
+                g_command = CMD_QUIT;
+        });
+        targets.SetAction("teamOverview 5", [] { g_command = CMD_TEAM_ROSTER; });
+        ScriptMainMenuChoice("Teams", GetTeamName(5));
+        headless::Key(VK_RETURN);
+        RunScreen(targets.m_targets);
+        const std::vector<std::string> expected =
+            quitAt == 2 ? std::vector<std::string>{"tradeOffers 5", "teamOverview 5", "tradeOffers 5"}
+                        : std::vector<std::string>{"tradeOffers 5"};
+        EXPECT_EQ(targets.Names(), expected);
+        EXPECT_EQ(DrawnTexts(QUESTION).size(), 2u);
+    }
+}
+
 TEST_F(MainScreenTest, TheCommissionersPasswordOpensATeamOnlyWhenOneIsSet) {
     g_league->m_isInternetLeague = 1;
     SetPassword(4, "team");

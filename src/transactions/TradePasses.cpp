@@ -1,0 +1,372 @@
+// The computer's trade passes over a CLeagueTeamList. Each looks for one deal of its kind,
+// builds a proposal with the current team as team A and the partner as team B, validates it
+// and submits it; the first submission ends the pass. Every draw sits where it decides
+// something, so scripted draws pin a pass in tests.
+#include <memory>
+
+#include "common/helpers.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "teamops/CandidateList.h"
+#include "teamops/RosterLevels.h"
+#include "teamops/contracts.h"
+#include "transactions/TradeProposal.h"
+#include "transactions/TradeTests.h"
+
+namespace {
+constexpr int CATCHER_KEY = 2;
+constexpr int STARTER_KEY = 11;
+constexpr int RELIEVER_KEY = 12;
+constexpr int CLOSER_KEY = 13;
+
+bool IsHuman(const CTeam& team) { return team.m_isHumanManaged != 0; }
+
+// More than two catchers, or more than one at another fielding key; pitcher keys take the
+// pass's own threshold.
+bool HasSurplus(int key, const CTeam& team, int pitcherThreshold = 1) {
+    const int count = CountPlayersAtKey(key, team);
+    if (key == CATCHER_KEY)
+        return count > 2;
+    if (key >= STARTER_KEY)
+        return count > pitcherThreshold;
+    return count > 1;
+}
+
+// A human-managed partner always hears the offer; a computer-managed one only on its chance.
+bool PartnerJoins(const CTeam& partner, int chance) { return IsHuman(partner) || RandomInt(chance) == 2; }
+
+bool IsFree(const CPlayer* player) { return player != nullptr && IsPlayerInNoOpenTrade(player->m_id); }
+} // namespace
+
+namespace {
+// The list's helpers the passes share: drawing a team, building and submitting a proposal.
+class CPassContext {
+public:
+    explicit CPassContext(CLeagueTeamList& list) : m_list(list) {}
+
+    int Count() const { return static_cast<int>(m_list.m_teams.size()); }
+
+    CTeam* RandomTeam() const {
+        if (m_list.m_teams.empty())
+            return nullptr;
+        return m_list.m_teams[static_cast<std::size_t>(RandomInt(Count()) - 1)].get();
+    }
+
+    int NumberOf(const CTeam* team) const {
+        for (std::size_t i = 0; i < m_list.m_teams.size(); ++i)
+            if (m_list.m_teams[i].get() == team)
+                return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+    std::unique_ptr<CTradeProposal> NewProposal(const CTeam& teamA, const CTeam& teamB) const {
+        auto proposal = std::make_unique<CTradeProposal>();
+        proposal->m_teamA = NumberOf(&teamA);
+        proposal->m_teamB = NumberOf(&teamB);
+        return proposal;
+    }
+
+    // Validates and submits; then both teams are read again (the trade may have moved
+    // players) so later passes of the step see the new rosters. False when the proposal
+    // failed validation and was dropped.
+    bool Submit(std::unique_ptr<CTradeProposal> proposal, CTeam& teamA, CTeam& teamB) {
+        m_list.m_currentTeam = &teamA;
+        m_list.m_partnerTeam = &teamB;
+        if (!ValidateTradeProposal(teamA, teamB, *proposal))
+            return false;
+        SubmitTradeProposal(std::move(proposal), teamB, teamA);
+        Reload(teamA);
+        Reload(teamB);
+        return true;
+    }
+
+private:
+    void Reload(CTeam& team) const {
+        team.Load(NumberOf(&team));
+        team.BuildOrganizationList();
+    }
+
+    CLeagueTeamList& m_list;
+};
+} // namespace
+
+void CLeagueTeamList::ProposeSurplusTrades() {
+    CPassContext pass(*this);
+    for (int round = 0; round < 30; ++round) {
+        CTeam* teamA = pass.RandomTeam();
+        if (teamA == nullptr || IsHuman(*teamA))
+            continue;
+        m_currentTeam = teamA;
+        for (int j = 2; j <= 9; ++j) {
+            if (!HasSurplus(j, *teamA))
+                continue;
+            CPlayer* r = FindDepthPlayerAtKey(j, *teamA);
+            if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
+                continue;
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                CTeam* teamB = pass.RandomTeam();
+                if (teamB == teamA || !IsUpgradeForTeam(r, *teamB))
+                    continue;
+                m_partnerTeam = teamB;
+                for (int l = 2; l <= 9; ++l) {
+                    if (l == j || !HasSurplus(l, *teamB))
+                        continue;
+                    CPlayer* p = FindDepthPlayerAtKey(l, *teamB);
+                    if (!PartnerJoins(*teamB, 3))
+                        continue;
+                    if (p == nullptr || !IsUpgradeForTeam(p, *teamA) || !ArePlayersComparable(r, p) ||
+                        !IsFree(p))
+                        continue;
+                    auto proposal = pass.NewProposal(*teamA, *teamB);
+                    proposal->m_playersFromA[0] = r->m_id;
+                    proposal->m_playersFromB[0] = p->m_id;
+                    if (TradeOverallValue(*r) + 5 < TradeOverallValue(*p))
+                        proposal->m_playersFromA[1] = FindFillerPlayer(*teamA, *teamB, *proposal);
+                    if (TradeOverallValue(*p) + 5 < TradeOverallValue(*r))
+                        proposal->m_playersFromB[1] = FindFillerPlayer(*teamB, *teamA, *proposal);
+                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
+                        return;
+                }
+            }
+        }
+    }
+}
+
+void CLeagueTeamList::ProposePositionSwapTrades() {
+    CPassContext pass(*this);
+    for (std::size_t index = 0; index < m_teams.size(); ++index) {
+        CTeam* teamA = m_teams[index].get();
+        if (IsHuman(*teamA))
+            continue;
+        m_currentTeam = teamA;
+        for (int j = 2; j <= 9; ++j) {
+            if (CountPlayersAtKey(j, *teamA) >= 1)
+                continue;
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                CTeam* teamB = pass.RandomTeam();
+                if (teamB == teamA)
+                    continue;
+                CPlayer* s = FindDepthPlayerAtKey(j, *teamB);
+                if (s == nullptr || s->m_age <= 24 || TradeGradeValue(*s) >= 280 || !IsFree(s))
+                    continue;
+                m_partnerTeam = teamB;
+                for (int l = 3; l <= 9; ++l) {
+                    if (l == j || !HasSurplus(l, *teamA))
+                        continue;
+                    CPlayer* p = FindDepthPlayerAtKey(l, *teamA);
+                    if (!PartnerJoins(*teamB, 3))
+                        continue;
+                    if (p == nullptr || p->m_age <= 24 || !IsFree(p))
+                        continue;
+                    auto proposal = pass.NewProposal(*teamA, *teamB);
+                    proposal->m_playersFromA[0] = p->m_id;
+                    proposal->m_playersFromB[0] = s->m_id;
+                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
+                        return;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+// A star worth trading: valued, at most three more contract years, with his team all season.
+bool IsTradeableStar(const CPlayer* player) {
+    return player != nullptr && TradeOverallValue(*player) >= 400 && HasNotChangedTeamsThisSeason(*player) &&
+           player->m_contract.m_years < 4;
+}
+
+// Two fillers at most, the second only after a first was found.
+void AddFillers(int32_t (&side)[TRADE_SIDE_SLOTS], CTeam& giving, CTeam& receiving,
+                const CTradeProposal& proposal) {
+    side[1] = FindFillerPlayer(giving, receiving, proposal);
+    if (side[1] != 0)
+        side[2] = FindFillerPlayer(giving, receiving, proposal);
+}
+} // namespace
+
+void CLeagueTeamList::ProposeStarTrades() {
+    if (RandomInt(2) != 1)
+        return;
+    CPassContext pass(*this);
+    for (int round = 0; round < 41; ++round) {
+        CTeam* teamA = pass.RandomTeam();
+        if (teamA == nullptr || IsHuman(*teamA))
+            continue;
+        m_currentTeam = teamA;
+        for (int j = 2; j <= 11; ++j) {
+            if (!HasSurplus(j, *teamA, 5))
+                continue;
+            CPlayer* r = FindBestHealthyPlayerAtKey(j, *teamA);
+            CPlayer* s = FindDepthPlayerAtKey(j, *teamA);
+            if (!IsTradeableStar(r) || !IsFree(r))
+                continue;
+            const bool replaceable = s != nullptr && TradeOverallValue(*s) > 280 && TradeGradeValue(*s) > 300;
+            if (!replaceable && !(j == STARTER_KEY && !IsTeamWeakAtPosition(STARTER_KEY, *teamA)))
+                continue;
+            for (int attempt = 0; attempt < 80; ++attempt) {
+                CTeam* teamB = pass.RandomTeam();
+                if (teamB == teamA || !IsTeamVeryWeakAtPosition(j, *teamB))
+                    continue;
+                m_partnerTeam = teamB;
+                for (int l = 2; l <= 11; ++l) {
+                    if (l == j || !IsTeamVeryWeakAtPosition(l, *teamA) || !HasSurplus(l, *teamB, 5))
+                        continue;
+                    CPlayer* p = FindBestHealthyPlayerAtKey(l, *teamB);
+                    CPlayer* q = FindDepthPlayerAtKey(l, *teamB);
+                    if (!PartnerJoins(*teamB, 20))
+                        continue;
+                    if (!IsTradeableStar(p) || !IsUpgradeForTeam(p, *teamA) || !ArePlayersComparable(r, p) ||
+                        !IsFree(p))
+                        continue;
+                    if (q == nullptr || TradeOverallValue(*q) <= 260 || TradeGradeValue(*q) <= 280)
+                        continue;
+                    auto proposal = pass.NewProposal(*teamA, *teamB);
+                    proposal->m_playersFromA[0] = r->m_id;
+                    AddFillers(proposal->m_playersFromA, *teamA, *teamB, *proposal);
+                    proposal->m_playersFromB[0] = p->m_id;
+                    AddFillers(proposal->m_playersFromB, *teamB, *teamA, *proposal);
+                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
+                        return;
+                }
+            }
+        }
+    }
+}
+
+void CLeagueTeamList::ProposeSellOffTrades() {
+    if (!g_league || g_league->m_month < 7)
+        return;
+    CPassContext pass(*this);
+    for (int round = 0; round < 10; ++round) {
+        CTeam* teamA = pass.RandomTeam();
+        if (teamA == nullptr || IsHuman(*teamA) || teamA->m_marketSize >= 7)
+            continue;
+        m_currentTeam = teamA;
+        for (int j = 2; j <= 11; ++j) {
+            if (!HasSurplus(j, *teamA, 1))
+                continue;
+            CPlayer* r = FindBestHealthyPlayerAtKey(j, *teamA);
+            if (r == nullptr || TradeOverallValue(*r) <= 360 || !HasNotChangedTeamsThisSeason(*r) ||
+                !IsFree(r) || r->m_experience < 4 || r->m_contract.m_years != 1 ||
+                r->m_extension.m_salary != 0)
+                continue;
+            const CContractTerms demand = ComputeSalaryDemand(*r, true);
+            if (CanAffordPlayerSalary(*r, demand.m_salary, *teamA) || teamA->m_winPct >= 0.450)
+                continue;
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                CTeam* teamB = pass.RandomTeam();
+                if (teamB == teamA || teamB->m_winPct < 0.500 || !IsUpgradeForTeam(r, *teamB))
+                    continue;
+                m_partnerTeam = teamB;
+                for (int l = 2; l <= 9; ++l) {
+                    if (l == j || !HasSurplus(l, *teamB))
+                        continue;
+                    CPlayer* g = FindDepthPlayerAtKey(l, *teamB);
+                    // Nobody of the key is fit to go (all out 30 days or more).
+                    if (g == nullptr)
+                        continue;
+                    const int keyOfG = GetPlayerPositionKey(*g);
+                    const CPlayer* bestOfA = FindBestHealthyPlayerAtKey(keyOfG, *teamA);
+                    if (bestOfA != nullptr && TradeOverallValue(*bestOfA) > 400)
+                        continue;
+                    if (TradeOverallValue(*g) <= 300 || teamA->HasEnoughAtPositionKey(keyOfG) ||
+                        g->m_age >= 30 || !IsFree(g))
+                        continue;
+                    auto proposal = pass.NewProposal(*teamA, *teamB);
+                    proposal->m_playersFromA[0] = r->m_id;
+                    proposal->m_playersFromB[0] = g->m_id;
+                    // A pitcher's position code matches no key: he gets the any-key search.
+                    proposal->m_playersFromB[1] = FindTradeProspect(r->m_position, *teamB, *teamA, *proposal);
+                    if (proposal->m_playersFromB[1] == 0)
+                        proposal->m_playersFromB[1] = FindTradeProspect(0, *teamB, *teamA, *proposal);
+                    if (TradeOverallValue(*r) > 430)
+                        proposal->m_playersFromB[2] = FindTradeProspect(0, *teamB, *teamA, *proposal);
+                    if (proposal->m_playersFromB[1] == 0)
+                        continue;
+                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
+                        return;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+// More than six starters, five middle relievers or one closer.
+int RoleSurplusThreshold(int key) {
+    switch (key) {
+    case STARTER_KEY:
+        return 6;
+    case RELIEVER_KEY:
+        return 5;
+    default:
+        return 1;
+    }
+}
+} // namespace
+
+void CLeagueTeamList::ProposePitcherTrades() {
+    CPassContext pass(*this);
+    for (int round = 0; round < 8; ++round) {
+        CTeam* teamA = pass.RandomTeam();
+        if (teamA == nullptr || IsHuman(*teamA))
+            continue;
+        m_currentTeam = teamA;
+        for (int j = STARTER_KEY; j <= CLOSER_KEY; ++j) {
+            if (!IsTeamWeakAtPosition(j, *teamA))
+                continue;
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                CTeam* teamB = pass.RandomTeam();
+                if (teamB == teamA || IsTeamWeakAtPosition(j, *teamB) ||
+                    CountPlayersAtKey(j, *teamB) <= RoleSurplusThreshold(j))
+                    continue;
+                CPlayer* s = FindDepthPlayerAtKey(j, *teamB);
+                if (!IsUpgradeForTeam(s, *teamA))
+                    continue;
+                m_partnerTeam = teamB;
+                for (int l = 2; l <= 9; ++l) {
+                    if (s == nullptr || !HasNotChangedTeamsThisSeason(*s) || !HasSurplus(l, *teamA))
+                        continue;
+                    CPlayer* p = FindDepthPlayerAtKey(l, *teamA);
+                    if (!PartnerJoins(*teamB, 3))
+                        continue;
+                    if (p == nullptr || !IsUpgradeForTeam(p, *teamB))
+                        continue;
+                    if ((j == STARTER_KEY || j == CLOSER_KEY) && !ArePlayersComparable(p, s))
+                        continue;
+                    if (p->m_age <= 24 || !IsFree(p) || !IsFree(s))
+                        continue;
+                    auto proposal = pass.NewProposal(*teamA, *teamB);
+                    int32_t(&fromA)[TRADE_SIDE_SLOTS] = proposal->m_playersFromA;
+                    int32_t(&fromB)[TRADE_SIDE_SLOTS] = proposal->m_playersFromB;
+                    fromA[0] = p->m_id;
+                    if (j == STARTER_KEY) {
+                        fromA[1] = FindTradeProspect(0, *teamA, *teamB, *proposal);
+                    } else if (j == RELIEVER_KEY) {
+                        fromA[1] = FindFillerPlayer(*teamA, *teamB, *proposal);
+                    } else {
+                        fromA[1] = FindTradeProspect(CLOSER_KEY, *teamA, *teamB, *proposal);
+                        if (fromA[1] == 0)
+                            fromA[1] = FindTradeProspect(0, *teamA, *teamB, *proposal);
+                    }
+                    if (RandomInt(3) != 1)
+                        fromA[2] = FindFillerPlayer(*teamA, *teamB, *proposal);
+                    fromB[0] = s->m_id;
+                    if (j == RELIEVER_KEY) {
+                        if (EraGrade(*s) >= 7) {
+                            fromA[2] = FindTradeProspect(0, *teamA, *teamB, *proposal);
+                        } else {
+                            fromB[1] = FindFillerPlayer(*teamB, *teamA, *proposal);
+                        }
+                    }
+                    if (RandomInt(2) != 1)
+                        fromB[2] = FindFillerPlayer(*teamB, *teamA, *proposal);
+                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
+                        return;
+                }
+            }
+        }
+    }
+}
