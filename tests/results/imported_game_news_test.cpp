@@ -9,9 +9,12 @@
 #include "ImportedNewsFixture.h"
 #include "engine/Injuries.h"
 #include "league/InjuryTable.h"
+#include "league/ScheduleDay.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "results/GameImport.h"
 #include "results/ImportedGameNews.h"
+#include "support/ExchangeFileFixture.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -481,6 +484,39 @@ TEST_F(ImportedGameNews, SidesInOrderHeadersRenewedAndEverythingSaved) {
     EXPECT_EQ(saved[1].m_tnewsHeaderDay, g_league->m_dayNumber);
     EXPECT_TRUE(FileExists(LeaguePath("records.dat")));
     EXPECT_EQ(g_importedGameLines[0].size(), 2u); // the records still read them
+}
+
+// A whole import of a real game runs the three steps: the book takes holders from the
+// file's players, both the book and the teams are stored, and the lines are gone.
+TEST_F(ImportedGameNews, ARealImportBooksItsRecordsAndEmptiesItsLines) {
+    constexpr int DAY = 91;
+    CScheduleDay day;
+    day.Load(DAY);
+    g_league->m_dayNumber = static_cast<int16_t>(DAY);
+    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
+    g_league->m_month = static_cast<int16_t>(day.m_month);
+    g_league->m_year = static_cast<int16_t>(day.m_year);
+    const CScheduledGame& game = day.m_games[0];
+    const std::string bytes = ExportQuickGame(game.m_homeTeam, game.m_visitingTeam, game.m_gameId);
+    ASSERT_FALSE(bytes.empty());
+    RemoveFile(LeaguePath("records.dat"));
+
+    ASSERT_TRUE(ImportGameResult(game.m_gameId, DAY, false));
+
+    CTeam visitors;
+    visitors.Load(game.m_visitingTeam);
+    const CRecordBookEntry* atBats = g_recordBook->LeagueEntry(visitors.m_conference, 2);
+    ASSERT_NE(atBats, nullptr);
+    const CPlayer* holder = PlayerById(atBats->m_playerId);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(atBats->m_count, holder->m_seasonBatting.m_atBats);
+    EXPECT_GT(atBats->m_count, 0);
+    EXPECT_EQ(std::string(atBats->m_holderName), holder->FullName());
+    CRecordBook stored;
+    stored.Load();
+    EXPECT_EQ(stored.LeagueEntry(visitors.m_conference, 2)->m_playerId, atBats->m_playerId);
+    EXPECT_TRUE(g_importedGameLines[0].empty() && g_importedGameLines[1].empty());
+    EXPECT_EQ(visitors.m_tinjHeaderDay, DAY - 1);
 }
 
 } // namespace
