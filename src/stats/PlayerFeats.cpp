@@ -12,6 +12,7 @@
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "league/Team.h"
+#include "stats/FeatTexts.h"
 #include "stats/Outlets.h"
 #include "stats/PlayerStatistics.h"
 
@@ -21,17 +22,6 @@ constexpr int STORY_BIG_GAME = 2;
 constexpr int STORY_CYCLE = 3;
 
 const char* const NEWS = "1    ";
-const char* const HISTORY = "1 ";
-
-const char* const HOMER_VERBS[3] = {"slams", "hits", "crushes"};
-
-struct CMilestone {
-    int before; // the career total before the game that this game's first one completes
-    const char* ordinal;
-};
-constexpr CMilestone HOME_RUN_MILESTONES[] = {{499, "500th"}, {599, "600th"}, {699, "700th"}, {799, "800th"}};
-constexpr CMilestone HIT_MILESTONES[] = {
-    {1999, "2000th"}, {2499, "2500th"}, {2999, "3000th"}, {3499, "3500th"}, {3999, "4000th"}};
 
 std::string Num(int value) { return IntToString(value); }
 
@@ -40,7 +30,7 @@ struct CGameDate {
     int month = 0;
     int day = 0;
     int year = 0;
-    std::string Text() const { return Num(month) + "/" + Num(day) + "/" + Num(year); }
+    std::string Head() const { return HistoryHead(month, day, year); }
 };
 
 // One player of one side and what his lines say.
@@ -103,13 +93,11 @@ void CFeatReport::Run() {
 
     if (hits > 5) {
         LeagueNews(m_name + " has " + Num(hits) + " hits against " + m_opp + ".");
-        WriteSixHitGameHistory(HISTORY + m_date.Text() + ", " + Num(hits) + " H in " + Num(bat.m_atBats) +
-                               " AB, " + m_name + " (" + m_abbr + "), " + Num(homeRuns) + " HR, " + Num(rbi) +
-                               " RBI");
+        WriteSixHitGameHistory(m_date.Head() + SixHitGameHistory(bat, m_name, m_abbr));
     }
 
     // Drawn for every listed player, whether he homered or played at all.
-    const std::string verb = HOMER_VERBS[RandomInt(3) - 1];
+    const std::string verb = DrawHomerVerb();
     if (homeRuns > 1)
         TeamNews(m_name + " " + verb + " " + Num(homeRuns) + " homers against " + m_opp + ".");
     if (homeRuns > 2)
@@ -128,10 +116,7 @@ void CFeatReport::Run() {
         TeamNews(StrikeoutItem(strikeouts, CoinFlip()));
     if (strikeouts > 14) {
         LeagueNews(StrikeoutItem(strikeouts, CoinFlip()));
-        WriteFifteenStrikeoutGameHistory(HISTORY + m_date.Text() + ", " + Num(strikeouts) + " Ks, " + m_name +
-                                         " (" + m_abbr + "), " + Num(pitch.m_innings) + "." +
-                                         Num(pitch.m_thirds) + " IP, " + Num(pitch.m_hits) + " HA, " +
-                                         Num(pitch.m_earnedRuns) + " ER, " + Num(pitch.m_walks) + " BB");
+        WriteFifteenStrikeoutGameHistory(m_date.Head() + FifteenStrikeoutGameHistory(pitch, m_name, m_abbr));
     }
 }
 
@@ -154,16 +139,13 @@ void CFeatReport::ReportMilestones() {
     const int homeRuns = m_player.m_gameBatting.m_homeRuns;
     const int hits = m_player.m_gameBatting.m_hits;
     if (homeRuns > 0) {
-        const int before = GetCareerHomeRuns(m_player) - homeRuns;
-        for (const CMilestone& milestone : HOME_RUN_MILESTONES)
-            if (before == milestone.before)
-                LeagueNews(m_name + " hits his " + milestone.ordinal + " career homer!!");
+        if (const CCareerMilestone* milestone =
+                FindMilestone(HOME_RUN_MILESTONES, GetCareerHomeRuns(m_player) - homeRuns))
+            LeagueNews(m_name + " hits his " + milestone->ordinal + " career homer!!");
     }
     if (hits > 0) {
-        const int before = GetCareerHits(m_player) - hits;
-        for (const CMilestone& milestone : HIT_MILESTONES)
-            if (before == milestone.before)
-                LeagueNews(m_name + " gets his " + milestone.ordinal + " career hit!!");
+        if (const CCareerMilestone* milestone = FindMilestone(HIT_MILESTONES, GetCareerHits(m_player) - hits))
+            LeagueNews(m_name + " gets his " + milestone->ordinal + " career hit!!");
     }
 }
 
@@ -181,8 +163,7 @@ void CFeatReport::ReportThreeHomers(const std::string& verb) {
         g_specialFeats->m_lastThreeHomerYear = m_date.year;
     }
     LeagueNews(m_name + " " + verb + " " + Num(bat.m_homeRuns) + " homers against " + m_opp + ".");
-    WriteThreeHomerGameHistory(HISTORY + m_date.Text() + ", " + Num(bat.m_homeRuns) + " HR, " + m_name +
-                               " (" + m_abbr + "), " + Num(bat.m_rbi) + " RBI");
+    WriteThreeHomerGameHistory(m_date.Head() + ThreeHomerGameHistory(bat, m_name, m_abbr));
 }
 } // namespace
 
