@@ -254,7 +254,7 @@ std::string HtmlPageTail() {
 }
 
 bool ConvertTextReportToHtml(const std::string& textPath, const std::string& htmlPath,
-                             const CHtmlColors& colors) {
+                             const CHtmlColors& colors, bool synced) {
     if (htmlPath.empty())
         return false;
     std::string page = HtmlPageHead(colors.background);
@@ -266,7 +266,7 @@ bool ConvertTextReportToHtml(const std::string& textPath, const std::string& htm
         page += "</font>\n";
     }
     page += HtmlPageTail();
-    return WriteWholeFileAtomic(htmlPath, page);
+    return synced ? WriteWholeFileAtomic(htmlPath, page) : WriteWholeFileUnsynced(htmlPath, page);
 }
 
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines) {

@@ -25,6 +25,27 @@ private:
 // the news folder is never created here.
 bool WriteReportFile(const CReportText& text);
 
+// While one lives, WriteReportFile replaces the file without waiting for the disk: the web
+// site rebuilds the report thousands of times from records that stay synced.
+class CUnsyncedReportWrites {
+public:
+    CUnsyncedReportWrites();
+    ~CUnsyncedReportWrites();
+    CUnsyncedReportWrites(const CUnsyncedReportWrites&) = delete;
+    CUnsyncedReportWrites& operator=(const CUnsyncedReportWrites&) = delete;
+
+private:
+    bool m_previous;
+};
+
+// The report of a page whose writer is not there yet: the title line ("2  " + title
+// unless another style is given), an empty line and a notice.
+bool WriteUnavailableReport(const std::string& title, const char* style = "2  ");
+
+// A link line of the site's pages: "§" + page padded right to 10 characters, "$", the
+// visible text and the closing "§".
+std::string PageLinkLine(const std::string& page, const std::string& visible);
+
 // "§" + id + ".htm" padded right to 10 characters, then "$": the link part of a player row.
 std::string PlayerLinkTarget(int id);
 
