@@ -53,7 +53,12 @@ constexpr const char* EXPORT_BODY_COLOR = "#EFEFDF";
 // disk (a site rebuilt whole at every export).
 bool ConvertTextReportToHtml(const std::string& textPath, const std::string& htmlPath,
                              const CHtmlColors& colors = CHtmlColors(), bool synced = true);
+// The same page from the bytes a report file would hold.
+bool ConvertReportTextToHtml(const std::string& text, const std::string& htmlPath,
+                             const CHtmlColors& colors = CHtmlColors(), bool synced = true);
 
 // Every line of a text file without its line end ("\n" or "\r\n"), of any length; a last line
 // without a line end counts. False when the file cannot be read.
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines);
+// The lines of a text file's bytes, as ReadTextFileLines gives them.
+std::vector<std::string> SplitTextLines(const std::string& text);

@@ -10,24 +10,33 @@
 namespace {
 constexpr char LINK_MARK = '\xA7';
 constexpr int LINK_TARGET_WIDTH = 10;
-bool g_unsyncedReports = false;
+// Where WriteReportFile keeps reports while a CKeptReport lives.
+std::string* g_keptReport = nullptr;
+
+bool WriteReportText(const std::string& text, bool synced) {
+    const std::string path = ReportFilePath();
+    if (synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text))
+        return true;
+    ShowSaveFailure(path);
+    return false;
+}
 } // namespace
 
 std::string ReportFilePath() { return ResolvePath(LeaguePath("news/report.txt")); }
 
 bool WriteReportFile(const CReportText& text) {
-    const std::string path = ReportFilePath();
-    const bool written = g_unsyncedReports ? WriteWholeFileUnsynced(path, text.Text())
-                                           : WriteWholeFileAtomic(path, text.Text());
-    if (written)
+    if (g_keptReport) {
+        *g_keptReport = text.Text();
         return true;
-    ShowSaveFailure(path);
-    return false;
+    }
+    return WriteReportText(text.Text(), true);
 }
 
-CUnsyncedReportWrites::CUnsyncedReportWrites() : m_previous(g_unsyncedReports) { g_unsyncedReports = true; }
+CKeptReport::CKeptReport() : m_previous(g_keptReport) { g_keptReport = &m_text; }
 
-CUnsyncedReportWrites::~CUnsyncedReportWrites() { g_unsyncedReports = m_previous; }
+CKeptReport::~CKeptReport() { g_keptReport = m_previous; }
+
+bool CKeptReport::WriteFile() const { return WriteReportText(m_text, false); }
 
 bool WriteUnavailableReport(const std::string& title, const char* style) {
     CReportText text;

@@ -25,17 +25,25 @@ private:
 // the news folder is never created here.
 bool WriteReportFile(const CReportText& text);
 
-// While one lives, WriteReportFile replaces the file without waiting for the disk: the web
-// site rebuilds the report thousands of times from records that stay synced.
-class CUnsyncedReportWrites {
+// While one lives, WriteReportFile keeps each report in memory in place of the file: the web
+// site turns every report straight into its page instead of writing and reading the file
+// thousands of times. Writing the report last kept leaves the file as the writers would.
+class CKeptReport {
 public:
-    CUnsyncedReportWrites();
-    ~CUnsyncedReportWrites();
-    CUnsyncedReportWrites(const CUnsyncedReportWrites&) = delete;
-    CUnsyncedReportWrites& operator=(const CUnsyncedReportWrites&) = delete;
+    CKeptReport();
+    ~CKeptReport();
+    CKeptReport(const CKeptReport&) = delete;
+    CKeptReport& operator=(const CKeptReport&) = delete;
+
+    // The report last written since this began.
+    const std::string& Text() const { return m_text; }
+    // Replaces the report file with it, without waiting for the disk; on failure as
+    // WriteReportFile.
+    bool WriteFile() const;
 
 private:
-    bool m_previous;
+    std::string m_text;
+    std::string* m_previous;
 };
 
 // The report of a page whose writer is not there yet: the title line ("2  " + title

@@ -140,25 +140,25 @@ std::string FolderOnDisk(const std::string& folder) {
     return !folder.empty() && folder.front() == '/' ? folder : ProgramPath(folder);
 }
 
+// Writes the pages. The reports stay in memory while the site is written (report.txt gets
+// the last one at the end), and every page is put in place without waiting for the disk.
 class CSiteWriter {
 public:
     CSiteWriter(const std::string& folder) : m_folder(folder), m_colors(SiteColors()) {}
 
-    // One page from the report just written (or the log given); false ends the export.
-    bool Page(const std::string& name, bool written, const std::string& textPath) {
-        if (!written)
-            return false; // the writer has told the user
+    // The page of the report just written; false ends the export (a writer that failed has
+    // told the user).
+    bool Report(const std::string& name, bool written) {
         const std::string path = m_folder + name;
-        PumpWindowEvents();
-        if (ConvertTextReportToHtml(textPath, path, m_colors, false))
-            return true;
-        g_leagueUi->ShowMessage("Could not write file :", ResolvePath(path));
-        return false;
+        return written && Written(path, ConvertReportTextToHtml(m_report.Text(), path, m_colors, false));
     }
-    bool Report(const std::string& name, bool written) { return Page(name, written, ReportFilePath()); }
+    // The page of a log of the league folder as it stands.
     bool Log(const std::string& name, const std::string& log) {
-        return Page(name, true, LeaguePath("news/" + log + ".txt"));
+        const std::string path = m_folder + name;
+        return Written(path,
+                       ConvertTextReportToHtml(LeaguePath("news/" + log + ".txt"), path, m_colors, false));
     }
+    bool WriteLastReport() const { return m_report.WriteFile(); }
 
     bool Row(const CSitePage& row) {
         if (!row.when(*g_league))
@@ -192,12 +192,20 @@ public:
     }
 
 private:
+    bool Written(const std::string& path, bool written) {
+        PumpWindowEvents();
+        if (written)
+            return true;
+        g_leagueUi->ShowMessage("Could not write file :", ResolvePath(path));
+        return false;
+    }
+
     std::string m_folder;
     CHtmlColors m_colors;
+    CKeptReport m_report;
 };
 
 bool WriteSite(const std::string& folder) {
-    CUnsyncedReportWrites unsynced;
     CSiteWriter writer(folder);
     for (const CSitePage& row : SITE_PAGES)
         if (row.scope != EScope::TEAMS && !writer.Row(row))
@@ -211,7 +219,7 @@ bool WriteSite(const std::string& folder) {
             if (row.scope == EScope::TEAMS && !writer.TeamRow(row, *team, number))
                 return false;
     }
-    return true;
+    return writer.WriteLastReport();
 }
 
 } // namespace

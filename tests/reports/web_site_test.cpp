@@ -18,6 +18,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "reports/TeamReports.h"
 #include "reports/WebSite.h"
 #include "season/CalendarScreen.h"
 #include "stats/PlayerStatistics.h"
@@ -161,6 +162,12 @@ TEST(WebSite, WritesExactlyThePagesOfTheSettings) {
         expected.insert({WithNumber("team%.htm", n), WithNumber("team%rr.htm", n)});
     EXPECT_EQ(Listing(SitePath()), expected);
     EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{COMPLETE});
+    // report.txt is left holding the last report written: the last team's ratings.
+    const std::string lastReport = ReadAll(LeaguePath("news/report.txt"));
+    CTeam last;
+    last.Load(teams);
+    ASSERT_TRUE(WriteTeamRatingsReport(last));
+    EXPECT_EQ(lastReport, ReadAll(LeaguePath("news/report.txt")));
 
     // Every setting on, into a fresh folder: the whole table.
     CSiteFixture::AllSettings(1, 7);
