@@ -86,3 +86,18 @@ inline bool PrepareBenchLeague(const CBenchFolder& work, const char* leagueFolde
     }
     return true;
 }
+
+// The car2000.lg of the program folder a build assembled: build/program from the source
+// folder, or program/ beside the bench's build folder. Empty when there is none.
+inline std::string DefaultBenchLeague(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path folder = ec ? fs::path(argv0).parent_path() : exe.parent_path();
+    for (const fs::path& candidate :
+         {fs::path("build/program/car2000.lg"), folder / ".." / ".." / "program" / "car2000.lg",
+          folder / ".." / "program" / "car2000.lg"})
+        if (fs::is_directory(candidate, ec))
+            return candidate.lexically_normal().string();
+    return {};
+}

@@ -10,6 +10,7 @@
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
+#include "reports/ReportScreens.h"
 #include "season/CalendarScreen.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/PreviousVersionImport.h"
@@ -34,6 +35,7 @@ int main() {
     InstallHistoryScreens(g_mainScreenTargets);
     InstallLeaderScreens(g_mainScreenTargets);
     InstallNewsScreens(g_mainScreenTargets);
+    InstallReportScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
     g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };

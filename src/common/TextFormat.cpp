@@ -253,20 +253,33 @@ std::string HtmlPageTail() {
            "</html>\n";
 }
 
-bool ConvertTextReportToHtml(const std::string& textPath, const std::string& htmlPath,
-                             const CHtmlColors& colors) {
+namespace {
+// The page of a report's bytes; without them (a missing file) the frame alone.
+bool WriteReportPage(const std::optional<std::string>& text, const std::string& htmlPath,
+                     const CHtmlColors& colors, bool synced) {
     if (htmlPath.empty())
         return false;
     std::string page = HtmlPageHead(colors.background);
-    std::vector<std::string> lines;
-    if (ReadTextFileLines(textPath, lines)) {
+    if (text) {
         page += "<font color=\"" + EscapeHtml(colors.text) + "\">\n";
-        for (const std::string& line : lines)
+        for (const std::string& line : SplitTextLines(*text))
             page += ConvertedReportLine(line, colors);
         page += "</font>\n";
     }
     page += HtmlPageTail();
-    return WriteWholeFileAtomic(htmlPath, page);
+    return synced ? WriteWholeFileAtomic(htmlPath, page) : WriteWholeFileUnsynced(htmlPath, page);
+}
+} // namespace
+
+bool ConvertTextReportToHtml(const std::string& textPath, const std::string& htmlPath,
+                             const CHtmlColors& colors, bool synced) {
+    return WriteReportPage(htmlPath.empty() ? std::nullopt : ReadWholeFile(textPath), htmlPath, colors,
+                           synced);
+}
+
+bool ConvertReportTextToHtml(const std::string& text, const std::string& htmlPath, const CHtmlColors& colors,
+                             bool synced) {
+    return WriteReportPage(text, htmlPath, colors, synced);
 }
 
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines) {
@@ -274,17 +287,22 @@ bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines)
     const std::optional<std::string> whole = ReadWholeFile(path);
     if (!whole)
         return false;
+    lines = SplitTextLines(*whole);
+    return true;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& text) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < whole->size()) {
-        std::size_t end = whole->find('\n', start);
-        const bool lastLine = end == std::string::npos;
-        if (lastLine)
-            end = whole->size();
-        std::string line = whole->substr(start, end - start);
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
     }
-    return true;
+    return lines;
 }

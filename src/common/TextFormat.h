@@ -49,10 +49,16 @@ constexpr const char* EXPORT_BODY_COLOR = "#EFEFDF";
 
 // Writes the HTML page of a report file in the given colours (an empty HTML path does
 // nothing). A missing report file gives a page with an empty preformatted block. False when
-// the page could not be written.
+// the page could not be written. Unsynced, the page is put in place without waiting for the
+// disk (a site rebuilt whole at every export).
 bool ConvertTextReportToHtml(const std::string& textPath, const std::string& htmlPath,
-                             const CHtmlColors& colors = CHtmlColors());
+                             const CHtmlColors& colors = CHtmlColors(), bool synced = true);
+// The same page from the bytes a report file would hold.
+bool ConvertReportTextToHtml(const std::string& text, const std::string& htmlPath,
+                             const CHtmlColors& colors = CHtmlColors(), bool synced = true);
 
 // Every line of a text file without its line end ("\n" or "\r\n"), of any length; a last line
 // without a line end counts. False when the file cannot be read.
 bool ReadTextFileLines(const std::string& path, std::vector<std::string>& lines);
+// The lines of a text file's bytes, as ReadTextFileLines gives them.
+std::vector<std::string> SplitTextLines(const std::string& text);

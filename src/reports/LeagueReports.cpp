@@ -7,17 +7,6 @@
 #include "reports/FinanceBlock.h"
 #include "reports/ReportFile.h"
 
-namespace {
-// The page of a report whose writer does not exist yet: its title and a notice.
-bool WriteUnavailableReport(const std::string& title, const char* style = "2  ") {
-    CReportText text;
-    text.Line(style + title);
-    text.Blank();
-    text.Line("1  This report is not available yet.");
-    return WriteReportFile(text);
-}
-} // namespace
-
 bool WriteLeagueBattingReport() { return WriteUnavailableReport("League Batting"); }
 bool WriteLeaguePitchingReport() { return WriteUnavailableReport("League Pitching"); }
 bool WriteLeagueFieldingReport() { return WriteUnavailableReport("League Fielding"); }

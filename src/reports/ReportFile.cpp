@@ -10,16 +10,46 @@
 namespace {
 constexpr char LINK_MARK = '\xA7';
 constexpr int LINK_TARGET_WIDTH = 10;
+// Where WriteReportFile keeps reports while a CKeptReport lives.
+std::string* g_keptReport = nullptr;
+
+bool WriteReportText(const std::string& text, bool synced) {
+    const std::string path = ReportFilePath();
+    if (synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text))
+        return true;
+    ShowSaveFailure(path);
+    return false;
+}
 } // namespace
 
 std::string ReportFilePath() { return ResolvePath(LeaguePath("news/report.txt")); }
 
 bool WriteReportFile(const CReportText& text) {
-    const std::string path = ReportFilePath();
-    if (WriteWholeFileAtomic(path, text.Text()))
+    if (g_keptReport) {
+        *g_keptReport = text.Text();
         return true;
-    ShowSaveFailure(path);
-    return false;
+    }
+    return WriteReportText(text.Text(), true);
+}
+
+CKeptReport::CKeptReport() : m_previous(g_keptReport) { g_keptReport = &m_text; }
+
+CKeptReport::~CKeptReport() { g_keptReport = m_previous; }
+
+bool CKeptReport::WriteFile() const { return WriteReportText(m_text, false); }
+
+bool WriteUnavailableReport(const std::string& title, const char* style) {
+    CReportText text;
+    text.Line(style + title);
+    text.Blank();
+    text.Line("1  This report is not available yet.");
+    return WriteReportFile(text);
+}
+
+std::string PageLinkLine(const std::string& page, const std::string& visible) {
+    std::string target = std::string(1, LINK_MARK) + page;
+    PadWithBlanks(target, LINK_TARGET_WIDTH);
+    return target + "$" + visible + LINK_MARK;
 }
 
 std::string PlayerLinkTarget(int id) {

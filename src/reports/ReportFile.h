@@ -25,6 +25,35 @@ private:
 // the news folder is never created here.
 bool WriteReportFile(const CReportText& text);
 
+// While one lives, WriteReportFile keeps each report in memory in place of the file: the web
+// site turns every report straight into its page instead of writing and reading the file
+// thousands of times. Writing the report last kept leaves the file as the writers would.
+class CKeptReport {
+public:
+    CKeptReport();
+    ~CKeptReport();
+    CKeptReport(const CKeptReport&) = delete;
+    CKeptReport& operator=(const CKeptReport&) = delete;
+
+    // The report last written since this began.
+    const std::string& Text() const { return m_text; }
+    // Replaces the report file with it, without waiting for the disk; on failure as
+    // WriteReportFile.
+    bool WriteFile() const;
+
+private:
+    std::string m_text;
+    std::string* m_previous;
+};
+
+// The report of a page whose writer is not there yet: the title line ("2  " + title
+// unless another style is given), an empty line and a notice.
+bool WriteUnavailableReport(const std::string& title, const char* style = "2  ");
+
+// A link line of the site's pages: "§" + page padded right to 10 characters, "$", the
+// visible text and the closing "§".
+std::string PageLinkLine(const std::string& page, const std::string& visible);
+
 // "§" + id + ".htm" padded right to 10 characters, then "$": the link part of a player row.
 std::string PlayerLinkTarget(int id);
 

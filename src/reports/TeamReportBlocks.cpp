@@ -76,12 +76,13 @@ std::string TeamRosterRow(const CPlayer& player, RosterRowExtra extra) {
     return row;
 }
 
-void AddTeamRosterBlock(CReportText& text, CTeam& team, RosterRowExtra extra) {
+void AddTeamRosterBlock(CReportText& text, CTeam& team, const CRosterExtras* extras) {
     text.Rule();
     text.Line("6  ACTIVE ROSTER");
     text.Blank();
     text.Line("6  BATTERS:");
-    text.Line(ROSTER_HEADER);
+    RosterRowExtra extra = extras ? extras->batterColumns : nullptr;
+    text.Line(std::string(ROSTER_HEADER) + (extras ? extras->batterHeader : ""));
     AddGroup(
         text, team, "6  CATCHER", [](const CPlayer& p) { return p.m_position == 2; }, extra);
     AddGroup(
@@ -91,7 +92,8 @@ void AddTeamRosterBlock(CReportText& text, CTeam& team, RosterRowExtra extra) {
         text, team, "6  OUTFIELD", [](const CPlayer& p) { return p.m_position > 6; }, extra);
     text.Blank();
     text.Line("6  PITCHERS:");
-    text.Line(ROSTER_HEADER);
+    extra = extras ? extras->pitcherColumns : nullptr;
+    text.Line(std::string(ROSTER_HEADER) + (extras ? extras->pitcherHeader : ""));
     g_sortDescending = 1;
     ShellSortObjects(team.m_players, ComparePlayersOverallValue);
     AddGroup(
