@@ -1,7 +1,8 @@
 // Figures: the historical statistics database. Writes a synthetic database of 100 seasons
 // (about 1,000 players a season, careers of up to 15 seasons) into a temporary folder, then
 // prints the seconds of one load, the rows kept per list, and the microseconds per player of
-// the season converters and the ratings, for the league and the single-player variants.
+// the season converters and the ratings, for the league and the single-player variants; then
+// the seconds of the whole league import into a generated 16-team league of the database's teams.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchLeague.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/Team.h"
 #include "platform/files.h"
+#include "setup/HistoricImport.h"
 #include "setup/HistoricPlayer.h"
 #include "setup/StatsDatabase.h"
 
@@ -82,6 +86,32 @@ template <class F> void MeasurePlayers(const char* what, const std::vector<std::
     std::printf("%-34s %6zu players  %8.1f us/player\n", what, ids.size(),
                 s * 1e6 / std::max<std::size_t>(1, ids.size()));
 }
+// The whole league import into a generated 16-team league whose teams are the database's.
+int TimeLeagueImport(const std::string& database) {
+    CBenchFolder work("historic_import");
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 16;
+    spec.m_leagueCount = 1;
+    spec.m_divisionsPerLeague = 2;
+    spec.m_fillMinorClubs = false;
+    spec.m_year = IMPORT_YEAR;
+    if (!PrepareBenchLeague(work, nullptr, spec))
+        return 1;
+    for (int number = 1; number <= 16; ++number) {
+        CTeam team;
+        team.Load(number);
+        team.SetAbbreviation("T" + N(number - 1));
+        team.Save(number);
+    }
+    g_league->GetConference(0).SetAbbreviation("A");
+    g_league->m_databasePath = database;
+    const std::size_t before = g_allPlayers.size();
+    const auto start = std::chrono::steady_clock::now();
+    ImportHistoricLeague(IMPORT_YEAR);
+    std::printf("ImportHistoricLeague(%d), 16 teams    %8.3f s, %zu players imported\n", IMPORT_YEAR,
+                Seconds(std::chrono::steady_clock::now() - start), g_allPlayers.size() - before);
+    return 0;
+}
 } // namespace
 
 int main() {
@@ -126,6 +156,7 @@ int main() {
     });
 
     ClearStatsDatabase();
+    const int result = TimeLeagueImport(folder);
     RemoveFolder(folder);
-    return 0;
+    return result;
 }

@@ -493,6 +493,8 @@ public:
     // Folder of the historical statistics database, relative to the program folder.
     std::string m_databasePath;
     std::string m_loadedDatabasePath;
+    // The folder of the free-agent pool's player import, once accepted (this run only).
+    std::string m_playerImportPath;
     std::string m_selectedHistoricTeam;
     uint8_t m_suppressRosterNews = 0;
     uint8_t m_stopSimulation = 0;

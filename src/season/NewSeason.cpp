@@ -186,7 +186,7 @@ void ResetPlayerForNewSeason(CPlayer& p, const CLeague& league, bool isNewYear) 
     p.m_playingHurt = 0;
     p.m_signedThisSeason = 0;
     if (!isNewYear && league.m_year - p.m_birthYear > 40)
-        p.m_age = static_cast<int16_t>(p.m_age - 1);
+        p.m_age = static_cast<int16_t>(std::max(p.m_age - 1, 0)); // no birth year: never below 0
     else
         RecomputeAge(p.m_age, league.m_year, p.m_birthYear, p.m_birthDay, p.m_birthMonth, league.m_day,
                      league.m_month);

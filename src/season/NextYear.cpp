@@ -25,6 +25,7 @@
 #include "platform/window.h"
 #include "season/NewsLogs.h"
 #include "season/YearEnd.h"
+#include "setup/HistoricImport.h"
 #include "teamops/Development.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/contracts.h"
@@ -35,6 +36,8 @@ constexpr int64_t CASH_FLOOR = -5000000;
 constexpr int64_t OWNER_MONEY = 5000000;
 constexpr int64_t SHARE_MAXIMUM = 5000000;
 constexpr int OWNER_MONEY_ROSTER = 25;
+// The historical database ends with the season of 2000.
+constexpr int LAST_REAL_ROOKIE_YEAR = 2000;
 constexpr int SHARING_MARKET_MAXIMUM = 5;
 
 // Queues what the desktop sent meanwhile, so a long change of year never looks hung.
@@ -433,8 +436,13 @@ void CLeague::ProceedToNextYear() {
 
     ForEachTeam(MarkNewHistoryRows);
     SaveAllPlayers();
-    // The historical rookie import is not available yet: rookies are generated.
-    GenerateRookies();
+    // Up to 2000 the year's real rookies can come from the historical database; an import
+    // that did not go ahead leaves the draft to generated rookies.
+    bool rookiesImported = false;
+    if (m_year <= LAST_REAL_ROOKIE_YEAR && g_leagueUi->AskYesNo("Import real rookies ?", ""))
+        rookiesImported = ImportSeasonPlayersIntoLeague();
+    if (!rookiesImported)
+        GenerateRookies();
     KeepWindowAlive();
 
     // Refilled in place: the team lists' pointers stay valid.

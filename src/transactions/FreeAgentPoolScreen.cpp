@@ -10,6 +10,7 @@
 #include "playercard/ContractOfferDialog.h"
 #include "reports/LeagueReports.h"
 #include "reports/ReportFile.h"
+#include "setup/PlayerImport.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/scouting.h"
 #include "transactions/PoolSortCode.h"
@@ -146,7 +147,7 @@ bool CFreeAgentPoolScreen::HandleOwnCommand(int command) {
         break;
     case CMD_POOL_IMPORT_PLAYER:
         if (commissioner)
-            g_leagueUi->ShowMessage("Import Player from Database", "This screen is not available yet.");
+            ImportHistoricalPlayerToFreeAgents();
         break;
     case CMD_POOL_DELETE_ALL:
         if (commissioner)

@@ -323,6 +323,42 @@ TEST_F(NextYearFiguresTest, ALogThatCannotBeOpenedIsSkipped) {
     EXPECT_EQ(g_league->m_isSpringTraining, 1);
 }
 
+TEST_F(NextYearFiguresTest, RealRookiesUpToTheYear2000) {
+    // 1955's rookies of the historical fixture go into the draft; none are generated.
+    g_league->m_year = 1954;
+    m_ui.ScriptYesNo(true);  // "Import real rookies ?"
+    m_ui.ScriptYesNo(false); // draft them
+    const std::string seasonData = KORVANE_TEST_DATA_DIR;
+    m_ui.ScriptText(seasonData.substr(0, seasonData.rfind("season/data/")) + "setup/data/stats4x");
+    m_ui.ScriptYesNo(true); // version 4.x
+    g_league->ProceedToNextYear();
+    EXPECT_EQ(g_league->m_year, 1955);
+    EXPECT_TRUE(m_ui.ProgressOf("GENERATING ROOKIES").empty());
+    EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
+    int found = 0;
+    for (const auto& player : g_allPlayers) {
+        if (!player || (player->FullName() != "Al Jones" && player->FullName() != "Rick Brown"))
+            continue;
+        ++found;
+        // As reloaded after the import.
+        EXPECT_EQ(player->m_isDraftEligible, 1);
+        EXPECT_EQ(player->m_experience, 0);
+        EXPECT_EQ(player->m_isGeneratedProspect, 1);
+    }
+    EXPECT_EQ(found, 2);
+
+    // Into 2000 the question is asked, but the database has no rookies of that year: they
+    // are generated and the draft stays.
+    g_league->m_year = 1999;
+    g_league->m_isSeasonOver = 1;
+    m_ui.ClearEvents();
+    m_ui.ScriptYesNo(true);
+    g_league->ProceedToNextYear();
+    EXPECT_EQ(g_league->m_year, 2000);
+    EXPECT_FALSE(m_ui.ProgressOf("GENERATING ROOKIES").empty());
+    EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
+}
+
 TEST_F(NextYearFiguresTest, RetirementArchivesOnlyLongCareers) {
     struct CCase {
         bool pitcher;
