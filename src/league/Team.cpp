@@ -3,6 +3,7 @@
 #include "league/Team.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "common/helpers.h"
@@ -237,9 +238,35 @@ void CTeam::SetPlayerSlot(int slot, int playerId) {
         m_playerSlots[slot] = static_cast<uint16_t>(playerId);
 }
 
+namespace {
+// True when one of the four 16-bit slots packed in the word equals id (the word ^ the id in
+// every lane has a zero lane exactly then).
+bool AnyLaneEquals(uint64_t word, uint16_t id) {
+    constexpr uint64_t LOW_BITS = 0x0001000100010001ULL;
+    constexpr uint64_t HIGH_BITS = 0x8000800080008000ULL;
+    const uint64_t x = word ^ (LOW_BITS * id);
+    return ((x - LOW_BITS) & ~x & HIGH_BITS) != 0;
+}
+} // namespace
+
 int CTeam::FindSlot(CSlotRange range, int playerId) const {
-    for (int slot = std::max(range.first, 0); slot < std::min(range.end(), TEAM_PLAYER_SLOTS); ++slot)
-        if (m_playerSlots[slot] == playerId)
+    // A slot holds 0..65535: other ids are in no slot.
+    if (playerId < 0 || playerId > UINT16_MAX)
+        return -1;
+    const auto id = static_cast<uint16_t>(playerId);
+    const int end = std::min(range.end(), TEAM_PLAYER_SLOTS);
+    int slot = std::max(range.first, 0);
+    // Four slots are compared at once (the daily roster passes look ids up by the thousand);
+    // the four holding the id are then walked for its first slot.
+    constexpr int LANES = 4;
+    for (; slot + LANES <= end; slot += LANES) {
+        uint64_t word;
+        std::memcpy(&word, &m_playerSlots[slot], sizeof word);
+        if (AnyLaneEquals(word, id))
+            break;
+    }
+    for (; slot < end; ++slot)
+        if (m_playerSlots[slot] == id)
             return slot;
     return -1;
 }

@@ -163,6 +163,39 @@ TEST(TeamLookups, OrganisationAndRotationMembership) {
         EXPECT_TRUE(IsNotInRotation(team, id)) << id;
 }
 
+// The first slot of the range holding the id, wherever it falls against the range's ends;
+// ids no slot can hold are found nowhere, and 0 finds the first empty slot.
+TEST(TeamLookups, FindSlotGivesTheFirstSlotOfTheRangeHoldingTheId) {
+    for (const CSlotRange range : {ORGANIZATION_SLOTS, ACTIVE_ROSTER_SLOTS, A_SLOTS, CSlotRange{0, 17}}) {
+        for (int offset : {0, 1, 15, 16, 17, 31, 32, range.count - 2, range.count - 1}) {
+            if (offset < 0 || offset >= range.count)
+                continue;
+            CTeam team;
+            for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+                team.SetPlayerSlot(slot, 1000 + slot);
+            const int target = range.first + offset;
+            team.SetPlayerSlot(target, 7);
+            if (target + 1 < range.end())
+                team.SetPlayerSlot(target + 1, 7);
+            // Just outside the range on both sides: never found.
+            if (range.first > 0)
+                team.SetPlayerSlot(range.first - 1, 9);
+            if (range.end() < TEAM_PLAYER_SLOTS)
+                team.SetPlayerSlot(range.end(), 9);
+            EXPECT_EQ(team.FindSlot(range, 7), target) << range.first << "+" << offset;
+            EXPECT_EQ(team.FindSlot(range, 9), -1);
+            EXPECT_EQ(team.FindSlot(range, 0), -1);
+            for (int id : {-1, 7 + 65536, 65536, -65536 + 7})
+                EXPECT_EQ(team.FindSlot(range, id), -1) << id;
+            team.SetPlayerSlot(range.end() - 1, 0);
+            EXPECT_EQ(team.FindSlot(range, 0), range.end() - 1);
+        }
+    }
+    CTeam team;
+    EXPECT_EQ(team.FindSlot(CSlotRange{TEAM_PLAYER_SLOTS - 3, 10}, 0), TEAM_PLAYER_SLOTS - 3);
+    EXPECT_EQ(team.FindSlot(CSlotRange{-5, 8}, 0), 0);
+}
+
 TEST(TeamLookups, ByTeamNumber) {
     CTempProgramFolder folder;
     CTeam team;
