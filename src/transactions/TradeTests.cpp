@@ -284,8 +284,13 @@ bool CanAffordPlayerSalary(const CPlayer& player, int salary, const CTeam& team)
 }
 
 bool HasNotChangedTeamsThisSeason(const CPlayer& player) {
-    // Joining another organisation appends its abbreviation after a blank.
-    const auto namesOneTeam = [](const std::string& teams) { return teams.find(' ') == std::string::npos; };
+    // Joining an organisation appends a blank and its abbreviation, so a player signed into an
+    // empty row (a new league, a draft pick) starts with a blank: only a blank after the first
+    // abbreviation means a second team.
+    const auto namesOneTeam = [](const std::string& teams) {
+        const std::size_t first = teams.find_first_not_of(' ');
+        return first == std::string::npos || teams.find(' ', first) == std::string::npos;
+    };
     const bool pitcher = player.m_isPitcher != 0;
     for (int row = 0; row < CPlayerRecord::HISTORY_ROWS; ++row) {
         if (pitcher) {

@@ -21,7 +21,7 @@
 namespace {
 // The digest of the test league's folder after its opening week, from seed 7, with game logs on
 // (computer trades on: the week's trading steps draw, and may trade).
-constexpr const char* WEEK_DIGEST = "b25a320f45a75ab7";
+constexpr const char* WEEK_DIGEST = "c631fa813dc8e708";
 } // namespace
 
 TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) {

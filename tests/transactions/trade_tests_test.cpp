@@ -358,3 +358,16 @@ TEST_F(TradeTestsTest, ProposalKeysLeaveMiddleRelieversOpen) {
     EXPECT_FALSE(ProposalHasPositionKey(SP, proposal));
 }
 } // namespace
+
+// A generated league signs every player into an empty history row, which leaves a blank
+// before his first team: he has still not changed teams until a trade adds a second one.
+TEST_F(TradeLeague, OnlyATradeMakesASignedPlayerChangeTeams) {
+    const int batter = OrgPlayer(1, 6);
+    const int pitcher = OrgPlayer(1, 1);
+    const int received = OrgPlayer(2, 6);
+    for (const int id : {batter, pitcher, received})
+        EXPECT_TRUE(HasNotChangedTeamsThisSeason(*PlayerById(id))) << id;
+    ASSERT_TRUE(MakeProposal(1, 2, {batter, pitcher}, {received}).Execute());
+    for (const int id : {batter, pitcher, received})
+        EXPECT_FALSE(HasNotChangedTeamsThisSeason(*PlayerById(id))) << id;
+}
