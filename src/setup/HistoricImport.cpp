@@ -377,7 +377,10 @@ CPlayer* BuildHistoricPlayer(const std::string& masterRow, const CHistoricBuildO
     }
 
     CPlayer* placed = PlaceNewPlayer(player->Record(), id);
-    if (options.m_kind == EKind::Rookie)
+    // A rookie or a free agent is in players.dat at once (the league and team imports save
+    // the whole league when they end), so a player imported into the pool survives the
+    // program's end whatever happens before the next save.
+    if (options.m_kind == EKind::Rookie || options.m_kind == EKind::Pool)
         placed->Save(id);
     WritePlayerCount(static_cast<int>(g_allPlayers.size()));
     return placed;

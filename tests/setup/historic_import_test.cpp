@@ -295,6 +295,11 @@ TEST_F(HistoricImportTest, PoolImportMovesThePlayerIntoTheLeaguesCalendar) {
     const CPlayer& doe = *g_allPlayers.back();
     EXPECT_EQ(doe.m_id, static_cast<int>(g_allPlayers.size()));
     EXPECT_EQ(ReadPlayerCount(), doe.m_id);
+    // His record is in players.dat already, not only in memory.
+    CPlayerList reloaded;
+    LoadAllPlayers(reloaded);
+    ASSERT_EQ(reloaded.size(), g_allPlayers.size());
+    EXPECT_EQ(reloaded.back()->FullName(), "John Doe");
     EXPECT_EQ(doe.FullName(), "John Doe");
     EXPECT_EQ(doe.m_age, 24); // 25 in 1955, his April 12 still to come
     EXPECT_EQ(doe.m_birthYear, 1976);
