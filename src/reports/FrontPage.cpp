@@ -40,9 +40,7 @@ void AddStandings(CReportText& text, const CLeague& league) {
         text.Line("3  (Name                  W   L   PCT    GB   AVG  ERA)");
         // Last division first, as the league has always shown them.
         for (int d = conference.GetDivisionCount() - 1; d >= 0; --d) {
-            CObjectList<CTeam> teams = LoadDivisionTeams(conference, d);
-            g_sortDescending = 0;
-            ShellSortObjects(teams, CompareTeamsGamesBehind);
+            CObjectList<CTeam> teams = LoadDivisionStandings(conference, d);
             text.Line("6   " + SanitizeName(conference.GetDivisionName(d)));
             for (const auto& team : teams)
                 text.Line(StandingsRow(*team));

@@ -7,11 +7,6 @@
 #include "reports/FinanceBlock.h"
 #include "reports/ReportFile.h"
 
-bool WriteLeagueBattingReport() { return WriteUnavailableReport("League Batting"); }
-bool WriteLeaguePitchingReport() { return WriteUnavailableReport("League Pitching"); }
-bool WriteLeagueFieldingReport() { return WriteUnavailableReport("League Fielding"); }
-bool WriteStandingsReport() { return WriteUnavailableReport("League Standings"); }
-
 // Every team number in order, the user's teams too; a number without a record reads as a
 // team of zeros with no name.
 bool WriteLeagueFinancialReport() {

@@ -3,6 +3,7 @@
 #include "common/TextFormat.h"
 #include "common/helpers.h"
 #include "league/Team.h"
+#include "league/sortpredicates.h"
 #include "season/Standings.h"
 #include "stats/BoxScore.h"
 
@@ -16,4 +17,11 @@ std::string TeamLinkRow(const std::string& prefix, const CTeam& team, int target
 
 std::string GamesBehindText(double gamesBehind) {
     return gamesBehind == 0.0 ? std::string("--") : FormatGamesBehind(gamesBehind);
+}
+
+CObjectList<CTeam> LoadDivisionStandings(const CLeagueConference& league, int division) {
+    CObjectList<CTeam> teams = LoadDivisionTeams(league, division);
+    g_sortDescending = 0;
+    ShellSortObjects(teams, CompareTeamsGamesBehind);
+    return teams;
 }

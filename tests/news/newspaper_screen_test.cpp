@@ -394,14 +394,14 @@ TEST_F(NewspaperScreenTest, SectionsShowTheLogsAndFreshReports) {
     EXPECT_TRUE(Shows(screen.SectionBox(), "The league news."));
 
     ChooseSection(screen, "League Standings");
-    EXPECT_EQ(Folder().ReadFile("test.lg/news/report.txt"),
-              "2  League Standings\n\n1  This report is not available yet.\n");
-    EXPECT_TRUE(Shows(screen.SectionBox(), "League Standings"));
+    const std::string standings = Folder().ReadFile("test.lg/news/report.txt");
+    EXPECT_EQ(standings.rfind("2  LEAGUE ", 0), 0u);
+    EXPECT_TRUE(Shows(screen.SectionBox(), "Current Date"));
 
     headless::ClearDrawLog();
     ChooseSection(screen, "Breaking News");
     EXPECT_EQ(screen.PageMode(), NEWS_PAGE_STORY);
-    EXPECT_TRUE(Shows(screen.SectionBox(), "League Standings"));
+    EXPECT_TRUE(Shows(screen.SectionBox(), "Current Date"));
     EXPECT_NE(FindText("Story 2"), nullptr);
 
     // A missing log is an empty box.
@@ -416,8 +416,7 @@ TEST_F(NewspaperScreenTest, SectionsShowTheLogsAndFreshReports) {
         CWriteFailure full(4);
         screen.Run();
     }
-    EXPECT_EQ(Folder().ReadFile("test.lg/news/report.txt"),
-              "2  League Standings\n\n1  This report is not available yet.\n");
+    EXPECT_EQ(Folder().ReadFile("test.lg/news/report.txt"), standings);
     EXPECT_FALSE(Shows(screen.SectionBox(), "League"));
     EXPECT_FALSE(Shows(screen.SectionBox(), "The league news."));
 }

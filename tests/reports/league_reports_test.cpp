@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "reports/LeagueReports.h"
+#include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
@@ -16,10 +17,6 @@ TEST(LeagueReports, EachWriterReplacesTheReportFile) {
         bool (*write)();
         const char* title;
     } cases[] = {
-        {WriteLeagueBattingReport, "League Batting"},
-        {WriteLeaguePitchingReport, "League Pitching"},
-        {WriteLeagueFieldingReport, "League Fielding"},
-        {WriteStandingsReport, "League Standings"},
         {WritePossibleFreeAgentsReport, "Possible Free Agents"},
     };
     for (const auto& c : cases) {
@@ -32,6 +29,7 @@ TEST(LeagueReports, EachWriterReplacesTheReportFile) {
 
 TEST(LeagueReports, AFailedWriteAnswersFalseAndKeepsTheOldReport) {
     CTempProgramFolder folder;
+    CTestLeague league;
     folder.WriteFile("test.lg/news/report.txt", "2  Old\n");
     {
         CWriteFailure full(4);

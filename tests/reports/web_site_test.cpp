@@ -259,7 +259,8 @@ TEST(WebSite, NamesAreEscapedEverywhere) {
     }
     EXPECT_GT(escapedTeam, 1);
     EXPECT_GT(escapedPlayer, 1);
-    EXPECT_EQ(escapedDivision, 1); // the front page
+    // The front page, the standings and the three league totals.
+    EXPECT_EQ(escapedDivision, 5);
 }
 
 TEST(WebSite, GoldenPages) {
