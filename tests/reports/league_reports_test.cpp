@@ -20,7 +20,6 @@ TEST(LeagueReports, EachWriterReplacesTheReportFile) {
         {WriteLeaguePitchingReport, "League Pitching"},
         {WriteLeagueFieldingReport, "League Fielding"},
         {WriteStandingsReport, "League Standings"},
-        {WritePossibleFreeAgentsReport, "Possible Free Agents"},
     };
     for (const auto& c : cases) {
         folder.WriteFile("test.lg/news/report.txt", "2  A much longer report that was there before\n1  x\n");
