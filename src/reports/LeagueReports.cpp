@@ -25,9 +25,3 @@ bool WriteLeagueFinancialReport() {
     }
     return WriteReportFile(text);
 }
-bool WritePossibleFreeAgentsReport() { return WriteUnavailableReport("Possible Free Agents"); }
-bool WriteFreeAgentsReport(bool rookies) {
-    return WriteUnavailableReport(rookies ? "ROOKIES :" : "FREE AGENTS :");
-}
-bool WriteAvailableCoachesReport() { return WriteUnavailableReport("Available Coaches/Scouts :", "6   "); }
-bool WriteOffersReport() { return WriteUnavailableReport("Offers Report :", "6   "); }

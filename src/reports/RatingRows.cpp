@@ -107,3 +107,13 @@ void AddRatingHeaders(CReportText& text, const CRatingHeaders& headers) {
     text.Line(headers.groups);
     text.Line(headers.names);
 }
+
+void AddRatingTable(CReportText& text, const std::string& heading, const CRatingHeaders& headers,
+                    const std::vector<CPlayer*>& players, bool pitchers, const CRatingRowWriter& row) {
+    text.Rule();
+    text.Line(heading);
+    AddRatingHeaders(text, headers);
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if ((players[i]->m_isPitcher != 0) == pitchers)
+            text.Line(row(*players[i], static_cast<int>(i) + 1));
+}

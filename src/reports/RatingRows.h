@@ -4,7 +4,9 @@
 // name width; then age (unpadded), position or role, and the grade columns.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CPlayer;
 class CReportText;
@@ -40,6 +42,12 @@ struct CRatingHeaders {
 };
 
 void AddRatingHeaders(CReportText& text, const CRatingHeaders& headers);
+
+// A rule, the heading, both header lines and a row for each listed batter or pitcher; the
+// row is given the player's place in the list (1 for the first).
+using CRatingRowWriter = std::function<std::string(const CPlayer& player, int place)>;
+void AddRatingTable(CReportText& text, const std::string& heading, const CRatingHeaders& headers,
+                    const std::vector<CPlayer*>& players, bool pitchers, const CRatingRowWriter& row);
 
 // Rows of the default widths: name width 35 or 28, RANGE 5 wide.
 inline constexpr CRatingHeaders RATINGS_BATTER_HEADERS{

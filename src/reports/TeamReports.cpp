@@ -626,23 +626,6 @@ bool WriteMinorLeagueReport(CTeam& team) {
     return WriteReportFile(text);
 }
 
-namespace {
-
-// A rule, the heading, both header lines and a row for each listed batter or pitcher; the
-// row is given the player's place in the list (1 for the first).
-template <typename Row>
-void AddRatingTable(CReportText& text, const std::string& heading, const CRatingHeaders& headers,
-                    const std::vector<CPlayer*>& players, bool pitchers, Row row) {
-    text.Rule();
-    text.Line(heading);
-    AddRatingHeaders(text, headers);
-    for (std::size_t i = 0; i < players.size(); ++i)
-        if ((players[i]->m_isPitcher != 0) == pitchers)
-            text.Line(row(*players[i], static_cast<int>(i) + 1));
-}
-
-} // namespace
-
 bool WriteTeamRatingsReport(CTeam& team) {
     team.BuildOrganizationList();
     // Sorted on a list of its own: the team keeps its organisation in slot order.

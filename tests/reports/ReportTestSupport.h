@@ -20,6 +20,12 @@ inline std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// Lines of one part, then another.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The ids of team.m_players in list order.
 inline std::vector<int> Ids(const CTeam& team) {
     std::vector<int> ids;

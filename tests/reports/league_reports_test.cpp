@@ -10,23 +10,6 @@
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
-TEST(LeagueReports, EachWriterReplacesTheReportFile) {
-    CTempProgramFolder folder;
-    CreateFolder(LeaguePath("news"));
-    const struct {
-        bool (*write)();
-        const char* title;
-    } cases[] = {
-        {WritePossibleFreeAgentsReport, "Possible Free Agents"},
-    };
-    for (const auto& c : cases) {
-        folder.WriteFile("test.lg/news/report.txt", "2  A much longer report that was there before\n1  x\n");
-        EXPECT_TRUE(c.write()) << c.title;
-        EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"),
-                  std::string("2  ") + c.title + "\n\n1  This report is not available yet.\n");
-    }
-}
-
 TEST(LeagueReports, AFailedWriteAnswersFalseAndKeepsTheOldReport) {
     CTempProgramFolder folder;
     CTestLeague league;

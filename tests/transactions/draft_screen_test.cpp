@@ -307,7 +307,7 @@ TEST_F(DraftScreenTest, AvailablePlayersReportShowsTheRookiesPage) {
     RunScreen();
     const std::optional<std::string> text = ReadWholeFile(ReportFilePath());
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(*text, "2  ROOKIES :\n\n1  This report is not available yet.\n");
+    EXPECT_EQ(text->substr(0, 30), "2  ROOKIES :\n\n~\n6  BATTERS : \n");
     EXPECT_TRUE(WasDrawn("Free Agents"));
 }
 
