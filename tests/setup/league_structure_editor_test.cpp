@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "league/Coach.h"
 #include "league/DraftState.h"
+#include "league/Era.h"
 #include "league/League.h"
+#include "league/NameListsForBatch.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
@@ -24,6 +27,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -485,5 +489,79 @@ TEST_F(LeagueStructureEditorTest, PanelsShowDivisionsLastFirstWithTeamsInStandin
     // Drawing saves the standings: the leader's place.
     EXPECT_EQ(Stored(team, 5).m_divisionPlace, 1);
     EXPECT_EQ(Stored(team, 4).m_divisionPlace, 2);
+}
+
+// Import Team on a built 1955 league with the test database and a teams.csv of one team.
+class StructureImportTest : public ::testing::Test {
+protected:
+    StructureImportTest() : m_display(CDisplayOptions{}), m_league(Spec()) {
+        EXPECT_EQ(m_display.Open(), 0);
+        const std::string fixture = std::string(KORVANE_TEST_DATA_DIR) + "stats4x/";
+        for (const char* name : {"master.csv", "batting.csv", "fielding.csv", "pitching.csv"})
+            fs::copy_file(fixture + name, m_database.Path() + name);
+        m_database.WriteFile("teams.csv", "yearID,teamID,lgID,name\n1955,BOS,AL,Boston\n");
+        g_league->m_databasePath = m_database.Path();
+        g_command = CMD_NONE;
+    }
+    ~StructureImportTest() override { g_command = CMD_NONE; }
+    static CTestLeagueSpec Spec() {
+        CTestLeagueSpec spec;
+        spec.m_year = 1955;
+        spec.m_fillMinorClubs = false;
+        spec.m_scheduleDays = 6;
+        return spec;
+    }
+
+    CHeadlessDisplay m_display;
+    CTestLeague m_league;
+    CTempFolder m_database;
+};
+
+TEST_F(StructureImportTest, AnImportedTeamIsNamedAfterItsSelectionWithPlayersCoachesAndFinances) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    const CNameListsForBatch names;
+    CRecordingLeagueUi ui;
+    CLeagueStructureEditor editor;
+    // The dialog's form: the year, the team list, its first row, "IMPORT TEAM"; then Cancel.
+    ui.ScriptText("1955");
+    headless::Click(300, 225 + 25 * 3);
+    headless::Click(300, 225 + 25 * 2);
+    headless::Click(200, 170);
+    headless::Click(300, 225 + 25 * 11);
+    editor.ImportTeam(1, 0);
+    headless::Click(300, 225 + 25 * 12);
+    editor.ImportTeam(1, 0);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+
+    CLeague& league = *g_league;
+    ASSERT_EQ(league.GetTeamCount(), 5);
+    CTeam team;
+    team.Load(league.GetConference(1).GetDivisionTeam(0, 0));
+    EXPECT_EQ(team.GetName(), "BOS,AL,1955");
+    EXPECT_EQ(team.GetAbbreviation(), "BOS");
+    EXPECT_EQ(team.m_ballpark, 31);
+    EXPECT_EQ(team.m_rotationSize, league.m_era->m_typicalRotation);
+    EXPECT_EQ(team.m_conference, 1);
+    team.BuildOrganizationListUnscouted();
+    EXPECT_FALSE(team.m_players.empty());
+    for (int job = 1; job <= 6; ++job)
+        EXPECT_NE(team.GetCoachId(job), 0) << job;
+    EXPECT_EQ(team.m_fanLoyalty, 5);
+    EXPECT_EQ(team.m_lastAttendance, 2300000);
+    EXPECT_EQ(team.m_ticketPrice, 7);
+    EXPECT_EQ(league.GetConference(1).GetLastTeam(), 5);
+
+    // Deleting its division puts the coaches back in the pool and the players in free agency.
+    ui.ScriptYesNo(true);
+    editor.DeleteDivision(1, 0);
+    for (int job = 1; job <= 6; ++job) {
+        CCoach coach;
+        ASSERT_TRUE(coach.Load(team.GetCoachId(job)));
+        EXPECT_EQ(coach.m_isAvailable, 1) << job;
+    }
+    for (const CPlayer* player : team.m_players)
+        EXPECT_EQ(player->m_contract.m_salary, 0);
+    EXPECT_EQ(league.GetTeamCount(), 2);
+    EXPECT_EQ(league.GetConference(1).GetDivisionCount(), 0);
 }
 } // namespace
