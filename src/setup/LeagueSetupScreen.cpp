@@ -14,6 +14,7 @@
 #include "setup/EraEditor.h"
 #include "setup/LeagueOptions.h"
 #include "setup/LeagueSetupOptions.h"
+#include "setup/LeagueStructureEditor.h"
 #include "setup/ScheduleEditor.h"
 #include "transactions/FindPlayerDialog.h"
 #include "transactions/PlayerSearchDialog.h"
@@ -214,7 +215,7 @@ struct CScreenRow {
 };
 
 const CScreenRow SCREEN_ROWS[] = {
-    {CMD_EDIT_LEAGUE_STRUCTURE, "Edit League Structure", nullptr, true},
+    {CMD_EDIT_LEAGUE_STRUCTURE, "Edit League Structure", RunLeagueStructureEditor, true},
     {CMD_EDIT_SCHEDULE, "Edit Schedule", RunScheduleEditor, true},
     {CMD_EDIT_BALLPARK, "Edit Ballpark", RunBallparkEditor, true},
     {SETUP_FIND_PLAYER, "Find Player by Name", RunFindPlayerDialog, false},

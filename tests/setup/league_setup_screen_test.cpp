@@ -253,20 +253,18 @@ TEST_F(LeagueSetupScreenTest, PlayerSearchesOpenTheirDialogsAndTheScreenStays) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(LeagueSetupScreenTest, ScreensStillToComeSayTheyAreNotAvailableAndTheScreenStays) {
+TEST_F(LeagueSetupScreenTest, TheFreeAgentPoolSaysItIsNotAvailableUntilThere) {
     CRecordingLeagueUi ui;
     const CMainScreenTargets saved = g_mainScreenTargets;
     g_mainScreenTargets.freeAgentPool = nullptr;
     CLeagueSetupScreen screen;
     screen.BuildMenu();
-    for (const char* entry : {"Edit League Structure", "Edit Free Agents"})
-        ScriptMenuChoice(*g_menuBar, "League Setup", entry);
+    ScriptMenuChoice(*g_menuBar, "League Setup", "Edit Free Agents");
     headless::Key(VK_ESCAPE);
     screen.Run();
     EXPECT_EQ(g_command, CMD_CLOSE);
     const std::string later = "|This screen is not available yet.";
-    EXPECT_EQ(ui.Messages(),
-              (std::vector<std::string>{"Edit League Structure" + later, "Edit Free Agents" + later}));
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Edit Free Agents" + later}));
 
     // The free-agent pool, once there, ends League Setup with the code it was left with.
     int opened = 0;
