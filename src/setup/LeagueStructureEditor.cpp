@@ -23,6 +23,7 @@
 #include "setup/HistoricImport.h"
 #include "setup/TeamImportDialog.h"
 #include "teamops/TeamFinances.h"
+#include "ui/MenuScreenLoop.h"
 #include "ui/PickLists.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -120,43 +121,9 @@ void CLeagueStructureEditor::FillTeamLists() {
     }
 }
 
-bool CLeagueStructureEditor::IsLeavingCode(int code) {
-    return code == CMD_CLOSE || code == CMD_QUIT || (code >= 2000 && code <= 2999);
-}
-
-void CLeagueStructureEditor::HitTestButtons() {
-    if (g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE)
-        return;
-    m_buttons.HandleClick();
-}
-
 void CLeagueStructureEditor::Run() {
-    g_command = CMD_NONE;
-    for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
-        if (IsLeavingCode(g_command))
-            return;
-        if (g_command != CMD_NONE) {
-            const int code = g_command;
-            g_command = CMD_NONE;
-            HandleCommand(code);
-            if (IsLeavingCode(g_command))
-                return;
-            g_command = CMD_NONE;
-            Redraw();
-        }
-    }
+    RunMenuScreenLoop(
+        m_buttons, [this](int code) { HandleCommand(code); }, [this] { Redraw(); });
 }
 
 void CLeagueStructureEditor::HandleCommand(int code) {

@@ -36,8 +36,6 @@ public:
     void Redraw();
     // The league panels; saves every shown team (standings with saving).
     void Draw();
-    void HitTestButtons();
-    static bool IsLeavingCode(int code);
     // One of the editor's codes; the caller redraws.
     void HandleCommand(int code);
 

@@ -19,6 +19,7 @@
 #include "setup/ScheduleFile.h"
 #include "setup/ScheduleGenerator.h"
 #include "setup/ScheduleReport.h"
+#include "ui/MenuScreenLoop.h"
 #include "ui/PickLists.h"
 #include "ui/ScreenMenu.h"
 #include "ui/TextFileViewer.h"
@@ -140,43 +141,9 @@ CScheduleEditor::CScheduleEditor() {
     Draw();
 }
 
-bool CScheduleEditor::IsLeavingCode(int code) {
-    return code == CMD_CLOSE || code == CMD_QUIT || (code >= 2000 && code <= 2999);
-}
-
-void CScheduleEditor::HitTestButtons() {
-    if (g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE)
-        return;
-    m_buttons.HandleClick();
-}
-
 void CScheduleEditor::Run() {
-    g_command = CMD_NONE;
-    for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
-        if (IsLeavingCode(g_command))
-            return;
-        if (g_command != CMD_NONE) {
-            const int code = g_command;
-            g_command = CMD_NONE;
-            HandleCommand(code);
-            if (IsLeavingCode(g_command))
-                return;
-            g_command = CMD_NONE;
-            Draw();
-        }
-    }
+    RunMenuScreenLoop(
+        m_buttons, [this](int code) { HandleCommand(code); }, [this] { Draw(); });
 }
 
 void CScheduleEditor::HandleCommand(int code) {

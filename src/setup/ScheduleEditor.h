@@ -45,11 +45,8 @@ public:
     void FocusNextButton() { m_buttons.FocusNext(); }
     void FocusPreviousButton() { m_buttons.FocusPrevious(); }
     void PressFocusedButton() { m_buttons.ActivateFocused(); }
-    // The menu bar first; when it left no command, the buttons.
-    void HitTestButtons();
     // Carries out one of the editor's codes; the caller redraws.
     void HandleCommand(int code);
-    static bool IsLeavingCode(int code);
 
     // The team choices, then the change.
     void AddGame();
