@@ -286,30 +286,8 @@ void CPoolScreen::Run() {
         CWindowMessage message;
         if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
             DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                switch (message.key) {
-                case VK_RETURN:
-                    m_buttons.ActivateFocused();
-                    break;
-                case VK_ESCAPE:
-                    g_command = CMD_CLOSE;
-                    break;
-                case VK_LEFT:
-                    m_buttons.FocusPrevious();
-                    break;
-                case VK_RIGHT:
-                    m_buttons.FocusNext();
-                    break;
-                case VK_UP:
-                    m_playerList->ScrollUp();
-                    break;
-                case VK_DOWN:
-                    m_playerList->ScrollDown();
-                    break;
-                default:
-                    break;
-                }
-            }
+            if (message.message == WM_KEYDOWN)
+                HandleListScreenKey(m_buttons, *m_playerList, message.key);
         }
         HandleCommand();
         if (IsLeavingCode(g_command))
