@@ -5,7 +5,3 @@
 #include "reports/ReportFile.h"
 
 bool WritePlayerWebPage(const CPlayer&) { return WriteUnavailableReport("Player Page"); }
-bool WriteLeagueLeadersPage(int) { return WriteUnavailableReport("League Leaders"); }
-bool WriteBoxScoresPage() { return WriteUnavailableReport("Box Scores"); }
-bool WriteBreakingNewsReport() { return WriteUnavailableReport("Breaking News"); }
-bool WriteUpcomingScheduleReport() { return WriteUnavailableReport("Upcoming Schedule"); }
