@@ -282,7 +282,7 @@ TEST(WebSite, GoldenPages) {
     CSiteFixture::AllSettings(1, 7);
     f.Export();
     for (const char* page : {"league.htm", "team1.htm", "team1rr.htm", "leagueb.htm", "box.htm", "news.htm",
-                             "next10.htm", "lead0.htm"}) {
+                             "next10.htm", "lead0.htm", "1.htm", "2.htm"}) {
         const std::string golden = std::string(KORVANE_TEST_DATA_DIR) + "site/" + page;
         const std::string written = ReadAll(SitePath(page));
         if (std::getenv("KORVANE_UPDATE_GOLDEN")) {
