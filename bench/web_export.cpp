@@ -5,7 +5,8 @@
 // A copy of the league (by default the build's program/car2000.lg) plays its regular season
 // as season_sim does, then the whole site is written three times with every setting on. It
 // prints the seconds of one export (the mean of the three), the pages of one export, the
-// player pages among them and the megabytes they take.
+// player pages among them and the megabytes they take, and then the seconds that writing the
+// reports of every player page takes alone (in memory, as an export keeps them).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,10 @@
 #include "BenchLeague.h"
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/Player.h"
 #include "platform/random.h"
+#include "reports/ReportFile.h"
+#include "reports/WebPages.h"
 #include "reports/WebSite.h"
 #include "season/CalendarScreen.h"
 #include "stats/PlayerStatistics.h"
@@ -78,5 +82,20 @@ int main(int argc, char** argv) {
     std::printf("pages: %ld\n", pages);
     std::printf("player_pages: %ld\n", playerPages);
     std::printf("megabytes: %s\n", FormatDecimal(static_cast<double>(bytes) / 1e6, 1).c_str());
+
+    const auto reportsStart = std::chrono::steady_clock::now();
+    std::size_t reportBytes = 0;
+    {
+        CKeptReport kept;
+        for (int i = 0; i < EXPORTS; ++i)
+            for (const auto& player : g_allPlayers)
+                if (player && player->m_isEmptySlot == 0 && WritePlayerWebPage(*player))
+                    reportBytes += kept.Text().size();
+    }
+    const double reportSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - reportsStart).count();
+    std::printf("player_reports_seconds: %s\n", FormatDecimal(reportSeconds / EXPORTS, 3).c_str());
+    std::printf("player_report_kilobytes: %s\n",
+                FormatDecimal(static_cast<double>(reportBytes) / EXPORTS / 1e3, 0).c_str());
     return pages > 0 ? 0 : 1;
 }

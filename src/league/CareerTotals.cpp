@@ -120,3 +120,13 @@ double GetCareerEra(const CPlayerRecord& p) {
 int GetCareerOutsPlusHitsAllowed(const CPlayerRecord& p) {
     return 3 * GetCareerInningsPitched(p) + GetCareerHitsAllowed(p);
 }
+
+std::string CareerTeamsText(const std::string& teams) {
+    std::string text = teams;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i] == ' ')
+            text[i] = ',';
+    if (!text.empty() && text[0] == ' ')
+        text.erase(0, 1);
+    return text;
+}

@@ -3,6 +3,8 @@
 // Postseason and minor-league lines never count.
 #pragma once
 
+#include <string>
+
 struct CPlayerRecord;
 
 int GetCareerHomeRuns(const CPlayerRecord& player);
@@ -39,3 +41,8 @@ double GetCareerEra(const CPlayerRecord& player);
 // 3 x innings + hits allowed: the at-bats a pitcher has faced, near enough to tell him from
 // a batter by comparing with GetCareerAtBats.
 int GetCareerOutsPlusHitsAllowed(const CPlayerRecord& player);
+
+// The teams text of a history row as a career table shows it: " BOS NYA" reads "BOS,NYA".
+// Every blank after the first character becomes a comma (a trailing one too), and a leading
+// blank goes.
+std::string CareerTeamsText(const std::string& teams);

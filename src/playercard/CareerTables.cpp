@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "league/CareerTotals.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "playercard/PlayerViewer.h"
@@ -123,18 +124,6 @@ void DrawCareerTable(const CCareerLayout& layout, std::span<const CStatColumn<Ro
     DrawStatLabel(180, totalY, "Total");
     for (const CStatColumn<Row>& column : columns)
         DrawStatValue(column.x, totalY, column.value(total));
-}
-
-// " BOS NYA" reads "BOS,NYA": every blank after the first character becomes a comma, and
-// a leading blank goes.
-std::string CareerTeamsText(const std::string& teams) {
-    std::string text = teams;
-    for (std::size_t i = 1; i < text.size(); ++i)
-        if (text[i] == ' ')
-            text[i] = ',';
-    if (!text.empty() && text[0] == ' ')
-        text.erase(0, 1);
-    return text;
 }
 
 } // namespace

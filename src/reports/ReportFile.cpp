@@ -38,14 +38,6 @@ CKeptReport::~CKeptReport() { g_keptReport = m_previous; }
 
 bool CKeptReport::WriteFile() const { return WriteReportText(m_text, false); }
 
-bool WriteUnavailableReport(const std::string& title, const char* style) {
-    CReportText text;
-    text.Line(style + title);
-    text.Blank();
-    text.Line("1  This report is not available yet.");
-    return WriteReportFile(text);
-}
-
 std::string PageLinkLine(const std::string& page, const std::string& visible) {
     std::string target = std::string(1, LINK_MARK) + page;
     PadWithBlanks(target, LINK_TARGET_WIDTH);

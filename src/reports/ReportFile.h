@@ -46,10 +46,6 @@ private:
     std::string* m_previous;
 };
 
-// The report of a page whose writer is not there yet: the title line ("2  " + title
-// unless another style is given), an empty line and a notice.
-bool WriteUnavailableReport(const std::string& title, const char* style = "2  ");
-
 // A link line of the site's pages: "§" + page padded right to 10 characters, "$", the
 // visible text and the closing "§".
 std::string PageLinkLine(const std::string& page, const std::string& visible);

@@ -15,6 +15,7 @@
 #include "common/randomscript.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -183,6 +184,19 @@ TEST(WebSite, WritesExactlyThePagesOfTheSettings) {
     for (const auto& player : g_allPlayers)
         if (player && player->m_isEmptySlot == 0)
             expected.insert(std::to_string(player->m_id) + ".htm");
+    // The box score and game log of every game played in the three days.
+    int played = 0;
+    for (int d = 1; d < g_league->m_dayNumber; ++d) {
+        CScheduleDay day;
+        day.Load(d);
+        for (const CScheduledGame& game : day.m_games)
+            if (game.m_isPlayed != 0) {
+                expected.insert(
+                    {WithNumber("box%.htm", game.m_gameId), WithNumber("log%.htm", game.m_gameId)});
+                ++played;
+            }
+    }
+    EXPECT_GT(played, 0);
     EXPECT_EQ(Listing(ProgramPath("full")), expected);
 
     // Stale pages stay; pages of the same names are replaced.
@@ -267,7 +281,8 @@ TEST(WebSite, GoldenPages) {
     CSiteFixture f(0);
     CSiteFixture::AllSettings(1, 7);
     f.Export();
-    for (const char* page : {"league.htm", "team1.htm", "team1rr.htm", "leagueb.htm"}) {
+    for (const char* page : {"league.htm", "team1.htm", "team1rr.htm", "leagueb.htm", "box.htm", "news.htm",
+                             "next10.htm", "lead0.htm", "1.htm", "2.htm"}) {
         const std::string golden = std::string(KORVANE_TEST_DATA_DIR) + "site/" + page;
         const std::string written = ReadAll(SitePath(page));
         if (std::getenv("KORVANE_UPDATE_GOLDEN")) {
