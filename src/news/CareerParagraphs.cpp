@@ -89,6 +89,15 @@ void AppendCareerSentence(const CPlayer& player, const char* pattern) {
         ExpandStoryText(pattern, [&player](std::string_view word) { return CareerWord(player, word); }));
 }
 
+// Seasons with at least n: the current one and every stored row, free rows included.
+template <class RowValue> int CountSeasonsFrom(int current, int n, RowValue stored) {
+    int count = current >= n ? 1 : 0;
+    for (int row = 0; row < CPlayer::HISTORY_ROWS; ++row)
+        if (stored(row) >= n)
+            ++count;
+    return count;
+}
+
 void AppendQuote(bool pitcher) {
     const int q = RandomInt(10);
     if (pitcher && q == 3)
@@ -124,19 +133,13 @@ CStoryCareerHigh StoryCareerHighWinSeason(const CPlayer& player) {
 }
 
 int StoryCountHomerSeasons(const CPlayer& player, int n) {
-    int count = player.m_seasonBatting.m_homeRuns >= n ? 1 : 0;
-    for (int i = 0; i < CPlayer::HISTORY_ROWS; ++i)
-        if (player.BattingHistoryRow(i)->m_homeRuns >= n)
-            ++count;
-    return count;
+    return CountSeasonsFrom(player.m_seasonBatting.m_homeRuns, n,
+                            [&player](int row) { return player.BattingHistoryRow(row)->m_homeRuns; });
 }
 
 int StoryCountWinSeasons(const CPlayer& player, int n) {
-    int count = player.m_seasonPitching.m_wins >= n ? 1 : 0;
-    for (int i = 0; i < CPlayer::HISTORY_ROWS; ++i)
-        if (player.PitchingHistoryRow(i)->m_wins >= n)
-            ++count;
-    return count;
+    return CountSeasonsFrom(player.m_seasonPitching.m_wins, n,
+                            [&player](int row) { return player.PitchingHistoryRow(row)->m_wins; });
 }
 
 void StoryCareerBattingSummary(const CPlayer& player) {

@@ -1,5 +1,6 @@
 #include "news/MilestoneStories.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -204,6 +205,22 @@ private:
     CStoryHeader m_header;
 };
 
+// The hitter's career paragraph and quote come before the sentence of the play on a true
+// flip, after it otherwise.
+void AppendAroundCareer(const CPlayer& player, void (*career)(const CPlayer&),
+                        const std::function<void()>& sentence) {
+    const bool early = CoinFlip();
+    if (early) {
+        career(player);
+        StoryMilestoneHitQuote();
+    }
+    sentence();
+    if (!early) {
+        career(player);
+        StoryMilestoneHitQuote();
+    }
+}
+
 void AppendHitterHallOfFame() { AppendStoryText(HITTER_HALL_OF_FAME[CoinFlip() ? 0 : 1]); }
 
 void WriteHitStory(CGameState& game, const CPlayer& player, const CPlayer* pitcher) {
@@ -229,16 +246,7 @@ void WriteHitStory(CGameState& game, const CPlayer& player, const CPlayer* pitch
     story.Begin(StoryTableRow(HIT_HEADLINES, RandomInt(6)), words);
     story.Append(StoryTableRow(HIT_LEADS, RandomInt(6)), words);
     const char* sentence = StoryTableRow(HIT_SENTENCES, RandomInt(3));
-    const bool early = CoinFlip();
-    if (early) {
-        StoryCareerBattingSummary(player);
-        StoryMilestoneHitQuote();
-    }
-    story.Append(sentence, words);
-    if (!early) {
-        StoryCareerBattingSummary(player);
-        StoryMilestoneHitQuote();
-    }
+    AppendAroundCareer(player, StoryCareerBattingSummary, [&] { story.Append(sentence, words); });
     if (hits >= HALL_OF_FAME_HITS)
         AppendHitterHallOfFame();
     story.Publish();
@@ -270,16 +278,8 @@ void WriteHomeRunStory(CGameState& game, const CPlayer& player, const CPlayer* p
 
     story.Begin(StoryTableRow(HOMER_HEADLINES, RandomInt(6)), words);
     story.Append(StoryTableRow(HOMER_LEADS, RandomInt(6)), words);
-    const bool early = CoinFlip();
-    if (early) {
-        StoryCareerPowerSummary(player);
-        StoryMilestoneHitQuote();
-    }
-    story.Append(StoryTableRow(HOMER_SENTENCES, RandomInt(7)), words);
-    if (!early) {
-        StoryCareerPowerSummary(player);
-        StoryMilestoneHitQuote();
-    }
+    AppendAroundCareer(player, StoryCareerPowerSummary,
+                       [&] { story.Append(StoryTableRow(HOMER_SENTENCES, RandomInt(7)), words); });
     AppendHitterHallOfFame();
     story.Publish();
 }

@@ -16,6 +16,7 @@
 #include "news/StoryIndex.h"
 #include "news/StoryKit.h"
 #include "support/LeagueFixtures.h"
+#include "support/StoryBody.h"
 
 namespace {
 
@@ -173,11 +174,7 @@ public:
         randomtest::ScriptResults(draws);
         build();
         randomtest::Reset();
-        std::string body;
-        for (const auto& line : g_storyLines)
-            body += line->m_text;
-        if (g_storyCurrentLine)
-            body += g_storyCurrentLine->m_text;
+        const std::string body = PendingStoryBody();
         DiscardStoryBody();
         return body;
     }
