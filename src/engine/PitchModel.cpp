@@ -524,7 +524,9 @@ void CGameState::LogHitInAtBatLog(int kind) {
         entry.m_isTyingHit = 1;
     }
     entry.m_isWalkOffHit = IsWalkOffSituation() ? 1 : 0;
-    if (kind == OUTCOME_HOME_RUN) {
+    // A postseason home run never enters the career total, so a player standing at a
+    // milestone would be told of it again with every postseason homer.
+    if (kind == OUTCOME_HOME_RUN && !IsPostseason()) {
         const int careerHomeRuns = GetCareerHomeRuns(*batter);
         if (careerHomeRuns >= 500 && careerHomeRuns % 100 == 0)
             WriteMilestoneStory(2, batter, m_pitcher);

@@ -3,10 +3,15 @@
 #include "news/BigGameStory.h"
 #include "news/GameRecapStory.h"
 #include "news/HonourStories.h"
+#include "news/MilestoneStories.h"
 
 CNewspaperStories::CNewspaperStories() : m_previous(g_gameStories) { g_gameStories = this; }
 
 CNewspaperStories::~CNewspaperStories() { g_gameStories = m_previous; }
+
+void CNewspaperStories::WriteMilestoneStory(int kind, CGameState& game, CPlayer* player, CPlayer* pitcher) {
+    ::WriteMilestoneStory(kind, game, player, pitcher);
+}
 
 void CNewspaperStories::WriteGameStory(int kind, CGameState& game, CPlayer* player) {
     if (kind == GAME_STORY_KIND_RECAP || kind == GAME_STORY_KIND_THREE_HOMERS)

@@ -12,6 +12,8 @@ public:
     CNewspaperStories(const CNewspaperStories&) = delete;
     CNewspaperStories& operator=(const CNewspaperStories&) = delete;
 
+    // Kind 1 a career hit, 2 a career home run, 3 career wins.
+    void WriteMilestoneStory(int kind, CGameState& game, CPlayer* player, CPlayer* pitcher) override;
     // Kind 0: the recap of a dominant complete game; kind 1: a three-homer game.
     void WriteGameStory(int kind, CGameState& game, CPlayer* player) override;
     // Kind 2: a big hitting game; kind 3: hitting for the cycle.

@@ -368,4 +368,19 @@ TEST_F(PitchModelTest, The500thCareerHomeRunWritesTheMilestoneStory) {
     EXPECT_EQ(stories.Calls().size(), 1u);
 }
 
+TEST_F(PitchModelTest, APostseasonHomeRunAtTheMilestoneWritesNoStory) {
+    CRecordingStories stories;
+    game.m_stories = &stories;
+    CPlayer& batter = *game.m_batter;
+    for (int row = 0; row < 2; ++row)
+        batter.m_battingHistory[row].m_homeRuns = 250;
+    // A postseason homer never enters the career total: he stays at 500 however often he hits one.
+    g_league->m_isPostseason = 1;
+    game.ResolvePlateAppearance(OUTCOME_HOME_RUN);
+    EXPECT_TRUE(stories.Calls().empty());
+    g_league->m_isPostseason = 0;
+    game.ResolvePlateAppearance(OUTCOME_HOME_RUN);
+    EXPECT_EQ(stories.Calls().size(), 1u);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "news/StoryKit.h"
 #include "news/ThreeHomerStory.h"
 #include "support/LeagueFixtures.h"
+#include "support/StoryBody.h"
 
 namespace {
 
@@ -175,11 +176,7 @@ public:
         randomtest::ScriptResults(draws);
         StoryHitDetails(Star());
         randomtest::Reset();
-        std::string body;
-        for (const auto& line : g_storyLines)
-            body += line->m_text;
-        if (g_storyCurrentLine)
-            body += g_storyCurrentLine->m_text;
+        const std::string body = PendingStoryBody();
         DiscardStoryBody();
         return body;
     }

@@ -20,6 +20,7 @@
 #include "news/StoryIndex.h"
 #include "news/StoryKit.h"
 #include "support/LeagueFixtures.h"
+#include "support/StoryBody.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -79,14 +80,7 @@ protected:
     }
 
     // The body being built, lines joined.
-    static std::string Body() {
-        std::string text;
-        for (const auto& line : g_storyLines)
-            text += line->m_text;
-        if (g_storyCurrentLine)
-            text += g_storyCurrentLine->m_text;
-        return text;
-    }
+    static std::string Body() { return PendingStoryBody(); }
     std::string Paragraph(CPlayer& player, const std::vector<int>& draws, int team = 1) {
         DiscardStoryBody();
         randomtest::Seed(3);
