@@ -56,3 +56,7 @@ struct CCreateLeagueResult {
 // and its path). When the current league cannot be saved the new folder is removed again and
 // the current league stays loaded.
 CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request);
+
+struct CNewLeagueFolderResult;
+// The panel message of a NewLeagueFolder outcome, as every kind of new league shows it.
+CCreateLeagueResult NewLeagueFolderResult(const CNewLeagueFolderResult& made);
