@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int OPENING_DAY = 91;
-constexpr int OPENING_WEEKDAY = 4;
 constexpr int NEW_TEAM_ROTATION = 5;
 // The first draw of a city favours the top of the list.
 constexpr int FAVOURED_CITIES = 50;
@@ -93,32 +91,12 @@ bool RunCustomSteps(const CCustomLeagueRequest& request) {
         return false;
     CLeague& league = *g_league;
     league.Load();
-    league.m_isFinancialSystemOn = 0;
-    league.m_allStarDay = 0;
-    CopyToFixedField(request.m_leagueName, league.m_name, sizeof(league.m_name));
-    league.m_rosterLimit = 25;
-    league.m_dayNumber = OPENING_DAY;
-    league.m_openingDay = OPENING_DAY;
-    league.m_nextGameId = 1;
-    league.m_month = 4;
-    league.m_day = 1;
-    league.m_year = static_cast<int16_t>(request.m_year);
-    league.m_weekday = OPENING_WEEKDAY;
-    league.m_isReplayMode = 0;
+    StartNewLeagueRecord(league, request.m_leagueName, request.m_year);
     ApplyNewLeagueStructure(league, request.m_structure);
     if (!NameCustomTeams(league.GetTeamCount()) || !league.Save())
         return false;
-    for (int l = 0; l < league.GetLeagueCount(); ++l) {
-        const CLeagueConference& conference = league.m_leagues[l];
-        for (int number = conference.GetFirstTeam(); number <= conference.GetLastTeam(); ++number) {
-            CTeam team;
-            team.Load(number);
-            team.m_conference = static_cast<uint8_t>(l);
-            team.m_usesDesignatedHitter = conference.m_designatedHitter;
-            if (!team.Save(number))
-                return false;
-        }
-    }
+    if (!SaveTeamLeagues(league))
+        return false;
     SetNewLeaguePostseason(league, request.m_structure.m_leagueCount,
                            request.m_structure.m_divisionsPerLeague);
     if (!league.ClearSchedule())

@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/Team.h"
 
 namespace {
 int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
@@ -63,4 +64,34 @@ void SetNewLeaguePostseason(CLeagueRecord& record, int leagueCount, int division
                          sizeof(record.m_roundNames[r].m_name));
     }
     record.m_postseasonRoundCount = static_cast<uint8_t>(rounds);
+}
+
+void StartNewLeagueRecord(CLeagueRecord& record, const std::string& name, int year) {
+    record.m_isFinancialSystemOn = 0;
+    record.m_allStarDay = 0;
+    CopyToFixedField(name, record.m_name, sizeof(record.m_name));
+    record.m_rosterLimit = 25;
+    record.m_dayNumber = 91;
+    record.m_openingDay = 91;
+    record.m_nextGameId = 1;
+    record.m_month = 4;
+    record.m_day = 1;
+    record.m_year = static_cast<int16_t>(std::clamp(year, 1, 9999));
+    record.m_weekday = 4;
+    record.m_isReplayMode = 0;
+}
+
+bool SaveTeamLeagues(const CLeague& league) {
+    for (int l = 0; l < league.GetLeagueCount(); ++l) {
+        const CLeagueConference& conference = league.m_leagues[l];
+        for (int number = conference.GetFirstTeam(); number <= conference.GetLastTeam(); ++number) {
+            CTeam team;
+            team.Load(number);
+            team.m_conference = static_cast<uint8_t>(l);
+            team.m_usesDesignatedHitter = conference.m_designatedHitter;
+            if (!team.Save(number))
+                return false;
+        }
+    }
+    return true;
 }

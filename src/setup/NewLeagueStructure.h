@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CLeague;
 struct CLeagueRecord;
 
 // One or two leagues of one to three divisions, up to ten teams in each division.
@@ -29,3 +30,12 @@ void ApplyNewLeagueStructure(CLeagueRecord& record, const CNewLeagueStructure& s
 // one division; then "World Championship" last, "League Series" before it and "Divisional
 // Series" (best of 5) first, as many rounds as the structure supports.
 void SetNewLeaguePostseason(CLeagueRecord& record, int leagueCount, int divisionsPerLeague);
+
+// The record of a league made from scratch: its name (25 characters), April 1 of the year
+// (day 91, weekday 4) as opening day, game ids from 1, 25 players a roster, no all-star day,
+// no replay and the financial system off.
+void StartNewLeagueRecord(CLeagueRecord& record, const std::string& name, int year);
+
+// Every team of each league told its league and that league's designated-hitter rule, each
+// loaded and saved. False when a save failed.
+bool SaveTeamLeagues(const CLeague& league);
