@@ -43,17 +43,21 @@ CCreateLeagueResult NewLeagueFolderResult(const CNewLeagueFolderResult& made) {
     }
 }
 
-CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
+CNewLeagueKind TemplateLeagueKind(const std::string& name, std::span<const char* const> files, int logos) {
     const std::string templateFolder = ProgramPath(LEAGUE_TEMPLATE_FOLDER);
     CNewLeagueKind kind;
-    kind.m_name = request.m_folderName;
-    kind.m_checkSource = [&] { return ValidateLeagueTemplate(templateFolder).empty(); };
-    kind.m_fillFolder = [&](const std::string& folder) {
+    kind.m_name = name;
+    kind.m_checkSource = [templateFolder] { return ValidateLeagueTemplate(templateFolder).empty(); };
+    kind.m_fillFolder = [templateFolder, files, logos](const std::string& folder) {
         g_leagueUi->ShowPleaseWait("CREATING LEAGUE");
-        return CopyTemplateFiles(templateFolder, folder, LEAGUE_TEMPLATE_FILES, LEAGUE_TEMPLATE_LOGOS)
-                   ? std::string()
-                   : folder;
+        return CopyTemplateFiles(templateFolder, folder, files, logos) ? std::string() : folder;
     };
+    return kind;
+}
+
+CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
+    CNewLeagueKind kind =
+        TemplateLeagueKind(request.m_folderName, LEAGUE_TEMPLATE_FILES, LEAGUE_TEMPLATE_LOGOS);
     kind.m_checkFolder = [](const std::string& folder) { return ValidateLeagueTemplate(folder).empty(); };
     kind.m_steps = [&] {
         CLeague& league = *g_league;

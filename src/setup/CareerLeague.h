@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "league/LeagueCheck.h"
@@ -58,5 +59,9 @@ struct CCreateLeagueResult {
 CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request);
 
 struct CNewLeagueFolderResult;
+struct CNewLeagueKind;
+// A new league made from the template: the template checked, then the given record files and
+// logos copied under "CREATING LEAGUE". The files must outlive the kind.
+CNewLeagueKind TemplateLeagueKind(const std::string& name, std::span<const char* const> files, int logos);
 // The panel message of a NewLeagueFolder outcome, as every kind of new league shows it.
 CCreateLeagueResult NewLeagueFolderResult(const CNewLeagueFolderResult& made);

@@ -125,15 +125,8 @@ bool RunCustomSteps(const CCustomLeagueRequest& request) {
 CCreateLeagueResult CreateCustomLeague(const CCustomLeagueRequest& request) {
     if (request.m_folderName.empty())
         return {};
-    const std::string templateFolder = ProgramPath(LEAGUE_TEMPLATE_FOLDER);
     const std::vector<const char*> files = CustomFiles(request);
-    CNewLeagueKind kind;
-    kind.m_name = request.m_folderName;
-    kind.m_checkSource = [&] { return ValidateLeagueTemplate(templateFolder).empty(); };
-    kind.m_fillFolder = [&](const std::string& folder) {
-        g_leagueUi->ShowPleaseWait("CREATING LEAGUE");
-        return CopyTemplateFiles(templateFolder, folder, files, 0) ? std::string() : folder;
-    };
+    CNewLeagueKind kind = TemplateLeagueKind(request.m_folderName, files, 0);
     kind.m_steps = [&] { return RunCustomSteps(request); };
     CCreateLeagueResult result = NewLeagueFolderResult(NewLeagueFolder(kind));
     if (result.m_created) {

@@ -86,14 +86,7 @@ bool NameHistoricTeams(int year) {
 CCreateLeagueResult CreateHistoricLeague(const CHistoricLeagueRequest& request) {
     if (request.m_folderName.empty())
         return {};
-    const std::string templateFolder = ProgramPath(LEAGUE_TEMPLATE_FOLDER);
-    CNewLeagueKind kind;
-    kind.m_name = request.m_folderName;
-    kind.m_checkSource = [&] { return ValidateLeagueTemplate(templateFolder).empty(); };
-    kind.m_fillFolder = [&](const std::string& folder) {
-        g_leagueUi->ShowPleaseWait("CREATING LEAGUE");
-        return CopyTemplateFiles(templateFolder, folder, HISTORIC_FILES, 0) ? std::string() : folder;
-    };
+    CNewLeagueKind kind = TemplateLeagueKind(request.m_folderName, HISTORIC_FILES, 0);
     kind.m_steps = [&] { return RunHistoricSteps(request); };
     const CNewLeagueFolderResult made = NewLeagueFolder(kind);
     CCreateLeagueResult result = NewLeagueFolderResult(made);
