@@ -57,7 +57,8 @@ bool RunHistoricSteps(const CHistoricLeagueRequest& request) {
     if (!league.ClearSchedule())
         return false;
     LoadEraOfYear(league, request.m_year);
-    ImportHistoricLeague(request.m_year);
+    if (!ImportHistoricLeague(request.m_year))
+        return false;
     league.RecomputeLeagueTotals();
     return GenerateLeagueCoaches() && league.Save();
 }

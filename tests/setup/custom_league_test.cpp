@@ -15,9 +15,8 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "setup/CustomLeague.h"
-#include "support/RecordingLeagueUi.h"
+#include "support/FailingFromPanel.h"
 #include "support/TemplateProgram.h"
-#include "support/WriteFailure.h"
 
 namespace {
 
@@ -48,22 +47,6 @@ std::unique_ptr<CTeam> LoadTeam(int number) {
     team->Load(number);
     return team;
 }
-
-// Writes start failing once the given panel shows.
-class CFailingFromPanel : public CRecordingLeagueUi {
-public:
-    explicit CFailingFromPanel(std::string panel) : m_panel(std::move(panel)) {}
-    void ShowPleaseWait(const std::string& message) override {
-        CRecordingLeagueUi::ShowPleaseWait(message);
-        if (message == m_panel && !m_failure)
-            m_failure = std::make_unique<CWriteFailure>();
-    }
-    void Stop() { m_failure.reset(); }
-
-private:
-    std::string m_panel;
-    std::unique_ptr<CWriteFailure> m_failure;
-};
 
 } // namespace
 

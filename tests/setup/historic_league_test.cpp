@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/HistoricLeague.h"
+#include "support/FailingFromPanel.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TemplateProgram.h"
 
@@ -116,4 +118,22 @@ TEST(HistoricLeague, AWrongDatabasePathStillMakesTheLeague) {
     EXPECT_EQ(LoadTeam(17)->GetAbbreviation(), "NY");
 
     EXPECT_EQ(CreateHistoricLeague(Request("Empty", 1977)).m_message, "Could not create folder !");
+}
+
+TEST(HistoricLeague, AWriteFailureInTheImportLeavesThePreviousLeague) {
+    CTemplateProgram program;
+    CopyToFixedField("Kept League", g_league->m_name, sizeof(g_league->m_name));
+    g_league->m_databasePath = std::string(KORVANE_TEST_DATA_DIR) + "stats4x";
+    const size_t players = g_allPlayers.size();
+    // Only the writes of the import fail; those after it would work again.
+    CFailingFromPanel ui("LOADING IDs", true);
+    const CCreateLeagueResult result = CreateHistoricLeague(Request("Broken", 1955));
+    EXPECT_FALSE(result.m_created);
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().front().rfind("Could not save file :|", 0), 0u);
+    EXPECT_FALSE(FolderExists(ProgramPath("Broken.lg")));
+    EXPECT_FALSE(FolderExists(ProgramPath(".Broken.lg.new")));
+    EXPECT_EQ(g_leagueFolder, "test.lg");
+    EXPECT_EQ(g_league->GetName(), "Kept League");
+    EXPECT_EQ(g_allPlayers.size(), players);
 }
