@@ -329,7 +329,7 @@ void CCreateLeagueScreen::Draw() {
         DrawHistoricPage();
     else
         DrawCareerPage();
-    m_buttons.Add(GENERATE_LEFT, GENERATE_TOP, GENERATE_LEFT + 180, GENERATE_TOP + 30, CREATE_GENERATE, true,
+    m_buttons.Add(GENERATE_LEFT, GENERATE_TOP, GENERATE_LEFT + 180, GENERATE_TOP + 30, CREATE_GENERATE, false,
                   m_leagueType == HISTORIC ? "IMPORT LEAGUE" : "GENERATE LEAGUE");
     m_buttons.DrawAll();
     if (g_menuBar)
