@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "common/helpers.h"
@@ -37,46 +38,55 @@ using CScreen = CCreateLeagueScreen;
 
 std::string YesNo(bool flag) { return flag ? "YES" : "NO"; }
 
+struct CButtonRect {
+    int left, top, right, bottom;
+};
+
+// The rectangle of a setting's button whose top is given; its value is drawn to the right.
+constexpr CButtonRect SettingRect(int top) { return {CAPTION_LEFT, top, CAPTION_RIGHT, top + ROW_HEIGHT}; }
+
 // A setting of a page: its button and the value drawn beside it.
 struct CSettingRow {
-    int top;
+    CButtonRect rect;
     const char* caption;
     int code;
     std::string (*value)(const CScreen&);
 };
 
 const CSettingRow CAREER_ROWS[] = {
-    {300, "League Name:", CREATE_LEAGUE_NAME, [](const CScreen& s) { return s.m_leagueName; }},
-    {335, "Challenge Mode:", CREATE_CHALLENGE_MODE,
+    {SettingRect(300), "League Name:", CREATE_LEAGUE_NAME, [](const CScreen& s) { return s.m_leagueName; }},
+    {SettingRect(335), "Challenge Mode:", CREATE_CHALLENGE_MODE,
      [](const CScreen& s) { return YesNo(s.m_isChallengeMode); }},
 };
 
 const CSettingRow CUSTOM_STRUCTURE_ROWS[] = {
-    {290, "Number of Leagues:", CREATE_LEAGUE_COUNT,
+    {SettingRect(290), "Number of Leagues:", CREATE_LEAGUE_COUNT,
      [](const CScreen& s) { return IntToString(s.m_leagueCount); }},
-    {320, "Number of Divisions in a League:", CREATE_DIVISION_COUNT,
+    {SettingRect(320), "Number of Divisions in a League:", CREATE_DIVISION_COUNT,
      [](const CScreen& s) { return IntToString(s.m_divisionsPerLeague); }},
 };
 
 const CSettingRow CUSTOM_ROWS[] = {
-    {510, "Players:", CREATE_PLAYERS,
+    {SettingRect(510), "Players:", CREATE_PLAYERS,
      [](const CScreen& s) {
          static const char* const MODES[] = {"Default Players", "Fictional Players", "NONE"};
          return std::string(MODES[std::clamp(s.m_playersMode, 0, 2)]);
      }},
-    {540, "Record Book:", CREATE_RECORD_BOOK,
+    {SettingRect(540), "Record Book:", CREATE_RECORD_BOOK,
      [](const CScreen& s) { return std::string(s.m_isRecordBookBlank ? "Blank" : "Default Records"); }},
-    {570, "League Starting Year:", CREATE_STARTING_YEAR,
+    {SettingRect(570), "League Starting Year:", CREATE_STARTING_YEAR,
      [](const CScreen& s) { return IntToString(s.m_year); }},
-    {600, "League Name:", CREATE_LEAGUE_NAME, [](const CScreen& s) { return s.m_leagueName; }},
+    {SettingRect(600), "League Name:", CREATE_LEAGUE_NAME, [](const CScreen& s) { return s.m_leagueName; }},
 };
 
 const CSettingRow HISTORIC_ROWS[] = {
-    {270, "Path to Database:", IMPORT_SETTING_PATH, [](const CScreen&) { return g_league->m_databasePath; }},
-    {300, "Database Version:", IMPORT_SETTING_VERSION,
+    {SettingRect(270), "Path to Database:", IMPORT_SETTING_PATH,
+     [](const CScreen&) { return g_league->m_databasePath; }},
+    {SettingRect(300), "Database Version:", IMPORT_SETTING_VERSION,
      [](const CScreen& s) { return std::string(s.m_isDatabaseVersion4 ? "4.x" : "3.x"); }},
-    {330, "League Name:", CREATE_LEAGUE_NAME, [](const CScreen& s) { return s.m_leagueName; }},
-    {360, "Import Year:", IMPORT_SETTING_YEAR, [](const CScreen& s) { return IntToString(s.m_year); }},
+    {SettingRect(330), "League Name:", CREATE_LEAGUE_NAME, [](const CScreen& s) { return s.m_leagueName; }},
+    {SettingRect(360), "Import Year:", IMPORT_SETTING_YEAR,
+     [](const CScreen& s) { return IntToString(s.m_year); }},
 };
 // The import settings follow the year, one row each.
 constexpr int HISTORIC_SETTINGS_TOP = 390;
@@ -105,19 +115,15 @@ void Text(int x, int y, int font, int color, int alignment, const std::string& t
 
 void Value(int x, int y, const std::string& text) { Text(x, y + 3, 9, WHITE, TEXT_ALIGN_LEFT, text); }
 
-void AddSetting(CScreenButtons& buttons, int top, const char* caption, int code, const std::string& value) {
-    buttons.Add(CAPTION_LEFT, top, CAPTION_RIGHT, top + ROW_HEIGHT, code, false, caption);
-    Value(VALUE_LEFT, top, value);
+void AddSetting(CScreenButtons& buttons, const CButtonRect& rect, const char* caption, int code,
+                const std::string& value) {
+    buttons.Add(rect.left, rect.top, rect.right, rect.bottom, code, false, caption);
+    Value(rect.right + VALUE_LEFT - CAPTION_RIGHT, rect.top, value);
 }
 
-void AddRows(CScreenButtons& buttons, const CScreen& screen, const CSettingRow* rows, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        AddSetting(buttons, rows[i].top, rows[i].caption, rows[i].code, rows[i].value(screen));
-}
-
-template <std::size_t N>
-void AddRows(CScreenButtons& buttons, const CScreen& screen, const CSettingRow (&rows)[N]) {
-    AddRows(buttons, screen, rows, N);
+void AddRows(CScreenButtons& buttons, const CScreen& screen, std::span<const CSettingRow> rows) {
+    for (const CSettingRow& row : rows)
+        AddSetting(buttons, row.rect, row.caption, row.code, row.value(screen));
 }
 
 int PromptedNumber(const std::string& line) { return ParseIntLikeAtoi(g_leagueUi->PromptForText(line, "")); }
@@ -358,10 +364,10 @@ void CCreateLeagueScreen::DrawCustomPage() {
              "League " + IntToString(league + 1) + ":");
         for (int d = 0; d < m_divisionsPerLeague; ++d) {
             const int top = BOX_TOP + 40 + 30 * d;
-            m_buttons.Add(left + 10, top, left + 300, top + ROW_HEIGHT,
-                          CREATE_DIVISION_TEAMS * (league + 2) + d + 1, false,
-                          "Number of Teams in Division " + IntToString(d + 1) + ":");
-            Value(left + 315, top, IntToString(m_teamsPerDivision[league][d]));
+            const std::string caption = "Number of Teams in Division " + IntToString(d + 1) + ":";
+            AddSetting(m_buttons, {left + 10, top, left + 300, top + ROW_HEIGHT}, caption.c_str(),
+                       CREATE_DIVISION_TEAMS * (league + 2) + d + 1,
+                       IntToString(m_teamsPerDivision[league][d]));
         }
     }
     AddRows(m_buttons, *this, CUSTOM_ROWS);
@@ -374,7 +380,7 @@ void CCreateLeagueScreen::DrawHistoricPage() {
     AddRows(m_buttons, *this, HISTORIC_ROWS);
     int top = HISTORIC_SETTINGS_TOP;
     for (const CImportSettingRow& row : ImportThresholdRows(*g_league)) {
-        AddSetting(m_buttons, top, row.caption, row.code, row.value);
+        AddSetting(m_buttons, SettingRect(top), row.caption, row.code, row.value);
         top += HISTORIC_ROW_STEP;
     }
 }

@@ -290,6 +290,23 @@ TEST_F(CreateLeagueScreenTest, CareerDraftCustomAndHistoricLeaguesFromTheScreen)
     EXPECT_EQ(team.GetAbbreviation(), "KC1");
 }
 
+TEST_F(CreateLeagueScreenTest, AChallengeLeagueAsksForTheUsersTeam) {
+    CCreateLeagueScreen& screen = *m_screen;
+    screen.m_leagueName = "Challenge";
+    screen.HandleCommand(CREATE_CHALLENGE_MODE);
+    m_ui.ScriptYesNo(false);
+    headless::ClearDrawLog();
+    headless::Key(VK_ESCAPE); // leaves the team list with no team chosen
+    screen.HandleCommand(CREATE_GENERATE);
+    EXPECT_EQ(g_command, CMD_REDRAW);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "CHOOSE YOUR TEAM:"), texts.end());
+    ASSERT_EQ(g_leagueFolder, "Challenge.lg");
+    EXPECT_EQ(g_league->m_isChallengeMode, 1);
+    EXPECT_GT(g_league->m_challengeCode, 100000);
+}
+
 TEST_F(CreateLeagueScreenTest, EscapeAndTheMenuBarLeaveWithoutCreating) {
     headless::Key(VK_ESCAPE);
     m_screen->Run();
