@@ -20,7 +20,6 @@
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/input.h"
 
 namespace {
 constexpr int WHITE = 100;
@@ -30,7 +29,7 @@ constexpr int PANEL_LEFT = 50, PANEL_TOP = 100, PANEL_WIDTH = 920, PANEL_HEIGHT 
 constexpr int CENTRE = 510;
 constexpr int TYPE_TOP = 165, TYPE_WIDTH = 250, TYPE_HEIGHT = 30, TYPE_LEFT = 95, TYPE_STEP = 290;
 constexpr int SEPARATOR_Y = 215;
-constexpr int CAPTION_LEFT = 150, CAPTION_RIGHT = 450, VALUE_LEFT = 470, ROW_HEIGHT = 22;
+constexpr int CAPTION_LEFT = 150, CAPTION_RIGHT = 450, VALUE_GAP = 20, ROW_HEIGHT = 22;
 constexpr int GENERATE_LEFT = CENTRE - 90, GENERATE_TOP = 650;
 constexpr int CUSTOM_LAST_YEAR = 9999;
 
@@ -118,7 +117,7 @@ void Value(int x, int y, const std::string& text) { Text(x, y + 3, 9, WHITE, TEX
 void AddSetting(CScreenButtons& buttons, const CButtonRect& rect, const char* caption, int code,
                 const std::string& value) {
     buttons.Add(rect.left, rect.top, rect.right, rect.bottom, code, false, caption);
-    Value(rect.right + VALUE_LEFT - CAPTION_RIGHT, rect.top, value);
+    Value(rect.right + VALUE_GAP, rect.top, value);
 }
 
 void AddRows(CScreenButtons& buttons, const CScreen& screen, std::span<const CSettingRow> rows) {
