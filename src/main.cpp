@@ -12,6 +12,7 @@
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "season/CalendarScreen.h"
+#include "setup/CreateLeagueScreen.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/PreviousVersionImport.h"
 #include "stats/PlayerStatistics.h"
@@ -32,6 +33,7 @@ int main() {
     InstallTeamScreens(g_mainScreenTargets);
     g_mainScreenTargets.importOldLeague = ImportPreviousVersionLeague;
     g_mainScreenTargets.leagueSetup = RunLeagueSetup;
+    g_mainScreenTargets.createLeague = RunCreateLeague;
     InstallHistoryScreens(g_mainScreenTargets);
     InstallLeaderScreens(g_mainScreenTargets);
     InstallNewsScreens(g_mainScreenTargets);

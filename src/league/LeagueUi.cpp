@@ -26,4 +26,13 @@ CLeagueUi& DefaultLeagueUi() { return s_defaultLeagueUi; }
 
 CLeagueUi* g_leagueUi = &s_defaultLeagueUi;
 
-void ShowSaveFailure(const std::string& path) { g_leagueUi->ShowMessage("Could not save file :", path); }
+namespace {
+int s_saveFailures = 0;
+} // namespace
+
+void ShowSaveFailure(const std::string& path) {
+    ++s_saveFailures;
+    g_leagueUi->ShowMessage("Could not save file :", path);
+}
+
+int SaveFailureCount() { return s_saveFailures; }

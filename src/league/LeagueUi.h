@@ -37,3 +37,6 @@ CLeagueUi& DefaultLeagueUi();
 
 // The one message of a failed league-file write: "Could not save file :" and the path.
 void ShowSaveFailure(const std::string& path);
+// How many write failures ShowSaveFailure has shown since the program started: a long run of
+// writes compares it before and after to learn whether any of them failed.
+int SaveFailureCount();

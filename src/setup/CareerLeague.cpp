@@ -22,50 +22,42 @@
 namespace {
 constexpr int CHALLENGE_CODE_BASE = 100000;
 constexpr int CAREER_CODE_MAX = 99999;
-const char* const LEAGUE_FOLDERS[] = {"NEWS", "BOX", "LOGOS", "EXPIMP"};
-const char* const INFO_FOLDERS[] = {"NEWS", "BOX", "EXPIMP"};
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-bool CopyTemplateFiles(const std::string& from, const std::string& to) {
-    for (const char* name : LEAGUE_TEMPLATE_FILES) {
-        const std::string source = InFolder(from, name);
-        const std::string target = InFolder(to, name);
-        if (!CopyFileTo(source, target) || GetFileSize(target) != GetFileSize(source))
-            return false;
-    }
-    for (const char* folder : LEAGUE_FOLDERS)
-        if (!CreateFolder(InFolder(to, folder)))
-            return false;
-    // A logo the template lacks is simply not there; the screens draw no logo then.
-    for (int number = 1; number <= LEAGUE_TEMPLATE_LOGOS; ++number) {
-        const std::string logo = "logo" + std::to_string(number) + ".bmp";
-        const std::string source = InFolder(from, logo);
-        if (FileExists(source) && !CopyFileTo(source, InFolder(to, "Logos/" + logo)))
-            return false;
-    }
-    for (const char* folder : INFO_FOLDERS)
-        if (!WriteWholeFileAtomic(InFolder(to, std::string(folder) + "/info.txt"), std::string("INFO\n")))
-            return false;
-    return true;
-}
-
 CCreateLeagueResult Refused(const std::string& message, const std::string& detail = {}) {
     return {false, message, detail};
 }
 } // namespace
 
-CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
+CCreateLeagueResult NewLeagueFolderResult(const CNewLeagueFolderResult& made) {
+    switch (made.m_outcome) {
+    case ENewLeagueOutcome::CREATED:
+        return {true, {}, {}};
+    case ENewLeagueOutcome::INVALID_NAME:
+        return Refused("Invalid league name !");
+    case ENewLeagueOutcome::SOURCE_REFUSED:
+        return Refused("League template missing or damaged !");
+    case ENewLeagueOutcome::NOT_PUT_AWAY:
+    case ENewLeagueOutcome::STEPS_FAILED:
+        return Refused({});
+    default:
+        return Refused("Could not create folder", made.m_folderPath);
+    }
+}
+
+CNewLeagueKind TemplateLeagueKind(const std::string& name, std::span<const char* const> files, int logos) {
     const std::string templateFolder = ProgramPath(LEAGUE_TEMPLATE_FOLDER);
     CNewLeagueKind kind;
-    kind.m_name = request.m_folderName;
-    kind.m_checkSource = [&] { return ValidateLeagueTemplate(templateFolder).empty(); };
-    kind.m_fillFolder = [&](const std::string& folder) {
+    kind.m_name = name;
+    kind.m_checkSource = [templateFolder] { return ValidateLeagueTemplate(templateFolder).empty(); };
+    kind.m_fillFolder = [templateFolder, files, logos](const std::string& folder) {
         g_leagueUi->ShowPleaseWait("CREATING LEAGUE");
-        return CopyTemplateFiles(templateFolder, folder) ? std::string() : folder;
+        return CopyTemplateFiles(templateFolder, folder, files, logos) ? std::string() : folder;
     };
+    return kind;
+}
+
+CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
+    CNewLeagueKind kind =
+        TemplateLeagueKind(request.m_folderName, LEAGUE_TEMPLATE_FILES, LEAGUE_TEMPLATE_LOGOS);
     kind.m_checkFolder = [](const std::string& folder) { return ValidateLeagueTemplate(folder).empty(); };
     kind.m_steps = [&] {
         CLeague& league = *g_league;
@@ -81,20 +73,8 @@ CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
         LoadAllPlayers();
         return true;
     };
-    const CNewLeagueFolderResult made = NewLeagueFolder(kind);
-    switch (made.m_outcome) {
-    case ENewLeagueOutcome::CREATED:
-        break;
-    case ENewLeagueOutcome::INVALID_NAME:
-        return Refused("Invalid league name !");
-    case ENewLeagueOutcome::SOURCE_REFUSED:
-        return Refused("League template missing or damaged !");
-    case ENewLeagueOutcome::NOT_PUT_AWAY:
-    case ENewLeagueOutcome::STEPS_FAILED:
-        return Refused({});
-    default:
-        return Refused("Could not create folder", made.m_folderPath);
-    }
+    if (CCreateLeagueResult refused = NewLeagueFolderResult(NewLeagueFolder(kind)); !refused.m_created)
+        return refused;
 
     CLeague& league = *g_league;
     if (request.m_startWithDraft && request.m_prepareInitialDraft)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "league/LeagueCheck.h"
@@ -56,3 +57,11 @@ struct CCreateLeagueResult {
 // and its path). When the current league cannot be saved the new folder is removed again and
 // the current league stays loaded.
 CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request);
+
+struct CNewLeagueFolderResult;
+struct CNewLeagueKind;
+// A new league made from the template: the template checked, then the given record files and
+// logos copied under "CREATING LEAGUE". The files must outlive the kind.
+CNewLeagueKind TemplateLeagueKind(const std::string& name, std::span<const char* const> files, int logos);
+// The panel message of a NewLeagueFolder outcome, as every kind of new league shows it.
+CCreateLeagueResult NewLeagueFolderResult(const CNewLeagueFolderResult& made);

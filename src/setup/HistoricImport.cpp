@@ -405,10 +405,11 @@ bool CanOpenHistoricDatabase(const std::string& folder) {
     return true;
 }
 
-void ImportHistoricLeague(int year) {
+bool ImportHistoricLeague(int year) {
     const std::string folder = CheckedLeagueDatabase(year);
     if (folder.empty())
-        return;
+        return true;
+    const int failuresBefore = SaveFailureCount();
     LoadForImport(folder, year, false);
     CollectImportPlayerIds(year);
     BuildListedPlayers(EKind::League, year, nullptr, true);
@@ -416,8 +417,9 @@ void ImportHistoricLeague(int year) {
     CLeague& league = *g_league;
     league.RecomputeLeagueTotals();
     league.m_isReplayMode = 1;
-    league.InitTeamFinances();
+    const bool financesWritten = league.InitTeamFinances();
     league.StartNewSeason(0, 1);
+    return financesWritten && SaveFailureCount() == failuresBefore;
 }
 
 void ImportHistoricalTeamPlayers(int year, CTeam& team) {

@@ -58,8 +58,10 @@ bool CanOpenHistoricDatabase(const std::string& folder);
 
 // A whole historic league of the year (1900..2000) from the database in
 // CLeague::m_databasePath: every player of the year, signed to his team where one matches;
-// then fresh league totals, a replay league, opening finances and the opening day.
-void ImportHistoricLeague(int year);
+// then fresh league totals, a replay league, opening finances and the opening day. False when
+// a write failed on the way (its message shown); a database that cannot be opened is no
+// failure: the league then simply has no players.
+bool ImportHistoricLeague(int year);
 // The players of the chosen historical team of the year, signed to the given team object
 // (which the caller saves), whose roster is then set by the computer.
 void ImportHistoricalTeamPlayers(int year, CTeam& team);

@@ -120,3 +120,27 @@ CNewLeagueFolderResult NewLeagueFolder(const CNewLeagueKind& kind) {
     g_leagueFolder = folderName;
     return Outcome(ENewLeagueOutcome::CREATED, target);
 }
+
+bool CopyTemplateFiles(const std::string& from, const std::string& to, std::span<const char* const> files,
+                       int logos) {
+    for (const char* name : files) {
+        const std::string source = PathInFolder(from, name);
+        const std::string target = PathInFolder(to, name);
+        if (!CopyFileTo(source, target) || GetFileSize(target) != GetFileSize(source))
+            return false;
+    }
+    for (const char* folder : {"NEWS", "BOX", "EXPIMP", "LOGOS"})
+        if (!CreateFolder(PathInFolder(to, folder)))
+            return false;
+    // A logo the template lacks is simply not there; the screens draw no logo then.
+    for (int number = 1; number <= logos; ++number) {
+        const std::string logo = "logo" + std::to_string(number) + ".bmp";
+        const std::string source = PathInFolder(from, logo);
+        if (FileExists(source) && !CopyFileTo(source, PathInFolder(to, "Logos/" + logo)))
+            return false;
+    }
+    for (const char* folder : {"NEWS", "BOX", "EXPIMP"})
+        if (!WriteWholeFileAtomic(PathInFolder(to, std::string(folder) + "/info.txt"), std::string("INFO\n")))
+            return false;
+    return true;
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 // What a kind of league brings to the flow.
@@ -53,3 +54,9 @@ CNewLeagueFolderResult NewLeagueFolder(const CNewLeagueKind& kind);
 // A file of a folder path: "folder/name" (a path that already ends in "/" or "\" gets no
 // second separator).
 std::string PathInFolder(const std::string& folder, const std::string& name);
+
+// Fills a new league folder from a template folder: the given record files (each must come
+// over whole), the folders NEWS, BOX, EXPIMP and LOGOS, logo1.bmp .. logo<logos>.bmp where the
+// template has them, and the "INFO" file of NEWS, BOX and EXPIMP. False at the first failure.
+bool CopyTemplateFiles(const std::string& from, const std::string& to, std::span<const char* const> files,
+                       int logos);

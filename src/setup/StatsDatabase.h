@@ -49,6 +49,15 @@ public:
     }
     int GetSize() const { return static_cast<int>(m_rows.size()); }
     bool IsEmpty() const { return m_rows.empty(); }
+    // Removes element i from the list and hands it over (null outside the list).
+    std::unique_ptr<T> TakeAt(int i) {
+        if (i < 0 || i >= GetSize())
+            return nullptr;
+        std::unique_ptr<T> row = std::move(m_rows[static_cast<std::size_t>(i)]);
+        m_rows.erase(m_rows.begin() + i);
+        Changed();
+        return row;
+    }
     void DeleteAllObjects() {
         ::DeleteAllObjects(m_rows);
         Changed();

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -18,8 +20,6 @@
 namespace {
 constexpr int WHITE = 100;
 constexpr int TITLE_COLOR = 6;
-constexpr int FIRST_YEAR = 1900;
-constexpr int LAST_YEAR = 2000;
 
 // The form's panel and rows.
 constexpr int PANEL_LEFT = 192, PANEL_TOP = 120, PANEL_WIDTH = 640, PANEL_HEIGHT = 500;
@@ -30,10 +30,6 @@ constexpr int LIST_LEFT = 132, LIST_TOP = 160, LIST_WIDTH = 250, LIST_ROWS_PER_C
               LIST_COLUMN_STEP = 300;
 
 std::string NoneOr(const std::string& text) { return text.empty() ? "NONE SELECTED" : text; }
-
-int PromptedNumber(const std::string& line1, const std::string& line2) {
-    return ParseIntLikeAtoi(g_leagueUi->PromptForText(line1, line2));
-}
 
 void Title(int y, const std::string& text) {
     SelectFontIndex(2);
@@ -77,28 +73,14 @@ void CHistoricalTeamImport::DrawForm() {
                    "Imports a historical team, using a free database of historical statistics.");
 
     const std::string year = m_year == 0 ? "NONE SELECTED" : IntToString(m_year);
-    const struct {
-        const char* caption;
-        int code;
-        std::string value;
-    } rows[] = {
+    std::vector<CImportSettingRow> rows = {
         {"Path to Database:", TEAM_IMPORT_PATH, league.m_databasePath},
         {"Database Version:", TEAM_IMPORT_VERSION, m_isDatabaseVersion4 ? "4.x" : "3.x"},
         {"SELECT TEAM:", TEAM_IMPORT_SELECT_TEAM, NoneOr(league.m_selectedHistoricTeam)},
         {"SELECT YEAR:", TEAM_IMPORT_YEAR, year},
-        {"Adjust hitters with less than...", TEAM_IMPORT_ADJUST_HITTERS,
-         IntToString(league.m_adjustHittersBelowAb) + " AB"},
-        {"Adjust pitchers with less than...", TEAM_IMPORT_ADJUST_PITCHERS,
-         IntToString(league.m_adjustPitchersBelowIp) + " IP"},
-        {"Make bad hitters with less than...", TEAM_IMPORT_BAD_HITTERS,
-         IntToString(league.m_badHittersBelowAb) + " AB"},
-        {"Make bad pitchers with less than...", TEAM_IMPORT_BAD_PITCHERS,
-         IntToString(league.m_badPitchersBelowIp) + " IP"},
-        {"Talent ratings based on:", TEAM_IMPORT_TALENT,
-         league.m_talentFromWholeCareer != 0 ? "Whole career" : "Remaining career"},
-        {"Make generic L/R splits:", TEAM_IMPORT_GENERIC_SPLITS,
-         league.m_makeGenericSplits != 0 ? "YES" : "NO"},
     };
+    for (CImportSettingRow& row : ImportThresholdRows(league))
+        rows.push_back(std::move(row));
     int top = FIRST_ROW_TOP;
     for (const auto& row : rows) {
         m_buttons.Add(ROW_LEFT, top, ROW_RIGHT, top + 20, row.code, false, row.caption);
@@ -166,9 +148,6 @@ void CHistoricalTeamImport::ShowTeamList() {
 void CHistoricalTeamImport::HandleCommand(int code) {
     CLeague& league = *g_league;
     switch (code) {
-    case TEAM_IMPORT_PATH:
-        league.m_databasePath = g_leagueUi->PromptForText("Please enter path:", "Example: C:\\DATABASE");
-        break;
     case TEAM_IMPORT_VERSION:
         m_isDatabaseVersion4 = !m_isDatabaseVersion4;
         league.m_isHistoricImport = m_isDatabaseVersion4 ? 1 : 0;
@@ -176,33 +155,12 @@ void CHistoricalTeamImport::HandleCommand(int code) {
     case TEAM_IMPORT_SELECT_TEAM:
         ShowTeamList();
         break;
-    case TEAM_IMPORT_YEAR: {
-        const int year = PromptedNumber("Please enter year (1900-2000):", "Example: 1972");
-        if (year >= FIRST_YEAR && year <= LAST_YEAR)
-            m_year = year;
-        else
-            g_leagueUi->ShowMessage("INVALID YEAR!", "Must be between 1900 and 2000!");
-        break;
-    }
-    case TEAM_IMPORT_ADJUST_HITTERS:
-        league.m_adjustHittersBelowAb = PromptedNumber("Please enter at bats:", "Example: 100");
-        break;
-    case TEAM_IMPORT_ADJUST_PITCHERS:
-        league.m_adjustPitchersBelowIp = PromptedNumber("Please enter innings pitched:", "Example: 20");
-        break;
-    case TEAM_IMPORT_BAD_HITTERS:
-        league.m_badHittersBelowAb = PromptedNumber("Please enter at bats:", "Example: 100");
-        break;
-    case TEAM_IMPORT_BAD_PITCHERS:
-        league.m_badPitchersBelowIp = PromptedNumber("Please enter innings pitched:", "Example: 20");
-        break;
-    case TEAM_IMPORT_TALENT:
-        league.m_talentFromWholeCareer = league.m_talentFromWholeCareer != 0 ? 0 : 1;
-        break;
-    case TEAM_IMPORT_GENERIC_SPLITS:
-        league.m_makeGenericSplits = league.m_makeGenericSplits != 0 ? 0 : 1;
+    case TEAM_IMPORT_YEAR:
+        PromptImportYear(m_year);
         break;
     default:
+        if (ChangeImportSetting(code))
+            break;
         if (code < TEAM_IMPORT_FIRST_ROW || code >= TEAM_IMPORT_FIRST_ROW + m_teamRows.GetSize())
             return;
         league.m_selectedHistoricTeam = m_teamRows.GetAt(code - TEAM_IMPORT_FIRST_ROW)->m_text;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "setup/ImportSettings.h"
 #include "setup/StatsDatabase.h"
 #include "ui/ScreenButtons.h"
 
@@ -13,15 +14,15 @@ class CTeam;
 
 constexpr int TEAM_IMPORT_IMPORT = 1;
 constexpr int TEAM_IMPORT_SELECT_TEAM = 2;
-constexpr int TEAM_IMPORT_PATH = 100;
-constexpr int TEAM_IMPORT_YEAR = 101;
-constexpr int TEAM_IMPORT_ADJUST_HITTERS = 102;
-constexpr int TEAM_IMPORT_ADJUST_PITCHERS = 103;
-constexpr int TEAM_IMPORT_BAD_HITTERS = 104;
-constexpr int TEAM_IMPORT_BAD_PITCHERS = 105;
-constexpr int TEAM_IMPORT_GENERIC_SPLITS = 106;
-constexpr int TEAM_IMPORT_TALENT = 107;
-constexpr int TEAM_IMPORT_VERSION = 108;
+constexpr int TEAM_IMPORT_PATH = IMPORT_SETTING_PATH;
+constexpr int TEAM_IMPORT_YEAR = IMPORT_SETTING_YEAR;
+constexpr int TEAM_IMPORT_ADJUST_HITTERS = IMPORT_SETTING_ADJUST_HITTERS;
+constexpr int TEAM_IMPORT_ADJUST_PITCHERS = IMPORT_SETTING_ADJUST_PITCHERS;
+constexpr int TEAM_IMPORT_BAD_HITTERS = IMPORT_SETTING_BAD_HITTERS;
+constexpr int TEAM_IMPORT_BAD_PITCHERS = IMPORT_SETTING_BAD_PITCHERS;
+constexpr int TEAM_IMPORT_GENERIC_SPLITS = IMPORT_SETTING_GENERIC_SPLITS;
+constexpr int TEAM_IMPORT_TALENT = IMPORT_SETTING_TALENT;
+constexpr int TEAM_IMPORT_VERSION = IMPORT_SETTING_VERSION;
 // A row of the team list is 200 + its index; at most 100 rows are offered.
 constexpr int TEAM_IMPORT_FIRST_ROW = 200;
 constexpr int TEAM_IMPORT_MAX_ROWS = 100;

@@ -22,54 +22,11 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/TemplateProgram.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-CTestLeagueSpec SmallSpec(uint64_t seed) {
-    CTestLeagueSpec spec;
-    spec.m_seed = seed;
-    spec.m_fillMinorClubs = false;
-    spec.m_scheduleDays = 10;
-    return spec;
-}
-
-// A program folder with a small template in create/ (the generated test league of four teams,
-// its parks filled up to 31, thirty logos) and the current league test.lg loaded.
-class CTemplateProgram {
-public:
-    CTemplateProgram() : m_current(SmallSpec(1)) {
-        auto savedLeague = std::move(g_league);
-        CPlayerList savedPlayers = std::move(g_allPlayers);
-        g_allPlayers.clear();
-        CTestLeagueSpec spec = SmallSpec(2);
-        spec.m_writeProgramFiles = false;
-        spec.m_leagueName = "Template League";
-        EXPECT_TRUE(BuildTestLeague(spec, LEAGUE_TEMPLATE_FOLDER));
-        for (int number = 5; number <= NEW_TEAM_PARK; ++number) {
-            CPark park;
-            park.SetName("Spare Park " + std::to_string(number));
-            EXPECT_TRUE(park.Save(number));
-        }
-        EXPECT_TRUE(WriteParkCount(NEW_TEAM_PARK));
-        for (int number = 1; number <= LEAGUE_TEMPLATE_LOGOS; ++number) {
-            CSurface logo(6, 6);
-            logo.Fill(MakeColor(number * 8, 40, 200));
-            EXPECT_TRUE(SaveBmp(logo, LeaguePath("logo" + std::to_string(number) + ".bmp")));
-        }
-        g_league = std::move(savedLeague);
-        g_allPlayers = std::move(savedPlayers);
-        g_leagueFolder = "test.lg";
-        InvalidatePathCache();
-    }
-
-    std::string Read(const std::string& name) const { return Folder().ReadFile(name); }
-    const CTempProgramFolder& Folder() const { return *m_current.Folder(); }
-    std::vector<std::string> Entries() const { return ListFolder(Folder().Path()); }
-
-    CTestLeague m_current;
-};
 
 CCareerLeagueRequest Request(const std::string& folder, const std::string& name = "New League") {
     CCareerLeagueRequest request;
