@@ -60,7 +60,8 @@ void ShellSortObjects(std::vector<Elem>& list, int (*predicate)(const T*, const 
 // element (a PLAIN predicate in the direction `descending`), for the lists sorted over and
 // over: the keys are read once and moved with their elements through the same gaps and
 // moves, and a list already in order is left as it is (the sort would move nothing).
-template <class Elem, class KeyOf> void ShellSortByKey(std::vector<Elem>& list, KeyOf keyOf, bool descending) {
+template <class Elem, class KeyOf>
+void ShellSortByKey(std::vector<Elem>& list, KeyOf keyOf, bool descending) {
     using Key = decltype(keyOf(sortdetail::Element(list.front())));
     const std::size_t n = list.size();
     if (n < 2)
@@ -84,7 +85,8 @@ template <class Elem, class KeyOf> void ShellSortByKey(std::vector<Elem>& list, 
     while (h > 2) {
         h /= 3;
         for (std::ptrdiff_t i = h; i < count; ++i)
-            for (std::ptrdiff_t j = i - h; j >= 0 && movesBack(entries[j + h].first, entries[j].first); j -= h)
+            for (std::ptrdiff_t j = i - h; j >= 0 && movesBack(entries[j + h].first, entries[j].first);
+                 j -= h)
                 std::swap(entries[j + h], entries[j]);
     }
     std::vector<Elem> sorted;

@@ -82,7 +82,9 @@ double BalanceFactor(int key, double pitcherFactor) {
     return key == POSITION_KEY_MIDDLE_RELIEVER || key == POSITION_KEY_CLOSER ? pitcherFactor : 1.0;
 }
 
-uint16_t TradeOverallValueOf(const CPlayer* player) { return static_cast<uint16_t>(player->m_overallValues[0]); }
+uint16_t TradeOverallValueOf(const CPlayer* player) {
+    return static_cast<uint16_t>(player->m_overallValues[0]);
+}
 
 // The giving team's list lowest first, for the balancing searches (direction set back after).
 std::vector<CPlayer*> ListLowestFirst(CTeam& giving) {
