@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"

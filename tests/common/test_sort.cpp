@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/sortkeys.h"
 
