@@ -21,15 +21,20 @@ void ShellSortByKey(std::vector<Elem>& list, KeyOf keyOf, bool descending) {
     const auto movesBack = [descending](const Key& later, const Key& earlier) {
         return descending ? earlier < later : later < earlier;
     };
+    // Most calls find the list as the last one left it: that costs no allocation.
+    std::size_t ordered = 1;
+    for (Key previous = keyOf(sortdetail::Element(list[0])); ordered < n; ++ordered) {
+        const Key key = keyOf(sortdetail::Element(list[ordered]));
+        if (movesBack(key, previous))
+            break;
+        previous = key;
+    }
+    if (ordered == n)
+        return;
     std::vector<std::pair<Key, std::size_t>> entries;
     entries.reserve(n);
-    bool inOrder = true;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i)
         entries.emplace_back(keyOf(sortdetail::Element(list[i])), i);
-        inOrder = inOrder && (i == 0 || !movesBack(entries[i].first, entries[i - 1].first));
-    }
-    if (inOrder)
-        return;
     const auto count = static_cast<std::ptrdiff_t>(n);
     std::ptrdiff_t h = 1;
     while (h <= count)
