@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@
 template <class Elem, class KeyOf>
 void ShellSortByKey(std::vector<Elem>& list, KeyOf keyOf, bool descending) {
     using Key = decltype(keyOf(sortdetail::Element(list.front())));
+    // An ordered list is told by its neighbours alone only where the order is transitive.
+    static_assert(std::is_integral_v<Key>, "the key sort takes integer keys");
     const std::size_t n = list.size();
     if (n < 2)
         return;
