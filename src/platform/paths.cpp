@@ -27,6 +27,9 @@ std::map<std::string, CFolderListing> g_listings;
 // later never changes them (an existing exact name wins, and the layer never creates a
 // name that another spelling already resolves to); a removal forgets them all.
 std::unordered_map<std::string, std::string> g_resolved;
+// During a run, on the same terms: the folders of the paths resolved, spelled with slashes.
+// A new file in a known folder then costs the lookup of its own name alone.
+std::unordered_map<std::string, std::string> g_resolvedFolders;
 
 std::string Slashes(const std::string& path) {
     std::string out = path;
@@ -136,6 +139,27 @@ bool IsPlainPath(const std::string& spelled) {
 
 namespace {
 std::string ResolveOnDisk(const std::string& path, bool& exists);
+
+// ResolveOnDisk during a run: a plain path is its folder's resolution (kept) and its last
+// name looked up in it, which is what the component walk gives.
+std::string ResolveInKnownFolder(const std::string& spelled, bool& exists) {
+    const std::size_t slash = spelled.find_last_of('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == spelled.size() || !IsPlainPath(spelled))
+        return ResolveOnDisk(spelled, exists);
+    const std::string folder = spelled.substr(0, slash);
+    auto known = g_resolvedFolders.find(folder);
+    if (known == g_resolvedFolders.end()) {
+        bool folderExists = false;
+        std::string resolvedFolder = ResolveOnDisk(folder, folderExists);
+        if (!folderExists)
+            return ResolveOnDisk(spelled, exists);
+        known = g_resolvedFolders.emplace(folder, std::move(resolvedFolder)).first;
+    }
+    const std::string name = spelled.substr(slash + 1);
+    const std::string onDisk = FindComponent(known->second, name);
+    exists = !onDisk.empty();
+    return known->second + "/" + (exists ? onDisk : name);
+}
 } // namespace
 
 std::string ResolvePath(const std::string& path) {
@@ -147,13 +171,16 @@ std::string ResolvePath(const std::string& path) {
     if (it != g_resolved.end())
         return it->second;
     bool exists = false;
-    std::string resolved = ResolveOnDisk(path, exists);
+    std::string resolved = ResolveInKnownFolder(Slashes(path), exists);
     if (exists)
         g_resolved.emplace(path, resolved);
     return resolved;
 }
 
-void ForgetResolvedPaths() { g_resolved.clear(); }
+void ForgetResolvedPaths() {
+    g_resolved.clear();
+    g_resolvedFolders.clear();
+}
 
 namespace {
 // The resolution, and whether every component of it exists.

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
-#include "league/sortpredicates.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
@@ -83,10 +83,14 @@ double BalanceFactor(int key, double pitcherFactor) {
     return key == POSITION_KEY_MIDDLE_RELIEVER || key == POSITION_KEY_CLOSER ? pitcherFactor : 1.0;
 }
 
+uint16_t TradeOverallValueOf(const CPlayer* player) {
+    return static_cast<uint16_t>(player->m_overallValues[0]);
+}
+
 // The giving team's list lowest first, for the balancing searches (direction set back after).
 std::vector<CPlayer*> ListLowestFirst(CTeam& giving) {
     g_sortDescending = 0;
-    ShellSortObjects(giving.m_players, ComparePlayersOverallValue);
+    ShellSortByKey(giving.m_players, TradeOverallValueOf, false);
     g_sortDescending = 1;
     return giving.m_players; // a copy: the receiving team's list may be rebuilt meanwhile
 }
@@ -109,8 +113,10 @@ int TradeOverallValue(const CPlayer& player) { return static_cast<uint16_t>(play
 int TradeGradeValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[7]); }
 
 void SortByOverallValueDescending(std::vector<CPlayer*>& players) {
+    // The trade tests sort the same rosters again and again: ComparePlayersOverallValue's
+    // order, from keys read once.
     g_sortDescending = 1;
-    ShellSortObjects(players, ComparePlayersOverallValue);
+    ShellSortByKey(players, TradeOverallValueOf, true);
 }
 
 int64_t TradeFunds(const CTeam& team) {

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/sortkeys.h"
 
@@ -169,6 +171,40 @@ TYPED_TEST(SortTest, DirectionPicksLargestOrSmallestFirst) {
         g_sortDescending = direction;
         ShellSortObjects(list, CompareTestHomeRuns);
         EXPECT_EQ(this->Ids(list), (std::vector<int>{2, 7, 9, 3, 0, 6, 8, 4, 1, 5}));
+    }
+}
+
+// The key sort must leave every list exactly as the predicate sort does, ties included:
+// callers rely on the order of equal keys. Lists with few distinct keys (many ties), many,
+// already in order, in reverse order, and of sizes at and around the gap steps.
+TYPED_TEST(SortTest, KeySortGivesThePredicateSortsOrderTiesIncluded) {
+    std::mt19937 draw(20261214);
+    const auto homeRunsOf = [](const CTestRecord* r) { return r->m_homeRuns; };
+    for (int count : {0, 1, 2, 3, 4, 5, 13, 14, 40, 41, 97, 150}) {
+        for (int distinct : {1, 2, 5, 256}) {
+            for (int start = 0; start < 3; ++start) { // drawn, ascending, descending
+                std::vector<CTestRecord> records;
+                for (int i = 0; i < count; ++i) {
+                    CTestRecord r = Record(i);
+                    r.m_homeRuns = static_cast<uint8_t>(draw() % distinct);
+                    records.push_back(r);
+                }
+                if (start != 0)
+                    std::stable_sort(records.begin(), records.end(), [start](const auto& a, const auto& b) {
+                        return start == 1 ? a.m_homeRuns < b.m_homeRuns : a.m_homeRuns > b.m_homeRuns;
+                    });
+                for (int direction : {1, 0}) {
+                    auto byPredicate = this->Make(records);
+                    auto byKey = this->Make(records);
+                    g_sortDescending = direction;
+                    ShellSortObjects(byPredicate, CompareTestHomeRuns);
+                    ShellSortByKey(byKey, homeRunsOf, direction == 1);
+                    ASSERT_EQ(this->Ids(byKey), this->Ids(byPredicate))
+                        << count << " records, " << distinct << " keys, start " << start << ", direction "
+                        << direction;
+                }
+            }
+        }
     }
 }
 

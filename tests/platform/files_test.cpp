@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/filecache.h"
 #include "platform/files.h"
@@ -193,6 +194,33 @@ TEST(RunCache, AFailedWriteReportsAndTheNextRunReadsAfresh) {
     dir.WriteFile("f.dat", "abcdefghij");
     const CFileRunCache next;
     EXPECT_EQ(ReadBack(dir / "f.dat", 0, 4), "abcd");
+}
+
+// During a run a path is resolved from its folder's kept resolution: it must give what the
+// resolver gives without a run, for new and existing names, and follow a folder made again.
+TEST(RunCache, PathsInKnownFoldersResolveAsWithoutARun) {
+    CTempFolder dir;
+    dir.WriteFile("BOX/box1.txt", "");
+    dir.WriteFile("News/Today.txt", "");
+    const std::vector<std::string> paths = {
+        "box\\box1.txt",  "box\\box2.txt",   "BOX/box2.txt",    "box/BOX1.TXT",   "news/today.txt",
+        "NEWS/lnews.txt", "missing/new.txt", "box/sub/new.txt", "box/./box1.txt", "box//box2.txt",
+        "box/",           "Box1.txt"};
+    std::vector<std::string> outside;
+    for (const std::string& path : paths)
+        outside.push_back(ResolvePath(dir / path));
+    const CFileRunCache run;
+    for (int round = 0; round < 2; ++round) // the second round answers from what the first kept
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(ResolvePath(dir / paths[i]), outside[i]) << paths[i] << ", round " << round;
+
+    ASSERT_TRUE(CreateEmptyFile(dir / "box\\box2.txt"));
+    EXPECT_EQ(dir.ReadFile("BOX/box2.txt"), "");
+    EXPECT_EQ(ResolvePath(dir / "box/BOX2.TXT"), dir / "BOX/box2.txt");
+    ASSERT_TRUE(RemoveFolder(dir / "box"));
+    dir.WriteFile("bOx/x.txt", "");
+    EXPECT_EQ(ResolvePath(dir / "box\\box3.txt"), dir / "bOx/box3.txt");
+    EXPECT_EQ(ResolvePath(dir / "box\\X.TXT"), dir / "bOx/x.txt");
 }
 
 TEST(RunCache, AppendsLandAtOnceAndFollowTheFileThroughReplacements) {
