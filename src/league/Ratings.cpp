@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "common/helpers.h"
 #include "league/Park.h"
@@ -483,7 +485,54 @@ double ComputeComponentEra(int hits, int homeRuns, int walks, int hitBatsmen, in
            COMPONENT_OFFSET;
 }
 
+namespace {
+// The six rating lines as a derivation left them, with the other bytes it reads. Every byte
+// the derivation writes is worked out from bytes it never writes, so lines equal to kept ones
+// (with the same hand and kind) derive to themselves: nothing to do.
+struct CDerivedLines {
+    CBattingLine batting[3];
+    CPitchingLine pitching[3];
+    char throws;
+    uint8_t isPitcher;
+    bool valid;
+};
+
+// By player id. Two objects of one id (a copy, a player freed and another made) share a
+// place: the compare tells them apart.
+std::vector<CDerivedLines> g_derivedLines;
+
+bool AreDerivedLines(const CPlayer& player, const CDerivedLines& kept) {
+    return kept.valid && kept.throws == player.m_throws && kept.isPitcher == player.m_isPitcher &&
+           std::memcmp(kept.batting, player.m_battingRatings, sizeof kept.batting) == 0 &&
+           std::memcmp(kept.pitching, player.m_pitchingRatings, sizeof kept.pitching) == 0;
+}
+
+void WorkOutStoredRatingLines(CPlayer& player);
+} // namespace
+
 void DeriveStoredRatingLines(CPlayer& player) {
+    if (player.m_id <= 0) {
+        WorkOutStoredRatingLines(player);
+        return;
+    }
+    const size_t place = static_cast<size_t>(player.m_id);
+    if (place >= g_derivedLines.size())
+        g_derivedLines.resize(place + 1);
+    CDerivedLines& kept = g_derivedLines[place];
+    if (AreDerivedLines(player, kept))
+        return;
+    WorkOutStoredRatingLines(player);
+    std::memcpy(kept.batting, player.m_battingRatings, sizeof kept.batting);
+    std::memcpy(kept.pitching, player.m_pitchingRatings, sizeof kept.pitching);
+    kept.throws = player.m_throws;
+    kept.isPitcher = player.m_isPitcher;
+    kept.valid = true;
+}
+
+void ratingstest::ForgetDerivedLines() { g_derivedLines.clear(); }
+
+namespace {
+void WorkOutStoredRatingLines(CPlayer& player) {
     CBattingLine& batting = player.m_battingRatings[RATING_LINE_OVERALL];
     CBattingLine& battingLeft = player.m_battingRatings[RATING_LINE_VS_LEFT];
     CBattingLine& battingRight = player.m_battingRatings[RATING_LINE_VS_RIGHT];
@@ -537,6 +586,7 @@ void DeriveStoredRatingLines(CPlayer& player) {
         pitching.m_era = ComputeComponentEra(pitching.m_hits, pitching.m_homeRuns, pitching.m_walks,
                                              pitching.m_hitBatsmen, pitching.m_battersFaced, innings);
 }
+} // namespace
 
 void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park) {
     const int line = overall             ? RATING_LINE_OVERALL

@@ -41,12 +41,20 @@ inline constexpr double NO_INNINGS_ERA = 99.0;
 // lines m_recentBatting and m_recentPitching for one matchup: against a left-hander (a
 // batter's pitcher or a pitcher's batter) or a right-hander, or the overall lines; a
 // closer's pitching work line is sharpened, and a park scales both for its batters. Runs
-// before every plate appearance: it allocates nothing and touches only this player.
+// before every plate appearance: it writes only this player, and the six lines are worked
+// out only when they are not already the lines an earlier derivation left (kept by id, so
+// the first derivation of a new id may allocate).
 void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park);
 // Its two halves: the six rating lines (deriving them again gives the same lines), and the
 // work lines of one matchup from them.
 void DeriveStoredRatingLines(CPlayer& player);
 void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park);
+
+// Test support: forgets the lines kept from earlier derivations, so the next derivation of
+// each player works them out.
+namespace ratingstest {
+void ForgetDerivedLines();
+} // namespace ratingstest
 
 // The ERA display grade (0..10) from the ERA of the pitching work line.
 void GradeFromEra(CPlayer& player);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "common/helpers.h"
@@ -173,10 +175,20 @@ void ChooseMiddleAndMopUpRelievers(CTeam& team) {
     FillReliefSlots(team, team.m_mopUpRelievers, 0, AUTO_MOP_UP_RELIEVERS, isFree);
 }
 
-// One depth chart under construction, with the starter chosen per position code.
+// One depth chart under construction, with the starter chosen per position code. The chosen
+// starters' ids are kept beside them: the choice asks "already a starter?" of every candidate
+// for every position, and the ids answer it without reading each starter's record.
 struct CDepthChartWork {
+    static constexpr int NO_STARTER = std::numeric_limits<int>::min(); // no 16-bit id is this
     CDepthChartEntry m_chart[DEPTH_CHART_ROWS][DEPTH_CHART_ENTRIES] = {};
     const CPlayer* m_starters[POSITION_DESIGNATED_HITTER + 1] = {};
+    int m_starterIds[POSITION_DESIGNATED_HITTER + 1];
+
+    CDepthChartWork() { std::fill(std::begin(m_starterIds), std::end(m_starterIds), NO_STARTER); }
+    void SetStarter(int position, const CPlayer* player) {
+        m_starters[position] = player;
+        m_starterIds[position] = player != nullptr ? player->m_id : NO_STARTER;
+    }
 };
 
 int LastStarterPosition(bool withDesignatedHitter) {
@@ -184,8 +196,8 @@ int LastStarterPosition(bool withDesignatedHitter) {
 }
 
 bool IsChosenStarter(const CDepthChartWork& work, int playerId) {
-    for (const CPlayer* starter : work.m_starters)
-        if (starter != nullptr && starter->m_id == playerId)
+    for (const int id : work.m_starterIds)
+        if (id == playerId)
             return true;
     return false;
 }
@@ -208,17 +220,19 @@ int Defense(const CPlayer* player, int position) {
 
 void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool withDesignatedHitter) {
     const int last = LastStarterPosition(withDesignatedHitter);
-    for (int position = POSITION_CATCHER; position <= last; ++position)
-        work.m_starters[position] = FirstCandidate(team, [&](const CPlayer& p) {
+    for (int position = POSITION_CATCHER; position <= last; ++position) {
+        const CPlayer* chosen = FirstCandidate(team, [&](const CPlayer& p) {
             return IsPlayerEligibleAtPosition(p, position, true) && !IsChosenStarter(work, p.m_id);
         });
+        work.SetStarter(position, chosen);
+    }
 
     // Open positions go to whoever can field them, the longer they stay open the wider the net.
     for (int round = 1; round <= STARTER_ROUNDS_MAX; ++round) {
         const int position = FirstOpenStarterPosition(work, withDesignatedHitter);
         if (position == 0)
             break;
-        work.m_starters[position] = FirstCandidate(team, [&](const CPlayer& p) {
+        const CPlayer* chosen = FirstCandidate(team, [&](const CPlayer& p) {
             if (IsChosenStarter(work, p.m_id))
                 return false;
             if (position == POSITION_DESIGNATED_HITTER || round >= ROUND_ANYBODY || p.m_defense[position] > 0)
@@ -226,6 +240,7 @@ void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool wit
             return round >= ROUND_MIDDLE_INFIELDERS_ANYWHERE && position >= 4 && position <= 6 &&
                    p.m_position >= 4 && p.m_position <= 6;
         });
+        work.SetStarter(position, chosen);
     }
 
     // A designated hitter who fields a position better than its starter plays it.
@@ -235,8 +250,10 @@ void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool wit
                 const CPlayer*& hitter = work.m_starters[POSITION_DESIGNATED_HITTER];
                 const CPlayer*& fielder = work.m_starters[position];
                 if (hitter != nullptr && fielder != nullptr &&
-                    Defense(hitter, position) > Defense(fielder, position))
+                    Defense(hitter, position) > Defense(fielder, position)) {
                     std::swap(hitter, fielder);
+                    std::swap(work.m_starterIds[POSITION_DESIGNATED_HITTER], work.m_starterIds[position]);
+                }
             }
         }
     }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "league/Park.h"
 #include "league/Player.h"
@@ -244,6 +246,43 @@ TEST(DeriveRatingLines, AParkScalesTheWorkLineByTheBattersHand) {
     EXPECT_DOUBLE_EQ(neutral->m_recentBatting.m_avg, noPark->m_recentBatting.m_avg);
     EXPECT_EQ(neutral->m_recentBatting.m_doubles, noPark->m_recentBatting.m_doubles);
     EXPECT_EQ(neutral->m_recentBatting.m_homeRuns, noPark->m_recentBatting.m_homeRuns);
+}
+
+// Lines kept from an earlier derivation must give what working them out again gives, whatever
+// byte of the player changed since: each case derives once (the kept lines), changes one
+// byte, derives again, and compares every byte with a copy derived with nothing kept.
+TEST(DeriveRatingLines, KeptLinesGiveTheLinesWorkedOutAgainAfterAnyChangedByte) {
+    static_assert(std::is_trivially_copyable_v<CPlayer>);
+    CPark park;
+    const int16_t factors[PARK_FACTOR_COUNT] = {100, 100, 120, 140, 60, 160, 80, 40};
+    std::memcpy(park.m_parkFactors, factors, sizeof factors);
+    const CRatingLine other = {.310, 31, 2, 25, 90, 70, 2};
+    std::unique_ptr<CPlayer> bases[] = {Batter(AVERAGE_LINE, other), Pitcher(AVERAGE_LINE, other, 'R', 1),
+                                        Pitcher(other, AVERAGE_LINE, 'L', 3), std::make_unique<CPlayer>()};
+    // A damaged record: any bytes, and an average that is not a number.
+    const std::string bytes = RandomBytes(PLAYER_RECORD_SIZE, 11);
+    std::memcpy(&bases[3]->Record(), bytes.data(), bytes.size());
+    bases[3]->m_battingRatings[RATING_LINE_VS_LEFT].m_avg = std::numeric_limits<double>::quiet_NaN();
+    const auto kept = std::make_unique<CPlayer>();
+    const auto fresh = std::make_unique<CPlayer>();
+    for (size_t c = 0; c < std::size(bases); ++c) {
+        CPlayer& base = *bases[c];
+        base.m_id = 7;
+        auto* changed = reinterpret_cast<unsigned char*>(kept.get());
+        for (size_t at = 0; at < sizeof(CPlayer); ++at) {
+            std::memcpy(kept.get(), &base, sizeof(CPlayer));
+            DeriveRatingLines(*kept, true, false, &park);
+            // The low bit and the high bit: counts, flags, signs and exponents all move.
+            changed[at] ^= 0x81;
+            std::memcpy(fresh.get(), kept.get(), sizeof(CPlayer));
+            DeriveRatingLines(*kept, false, false, &park);
+            ratingstest::ForgetDerivedLines();
+            DeriveRatingLines(*fresh, false, false, &park);
+            ASSERT_EQ(0, std::memcmp(kept.get(), fresh.get(), sizeof(CPlayer)))
+                << "case " << c << ", byte " << at;
+        }
+    }
+    ratingstest::ForgetDerivedLines();
 }
 
 // ---- Component ERA -------------------------------------------------------------------------
