@@ -24,6 +24,7 @@ bool g_bulkSimulation = false;
 namespace {
 
 const char* const SETUP_FILE = "setup.dat";
+const char* const PROGRAM_LOCK_FILE = ".korvane.lock";
 
 // A league with no team and no player holds nothing worth a file: saving it would only
 // leave an all-zero league.dat and an empty players.dat behind.
@@ -124,6 +125,16 @@ int RunProgram(CStartupServices& services) {
     services.CreateFontsAndPens();
     services.SetArrowCursor();
     services.PrepareScreen();
+
+    // A second copy of the program on the same folder would save its leagues over the first
+    // one's work: it says so and ends before opening anything.
+    CFileLock programLock;
+    if (!programLock.Acquire(ProgramPath(PROGRAM_LOCK_FILE))) {
+        g_leagueUi->ShowMessage("Could not open league!", "The program is already running in this folder.");
+        services.RemoveFonts();
+        services.ReleaseGraphics();
+        return ALREADY_RUNNING_RESULT;
+    }
 
     g_specialFeats = std::make_unique<CSpecialFeats>();
     g_league = std::make_unique<CLeague>();

@@ -37,6 +37,8 @@ public:
 // The league folder used when setup.dat names none; and when that folder is missing.
 constexpr const char* DEFAULT_LEAGUE_FOLDER = "car2000.lg";
 constexpr const char* FALLBACK_LEAGUE_FOLDER = "car2001.lg";
+// RunProgram's result when another copy of the program holds the program folder.
+constexpr int ALREADY_RUNNING_RESULT = 3;
 // setup.dat: the league folder name, zero-padded to 100 bytes, no terminator when full.
 constexpr int SETUP_FILE_SIZE = 100;
 

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -626,6 +627,26 @@ std::vector<std::string> CFileSaveBatch::Finish() {
         if (!PutInPlace(pending.temp, pending.target))
             failed.push_back(pending.target);
     return failed;
+}
+
+CFileLock::~CFileLock() {
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+bool CFileLock::Acquire(const std::string& path) {
+    if (m_descriptor >= 0)
+        return true;
+    const int descriptor = open(ResolvePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return true;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        m_descriptor = descriptor;
+        return true;
+    }
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    close(descriptor);
+    return !heldElsewhere;
 }
 
 void RemoveLeftoverTempFiles(const std::string& folder) {

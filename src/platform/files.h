@@ -135,6 +135,23 @@ private:
     bool m_finished = false;
 };
 
+// An exclusive hold on a lock file for as long as the object lives (the system lets go of it
+// when the process ends, however it ends, so no stale lock survives a crash).
+class CFileLock {
+public:
+    CFileLock() = default;
+    ~CFileLock();
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+    // False only when another holder has the lock. Where no lock file can be made or locked (a
+    // read-only folder, a file system without locks) there is nobody to keep out: true.
+    bool Acquire(const std::string& path);
+
+private:
+    int m_descriptor = -1;
+};
+
 // Removes the temporary files ("<name>.tmp<process id>") of the folder that a process which no
 // longer runs left behind.
 void RemoveLeftoverTempFiles(const std::string& folder);

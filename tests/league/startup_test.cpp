@@ -175,6 +175,34 @@ TEST_F(StartupTest, SetupFileNamesTheLeagueFolder) {
     }
 }
 
+TEST_F(StartupTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
+    WriteLeague(m_folder);
+    const std::string leagueBefore = m_folder.ReadFile("car2000.lg/league.dat");
+    {
+        CFileLock firstCopy;
+        ASSERT_TRUE(firstCopy.Acquire(m_folder / ".korvane.lock"));
+        CRecordingServices services;
+        CRecordingLeagueUi ui;
+        EXPECT_EQ(Run(services), ALREADY_RUNNING_RESULT);
+        EXPECT_EQ(ui.Messages(),
+                  (std::vector<std::string>{
+                      "Could not open league!|The program is already running in this folder."}));
+        EXPECT_EQ(
+            services.m_calls,
+            (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "LoadAllBitmaps", "CreateFontsAndPens",
+                                      "SetArrowCursor", "PrepareScreen", "RemoveFonts", "ReleaseGraphics"}));
+        EXPECT_FALSE(g_league);
+        EXPECT_FALSE(FileExists(m_folder / "setup.dat"));
+        EXPECT_EQ(m_folder.ReadFile("car2000.lg/league.dat"), leagueBefore);
+    }
+    // Once the first copy has ended, the folder opens as usual.
+    CRecordingServices services;
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(services.m_leagueFolderSeen, DEFAULT_LEAGUE_FOLDER);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(StartupTest, TheProgramFolderIsTheCurrentFolderWithOneSlash) {
     CRecordingServices services;
     services.m_initResult = -1;
