@@ -10,6 +10,7 @@
 
 #include "common/helpers.h"
 #include "common/keysort.h"
+#include "league/sortkeys.h"
 #include "teamops/CandidateList.h"
 #include "teamops/LevelAssignment.h"
 
@@ -393,9 +394,39 @@ bool IsInBattingOrder(int playerId, const CLineupEntry (&order)[TEAM_LINEUP_SIZE
     return false;
 }
 
-const CPlayer* FirstCandidateNotInBattingOrder(const CTeam& team,
-                                               const CLineupEntry (&order)[TEAM_LINEUP_SIZE]) {
-    return FirstCandidate(team, [&](const CPlayer& p) { return !IsInBattingOrder(p.m_id, order); });
+// What the batting order reads of one starter, gathered once: it is sorted six times on
+// these keys, and the predicate sorts read them from the players' large records.
+struct CLineupCandidate {
+    int m_id;
+    uint8_t m_gamePosition;
+    uint16_t m_battingValue; // against the starter's hand
+    uint16_t m_speedValue;
+    double m_recentSlugging;
+    double m_recentAverage;
+};
+
+// The comparisons of ComparePlayersOffenceValue1/2, ComparePlayersRecentSluggingPct,
+// ComparePlayersSpeedValue and ComparePlayersRecentBattingAverage on those keys.
+int CompareBattingValue(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_battingValue, b->m_battingValue);
+}
+int CompareRecentSlugging(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_recentSlugging, b->m_recentSlugging);
+}
+int CompareSpeedValue(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_speedValue, b->m_speedValue);
+}
+int CompareRecentAverage(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_recentAverage, b->m_recentAverage);
+}
+
+CLineupCandidate GatherLineupCandidate(const CPlayer& starter, bool vsLeftHanded) {
+    return CLineupCandidate{starter.m_id,
+                            starter.m_gamePosition,
+                            static_cast<uint16_t>(starter.m_overallValues[vsLeftHanded ? 4 : 5]),
+                            static_cast<uint16_t>(SpeedValue(starter)),
+                            starter.m_recentBatting.m_slg,
+                            starter.m_recentBatting.m_avg};
 }
 } // namespace
 
@@ -456,31 +487,43 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
         if (starters[position] == nullptr)
             return false;
     }
-    m_candidates.clear();
     for (int position = POSITION_CATCHER; position <= last; ++position) {
         CPlayer& starter = *starters[position];
         DeriveRatingLines(starter, vsLeftHanded, false, nullptr);
         starter.m_gamePosition = static_cast<uint8_t>(position);
-        m_candidates.push_back(&starter);
+    }
+    CLineupCandidate rows[POSITION_DESIGNATED_HITTER + 1];
+    std::vector<const CLineupCandidate*> candidates;
+    candidates.reserve(std::size(rows));
+    for (int position = POSITION_CATCHER; position <= last; ++position) {
+        rows[position] = GatherLineupCandidate(*starters[position], vsLeftHanded);
+        candidates.push_back(&rows[position]);
     }
 
     CLineupEntry order[TEAM_LINEUP_SIZE] = {};
-    auto pick = [&](int spot) {
-        if (const CPlayer* player = FirstCandidateNotInBattingOrder(*this, order))
-            order[spot - 1] = CLineupEntry{static_cast<uint16_t>(player->m_id), player->m_gamePosition, 0};
+    auto sort = [&](int (*key)(const CLineupCandidate*, const CLineupCandidate*)) {
+        g_sortDescending = 1;
+        ShellSortObjects(candidates, key);
     };
-    const CPlayerPredicate battingValue =
-        vsLeftHanded ? ComparePlayersOffenceValue1 : ComparePlayersOffenceValue2;
-    SortCandidates(*this, battingValue);
+    auto pick = [&](int spot) {
+        for (const CLineupCandidate* candidate : candidates) {
+            if (!IsInBattingOrder(candidate->m_id, order)) {
+                order[spot - 1] =
+                    CLineupEntry{static_cast<uint16_t>(candidate->m_id), candidate->m_gamePosition, 0};
+                return;
+            }
+        }
+    };
+    sort(CompareBattingValue);
     pick(3);
-    SortCandidates(*this, ComparePlayersRecentSluggingPct);
+    sort(CompareRecentSlugging);
     pick(4);
     pick(5);
-    SortCandidates(*this, ComparePlayersSpeedValue);
+    sort(CompareSpeedValue);
     pick(1);
-    SortCandidates(*this, ComparePlayersRecentSluggingPct);
+    sort(CompareRecentSlugging);
     pick(6);
-    SortCandidates(*this, ComparePlayersRecentBattingAverage);
+    sort(CompareRecentAverage);
     pick(2);
     // A second batter almost as fast who gets on base more often leads off.
     const CPlayer* first = order[0].m_playerId != 0 ? FindPlayer(order[0].m_playerId) : nullptr;
@@ -488,7 +531,7 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
     if (first != nullptr && second != nullptr && SpeedValue(*second) - SpeedValue(*first) >= -2 &&
         second->m_recentBatting.m_obp > first->m_recentBatting.m_obp)
         std::swap(order[0], order[1]);
-    SortCandidates(*this, battingValue);
+    sort(CompareBattingValue);
     pick(7);
     pick(8);
     if (withDesignatedHitter)

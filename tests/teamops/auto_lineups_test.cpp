@@ -459,6 +459,16 @@ TEST_F(BattingOrders, SpotsByValuePowerSpeedAndAverage) {
     EXPECT_EQ(Order(0)[0], std::make_pair(4, 5));
 }
 
+// The third spot goes to the best hitter against the starting pitcher's hand.
+TEST_F(BattingOrders, TheThirdBatterIsTheBestAgainstThePitchersHand) {
+    g_allPlayers[6]->m_overallValues[4] = 950; // the left fielder, against left-handers only
+    for (const bool vsLeft : {false, true}) {
+        SCOPED_TRACE(vsLeft);
+        ASSERT_TRUE(m_team.BuildLineup(vsLeft, false, true));
+        EXPECT_EQ(Order(LineupIndex(vsLeft, false))[2], vsLeft ? std::make_pair(7, 8) : std::make_pair(1, 2));
+    }
+}
+
 TEST_F(BattingOrders, TheDesignatedHitterBatsNinthOrLater) {
     CPlayer& hitter = AddActive(300, 10); // id 9
     for (int chart : {1, 3})
