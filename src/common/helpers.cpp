@@ -47,7 +47,16 @@ void Activate(CRandomControl& c) {
     c.ranges.reserve(4096);
 }
 
+// 1 + RoundToInt(r / 32767.0 * (n - 1)). For n >= 1 it is worked out in integers, which
+// every draw can afford: the exact quotient r (n - 1) / 32767 is never a half (32767 is odd),
+// and it lies at least 1/65534 from one, far beyond the double form's error (below 1e-6 for
+// any int n), so rounding half up gives the same whole number either way.
 int ResultForRaw(int r, int n) {
+    if (n >= 1) {
+        const int64_t scaled = static_cast<int64_t>(r) * (static_cast<int64_t>(n) - 1);
+        return static_cast<int>((2 * scaled + RAW_RANDOM_MAX) / (2 * static_cast<int64_t>(RAW_RANDOM_MAX))) +
+               1;
+    }
     const double x = r / static_cast<double>(RAW_RANDOM_MAX) * (static_cast<double>(n) - 1.0);
     return RoundToInt(x) + 1;
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/keysort.h"
+#include "league/sortkeys.h"
 #include "teamops/CandidateList.h"
 #include "teamops/LevelAssignment.h"
 
@@ -175,19 +177,89 @@ void ChooseMiddleAndMopUpRelievers(CTeam& team) {
     FillReliefSlots(team, team.m_mopUpRelievers, 0, AUTO_MOP_UP_RELIEVERS, isFree);
 }
 
-// One depth chart under construction, with the starter chosen per position code. The chosen
-// starters' ids are kept beside them: the choice asks "already a starter?" of every candidate
-// for every position, and the ids answer it without reading each starter's record.
-struct CDepthChartWork {
-    static constexpr int NO_STARTER = std::numeric_limits<int>::min(); // no 16-bit id is this
-    CDepthChartEntry m_chart[DEPTH_CHART_ROWS][DEPTH_CHART_ENTRIES] = {};
-    const CPlayer* m_starters[POSITION_DESIGNATED_HITTER + 1] = {};
-    int m_starterIds[POSITION_DESIGNATED_HITTER + 1];
+// What the depth chart choice reads of one candidate, gathered once per team: the choice
+// walks the candidates for every position of four charts, and reading these few fields
+// from the players' large records each time cost more than the choice itself.
+struct CChartCandidate {
+    const CPlayer* m_player;
+    int m_id;
+    int m_position;
+    uint16_t m_valueVsRight;
+    uint16_t m_valueVsLeft;
+    uint16_t m_eligible; // bit per position code: eligible there, strictly
+    // The first candidate with this id, whose mark tells for all of them whether that id is
+    // already a chart's starter.
+    const CChartCandidate* m_firstWithId;
+    mutable bool m_chosen;
+    std::remove_all_extents_t<decltype(CPlayer::m_defense)>
+        m_defense[std::extent_v<decltype(CPlayer::m_defense)>];
+};
 
-    CDepthChartWork() { std::fill(std::begin(m_starterIds), std::end(m_starterIds), NO_STARTER); }
-    void SetStarter(int position, const CPlayer* player) {
-        m_starters[position] = player;
-        m_starterIds[position] = player != nullptr ? player->m_id : NO_STARTER;
+using CChartCandidates = std::vector<const CChartCandidate*>;
+
+std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
+    const bool replay = IsReplayLeague();
+    std::vector<CChartCandidate> rows;
+    rows.reserve(team.m_candidates.size());
+    for (const CPlayer* player : team.m_candidates) {
+        CChartCandidate row{};
+        row.m_player = player;
+        row.m_id = player->m_id;
+        row.m_position = player->m_position;
+        // The keys of ComparePlayersOverallGrade2/1 and ComparePlayersOverallValue2/1.
+        row.m_valueVsRight = static_cast<uint16_t>(player->m_overallValues[replay ? 10 : 2]);
+        row.m_valueVsLeft = static_cast<uint16_t>(player->m_overallValues[replay ? 11 : 1]);
+        for (int position = POSITION_CATCHER; position <= POSITION_DESIGNATED_HITTER; ++position)
+            if (IsPlayerEligibleAtPosition(*player, position, true))
+                row.m_eligible |= static_cast<uint16_t>(1u << position);
+        std::copy(std::begin(player->m_defense), std::end(player->m_defense), std::begin(row.m_defense));
+        rows.push_back(row);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t first = 0;
+        while (rows[first].m_id != rows[i].m_id)
+            ++first;
+        rows[i].m_firstWithId = &rows[first];
+    }
+    return rows;
+}
+
+// The candidates sorted descending on the value against the starter's hand: the order the
+// predicate sort of those keys gives, ties included.
+void SortChartCandidates(CChartCandidates& candidates, bool vsLeft) {
+    g_sortDescending = 1;
+    if (vsLeft)
+        ShellSortByKey(
+            candidates, [](const CChartCandidate* c) { return c->m_valueVsLeft; }, true);
+    else
+        ShellSortByKey(
+            candidates, [](const CChartCandidate* c) { return c->m_valueVsRight; }, true);
+}
+
+template <class Pred>
+const CChartCandidate* FirstChartCandidate(const CChartCandidates& candidates, Pred pred) {
+    for (const CChartCandidate* candidate : candidates)
+        if (pred(*candidate))
+            return candidate;
+    return nullptr;
+}
+
+// One depth chart under construction, with the starter chosen per position code. A starter's
+// id is marked on the candidates: the choice asks "already a starter?" of every candidate for
+// every position. A starter is only ever chosen for an open position, so marks are never taken
+// back within a chart.
+struct CDepthChartWork {
+    CDepthChartEntry m_chart[DEPTH_CHART_ROWS][DEPTH_CHART_ENTRIES] = {};
+    const CChartCandidate* m_starters[POSITION_DESIGNATED_HITTER + 1] = {};
+
+    explicit CDepthChartWork(const std::vector<CChartCandidate>& rows) {
+        for (const CChartCandidate& row : rows)
+            row.m_chosen = false;
+    }
+    void SetStarter(int position, const CChartCandidate* candidate) {
+        m_starters[position] = candidate;
+        if (candidate != nullptr)
+            candidate->m_firstWithId->m_chosen = true;
     }
 };
 
@@ -195,12 +267,7 @@ int LastStarterPosition(bool withDesignatedHitter) {
     return withDesignatedHitter ? POSITION_DESIGNATED_HITTER : POSITION_RIGHT_FIELD;
 }
 
-bool IsChosenStarter(const CDepthChartWork& work, int playerId) {
-    for (const int id : work.m_starterIds)
-        if (id == playerId)
-            return true;
-    return false;
-}
+bool IsChosenStarter(const CChartCandidate& candidate) { return candidate.m_firstWithId->m_chosen; }
 
 bool HasChosenStarter(const CDepthChartWork& work, int position) {
     return work.m_starters[position] != nullptr;
@@ -214,15 +281,16 @@ int FirstOpenStarterPosition(const CDepthChartWork& work, bool withDesignatedHit
     return 0;
 }
 
-int Defense(const CPlayer* player, int position) {
-    return player != nullptr ? player->m_defense[position] : 0;
+int Defense(const CChartCandidate* candidate, int position) {
+    return candidate != nullptr ? candidate->m_defense[position] : 0;
 }
 
-void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool withDesignatedHitter) {
+void ChooseDepthChartStarters(CDepthChartWork& work, const CChartCandidates& candidates,
+                              bool withDesignatedHitter) {
     const int last = LastStarterPosition(withDesignatedHitter);
     for (int position = POSITION_CATCHER; position <= last; ++position) {
-        const CPlayer* chosen = FirstCandidate(team, [&](const CPlayer& p) {
-            return IsPlayerEligibleAtPosition(p, position, true) && !IsChosenStarter(work, p.m_id);
+        const CChartCandidate* chosen = FirstChartCandidate(candidates, [&](const CChartCandidate& c) {
+            return (c.m_eligible >> position & 1u) != 0 && !IsChosenStarter(c);
         });
         work.SetStarter(position, chosen);
     }
@@ -232,13 +300,13 @@ void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool wit
         const int position = FirstOpenStarterPosition(work, withDesignatedHitter);
         if (position == 0)
             break;
-        const CPlayer* chosen = FirstCandidate(team, [&](const CPlayer& p) {
-            if (IsChosenStarter(work, p.m_id))
+        const CChartCandidate* chosen = FirstChartCandidate(candidates, [&](const CChartCandidate& c) {
+            if (IsChosenStarter(c))
                 return false;
-            if (position == POSITION_DESIGNATED_HITTER || round >= ROUND_ANYBODY || p.m_defense[position] > 0)
+            if (position == POSITION_DESIGNATED_HITTER || round >= ROUND_ANYBODY || c.m_defense[position] > 0)
                 return true;
             return round >= ROUND_MIDDLE_INFIELDERS_ANYWHERE && position >= 4 && position <= 6 &&
-                   p.m_position >= 4 && p.m_position <= 6;
+                   c.m_position >= 4 && c.m_position <= 6;
         });
         work.SetStarter(position, chosen);
     }
@@ -247,29 +315,28 @@ void ChooseDepthChartStarters(CDepthChartWork& work, const CTeam& team, bool wit
     if (withDesignatedHitter) {
         for (int pass = 0; pass < 2; ++pass) {
             for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
-                const CPlayer*& hitter = work.m_starters[POSITION_DESIGNATED_HITTER];
-                const CPlayer*& fielder = work.m_starters[position];
+                const CChartCandidate*& hitter = work.m_starters[POSITION_DESIGNATED_HITTER];
+                const CChartCandidate*& fielder = work.m_starters[position];
                 if (hitter != nullptr && fielder != nullptr &&
                     Defense(hitter, position) > Defense(fielder, position)) {
                     std::swap(hitter, fielder);
-                    std::swap(work.m_starterIds[POSITION_DESIGNATED_HITTER], work.m_starterIds[position]);
                 }
             }
         }
     }
     for (int position = POSITION_CATCHER; position <= last; ++position)
-        if (const CPlayer* starter = work.m_starters[position])
+        if (const CChartCandidate* starter = work.m_starters[position])
             work.m_chart[position][0].m_playerId = static_cast<uint16_t>(starter->m_id);
 }
 
-void ChooseDefensiveReplacements(CDepthChartWork& work, const CTeam& team) {
+void ChooseDefensiveReplacements(CDepthChartWork& work, const CChartCandidates& candidates) {
     for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
-        const CPlayer* best = nullptr;
+        const CChartCandidate* best = nullptr;
         int bestDefense = Defense(work.m_starters[position], position);
-        for (const CPlayer* player : team.m_candidates) {
-            if (!IsChosenStarter(work, player->m_id) && player->m_defense[position] > bestDefense) {
-                best = player;
-                bestDefense = player->m_defense[position];
+        for (const CChartCandidate* candidate : candidates) {
+            if (!IsChosenStarter(*candidate) && candidate->m_defense[position] > bestDefense) {
+                best = candidate;
+                bestDefense = candidate->m_defense[position];
             }
         }
         if (best != nullptr)
@@ -294,27 +361,28 @@ int ReplayBackupShare(const CPlayer& player, int position) {
     return share;
 }
 
-void ChooseDepthChartBackups(CDepthChartWork& work, const CTeam& team, bool withDesignatedHitter) {
+void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& candidates,
+                             bool withDesignatedHitter) {
     const bool replay = IsReplayLeague();
     for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
         const int lastEntry = position == POSITION_DESIGNATED_HITTER ? 2 : DEPTH_CHART_ENTRIES - 1;
         int entry = 2;
-        for (const CPlayer* player : team.m_candidates) {
+        for (const CChartCandidate* candidate : candidates) {
             if (entry > lastEntry)
                 break;
-            if (IsChosenStarter(work, player->m_id) ||
-                (position != POSITION_DESIGNATED_HITTER && player->m_defense[position] <= 0))
+            if (IsChosenStarter(*candidate) ||
+                (position != POSITION_DESIGNATED_HITTER && candidate->m_defense[position] <= 0))
                 continue;
             int share = 1;
             if (replay && position != POSITION_DESIGNATED_HITTER) {
-                share = ReplayBackupShare(*player, position);
+                share = ReplayBackupShare(*candidate->m_player, position);
                 if (position == POSITION_CATCHER && entry == 2)
                     share += 10;
             } else if (entry == 2) {
                 share = (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5);
             }
             work.m_chart[position][entry++] =
-                CDepthChartEntry{static_cast<uint16_t>(player->m_id), static_cast<uint8_t>(share), 0};
+                CDepthChartEntry{static_cast<uint16_t>(candidate->m_id), static_cast<uint8_t>(share), 0};
         }
     }
 }
@@ -326,9 +394,39 @@ bool IsInBattingOrder(int playerId, const CLineupEntry (&order)[TEAM_LINEUP_SIZE
     return false;
 }
 
-const CPlayer* FirstCandidateNotInBattingOrder(const CTeam& team,
-                                               const CLineupEntry (&order)[TEAM_LINEUP_SIZE]) {
-    return FirstCandidate(team, [&](const CPlayer& p) { return !IsInBattingOrder(p.m_id, order); });
+// What the batting order reads of one starter, gathered once: it is sorted six times on
+// these keys, and the predicate sorts read them from the players' large records.
+struct CLineupCandidate {
+    int m_id;
+    uint8_t m_gamePosition;
+    uint16_t m_battingValue; // against the starter's hand
+    uint16_t m_speedValue;
+    double m_recentSlugging;
+    double m_recentAverage;
+};
+
+// The comparisons of ComparePlayersOffenceValue1/2, ComparePlayersRecentSluggingPct,
+// ComparePlayersSpeedValue and ComparePlayersRecentBattingAverage on those keys.
+int CompareBattingValue(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_battingValue, b->m_battingValue);
+}
+int CompareRecentSlugging(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_recentSlugging, b->m_recentSlugging);
+}
+int CompareSpeedValue(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_speedValue, b->m_speedValue);
+}
+int CompareRecentAverage(const CLineupCandidate* a, const CLineupCandidate* b) {
+    return sortdetail::CompareKeys(a->m_recentAverage, b->m_recentAverage);
+}
+
+CLineupCandidate GatherLineupCandidate(const CPlayer& starter, bool vsLeftHanded) {
+    return CLineupCandidate{starter.m_id,
+                            starter.m_gamePosition,
+                            static_cast<uint16_t>(starter.m_overallValues[vsLeftHanded ? 4 : 5]),
+                            static_cast<uint16_t>(SpeedValue(starter)),
+                            starter.m_recentBatting.m_slg,
+                            starter.m_recentBatting.m_avg};
 }
 } // namespace
 
@@ -358,14 +456,19 @@ void CTeam::AutoSetDepthCharts(bool rebuildList) {
         return;
     SelectCandidates(*this,
                      [](const CPlayer& p) { return !p.m_isPitcher && p.m_healthStatus != HEALTH_INJURED; });
+    const std::vector<CChartCandidate> rows = GatherChartCandidates(*this);
+    CChartCandidates candidates;
+    candidates.reserve(rows.size());
+    for (const CChartCandidate& row : rows)
+        candidates.push_back(&row);
     for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
         const bool vsLeft = chart >= 2;
         const bool withDesignatedHitter = chart % 2 == 1;
-        SortCandidates(*this, vsLeft ? ValueVsLeftKey() : ValueVsRightKey());
-        CDepthChartWork work;
-        ChooseDepthChartStarters(work, *this, withDesignatedHitter);
-        ChooseDefensiveReplacements(work, *this);
-        ChooseDepthChartBackups(work, *this, withDesignatedHitter);
+        SortChartCandidates(candidates, vsLeft);
+        CDepthChartWork work(rows);
+        ChooseDepthChartStarters(work, candidates, withDesignatedHitter);
+        ChooseDefensiveReplacements(work, candidates);
+        ChooseDepthChartBackups(work, candidates, withDesignatedHitter);
         std::copy(&work.m_chart[0][0], &work.m_chart[0][0] + DEPTH_CHART_ROWS * DEPTH_CHART_ENTRIES,
                   &m_depthCharts[chart][0][0]);
     }
@@ -384,31 +487,43 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
         if (starters[position] == nullptr)
             return false;
     }
-    m_candidates.clear();
     for (int position = POSITION_CATCHER; position <= last; ++position) {
         CPlayer& starter = *starters[position];
         DeriveRatingLines(starter, vsLeftHanded, false, nullptr);
         starter.m_gamePosition = static_cast<uint8_t>(position);
-        m_candidates.push_back(&starter);
+    }
+    CLineupCandidate rows[POSITION_DESIGNATED_HITTER + 1];
+    std::vector<const CLineupCandidate*> candidates;
+    candidates.reserve(std::size(rows));
+    for (int position = POSITION_CATCHER; position <= last; ++position) {
+        rows[position] = GatherLineupCandidate(*starters[position], vsLeftHanded);
+        candidates.push_back(&rows[position]);
     }
 
     CLineupEntry order[TEAM_LINEUP_SIZE] = {};
-    auto pick = [&](int spot) {
-        if (const CPlayer* player = FirstCandidateNotInBattingOrder(*this, order))
-            order[spot - 1] = CLineupEntry{static_cast<uint16_t>(player->m_id), player->m_gamePosition, 0};
+    auto sort = [&](int (*key)(const CLineupCandidate*, const CLineupCandidate*)) {
+        g_sortDescending = 1;
+        ShellSortObjects(candidates, key);
     };
-    const CPlayerPredicate battingValue =
-        vsLeftHanded ? ComparePlayersOffenceValue1 : ComparePlayersOffenceValue2;
-    SortCandidates(*this, battingValue);
+    auto pick = [&](int spot) {
+        for (const CLineupCandidate* candidate : candidates) {
+            if (!IsInBattingOrder(candidate->m_id, order)) {
+                order[spot - 1] =
+                    CLineupEntry{static_cast<uint16_t>(candidate->m_id), candidate->m_gamePosition, 0};
+                return;
+            }
+        }
+    };
+    sort(CompareBattingValue);
     pick(3);
-    SortCandidates(*this, ComparePlayersRecentSluggingPct);
+    sort(CompareRecentSlugging);
     pick(4);
     pick(5);
-    SortCandidates(*this, ComparePlayersSpeedValue);
+    sort(CompareSpeedValue);
     pick(1);
-    SortCandidates(*this, ComparePlayersRecentSluggingPct);
+    sort(CompareRecentSlugging);
     pick(6);
-    SortCandidates(*this, ComparePlayersRecentBattingAverage);
+    sort(CompareRecentAverage);
     pick(2);
     // A second batter almost as fast who gets on base more often leads off.
     const CPlayer* first = order[0].m_playerId != 0 ? FindPlayer(order[0].m_playerId) : nullptr;
@@ -416,7 +531,7 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
     if (first != nullptr && second != nullptr && SpeedValue(*second) - SpeedValue(*first) >= -2 &&
         second->m_recentBatting.m_obp > first->m_recentBatting.m_obp)
         std::swap(order[0], order[1]);
-    SortCandidates(*this, battingValue);
+    sort(CompareBattingValue);
     pick(7);
     pick(8);
     if (withDesignatedHitter)

@@ -1,6 +1,8 @@
 // RandomInt, CoinFlip and the test control of the draws.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "common/helpers.h"
@@ -40,6 +42,33 @@ TEST_F(RandomTest, RawValuesMapToResultsWithHalfWeightEnds) {
     for (const CRawCase& c : cases) {
         randomtest::ScriptRaw({c.raw});
         EXPECT_EQ(RandomInt(c.n), c.expected) << "n " << c.n << " raw " << c.raw;
+    }
+}
+
+// Every raw value gives the result of the rounded double form, for ranges at the edges of
+// the rounding and of int, and for a spread sample of others.
+TEST_F(RandomTest, EveryRawValueGivesTheRoundedDoubleResult) {
+    std::vector<int> ranges = {1,       2,     3,     4,     5,      6,          7,       9,
+                               10,      11,    20,    100,   1000,   32766,      32767,   32768,
+                               32769,   65534, 65535, 65536, 98301,  1000003,    1 << 30, INT_MAX - 1,
+                               INT_MAX, 0,     -1,    -2,    -32767, INT_MIN + 1};
+    uint32_t state = 12345;
+    for (int i = 0; i < 40; ++i) {
+        state = state * 1664525u + 1013904223u;
+        ranges.push_back(static_cast<int>(state >> (1 + i % 24)) + 1); // 1 .. 2^31 - 1, all scales
+    }
+    std::vector<int> raws(32768);
+    for (int raw = 0; raw < 32768; ++raw)
+        raws[raw] = raw;
+    for (const int n : ranges) {
+        randomtest::ScriptRaw(raws);
+        int mismatches = 0;
+        for (int raw = 0; raw < 32768; ++raw) {
+            const int expected = RoundToInt(raw / 32767.0 * (static_cast<double>(n) - 1.0)) + 1;
+            if (RandomInt(n) != expected && ++mismatches <= 3)
+                ADD_FAILURE() << "n " << n << " raw " << raw << " expected " << expected;
+        }
+        EXPECT_EQ(mismatches, 0) << "n " << n;
     }
 }
 

@@ -325,6 +325,57 @@ TEST_F(DepthCharts, OpenPositionsWidenTheirSearch) {
     EXPECT_EQ(noShortstop.Team().DepthChartEntry(0, 9, 0)->m_playerId, 7);
 }
 
+// The charts against each hand follow that hand's value: the overall values in a career
+// league, the overall grades in a replay league; the other kind's keys count for nothing.
+TEST_F(DepthCharts, EachChartFollowsTheValueAgainstItsHandOfTheLeaguesKind) {
+    struct Case {
+        const char* what;
+        bool replay;
+        int vsRight, vsLeft, otherVsRight, otherVsLeft; // m_overallValues indexes
+    };
+    const Case cases[] = {
+        {"career league", false, 2, 1, 10, 11},
+        {"replay league", true, 10, 11, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_league->m_isReplayMode = c.replay ? 1 : 0;
+        for (int id = 1; id <= 11; ++id)
+            for (int index : {c.vsRight, c.vsLeft, c.otherVsRight, c.otherVsLeft})
+                g_allPlayers[id - 1]->m_overallValues[index] = static_cast<int16_t>(500 - id);
+        g_allPlayers[8]->m_overallValues[c.vsLeft] = 999;       // the second catcher, against lefties
+        g_allPlayers[9]->m_overallValues[c.otherVsRight] = 999; // the third, in the other kind only
+        g_allPlayers[9]->m_overallValues[c.otherVsLeft] = 999;
+        randomtest::Seed(5);
+        m_team.AutoSetDepthCharts(true);
+        randomtest::Reset();
+        for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
+            SCOPED_TRACE(chart);
+            const bool vsLeft = chart >= 2;
+            EXPECT_EQ(Entry(chart, 2, 0).m_playerId, vsLeft ? 9 : 1);
+            // The first catcher on the bench backs up, the starter never.
+            EXPECT_EQ(Entry(chart, 2, 2).m_playerId, vsLeft ? 1 : 9);
+            EXPECT_EQ(Entry(chart, 2, 3).m_playerId, 10);
+        }
+    }
+}
+
+// A starter the roster lists twice is one player: never his own backup.
+TEST_F(DepthCharts, AStarterListedTwiceIsNotHisOwnBackup) {
+    m_team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.end() - 1, 1); // the first catcher again
+    randomtest::Seed(7);
+    m_team.AutoSetDepthCharts(true);
+    randomtest::Reset();
+    for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
+        SCOPED_TRACE(chart);
+        EXPECT_EQ(Entry(chart, 2, 0).m_playerId, 1);
+        EXPECT_EQ(Entry(chart, 2, 1).m_playerId, 10);
+        EXPECT_EQ(Entry(chart, 2, 2).m_playerId, 9);
+        EXPECT_EQ(Entry(chart, 2, 3).m_playerId, 10);
+        EXPECT_EQ(Entry(chart, 2, 4).m_playerId, 0);
+    }
+}
+
 TEST_F(DepthCharts, ReplayBackupsStartAsOftenAsTheyPlayed) {
     m_league->m_isReplayMode = 1;
     g_allPlayers[8]->m_previousFielding[2].m_games = 81; // half the season
@@ -406,6 +457,16 @@ TEST_F(BattingOrders, SpotsByValuePowerSpeedAndAverage) {
     g_allPlayers[5]->m_overallValues[6] = 12;
     ASSERT_TRUE(m_team.BuildLineup(false, false, true));
     EXPECT_EQ(Order(0)[0], std::make_pair(4, 5));
+}
+
+// The third spot goes to the best hitter against the starting pitcher's hand.
+TEST_F(BattingOrders, TheThirdBatterIsTheBestAgainstThePitchersHand) {
+    g_allPlayers[6]->m_overallValues[4] = 950; // the left fielder, against left-handers only
+    for (const bool vsLeft : {false, true}) {
+        SCOPED_TRACE(vsLeft);
+        ASSERT_TRUE(m_team.BuildLineup(vsLeft, false, true));
+        EXPECT_EQ(Order(LineupIndex(vsLeft, false))[2], vsLeft ? std::make_pair(7, 8) : std::make_pair(1, 2));
+    }
 }
 
 TEST_F(BattingOrders, TheDesignatedHitterBatsNinthOrLater) {
