@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 struct CFolderListing {
     std::vector<std::string> names; // sorted bytewise
     struct timespec modified {};
+    unsigned trustedInRun = 0; // the run generation that checked it against the disk
 };
 
 std::map<std::string, CFolderListing> g_listings;
@@ -30,6 +31,10 @@ std::unordered_map<std::string, std::string> g_resolved;
 // During a run, on the same terms: the folders of the paths resolved, spelled with slashes.
 // A new file in a known folder then costs the lookup of its own name alone.
 std::unordered_map<std::string, std::string> g_resolvedFolders;
+// Counts runs (and removals inside them). A listing checked against the disk during the
+// current generation is kept current by the layer's own notes of what it creates and
+// removes, so later lookups in its folder need no system call until the generation ends.
+unsigned g_runGeneration = 1;
 
 std::string Slashes(const std::string& path) {
     std::string out = path;
@@ -43,7 +48,7 @@ bool SameModified(const struct timespec& a, const struct timespec& b) {
 
 // The listing of a folder, listed again when the folder changed since it was cached.
 // Null when the folder does not exist.
-const CFolderListing* Listing(const std::string& folder) {
+CFolderListing* Listing(const std::string& folder) {
     struct stat st {};
     if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         g_listings.erase(folder);
@@ -77,22 +82,36 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+bool IsTrusted(const CFolderListing& listing) {
+    return IsFileRunCacheOn() && listing.trustedInRun == g_runGeneration;
+}
+
+// The exact name if listed, else the first listed name equal to it ignoring case.
+std::string FindInListing(const CFolderListing& listing, const std::string& name) {
+    if (std::binary_search(listing.names.begin(), listing.names.end(), name))
+        return name;
+    for (const std::string& candidate : listing.names)
+        if (EqualsIgnoringCase(candidate, name))
+            return candidate;
+    return std::string();
+}
+
 // The spelling on disk of one component inside a folder, or empty when none matches.
 std::string FindComponent(const std::string& folder, const std::string& name) {
+    // Each box score and game log of a run is a new name in a folder already listed.
+    if (const auto known = g_listings.find(folder); known != g_listings.end() && IsTrusted(known->second))
+        return FindInListing(known->second, name);
     // The exact name needs no listing: most opens take this path.
     struct stat st {};
     const std::string exact = (folder.empty() ? std::string() : folder == "/" ? folder : folder + "/") + name;
     if (lstat(exact.c_str(), &st) == 0)
         return name;
-    const CFolderListing* listing = Listing(folder);
+    CFolderListing* listing = Listing(folder);
     if (listing == nullptr)
         return std::string();
-    if (std::binary_search(listing->names.begin(), listing->names.end(), name))
-        return name;
-    for (const std::string& candidate : listing->names)
-        if (EqualsIgnoringCase(candidate, name))
-            return candidate;
-    return std::string();
+    if (IsFileRunCacheOn())
+        listing->trustedInRun = g_runGeneration;
+    return FindInListing(*listing, name);
 }
 
 void SplitParent(const std::string& path, std::string& parent, std::string& name) {
@@ -178,6 +197,7 @@ std::string ResolvePath(const std::string& path) {
 }
 
 void ForgetResolvedPaths() {
+    ++g_runGeneration;
     g_resolved.clear();
     g_resolvedFolders.clear();
 }
@@ -243,7 +263,10 @@ void NotePathCreated(const std::string& resolvedPath) {
     auto at = std::lower_bound(names.begin(), names.end(), name);
     if (at == names.end() || *at != name)
         names.insert(at, name);
-    RefreshModified(parent, it->second);
+    // A trusted listing is not checked against the folder's time again in this run; the
+    // first check after it lists the folder afresh.
+    if (!IsTrusted(it->second))
+        RefreshModified(parent, it->second);
 }
 
 void NotePathRemoved(const std::string& resolvedPath) {
