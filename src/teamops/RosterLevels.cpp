@@ -77,12 +77,29 @@ int GetPlayerPositionKey(const CPlayer& player) {
     }
 }
 
+namespace {
+// Whether any of the slots holds the id. No early exit: the compiler compares many slots at
+// once, and the roster passes ask this of every player several times a day.
+static_assert(DISABLED_LIST_SLOTS.first + DISABLED_LIST_SLOTS.count <= TEAM_PLAYER_SLOTS &&
+                  AAA_SLOTS.first + AAA_SLOTS.count <= TEAM_PLAYER_SLOTS,
+              "every level lies inside the slots");
+bool AnySlotHolds(const uint16_t* slots, int count, uint16_t id) {
+    uint16_t found = 0;
+    for (int i = 0; i < count; ++i)
+        found |= static_cast<uint16_t>(slots[i] == id);
+    return found != 0;
+}
+} // namespace
+
 int CTeam::GetPlayerLevel(int playerId) const {
-    if (playerId <= 0)
+    // A slot holds 0..65535.
+    if (playerId <= 0 || playerId > UINT16_MAX)
         return 0;
-    for (int level : LEVEL_SEARCH_ORDER)
-        if (FindSlot(RosterLevelSlots(level), playerId) >= 0)
+    for (int level : LEVEL_SEARCH_ORDER) {
+        const CSlotRange range = RosterLevelSlots(level);
+        if (AnySlotHolds(m_playerSlots + range.first, range.count, static_cast<uint16_t>(playerId)))
             return level;
+    }
     return 0;
 }
 
