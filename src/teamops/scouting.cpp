@@ -159,16 +159,51 @@ struct CRememberedView {
 // place: the key tells them apart, so one only works out what the other left there.
 std::vector<CRememberedView> g_views;
 
+// The bits in which two blocks of N bytes differ, folded into one word: zero when equal.
+// Inline with N known, where a memcmp call per field cost more than the compare.
+template <std::size_t N> uint64_t DifferingBits(const unsigned char* a, const unsigned char* b) {
+    uint64_t differ = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(uint64_t) <= N; i += sizeof(uint64_t)) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        differ |= x ^ y;
+    }
+    for (; i < N; ++i)
+        differ |= static_cast<uint64_t>(a[i] ^ b[i]);
+    return differ;
+}
+
 bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* stored) {
-    bool same = true;
+    uint64_t differ = 0;
     VisitViewKey(player, viewer, [&](const auto& field) {
-        same = same && std::memcmp(&field, stored, sizeof field) == 0;
+        differ |= DifferingBits<sizeof field>(reinterpret_cast<const unsigned char*>(&field), stored);
         stored += sizeof field;
     });
-    return same;
+    return differ == 0;
 }
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
+
+// Asks the memory early for the player's fields that a view compares and gives back: an
+// organisation's players are looked at one after the other, each of them in a cold record.
+void PrefetchViewFields(const CPlayer& player) {
+    const auto fetch = [](const auto& field) {
+        const char* bytes = reinterpret_cast<const char*>(&field);
+        for (std::size_t offset = 0; offset < sizeof field; offset += 64)
+            __builtin_prefetch(bytes + offset);
+    };
+    fetch(player.m_id);
+    VisitViewInputs(player, fetch);
+    VisitViewOutputs(player, fetch);
+}
+
+// The kept view's place, once the player's id has arrived.
+void PrefetchKeptView(const CPlayer& player) {
+    if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.size())
+        __builtin_prefetch(&g_views[static_cast<std::size_t>(player.m_id)]);
+}
 
 } // namespace
 
@@ -297,6 +332,12 @@ void CTeam::BuildOrganizationList() {
         return;
     LoadCoaches();
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
-    for (CPlayer* player : m_players)
-        ComputeScoutedRatings(*player, scout);
+    const std::size_t count = m_players.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 < count)
+            PrefetchViewFields(*m_players[i + 2]);
+        if (i + 1 < count)
+            PrefetchKeptView(*m_players[i + 1]);
+        ComputeScoutedRatings(*m_players[i], scout);
+    }
 }
