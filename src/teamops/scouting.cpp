@@ -159,29 +159,13 @@ struct CRememberedView {
 // place: the key tells them apart, so one only works out what the other left there.
 std::vector<CRememberedView> g_views;
 
-// The bits in which two blocks of N bytes differ, folded into one word: zero when equal.
-// Inline with N known, where a memcmp call per field cost more than the compare.
-template <std::size_t N> uint64_t DifferingBits(const unsigned char* a, const unsigned char* b) {
-    uint64_t differ = 0;
-    std::size_t i = 0;
-    for (; i + sizeof(uint64_t) <= N; i += sizeof(uint64_t)) {
-        uint64_t x, y;
-        std::memcpy(&x, a + i, sizeof x);
-        std::memcpy(&y, b + i, sizeof y);
-        differ |= x ^ y;
-    }
-    for (; i < N; ++i)
-        differ |= static_cast<uint64_t>(a[i] ^ b[i]);
-    return differ;
-}
-
 bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* stored) {
-    uint64_t differ = 0;
+    bool same = true;
     VisitViewKey(player, viewer, [&](const auto& field) {
-        differ |= DifferingBits<sizeof field>(reinterpret_cast<const unsigned char*>(&field), stored);
+        same = same && std::memcmp(&field, stored, sizeof field) == 0;
         stored += sizeof field;
     });
-    return differ == 0;
+    return same;
 }
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
@@ -199,10 +183,19 @@ void PrefetchViewFields(const CPlayer& player) {
     VisitViewOutputs(player, fetch);
 }
 
-// The kept view's place, once the player's id has arrived.
+// The kept view's place, once the player's id has arrived; then its bytes, once the place
+// has arrived.
 void PrefetchKeptView(const CPlayer& player) {
     if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.size())
         __builtin_prefetch(&g_views[static_cast<std::size_t>(player.m_id)]);
+}
+
+void PrefetchKeptViewBytes(const CPlayer& player) {
+    if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.size())
+        return;
+    const std::vector<unsigned char>& bytes = g_views[static_cast<std::size_t>(player.m_id)].bytes;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += 64)
+        __builtin_prefetch(bytes.data() + offset);
 }
 
 } // namespace
@@ -334,10 +327,12 @@ void CTeam::BuildOrganizationList() {
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
     const std::size_t count = m_players.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count)
+            PrefetchViewFields(*m_players[i + 3]);
         if (i + 2 < count)
-            PrefetchViewFields(*m_players[i + 2]);
+            PrefetchKeptView(*m_players[i + 2]);
         if (i + 1 < count)
-            PrefetchKeptView(*m_players[i + 1]);
+            PrefetchKeptViewBytes(*m_players[i + 1]);
         ComputeScoutedRatings(*m_players[i], scout);
     }
 }
