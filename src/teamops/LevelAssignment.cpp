@@ -329,7 +329,7 @@ std::string GetRosterLevelName(int level, const CTeam& team) {
 
 bool IsPlayerNotOnLevel(int playerId, int level, const CTeam& team) {
     const CSlotRange range = RosterLevelSlots(level);
-    return range.count == 0 || playerId == 0 || team.FindSlot(range, playerId) < 0;
+    return range.count == 0 || playerId == 0 || !IsInSlots(team, range, playerId);
 }
 
 bool IsLevelFullAtPositionKey(const CPlayer& player, const CTeam& team, int level) {

@@ -415,6 +415,17 @@ TEST(LevelQueries, PlayerLevelFollowsTheSearchOrder) {
             team.SetPlayerSlot(slot, 7);
         EXPECT_EQ(team.GetPlayerLevel(c.id), c.level)
             << "id " << c.id << " first slot " << (c.slots.empty() ? -1 : c.slots[0]);
+        for (int level = ROSTER_LEVEL_ACTIVE; level <= ROSTER_LEVEL_DL; ++level) {
+            const CSlotRange range = RosterLevelSlots(level);
+            const bool held = c.id == 7 && std::any_of(c.slots.begin(), c.slots.end(), [&](int slot) {
+                                  return slot >= range.first && slot < range.end();
+                              });
+            EXPECT_EQ(IsPlayerNotOnLevel(c.id, level, team), !held) << "id " << c.id << " level " << level;
+            // Id 0 is an empty slot, which every level has here.
+            EXPECT_EQ(IsInSlots(team, range, c.id), held || c.id == 0) << "id " << c.id << " level " << level;
+        }
+        EXPECT_EQ(IsInSlots(team, CSlotRange{-5, TEAM_PLAYER_SLOTS + 9}, c.id),
+                  c.id == 0 || (c.id == 7 && !c.slots.empty()));
     }
 }
 
