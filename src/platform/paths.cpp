@@ -21,6 +21,9 @@ struct CFolderListing {
     std::vector<std::string> names; // sorted bytewise
     struct timespec modified {};
     unsigned trustedInRun = 0; // the run generation that checked it against the disk
+    // How many names fold to each lower-case spelling; made when first needed.
+    std::unordered_map<std::string, int> folded;
+    bool foldedMade = false;
 };
 
 std::map<std::string, CFolderListing> g_listings;
@@ -82,14 +85,41 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+// Lower case for A..Z alone, as EqualsIgnoringCase compares.
+std::string Folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return out;
+}
+
+void NoteFolded(CFolderListing& listing, const std::string& name, int change) {
+    if (!listing.foldedMade)
+        return;
+    auto it = listing.folded.try_emplace(Folded(name), 0).first;
+    it->second += change;
+    if (it->second <= 0)
+        listing.folded.erase(it);
+}
+
 bool IsTrusted(const CFolderListing& listing) {
     return IsFileRunCacheOn() && listing.trustedInRun == g_runGeneration;
 }
 
 // The exact name if listed, else the first listed name equal to it ignoring case.
-std::string FindInListing(const CFolderListing& listing, const std::string& name) {
+std::string FindInListing(CFolderListing& listing, const std::string& name) {
     if (std::binary_search(listing.names.begin(), listing.names.end(), name))
         return name;
+    // A new box score or game log matches no name: the folded count tells so without a walk
+    // over the whole folder.
+    if (!listing.foldedMade) {
+        for (const std::string& listed : listing.names)
+            ++listing.folded[Folded(listed)];
+        listing.foldedMade = true;
+    }
+    if (listing.folded.count(Folded(name)) == 0)
+        return std::string();
     for (const std::string& candidate : listing.names)
         if (EqualsIgnoringCase(candidate, name))
             return candidate;
@@ -261,8 +291,10 @@ void NotePathCreated(const std::string& resolvedPath) {
         return;
     auto& names = it->second.names;
     auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at == names.end() || *at != name)
+    if (at == names.end() || *at != name) {
         names.insert(at, name);
+        NoteFolded(it->second, name, 1);
+    }
     // A trusted listing is not checked against the folder's time again in this run; the
     // first check after it lists the folder afresh.
     if (!IsTrusted(it->second))
@@ -278,8 +310,10 @@ void NotePathRemoved(const std::string& resolvedPath) {
         return;
     auto& names = it->second.names;
     auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at != names.end() && *at == name)
+    if (at != names.end() && *at == name) {
         names.erase(at);
+        NoteFolded(it->second, name, -1);
+    }
     RefreshModified(parent, it->second);
     g_listings.erase(resolvedPath);
 }

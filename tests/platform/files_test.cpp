@@ -295,6 +295,15 @@ TEST(RunCache, FolderListingsAreCheckedOncePerRun) {
     dir.WriteFile("BOX/Log4.txt", "");
     restamp();
     EXPECT_EQ(ResolvePath(dir / "box/log4.txt"), dir / "BOX/Log4.txt");
+    // Two names of one spelling ignoring case: each removal is counted.
+    dir.WriteFile("BOX/Twin.txt", "");
+    dir.WriteFile("BOX/TWIN.txt", "");
+    restamp();
+    EXPECT_EQ(ResolvePath(dir / "box/twin.TXT"), dir / "BOX/TWIN.txt");
+    ASSERT_TRUE(RemoveFile(dir / "BOX/TWIN.txt"));
+    EXPECT_EQ(ResolvePath(dir / "box/twin.TXT"), dir / "BOX/Twin.txt");
+    ASSERT_TRUE(RemoveFile(dir / "BOX/Twin.txt"));
+    EXPECT_EQ(ResolvePath(dir / "box/twin.TXT"), dir / "BOX/twin.TXT");
     const CFileRunCache next;
     dir.WriteFile("BOX/Log5.txt", "");
     restamp();
