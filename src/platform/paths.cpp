@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 struct CFolderListing {
     std::vector<std::string> names; // sorted bytewise
     struct timespec modified {};
+    unsigned trustedInRun = 0; // the run generation that checked it against the disk
+    // How many names fold to each lower-case spelling; made when first needed.
+    std::unordered_map<std::string, int> folded;
+    bool foldedMade = false;
 };
 
 std::map<std::string, CFolderListing> g_listings;
@@ -30,6 +34,10 @@ std::unordered_map<std::string, std::string> g_resolved;
 // During a run, on the same terms: the folders of the paths resolved, spelled with slashes.
 // A new file in a known folder then costs the lookup of its own name alone.
 std::unordered_map<std::string, std::string> g_resolvedFolders;
+// Counts runs (and removals inside them). A listing checked against the disk during the
+// current generation is kept current by the layer's own notes of what it creates and
+// removes, so later lookups in its folder need no system call until the generation ends.
+unsigned g_runGeneration = 1;
 
 std::string Slashes(const std::string& path) {
     std::string out = path;
@@ -43,7 +51,7 @@ bool SameModified(const struct timespec& a, const struct timespec& b) {
 
 // The listing of a folder, listed again when the folder changed since it was cached.
 // Null when the folder does not exist.
-const CFolderListing* Listing(const std::string& folder) {
+CFolderListing* Listing(const std::string& folder) {
     struct stat st {};
     if (stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         g_listings.erase(folder);
@@ -77,22 +85,63 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+// Lower case for A..Z alone, as EqualsIgnoringCase compares.
+std::string Folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
+    return out;
+}
+
+void NoteFolded(CFolderListing& listing, const std::string& name, int change) {
+    if (!listing.foldedMade)
+        return;
+    auto it = listing.folded.try_emplace(Folded(name), 0).first;
+    it->second += change;
+    if (it->second <= 0)
+        listing.folded.erase(it);
+}
+
+bool IsTrusted(const CFolderListing& listing) {
+    return IsFileRunCacheOn() && listing.trustedInRun == g_runGeneration;
+}
+
+// The exact name if listed, else the first listed name equal to it ignoring case.
+std::string FindInListing(CFolderListing& listing, const std::string& name) {
+    if (std::binary_search(listing.names.begin(), listing.names.end(), name))
+        return name;
+    // A new box score or game log matches no name: the folded count tells so without a walk
+    // over the whole folder.
+    if (!listing.foldedMade) {
+        for (const std::string& listed : listing.names)
+            ++listing.folded[Folded(listed)];
+        listing.foldedMade = true;
+    }
+    if (listing.folded.count(Folded(name)) == 0)
+        return std::string();
+    for (const std::string& candidate : listing.names)
+        if (EqualsIgnoringCase(candidate, name))
+            return candidate;
+    return std::string();
+}
+
 // The spelling on disk of one component inside a folder, or empty when none matches.
 std::string FindComponent(const std::string& folder, const std::string& name) {
+    // Each box score and game log of a run is a new name in a folder already listed.
+    if (const auto known = g_listings.find(folder); known != g_listings.end() && IsTrusted(known->second))
+        return FindInListing(known->second, name);
     // The exact name needs no listing: most opens take this path.
     struct stat st {};
     const std::string exact = (folder.empty() ? std::string() : folder == "/" ? folder : folder + "/") + name;
     if (lstat(exact.c_str(), &st) == 0)
         return name;
-    const CFolderListing* listing = Listing(folder);
+    CFolderListing* listing = Listing(folder);
     if (listing == nullptr)
         return std::string();
-    if (std::binary_search(listing->names.begin(), listing->names.end(), name))
-        return name;
-    for (const std::string& candidate : listing->names)
-        if (EqualsIgnoringCase(candidate, name))
-            return candidate;
-    return std::string();
+    if (IsFileRunCacheOn())
+        listing->trustedInRun = g_runGeneration;
+    return FindInListing(*listing, name);
 }
 
 void SplitParent(const std::string& path, std::string& parent, std::string& name) {
@@ -178,6 +227,7 @@ std::string ResolvePath(const std::string& path) {
 }
 
 void ForgetResolvedPaths() {
+    ++g_runGeneration;
     g_resolved.clear();
     g_resolvedFolders.clear();
 }
@@ -241,9 +291,14 @@ void NotePathCreated(const std::string& resolvedPath) {
         return;
     auto& names = it->second.names;
     auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at == names.end() || *at != name)
+    if (at == names.end() || *at != name) {
         names.insert(at, name);
-    RefreshModified(parent, it->second);
+        NoteFolded(it->second, name, 1);
+    }
+    // A trusted listing is not checked against the folder's time again in this run; the
+    // first check after it lists the folder afresh.
+    if (!IsTrusted(it->second))
+        RefreshModified(parent, it->second);
 }
 
 void NotePathRemoved(const std::string& resolvedPath) {
@@ -255,8 +310,10 @@ void NotePathRemoved(const std::string& resolvedPath) {
         return;
     auto& names = it->second.names;
     auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at != names.end() && *at == name)
+    if (at != names.end() && *at == name) {
         names.erase(at);
+        NoteFolded(it->second, name, -1);
+    }
     RefreshModified(parent, it->second);
     g_listings.erase(resolvedPath);
 }

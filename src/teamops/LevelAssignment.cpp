@@ -202,19 +202,62 @@ void FillActiveRosterToLimit(CTeam& team) {
     }
 }
 
+// How many players an affiliate takes at a position key; 0 for no limit.
+int PositionKeyLimit(int level, int key) {
+    if (level != ROSTER_LEVEL_AAA && level != ROSTER_LEVEL_AA)
+        return 0;
+    if (key >= 2 && key <= 9)
+        return 2;
+    if (key == POSITION_KEY_STARTER)
+        return 5;
+    if (key == POSITION_KEY_MIDDLE_RELIEVER)
+        return 6;
+    if (key == POSITION_KEY_CLOSER)
+        return 1;
+    return 0; // designated hitters are always welcome
+}
+
+// The level's players by position key, for the keys that have a limit.
+class CKeyCounts {
+public:
+    CKeyCounts(const CTeam& team, int level) {
+        const CSlotRange range = RosterLevelSlots(level);
+        for (int slot = range.first; slot < range.end(); ++slot)
+            if (const CPlayer* player = PlayerById(team.GetPlayerSlot(slot)))
+                Add(GetPlayerPositionKey(*player));
+    }
+    void Add(int key) {
+        if (key >= 0 && key < KEYS)
+            ++m_held[key];
+    }
+    bool IsFull(int level, int key) const {
+        const int limit = PositionKeyLimit(level, key);
+        return limit > 0 && m_held[key] >= limit;
+    }
+
+private:
+    static constexpr int KEYS = POSITION_KEY_CLOSER + 1;
+    int m_held[KEYS] = {};
+};
+
 // Young players first, then anybody, each good enough for the level and wanted at his
-// position key, until the affiliate holds its limit.
+// position key, until the affiliate holds its limit. The level's count per key is kept as
+// players are placed instead of counting the level again for every candidate.
 void FillAffiliate(CTeam& team, int level) {
     int held = team.CountFilledSlots(RosterLevelSlots(level));
+    CKeyCounts atKey(team, level);
     for (int walk = 0; walk < 2; ++walk) {
         for (CPlayer* player : team.m_candidates) {
             if (held >= AFFILIATE_ASSIGNMENT_LIMIT)
                 return;
             if (walk == 0 ? player->m_age >= 25 : IsOn(team, level, *player))
                 continue;
-            if (IsPlayerGoodEnoughForLevel(level, *player) &&
-                !IsLevelFullAtPositionKey(*player, team, level) && Place(team, level, *player))
+            const int key = GetPlayerPositionKey(*player);
+            if (IsPlayerGoodEnoughForLevel(level, *player) && !atKey.IsFull(level, key) &&
+                Place(team, level, *player)) {
                 ++held;
+                atKey.Add(key);
+            }
         }
     }
 }
@@ -286,24 +329,14 @@ std::string GetRosterLevelName(int level, const CTeam& team) {
 
 bool IsPlayerNotOnLevel(int playerId, int level, const CTeam& team) {
     const CSlotRange range = RosterLevelSlots(level);
-    return range.count == 0 || playerId == 0 || team.FindSlot(range, playerId) < 0;
+    return range.count == 0 || playerId == 0 || !IsInSlots(team, range, playerId);
 }
 
 bool IsLevelFullAtPositionKey(const CPlayer& player, const CTeam& team, int level) {
-    if (level != ROSTER_LEVEL_AAA && level != ROSTER_LEVEL_AA)
-        return false;
     const int key = GetPlayerPositionKey(player);
-    int limit = 0;
-    if (key >= 2 && key <= 9)
-        limit = 2;
-    else if (key == POSITION_KEY_STARTER)
-        limit = 5;
-    else if (key == POSITION_KEY_MIDDLE_RELIEVER)
-        limit = 6;
-    else if (key == POSITION_KEY_CLOSER)
-        limit = 1;
-    else
-        return false; // designated hitters are always welcome
+    const int limit = PositionKeyLimit(level, key);
+    if (limit == 0)
+        return false;
     const CSlotRange range = RosterLevelSlots(level);
     int held = 0;
     for (int slot = range.first; slot < range.end(); ++slot)

@@ -77,11 +77,32 @@ int GetPlayerPositionKey(const CPlayer& player) {
     }
 }
 
+namespace {
+// Whether any of the slots holds the id. No early exit: the compiler compares many slots at
+// once, and the roster passes ask this of every player several times a day.
+bool AnySlotHolds(const uint16_t* slots, int count, uint16_t id) {
+    uint16_t found = 0;
+    for (int i = 0; i < count; ++i)
+        found |= static_cast<uint16_t>(slots[i] == id);
+    return found != 0;
+}
+} // namespace
+
+bool IsInSlots(const CTeam& team, CSlotRange range, int playerId) {
+    // A slot holds 0..65535.
+    if (playerId < 0 || playerId > UINT16_MAX)
+        return false;
+    const int first = std::max(range.first, 0);
+    const int end = std::min(range.end(), TEAM_PLAYER_SLOTS);
+    return first < end &&
+           AnySlotHolds(team.m_playerSlots + first, end - first, static_cast<uint16_t>(playerId));
+}
+
 int CTeam::GetPlayerLevel(int playerId) const {
     if (playerId <= 0)
         return 0;
     for (int level : LEVEL_SEARCH_ORDER)
-        if (FindSlot(RosterLevelSlots(level), playerId) >= 0)
+        if (IsInSlots(*this, RosterLevelSlots(level), playerId))
             return level;
     return 0;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 class CPlayer;
+class CTeam;
+struct CSlotRange;
 
 // Position keys of the computer's player decisions: 2..10 the fielding position or the
 // designated hitter, then the pitchers by role.
@@ -20,3 +22,7 @@ bool IsPlayerGoodEnoughForLevel(int level, const CPlayer& player);
 
 // 11, 12 or 13 for a starter, middle reliever or closer; otherwise the player's position.
 int GetPlayerPositionKey(const CPlayer& player);
+
+// Whether any slot of the range holds the id (CTeam::FindSlot found something), for the
+// roster passes that ask it of every player many times a day.
+bool IsInSlots(const CTeam& team, CSlotRange range, int playerId);

@@ -170,6 +170,34 @@ bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* 
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
+// Asks the memory early for the player's fields that a view compares and gives back: an
+// organisation's players are looked at one after the other, each of them in a cold record.
+void PrefetchViewFields(const CPlayer& player) {
+    const auto fetch = [](const auto& field) {
+        const char* bytes = reinterpret_cast<const char*>(&field);
+        for (std::size_t offset = 0; offset < sizeof field; offset += 64)
+            __builtin_prefetch(bytes + offset);
+    };
+    fetch(player.m_id);
+    VisitViewInputs(player, fetch);
+    VisitViewOutputs(player, fetch);
+}
+
+// The kept view's place, once the player's id has arrived; then its bytes, once the place
+// has arrived.
+void PrefetchKeptView(const CPlayer& player) {
+    if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.size())
+        __builtin_prefetch(&g_views[static_cast<std::size_t>(player.m_id)]);
+}
+
+void PrefetchKeptViewBytes(const CPlayer& player) {
+    if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.size())
+        return;
+    const std::vector<unsigned char>& bytes = g_views[static_cast<std::size_t>(player.m_id)].bytes;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += 64)
+        __builtin_prefetch(bytes.data() + offset);
+}
+
 } // namespace
 
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
@@ -297,6 +325,14 @@ void CTeam::BuildOrganizationList() {
         return;
     LoadCoaches();
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
-    for (CPlayer* player : m_players)
-        ComputeScoutedRatings(*player, scout);
+    const std::size_t count = m_players.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count)
+            PrefetchViewFields(*m_players[i + 3]);
+        if (i + 2 < count)
+            PrefetchKeptView(*m_players[i + 2]);
+        if (i + 1 < count)
+            PrefetchKeptViewBytes(*m_players[i + 1]);
+        ComputeScoutedRatings(*m_players[i], scout);
+    }
 }

@@ -1,4 +1,5 @@
 // Paths, the case-insensitive resolver, record files and whole-file writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -196,6 +197,50 @@ TEST(RunCache, AFailedWriteReportsAndTheNextRunReadsAfresh) {
     EXPECT_EQ(ReadBack(dir / "f.dat", 0, 4), "abcd");
 }
 
+// Saving an unchanged record again skips the disk, but only where the kept bytes are what the
+// disk holds: after a stream wrote over them or a write failed, the same bytes go out again.
+TEST(RunCache, AnUnchangedRecordIsNotWrittenAgainUnlessTheDiskMayDiffer) {
+    CTempFolder dir;
+    dir.WriteFile("Teams.dat", "0123456789");
+    const std::string path = dir / "Teams.dat";
+    const auto backdate = [&] {
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    };
+    const auto touched = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && st.st_mtim.tv_sec != 1000000000;
+    };
+    const CFileRunCache run;
+    EXPECT_EQ(ReadBack(path, 0, 4), "0123"); // kept from now on
+    ASSERT_TRUE(WriteRecord(path, 2, "XY", 2));
+    backdate();
+    filetest::StartJournal();
+    ASSERT_TRUE(WriteRecord(path, 2, "XY", 2));
+    EXPECT_EQ(filetest::TakeJournal().size(), 1u); // still a write for the layer's callers
+    filetest::StopJournal();
+    EXPECT_FALSE(touched());
+    ASSERT_TRUE(WriteRecord(path, 3, "Y4", 2)); // a record overlapping the end of the last one
+    EXPECT_FALSE(touched());
+    ASSERT_TRUE(WriteRecord(path, 9, "9!", 2)); // past the end: the file grows
+    EXPECT_TRUE(touched());
+    EXPECT_EQ(dir.ReadFile("Teams.dat"), "01XY456789!");
+
+    std::FILE* stream = OpenFile(path, "r+b");
+    ASSERT_NE(stream, nullptr);
+    std::fputs("ab", stream);
+    std::fclose(stream);
+    ASSERT_TRUE(WriteRecord(path, 0, "01", 2));
+    EXPECT_EQ(dir.ReadFile("Teams.dat"), "01XY456789!");
+    {
+        const CWriteFailure full(4);
+        EXPECT_FALSE(WriteRecord(path, 2, "xyz", 3));
+    }
+    dir.WriteFile("Teams.dat", "01ab456789!"); // what a failed write may leave
+    ASSERT_TRUE(WriteRecord(path, 2, "XY", 2));
+    EXPECT_EQ(dir.ReadFile("Teams.dat"), "01XY456789!");
+}
+
 // During a run a path is resolved from its folder's kept resolution: it must give what the
 // resolver gives without a run, for new and existing names, and follow a folder made again.
 TEST(RunCache, PathsInKnownFoldersResolveAsWithoutARun) {
@@ -221,6 +266,48 @@ TEST(RunCache, PathsInKnownFoldersResolveAsWithoutARun) {
     dir.WriteFile("bOx/x.txt", "");
     EXPECT_EQ(ResolvePath(dir / "box\\box3.txt"), dir / "bOx/box3.txt");
     EXPECT_EQ(ResolvePath(dir / "box\\X.TXT"), dir / "bOx/x.txt");
+}
+
+// Inside a run a folder's listing, once checked against the disk, answers for new names
+// without system calls; a listing made before the run is checked again, and the trust ends
+// with the run. The folder's time is set by hand so that every change is seen as one.
+TEST(RunCache, FolderListingsAreCheckedOncePerRun) {
+    CTempFolder dir;
+    dir.WriteFile("BOX/box1.txt", "");
+    long stamp = 1000000000;
+    const auto restamp = [&] {
+        const struct timespec when[2] = {{++stamp, 0}, {stamp, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / "BOX").c_str(), when, 0), 0);
+    };
+    EXPECT_EQ(ResolvePath(dir / "box/BOX1.TXT"), dir / "BOX/box1.txt"); // lists the folder
+    dir.WriteFile("BOX/Box9.txt", "");
+    restamp();
+    {
+        const CFileRunCache run;
+        EXPECT_EQ(ResolvePath(dir / "box/box9.txt"), dir / "BOX/Box9.txt");
+        ASSERT_TRUE(CreateEmptyFile(dir / "box\\log3.txt"));
+        EXPECT_EQ(ResolvePath(dir / "BOX/LOG3.TXT"), dir / "BOX/log3.txt");
+        ASSERT_TRUE(WriteWholeFileUnsynced(dir / "box\\box2.txt", "two"));
+        EXPECT_EQ(ReadWholeFile(dir / "BOX/BOX2.TXT").value_or(""), "two");
+        ASSERT_TRUE(RemoveFile(dir / "box/LOG3.txt"));
+        EXPECT_EQ(ResolvePath(dir / "box/LOG3.txt"), dir / "BOX/LOG3.txt");
+    }
+    dir.WriteFile("BOX/Log4.txt", "");
+    restamp();
+    EXPECT_EQ(ResolvePath(dir / "box/log4.txt"), dir / "BOX/Log4.txt");
+    // Two names of one spelling ignoring case: each removal is counted.
+    dir.WriteFile("BOX/Twin.txt", "");
+    dir.WriteFile("BOX/TWIN.txt", "");
+    restamp();
+    EXPECT_EQ(ResolvePath(dir / "box/twin.TXT"), dir / "BOX/TWIN.txt");
+    ASSERT_TRUE(RemoveFile(dir / "BOX/TWIN.txt"));
+    EXPECT_EQ(ResolvePath(dir / "box/twin.TXT"), dir / "BOX/Twin.txt");
+    ASSERT_TRUE(RemoveFile(dir / "BOX/Twin.txt"));
+    EXPECT_EQ(ResolvePath(dir / "box/twin.TXT"), dir / "BOX/twin.TXT");
+    const CFileRunCache next;
+    dir.WriteFile("BOX/Log5.txt", "");
+    restamp();
+    EXPECT_EQ(ResolvePath(dir / "box/log5.txt"), dir / "BOX/Log5.txt");
 }
 
 TEST(RunCache, AppendsLandAtOnceAndFollowTheFileThroughReplacements) {

@@ -295,6 +295,55 @@ TEST_F(LevelAssignment, MinorLevelsAloneKeepTheRosterAndReport) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
 }
 
+// Each affiliate takes a position key up to its cap, counting the players it already holds
+// and those it has just taken; designated hitters are never capped.
+TEST_F(LevelAssignment, AffiliatesCapEachPositionKey) {
+    for (int i = 0; i < 7; ++i)
+        m_org.Add(300, 2);
+    for (int i = 0; i < 8; ++i)
+        m_org.Add(400, 1, 1);
+    for (int i = 0; i < 10; ++i)
+        m_org.Add(300, 1, 2);
+    for (int i = 0; i < 3; ++i)
+        m_org.Add(300, 1, 3);
+    for (int i = 0; i < 4; ++i)
+        m_org.Add(300, 10);
+    // Two young catchers come first on the first walk of each affiliate.
+    for (int i = 0; i < 2; ++i)
+        m_org.Add(280, 2).m_age = 22;
+    m_org.Team().AutoAssignMinorLevels();
+
+    struct Case {
+        int level;
+        int key;
+        int count;
+    };
+    const Case cases[] = {
+        {ROSTER_LEVEL_AAA, 2, 2},
+        {ROSTER_LEVEL_AAA, POSITION_KEY_STARTER, 5},
+        {ROSTER_LEVEL_AAA, POSITION_KEY_MIDDLE_RELIEVER, 6},
+        {ROSTER_LEVEL_AAA, POSITION_KEY_CLOSER, 1},
+        {ROSTER_LEVEL_AAA, 10, 4},
+        {ROSTER_LEVEL_AA, 2, 2},
+        {ROSTER_LEVEL_AA, POSITION_KEY_STARTER, 3},
+        {ROSTER_LEVEL_AA, POSITION_KEY_MIDDLE_RELIEVER, 4},
+        {ROSTER_LEVEL_AA, POSITION_KEY_CLOSER, 1},
+        {ROSTER_LEVEL_A, 2, 5},
+        {ROSTER_LEVEL_A, POSITION_KEY_CLOSER, 1},
+    };
+    for (const Case& c : cases) {
+        const auto players = PlayersOnLevel(m_org.Team(), c.level);
+        const auto count = std::count_if(players.begin(), players.end(),
+                                         [&](const CPlayer* p) { return GetPlayerPositionKey(*p) == c.key; });
+        EXPECT_EQ(count, c.count) << "level " << c.level << " key " << c.key;
+    }
+    for (const CPlayer* player : PlayersOnLevel(m_org.Team(), ROSTER_LEVEL_AAA)) {
+        if (player->m_position == 2) {
+            EXPECT_EQ(player->m_age, 22);
+        }
+    }
+}
+
 TEST(LevelQueries, LevelNames) {
     CTeam team;
     team.SetAffiliateName(ROSTER_LEVEL_AAA, "Gulls");
@@ -336,6 +385,47 @@ TEST(LevelQueries, OnLevelAndFullByPositionKey) {
         EXPECT_FALSE(IsLevelFullAtPositionKey(probe, full.Team(), ROSTER_LEVEL_AA));
         EXPECT_FALSE(IsLevelFullAtPositionKey(probe, full.Team(), ROSTER_LEVEL_A));
         EXPECT_FALSE(IsLevelFullAtPositionKey(probe, full.Team(), ROSTER_LEVEL_ACTIVE));
+    }
+}
+
+// The first level in the order active, AAA, AA, A, disabled list that holds the id; ids a
+// slot cannot hold are on none.
+TEST(LevelQueries, PlayerLevelFollowsTheSearchOrder) {
+    struct Case {
+        std::vector<int> slots; // the slots holding id 7
+        int id;
+        int level;
+    };
+    const Case cases[] = {
+        {{ACTIVE_ROSTER_SLOTS.first}, 7, ROSTER_LEVEL_ACTIVE},
+        {{ACTIVE_ROSTER_SLOTS.end() - 1}, 7, ROSTER_LEVEL_ACTIVE},
+        {{AAA_SLOTS.end() - 1, A_SLOTS.first}, 7, ROSTER_LEVEL_AAA},
+        {{AA_SLOTS.first + 9, A_SLOTS.end() - 1}, 7, ROSTER_LEVEL_AA},
+        {{A_SLOTS.first + 17, DISABLED_LIST_SLOTS.first}, 7, ROSTER_LEVEL_A},
+        {{DISABLED_LIST_SLOTS.end() - 1}, 7, ROSTER_LEVEL_DL},
+        {{ORGANIZATION_SLOTS.end() - 1, 0}, 7, 0},
+        {{ACTIVE_ROSTER_SLOTS.first}, 65536 + 7, 0},
+        {{ACTIVE_ROSTER_SLOTS.first}, 8, 0},
+        {{}, 0, 0},
+        {{}, -7, 0},
+    };
+    for (const Case& c : cases) {
+        CTeam team;
+        for (int slot : c.slots)
+            team.SetPlayerSlot(slot, 7);
+        EXPECT_EQ(team.GetPlayerLevel(c.id), c.level)
+            << "id " << c.id << " first slot " << (c.slots.empty() ? -1 : c.slots[0]);
+        for (int level = ROSTER_LEVEL_ACTIVE; level <= ROSTER_LEVEL_DL; ++level) {
+            const CSlotRange range = RosterLevelSlots(level);
+            const bool held = c.id == 7 && std::any_of(c.slots.begin(), c.slots.end(), [&](int slot) {
+                                  return slot >= range.first && slot < range.end();
+                              });
+            EXPECT_EQ(IsPlayerNotOnLevel(c.id, level, team), !held) << "id " << c.id << " level " << level;
+            // Id 0 is an empty slot, which every level has here.
+            EXPECT_EQ(IsInSlots(team, range, c.id), held || c.id == 0) << "id " << c.id << " level " << level;
+        }
+        EXPECT_EQ(IsInSlots(team, CSlotRange{-5, TEAM_PLAYER_SLOTS + 9}, c.id),
+                  c.id == 0 || (c.id == 7 && !c.slots.empty()));
     }
 }
 
