@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -264,6 +265,61 @@ TEST(RunCache, AppendsLandAtOnceAndFollowTheFileThroughReplacements) {
         EXPECT_FALSE(CreateEmptyFile(dir / "nowhere/x.txt"));
         ASSERT_TRUE(RemoveFile(dir / "news/log7.txt"));
         ASSERT_TRUE(RemoveFile(dir / "news/tnews3.txt"));
+    }
+}
+
+// A file a run has emptied is not touched again while nobody writes it; after any write,
+// replacement or removal the next call empties or makes it again.
+TEST(RunCache, AnEmptiedFileIsEmptiedAgainAfterAnyWrite) {
+    CTempFolder dir;
+    dir.WriteFile("box/log3.txt", "left from an earlier run");
+    dir.WriteFile("other.txt", "other");
+    const std::string path = dir / "BOX\\LOG3.TXT";
+    const std::string onDisk = "box/log3.txt";
+    struct CWriter {
+        const char* name;
+        std::function<void()> write;
+    };
+    const auto stream = [&](const char* mode) {
+        std::FILE* file = OpenFile(path, mode);
+        ASSERT_NE(file, nullptr);
+        std::fputs("x", file);
+        std::fclose(file);
+    };
+    const std::vector<CWriter> writers = {
+        {"stream w", [&] { stream("w"); }},
+        {"stream a", [&] { stream("a"); }},
+        {"stream r+b", [&] { stream("r+b"); }},
+        {"append", [&] { ASSERT_TRUE(AppendToFile(path, "x")); }},
+        {"record", [&] { ASSERT_TRUE(WriteRecord(path, 0, "x", 1)); }},
+        {"atomic", [&] { ASSERT_TRUE(WriteWholeFileAtomic(path, std::string("x"))); }},
+        {"unsynced", [&] { ASSERT_TRUE(WriteWholeFileUnsynced(path, "x")); }},
+        {"copy", [&] { ASSERT_TRUE(CopyFileTo(dir / "other.txt", path)); }},
+        {"rename",
+         [&] {
+             dir.WriteFile("box/moved.txt", "x");
+             ASSERT_TRUE(RenamePath(dir / "box/moved.txt", path));
+         }},
+        {"remove", [&] { ASSERT_TRUE(RemoveFile(path)); }},
+        {"remove folder",
+         [&] {
+             ASSERT_TRUE(RemoveFolder(dir / "box"));
+             ASSERT_TRUE(CreateFolder(dir / "box"));
+         }},
+    };
+    const CFileRunCache run;
+    ASSERT_TRUE(CreateEmptyFile(path));
+    EXPECT_EQ(dir.ReadFile(onDisk), "");
+    ASSERT_TRUE(CreateEmptyFile(path));
+    EXPECT_TRUE(FileExists(path));
+    for (const CWriter& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        writer.write();
+        ASSERT_TRUE(CreateEmptyFile(path));
+        EXPECT_TRUE(FileExists(path));
+        EXPECT_EQ(GetFileSize(path), 0);
+        ASSERT_TRUE(CreateEmptyFile(path));
+        EXPECT_EQ(GetFileSize(path), 0);
     }
 }
 
