@@ -51,15 +51,13 @@ void SwapBytes(unsigned char* a, unsigned char* b, std::size_t size) { std::swap
 } // namespace
 
 void CGame::KeepForUndo(CPlayer& player) {
+    // Room for both rosters at once: growing would copy the kept bytes again.
+    if (m_snapshotBytes.empty())
+        m_snapshotBytes.reserve(std::max<std::size_t>(m_snapshotPlayers.capacity(), 1) * GAME_BYTES);
     m_snapshotPlayers.push_back(&player);
-    const std::size_t at = m_snapshotBytes.size();
-    m_snapshotBytes.resize(at + GAME_BYTES);
-    unsigned char* to = m_snapshotBytes.data() + at;
     const unsigned char* from = Bytes(player);
-    for (const CByteRange& range : GAME_RANGES) {
-        std::memcpy(to, from + range.begin, range.end - range.begin);
-        to += range.end - range.begin;
-    }
+    for (const CByteRange& range : GAME_RANGES)
+        m_snapshotBytes.insert(m_snapshotBytes.end(), from + range.begin, from + range.end);
 }
 
 bool CGame::IsAllStarDay() {

@@ -154,9 +154,21 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
             NotePathCreated(resolved);
         g_run.writers.emplace(resolved, fd);
     }
-    const bool ok = WriteAt(fd, offset, data, size);
-    Journal(resolved, offset, size);
     const auto kept = g_run.files.find(resolved);
+    // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record
+    // saved again after a game changes a few hundred of its bytes, often none.
+    const char* wanted = static_cast<const char*>(data);
+    std::size_t from = 0;
+    std::size_t to = size;
+    if (kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size()) {
+        const char* old = kept->second.data() + offset;
+        while (from < to && wanted[from] == old[from])
+            ++from;
+        while (to > from && wanted[to - 1] == old[to - 1])
+            --to;
+    }
+    const bool ok = from == to || WriteAt(fd, offset + static_cast<int64_t>(from), wanted + from, to - from);
+    Journal(resolved, offset, size);
     if (!ok) {
         // The disk's bytes are unknown now: read them again.
         ForgetRunFile(resolved);

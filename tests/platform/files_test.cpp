@@ -323,6 +323,54 @@ TEST(RunCache, AnEmptiedFileIsEmptiedAgainAfterAnyWrite) {
     }
 }
 
+// During a run a record write sends the disk only the bytes that differ from the kept ones;
+// the file ends up exactly as whole writes would leave it.
+TEST(RunCache, RecordWritesLeaveTheFileAsWholeWritesWould) {
+    CTempFolder dir;
+    std::string model(64, '\0');
+    for (std::size_t i = 0; i < model.size(); ++i)
+        model[i] = static_cast<char>('A' + i % 26);
+    dir.WriteFile("Teams.dat", model);
+    struct CWrite {
+        int64_t offset;
+        std::string bytes;
+    };
+    const std::vector<CWrite> writes = {
+        {8, model.substr(8, 16)},                               // the same bytes
+        {8, "x" + model.substr(9, 15)},                         // the first byte differs
+        {8, model.substr(8, 15) + "y"},                         // the last byte differs
+        {0, model.substr(0, 20) + "zz" + model.substr(22, 42)}, // two bytes inside
+        {30, "q" + model.substr(31, 10) + "r"},                 // both ends
+        {60, "0123456789"},                                     // past the end
+        {70, std::string(3, '\0')},                             // zeros past the end
+    };
+    const CFileRunCache run;
+    const std::string path = dir / "TEAMS.DAT";
+    EXPECT_EQ(ReadBack(path, 0, 4), "ABCD");
+    for (const CWrite& write : writes) {
+        ASSERT_TRUE(WriteRecord(path, write.offset, write.bytes.data(), write.bytes.size()));
+        const auto end = static_cast<std::size_t>(write.offset) + write.bytes.size();
+        if (end > model.size())
+            model.resize(end, '\0');
+        model.replace(static_cast<std::size_t>(write.offset), write.bytes.size(), write.bytes);
+        EXPECT_EQ(dir.ReadFile("Teams.dat"), model) << write.offset;
+        EXPECT_EQ(ReadBack(path, 0, model.size()), model);
+    }
+    // Past a limit of 40 bytes only writes that reach beyond it fail: a record written again
+    // with a change inside the limit succeeds, one with a change beyond it fails and the
+    // disk's bytes are read again.
+    std::string record = model.substr(0, 64);
+    record[3] = '#';
+    {
+        const CWriteFailure full(40);
+        ASSERT_TRUE(WriteRecord(path, 0, record.data(), record.size()));
+        record[50] = '#';
+        EXPECT_FALSE(WriteRecord(path, 0, record.data(), record.size()));
+    }
+    EXPECT_EQ(dir.ReadFile("Teams.dat").substr(0, 4), model.substr(0, 3) + "#");
+    EXPECT_EQ(ReadBack(path, 48, 4), dir.ReadFile("Teams.dat").substr(48, 4));
+}
+
 TEST(RecordFiles, CountsOutsideTheirRangeAreRefused) {
     CTempFolder dir;
     EXPECT_FALSE(ReadCount(dir / "c.dat", 100).has_value());
