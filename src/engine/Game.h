@@ -69,11 +69,14 @@ private:
     // Writes players.dat with this game's players as they were at the set-up.
     void SaveAllPlayersAsSetUp();
 
-    // A player's stored record as it was when the game was set up.
-    struct CPlayerSnapshot {
-        CPlayer* player;
-        CPlayerRecord record;
-    };
+    // ---- What a game that is not kept gives back (GameUndo.cpp) ----
+    // The bytes of the player's record that a game can change, as they are now.
+    void KeepForUndo(CPlayer& player);
+    // The game logs of the kept players, when the game may still be given back after its end.
+    void BeforeGameLogsCredited() override;
+    // Exchanges the kept bytes with the players' records (twice gives both back).
+    void SwapWithSnapshot();
+    static bool IsAllStarDay();
 
     void OpenGameLog();
     void LoadTeam(int team, int number);
@@ -90,9 +93,11 @@ private:
     // Its result into its slot of the day's schedule, and in the postseason the series win.
     void RecordOutOfTownResult();
 
-    int m_teamNumbers[2] = {}; // the numbers the teams were loaded by, and are saved by
-    int m_monthIndex = 0;      // 0 April .. 5 September: the monthly statistics lines
-    std::vector<CPlayerSnapshot> m_snapshot;
+    int m_teamNumbers[2] = {};                  // the numbers the teams were loaded by, and are saved by
+    int m_monthIndex = 0;                       // 0 April .. 5 September: the monthly statistics lines
+    std::vector<CPlayer*> m_snapshotPlayers;    // the kept players, in the order of their bytes
+    std::vector<unsigned char> m_snapshotBytes; // each kept player's changeable bytes at the set-up
+    std::vector<unsigned char> m_logBytes;      // their game logs before the end was credited
     bool m_restoreOnFinish = true;
 };
 

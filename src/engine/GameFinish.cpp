@@ -38,7 +38,7 @@ CGame::~CGame() {
         WriteBoxScore(false);
     // Every game of the all-star day leaves the season as it was; its box score above
     // still reads as a counting one.
-    if (g_league && g_league->m_dayNumber >= 1 && g_league->m_dayNumber == g_league->m_allStarDay)
+    if (IsAllStarDay())
         m_nonCounting = true;
     const bool counting = !m_nonCounting;
 
@@ -106,14 +106,6 @@ CGame::~CGame() {
     // out-of-town game that its owner reset gives back its own players the same way.
     if ((m_nonCounting || !m_gameOver) && m_restoreOnFinish)
         RestoreSnapshot();
-}
-
-void CGame::RestoreSnapshot() {
-    for (CPlayerSnapshot& snapshot : m_snapshot) {
-        snapshot.player->Record() = snapshot.record;
-        snapshot.player->ClearTransient();
-    }
-    m_snapshot.clear();
 }
 
 void CGame::RecordOutOfTownResult() {

@@ -39,7 +39,7 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_quickSim = quickSimulation;
     OpenGameLog();
 
-    m_snapshot.reserve(SNAPSHOT_CAPACITY);
+    m_snapshotPlayers.reserve(SNAPSHOT_CAPACITY);
     LoadTeam(VISITORS, visitingTeam);
     LoadTeam(HOME, homeTeam);
     m_park = std::make_unique<CPark>();
@@ -157,7 +157,7 @@ void CGame::LoadTeam(int team, int number) {
     side->BuildActiveRosterList();
     // What a non-counting or unfinished game gives back.
     for (CPlayer* player : side->m_players)
-        m_snapshot.push_back({player, player->Record()});
+        KeepForUndo(*player);
     if (m_nonCounting)
         ClearFatigueAndStatus(side.get());
     const uint8_t human = side->m_isHumanManaged != 0 && !m_quickSim ? 1 : 0;

@@ -91,9 +91,7 @@ void CGame::PrepareDisplayAfterAlert() {
 void CGame::SaveAllPlayersAsSetUp() {
     // This game's players go to the file as they were before it: a quit now must not leave
     // a half-played game's statistics behind in players.dat.
-    for (CPlayerSnapshot& snapshot : m_snapshot)
-        std::swap(snapshot.player->Record(), snapshot.record);
+    SwapWithSnapshot();
     SaveAllPlayers();
-    for (CPlayerSnapshot& snapshot : m_snapshot)
-        std::swap(snapshot.player->Record(), snapshot.record);
+    SwapWithSnapshot();
 }

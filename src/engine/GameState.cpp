@@ -264,7 +264,10 @@ void CGameState::CreditFielderEvent(int position, int assists, int putouts, int 
 }
 
 void CGameState::ChoosePlayerOfTheGame() { m_statistics->ChoosePlayerOfTheGame(*this); }
-void CGameState::CreditDecisionsAndStreaks() { m_statistics->CreditDecisionsAndStreaks(*this); }
+void CGameState::CreditDecisionsAndStreaks() {
+    BeforeGameLogsCredited();
+    m_statistics->CreditDecisionsAndStreaks(*this);
+}
 void CGameState::UpdateStandings() { m_statistics->UpdateStandings(*this); }
 void CGameState::ReportPlayerFeats() { m_statistics->ReportPlayerFeats(*this); }
 bool CGameState::WriteBoxScore(bool counting) { return m_statistics->WriteBoxScore(*this, counting); }

@@ -555,6 +555,8 @@ protected:
     // An alert switched this quick-simulated game to display: the park pictures and the
     // players' file.
     virtual void PrepareDisplayAfterAlert() {}
+    // Just before the end of the game is credited (the players' game logs among it).
+    virtual void BeforeGameLogsCredited() {}
     // Leaving Simulate mode: the game screen's background and a fresh game screen.
     void ResumeDisplay();
     // The user chose Simulate at a prompt: the computer manages both sides until the inning.

@@ -49,6 +49,7 @@ struct CRunCache {
     std::unordered_map<std::string, int> writers;       // resolved path -> descriptor for writes
     std::unordered_set<std::string> streamed;           // opened as a stream for writing: never kept
     std::unordered_map<std::string, int> appenders;     // resolved path -> descriptor for appends
+    std::unordered_set<std::string> emptied;            // made empty by CreateEmptyFile, untouched since
     std::size_t bytes = 0;
 };
 CRunCache g_run;
@@ -56,6 +57,7 @@ CRunCache g_run;
 void ForgetRunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return;
+    g_run.emptied.erase(resolved);
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end()) {
         g_run.bytes -= it->second.size();
         g_run.files.erase(it);
@@ -167,9 +169,21 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
             NotePathCreated(resolved);
         g_run.writers.emplace(resolved, fd);
     }
-    const bool ok = WriteAt(fd, offset, data, size);
-    Journal(resolved, offset, size);
     const auto kept = g_run.files.find(resolved);
+    // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record
+    // saved again after a game changes a few hundred of its bytes, often none.
+    const char* wanted = static_cast<const char*>(data);
+    std::size_t from = 0;
+    std::size_t to = size;
+    if (kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size()) {
+        const char* old = kept->second.data() + offset;
+        while (from < to && wanted[from] == old[from])
+            ++from;
+        while (to > from && wanted[to - 1] == old[to - 1])
+            --to;
+    }
+    const bool ok = from == to || WriteAt(fd, offset + static_cast<int64_t>(from), wanted + from, to - from);
+    Journal(resolved, offset, size);
     if (!ok) {
         // The disk's bytes are unknown now: read them again.
         ForgetRunFile(resolved);
@@ -447,22 +461,32 @@ bool CreateEmptyFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
     if (g_run.depth > 0) {
+        // Made empty earlier in this run and written by nobody since: nothing to do.
+        if (g_run.emptied.count(resolved) != 0)
+            return true;
         ForgetRunFile(resolved);
         g_run.streamed.insert(resolved);
     }
     // A new file first: only then has the resolver a name to learn.
     bool created = true;
     int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    bool ok = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
         created = false;
-        fd = ::open(resolved.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        // Truncation costs a journalled inode update even on an empty file: only when needed.
+        fd = ::open(resolved.c_str(), O_WRONLY | O_CLOEXEC);
+        struct stat st {};
+        ok = fd >= 0 && fstat(fd, &st) == 0 && (st.st_size == 0 || ::ftruncate(fd, 0) == 0);
     }
-    if (fd < 0)
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
         return false;
-    ::close(fd);
     Journal(resolved, -1, 0);
     if (created)
         NotePathCreated(resolved);
+    if (g_run.depth > 0)
+        g_run.emptied.insert(resolved);
     return true;
 }
 
@@ -516,6 +540,8 @@ bool WriteRecord(const std::string& path, int64_t offset, const void* data, std:
     SettlePending(resolved);
     if (g_run.depth > 0 && g_run.streamed.count(resolved) == 0)
         return WriteKeptRecord(resolved, offset, data, size);
+    if (g_run.depth > 0)
+        g_run.emptied.erase(resolved);
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -626,6 +652,7 @@ void DropFileRunCache() {
     }
     g_run.files.clear();
     g_run.streamed.clear();
+    g_run.emptied.clear();
     g_run.bytes = 0;
     ForgetResolvedPaths();
 }

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "league/League.h"
+#include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "platform/random.h"
+#include "stats/PlayerStatistics.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/ScriptedGameScreen.h"
@@ -241,6 +243,47 @@ TEST_F(OutOfTownPlayTest, QuitGameResetsTheOtherGamesAndGivesEveryPlayerBack) {
         team.Load(number);
         EXPECT_EQ(team.m_nextStarter, 1) << number;
     }
+}
+
+// With the program's statistics: the other games that ended before the user quit had their
+// end credited (new entries in full game logs shift them); the reset gives every byte back.
+TEST(OutOfTownGamesTest, QuitAfterTheOtherGamesEndedGivesBackTheirCreditedPlayers) {
+    CEngineLeague league{false, 6};
+    CRecordingLeagueUi ui;
+    CPlayerStatistics statistics;
+    CScriptedGameScreen screen;
+    auto savedBook = std::move(g_recordBook);
+    g_recordBook = std::make_unique<CRecordBook>();
+    SeedRandom(18);
+    WriteDay({{GAME, H, V, false}, {11, 4, 3, false}, {12, 6, 5, false}});
+    for (const auto& player : g_allPlayers) {
+        player->m_battingLogCount = CPlayerRecord::BATTING_LOG_SIZE;
+        player->m_pitchingLogCount = CPlayerRecord::PITCHING_LOG_SIZE;
+        auto* bytes = reinterpret_cast<unsigned char*>(player->m_battingLog);
+        for (std::size_t i = 0; i < sizeof player->m_battingLog; ++i)
+            bytes[i] = static_cast<unsigned char>(i * 3 + player->m_id);
+        player->m_pitchingLog[0].m_innings = 9;
+    }
+    std::vector<CPlayerRecord> before;
+    for (const auto& player : g_allPlayers)
+        before.push_back(player->Record());
+    auto game = DisplayedGame();
+    ASSERT_TRUE(game->m_ready);
+    ASSERT_EQ(BuiltSlots(*game), (std::vector<int>{1, 2}));
+    for (int batters = 0;
+         batters < 2000 && !(game->m_otherGames[1]->m_gameOver && game->m_otherGames[2]->m_gameOver);
+         ++batters) {
+        game->m_outs = 0;
+        game->EndPlateAppearance();
+    }
+    ASSERT_TRUE(game->m_otherGames[1]->m_gameOver && game->m_otherGames[2]->m_gameOver);
+    const CPlayer& starter = *game->m_otherGames[1]->m_startingPitchers[HOME];
+    EXPECT_NE(starter.m_pitchingLog[0].m_innings, 9); // the full log moved up
+    game.reset();                                     // not over: the user quit
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(std::memcmp(&g_allPlayers[i]->Record(), &before[i], sizeof(CPlayerRecord)), 0)
+            << "player " << i + 1;
+    g_recordBook = std::move(savedBook);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -352,6 +353,109 @@ TEST(RunCache, AppendsLandAtOnceAndFollowTheFileThroughReplacements) {
         ASSERT_TRUE(RemoveFile(dir / "news/log7.txt"));
         ASSERT_TRUE(RemoveFile(dir / "news/tnews3.txt"));
     }
+}
+
+// A file a run has emptied is not touched again while nobody writes it; after any write,
+// replacement or removal the next call empties or makes it again.
+TEST(RunCache, AnEmptiedFileIsEmptiedAgainAfterAnyWrite) {
+    CTempFolder dir;
+    dir.WriteFile("box/log3.txt", "left from an earlier run");
+    dir.WriteFile("other.txt", "other");
+    const std::string path = dir / "BOX\\LOG3.TXT";
+    const std::string onDisk = "box/log3.txt";
+    struct CWriter {
+        const char* name;
+        std::function<void()> write;
+    };
+    const auto stream = [&](const char* mode) {
+        std::FILE* file = OpenFile(path, mode);
+        ASSERT_NE(file, nullptr);
+        std::fputs("x", file);
+        std::fclose(file);
+    };
+    const std::vector<CWriter> writers = {
+        {"stream w", [&] { stream("w"); }},
+        {"stream a", [&] { stream("a"); }},
+        {"stream r+b", [&] { stream("r+b"); }},
+        {"append", [&] { ASSERT_TRUE(AppendToFile(path, "x")); }},
+        {"record", [&] { ASSERT_TRUE(WriteRecord(path, 0, "x", 1)); }},
+        {"atomic", [&] { ASSERT_TRUE(WriteWholeFileAtomic(path, std::string("x"))); }},
+        {"unsynced", [&] { ASSERT_TRUE(WriteWholeFileUnsynced(path, "x")); }},
+        {"copy", [&] { ASSERT_TRUE(CopyFileTo(dir / "other.txt", path)); }},
+        {"rename",
+         [&] {
+             dir.WriteFile("box/moved.txt", "x");
+             ASSERT_TRUE(RenamePath(dir / "box/moved.txt", path));
+         }},
+        {"remove", [&] { ASSERT_TRUE(RemoveFile(path)); }},
+        {"remove folder",
+         [&] {
+             ASSERT_TRUE(RemoveFolder(dir / "box"));
+             ASSERT_TRUE(CreateFolder(dir / "box"));
+         }},
+    };
+    const CFileRunCache run;
+    ASSERT_TRUE(CreateEmptyFile(path));
+    EXPECT_EQ(dir.ReadFile(onDisk), "");
+    ASSERT_TRUE(CreateEmptyFile(path));
+    EXPECT_TRUE(FileExists(path));
+    for (const CWriter& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        writer.write();
+        ASSERT_TRUE(CreateEmptyFile(path));
+        EXPECT_TRUE(FileExists(path));
+        EXPECT_EQ(GetFileSize(path), 0);
+        ASSERT_TRUE(CreateEmptyFile(path));
+        EXPECT_EQ(GetFileSize(path), 0);
+    }
+}
+
+// During a run a record write sends the disk only the bytes that differ from the kept ones;
+// the file ends up exactly as whole writes would leave it.
+TEST(RunCache, RecordWritesLeaveTheFileAsWholeWritesWould) {
+    CTempFolder dir;
+    std::string model(64, '\0');
+    for (std::size_t i = 0; i < model.size(); ++i)
+        model[i] = static_cast<char>('A' + i % 26);
+    dir.WriteFile("Teams.dat", model);
+    struct CWrite {
+        int64_t offset;
+        std::string bytes;
+    };
+    const std::vector<CWrite> writes = {
+        {8, model.substr(8, 16)},                               // the same bytes
+        {8, "x" + model.substr(9, 15)},                         // the first byte differs
+        {8, model.substr(8, 15) + "y"},                         // the last byte differs
+        {0, model.substr(0, 20) + "zz" + model.substr(22, 42)}, // two bytes inside
+        {30, "q" + model.substr(31, 10) + "r"},                 // both ends
+        {60, "0123456789"},                                     // past the end
+        {70, std::string(3, '\0')},                             // zeros past the end
+    };
+    const CFileRunCache run;
+    const std::string path = dir / "TEAMS.DAT";
+    EXPECT_EQ(ReadBack(path, 0, 4), "ABCD");
+    for (const CWrite& write : writes) {
+        ASSERT_TRUE(WriteRecord(path, write.offset, write.bytes.data(), write.bytes.size()));
+        const auto end = static_cast<std::size_t>(write.offset) + write.bytes.size();
+        if (end > model.size())
+            model.resize(end, '\0');
+        model.replace(static_cast<std::size_t>(write.offset), write.bytes.size(), write.bytes);
+        EXPECT_EQ(dir.ReadFile("Teams.dat"), model) << write.offset;
+        EXPECT_EQ(ReadBack(path, 0, model.size()), model);
+    }
+    // Past a limit of 40 bytes only writes that reach beyond it fail: a record written again
+    // with a change inside the limit succeeds, one with a change beyond it fails and the
+    // disk's bytes are read again.
+    std::string record = model.substr(0, 64);
+    record[3] = '#';
+    {
+        const CWriteFailure full(40);
+        ASSERT_TRUE(WriteRecord(path, 0, record.data(), record.size()));
+        record[50] = '#';
+        EXPECT_FALSE(WriteRecord(path, 0, record.data(), record.size()));
+    }
+    EXPECT_EQ(dir.ReadFile("Teams.dat").substr(0, 4), model.substr(0, 3) + "#");
+    EXPECT_EQ(ReadBack(path, 48, 4), dir.ReadFile("Teams.dat").substr(48, 4));
 }
 
 TEST(RecordFiles, CountsOutsideTheirRangeAreRefused) {
