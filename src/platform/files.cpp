@@ -140,26 +140,11 @@ bool WriteAt(int fd, int64_t offset, const void* data, std::size_t size) {
     return true;
 }
 
-// Whether the kept bytes already hold the record from offset on.
-bool KeptBytesEqual(const std::string& bytes, int64_t offset, const void* data, std::size_t size) {
-    const auto start = static_cast<std::size_t>(offset);
-    return start <= bytes.size() && size <= bytes.size() - start &&
-           (size == 0 || std::memcmp(bytes.data() + start, data, size) == 0);
-}
-
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes.
 bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
     int fd = -1;
     if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
         fd = it->second;
-        // The day change and the standings save every team each day, mostly unchanged. Once
-        // the file took a write in this run, the same bytes again would leave the disk as it
-        // is: the kept bytes are what the disk holds.
-        if (const auto kept = g_run.files.find(resolved);
-            kept != g_run.files.end() && KeptBytesEqual(kept->second, offset, data, size)) {
-            Journal(resolved, offset, size);
-            return true;
-        }
     } else {
         const bool existed = g_run.files.count(resolved) != 0 || ::access(resolved.c_str(), F_OK) == 0;
         fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -171,7 +156,9 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     }
     const auto kept = g_run.files.find(resolved);
     // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record
-    // saved again after a game changes a few hundred of its bytes, often none.
+    // saved again after a game changes a few hundred of its bytes, and the day change and the
+    // standings save every team each day, mostly unchanged. The file is opened first, so an
+    // unwritable file still fails as before.
     const char* wanted = static_cast<const char*>(data);
     std::size_t from = 0;
     std::size_t to = size;
