@@ -2,6 +2,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -28,6 +29,15 @@ inline int RoundToInt(double x) {
     if (x < 0.0 && x > static_cast<double>(INT_MIN))
         return static_cast<int>(x); // a negative fraction never rounds up
     return RoundToIntOutOfRange(x);
+}
+// Asks the processor to bring these bytes into its caches ahead of use; changes nothing.
+inline void PrefetchBytes(const void* start, std::size_t size) {
+    constexpr std::size_t CACHE_LINE = 64;
+    const char* bytes = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < size; offset += CACHE_LINE)
+        __builtin_prefetch(bytes + offset);
+    if (size > 0)
+        __builtin_prefetch(bytes + size - 1);
 }
 int RoundToHundreds(double x);
 int RoundToTenThousands(double x);
