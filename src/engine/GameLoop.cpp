@@ -23,9 +23,9 @@ void ClearPinchPositions(CTeam& team) {
             entry.m_position = 0;
     }
 }
-// The parts of a player record a plate appearance reads: his traits, his rating lines and
-// the lines kept for them, his grades and values, the game's state of him and his work lines.
-void PrefetchForPlay(const CPlayer& player) {
+// What the managers' choices read of every player on a roster: his traits, grades and values,
+// and the game's state of him.
+void PrefetchForChoices(const CPlayer& player) {
     const CPlayerRecord& record = player;
     const CGameDayState& day = player;
     const auto* recordEnd = reinterpret_cast<const char*>(&record) + sizeof record;
@@ -33,6 +33,11 @@ void PrefetchForPlay(const CPlayer& player) {
     PrefetchBytes(&record.m_bats, 3 * 64);
     PrefetchBytes(values, static_cast<std::size_t>(recordEnd - values));
     PrefetchBytes(&day, sizeof day);
+}
+
+// And what a plate appearance reads besides: his rating lines with the lines kept for them,
+// his game lines and work lines.
+void PrefetchForPlateAppearance(const CPlayer& player) {
     const auto* work = reinterpret_cast<const char*>(&player.m_responsiblePitcher);
     const auto* workEnd = reinterpret_cast<const char*>(&player.m_recentPitching + 1);
     PrefetchBytes(work, static_cast<std::size_t>(workEnd - work));
@@ -44,13 +49,18 @@ void CGameState::Play() {
     // A game without its first batter and pitcher was never set up.
     if (m_batter == nullptr || m_pitcher == nullptr)
         return;
-    // Every batter and pitcher is read in his first plate appearance: fetch what it reads for
+    // The players' records are read first in the early passes: fetch what those read for
     // all of them at once rather than one wait at a time.
-    for (const auto& side : m_teams)
-        if (side != nullptr)
-            for (const CPlayer* player : side->m_fielders)
-                if (player != nullptr)
-                    PrefetchForPlay(*player);
+    for (const auto& side : m_teams) {
+        if (side == nullptr)
+            continue;
+        for (const CPlayer* player : side->m_fielders)
+            if (player != nullptr)
+                PrefetchForPlateAppearance(*player);
+        for (const CPlayer* player : side->m_players)
+            if (player != nullptr)
+                PrefetchForChoices(*player);
+    }
     while (!m_gameOver) {
         PlayPass();
         if (m_quit)
