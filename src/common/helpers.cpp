@@ -42,24 +42,13 @@ void Activate(CRandomControl& c) {
     if (c.active)
         return;
     c.active = true;
+    randomdetail::g_controlled = true;
     // Room for a long scripted sequence; a test that draws more only grows it.
     c.script.reserve(1024);
     c.ranges.reserve(4096);
 }
 
-// 1 + RoundToInt(r / 32767.0 * (n - 1)). For n >= 1 it is worked out in integers, which
-// every draw can afford: the exact quotient r (n - 1) / 32767 is never a half (32767 is odd),
-// and it lies at least 1/65534 from one, far beyond the double form's error (below 1e-6 for
-// any int n), so rounding half up gives the same whole number either way.
-int ResultForRaw(int r, int n) {
-    if (n >= 1) {
-        const int64_t scaled = static_cast<int64_t>(r) * (static_cast<int64_t>(n) - 1);
-        return static_cast<int>((2 * scaled + RAW_RANDOM_MAX) / (2 * static_cast<int64_t>(RAW_RANDOM_MAX))) +
-               1;
-    }
-    const double x = r / static_cast<double>(RAW_RANDOM_MAX) * (static_cast<double>(n) - 1.0);
-    return RoundToInt(x) + 1;
-}
+using randomdetail::ResultForRaw;
 
 // The smallest raw value whose result for n is the wanted one.
 int RawForResult(int wanted, int n) {
@@ -114,13 +103,14 @@ void AppendScript(bool isResult, const std::vector<int>& values) {
 }
 } // namespace
 
-int RandomInt(int n) {
-    CRandomControl& c = Control();
-    const int r = c.active ? DrawScripted(c, n) : DrawRawRandom();
-    return ResultForRaw(r, n);
-}
+bool randomdetail::g_controlled = false;
 
-bool CoinFlip() { return RandomInt(2) == 1; }
+int randomdetail::ControlledRandomInt(int n) { return ResultForRaw(DrawScripted(Control(), n), n); }
+
+int randomdetail::ResultForNonPositiveRange(int r, int n) {
+    const double x = r / static_cast<double>(RAW_RANDOM_MAX) * (static_cast<double>(n) - 1.0);
+    return RoundToInt(x) + 1;
+}
 
 namespace randomtest {
 void Seed(uint64_t seed) {
@@ -155,6 +145,7 @@ std::vector<int> TakeRequestedRanges() {
 void Reset() {
     CRandomControl& c = Control();
     c.active = false;
+    randomdetail::g_controlled = false;
     c.recording = false;
     c.strict = false;
     c.script.clear();

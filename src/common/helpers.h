@@ -2,18 +2,45 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/random.h"
+
+namespace randomdetail {
+// A test script, strict mode or the record of ranges is on (common/randomscript.h).
+extern bool g_controlled;
+int ControlledRandomInt(int n);
+int ResultForNonPositiveRange(int r, int n);
+
+// 1 + RoundToInt(r / 32767.0 * (n - 1)). For n >= 1 it is worked out in integers, which
+// every draw can afford: the exact quotient r (n - 1) / 32767 is never a half (32767 is odd),
+// and it lies at least 1/65534 from one, far beyond the double form's error (below 1e-6 for
+// any int n), so rounding half up gives the same whole number either way.
+inline int ResultForRaw(int r, int n) {
+    constexpr int64_t RAW_MAX = 32767;
+    if (n >= 1) {
+        const int64_t scaled = static_cast<int64_t>(r) * (static_cast<int64_t>(n) - 1);
+        return static_cast<int>((2 * scaled + RAW_MAX) / (2 * RAW_MAX)) + 1;
+    }
+    return ResultForNonPositiveRange(r, n);
+}
+} // namespace randomdetail
 
 // A number 1..n from the one pseudo-random sequence. The end values come half as often
 // as the values between them; n = 1 always gives 1; n = 0 gives 1 (0 for r = 32767).
-int RandomInt(int n);
+// Inline: a game draws about 1,300 times.
+inline int RandomInt(int n) {
+    if (randomdetail::g_controlled)
+        return randomdetail::ControlledRandomInt(n);
+    return randomdetail::ResultForRaw(DrawRawRandom(), n);
+}
 // True exactly when RandomInt(2) is 1.
-bool CoinFlip();
+inline bool CoinFlip() { return RandomInt(2) == 1; }
 
 // Half up for non-negative values; negative values lose their fraction (-2.5 -> -2).
 // Values beyond int saturate; NaN gives 0.
@@ -28,6 +55,15 @@ inline int RoundToInt(double x) {
     if (x < 0.0 && x > static_cast<double>(INT_MIN))
         return static_cast<int>(x); // a negative fraction never rounds up
     return RoundToIntOutOfRange(x);
+}
+// Asks the processor to bring these bytes into its caches ahead of use; changes nothing.
+inline void PrefetchBytes(const void* start, std::size_t size) {
+    constexpr std::size_t CACHE_LINE = 64;
+    const char* bytes = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < size; offset += CACHE_LINE)
+        __builtin_prefetch(bytes + offset);
+    if (size > 0)
+        __builtin_prefetch(bytes + size - 1);
 }
 int RoundToHundreds(double x);
 int RoundToTenThousands(double x);

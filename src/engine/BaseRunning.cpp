@@ -508,13 +508,14 @@ int CGameState::HitAndRun() {
     return 0;
 }
 
-bool CGameState::TryPitchEvent(int kind) {
+bool CGameState::TryPitchEvent(int kind, bool linesDerived) {
     // Farm rule: tried at three balls too; the event's ball never makes ball four.
     const bool minor = IsMinorLeague();
     if (AreBasesEmpty() || (m_balls >= 3 && !minor) || m_pitcher == nullptr)
         return false;
     CPlayer& pitcher = *m_pitcher;
-    DeriveRatingLines(pitcher, true, false, m_park.get());
+    if (!linesDerived)
+        DeriveRatingLines(pitcher, true, false, m_park.get());
     const CPitchingLine& line = pitcher.m_recentPitching;
     // The count of the pitches before it; the ball in the dirt never makes ball four.
     auto buildCount = [this, minor](bool lowerThreeBalls) {

@@ -4,9 +4,11 @@
 // from the ninth inning on; there are no tied games.
 #include <utility>
 
+#include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/Ratings.h"
 
 namespace {
 bool IsSubstitutionHuman(const CGameState& game, int team) {
@@ -21,12 +23,44 @@ void ClearPinchPositions(CTeam& team) {
             entry.m_position = 0;
     }
 }
+// What the managers' choices read of every player on a roster: his traits, grades and values,
+// and the game's state of him.
+void PrefetchForChoices(const CPlayer& player) {
+    const CPlayerRecord& record = player;
+    const CGameDayState& day = player;
+    const auto* recordEnd = reinterpret_cast<const char*>(&record) + sizeof record;
+    const auto* values = reinterpret_cast<const char*>(&record.m_overallValues);
+    PrefetchBytes(&record.m_bats, 3 * 64);
+    PrefetchBytes(values, static_cast<std::size_t>(recordEnd - values));
+    PrefetchBytes(&day, sizeof day);
+}
+
+// And what a plate appearance reads besides: his rating lines with the lines kept for them,
+// his game lines and work lines.
+void PrefetchForPlateAppearance(const CPlayer& player) {
+    const auto* work = reinterpret_cast<const char*>(&player.m_responsiblePitcher);
+    const auto* workEnd = reinterpret_cast<const char*>(&player.m_recentPitching + 1);
+    PrefetchBytes(work, static_cast<std::size_t>(workEnd - work));
+    PrefetchRatingLines(player);
+}
 } // namespace
 
 void CGameState::Play() {
     // A game without its first batter and pitcher was never set up.
     if (m_batter == nullptr || m_pitcher == nullptr)
         return;
+    // The players' records are read first in the early passes: fetch what those read for
+    // all of them at once rather than one wait at a time.
+    for (const auto& side : m_teams) {
+        if (side == nullptr)
+            continue;
+        for (const CPlayer* player : side->m_fielders)
+            if (player != nullptr)
+                PrefetchForPlateAppearance(*player);
+        for (const CPlayer* player : side->m_players)
+            if (player != nullptr)
+                PrefetchForChoices(*player);
+    }
     while (!m_gameOver) {
         PlayPass();
         if (m_quit)
@@ -172,7 +206,7 @@ void CGameState::PlayPass(bool outOfTown) {
                                              m_offensiveStrategy == STRAT_SWING_AWAY;
     if (pitchEvents) {
         for (int kind = 0; kind < 3 && !m_runningPlayEnded; ++kind)
-            if (TryPitchEvent(kind))
+            if (TryPitchEvent(kind, kind > 0))
                 m_runningPlayEnded = 1;
         if (!m_runningPlayEnded && TryPickoff())
             m_runningPlayEnded = 1;

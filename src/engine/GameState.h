@@ -239,7 +239,9 @@ public:
     int HitAndRun();
     bool StealSecond();
     bool StealThird(bool doubleSteal);
-    bool TryPitchEvent(int kind);
+    // linesDerived: an earlier kind of this pass derived the pitcher's lines, and a kind that
+    // does not happen changes nothing but the draws, so they still stand.
+    bool TryPitchEvent(int kind, bool linesDerived = false);
     bool TryPickoff();
     void PitchOut();
 

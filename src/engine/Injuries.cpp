@@ -159,11 +159,7 @@ void CGameState::ReportInjury(CPlayer& player, int teamIndex, int situation, con
     const std::string name = SanitizeName(player.FullName());
     const std::string what = name + INJURY_RULES[situation].text;
     const std::string diagnosis = "Diagnosis: " + SanitizeName(type.GetName());
-    team.AppendTeamInjuryNews("1   " + what);
-    g_league->AppendInjuryNews("1   " + SanitizeName(team.GetName()) + ": " + what);
     AddGameNote(what);
-    team.AppendTeamInjuryNews("1   " + diagnosis);
-    g_league->AppendInjuryNews("1              " + diagnosis);
 
     // The outlook follows this injury's verdict, not a mark left by an earlier one.
     const std::string duration = FormatInjuryDuration(days);
@@ -178,10 +174,10 @@ void CGameState::ReportInjury(CPlayer& player, int teamIndex, int situation, con
         outlook = "He is out for about " + duration + ".";
     else
         outlook = "He will be OK in about " + duration + ".";
-    team.AppendTeamInjuryNews("1   " + outlook);
-    g_league->AppendInjuryNews("1              " + outlook);
-    team.AppendTeamInjuryNews(" ");
-    g_league->AppendInjuryNews(" ");
+    // Each log gets its four lines in one append: the same bytes as four, one write.
+    team.AppendTeamInjuryNews("1   " + what + "\n1   " + diagnosis + "\n1   " + outlook + "\n ");
+    g_league->AppendInjuryNews("1   " + SanitizeName(team.GetName()) + ": " + what + "\n1              " +
+                               diagnosis + "\n1              " + outlook + "\n ");
 }
 
 std::string FormatInjuryDuration(int days) {

@@ -105,13 +105,13 @@ void CGameState::ChoosePitchingStrategy() {
         m_balls + m_strikes < 2 && runner->m_speed + runner->m_stealing >= 8 && RandomInt(10) == 1 &&
         m_inning >= 5 && !IsBlowout())
         m_pitchingStrategy = STRAT_PITCH_OUT;
-    if ((IsLeadingByOneToThree(m_battingTeam) || IsTied()) && IsOnDeckBatterWeaker() &&
-        m_inning >= 6 - aroundTendency && m_outs != 2 && IsFirstBaseOpenWithRunnerInScoringPosition() &&
+    // The on-deck look reads a player record: it comes after the plain tests, never past a draw.
+    if ((IsLeadingByOneToThree(m_battingTeam) || IsTied()) && m_inning >= 6 - aroundTendency && m_outs != 2 &&
+        IsFirstBaseOpenWithRunnerInScoringPosition() && IsOnDeckBatterWeaker() &&
         (CoinFlip() || aroundTendency > 0))
         m_pitchingStrategy = STRAT_PITCH_AROUND;
-    if (IsCloseGame() && IsOnDeckBatterWeaker() && m_inning >= 7 - walkTendency &&
-        IsFirstBaseOpenWithRunnerInScoringPosition() && (CoinFlip() || m_outs != 2 || walkTendency > 0) &&
-        slot >= 2 && slot <= 5)
+    if (IsCloseGame() && m_inning >= 7 - walkTendency && IsFirstBaseOpenWithRunnerInScoringPosition() &&
+        IsOnDeckBatterWeaker() && (CoinFlip() || m_outs != 2 || walkTendency > 0) && slot >= 2 && slot <= 5)
         m_pitchingStrategy = STRAT_INTENTIONAL_WALK;
 }
 

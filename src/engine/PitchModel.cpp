@@ -3,7 +3,9 @@
 // interference, the batted-ball resolvers, the runs, the hit and the checks after it).
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "common/helpers.h"
 #include "engine/GameState.h"
@@ -75,52 +77,39 @@ CLeagueRates ReadLeagueRates() {
 }
 
 bool IsPostseason() { return g_league && g_league->m_isPostseason != 0; }
-} // namespace
 
-CPitchChances CGameState::ComputePitchChances() {
-    CPitchChances chances;
-    m_noRbiOnPlay = 0;
-    m_runnersInScoringPosition = m_runnerOnSecond != nullptr || m_runnerOnThird != nullptr;
-    m_closeAndLate = m_inning >= 7 && (IsTied() || GetRunLead(HOME) == 1 || GetRunDeficit(HOME) == 1);
-    if (m_batter == nullptr || m_pitcher == nullptr)
-        return chances;
-    CPlayer& batter = *m_batter;
-    CPlayer& pitcher = *m_pitcher;
-    batter.m_responsiblePitcher = &pitcher;
+// Everything the seven chances besides the hit are worked out from: the matchup lines'
+// counts and the league's rates. Equal bytes give equal chances, so the last chances of each
+// batting-order place are kept with their inputs and reused while the inputs are the same
+// (a batter facing the same pitcher again, most of a game).
+struct CLineChanceInputs {
+    int32_t batter[9];
+    int32_t pitcher[9];
+    double rates[6];
+};
+static_assert(sizeof(CLineChanceInputs) == 18 * sizeof(int32_t) + 6 * sizeof(double));
 
-    // Matchup lines: each against the other's hand; a switch hitter bats opposite the pitcher.
-    DeriveRatingLines(batter, pitcher.m_throws == 'L', false, m_park.get());
-    const bool batsLeft = batter.m_bats == 'L' || (batter.m_bats == 'S' && pitcher.m_throws == 'R');
-    DeriveRatingLines(pitcher, batsLeft, false, m_park.get());
-    m_batterBatsRight = batsLeft ? 0 : 1;
-    const CBattingLine& b = batter.m_recentBatting;
-    const CPitchingLine& p = pitcher.m_recentPitching;
+template <class... Counts> void StoreCounts(int32_t* out, Counts... counts) {
+    static_assert((std::is_integral_v<Counts> && ...));
+    ((*out++ = static_cast<int32_t>(counts)), ...);
+}
 
-    double average = Finite(b.m_avg);
-    double averageAllowed = Finite(p.m_avgAgainst);
-    if (pitcher.m_playingHurt)
-        averageAllowed += pitcher.m_injuryPenaltyPct * HURT_STEP_PER_PERCENT;
-    if (batter.m_playingHurt)
-        average -= batter.m_injuryPenaltyPct * HURT_STEP_PER_PERCENT;
-    // A farm game knows no form, no streak and no ninth-inning push.
-    if (!IsMinorLeague()) {
-        if (batter.m_hotCold == FORM_HOT)
-            average += FORM_STEP;
-        else if (batter.m_hotCold == FORM_COLD)
-            average -= FORM_STEP;
-        if (pitcher.m_hotCold == FORM_HOT)
-            averageAllowed -= FORM_STEP;
-        else if (pitcher.m_hotCold == FORM_COLD)
-            averageAllowed += FORM_STEP;
-        const CTeam* battingSide = m_teams[m_battingTeam].get();
-        if (battingSide != nullptr && battingSide->m_streak >= 5 && CoinFlip())
-            average -= 0.03;
-        if (m_inning == 9 && m_hits[m_battingTeam] == 0)
-            average += 0.05;
-    }
+CLineChanceInputs LineChanceInputs(const CBattingLine& b, const CPitchingLine& p,
+                                   const CLeagueRates& league) {
+    CLineChanceInputs inputs;
+    StoreCounts(inputs.batter, b.m_hits, b.m_doubles, b.m_triples, b.m_homeRuns, b.m_strikeouts, b.m_atBats,
+                b.m_walks, b.m_plateAppearances, b.m_hitByPitch);
+    StoreCounts(inputs.pitcher, p.m_hits, p.m_doubles, p.m_triples, p.m_homeRuns, p.m_strikeouts, p.m_atBats,
+                p.m_walks, p.m_battersFaced, p.m_hitBatsmen);
+    const double rates[6] = {league.doubles,    league.triples, league.homeRuns,
+                             league.strikeouts, league.walks,   league.hitByPitch};
+    std::memcpy(inputs.rates, rates, sizeof rates);
+    return inputs;
+}
 
-    const CLeagueRates league = ReadLeagueRates();
-    chances.hit = CChance().Times(average).Times(averageAllowed).Over(league.average).Result();
+// The chances of a matchup's lines, apart from the hit.
+void SetLineChances(CPitchChances& chances, const CBattingLine& b, const CPitchingLine& p,
+                    const CLeagueRates& league) {
     chances.single = CChance()
                          .Times(b.m_hits - b.m_doubles - b.m_triples - b.m_homeRuns)
                          .Over(b.m_hits)
@@ -170,6 +159,74 @@ CPitchChances CGameState::ComputePitchChances() {
                              .Over(p.m_battersFaced)
                              .Over(league.hitByPitch)
                              .Result();
+}
+
+struct CKeptLineChances {
+    CLineChanceInputs inputs;
+    CPitchChances chances;
+    bool valid = false;
+};
+CKeptLineChances g_keptLineChances[2 * LINEUP_SLOTS];
+} // namespace
+
+CPitchChances CGameState::ComputePitchChances() {
+    CPitchChances chances;
+    m_noRbiOnPlay = 0;
+    m_runnersInScoringPosition = m_runnerOnSecond != nullptr || m_runnerOnThird != nullptr;
+    m_closeAndLate = m_inning >= 7 && (IsTied() || GetRunLead(HOME) == 1 || GetRunDeficit(HOME) == 1);
+    if (m_batter == nullptr || m_pitcher == nullptr)
+        return chances;
+    CPlayer& batter = *m_batter;
+    CPlayer& pitcher = *m_pitcher;
+    batter.m_responsiblePitcher = &pitcher;
+
+    // Matchup lines: each against the other's hand; a switch hitter bats opposite the pitcher.
+    DeriveRatingLines(batter, pitcher.m_throws == 'L', false, m_park.get());
+    const bool batsLeft = batter.m_bats == 'L' || (batter.m_bats == 'S' && pitcher.m_throws == 'R');
+    DeriveRatingLines(pitcher, batsLeft, false, m_park.get());
+    m_batterBatsRight = batsLeft ? 0 : 1;
+    const CBattingLine& b = batter.m_recentBatting;
+    const CPitchingLine& p = pitcher.m_recentPitching;
+
+    double average = Finite(b.m_avg);
+    double averageAllowed = Finite(p.m_avgAgainst);
+    if (pitcher.m_playingHurt)
+        averageAllowed += pitcher.m_injuryPenaltyPct * HURT_STEP_PER_PERCENT;
+    if (batter.m_playingHurt)
+        average -= batter.m_injuryPenaltyPct * HURT_STEP_PER_PERCENT;
+    // A farm game knows no form, no streak and no ninth-inning push.
+    if (!IsMinorLeague()) {
+        if (batter.m_hotCold == FORM_HOT)
+            average += FORM_STEP;
+        else if (batter.m_hotCold == FORM_COLD)
+            average -= FORM_STEP;
+        if (pitcher.m_hotCold == FORM_HOT)
+            averageAllowed -= FORM_STEP;
+        else if (pitcher.m_hotCold == FORM_COLD)
+            averageAllowed += FORM_STEP;
+        const CTeam* battingSide = m_teams[m_battingTeam].get();
+        if (battingSide != nullptr && battingSide->m_streak >= 5 && CoinFlip())
+            average -= 0.03;
+        if (m_inning == 9 && m_hits[m_battingTeam] == 0)
+            average += 0.05;
+    }
+
+    const CLeagueRates league = ReadLeagueRates();
+    chances.hit = CChance().Times(average).Times(averageAllowed).Over(league.average).Result();
+    const CLineChanceInputs inputs = LineChanceInputs(b, p, league);
+    const int place = std::clamp(m_battingOrderSlot[m_battingTeam], 0, LINEUP_SLOTS - 1) +
+                      (m_battingTeam == HOME ? LINEUP_SLOTS : 0);
+    CKeptLineChances& kept = g_keptLineChances[place];
+    if (kept.valid && std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0) {
+        const int hit = chances.hit;
+        chances = kept.chances;
+        chances.hit = hit;
+    } else {
+        SetLineChances(chances, b, p, league);
+        kept.inputs = inputs;
+        kept.chances = chances;
+        kept.valid = true;
+    }
     return chances;
 }
 

@@ -531,6 +531,13 @@ void DeriveStoredRatingLines(CPlayer& player) {
 
 void ratingstest::ForgetDerivedLines() { g_derivedLines.clear(); }
 
+void PrefetchRatingLines(const CPlayer& player) {
+    PrefetchBytes(&player.m_battingRatings, sizeof player.m_battingRatings);
+    PrefetchBytes(&player.m_pitchingRatings, sizeof player.m_pitchingRatings);
+    if (player.m_id > 0 && static_cast<size_t>(player.m_id) < g_derivedLines.size())
+        PrefetchBytes(&g_derivedLines[static_cast<size_t>(player.m_id)], sizeof(CDerivedLines));
+}
+
 namespace {
 void WorkOutStoredRatingLines(CPlayer& player) {
     CBattingLine& batting = player.m_battingRatings[RATING_LINE_OVERALL];

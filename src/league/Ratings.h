@@ -49,6 +49,10 @@ void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, co
 // work lines of one matchup from them.
 void DeriveStoredRatingLines(CPlayer& player);
 void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park);
+// Asks the processor to fetch what the next derivation of this player compares (his six
+// lines and the lines kept for him), so that a game's first derivations do not wait on
+// memory one after the other. Changes nothing.
+void PrefetchRatingLines(const CPlayer& player);
 
 // Test support: forgets the lines kept from earlier derivations, so the next derivation of
 // each player works them out.

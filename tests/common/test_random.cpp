@@ -3,10 +3,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "common/helpers.h"
 #include "common/randomscript.h"
+#include "platform/random.h"
 
 namespace {
 class RandomTest : public ::testing::Test {
@@ -69,6 +71,39 @@ TEST_F(RandomTest, EveryRawValueGivesTheRoundedDoubleResult) {
                 ADD_FAILURE() << "n " << n << " raw " << raw << " expected " << expected;
         }
         EXPECT_EQ(mismatches, 0) << "n " << n;
+    }
+}
+
+// Unscripted draws: a seeded sequence follows the PCG32 generator's top 15 bits through the
+// rounded double form, range after range, with the draws of CoinFlip among them.
+TEST_F(RandomTest, SeededDrawsFollowTheGeneratorAndTheRoundedDoubleForm) {
+    struct CReference {
+        uint64_t state = 0;
+        uint32_t Next() {
+            const uint64_t old = state;
+            state = old * 6364136223846793005ULL + 0xda3e39cb94b95bdbULL;
+            const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+            const uint32_t rot = static_cast<uint32_t>(old >> 59u);
+            return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+        }
+    };
+    const int ranges[] = {1, 2, 3, 10, 100, 300000, 32767, 32768, INT_MAX, 0, -5};
+    for (const uint64_t seed : {uint64_t{0}, uint64_t{7}, uint64_t{0xFFFFFFFFFFFFFFFFULL}}) {
+        SeedRandom(seed);
+        CReference reference;
+        reference.Next();
+        reference.state += seed;
+        reference.Next();
+        for (int i = 0; i < 20000; ++i) {
+            const int n = ranges[i % std::size(ranges)];
+            const int raw = static_cast<int>(reference.Next() >> 17);
+            const int expected = RoundToInt(raw / 32767.0 * (static_cast<double>(n) - 1.0)) + 1;
+            if (i % 7 == 3) {
+                ASSERT_EQ(CoinFlip(), RoundToInt(raw / 32767.0) + 1 == 1) << "seed " << seed << " draw " << i;
+                continue;
+            }
+            ASSERT_EQ(RandomInt(n), expected) << "seed " << seed << " draw " << i << " n " << n;
+        }
     }
 }
 

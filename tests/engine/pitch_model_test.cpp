@@ -1,5 +1,6 @@
 // The pitch model and the resolution of a plate appearance, by scripted draws.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,75 @@ TEST_F(PitchModelTest, EmptyLinesAndLeagueTotalsGiveNoChanceNeverNaN) {
     EXPECT_EQ(c.single, 0);
     EXPECT_EQ(c.walk, 0);
     EXPECT_GE(c.strikeout, 0);
+}
+
+// The chances of a batting-order place are kept with their inputs: a change of any input
+// gives that place new chances, and going back gives the first ones again.
+TEST_F(PitchModelTest, KeptChancesFollowEveryChangeOfTheirInputs) {
+    CPlayer& batter = *game.m_batter;
+    CPlayer& pitcher = play.Pitcher(HOME);
+    auto baseline = [&] {
+        GiveBattingRatings(batter, 0.270, 25, 4, 20, 100, 60, 5);
+        GivePitchingRatings(pitcher, 0.250, 30, 5, 18, 140, 55, 6);
+        SetLeagueTotals(*g_league);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int CPitchChances::*changed;
+    };
+    const std::vector<Case> cases = {
+        {"batter hits", [&] { GiveBattingRatings(batter, 0.300, 25, 4, 20, 100, 60, 5); },
+         &CPitchChances::single},
+        {"batter doubles", [&] { GiveBattingRatings(batter, 0.270, 35, 4, 20, 100, 60, 5); },
+         &CPitchChances::doubles},
+        {"batter triples", [&] { GiveBattingRatings(batter, 0.270, 25, 9, 20, 100, 60, 5); },
+         &CPitchChances::triples},
+        {"batter homers", [&] { GiveBattingRatings(batter, 0.270, 25, 4, 30, 100, 60, 5); },
+         &CPitchChances::homeRuns},
+        {"batter strikeouts", [&] { GiveBattingRatings(batter, 0.270, 25, 4, 20, 90, 60, 5); },
+         &CPitchChances::strikeout},
+        {"batter walks", [&] { GiveBattingRatings(batter, 0.270, 25, 4, 20, 100, 70, 5); },
+         &CPitchChances::walk},
+        {"batter hit by pitch", [&] { GiveBattingRatings(batter, 0.270, 25, 4, 20, 100, 60, 9); },
+         &CPitchChances::hitByPitch},
+        {"pitcher hits", [&] { GivePitchingRatings(pitcher, 0.230, 30, 5, 18, 140, 55, 6); },
+         &CPitchChances::single},
+        {"pitcher doubles", [&] { GivePitchingRatings(pitcher, 0.250, 20, 5, 18, 140, 55, 6); },
+         &CPitchChances::doubles},
+        {"pitcher triples", [&] { GivePitchingRatings(pitcher, 0.250, 30, 2, 18, 140, 55, 6); },
+         &CPitchChances::triples},
+        {"pitcher homers", [&] { GivePitchingRatings(pitcher, 0.250, 30, 5, 25, 140, 55, 6); },
+         &CPitchChances::homeRuns},
+        {"pitcher strikeouts", [&] { GivePitchingRatings(pitcher, 0.250, 30, 5, 18, 160, 55, 6); },
+         &CPitchChances::strikeout},
+        {"pitcher walks", [&] { GivePitchingRatings(pitcher, 0.250, 30, 5, 18, 140, 45, 6); },
+         &CPitchChances::walk},
+        {"pitcher hit batsmen", [&] { GivePitchingRatings(pitcher, 0.250, 30, 5, 18, 140, 55, 9); },
+         &CPitchChances::hitByPitch},
+        {"league doubles", [&] { g_league->m_totalDoubles += 500; }, &CPitchChances::doubles},
+        {"league triples", [&] { g_league->m_totalTriples += 100; }, &CPitchChances::triples},
+        {"league homers", [&] { g_league->m_totalHomeRuns += 300; }, &CPitchChances::homeRuns},
+        {"league hits", [&] { g_league->m_totalHits += 2000; }, &CPitchChances::single},
+        {"league strikeouts", [&] { g_league->m_totalStrikeouts += 2000; }, &CPitchChances::strikeout},
+        {"league at-bats", [&] { g_league->m_totalAtBats += 5000; }, &CPitchChances::strikeout},
+        {"league walks", [&] { g_league->m_totalWalks += 1000; }, &CPitchChances::walk},
+        {"league hit by pitch", [&] { g_league->m_totalHitByPitch += 200; }, &CPitchChances::hitByPitch},
+        {"league plate appearances", [&] { g_league->m_totalPlateAppearances += 9000; },
+         &CPitchChances::walk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        baseline();
+        const CPitchChances before = Chances();
+        c.change();
+        const CPitchChances after = Chances();
+        EXPECT_NE(after.*c.changed, before.*c.changed);
+        baseline();
+        const CPitchChances again = Chances();
+        EXPECT_EQ(again.*c.changed, before.*c.changed);
+        EXPECT_EQ(again.hit, before.hit);
+    }
 }
 
 TEST_F(PitchModelTest, AHitWithNoChanceOfAnyKindIsASingle) {
