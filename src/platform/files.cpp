@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -140,6 +141,40 @@ bool WriteAt(int fd, int64_t offset, const void* data, std::size_t size) {
     return true;
 }
 
+uint64_t LoadWord(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether the 32 bytes at a and b are equal, read a word at a time.
+bool SameBlock(const char* a, const char* b) {
+    return ((LoadWord(a) ^ LoadWord(b)) | (LoadWord(a + 8) ^ LoadWord(b + 8)) |
+            (LoadWord(a + 16) ^ LoadWord(b + 16)) | (LoadWord(a + 24) ^ LoadWord(b + 24))) == 0;
+}
+
+} // namespace
+
+std::pair<std::size_t, std::size_t> DifferingSpan(const char* a, const char* b, std::size_t size) {
+    constexpr std::size_t BLOCK = 32;
+    std::size_t from = 0;
+    while (from + BLOCK <= size && SameBlock(a + from, b + from))
+        from += BLOCK;
+    while (from < size && a[from] == b[from])
+        ++from;
+    if (from == size)
+        return {size, size};
+    // a[from] differs, so the backward walks stop at from + 1 at the latest.
+    std::size_t to = size;
+    while (to - from > BLOCK && SameBlock(a + to - BLOCK, b + to - BLOCK))
+        to -= BLOCK;
+    while (a[to - 1] == b[to - 1])
+        --to;
+    return {from, to};
+}
+
+namespace {
+
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes.
 bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
     int fd = -1;
@@ -162,13 +197,10 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     const char* wanted = static_cast<const char*>(data);
     std::size_t from = 0;
     std::size_t to = size;
-    if (kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size()) {
-        const char* old = kept->second.data() + offset;
-        while (from < to && wanted[from] == old[from])
-            ++from;
-        while (to > from && wanted[to - 1] == old[to - 1])
-            --to;
-    }
+    const bool covered =
+        kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size();
+    if (covered)
+        std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
     const bool ok = from == to || WriteAt(fd, offset + static_cast<int64_t>(from), wanted + from, to - from);
     Journal(resolved, offset, size);
     if (!ok) {
@@ -181,8 +213,9 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
             g_run.bytes += end - bytes.size();
             bytes.resize(end, '\0');
         }
-        if (size > 0)
-            std::memcpy(bytes.data() + offset, data, size);
+        // Where the kept bytes covered the record, only the differing span is new.
+        if (to > from)
+            std::memcpy(bytes.data() + offset + from, wanted + from, to - from);
     }
     return ok;
 }

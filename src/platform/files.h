@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A regular file that can be opened for reading (folders are not files).
@@ -76,6 +77,9 @@ private:
 // Writes size bytes at offset without truncating the file; creates it when missing,
 // and zero-fills any gap past the old end. False when anything failed.
 bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size);
+// The first byte where the size bytes at a and b differ and the one past the last: a run
+// writes only that span of a record again. {size, size} when they are equal.
+std::pair<std::size_t, std::size_t> DifferingSpan(const char* a, const char* b, std::size_t size);
 // The int32 count in slot 0 of a record file; nothing when the file is missing or
 // shorter than 4 bytes, or the count lies outside 0..max.
 std::optional<int32_t> ReadCount(const std::string& path, int32_t max);

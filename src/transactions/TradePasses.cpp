@@ -104,9 +104,10 @@ void CLeagueTeamList::ProposeSurplusTrades() {
             CPlayer* r = FindDepthPlayerAtKey(j, *teamA);
             if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
                 continue;
+            CSortedRosters sorted;
             for (int attempt = 0; attempt < 50; ++attempt) {
                 CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || !IsUpgradeForTeam(r, *teamB))
+                if (teamB == teamA || !sorted.Passes([&] { return IsUpgradeForTeam(r, *teamB); }))
                     continue;
                 m_partnerTeam = teamB;
                 for (int l = 2; l <= 9; ++l) {
@@ -143,12 +144,16 @@ void CLeagueTeamList::ProposePositionSwapTrades() {
         for (int j = 2; j <= 9; ++j) {
             if (CountPlayersAtKey(j, *teamA) >= 1)
                 continue;
+            CSortedRosters sorted;
             for (int attempt = 0; attempt < 50; ++attempt) {
                 CTeam* teamB = pass.RandomTeam();
                 if (teamB == teamA)
                     continue;
-                CPlayer* s = FindDepthPlayerAtKey(j, *teamB);
-                if (s == nullptr || s->m_age <= 24 || TradeGradeValue(*s) >= 280 || !IsFree(s))
+                CPlayer* s = nullptr;
+                if (!sorted.Passes([&] {
+                        s = FindDepthPlayerAtKey(j, *teamB);
+                        return s != nullptr && s->m_age > 24 && TradeGradeValue(*s) < 280 && IsFree(s);
+                    }))
                     continue;
                 m_partnerTeam = teamB;
                 for (int l = 3; l <= 9; ++l) {
@@ -205,9 +210,10 @@ void CLeagueTeamList::ProposeStarTrades() {
             const bool replaceable = s != nullptr && TradeOverallValue(*s) > 280 && TradeGradeValue(*s) > 300;
             if (!replaceable && !(j == STARTER_KEY && !IsTeamWeakAtPosition(STARTER_KEY, *teamA)))
                 continue;
+            CSortedRosters sorted;
             for (int attempt = 0; attempt < 80; ++attempt) {
                 CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || !IsTeamVeryWeakAtPosition(j, *teamB))
+                if (teamB == teamA || !sorted.Passes([&] { return IsTeamVeryWeakAtPosition(j, *teamB); }))
                     continue;
                 m_partnerTeam = teamB;
                 for (int l = 2; l <= 11; ++l) {
@@ -255,9 +261,11 @@ void CLeagueTeamList::ProposeSellOffTrades() {
             const CContractTerms demand = ComputeSalaryDemand(*r, true);
             if (CanAffordPlayerSalary(*r, demand.m_salary, *teamA) || teamA->m_winPct >= 0.450)
                 continue;
+            CSortedRosters sorted;
             for (int attempt = 0; attempt < 50; ++attempt) {
                 CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || teamB->m_winPct < 0.500 || !IsUpgradeForTeam(r, *teamB))
+                if (teamB == teamA || teamB->m_winPct < 0.500 ||
+                    !sorted.Passes([&] { return IsUpgradeForTeam(r, *teamB); }))
                     continue;
                 m_partnerTeam = teamB;
                 for (int l = 2; l <= 9; ++l) {
@@ -317,13 +325,19 @@ void CLeagueTeamList::ProposePitcherTrades() {
         for (int j = STARTER_KEY; j <= CLOSER_KEY; ++j) {
             if (!IsTeamWeakAtPosition(j, *teamA))
                 continue;
+            CSortedRosters sorted;
             for (int attempt = 0; attempt < 50; ++attempt) {
                 CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || IsTeamWeakAtPosition(j, *teamB) ||
-                    CountPlayersAtKey(j, *teamB) <= RoleSurplusThreshold(j))
+                if (teamB == teamA)
                     continue;
-                CPlayer* s = FindDepthPlayerAtKey(j, *teamB);
-                if (!IsUpgradeForTeam(s, *teamA))
+                CPlayer* s = nullptr;
+                if (!sorted.Passes([&] {
+                        if (IsTeamWeakAtPosition(j, *teamB) ||
+                            CountPlayersAtKey(j, *teamB) <= RoleSurplusThreshold(j))
+                            return false;
+                        s = FindDepthPlayerAtKey(j, *teamB);
+                        return IsUpgradeForTeam(s, *teamA);
+                    }))
                     continue;
                 m_partnerTeam = teamB;
                 for (int l = 2; l <= 9; ++l) {

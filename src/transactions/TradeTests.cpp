@@ -1,5 +1,6 @@
 #include "transactions/TradeTests.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -116,6 +117,12 @@ void SortByOverallValueDescending(std::vector<CPlayer*>& players) {
     // The trade tests sort the same rosters again and again: ComparePlayersOverallValue's
     // order, from keys read once.
     g_sortDescending = 1;
+    CSortedRosters* const sorted = CSortedRosters::s_active;
+    if (sorted != nullptr) {
+        if (std::find(sorted->m_lists.begin(), sorted->m_lists.end(), &players) != sorted->m_lists.end())
+            return;
+        sorted->m_lists.push_back(&players);
+    }
     ShellSortByKey(players, TradeOverallValueOf, true);
 }
 

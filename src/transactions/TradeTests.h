@@ -30,6 +30,30 @@ int TradeGradeValue(const CPlayer& player);
 // Sorts the list by overall value, highest first (g_sortDescending is left at 1).
 void SortByOverallValueDescending(std::vector<CPlayer*>& players);
 
+// The roster lists a pass's partner search has sorted highest first. The search draws team
+// after team and tests each with tests that change nothing but that order, so a list sorted
+// once stays in order until a test passes and the pass goes on to build (and maybe submit) a
+// proposal: from then on each list is checked again.
+class CSortedRosters {
+public:
+    // Runs test with the lists sorted so far taken as still in order; when it passes they
+    // are forgotten. test must change no player and no list.
+    template <class Test> bool Passes(Test test) {
+        CSortedRosters* const outer = s_active;
+        s_active = this;
+        const bool passed = test();
+        s_active = outer;
+        if (passed)
+            m_lists.clear();
+        return passed;
+    }
+
+private:
+    friend void SortByOverallValueDescending(std::vector<CPlayer*>& players);
+    static inline CSortedRosters* s_active = nullptr;
+    std::vector<const std::vector<CPlayer*>*> m_lists;
+};
+
 // Last season's merchandising, attendance and broadcast revenues plus the cash.
 int64_t TradeFunds(const CTeam& team);
 // The big-league salaries of the team's organisation players not on the leaving side plus

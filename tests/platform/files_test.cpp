@@ -458,6 +458,40 @@ TEST(RunCache, RecordWritesLeaveTheFileAsWholeWritesWould) {
     EXPECT_EQ(ReadBack(path, 48, 4), dir.ReadFile("Teams.dat").substr(48, 4));
 }
 
+// Against a byte-by-byte walk: every length around the word and block sizes, with one or two
+// differing bytes anywhere, so each word and block boundary is crossed from both sides.
+TEST(RunCache, DifferingSpanFindsTheFirstAndLastDifferingBytes) {
+    const auto walked = [](const std::string& a, const std::string& b) {
+        std::size_t from = 0;
+        std::size_t to = a.size();
+        while (from < to && a[from] == b[from])
+            ++from;
+        while (to > from && a[to - 1] == b[to - 1])
+            --to;
+        return from == to ? std::pair<std::size_t, std::size_t>{a.size(), a.size()}
+                          : std::pair<std::size_t, std::size_t>{from, to};
+    };
+    const auto check = [&](const std::string& a, const std::string& b) {
+        EXPECT_EQ(DifferingSpan(a.data(), b.data(), a.size()), walked(a, b)) << a.size();
+    };
+    for (std::size_t size = 0; size <= 100; ++size) {
+        std::string a(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            a[i] = static_cast<char>(i * 7 + 1);
+        check(a, a);
+        for (std::size_t i = 0; i < size; ++i) {
+            std::string b = a;
+            b[i] = static_cast<char>(b[i] ^ 0x80);
+            check(a, b);
+            for (std::size_t j = i + 1; j < size; j += 5) {
+                std::string c = b;
+                c[j] = static_cast<char>(c[j] ^ 1);
+                check(a, c);
+            }
+        }
+    }
+}
+
 TEST(RecordFiles, CountsOutsideTheirRangeAreRefused) {
     CTempFolder dir;
     EXPECT_FALSE(ReadCount(dir / "c.dat", 100).has_value());

@@ -117,6 +117,26 @@ TEST_F(TradeTestsTest, DepthPlayerOfAFieldingKeyFallsBackOnTheLastOfTheKey) {
     EXPECT_EQ(CountPlayersAtKey(CL, hurt), 1);
 }
 
+// A partner search's tests change nothing, so a list they sorted is not checked again until
+// one passes: then the caller may change anything, and each list is sorted afresh.
+TEST_F(TradeTestsTest, SortedRostersAreTrustedUntilATestPasses) {
+    CPlayer& catcher = Sign(team, 300, C);
+    CPlayer& shortstop = Sign(team, 400, SS);
+    CSortedRosters sorted;
+    EXPECT_FALSE(sorted.Passes([&] { return IsTeamWeakAtPosition(C, team); }));
+    ASSERT_EQ(team.m_players.front(), &shortstop);
+    // Changed behind the memory's back, to show what it trusts.
+    catcher.m_overallValues[0] = 500;
+    EXPECT_TRUE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(SS, team) == &shortstop; }));
+    EXPECT_EQ(team.m_players.front(), &shortstop); // trusted, not sorted again
+    EXPECT_TRUE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(C, team) == &catcher; }));
+    EXPECT_EQ(team.m_players.front(), &catcher); // the test before passed: sorted afresh
+    // Outside a search every sort looks at the values.
+    shortstop.m_overallValues[0] = 600;
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(SS, team), &shortstop);
+    EXPECT_EQ(team.m_players.front(), &shortstop);
+}
+
 TEST_F(TradeTestsTest, DepthOfTheRotationAndBullpenIsDrawn) {
     std::vector<const CPlayer*> rotation;
     for (int value : {500, 490, 480, 470})
