@@ -37,7 +37,9 @@ void SortByOverallValueDescending(std::vector<CPlayer*>& players);
 class CSortedRosters {
 public:
     // Runs test with the lists sorted so far taken as still in order; when it passes they
-    // are forgotten. test must change no player and no list.
+    // are forgotten. test must change no player and no list, and may sort only lists that
+    // outlive the search (the teams' rosters): lists are known by their address, so a local
+    // list made again at the same address would be taken as sorted.
     template <class Test> bool Passes(Test test) {
         CSortedRosters* const outer = s_active;
         s_active = this;
