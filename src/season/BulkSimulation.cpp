@@ -177,7 +177,12 @@ void CCalendarScreen::SimulateSlot(CScheduleDay& day, int slot) {
     game.reset();
     if (jumped)
         DrawSimulatingScreen();
-    m_display->Present();
+    // With a pause between games each result stays on the screen for it; without one the
+    // results are shown as fast as the screen can show them.
+    if (jumped || g_league->m_delayBetweenGames != 0)
+        m_display->Present();
+    else
+        m_display->PresentGameResult();
     if (g_league->m_delayBetweenGames != 0)
         m_display->Wait(DELAY_BETWEEN_GAMES_MS);
     if (IsTerminationRequested()) {

@@ -37,9 +37,25 @@ constexpr int CELLS_PER_COLUMN = 6;
 class CScreenCalendarDisplay : public CCalendarDisplay {
 public:
     bool Draws() const override { return true; }
-    void Present() override { PresentScreen(); }
+    void Present() override {
+        PresentScreen();
+        m_lastShown = GetTickCount();
+        m_shown = true;
+    }
+    void PresentGameResult() override {
+        // A bulk run plays hundreds of games a second; sending each one's picture to the
+        // window would spend most of the run drawing pictures nobody can see.
+        if (m_shown && GetTickCount() - m_lastShown < FRAME_MS)
+            return;
+        Present();
+    }
     void Wait(int milliseconds) override { WaitTicks(milliseconds); }
     bool TakeWaitingMessage(CWindowMessage& message) override { return ::TakeWaitingMessage(message); }
+
+private:
+    static constexpr uint32_t FRAME_MS = 16;
+    uint32_t m_lastShown = 0;
+    bool m_shown = false;
 };
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }

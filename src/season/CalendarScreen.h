@@ -53,6 +53,9 @@ public:
     // False for the no-draw display: nothing is drawn, presented or waited for.
     virtual bool Draws() const = 0;
     virtual void Present() = 0;
+    // Shows one simulated game's result: at most once a display frame, as a screen shows no
+    // more; a result drawn inside the frame of the last one is shown by the next picture.
+    virtual void PresentGameResult() { Present(); }
     // The pause between simulated games (a busy wait on the screen).
     virtual void Wait(int milliseconds) = 0;
     // A message that is already waiting, removed; false when none waits. Never waits.
