@@ -18,6 +18,7 @@
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "league/startup.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -590,4 +591,24 @@ TEST_F(CalendarTest, SimOptionsToggleAndLeave) {
         EXPECT_TRUE(WasDrawn("YES"));
     }
     EXPECT_EQ(g_league->m_delayBetweenGames, 1);
+}
+
+TEST(CalendarDisplayTest, GameResultsReachTheWindowAtMostOnceADisplayFrame) {
+    clocktest::UseVirtualClock(true);
+    const auto display = MakeScreenCalendarDisplay();
+    const uint64_t before = headless::PresentCount();
+    for (int game = 0; game < 10; ++game)
+        display->PresentGameResult();
+    EXPECT_EQ(headless::PresentCount(), before + 1) << "ten results inside one frame";
+    clocktest::Advance(15);
+    display->PresentGameResult();
+    EXPECT_EQ(headless::PresentCount(), before + 1) << "still the same frame";
+    clocktest::Advance(1);
+    display->PresentGameResult();
+    EXPECT_EQ(headless::PresentCount(), before + 2) << "the next frame";
+    display->Present();
+    EXPECT_EQ(headless::PresentCount(), before + 3) << "a plain present always shows";
+    display->PresentGameResult();
+    EXPECT_EQ(headless::PresentCount(), before + 3) << "and starts a frame";
+    clocktest::UseVirtualClock(false);
 }
