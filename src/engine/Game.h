@@ -70,8 +70,8 @@ private:
     void SaveAllPlayersAsSetUp();
 
     // ---- What a game that is not kept gives back (GameUndo.cpp) ----
-    // The bytes of the player's record that a game can change, as they are now.
-    void KeepForUndo(CPlayer& player);
+    // The bytes of the players' records that a game can change, as they are now.
+    void KeepForUndo(const std::vector<CPlayer*>& players);
     // The game logs of the kept players, when the game may still be given back after its end.
     void BeforeGameLogsCredited() override;
     // Exchanges the kept bytes with the players' records (twice gives both back).

@@ -156,8 +156,7 @@ void CGame::LoadTeam(int team, int number) {
     side->Load(number);
     side->BuildActiveRosterList();
     // What a non-counting or unfinished game gives back.
-    for (CPlayer* player : side->m_players)
-        KeepForUndo(*player);
+    KeepForUndo(side->m_players);
     if (m_nonCounting)
         ClearFatigueAndStatus(side.get());
     const uint8_t human = side->m_isHumanManaged != 0 && !m_quickSim ? 1 : 0;

@@ -1,13 +1,18 @@
 // What a game gives back when it is not kept: the bytes of its players' stored records that a
-// game can change, kept at the set-up. The previous season's lines and the history rows are
-// never written by a game, so they are not copied; the game logs change only when the end of
-// the game is credited, so they are kept then, and only by a game that will be given back.
+// game can change, kept at the set-up. The previous season's lines, last week's lines, the
+// minor-league lines, the month lines other than the game's own and the history rows are
+// never written by a major-league game, so they are not copied; the game logs change only
+// when the end of the game is credited, so they are kept then, and only by a game that will
+// be given back.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -18,30 +23,54 @@ struct CByteRange {
     std::size_t end;
 };
 
+constexpr std::size_t BATTING_LINE = sizeof(CBattingLine);
+constexpr std::size_t PITCHING_LINE = sizeof(CPitchingLine);
+constexpr int MONTH_LINES = std::extent_v<decltype(CPlayerRecord::m_battingByMonth)>;
+static_assert(std::extent_v<decltype(CPlayerRecord::m_pitchingByMonth)> == MONTH_LINES);
+
 // Every byte of the record outside these ranges and the log block is left alone by a game.
-constexpr CByteRange GAME_RANGES[] = {
-    {offsetof(CPlayerRecord, m_seasonBatting), offsetof(CPlayerRecord, m_previousSeasonBatting)},
-    {offsetof(CPlayerRecord, m_battingVsLeft), offsetof(CPlayerRecord, m_previousBattingVsLeft)},
-    {offsetof(CPlayerRecord, m_seasonPitching), offsetof(CPlayerRecord, m_previousSeasonPitching)},
-    {offsetof(CPlayerRecord, m_pitchingVsLeft), offsetof(CPlayerRecord, m_previousPitchingVsLeft)},
-    {offsetof(CPlayerRecord, m_fielding), offsetof(CPlayerRecord, m_previousFielding)},
-    {offsetof(CPlayerRecord, m_lastName), offsetof(CPlayerRecord, m_battingHistory)},
-    {offsetof(CPlayerRecord, m_awardCounts), PLAYER_RECORD_SIZE},
-};
+// The game's month (0..5) picks the one month line of each kind that its statistics reach:
+// the league's month does not change during a game.
+using CGameRanges = std::array<CByteRange, 11>;
+constexpr CGameRanges GameRanges(int monthIndex) {
+    const std::size_t month = static_cast<std::size_t>(std::clamp(monthIndex, 0, MONTH_LINES - 1));
+    const std::size_t battingMonth = offsetof(CPlayerRecord, m_battingByMonth) + month * BATTING_LINE;
+    const std::size_t pitchingMonth = offsetof(CPlayerRecord, m_pitchingByMonth) + month * PITCHING_LINE;
+    return {{
+        {offsetof(CPlayerRecord, m_seasonBatting), offsetof(CPlayerRecord, m_previousSeasonBatting)},
+        {offsetof(CPlayerRecord, m_battingVsLeft), offsetof(CPlayerRecord, m_previousBattingVsLeft)},
+        {offsetof(CPlayerRecord, m_seasonPitching), offsetof(CPlayerRecord, m_previousSeasonPitching)},
+        {offsetof(CPlayerRecord, m_pitchingVsLeft), offsetof(CPlayerRecord, m_previousPitchingVsLeft)},
+        {offsetof(CPlayerRecord, m_fielding), offsetof(CPlayerRecord, m_previousFielding)},
+        // Identity, ratings and the lines up to this week's.
+        {offsetof(CPlayerRecord, m_lastName), offsetof(CPlayerRecord, m_battingLastWeek)},
+        {battingMonth, battingMonth + BATTING_LINE},
+        // The pinch-hitting to scoring-position lines, the pitching ratings to this week's.
+        {offsetof(CPlayerRecord, m_battingAsPinchHitter), offsetof(CPlayerRecord, m_pitchingLastWeek)},
+        {pitchingMonth, pitchingMonth + PITCHING_LINE},
+        {offsetof(CPlayerRecord, m_pitchingHome), offsetof(CPlayerRecord, m_battingHistory)},
+        {offsetof(CPlayerRecord, m_awardCounts), PLAYER_RECORD_SIZE},
+    }};
+}
 // The batting and pitching logs with their counts.
 constexpr CByteRange LOG_RANGE = {offsetof(CPlayerRecord, m_battingLog),
                                   offsetof(CPlayerRecord, m_awardCounts)};
 
-constexpr std::size_t SumOfRanges() {
+constexpr std::size_t SumOfRanges(int monthIndex) {
     std::size_t sum = 0;
-    for (const CByteRange& range : GAME_RANGES)
+    for (const CByteRange& range : GameRanges(monthIndex))
         sum += range.end - range.begin;
     return sum;
 }
-constexpr std::size_t GAME_BYTES = SumOfRanges();
+constexpr std::size_t GAME_BYTES = SumOfRanges(0);
+static_assert(SumOfRanges(MONTH_LINES - 1) == GAME_BYTES);
 constexpr std::size_t LOG_BYTES = LOG_RANGE.end - LOG_RANGE.begin;
 
 static_assert(offsetof(CPlayerRecord, m_previousFielding) < offsetof(CPlayerRecord, m_lastName));
+static_assert(offsetof(CPlayerRecord, m_battingLastWeek) < offsetof(CPlayerRecord, m_battingByMonth));
+static_assert(offsetof(CPlayerRecord, m_minorBatting) < offsetof(CPlayerRecord, m_battingAsPinchHitter));
+static_assert(offsetof(CPlayerRecord, m_pitchingLastWeek) < offsetof(CPlayerRecord, m_pitchingByMonth));
+static_assert(offsetof(CPlayerRecord, m_minorPitching) < offsetof(CPlayerRecord, m_pitchingHome));
 static_assert(offsetof(CPlayerRecord, m_pitchingHistory) < LOG_RANGE.begin);
 static_assert(offsetof(CPlayerRecord, m_pitchingLogCount) < LOG_RANGE.end);
 
@@ -50,14 +79,22 @@ unsigned char* Bytes(CPlayer& player) { return reinterpret_cast<unsigned char*>(
 void SwapBytes(unsigned char* a, unsigned char* b, std::size_t size) { std::swap_ranges(a, a + size, b); }
 } // namespace
 
-void CGame::KeepForUndo(CPlayer& player) {
+void CGame::KeepForUndo(const std::vector<CPlayer*>& players) {
+    const CGameRanges ranges = GameRanges(m_monthIndex);
+    // The records are mostly cold: asking for all of the roster's bytes at once lets their
+    // misses overlap instead of waiting on them one range at a time.
+    for (CPlayer* player : players)
+        for (const CByteRange& range : ranges)
+            PrefetchBytes(Bytes(*player) + range.begin, range.end - range.begin);
     // Room for both rosters at once: growing would copy the kept bytes again.
     if (m_snapshotBytes.empty())
         m_snapshotBytes.reserve(std::max<std::size_t>(m_snapshotPlayers.capacity(), 1) * GAME_BYTES);
-    m_snapshotPlayers.push_back(&player);
-    const unsigned char* from = Bytes(player);
-    for (const CByteRange& range : GAME_RANGES)
-        m_snapshotBytes.insert(m_snapshotBytes.end(), from + range.begin, from + range.end);
+    for (CPlayer* player : players) {
+        m_snapshotPlayers.push_back(player);
+        const unsigned char* from = Bytes(*player);
+        for (const CByteRange& range : ranges)
+            m_snapshotBytes.insert(m_snapshotBytes.end(), from + range.begin, from + range.end);
+    }
 }
 
 bool CGame::IsAllStarDay() {
@@ -80,7 +117,7 @@ void CGame::SwapWithSnapshot() {
     for (std::size_t i = 0; i < m_snapshotPlayers.size(); ++i) {
         unsigned char* record = Bytes(*m_snapshotPlayers[i]);
         unsigned char* kept = m_snapshotBytes.data() + i * GAME_BYTES;
-        for (const CByteRange& range : GAME_RANGES) {
+        for (const CByteRange& range : GameRanges(m_monthIndex)) {
             SwapBytes(record + range.begin, kept, range.end - range.begin);
             kept += range.end - range.begin;
         }
@@ -94,7 +131,7 @@ void CGame::RestoreSnapshot() {
         CPlayer& player = *m_snapshotPlayers[i];
         unsigned char* record = Bytes(player);
         const unsigned char* kept = m_snapshotBytes.data() + i * GAME_BYTES;
-        for (const CByteRange& range : GAME_RANGES) {
+        for (const CByteRange& range : GameRanges(m_monthIndex)) {
             std::memcpy(record + range.begin, kept, range.end - range.begin);
             kept += range.end - range.begin;
         }
