@@ -1,6 +1,7 @@
 // A game that is not kept gives back every byte of its players' records, with the program's
 // statistics crediting its end (the game logs among it): an exhibition, a game of the
-// all-star day, a game never played; and an alert writes players.dat as the set-up found it.
+// all-star day, a game never played, each in a month of its own (a game reaches only its
+// month's lines); and an alert writes players.dat as the set-up found it.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -85,11 +86,14 @@ TEST_F(GameUndoTest, AGameThatIsNotKeptGivesBackEveryByte) {
         int gameNumber;
         bool allStarDay;
         bool play;
+        int month; // the game's month lines: April for March, September for October
     };
     const CCase cases[] = {
-        {"an exhibition played to its end", true, 0, false, true},
-        {"a game of the all-star day played to its end", false, 7, true, true},
-        {"a counting game never played", false, 7, false, false},
+        {"an exhibition played to its end in March", true, 0, false, true, 3},
+        {"an exhibition played to its end in August", true, 0, false, true, 8},
+        {"a game of the all-star day played to its end in July", false, 7, true, true, 7},
+        {"a counting game never played in October", false, 7, false, false, 10},
+        {"a counting game never played in May", false, 7, false, false, 5},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +101,7 @@ TEST_F(GameUndoTest, AGameThatIsNotKeptGivesBackEveryByte) {
         for (int number : {V, H})
             for (int index = 0; index < CEngineLeague::ROSTER; ++index)
                 m_league.Player(number, index).Record() = m_before[i++];
+        g_league->m_month = static_cast<int16_t>(c.month);
         g_league->m_allStarDay = 60;
         g_league->m_dayNumber = c.allStarDay ? 60 : 20;
         auto game = m_league.NewGame(c.nonCounting, c.gameNumber);
