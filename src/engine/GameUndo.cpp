@@ -82,10 +82,14 @@ void SwapBytes(unsigned char* a, unsigned char* b, std::size_t size) { std::swap
 void CGame::KeepForUndo(const std::vector<CPlayer*>& players) {
     const CGameRanges ranges = GameRanges(m_monthIndex);
     // The records are mostly cold: asking for all of the roster's bytes at once lets their
-    // misses overlap instead of waiting on them one range at a time.
-    for (CPlayer* player : players)
+    // misses overlap instead of waiting on them one range at a time. The log counts come
+    // along for the pre-game form, which reads them next.
+    for (CPlayer* player : players) {
         for (const CByteRange& range : ranges)
             PrefetchBytes(Bytes(*player) + range.begin, range.end - range.begin);
+        PrefetchBytes(&player->m_battingLogCount, sizeof player->m_battingLogCount);
+        PrefetchBytes(&player->m_pitchingLogCount, sizeof player->m_pitchingLogCount);
+    }
     // Room for both rosters at once: growing would copy the kept bytes again.
     if (m_snapshotBytes.empty())
         m_snapshotBytes.reserve(std::max<std::size_t>(m_snapshotPlayers.capacity(), 1) * GAME_BYTES);
