@@ -67,10 +67,19 @@ static_assert(SumOfRanges(MONTH_LINES - 1) == GAME_BYTES);
 constexpr std::size_t LOG_BYTES = LOG_RANGE.end - LOG_RANGE.begin;
 
 static_assert(offsetof(CPlayerRecord, m_previousFielding) < offsetof(CPlayerRecord, m_lastName));
-static_assert(offsetof(CPlayerRecord, m_battingLastWeek) < offsetof(CPlayerRecord, m_battingByMonth));
-static_assert(offsetof(CPlayerRecord, m_minorBatting) < offsetof(CPlayerRecord, m_battingAsPinchHitter));
-static_assert(offsetof(CPlayerRecord, m_pitchingLastWeek) < offsetof(CPlayerRecord, m_pitchingByMonth));
-static_assert(offsetof(CPlayerRecord, m_minorPitching) < offsetof(CPlayerRecord, m_pitchingHome));
+// The gaps between the ranges hold nothing but last week's, the month and the minor lines.
+static_assert(offsetof(CPlayerRecord, m_battingByMonth) ==
+              offsetof(CPlayerRecord, m_battingLastWeek) + BATTING_LINE);
+static_assert(offsetof(CPlayerRecord, m_minorBatting) ==
+              offsetof(CPlayerRecord, m_battingByMonth) + MONTH_LINES * BATTING_LINE);
+static_assert(offsetof(CPlayerRecord, m_battingAsPinchHitter) ==
+              offsetof(CPlayerRecord, m_minorBatting) + sizeof(CPlayerRecord::m_minorBatting));
+static_assert(offsetof(CPlayerRecord, m_pitchingByMonth) ==
+              offsetof(CPlayerRecord, m_pitchingLastWeek) + PITCHING_LINE);
+static_assert(offsetof(CPlayerRecord, m_minorPitching) ==
+              offsetof(CPlayerRecord, m_pitchingByMonth) + MONTH_LINES * PITCHING_LINE);
+static_assert(offsetof(CPlayerRecord, m_pitchingHome) ==
+              offsetof(CPlayerRecord, m_minorPitching) + sizeof(CPlayerRecord::m_minorPitching));
 static_assert(offsetof(CPlayerRecord, m_pitchingHistory) < LOG_RANGE.begin);
 static_assert(offsetof(CPlayerRecord, m_pitchingLogCount) < LOG_RANGE.end);
 
