@@ -2,6 +2,7 @@
 // slot counts, writing the listed players; team lookups by number; the list of all teams.
 #include <cstring>
 
+#include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
@@ -9,15 +10,27 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-CPlayer* PlayerById(int playerId) {
+namespace {
+// The object of the id's slot, empty or not; null for an id out of range.
+CPlayer* SlotPlayer(int playerId) {
     if (playerId < 1 || static_cast<std::size_t>(playerId) > g_allPlayers.size())
         return nullptr;
-    CPlayer* player = g_allPlayers[static_cast<std::size_t>(playerId) - 1].get();
+    return g_allPlayers[static_cast<std::size_t>(playerId) - 1].get();
+}
+} // namespace
+
+CPlayer* PlayerById(int playerId) {
+    CPlayer* player = SlotPlayer(playerId);
     return player != nullptr && player->m_isEmptySlot == 0 ? player : nullptr;
 }
 
 void CTeam::BuildList(CSlotRange range) {
     m_players.clear();
+    // Each listed record's empty-slot mark is usually cold: ask for all of them before
+    // waiting on the first.
+    for (int slot = range.first; slot < range.end(); ++slot)
+        if (const CPlayer* player = SlotPlayer(m_playerSlots[slot]))
+            PrefetchBytes(&player->m_isEmptySlot, sizeof player->m_isEmptySlot);
     for (int slot = range.first; slot < range.end(); ++slot)
         if (CPlayer* player = PlayerById(m_playerSlots[slot]))
             m_players.push_back(player);
