@@ -68,18 +68,21 @@ constexpr std::size_t LOG_BYTES = LOG_RANGE.end - LOG_RANGE.begin;
 
 static_assert(offsetof(CPlayerRecord, m_previousFielding) < offsetof(CPlayerRecord, m_lastName));
 // The gaps between the ranges hold nothing but last week's, the month and the minor lines.
-static_assert(offsetof(CPlayerRecord, m_battingByMonth) ==
-              offsetof(CPlayerRecord, m_battingLastWeek) + BATTING_LINE);
-static_assert(offsetof(CPlayerRecord, m_minorBatting) ==
-              offsetof(CPlayerRecord, m_battingByMonth) + MONTH_LINES * BATTING_LINE);
-static_assert(offsetof(CPlayerRecord, m_battingAsPinchHitter) ==
-              offsetof(CPlayerRecord, m_minorBatting) + sizeof(CPlayerRecord::m_minorBatting));
-static_assert(offsetof(CPlayerRecord, m_pitchingByMonth) ==
-              offsetof(CPlayerRecord, m_pitchingLastWeek) + PITCHING_LINE);
-static_assert(offsetof(CPlayerRecord, m_minorPitching) ==
-              offsetof(CPlayerRecord, m_pitchingByMonth) + MONTH_LINES * PITCHING_LINE);
-static_assert(offsetof(CPlayerRecord, m_pitchingHome) ==
-              offsetof(CPlayerRecord, m_minorPitching) + sizeof(CPlayerRecord::m_minorPitching));
+constexpr int MINOR_LINES = std::extent_v<decltype(CPlayerRecord::m_minorBatting)>;
+static_assert(std::extent_v<decltype(CPlayerRecord::m_minorPitching)> == MINOR_LINES);
+constexpr bool OnlyLinesBetween(std::size_t lastWeek, std::size_t months, std::size_t minor, std::size_t next,
+                                std::size_t line) {
+    return months == lastWeek + line && minor == months + MONTH_LINES * line &&
+           next == minor + MINOR_LINES * line;
+}
+static_assert(OnlyLinesBetween(offsetof(CPlayerRecord, m_battingLastWeek),
+                               offsetof(CPlayerRecord, m_battingByMonth),
+                               offsetof(CPlayerRecord, m_minorBatting),
+                               offsetof(CPlayerRecord, m_battingAsPinchHitter), BATTING_LINE));
+static_assert(OnlyLinesBetween(offsetof(CPlayerRecord, m_pitchingLastWeek),
+                               offsetof(CPlayerRecord, m_pitchingByMonth),
+                               offsetof(CPlayerRecord, m_minorPitching),
+                               offsetof(CPlayerRecord, m_pitchingHome), PITCHING_LINE));
 static_assert(offsetof(CPlayerRecord, m_pitchingHistory) < LOG_RANGE.begin);
 static_assert(offsetof(CPlayerRecord, m_pitchingLogCount) < LOG_RANGE.end);
 
