@@ -57,7 +57,7 @@ int Scaled(int chance, double factor) { return RoundToInt(chance * factor); }
 constexpr double NO_RATE = std::numeric_limits<double>::quiet_NaN();
 struct CLeagueRates {
     double doubles = NO_RATE, triples = NO_RATE, homeRuns = NO_RATE, strikeouts = NO_RATE, walks = NO_RATE,
-           hitByPitch = NO_RATE, average = NO_RATE;
+           hitByPitch = NO_RATE;
 };
 
 CLeagueRates ReadLeagueRates() {
@@ -72,38 +72,45 @@ CLeagueRates ReadLeagueRates() {
     rates.strikeouts = rate(league.m_totalStrikeouts, league.m_totalAtBats);
     rates.walks = rate(league.m_totalWalks, league.m_totalPlateAppearances);
     rates.hitByPitch = rate(league.m_totalHitByPitch, league.m_totalPlateAppearances);
-    rates.average = Finite(league.m_totalAvg);
     return rates;
 }
 
 bool IsPostseason() { return g_league && g_league->m_isPostseason != 0; }
 
+// The league's average, the one rate every plate appearance reads.
+double LeagueAverage() { return g_league ? Finite(g_league->m_totalAvg) : NO_RATE; }
+
 // Everything the seven chances besides the hit are worked out from: the matchup lines'
-// counts and the league's rates. Equal bytes give equal chances, so the last chances of each
+// counts and the league's totals behind its rates (all 0 without a league, which gives the
+// same rates: none). Equal bytes give equal chances, so the last chances of each
 // batting-order place are kept with their inputs and reused while the inputs are the same
 // (a batter facing the same pitcher again, most of a game).
 struct CLineChanceInputs {
     int32_t batter[9];
     int32_t pitcher[9];
-    double rates[6];
+    int32_t league[9];
 };
-static_assert(sizeof(CLineChanceInputs) == 18 * sizeof(int32_t) + 6 * sizeof(double));
+static_assert(sizeof(CLineChanceInputs) == 27 * sizeof(int32_t));
 
 template <class... Counts> void StoreCounts(int32_t* out, Counts... counts) {
     static_assert((std::is_integral_v<Counts> && ...));
     ((*out++ = static_cast<int32_t>(counts)), ...);
 }
 
-CLineChanceInputs LineChanceInputs(const CBattingLine& b, const CPitchingLine& p,
-                                   const CLeagueRates& league) {
+CLineChanceInputs LineChanceInputs(const CBattingLine& b, const CPitchingLine& p) {
     CLineChanceInputs inputs;
     StoreCounts(inputs.batter, b.m_hits, b.m_doubles, b.m_triples, b.m_homeRuns, b.m_strikeouts, b.m_atBats,
                 b.m_walks, b.m_plateAppearances, b.m_hitByPitch);
     StoreCounts(inputs.pitcher, p.m_hits, p.m_doubles, p.m_triples, p.m_homeRuns, p.m_strikeouts, p.m_atBats,
                 p.m_walks, p.m_battersFaced, p.m_hitBatsmen);
-    const double rates[6] = {league.doubles,    league.triples, league.homeRuns,
-                             league.strikeouts, league.walks,   league.hitByPitch};
-    std::memcpy(inputs.rates, rates, sizeof rates);
+    if (g_league) {
+        const CLeague& l = *g_league;
+        StoreCounts(inputs.league, l.m_totalAtBats, l.m_totalPlateAppearances, l.m_totalHits,
+                    l.m_totalDoubles, l.m_totalTriples, l.m_totalHomeRuns, l.m_totalWalks,
+                    l.m_totalStrikeouts, l.m_totalHitByPitch);
+    } else {
+        std::memset(inputs.league, 0, sizeof inputs.league);
+    }
     return inputs;
 }
 
@@ -211,9 +218,8 @@ CPitchChances CGameState::ComputePitchChances() {
             average += 0.05;
     }
 
-    const CLeagueRates league = ReadLeagueRates();
-    chances.hit = CChance().Times(average).Times(averageAllowed).Over(league.average).Result();
-    const CLineChanceInputs inputs = LineChanceInputs(b, p, league);
+    chances.hit = CChance().Times(average).Times(averageAllowed).Over(LeagueAverage()).Result();
+    const CLineChanceInputs inputs = LineChanceInputs(b, p);
     const int place = std::clamp(m_battingOrderSlot[m_battingTeam], 0, LINEUP_SLOTS - 1) +
                       (m_battingTeam == HOME ? LINEUP_SLOTS : 0);
     CKeptLineChances& kept = g_keptLineChances[place];
@@ -222,7 +228,7 @@ CPitchChances CGameState::ComputePitchChances() {
         chances = kept.chances;
         chances.hit = hit;
     } else {
-        SetLineChances(chances, b, p, league);
+        SetLineChances(chances, b, p, ReadLeagueRates());
         kept.inputs = inputs;
         kept.chances = chances;
         kept.valid = true;

@@ -4,6 +4,7 @@
 #include "league/Ratings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -68,13 +69,22 @@ void CompleteBattingLine(CBattingLine& line) {
         RATING_AT_BATS;
 }
 
+// (factor + 100) / 200 for every factor a park may scale by, worked out once: every plate
+// appearance scales two work lines, and a division costs more than a look-up.
+constexpr auto PARK_SCALES = [] {
+    std::array<double, PARK_FACTOR_MAX + 1> scales{};
+    for (int factor = PARK_FACTOR_MIN; factor <= PARK_FACTOR_MAX; ++factor)
+        scales[factor] = (factor + 100) / 200.0;
+    return scales;
+}();
+
 double ParkScale(const CPark& park, int factor) {
     // A factor of 0 is a park without a record (no Park.dat, or a team pointing at a park
     // that was never written): it plays neutral rather than halving every hit.
     const int stored = park.m_parkFactors[factor];
     if (stored == 0)
         return 1.0;
-    return (std::clamp<int>(stored, PARK_FACTOR_MIN, PARK_FACTOR_MAX) + 100) / 200.0;
+    return PARK_SCALES[std::clamp<int>(stored, PARK_FACTOR_MIN, PARK_FACTOR_MAX)];
 }
 
 template <class T> T Scaled(T count, double factor) { return Stored<T>(RoundToInt(count * factor)); }

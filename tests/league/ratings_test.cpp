@@ -2,6 +2,7 @@
 // ratings, last-games lines and the recomputed season figures, on hand-built players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -9,7 +10,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "common/helpers.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
@@ -246,6 +249,29 @@ TEST(DeriveRatingLines, AParkScalesTheWorkLineByTheBattersHand) {
     EXPECT_DOUBLE_EQ(neutral->m_recentBatting.m_avg, noPark->m_recentBatting.m_avg);
     EXPECT_EQ(neutral->m_recentBatting.m_doubles, noPark->m_recentBatting.m_doubles);
     EXPECT_EQ(neutral->m_recentBatting.m_homeRuns, noPark->m_recentBatting.m_homeRuns);
+}
+
+// Every factor a park may hold scales exactly as (factor + 100) / 200 worked out on the spot,
+// the damaged ones as the nearest end of 1..200, and 0 not at all.
+TEST(DeriveRatingLines, EveryParkFactorScalesAsItsQuotient) {
+    const CRatingLine line = {.300, 20, 5, 20, 100, 50, 5};
+    std::vector<int> stored = {-32768, -1, 0, 201, 32767};
+    for (int factor = 1; factor <= 200; ++factor)
+        stored.push_back(factor);
+    for (const int factor : stored) {
+        SCOPED_TRACE(factor);
+        CPark park;
+        for (int16_t& f : park.m_parkFactors)
+            f = static_cast<int16_t>(factor);
+        auto batter = Batter(line, line);
+        DeriveRatingLines(*batter, false, false, &park);
+        const double scale = factor == 0 ? 1.0 : (std::clamp(factor, 1, 200) + 100) / 200.0;
+        const CBattingLine& work = batter->m_recentBatting;
+        EXPECT_EQ(work.m_avg, .300 * scale);
+        EXPECT_EQ(work.m_doubles, RoundToInt(20 * scale));
+        EXPECT_EQ(work.m_triples, RoundToInt(5 * scale));
+        EXPECT_EQ(work.m_homeRuns, RoundToInt(20 * scale));
+    }
 }
 
 // Lines kept from an earlier derivation must give what working them out again gives, whatever
