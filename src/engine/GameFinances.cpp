@@ -3,6 +3,7 @@
 // them a share of merchandising and broadcasting income, and the home team takes the gate.
 // A postseason game earns playoff income instead. Amounts are whole dollars.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -45,7 +46,20 @@ int AdjustBroadcastShare(int share, const CTeam& home) {
     return share;
 }
 
+// Asks for every organisation player's contract before the first is read: by the end of a
+// game most of the records are cold, and one at a time each read waits for the last.
+void PrefetchContracts(const CTeam& team) {
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+        const int id = team.GetPlayerSlot(slot);
+        if (id >= 1 && static_cast<std::size_t>(id) <= g_allPlayers.size())
+            if (const CPlayer* player = g_allPlayers[static_cast<std::size_t>(id) - 1].get())
+                PrefetchBytes(&player->m_contract, offsetof(CPlayerRecord, m_isEmptySlot) -
+                                                       offsetof(CPlayerRecord, m_contract) + 1);
+    }
+}
+
 void BookRegularSeasonGame(CTeam& team, const CTeam& home) {
+    PrefetchContracts(team);
     int64_t expenses = 0;
     for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
         const CPlayer* player = PlayerById(team.GetPlayerSlot(slot));

@@ -22,3 +22,7 @@ bool IsFileRunCacheOn();
 void DropFileRunCache();
 // Forgets the run's resolved paths alone (a path was removed).
 void ForgetResolvedPaths();
+// Record writes of a run that are copies into a mapped file honour the file size limit
+// (RLIMIT_FSIZE) read when the file was first written; after a change of the limit every
+// write of the run goes through write(2), which checks it each time.
+void NoteFileSizeLimitChanged();

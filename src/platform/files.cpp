@@ -2,8 +2,11 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <setjmp.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,13 +47,35 @@ std::string TempNameFor(const std::string& target) {
 // The run's memory of record files (filecache.h).
 constexpr std::size_t RUN_FILE_LIMIT = std::size_t{16} << 20;
 constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
+
+// A record file written in place during a run. Its bytes up to the first hole, the end or the
+// file size limit are also mapped shared: a write there is a copy into the page cache, as
+// pwrite's, without a system call (a game's finish saves two teams, and each pwrite cost about
+// as much as the rest of the finish). Nothing is lost when the process dies: the pages are the
+// file's, as after pwrite.
+struct CRunWriter {
+    int fd = -1;
+    char* mapped = nullptr;
+    std::size_t mappedSize = 0;
+
+    void Unmap() {
+        if (mapped != nullptr)
+            ::munmap(mapped, mappedSize);
+        mapped = nullptr;
+        mappedSize = 0;
+    }
+    void Close() {
+        Unmap();
+        ::close(fd);
+    }
+};
 struct CRunCache {
     int depth = 0;
-    std::unordered_map<std::string, std::string> files; // resolved path -> every byte
-    std::unordered_map<std::string, int> writers;       // resolved path -> descriptor for writes
-    std::unordered_set<std::string> streamed;           // opened as a stream for writing: never kept
-    std::unordered_map<std::string, int> appenders;     // resolved path -> descriptor for appends
-    std::unordered_set<std::string> emptied;            // made empty by CreateEmptyFile, untouched since
+    std::unordered_map<std::string, std::string> files;  // resolved path -> every byte
+    std::unordered_map<std::string, CRunWriter> writers; // resolved path -> descriptor for writes
+    std::unordered_set<std::string> streamed;            // opened as a stream for writing: never kept
+    std::unordered_map<std::string, int> appenders;      // resolved path -> descriptor for appends
+    std::unordered_set<std::string> emptied;             // made empty by CreateEmptyFile, untouched since
     std::size_t bytes = 0;
 };
 CRunCache g_run;
@@ -63,11 +88,14 @@ void ForgetRunFile(const std::string& resolved) {
         g_run.bytes -= it->second.size();
         g_run.files.erase(it);
     }
-    for (auto* kept : {&g_run.writers, &g_run.appenders})
-        if (const auto it = kept->find(resolved); it != kept->end()) {
-            ::close(it->second);
-            kept->erase(it);
-        }
+    if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
+        it->second.Close();
+        g_run.writers.erase(it);
+    }
+    if (const auto it = g_run.appenders.find(resolved); it != g_run.appenders.end()) {
+        ::close(it->second);
+        g_run.appenders.erase(it);
+    }
 }
 
 bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
@@ -175,20 +203,96 @@ std::pair<std::size_t, std::size_t> DifferingSpan(const char* a, const char* b, 
 
 namespace {
 
+// A copy into a mapped file faults with SIGBUS where the disk cannot take it (the file was cut
+// short behind the run's back, an I/O error): the copy then reports failure and the caller
+// writes with pwrite, which gives the answer a write gives.
+thread_local sigjmp_buf* t_mappedCopy = nullptr;
+bool g_busHandlerSet = false;
+struct sigaction g_previousBusHandler {};
+
+void OnBusError(int, siginfo_t*, void*) {
+    if (sigjmp_buf* copy = t_mappedCopy) {
+        t_mappedCopy = nullptr;
+        siglongjmp(*copy, 1);
+    }
+    // Not a fault of ours: the fault repeats under the handler that was there before.
+    sigaction(SIGBUS, &g_previousBusHandler, nullptr);
+    g_busHandlerSet = false;
+}
+
+bool SetBusErrorHandler() {
+    if (g_busHandlerSet)
+        return true;
+    struct sigaction action {};
+    action.sa_sigaction = OnBusError;
+    // Not blocked while handled: the jump out leaves the signal mask as it was.
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    g_busHandlerSet = sigaction(SIGBUS, &action, &g_previousBusHandler) == 0;
+    return g_busHandlerSet;
+}
+
+void RestoreBusErrorHandler() {
+    if (std::exchange(g_busHandlerSet, false))
+        sigaction(SIGBUS, &g_previousBusHandler, nullptr);
+}
+
+bool CopyIntoMapping(char* to, const char* from, std::size_t size) {
+    sigjmp_buf copy;
+    if (sigsetjmp(copy, 0) != 0)
+        return false;
+    t_mappedCopy = &copy;
+    std::memcpy(to, from, size);
+    t_mappedCopy = nullptr;
+    return true;
+}
+
+// Maps the bytes a copy may overwrite: those before the first hole, the end and the file size
+// limit. A copy into a hole would need a new block, which a full disk refuses without an error
+// to report; pwrite reports it.
+void MapForWrites(CRunWriter& writer) {
+    struct stat st {};
+    if (fstat(writer.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
+        return;
+    off_t size = st.st_size;
+    const off_t hole = ::lseek(writer.fd, 0, SEEK_HOLE);
+    if (hole >= 0)
+        size = std::min(size, hole);
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return;
+    if (limit.rlim_cur != RLIM_INFINITY)
+        size = std::min<off_t>(size, static_cast<off_t>(limit.rlim_cur));
+    if (size <= 0 || !SetBusErrorHandler())
+        return;
+    void* mapped =
+        ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ | PROT_WRITE, MAP_SHARED, writer.fd, 0);
+    if (mapped == MAP_FAILED)
+        return;
+    writer.mapped = static_cast<char*>(mapped);
+    writer.mappedSize = static_cast<std::size_t>(size);
+}
+
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes.
 bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
-    int fd = -1;
-    if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
-        fd = it->second;
-    } else {
+    auto writer = g_run.writers.find(resolved);
+    if (writer == g_run.writers.end()) {
         const bool existed = g_run.files.count(resolved) != 0 || ::access(resolved.c_str(), F_OK) == 0;
-        fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        // Read access is what a mapping needs; a file that only allows writing is written with pwrite.
+        int fd = ::open(resolved.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const bool readable = fd >= 0;
+        if (fd < 0)
+            fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return false;
         if (!existed)
             NotePathCreated(resolved);
-        g_run.writers.emplace(resolved, fd);
+        writer = g_run.writers.emplace(resolved, CRunWriter{fd}).first;
+        // Only a file the run keeps: its writes are the ones that repeat.
+        if (readable && g_run.files.count(resolved) != 0)
+            MapForWrites(writer->second);
     }
+    const int fd = writer->second.fd;
     const auto kept = g_run.files.find(resolved);
     // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record
     // saved again after a game changes a few hundred of its bytes, and the day change and the
@@ -201,7 +305,17 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size();
     if (covered)
         std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
-    const bool ok = from == to || WriteAt(fd, offset + static_cast<int64_t>(from), wanted + from, to - from);
+    bool ok = from == to;
+    if (!ok) {
+        CRunWriter& w = writer->second;
+        const bool inMapping = static_cast<std::size_t>(offset) + to <= w.mappedSize;
+        ok = inMapping && CopyIntoMapping(w.mapped + offset + from, wanted + from, to - from);
+        // Cut short behind the run's back, or a disk error: pwrite gives the answer from now on.
+        if (!ok && inMapping)
+            w.Unmap();
+        if (!ok)
+            ok = WriteAt(fd, offset + static_cast<int64_t>(from), wanted + from, to - from);
+    }
     Journal(resolved, offset, size);
     if (!ok) {
         // The disk's bytes are unknown now: read them again.
@@ -664,12 +778,19 @@ CFileRunCache::~CFileRunCache() {
 
 bool IsFileRunCacheOn() { return g_run.depth > 0; }
 
+void NoteFileSizeLimitChanged() {
+    for (auto& [path, writer] : g_run.writers)
+        writer.Unmap();
+}
+
 void DropFileRunCache() {
-    for (auto* kept : {&g_run.writers, &g_run.appenders}) {
-        for (const auto& [path, fd] : *kept)
-            ::close(fd);
-        kept->clear();
-    }
+    for (auto& [path, writer] : g_run.writers)
+        writer.Close();
+    g_run.writers.clear();
+    for (const auto& [path, fd] : g_run.appenders)
+        ::close(fd);
+    g_run.appenders.clear();
+    RestoreBusErrorHandler();
     g_run.files.clear();
     g_run.streamed.clear();
     g_run.emptied.clear();

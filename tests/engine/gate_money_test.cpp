@@ -202,6 +202,31 @@ TEST_F(GameFinancesTest, RegularSeasonGameCostsSalariesAndEarnsIncomeAndGate) {
     EXPECT_EQ(Visitors().m_attendanceRevenue, 0);
 }
 
+// Only live players of the organisation are paid: a slot naming no player (a vacated record, a
+// list entry that is gone, an id past the list) costs nothing and is never followed.
+TEST_F(GameFinancesTest, SlotsNamingNoLivePlayerCostNothing) {
+    CPlayer& vacated = players.Add(5);
+    vacated.m_contract.m_isBigLeague = 1;
+    vacated.m_contract.m_salary = 1620000;
+    vacated.m_isEmptySlot = 1;
+    players.Add(6);
+    g_allPlayers[5].reset();
+    const int pastTheList = static_cast<int>(g_allPlayers.size()) + 1;
+    const std::vector<int> ids = {5, 6, pastTheList, 32768, 65535};
+    for (int team : {VISITORS, HOME}) {
+        CTeam& side = *game.m_teams[team];
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            side.SetPlayerSlot(3 + static_cast<int>(i), ids[i]);
+        side.SetPlayerSlot(ORGANIZATION_SLOTS.end() - 1, 1 + team * 2);
+        side.SetPlayerSlot(0, 0);
+    }
+    randomtest::ScriptResults({2500, 2500, 2500, 2500});
+    game.BookGameFinances();
+    // The big-league contract moved to the last organisation slot, and the coach.
+    for (int team : {VISITORS, HOME})
+        EXPECT_EQ(game.m_teams[team]->m_playerExpenses, 10000 + 2000) << team;
+}
+
 TEST_F(GameFinancesTest, BroadcastShareFollowsTheHomeMarketAndRecord) {
     struct Case {
         int market;

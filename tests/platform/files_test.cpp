@@ -458,6 +458,58 @@ TEST(RunCache, RecordWritesLeaveTheFileAsWholeWritesWould) {
     EXPECT_EQ(ReadBack(path, 48, 4), dir.ReadFile("Teams.dat").substr(48, 4));
 }
 
+// A run's in-place writes are in the file the moment WriteRecord returns: a process killed in
+// the middle of a run leaves every record it wrote, as pwrite did. A file cut short behind the
+// run's back takes the next write as pwrite would, extending it, instead of crashing the run.
+TEST(RunCache, InPlaceWritesAreInTheFileAtOnceAndSurviveAFileCutShort) {
+    CTempFolder dir;
+    const std::string model(3 * 4096 + 100, 'm');
+    dir.WriteFile("Teams.dat", model);
+    const std::string path = dir / "Teams.dat";
+    struct CWrite {
+        int64_t offset;
+        std::string bytes;
+    };
+    // Two records far apart (the two teams of a game), one across a page boundary, one
+    // reaching past the end.
+    const std::vector<CWrite> writes = {{1631, std::string(368, 'h')},
+                                        {3 * 4096 - 20, std::string(40, 'v')},
+                                        {4090, "boundary"},
+                                        {static_cast<int64_t>(model.size()) - 4, "past the end"}};
+    std::string expected = model;
+    for (const CWrite& write : writes) {
+        const auto end = static_cast<std::size_t>(write.offset) + write.bytes.size();
+        expected.resize(std::max(expected.size(), end), '\0');
+        expected.replace(static_cast<std::size_t>(write.offset), write.bytes.size(), write.bytes);
+    }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const CFileRunCache run;
+        bool ok = ReadBack(path, 0, 4) == "mmmm";
+        for (const CWrite& write : writes)
+            ok = WriteRecord(path, write.offset, write.bytes.data(), write.bytes.size()) && ok;
+        if (!ok)
+            ::_exit(1);
+        ::kill(::getpid(), SIGKILL); // no run end, no destructor, no flush
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child's writes failed";
+    EXPECT_EQ(dir.ReadFile("Teams.dat"), expected);
+
+    dir.WriteFile("Teams.dat", model);
+    const CFileRunCache run;
+    EXPECT_EQ(ReadBack(path, 0, 4), "mmmm");
+    ASSERT_TRUE(WriteRecord(path, 8, "first", 5));
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    ASSERT_TRUE(WriteRecord(path, 4100, "after the cut", 13));
+    EXPECT_EQ(dir.ReadFile("Teams.dat"), std::string(4100, '\0') + "after the cut");
+    ASSERT_TRUE(WriteRecord(path, 16, "again", 5));
+    EXPECT_EQ(dir.ReadFile("Teams.dat").substr(16, 5), "again");
+}
+
 // Against a byte-by-byte walk: every length around the word and block sizes, with one or two
 // differing bytes anywhere, so each word and block boundary is crossed from both sides.
 TEST(RunCache, DifferingSpanFindsTheFirstAndLastDifferingBytes) {

@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "platform/filecache.h"
+
 class CWriteFailure {
 public:
     explicit CWriteFailure(rlim_t maxBytes = 16) {
@@ -15,6 +17,8 @@ public:
         struct rlimit limit = m_saved;
         limit.rlim_cur = maxBytes;
         setrlimit(RLIMIT_FSIZE, &limit);
+        // A run's writes into mapped files check the limit only when they start.
+        NoteFileSizeLimitChanged();
     }
     ~CWriteFailure() {
         setrlimit(RLIMIT_FSIZE, &m_saved);
