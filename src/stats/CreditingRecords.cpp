@@ -17,15 +17,15 @@ void Mark(CGameState& game, ERecordMark mark, bool reachesFloor) {
 }
 
 // <First> <Last> + " sets a new season " (or " single game ") + scope + text + value + end.
-std::string Body(const CPlayer& holder, const CRecordCategory& category, const std::string& scope,
+std::string Body(const CPlayer& holder, const CCreditedRecordCategory& category, const std::string& scope,
                  int value) {
     const char* const middle = category.singleGame ? " sets a new single game " : " sets a new season ";
     return holder.FullName() + middle + scope + category.text + IntToString(value) + category.end;
 }
 } // namespace
 
-void CheckRecordCategory(CGameState& game, CPlayer& holder, CTeam& team, const CRecordCategory& category,
-                         int value) {
+void CheckRecordCategory(CGameState& game, CPlayer& holder, CTeam& team,
+                         const CCreditedRecordCategory& category, int value) {
     CRecordBook* const book = game.m_recordBook;
     bool newTeamHolder = false;
     if (category.teamEntry != NO_RECORD_ENTRY) {

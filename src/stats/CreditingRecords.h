@@ -19,7 +19,7 @@ enum class ERecordMark {
 
 inline constexpr int NO_RECORD_ENTRY = -1;
 
-struct CRecordCategory {
+struct CCreditedRecordCategory {
     int teamEntry; // NO_RECORD_ENTRY: a league record only
     int leagueEntry;
     bool singleGame; // the entry keeps the day and month too
@@ -35,5 +35,5 @@ struct CRecordCategory {
 // holder is announced before a new team holder: the league news (when the category has it),
 // the team news and the game note. Nothing when the team's number or league lies outside
 // the book. Allocates nothing unless a new holder is announced.
-void CheckRecordCategory(CGameState& game, CPlayer& holder, CTeam& team, const CRecordCategory& category,
-                         int value);
+void CheckRecordCategory(CGameState& game, CPlayer& holder, CTeam& team,
+                         const CCreditedRecordCategory& category, int value);
