@@ -15,7 +15,6 @@
 #include "platform/random.h"
 
 namespace {
-constexpr int RAW_RANDOM_MAX = 32767;
 
 // Test control of the draws. Everything stays off (and untouched) in a normal run, so a
 // draw costs one flag test on top of the generator.

@@ -22,10 +22,9 @@ int ResultForNonPositiveRange(int r, int n);
 // and it lies at least 1/65534 from one, far beyond the double form's error (below 1e-6 for
 // any int n), so rounding half up gives the same whole number either way.
 inline int ResultForRaw(int r, int n) {
-    constexpr int64_t RAW_MAX = 32767;
     if (n >= 1) {
         const int64_t scaled = static_cast<int64_t>(r) * (static_cast<int64_t>(n) - 1);
-        return static_cast<int>((2 * scaled + RAW_MAX) / (2 * RAW_MAX)) + 1;
+        return static_cast<int>((2 * scaled + RAW_RANDOM_MAX) / (2 * int64_t{RAW_RANDOM_MAX})) + 1;
     }
     return ResultForNonPositiveRange(r, n);
 }

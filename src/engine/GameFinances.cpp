@@ -49,13 +49,10 @@ int AdjustBroadcastShare(int share, const CTeam& home) {
 // Asks for every organisation player's contract before the first is read: by the end of a
 // game most of the records are cold, and one at a time each read waits for the last.
 void PrefetchContracts(const CTeam& team) {
-    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
-        const int id = team.GetPlayerSlot(slot);
-        if (id >= 1 && static_cast<std::size_t>(id) <= g_allPlayers.size())
-            if (const CPlayer* player = g_allPlayers[static_cast<std::size_t>(id) - 1].get())
-                PrefetchBytes(&player->m_contract, offsetof(CPlayerRecord, m_isEmptySlot) -
-                                                       offsetof(CPlayerRecord, m_contract) + 1);
-    }
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot)
+        if (const CPlayer* player = PlayerObjectById(team.GetPlayerSlot(slot)))
+            PrefetchBytes(&player->m_contract,
+                          offsetof(CPlayerRecord, m_isEmptySlot) - offsetof(CPlayerRecord, m_contract) + 1);
 }
 
 void BookRegularSeasonGame(CTeam& team, const CTeam& home) {

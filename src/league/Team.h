@@ -277,6 +277,9 @@ private:
 // slot holds no object or the slot is marked empty. Every lookup of an id read from a
 // file goes through it.
 CPlayer* PlayerById(int playerId);
+// The object in the id's slot of g_allPlayers, empty or not; null for an id outside
+// 1..size. Reads no record: for asking ahead for records a loop will read.
+CPlayer* PlayerObjectById(int playerId);
 
 // Lookups by team number through a scratch team; nothing is saved.
 std::string GetTeamName(int team);

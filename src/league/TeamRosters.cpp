@@ -10,17 +10,14 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-namespace {
-// The object of the id's slot, empty or not; null for an id out of range.
-CPlayer* SlotPlayer(int playerId) {
+CPlayer* PlayerObjectById(int playerId) {
     if (playerId < 1 || static_cast<std::size_t>(playerId) > g_allPlayers.size())
         return nullptr;
     return g_allPlayers[static_cast<std::size_t>(playerId) - 1].get();
 }
-} // namespace
 
 CPlayer* PlayerById(int playerId) {
-    CPlayer* player = SlotPlayer(playerId);
+    CPlayer* player = PlayerObjectById(playerId);
     return player != nullptr && player->m_isEmptySlot == 0 ? player : nullptr;
 }
 
@@ -29,7 +26,7 @@ void CTeam::BuildList(CSlotRange range) {
     // Each listed record's empty-slot mark is usually cold: ask for all of them before
     // waiting on the first.
     for (int slot = range.first; slot < range.end(); ++slot)
-        if (const CPlayer* player = SlotPlayer(m_playerSlots[slot]))
+        if (const CPlayer* player = PlayerObjectById(m_playerSlots[slot]))
             PrefetchBytes(&player->m_isEmptySlot, sizeof player->m_isEmptySlot);
     for (int slot = range.first; slot < range.end(); ++slot)
         if (CPlayer* player = PlayerById(m_playerSlots[slot]))

@@ -1,4 +1,4 @@
-// The file layer's memory for one run of many games (a simulated week, month or season).
+// The file layer's memory for one run of many file accesses (a long batch of work).
 //
 // While a CFileRunCache lives, each path is resolved once, and record files read through
 // ReadRecord, CRecordReader or ReadCount are read from the disk once and kept in memory:

@@ -50,8 +50,8 @@ constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
 
 // A record file written in place during a run. Its bytes up to the first hole, the end or the
 // file size limit are also mapped shared: a write there is a copy into the page cache, as
-// pwrite's, without a system call (a game's finish saves two teams, and each pwrite cost about
-// as much as the rest of the finish). Nothing is lost when the process dies: the pages are the
+// pwrite's, without a system call (a run saves the same few records again and again, and a
+// pwrite costs several microseconds). Nothing is lost when the process dies: the pages are the
 // file's, as after pwrite.
 struct CRunWriter {
     int fd = -1;
@@ -294,9 +294,8 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     }
     const int fd = writer->second.fd;
     const auto kept = g_run.files.find(resolved);
-    // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record
-    // saved again after a game changes a few hundred of its bytes, and the day change and the
-    // standings save every team each day, mostly unchanged. The file is opened first, so an
+    // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record saved
+    // again in a run mostly changes a few hundred of its bytes, or none. The file is opened first, so an
     // unwritable file still fails as before.
     const char* wanted = static_cast<const char*>(data);
     std::size_t from = 0;

@@ -92,9 +92,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // old one. On failure the old file stays as it was and false is returned.
 bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size);
 bool WriteWholeFileAtomic(const std::string& path, const std::string& data);
-// As WriteWholeFileAtomic, without waiting for the disk to hold the new bytes: for texts a
-// game writes by the thousand in a season (box scores), which a crash may take back to an
-// older copy but never leaves half written in place.
+// As WriteWholeFileAtomic, without waiting for the disk to hold the new bytes: for texts
+// written by the thousand, which a crash may take back to an older copy but never leaves half
+// written in place.
 bool WriteWholeFileUnsynced(const std::string& path, const std::string& data);
 
 // Streams a large file into a temporary file and puts it in place on Commit; a writer

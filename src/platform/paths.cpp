@@ -111,8 +111,8 @@ bool IsTrusted(const CFolderListing& listing) {
 std::string FindInListing(CFolderListing& listing, const std::string& name) {
     if (std::binary_search(listing.names.begin(), listing.names.end(), name))
         return name;
-    // A new box score or game log matches no name: the folded count tells so without a walk
-    // over the whole folder.
+    // A new file matches no name: the folded count tells so without a walk over the whole
+    // folder.
     if (!listing.foldedMade) {
         for (const std::string& listed : listing.names)
             ++listing.folded[Folded(listed)];
@@ -128,7 +128,7 @@ std::string FindInListing(CFolderListing& listing, const std::string& name) {
 
 // The spelling on disk of one component inside a folder, or empty when none matches.
 std::string FindComponent(const std::string& folder, const std::string& name) {
-    // Each box score and game log of a run is a new name in a folder already listed.
+    // A run creates many new names in folders it has already listed.
     if (const auto known = g_listings.find(folder); known != g_listings.end() && IsTrusted(known->second))
         return FindInListing(known->second, name);
     // The exact name needs no listing: most opens take this path.

@@ -1,5 +1,5 @@
-// The raw pseudo-random source: 15-bit values 0..32767.
-// Game code never calls this directly; RandomInt and CoinFlip are its only callers.
+// The raw pseudo-random source: 15-bit values 0..RAW_RANDOM_MAX.
+// Callers above the platform use RandomInt and CoinFlip (common/helpers.h), not this.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,9 @@ inline uint32_t NextPcg32() {
 }
 } // namespace randomdetail
 
-// Inline: a game draws about 1,300 times.
+constexpr int RAW_RANDOM_MAX = 32767;
+
+// Inline: callers draw in tight loops.
 inline int DrawRawRandom() { return static_cast<int>(randomdetail::NextPcg32() >> 17); }
 void SeedRandom(uint64_t seed);
 // Seeds from the clock; called once at start-up.
