@@ -13,7 +13,8 @@
 // teams' saved standings add up: as many wins as losses as games played, and that the newspaper
 // holds one recap for every won complete game of one or two hits without a run, no-hitter and
 // perfect game, and one hitter story for every cycle, big hitting game and won three-homer
-// game. It exits 1 when they do not. With --headlines it prints the headline of every story.
+// game (the stories of the day change, such as the player of the week, are not counted). It
+// exits 1 when they do not. With --headlines it prints the headline of every story.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     int gameNumber = 0;
     int gems = 0;
     int hitterStories = 0;
+    int gameStories = 0;
     const int storiesBefore = IndexedStoryCount();
     double seconds = 0;
     for (int day = 0; day < days; ++day) {
@@ -138,6 +140,9 @@ int main(int argc, char** argv) {
             if (busy[static_cast<std::size_t>(home)] || busy[static_cast<std::size_t>(visitors)])
                 continue;
             busy[static_cast<std::size_t>(home)] = busy[static_cast<std::size_t>(visitors)] = true;
+            // The day change writes stories of its own (player of the week, injuries): only
+            // those written while a game is played and finished are the games' stories.
+            const int storiesBeforeGame = IndexedStoryCount();
             const auto start = std::chrono::steady_clock::now();
             {
                 CGame game(home, visitors, true, false, 1 + gameNumber++ % GAME_NUMBERS);
@@ -151,6 +156,7 @@ int main(int argc, char** argv) {
                 }
             }
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            gameStories += IndexedStoryCount() - storiesBeforeGame;
         }
     }
     g_bulkSimulation = false;
@@ -165,7 +171,8 @@ int main(int argc, char** argv) {
     std::printf("games_refused: %d\n", refused);
     std::printf("team_games: %lld wins: %lld losses: %lld\n", games, wins, losses);
     const int written = IndexedStoryCount() - storiesBefore;
-    std::printf("stories: %d gems won: %d hitter stories: %d\n", written, gems, hitterStories);
+    std::printf("stories: %d of the games: %d gems won: %d hitter stories: %d\n", written, gameStories, gems,
+                hitterStories);
     if (headlines) {
         for (int n = storiesBefore + 1; n <= IndexedStoryCount(); ++n) {
             CStoryHeader header;
@@ -179,7 +186,7 @@ int main(int argc, char** argv) {
             std::printf("story %d (team %d): %s\n", n, header.m_teamIndex, first.c_str());
         }
     }
-    if (written != gems + hitterStories) {
+    if (gameStories != gems + hitterStories) {
         std::fprintf(stderr, "season_games: the newspaper does not hold one story per gem and hitter feat\n");
         return 1;
     }

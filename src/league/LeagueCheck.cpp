@@ -3,16 +3,21 @@
 #include "league/LeagueCheck.h"
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <set>
 
 #include "league/Coach.h"
+#include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueFolderFiles.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
+#include "league/SeasonFeats.h"
+#include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
 #include "platform/files.h"
 
@@ -46,7 +51,8 @@ std::optional<int32_t> ReadLeadingCount(const std::string& path) {
 }
 
 // A record file whose count (slot 0) must lie in 0..max and within the file.
-std::string CheckCountedFile(const std::string& folder, const char* file, const std::string& noun, int max) {
+std::string CheckCountedFile(const std::string& folder, const char* file, const std::string& noun, int64_t size,
+                             int max) {
     const std::string path = InFolder(folder, file);
     const std::optional<int32_t> count = ReadLeadingCount(path);
     if (!count)
@@ -54,9 +60,7 @@ std::string CheckCountedFile(const std::string& folder, const char* file, const 
     if (*count < 0 || *count > max)
         return std::string(file) + " names " + Plural(*count, noun) + ", outside 0.." + std::to_string(max) +
                ".";
-    const int64_t present = RecordsAfterCount(path, noun == "player"  ? PLAYER_RECORD_SIZE
-                                                    : noun == "coach" ? COACH_RECORD_SIZE
-                                                                      : PARK_RECORD_SIZE);
+    const int64_t present = RecordsAfterCount(path, size);
     if (present < *count)
         return std::string(file) + " holds " + Plural(present, noun) + ", not " + std::to_string(*count) +
                ".";
@@ -133,6 +137,94 @@ std::string CheckRosters(const std::string& folder, int teams, int32_t players) 
     return {};
 }
 
+// Files a league may lack: each single block whole, each counted file's count within it, each
+// file of numbered records ending on a whole record, and the calendar holding every day.
+struct CBlockFile {
+    const char* file;
+    int64_t size;
+};
+constexpr CBlockFile BLOCK_FILES[] = {
+    {"records.dat", RECORD_BOOK_SIZE}, {"special.dat", SPECIAL_FEATS_SIZE}, {"draft.dat", DRAFT_STATE_SIZE}};
+
+struct CCountedFile {
+    const char* file;
+    const char* noun;
+    int64_t size;
+    int max;
+};
+// A new season empties Trade.dat, so an empty file is no damage.
+constexpr CCountedFile COUNTED_FILES[] = {{"retired.dat", "player", PLAYER_RECORD_SIZE, MAX_PLAYER_SLOTS},
+                                          {"Trade.dat", "proposal", TRADE_PROPOSAL_SIZE, INT32_MAX},
+                                          {"story.dat", "index record", STORY_RECORD_SIZE, INT32_MAX}};
+
+struct CNumberedFile {
+    const char* file;
+    const char* noun;
+    int64_t size;
+    int least; // the records it must hold after slot 0
+};
+constexpr CNumberedFile NUMBERED_FILES[] = {{"schedule.dat", "day", SCHEDULE_DAY_SIZE, SCHEDULE_DAYS},
+                                            {"Spring.dat", "plan", SPRING_PLAN_SIZE, 0}};
+
+std::string CheckBlockFile(const std::string& folder, const CBlockFile& block) {
+    const int64_t bytes = GetFileSize(InFolder(folder, block.file));
+    if (bytes >= 0 && bytes < block.size)
+        return std::string(block.file) + " holds " + Plural(bytes, "byte") + ", not " + std::to_string(block.size) +
+               ".";
+    return {};
+}
+
+std::string CheckNumberedFile(const std::string& folder, const CNumberedFile& numbered) {
+    const int64_t bytes = GetFileSize(InFolder(folder, numbered.file));
+    if (bytes < 0)
+        return {};
+    if (std::string problem = CheckHolds(folder, numbered.file, numbered.least, numbered.size, numbered.noun);
+        !problem.empty())
+        return problem;
+    if (bytes % numbered.size != 0)
+        return std::string(numbered.file) + " ends inside " + numbered.noun + " " +
+               std::to_string(bytes / numbered.size) + ".";
+    return {};
+}
+
+// The season's feat counts, which the games add to.
+std::string CheckSpecialFeats(const std::string& folder) {
+    CSpecialFeats feats;
+    if (!ReadRecord(InFolder(folder, "special.dat"), 0, &feats, sizeof(feats)))
+        return {};
+    const struct {
+        int32_t count;
+        const char* noun;
+    } counts[] = {{feats.m_cycles, "cycle"}, {feats.m_threeHomerGames, "three-homer game"}};
+    for (const auto& counted : counts)
+        if (counted.count < 0 || counted.count > SPECIAL_FEAT_COUNT_MAX)
+            return "special.dat counts " + Plural(counted.count, counted.noun) + ", outside 0.." +
+                   std::to_string(SPECIAL_FEAT_COUNT_MAX) + ".";
+    return {};
+}
+
+std::string CheckOptionalFiles(const std::string& folder) {
+    for (const CBlockFile& block : BLOCK_FILES)
+        if (std::string problem = CheckBlockFile(folder, block); !problem.empty())
+            return problem;
+    if (std::string problem = CheckSpecialFeats(folder); !problem.empty())
+        return problem;
+    for (const CCountedFile& counted : COUNTED_FILES)
+        if (GetFileSize(InFolder(folder, counted.file)) > 0)
+            if (std::string problem =
+                    CheckCountedFile(folder, counted.file, counted.noun, counted.size, counted.max);
+                !problem.empty())
+                return problem;
+    for (const CNumberedFile& numbered : NUMBERED_FILES)
+        if (std::string problem = CheckNumberedFile(folder, numbered); !problem.empty())
+            return problem;
+    // Every park of Park.dat has its configuration record.
+    const std::optional<int32_t> parks = ReadLeadingCount(InFolder(folder, "Park.dat"));
+    if (parks && FileExists(InFolder(folder, "Parkconfig.dat")))
+        return CheckHolds(folder, "Parkconfig.dat", *parks, PARK_CONFIG_RECORD_SIZE, "park");
+    return {};
+}
+
 // The league record of the folder, or the problem with league.dat.
 std::string ReadLeague(const std::string& folder, CLeagueRecord& league) {
     league = CLeagueRecord{};
@@ -155,7 +247,7 @@ std::string CheckLeagueFolder(const std::string& folder) {
         return problem;
     // A league without players.dat has no players yet; its rosters must be empty then.
     if (FileExists(InFolder(folder, "players.dat")))
-        if (std::string problem = CheckCountedFile(folder, "players.dat", "player", MAX_PLAYER_SLOTS);
+        if (std::string problem = CheckCountedFile(folder, "players.dat", "player", PLAYER_RECORD_SIZE, MAX_PLAYER_SLOTS);
             !problem.empty())
             return problem;
     const int32_t players = ReadLeadingCount(InFolder(folder, "players.dat")).value_or(0);
@@ -165,14 +257,14 @@ std::string CheckLeagueFolder(const std::string& folder) {
         return problem;
     // Files a league can do without; when there, their counts must hold.
     if (FileExists(InFolder(folder, "Coaches.dat")))
-        if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_MAX_ID);
+        if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID);
             !problem.empty())
             return problem;
     if (FileExists(InFolder(folder, "Park.dat")))
-        if (std::string problem = CheckCountedFile(folder, "Park.dat", "park", PARK_MAX_NUMBER);
+        if (std::string problem = CheckCountedFile(folder, "Park.dat", "park", PARK_RECORD_SIZE, PARK_MAX_NUMBER);
             !problem.empty())
             return problem;
-    return {};
+    return CheckOptionalFiles(folder);
 }
 
 std::string ValidateLeagueTemplate(const std::string& folder) {
@@ -184,7 +276,7 @@ std::string ValidateLeagueTemplate(const std::string& folder) {
     if (teams < 2)
         return "league.dat names " + Plural(teams, "team") + ", outside 2.." +
                std::to_string(LEAGUE_TEAM_MAX) + ".";
-    if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_MAX_ID);
+    if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID);
         !problem.empty())
         return problem;
 

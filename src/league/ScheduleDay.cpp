@@ -1,7 +1,9 @@
 // schedule.dat: one day record in place by day number; results in the game slots.
 #include "league/ScheduleDay.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -58,6 +60,17 @@ bool CScheduleDay::Save(int day) const {
     if (!IsDayNumber(day)) {
         ShowSaveFailure(path);
         return false;
+    }
+    // A calendar begun by one day holds every day of the year, as a made schedule does: the
+    // league check takes a shorter schedule.dat for a damaged one.
+    if (!FileExists(path)) {
+        std::string image(static_cast<std::size_t>(std::max(day, SCHEDULE_DAYS) + 1) * SCHEDULE_DAY_SIZE, '\0');
+        std::memcpy(image.data() + static_cast<std::size_t>(day) * SCHEDULE_DAY_SIZE, this, SCHEDULE_DAY_SIZE);
+        if (!WriteWholeFileAtomic(path, image)) {
+            ShowSaveFailure(path);
+            return false;
+        }
+        return true;
     }
     return SaveRecordInPlace(path, int64_t{day} * SCHEDULE_DAY_SIZE, this, SCHEDULE_DAY_SIZE);
 }

@@ -62,7 +62,8 @@ public:
     // Reads day 1..SCHEDULE_LAST_DAY when schedule.dat exists; a missing file, another number or a
     // short record leaves the day (or the part not read) as it was.
     void Load(int day);
-    // Writes the record in place at 504 x day (the file is created when missing). False
+    // Writes the record in place at 504 x day (a missing file is created holding every day of
+    // the year, the others empty). False
     // after "Could not save file :" when the write failed or the day is outside
     // 1..SCHEDULE_LAST_DAY.
     bool Save(int day) const;

@@ -8,7 +8,12 @@
 #include <memory>
 #include <type_traits>
 
+#include "league/ScheduleDay.h"
+
 constexpr int SPECIAL_FEATS_SIZE = 196;
+// A season's count of a feat never passes one for every batter of every game the calendar can
+// hold; a larger stored count is damage, and the counts stop there.
+constexpr int32_t SPECIAL_FEAT_COUNT_MAX = SCHEDULE_LAST_DAY * SCHEDULE_GAMES_PER_DAY * 2 * 9;
 
 class CSpecialFeats {
 public:
@@ -20,6 +25,9 @@ public:
     // Replaces special.dat (bytes past the block are kept); false after the message
     // when the write failed.
     bool Save() const;
+    // One more cycle or three-homer game this season, up to SPECIAL_FEAT_COUNT_MAX.
+    void CountCycle();
+    void CountThreeHomerGame();
 
     int32_t m_unused0 = 0;
     int32_t m_threeHomerGames = 0;

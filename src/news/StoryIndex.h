@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "league/LeagueFolderFiles.h"
+
 // The stored count; 0 when story.dat is missing, shorter than 4 bytes or holds a negative
 // count. A damaged count may be huge: callers walking the stories use IndexedStoryCount.
 int StoryCount();
@@ -32,15 +34,13 @@ struct CStoryRecord {
     int32_t m_teamIndex = 0; // the team whose logo the story page shows; 0 none
     int32_t m_reserved20 = 0;
 };
-static_assert(sizeof(CStoryRecord) == 24);
+static_assert(sizeof(CStoryRecord) == STORY_RECORD_SIZE);
 static_assert(offsetof(CStoryRecord, m_dayNumber) == 0);
 static_assert(offsetof(CStoryRecord, m_storyNumber) == 4);
 static_assert(offsetof(CStoryRecord, m_reserved8) == 8);
 static_assert(offsetof(CStoryRecord, m_playerId) == 12);
 static_assert(offsetof(CStoryRecord, m_teamIndex) == 16);
 static_assert(offsetof(CStoryRecord, m_reserved20) == 20);
-
-constexpr int STORY_RECORD_SIZE = 24;
 
 class CStoryHeader : public CStoryRecord {
 public:

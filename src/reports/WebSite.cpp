@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int SITE_FOLDER_WIDTH = 40;
+// The index page, named in the closing message as it is on the disk.
+constexpr const char* FRONT_PAGE = "league.htm";
 constexpr int COLOR_WIDTH = 10;
 
 // Which pages a row gives: one page, one per player, one per league, one per team.
@@ -81,7 +83,7 @@ const CSitePage SITE_PAGES[] = {
         row.playerReport = WritePlayerWebPage;
         return row;
     }(),
-    Once("league.htm", Always, WriteLeagueFrontPage),
+    Once(FRONT_PAGE, Always, WriteLeagueFrontPage),
     Once("news.htm", LeagueReports, WriteBreakingNewsReport),
     Once("lfin.htm", LeagueReports, WriteLeagueFinancialReport),
     Once("leagueb.htm", LeagueReports, WriteLeagueBattingReport),
@@ -255,5 +257,5 @@ void GenerateLeagueWebSite() {
     }
     g_leagueUi->ShowPleaseWait("GENERATING REPORTS");
     if (WriteSite(folder))
-        g_leagueUi->ShowMessage("Export complete !", "The index file is LEAGUE.HTM");
+        g_leagueUi->ShowMessage("Export complete !", std::string("The index file is ") + FRONT_PAGE);
 }

@@ -125,7 +125,7 @@ void CEraEditor::HandleCommand(int code) {
         const COptionRow& row = OPTION_ROWS[code - FIRST_OPTION_CODE];
         int32_t& value = era.*row.value;
         // A value from elsewhere outside the range starts again at the low end too.
-        value = value + 1 > row.high || value < row.low ? row.low : value + 1;
+        value = value >= row.high || value < row.low ? row.low : value + 1;
     } else {
         return;
     }

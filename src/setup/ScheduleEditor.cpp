@@ -211,7 +211,8 @@ void CScheduleEditor::AddGame(int visitingTeam, int homeTeam) { AddSeries(visiti
 void CScheduleEditor::AddSeries(int visitingTeam, int homeTeam, int games) {
     if (games <= 0)
         return;
-    if (m_displayedDay + games - 1 > SCHEDULE_DAYS) {
+    // Compared as the days left from the displayed one: a typed count may be near INT_MAX.
+    if (games > SCHEDULE_DAYS - m_displayedDay + 1) {
         g_leagueUi->ShowMessage("Season does not fit into the calendar !", "");
         return;
     }

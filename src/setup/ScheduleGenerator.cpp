@@ -156,7 +156,8 @@ bool CScheduleGenerator::Generate() {
         g_leagueUi->ShowMessage("Each league has to have", "an even number of teams !");
         return false;
     }
-    const int seriesLength = std::max(1, m_seriesLength);
+    // A typed length past the season is the season: the games planned never run past it.
+    const int seriesLength = std::clamp(m_seriesLength, 1, m_numberOfGames);
 
     g_leagueUi->ShowPleaseWait("GENERATING SCHEDULE");
     CScheduleFile schedule;

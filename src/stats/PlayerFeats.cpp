@@ -123,7 +123,7 @@ void CFeatReport::Run() {
 // The story sees the season's count with this cycle and the previous cycle's player and date.
 void CFeatReport::ReportCycle() {
     if (g_specialFeats)
-        ++g_specialFeats->m_cycles;
+        g_specialFeats->CountCycle();
     m_game.m_stories->WriteBigGameStory(STORY_CYCLE, m_game, m_player);
     if (g_specialFeats) {
         g_specialFeats->m_lastCyclePlayer = m_player.m_id;
@@ -153,7 +153,7 @@ void CFeatReport::ReportMilestones() {
 void CFeatReport::ReportThreeHomers(const std::string& verb) {
     const CBattingLine& bat = m_player.m_gameBatting;
     if (g_specialFeats)
-        ++g_specialFeats->m_threeHomerGames;
+        g_specialFeats->CountThreeHomerGame();
     if (m_won)
         m_game.m_stories->WriteGameStory(STORY_THREE_HOMER_GAME, m_game, &m_player);
     if (g_specialFeats) {

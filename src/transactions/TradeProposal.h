@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueFolderFiles.h"
+
 class CTeam;
 struct TradeEvaluation;
 
-constexpr int TRADE_PROPOSAL_SIZE = 60;
 constexpr int TRADE_SIDE_SLOTS = 5;
 // A stored proposal stays open this many days after the day it was made.
 constexpr int TRADE_PROPOSAL_OPEN_DAYS = 7;

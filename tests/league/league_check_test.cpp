@@ -1,7 +1,9 @@
 // The check a league folder passes before it is opened: damaged copies of a built league,
-// each named by its file, and the whole league passing.
+// each named by its file, and the whole league passing, with or without the files a league
+// may lack.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,7 +11,10 @@
 #include <string>
 
 #include "league/LeagueCheck.h"
+#include "league/Park.h"
 #include "league/Player.h"
+#include "league/ScheduleDay.h"
+#include "league/SpringTrainingPlan.h"
 #include "league/TeamRecord.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -32,6 +37,16 @@ std::string Noise(std::size_t size) {
     for (char& c : bytes)
         c = static_cast<char>(random());
     return bytes;
+}
+
+// A counted file: the count in slot 0, then `records` records of `size` bytes (-1: an empty file).
+void WriteCounted(const std::string& path, int size, int32_t count, int records) {
+    std::string bytes;
+    if (records >= 0) {
+        bytes = Int32(count) + std::string(size - 4, '\0');
+        bytes += Noise(static_cast<std::size_t>(records) * size);
+    }
+    EXPECT_TRUE(WriteWholeFileAtomic(path, bytes));
 }
 
 TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
@@ -85,6 +100,45 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
          "players.dat: the player of slot 5 is damaged."},
         {"coaches past the file", [](const std::string& f) { Patch(f + "/Coaches.dat", 0, Int32(30000)); },
          "Coaches.dat"},
+        {"a cut schedule.dat", [](const std::string& f) { fs::resize_file(f + "/schedule.dat", 1000); },
+         "schedule.dat holds 0 days, not 365."},
+        {"a schedule.dat ending inside a day",
+         [](const std::string& f) { fs::resize_file(f + "/schedule.dat", 367 * SCHEDULE_DAY_SIZE - 4); },
+         "schedule.dat ends inside day 366."},
+        {"a cut records.dat", [](const std::string& f) { fs::resize_file(f + "/records.dat", 333); },
+         "records.dat holds 333 bytes, not 143424."},
+        {"a cut special.dat", [](const std::string& f) { fs::resize_file(f + "/special.dat", 100); },
+         "special.dat holds 100 bytes, not 196."},
+        {"the most cycles an int holds",
+         [](const std::string& f) { Patch(f + "/special.dat", 12, Int32(INT32_MAX)); },
+         "special.dat counts 2147483647 cycles, outside 0..151200."},
+        {"a negative three-homer count", [](const std::string& f) { Patch(f + "/special.dat", 4, Int32(-1)); },
+         "special.dat counts -1 three-homer games, outside 0..151200."},
+        {"a cut draft.dat", [](const std::string& f) { fs::resize_file(f + "/draft.dat", 299); },
+         "draft.dat holds 299 bytes, not 300."},
+        {"proposals past Trade.dat", [](const std::string& f) { WriteCounted(f + "/Trade.dat", 60, 5, 2); },
+         "Trade.dat holds 2 proposals, not 5."},
+        {"a negative proposal count", [](const std::string& f) { WriteCounted(f + "/Trade.dat", 60, -1, 2); },
+         "Trade.dat names -1 proposals, outside 0..2147483647."},
+        {"a Trade.dat emptied by a new season", [](const std::string& f) { WriteCounted(f + "/Trade.dat", 60, 0, -1); },
+         ""},
+        {"stories past story.dat", [](const std::string& f) { WriteCounted(f + "/story.dat", 24, 3, 1); },
+         "story.dat holds 1 index record, not 3."},
+        {"retired players past the file", [](const std::string& f) { Patch(f + "/retired.dat", 0, Int32(100)); },
+         "retired.dat holds "},
+        {"a Spring.dat ending inside a plan",
+         [](const std::string& f) { fs::resize_file(f + "/Spring.dat", 10 * SPRING_PLAN_SIZE + 7); },
+         "Spring.dat ends inside plan 10."},
+        {"a cut Parkconfig.dat",
+         [](const std::string& f) { fs::resize_file(f + "/Parkconfig.dat", 2 * PARK_CONFIG_RECORD_SIZE); },
+         "Parkconfig.dat holds 1 park, not "},
+        {"none of the files a league may lack",
+         [](const std::string& f) {
+             for (const char* file : {"schedule.dat", "records.dat", "special.dat", "draft.dat", "retired.dat",
+                                      "Spring.dat", "Parkconfig.dat"})
+                 RemoveFile(f + "/" + file);
+         },
+         ""},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,7 +149,7 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
         c.damage(copy);
         InvalidatePathCache();
         const std::string problem = CheckLeagueFolder(copy);
-        if (c.problem.back() == '.')
+        if (c.problem.empty() || c.problem.back() == '.')
             EXPECT_EQ(problem, c.problem);
         else
             EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;

@@ -1,6 +1,7 @@
 // schedule.dat and records.dat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,6 +30,25 @@ TEST(Schedule, Day365OccupiesOnlyItsRecord) {
     day.m_dayNumber = 365;
     ASSERT_TRUE(day.Save(365));
     EXPECT_TRUE(WrittenOnlyAt(original, folder.ReadFile("test.lg/schedule.dat"), 183960, Bytes(day)));
+}
+
+// A league without a schedule that saves a day (a simulated empty day) gets a whole calendar,
+// the other days empty, so its schedule.dat never reads as a damaged, cut one.
+TEST(Schedule, ADaySavedWithoutAFileStartsAWholeCalendar) {
+    CTempProgramFolder folder;
+    for (const int number : {92, SCHEDULE_LAST_DAY}) {
+        RemoveFile(LeaguePath("schedule.dat"));
+        CScheduleDay day;
+        day.m_games[0].m_gameId = 5;
+        day.m_dayNumber = number;
+        ASSERT_TRUE(day.Save(number));
+        const std::string file = folder.ReadFile("test.lg/schedule.dat");
+        const std::size_t days = std::max(number, SCHEDULE_DAYS) + 1;
+        ASSERT_EQ(file.size(), days * SCHEDULE_DAY_SIZE) << number;
+        std::string expected(file.size(), '\0');
+        expected.replace(static_cast<std::size_t>(number) * SCHEDULE_DAY_SIZE, SCHEDULE_DAY_SIZE, Bytes(day));
+        EXPECT_EQ(file, expected);
+    }
 }
 
 TEST(Schedule, BadDayNumbersAndMissingFilesLeaveTheDay) {

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const COMPLETE = "Export complete !|The index file is LEAGUE.HTM";
+// The index page named as the file is written: on Linux LEAGUE.HTM is another name.
+const char* const COMPLETE = "Export complete !|The index file is league.htm";
 
 struct CSiteFixture {
     CRecordingLeagueUi ui;

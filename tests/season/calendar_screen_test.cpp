@@ -27,6 +27,7 @@
 #include "season/CalendarScreen.h"
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
+#include "stats/BoxScore.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/ExchangeFileFixture.h"
@@ -462,6 +463,17 @@ TEST_F(CalendarTest, ImportBooksTheGameOfItsFileAndImportAllGoesThroughTheOpenGa
     const CScreenButton* box = FindButton(screen, "Box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_command, CMD_BOX_SCORE_BASE + first.m_gameId);
+    // On a copy that only imported the result, its box score and log are not there: the
+    // buttons say where they are instead of opening an empty viewer.
+    RemoveFile(BoxScorePath(first.m_gameId));
+    RemoveFile(GameLogPath(first.m_gameId));
+    g_league->m_generateGameLogs = 1;
+    m_ui.ClearEvents();
+    EXPECT_FALSE(screen.HandleCommand(CMD_BOX_SCORE_BASE + first.m_gameId));
+    EXPECT_FALSE(screen.HandleCommand(CMD_GAME_LOG_BASE + first.m_gameId));
+    EXPECT_EQ(m_ui.Messages(),
+              (std::vector<std::string>{"The box score is on the copy|of the league that played the game.",
+                                        "The game log is on the copy|of the league that played the game."}));
 
     m_ui.ClearEvents();
     EXPECT_FALSE(screen.HandleCommand(CMD_SIM_IMPORT_ALL));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -97,6 +98,10 @@ TEST_F(EraEditorTest, OptionsCycleThroughTheirRangeAndShowTheirWord) {
     const auto texts = headless::TextsDrawn();
     for (const char* word : {"Weak", "Fair", "Good", "Very Good"})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(word)), 0) << word;
+    editor.HandleCommand(6);
+    EXPECT_EQ(Era().m_pitcherEndurance, -2);
+    // So does the largest value a damaged Eras.dat can hold, without overflowing.
+    Era().m_pitcherEndurance = INT32_MAX;
     editor.HandleCommand(6);
     EXPECT_EQ(Era().m_pitcherEndurance, -2);
 }

@@ -23,6 +23,7 @@
 #include "platform/window.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
+#include "transactions/TradeProposal.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
@@ -186,6 +187,132 @@ TEST_F(LeagueStructureEditorTest, DeletingTeamThreeMovesTheLaterTeamsDownWithThe
     stored.Load();
     EXPECT_EQ(stored.GetTeamCount(), 9);
     EXPECT_EQ(stored.GetConference(1).GetDivisionTeam(1, 1), 9);
+}
+
+// Every team number stored outside the team files follows its team: deleting team 3 moves
+// teams 4..10 to 3..9, and what named team 3 names no team.
+TEST_F(LeagueStructureEditorTest, DeletingTeamThreeRenumbersOffersProposalsTheDraftAndTheLeague) {
+    CTestPlayers players;
+    const int offeringTeams[] = {2, 3, 4, 10};
+    for (int k = 0; k < 4; ++k) {
+        CPlayer& player = players.Add(k + 1, "Agent" + std::to_string(k));
+        player.m_bestOffer = CContractTerms{0, 1, {}, 2, 900000, offeringTeams[k]};
+    }
+    for (int k = 0; k < 4; ++k) {
+        CCoach coach;
+        coach.m_isAvailable = 1;
+        coach.m_offeringTeam = offeringTeams[k];
+        coach.m_offeredJob = 2;
+        coach.m_salary = 300000;
+        coach.m_contractYears = 3;
+        ASSERT_TRUE(coach.Save(k + 1));
+    }
+    CCoach employed; // employed, with an offer from team 3: his own contract stays
+    employed.m_offeringTeam = 3;
+    employed.m_salary = 500000;
+    employed.m_contractYears = 2;
+    ASSERT_TRUE(employed.Save(5));
+    ASSERT_TRUE(WriteCoachCount(5));
+
+    const int proposals[][3] = {{2, 3, 0}, {4, 10, 0}, {1, 2, 1}, {3, 7, 1}};
+    for (int k = 0; k < 4; ++k) {
+        CTradeProposal proposal;
+        proposal.m_playersFromA[0] = 1;
+        proposal.m_teamA = proposals[k][0];
+        proposal.m_teamB = proposals[k][1];
+        proposal.m_isClosed = static_cast<uint8_t>(proposals[k][2]);
+        ASSERT_TRUE(proposal.Write(k + 1));
+    }
+    ASSERT_TRUE(WriteTradeProposalCount(4));
+
+    CDraftState draft;
+    const int order[] = {5, 3, 10, 1, 2, 4, 6, 7, 8, 9};
+    for (int slot = 1; slot <= 10; ++slot)
+        draft.SetTeamAtSlot(slot, order[slot - 1]);
+    draft.m_round = 2;
+    draft.m_slot = 3; // team 10 is on the clock
+    draft.m_roundCount = 40;
+    ASSERT_TRUE(draft.Save());
+
+    CLeague& league = **m_league;
+    league.m_isInitialDraftPending = 1;
+    league.m_champion = 10;
+    league.m_humanTeam = 4;
+    league.m_seriesTeams[0][0][0] = 3;
+    league.m_seriesTeams[0][1][0] = 8;
+    {
+        CTeam dallas;
+        Stored(dallas, 4);
+        dallas.m_winsVsTeam[3 - 1] = 5;
+        dallas.m_winsVsTeam[5 - 1] = 2;
+        dallas.m_lossesVsTeam[10 - 1] = 7;
+        ASSERT_TRUE(dallas.Save(4));
+    }
+
+    CRecordingLeagueUi ui;
+    CLeagueStructureEditor editor;
+    ui.ScriptYesNo(true);
+    editor.HandleCommand(STRUCTURE_DELETE_TEAM + 3);
+    ASSERT_EQ(league.GetTeamCount(), 9);
+
+    // Player offers: team 3's is withdrawn whole, the others name the new numbers.
+    EXPECT_EQ(g_allPlayers[0]->m_bestOffer.m_offeringTeam, 2);
+    EXPECT_EQ(g_allPlayers[1]->m_bestOffer.m_offeringTeam, 0);
+    EXPECT_EQ(g_allPlayers[1]->m_bestOffer.m_salary, 0);
+    EXPECT_EQ(g_allPlayers[1]->m_bestOffer.m_years, 0);
+    EXPECT_EQ(g_allPlayers[2]->m_bestOffer.m_offeringTeam, 3);
+    EXPECT_EQ(g_allPlayers[2]->m_bestOffer.m_salary, 900000);
+    EXPECT_EQ(g_allPlayers[3]->m_bestOffer.m_offeringTeam, 9);
+
+    // Coach offers, as stored.
+    const int coachTeams[] = {2, 0, 3, 9, 0};
+    const int coachSalaries[] = {300000, 0, 300000, 300000, 500000};
+    for (int id = 1; id <= 5; ++id) {
+        CCoach coach;
+        ASSERT_TRUE(coach.Load(id));
+        EXPECT_EQ(coach.m_offeringTeam, coachTeams[id - 1]) << id;
+        EXPECT_EQ(coach.m_salary, coachSalaries[id - 1]) << id;
+    }
+
+    // Trade.dat: a proposal naming team 3 is closed and names no team there.
+    const int stored[][3] = {{2, 0, 1}, {3, 9, 0}, {1, 2, 1}, {0, 6, 1}};
+    ASSERT_EQ(ReadTradeProposalCount(), 4);
+    for (int k = 0; k < 4; ++k) {
+        CTradeProposal proposal;
+        ASSERT_TRUE(proposal.Read(k + 1));
+        EXPECT_EQ(proposal.m_teamA, stored[k][0]) << k;
+        EXPECT_EQ(proposal.m_teamB, stored[k][1]) << k;
+        EXPECT_EQ(proposal.m_isClosed != 0, stored[k][2] != 0) << k;
+        EXPECT_EQ(proposal.m_playersFromA[0], 1);
+    }
+
+    // The initial draft keeps its order and the team on the clock, team 3's place gone.
+    CDraftState after;
+    after.Load();
+    const int renumberedOrder[] = {4, 9, 1, 2, 3, 5, 6, 7, 8, 0};
+    for (int slot = 1; slot <= 10; ++slot)
+        EXPECT_EQ(after.GetTeamAtSlot(slot), renumberedOrder[slot - 1]) << slot;
+    EXPECT_EQ(after.m_slot, 2);
+    EXPECT_EQ(after.m_round, 2);
+    EXPECT_EQ(after.m_roundCount, 40);
+
+    // The league record, in memory and stored.
+    CLeague storedLeague;
+    storedLeague.Load();
+    for (const CLeague* l : {&league, &storedLeague}) {
+        EXPECT_EQ(l->m_champion, 9);
+        EXPECT_EQ(l->m_humanTeam, 3);
+        EXPECT_EQ(l->m_seriesTeams[0][0][0], 0);
+        EXPECT_EQ(l->m_seriesTeams[0][1][0], 7);
+    }
+
+    // Dallas, now team 3, counts its games against the teams' new numbers.
+    CTeam dallas;
+    ASSERT_EQ(Stored(dallas, 3).GetName(), "Dallas");
+    EXPECT_EQ(dallas.m_winsVsTeam[4 - 1], 2);
+    EXPECT_EQ(dallas.m_lossesVsTeam[9 - 1], 7);
+    EXPECT_EQ(dallas.m_winsVsTeam[3 - 1], 0);
+    EXPECT_EQ(dallas.m_lossesVsTeam[10 - 1], 0);
 }
 
 TEST_F(LeagueStructureEditorTest, AnsweringNoChangesNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -137,9 +138,16 @@ TEST_F(ScheduleEditorTest, SeriesPastTheCalendarOrOfNoGamesChangesNothing) {
     editor.AddSeries(1, 2, 3);
     editor.AddSeries(1, 2, 0);
     editor.AddSeries(1, 2, -4);
+    // A typed count the parser caps at INT_MAX (or just below) is refused, whatever the day.
+    for (const int games : {INT_MAX, INT_MAX - 363, INT_MIN})
+        editor.AddSeries(1, 2, games);
+    editor.m_displayedDay = 1;
+    editor.AddSeries(1, 2, INT_MAX);
+    editor.AddSeries(1, 2, 366);
+    editor.m_displayedDay = 364;
     EXPECT_EQ(ScheduleBytes(), before);
     EXPECT_EQ((*m_league)->m_nextGameId, 0);
-    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Season does not fit into the calendar !|"}));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>(5, "Season does not fit into the calendar !|"));
     editor.AddSeries(1, 2, 2); // 364 and 365 fit
     EXPECT_EQ(UsedSlots(364) + UsedSlots(365), 2);
 }

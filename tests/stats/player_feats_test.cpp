@@ -2,6 +2,8 @@
 // game's outstanding lines set off, with scripted draws for the wording.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "common/randomscript.h"
 #include "engine/GameCodes.h"
 #include "league/SeasonFeats.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -193,6 +197,31 @@ TEST_F(PlayerFeats, ThreeHomersInALossCountWithoutAStory) {
     EXPECT_EQ(g_specialFeats->m_lastThreeHomerDay, 15);
     EXPECT_EQ(g_specialFeats->m_lastThreeHomerMonth, 6);
     EXPECT_EQ(g_specialFeats->m_lastThreeHomerYear, 2001);
+}
+
+// A damaged special.dat may hold any count: the season's counts stop at their most, and a
+// feat after a count at the most or below zero counts without overflowing.
+TEST_F(PlayerFeats, CountsFromADamagedSpecialFileNeverOverflow) {
+    const struct {
+        int32_t stored;
+        int32_t counted;
+    } cases[] = {{INT32_MAX, INT32_MAX},
+                 {SPECIAL_FEAT_COUNT_MAX, SPECIAL_FEAT_COUNT_MAX},
+                 {SPECIAL_FEAT_COUNT_MAX - 1, SPECIAL_FEAT_COUNT_MAX},
+                 {-7, 1}};
+    SetHitting(m_fixture.Fielder(VISITORS, 2), {.singles = 1, .doubles = 1, .triples = 1, .homeRuns = 3, .rbi = 4});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CSpecialFeats crafted;
+        crafted.m_cycles = c.stored;
+        crafted.m_threeHomerGames = c.stored;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("special.dat"), &crafted, sizeof crafted));
+        g_specialFeats->Load();
+        FinishWonBy(VISITORS);
+        EXPECT_EQ(g_specialFeats->m_cycles, c.counted);
+        EXPECT_EQ(g_specialFeats->m_threeHomerGames, c.counted);
+        EXPECT_EQ(g_specialFeats->m_lastCyclePlayer, CStatsFixture::Id(VISITORS, 2));
+    }
 }
 
 TEST_F(PlayerFeats, EveryListedPlayerDrawsTheHomerVerb) {
