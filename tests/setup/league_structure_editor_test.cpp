@@ -595,9 +595,12 @@ TEST_F(StructureImportTest, TheExampleDatabasesImportATeam) {
         headless::Click(300, 225 + 25 * 2);
         headless::Click(200, 170 + 25 * c.listRow);
         headless::Click(300, 225 + 25 * 11);
+        ui.ClearEvents();
         editor.ImportTeam(1, 0);
         EXPECT_EQ(headless::StepsLeft(), 0u);
-        EXPECT_EQ(ui.Messages(), std::vector<std::string>{});
+        // No "Could not find database!": only the editor's word on the new team's number.
+        EXPECT_EQ(ui.Messages(),
+                  std::vector<std::string>{"Team numbers have changed.|Please generate a new schedule."});
         ASSERT_EQ(g_league->GetTeamCount(), teamsBefore + 1);
 
         CTeam team;
