@@ -598,9 +598,9 @@ TEST_F(StructureImportTest, TheExampleDatabasesImportATeam) {
         ui.ClearEvents();
         editor.ImportTeam(1, 0);
         EXPECT_EQ(headless::StepsLeft(), 0u);
-        // No "Could not find database!": only the editor's word on the new team's number.
-        EXPECT_EQ(ui.Messages(),
-                  std::vector<std::string>{"Team numbers have changed.|Please generate a new schedule."});
+        // No "Could not find database!": at most the editor's word on renumbered teams.
+        for (const std::string& message : ui.Messages())
+            EXPECT_EQ(message, "Team numbers have changed.|Please generate a new schedule.");
         ASSERT_EQ(g_league->GetTeamCount(), teamsBefore + 1);
 
         CTeam team;

@@ -204,9 +204,9 @@ TEST_F(TeamImportDialogTest, PickingATeamLeavesNothingOfTheListOutsideTheForm) {
     // outside the form's panel with its frame (or inside it).
     const auto changedPixels = [&](bool inForm) {
         int changed = 0;
-        for (int y = 95; y < 705; ++y)
+        for (int y = 95; y < 710; ++y)
             for (int x = 107; x < 917; ++x) {
-                const bool form = x >= 187 && x < 837 && y >= 115 && y < 625;
+                const bool form = x >= 187 && x < 837 && y >= 115 && y < 630;
                 if (form == inForm && g_backBuffer->Pixel(x, y) != UNDER)
                     ++changed;
             }
