@@ -88,13 +88,14 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     if (m_postseasonGame)
         SetUpPostseasonSeries();
 
-    // "Back to Lineups" on the pre-game screen starts the pitchers and lineups over.
-    do {
-        ChooseStartingPitcher(HOME);
-        ChooseStartingPitcher(VISITORS);
-        SetUpLineup(HOME);
-        SetUpLineup(VISITORS);
-    } while (!RunSetUpScreens());
+    ChooseStartingPitcher(HOME);
+    ChooseStartingPitcher(VISITORS);
+    SetUpLineup(HOME);
+    SetUpLineup(VISITORS);
+    // "Back to Lineups" on the pre-game screen opens the lineup screens again on the lineups
+    // and starters as the user left them: choosing them over would undo the user's changes.
+    while (!RunSetUpScreens()) {
+    }
     if (!m_ready) {
         m_settingUp = false;
         return;

@@ -9,7 +9,6 @@
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Team.h"
-#include "platform/surface.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
@@ -59,27 +58,18 @@ int NextPbpSpeed(int stored) {
 }
 
 CGameOptionsScreen::CGameOptionsScreen(CGameState& game)
-    : m_game(game), m_savedBackground(CreateVideoSurface(SAVED_WIDTH, SAVED_HEIGHT)) {
+    : m_game(game), m_savedBackground(SAVED_LEFT, SAVED_TOP, SAVED_WIDTH, SAVED_HEIGHT) {
     Draw();
 }
 
 CGameOptionsScreen::~CGameOptionsScreen() = default;
 
 void CGameOptionsScreen::Draw() {
-    if (!m_backgroundSaved) {
-        // The fade darkens the field once; the panel is then always drawn on that picture,
-        // so its translucent parts never darken click after click.
-        FadeInScreen();
-        if (m_savedBackground && g_backBuffer)
-            CopySurfaceRect(*g_backBuffer, SAVED_LEFT, SAVED_TOP, SAVED_WIDTH, SAVED_HEIGHT,
-                            *m_savedBackground, 0, 0);
-        m_backgroundSaved = true;
-    }
+    // The fade darkens the field once; the panel is then always drawn on that picture, so
+    // its translucent parts never darken click after click.
+    m_savedBackground.SaveOrRestore();
     BeginScreenBatch();
     PreDrawHook();
-    if (m_savedBackground && g_backBuffer)
-        CopySurfaceRect(*m_savedBackground, 0, 0, SAVED_WIDTH, SAVED_HEIGHT, *g_backBuffer, SAVED_LEFT,
-                        SAVED_TOP);
 
     SelectPanelTile(10);
     DrawPanel(210, 100, 600, 570, 200);

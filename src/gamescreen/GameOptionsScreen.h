@@ -4,13 +4,12 @@
 // scoreboard. Every option acts at once on the game, the speed on the league record.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 
 class CGameState;
-class CSurface;
 class CTeam;
 
 // The option buttons' command codes; CONTINUE is CMD_CLOSE.
@@ -55,6 +54,5 @@ private:
 
     CScreenButtons m_buttons;
     CGameState& m_game;
-    std::unique_ptr<CSurface> m_savedBackground;
-    bool m_backgroundSaved = false;
+    CSavedScreenArea m_savedBackground;
 };

@@ -38,8 +38,11 @@ struct CCoachSlot {
 
 // One read of Coaches.dat: the first record marked empty among those the count names (and
 // the file holds; a negative count stands for every record present), else the next slot.
+// A file that holds every id and no free one gets the save failure's message: the coach
+// cannot be written anywhere.
 CCoachSlot FindCoachSlot() {
-    const std::optional<std::string> data = ReadWholeFile(LeaguePath("Coaches.dat"));
+    const std::string path = LeaguePath("Coaches.dat");
+    const std::optional<std::string> data = ReadWholeFile(path);
     if (!data || data->size() < sizeof(int32_t))
         return {1, true};
     int32_t stored = 0;
@@ -52,8 +55,10 @@ CCoachSlot FindCoachSlot() {
     for (int id = 1; id <= count; ++id)
         if ((*data)[static_cast<std::size_t>(id) * COACH_RECORD_SIZE + EMPTY_SLOT_OFFSET] != 0)
             return {id, false};
-    if (count >= COACH_MAX_ID)
+    if (count >= COACH_MAX_ID) {
+        ShowSaveFailure(path);
         return {};
+    }
     return {count + 1, true};
 }
 

@@ -11,7 +11,8 @@ class CTeam;
 void GenerateCoachSkills(CCoach& coach);
 
 // An employed coach of type 1..4 (0 draws the type) with a contract; returns his id, 0 when
-// the write failed or no slot is left. Relies on loaded name lists.
+// the write failed or no slot is left (Coaches.dat holds 32,767 coaches and none is free);
+// both show "Could not save file :" with the path. Relies on loaded name lists.
 int GenerateCoach(int type);
 
 // An unemployed coach in the pool, without contract; with announce the user is told
@@ -24,7 +25,8 @@ bool GenerateTeamCoaches(CTeam& team);
 
 // The staffs of every team (each team loaded, its coach block cleared, six coaches made,
 // saved; "GENERATING COACHES"), then 24 unemployed coaches: 4 hitting coaches, 4 pitching
-// coaches, 4 scouts and 12 minors managers. False when a write failed.
+// coaches, 4 scouts and 12 minors managers. False, after the one message of the first
+// coach that could not be written, when a write failed or Coaches.dat is full.
 bool GenerateLeagueCoaches();
 
 // One unemployed coach of the type (the replacement for a coach who left).

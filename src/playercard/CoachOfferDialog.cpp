@@ -50,9 +50,8 @@ CCoachOfferDialog::CCoachOfferDialog(CTeam* team, CCoach* coach) : m_team(team),
 CCoachOfferDialog::~CCoachOfferDialog() = default;
 
 void CCoachOfferDialog::Draw() {
-    m_background.SaveOnce(m_backgroundSaved);
+    m_background.SaveOrRestore();
     BeginScreenBatch();
-    m_background.Restore();
     m_buttons.Clear();
 
     const CCoach& coach = *m_coach;

@@ -46,7 +46,6 @@ public:
     int m_offeredYears = 0;
     uint8_t m_offerAccepted = 0;
     uint8_t m_offerComplete = 0;
-    uint8_t m_backgroundSaved = 0;
 
 private:
     void EnterOffer(int code);

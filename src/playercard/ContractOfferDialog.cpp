@@ -142,9 +142,8 @@ CContractOfferDialog::CContractOfferDialog(CTeam* team, CPlayer* player, bool is
 CContractOfferDialog::~CContractOfferDialog() = default;
 
 void CContractOfferDialog::Draw() {
-    m_background.SaveOnce(m_backgroundSaved);
+    m_background.SaveOrRestore();
     BeginScreenBatch();
-    m_background.Restore();
     m_buttons.Clear();
 
     DrawOfferDialogFrame(450, FullName(*m_player));

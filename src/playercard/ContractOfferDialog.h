@@ -47,7 +47,6 @@ public:
     uint8_t m_isExtension;
     uint8_t m_hasAnswered = 0;   // the player accepts the complete offer: the sign button
     uint8_t m_offerComplete = 0; // a salary and years have both been entered; never cleared
-    uint8_t m_backgroundSaved = 0;
     uint8_t m_isMinorLeagueDeal = 0;
     CContractTerms m_offer{};
 

@@ -5,7 +5,6 @@
 #include "league/CommandWord.h"
 #include "league/Team.h"
 #include "platform/files.h"
-#include "platform/surface.h"
 #include "platform/window.h"
 #include "ui/MessagePanel.h"
 #include "ui/commands.h"
@@ -15,35 +14,11 @@
 
 namespace {
 
-constexpr int AREA_LEFT = 160;
-constexpr int AREA_TOP = 150;
-constexpr int AREA_WIDTH = 700;
-constexpr int AREA_HEIGHT = 500;
-
 constexpr int MINIMUM_SALARY = 100000;
 
 bool IsClosing() { return g_command == CMD_CLOSE || g_command == CMD_QUIT; }
 
 } // namespace
-
-COfferBackground::COfferBackground() : m_surface(CreateVideoSurface(AREA_WIDTH, AREA_HEIGHT)) {}
-
-COfferBackground::~COfferBackground() = default;
-
-void COfferBackground::SaveOnce(uint8_t& saved) {
-    if (saved != 0)
-        return;
-    // The fade darkens the opener's screen once; the dialog keeps that picture.
-    FadeInScreen();
-    if (m_surface && g_backBuffer)
-        CopySurfaceRect(*g_backBuffer, AREA_LEFT, AREA_TOP, AREA_WIDTH, AREA_HEIGHT, *m_surface, 0, 0);
-    saved = 1;
-}
-
-void COfferBackground::Restore() {
-    if (m_surface && g_backBuffer)
-        CopySurfaceRect(*m_surface, 0, 0, AREA_WIDTH, AREA_HEIGHT, *g_backBuffer, AREA_LEFT, AREA_TOP);
-}
 
 bool PromptOfferSalary(int& salary) {
     const int value = ParseIntLikeAtoi(PromptForText("Enter amount of $ :", ""));

@@ -4,12 +4,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 
-class CSurface;
 class CTeam;
 
 // Local command codes of both dialogs (CMD_CLOSE closes).
@@ -19,23 +18,12 @@ enum : int {
     OFFER_CMD_SIGN = 3,
 };
 
-// The 700 x 500 area (160, 150) under a dialog. The first draw fades the screen in and
-// keeps what is there; every later one puts it back, so the translucent panels are always
-// drawn over the background the dialog opened on.
-class COfferBackground {
+// The 700 x 500 area (160, 150) under a dialog, kept by its first draw and put back by
+// every later one, so the translucent panels are always drawn over the background the
+// dialog opened on.
+class COfferBackground : public CSavedScreenArea {
 public:
-    COfferBackground();
-    ~COfferBackground();
-    COfferBackground(const COfferBackground&) = delete;
-    COfferBackground& operator=(const COfferBackground&) = delete;
-
-    // Before the dialog's batch: the fade and the copy, once (saved is set).
-    void SaveOnce(uint8_t& saved);
-    // Inside the batch, before anything of the dialog is drawn.
-    void Restore();
-
-private:
-    std::unique_ptr<CSurface> m_surface;
+    COfferBackground() : CSavedScreenArea(160, 150, 700, 500) {}
 };
 
 // "Enter amount of $ :": a value of 100,000 or more becomes salary, anything else (Escape,

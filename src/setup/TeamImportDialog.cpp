@@ -25,6 +25,10 @@ constexpr int TITLE_COLOR = 6;
 constexpr int PANEL_LEFT = 192, PANEL_TOP = 120, PANEL_WIDTH = 640, PANEL_HEIGHT = 500;
 constexpr int ROW_LEFT = 212, ROW_RIGHT = 472, VALUE_LEFT = 482;
 constexpr int FIRST_ROW_TOP = 215, ROW_STEP = 25;
+// The team list's panel; a panel's frame reaches 5 pixels past it on the left, the top and
+// the right, and its lower corners 10 pixels below it.
+constexpr int LIST_PANEL_LEFT = 112, LIST_PANEL_TOP = 100, LIST_PANEL_WIDTH = 800, LIST_PANEL_HEIGHT = 600;
+constexpr int FRAME_OUTSIDE = 5, FRAME_OUTSIDE_BELOW = 10;
 // The team list: 15 rows a column, the second column 300 pixels to the right.
 constexpr int LIST_LEFT = 132, LIST_TOP = 160, LIST_WIDTH = 250, LIST_ROWS_PER_COLUMN = 15,
               LIST_COLUMN_STEP = 300;
@@ -39,7 +43,10 @@ void Title(int y, const std::string& text) {
 }
 } // namespace
 
-CHistoricalTeamImport::CHistoricalTeamImport(CTeam* team) : m_team(team) {
+CHistoricalTeamImport::CHistoricalTeamImport(CTeam* team)
+    : m_team(team),
+      m_screenUnder(LIST_PANEL_LEFT - FRAME_OUTSIDE, LIST_PANEL_TOP - FRAME_OUTSIDE,
+                    LIST_PANEL_WIDTH + 2 * FRAME_OUTSIDE, LIST_PANEL_HEIGHT + FRAME_OUTSIDE + FRAME_OUTSIDE_BELOW) {
     g_league->m_selectedHistoricTeam.clear();
     Draw();
 }
@@ -47,10 +54,7 @@ CHistoricalTeamImport::CHistoricalTeamImport(CTeam* team) : m_team(team) {
 CHistoricalTeamImport::~CHistoricalTeamImport() { m_buttons.Clear(); }
 
 void CHistoricalTeamImport::Draw() {
-    if (!m_shown) {
-        m_shown = true;
-        FadeInScreen();
-    }
+    m_screenUnder.SaveOrRestore();
     BeginScreenBatch();
     m_buttons.Clear();
     if (m_isListShown)
@@ -97,7 +101,7 @@ void CHistoricalTeamImport::DrawForm() {
 
 void CHistoricalTeamImport::DrawTeamList() {
     SelectPanelTile(1);
-    DrawFramedPanel(112, 100, 800, 600, 255);
+    DrawFramedPanel(LIST_PANEL_LEFT, LIST_PANEL_TOP, LIST_PANEL_WIDTH, LIST_PANEL_HEIGHT, 255);
     Title(115, "SELECT TEAM");
     for (int i = 0; i < m_teamRows.GetSize(); ++i) {
         const int column = i < LIST_ROWS_PER_COLUMN ? 0 : 1;

@@ -8,6 +8,7 @@
 
 #include "setup/ImportSettings.h"
 #include "setup/StatsDatabase.h"
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 
 class CTeam;
@@ -57,5 +58,7 @@ private:
     void ShowTeamList();
 
     [[maybe_unused]] CTeam* m_team;
-    bool m_shown = false;
+    // The screen under the team list, the larger of the two panels with its frame: the
+    // form is drawn on it again after a team was picked.
+    CSavedScreenArea m_screenUnder;
 };

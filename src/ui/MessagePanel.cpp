@@ -184,6 +184,9 @@ std::string CTextInputField::Run() {
         CWindowMessage message;
         if (PeekWindowMessage(message, true)) {
             DispatchWindowMessage(message);
+            // A closed window is an Escape; its quit stays in g_command for the caller.
+            if (message.message == WM_CLOSE)
+                return "";
             if (message.message == WM_KEYDOWN) {
                 switch (message.key) {
                 case VK_BACK:

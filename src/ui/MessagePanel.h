@@ -43,7 +43,8 @@ public:
     CTextInputField(int x, int y, bool masked = false);
 
     void Draw();
-    // Until Enter (the text), Escape (the empty text) or CMD_CLOSE in g_command (empty).
+    // Until Enter (the text), Escape (the empty text), a window close (the empty text, with
+    // CMD_QUIT left in g_command), a termination request or CMD_CLOSE in g_command (empty).
     std::string Run();
     void AppendChar(char character);
     void DeleteLastChar();

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "platform/surface.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/ScreenMenu.h"
@@ -19,13 +18,10 @@ constexpr int WINDOW_LEFT = 95;
 constexpr int WINDOW_TOP = 100;
 constexpr int WINDOW_WIDTH = 820;
 constexpr int WINDOW_HEIGHT = 585;
-constexpr int SAVED_WIDTH = 1000;
-constexpr int SAVED_HEIGHT = 600;
 } // namespace
 
 CSectionTextScreen::CSectionTextScreen(CSectionTextScreenLook look, const std::string& firstFile)
-    : m_look(std::move(look)) {
-    m_savedBackground = CreateVideoSurface(SAVED_WIDTH, SAVED_HEIGHT);
+    : m_look(std::move(look)), m_savedBackground(WINDOW_LEFT, WINDOW_TOP, m_look.savedWidth, WINDOW_HEIGHT) {
     m_textBox = std::make_unique<CTextBox>(28, 105, 175, 800);
     m_textBox->LoadFile(firstFile);
     m_sectionMenuBar = std::make_unique<CScreenMenuBar>(435, 155, 585, 172);
@@ -37,25 +33,14 @@ CSectionTextScreen::CSectionTextScreen(CSectionTextScreenLook look, const std::s
 
 CSectionTextScreen::~CSectionTextScreen() {
     m_buttons.Clear();
-    m_savedBackground.reset();
     m_textBox.reset();
     m_sectionMenuBar.reset();
 }
 
 void CSectionTextScreen::Draw() {
     BeginScreenBatch();
-    SelectPanelTile(0);
-    if (!m_isBackgroundSaved) {
-        FadeInScreen();
-        if (m_savedBackground && g_backBuffer)
-            CopySurfaceRect(*g_backBuffer, WINDOW_LEFT, WINDOW_TOP, m_look.savedWidth, WINDOW_HEIGHT,
-                            *m_savedBackground, 0, 0);
-        m_isBackgroundSaved = true;
-    } else if (m_savedBackground && g_backBuffer) {
-        // Every page goes over the same picture, so the translucent panel never darkens.
-        CopySurfaceRect(*m_savedBackground, 0, 0, m_look.savedWidth, WINDOW_HEIGHT, *g_backBuffer,
-                        WINDOW_LEFT, WINDOW_TOP);
-    }
+    // Every page goes over the same picture, so the translucent panel never darkens.
+    m_savedBackground.SaveOrRestore();
     SelectPanelTile(1);
     DrawFramedPanel(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, m_look.panelAlpha);
     SetTextAlignment(TEXT_ALIGN_CENTER);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 
 class CScreenMenuBar;
-class CSurface;
 class CTextBox;
 
 // One entry of "Select Section"; an empty caption with code 0 is a separator line.
@@ -76,7 +76,6 @@ private:
     CSectionTextScreenLook m_look;
     CScreenButtons m_buttons;
     std::unique_ptr<CTextBox> m_textBox;
-    std::unique_ptr<CSurface> m_savedBackground;
-    bool m_isBackgroundSaved = false;
+    CSavedScreenArea m_savedBackground;
     std::unique_ptr<CScreenMenuBar> m_sectionMenuBar;
 };

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/surface.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
@@ -77,34 +76,22 @@ bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey,
 }
 
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
-    : m_filePath(std::move(filePath)), m_title(std::move(title)) {
-    m_savedBackground = CreateVideoSurface(1000, 600);
+    : m_filePath(std::move(filePath)), m_title(std::move(title)),
+      m_savedBackground(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT) {
     m_textBox = std::make_unique<CTextBox>(30, 155, 150, 700);
     m_textBox->LoadFile(m_filePath);
-    m_backgroundSaved = false;
     Draw();
 }
 
 CTextFileViewer::~CTextFileViewer() {
-    m_savedBackground.reset();
     m_buttons.Clear();
     m_textBox.reset();
 }
 
 void CTextFileViewer::Draw() {
     BeginScreenBatch();
-    SelectPanelTile(0);
-    if (!m_backgroundSaved) {
-        FadeInScreen();
-        if (m_savedBackground && g_backBuffer)
-            CopySurfaceRect(*g_backBuffer, WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT,
-                            *m_savedBackground, 0, 0);
-        m_backgroundSaved = true;
-    } else if (m_savedBackground && g_backBuffer) {
-        // The translucent window always goes over the same picture, so redraws never darken it.
-        CopySurfaceRect(*m_savedBackground, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, *g_backBuffer, WINDOW_LEFT,
-                        WINDOW_TOP);
-    }
+    // The translucent window always goes over the same picture, so redraws never darken it.
+    m_savedBackground.SaveOrRestore();
     SelectPanelTile(1);
     DrawPanel(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT, 200);
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 #include "ui/TextBox.h"
 
-class CSurface;
 
 // The text viewers' buttons (the box score viewer shares them).
 constexpr int CMD_VIEWER_HTML_EXPORT = 1005;
@@ -53,7 +53,6 @@ private:
     std::string m_filePath;
     std::string m_title;
     std::unique_ptr<CTextBox> m_textBox;
-    // The screen area under the window (720 x 585 of it are used).
-    std::unique_ptr<CSurface> m_savedBackground;
-    bool m_backgroundSaved = false;
+    // The screen area under the window.
+    CSavedScreenArea m_savedBackground;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -55,7 +56,15 @@ bool SameRecords(const std::vector<CPlayerRecord>& before) {
 
 // ---- Set-up ------------------------------------------------------------------------------
 
-TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsStartsThePitchersAndLineupsOver) {
+// A team's batting order and positions, slot by slot.
+std::vector<std::pair<int, int>> LineupOf(const CTeam& team) {
+    std::vector<std::pair<int, int>> lineup;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        lineup.emplace_back(LineupSlot(team, slot).m_playerId, LineupSlot(team, slot).m_position);
+    return lineup;
+}
+
+TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsKeepsTheUsersLineup) {
     CEngineLeague league;
     league.Team(V).m_isHumanManaged = 1;
     league.Write();
@@ -64,6 +73,32 @@ TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsStartsThePitchersAndLi
     CScriptedGameScreen screen;
     screen.ScriptPregame(CScriptedGameScreen::BACK_TO_LINEUPS);
     screen.OnGameOptions([](CGameState& game) { game.m_warmUpRule = true; });
+    // On the first lineup screen the user swaps his first two batters and starts another
+    // pitcher, as the lineup screen does it; the second one must show that lineup.
+    int lineupScreens = 0;
+    CPlayer* usersStarter = nullptr;
+    std::vector<std::pair<int, int>> leftByUser;
+    std::vector<std::pair<int, int>> shownAgain;
+    screen.OnLineupChange([&](CGameState& game, CTeam& team) {
+        if (++lineupScreens > 1) {
+            shownAgain = LineupOf(team);
+            return;
+        }
+        std::swap(LineupSlot(team, 0), LineupSlot(team, 1));
+        for (CPlayer* player : team.m_players)
+            if (player->m_isPitcher != 0 && player != team.m_fielders[0] &&
+                player->m_healthStatus == GAME_STATUS_AVAILABLE) {
+                usersStarter = player;
+                break;
+            }
+        ASSERT_NE(usersStarter, nullptr);
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+            if (LineupSlot(team, slot).m_position == POSITION_PITCHER)
+                LineupSlot(team, slot).m_playerId = static_cast<int16_t>(usersStarter->m_id);
+        team.m_fielders[0] = usersStarter;
+        game.m_pitchersUsed[VISITORS].assign(1, usersStarter);
+        leftByUser = LineupOf(team);
+    });
 
     const uint32_t before = GetTickCount();
     CGame game(H, V, false, false, GAME);
@@ -74,11 +109,15 @@ TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsStartsThePitchersAndLi
         names.push_back(call.name);
     EXPECT_EQ(names, (std::vector<std::string>{"RunGameOptions", "RunLineupChange", "RunPregame",
                                                "RunLineupChange", "RunPregame"}));
+    EXPECT_EQ(shownAgain, leftByUser);
+    EXPECT_EQ(LineupOf(*game.m_teams[VISITORS]), leftByUser);
+    EXPECT_EQ(game.m_startingPitchers[VISITORS], usersStarter);
+    EXPECT_EQ(game.m_pitchersUsed[VISITORS], std::vector<CPlayer*>{usersStarter});
     EXPECT_TRUE(game.m_warmUpRule);
     EXPECT_EQ(game.m_startingPitchers[HOME]->m_isWarmedUp, 1);
     EXPECT_EQ(ui.Events().front().line1, "Calculating league leaders...");
     EXPECT_EQ(statistics.OfKind(CStatisticsCall::LEADER_RANKS).size(), 1u);
-    // Chosen twice, the starters still pitch one game each.
+    // Set up twice, the starters still pitch one game each.
     EXPECT_EQ(game.m_pitchersUsed[HOME].size(), 1u);
     EXPECT_EQ(game.m_startingPitchers[HOME]->m_seasonPitching.m_games, 1);
     // The scoreboard turns to the next game four seconds after the first pitch.

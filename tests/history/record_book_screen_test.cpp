@@ -275,8 +275,7 @@ TEST_F(RecordBookScreenTest, AWindowCloseDuringAPromptEndsTheScreenAndTheBookIsS
     ClickField(1, 0);
     Answer("650");
     ClickField(0, 1);
-    headless::Close();
-    headless::Key(VK_ESCAPE); // the prompt
+    headless::Close(); // ends the prompt at once, as Escape would
     RunRecordBookScreen();
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_EQ(g_command, CMD_QUIT);

@@ -1,7 +1,9 @@
 // Coach generation: slots in Coaches.dat, skills by type and experience, contracts, the
-// league and pool batches, and a damaged count.
+// league and pool batches, a damaged count and a full file.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -186,4 +188,27 @@ TEST_F(CoachGenerationTest, FailedWriteCountsNothing) {
     EXPECT_EQ(ReadCoachCount(), 1);
     EXPECT_EQ(m_ui.Messages(),
               std::vector<std::string>{"Could not save file :|" + LeaguePath("Coaches.dat")});
+}
+
+TEST_F(CoachGenerationTest, FullFileSaysSoAndStopsTheLeaguesCoaches) {
+    // Every id taken, none free: no coach can be written anywhere.
+    const std::string path = LeaguePath("Coaches.dat");
+    std::string full(std::size_t{COACH_MAX_ID + 1} * COACH_RECORD_SIZE, '\0');
+    const int32_t count = COACH_MAX_ID;
+    full.replace(0, sizeof count, reinterpret_cast<const char*>(&count), sizeof count);
+    m_folder.WriteFile("test.lg/Coaches.dat", full);
+
+    EXPECT_FALSE(GenerateLeagueCoaches());
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + path});
+    EXPECT_EQ(m_folder.ReadFile("test.lg/Coaches.dat"), full);
+
+    // A slot freed at the top end is taken again.
+    constexpr int FREED = COACH_MAX_ID - 1;
+    full[std::size_t{FREED} * COACH_RECORD_SIZE + offsetof(CCoachRecord, m_isEmptySlot)] = 1;
+    m_folder.WriteFile("test.lg/Coaches.dat", full);
+    m_ui.ClearEvents();
+    EXPECT_EQ(GenerateYearlyCoach(2), FREED);
+    EXPECT_EQ(GenerateYearlyCoach(2), 0);
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + path});
+    EXPECT_EQ(ReadCoachCount(), COACH_MAX_ID);
 }

@@ -691,4 +691,57 @@ TEST_F(StructureImportTest, AnImportedTeamIsNamedAfterItsSelectionWithPlayersCoa
     EXPECT_EQ(league.GetTeamCount(), 2);
     EXPECT_EQ(league.GetConference(1).GetDivisionCount(), 0);
 }
+
+// The README's example databases as they are in the repository, one of each layout, through
+// the dialog's form and team list.
+TEST_F(StructureImportTest, TheExampleDatabasesImportATeam) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    struct CCase {
+        const char* folder;
+        bool version4;
+        int listRow;
+        const char* selection;
+        const char* abbreviation;
+        const char* player;
+    };
+    const CCase cases[] = {
+        {"stats4x", true, 0, "BOS,AL,1955", "BOS", "Doe"},
+        {"stats3x", false, 1, "NY,AL,1955", "NY", "Smith"},
+    };
+    const CNameListsForBatch names;
+    CRecordingLeagueUi ui;
+    CLeagueStructureEditor editor;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.folder);
+        g_league->m_databasePath = std::string(KORVANE_TEST_DATA_DIR) + c.folder;
+        const int teamsBefore = g_league->GetTeamCount();
+        ui.ScriptText("1955");
+        headless::Click(300, 225 + 25 * 3);
+        if (!c.version4)
+            headless::Click(300, 225 + 25 * 1);
+        headless::Click(300, 225 + 25 * 2);
+        headless::Click(200, 170 + 25 * c.listRow);
+        headless::Click(300, 225 + 25 * 11);
+        ui.ClearEvents();
+        editor.ImportTeam(1, 0);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        // No "Could not find database!": at most the editor's word on renumbered teams.
+        for (const std::string& message : ui.Messages())
+            EXPECT_EQ(message, "Team numbers have changed.|Please generate a new schedule.");
+        ASSERT_EQ(g_league->GetTeamCount(), teamsBefore + 1);
+
+        CTeam team;
+        for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+            team.Load(number);
+            if (team.GetAbbreviation() == c.abbreviation)
+                break;
+        }
+        ASSERT_EQ(team.GetAbbreviation(), c.abbreviation);
+        EXPECT_EQ(team.GetName(), c.selection);
+        team.BuildOrganizationListUnscouted();
+        const auto found = std::find_if(team.m_players.begin(), team.m_players.end(),
+                                        [&](const CPlayer* player) { return player->LastName() == c.player; });
+        EXPECT_NE(found, team.m_players.end());
+    }
+}
 } // namespace

@@ -1,6 +1,7 @@
 // A league of the previous version imported into a new league folder: what is copied and what
 // stays behind, the settings, coaches, traits and parks it is given, the paths it accepts, the
-// refusals that change nothing, and failures that leave the previous league current.
+// refusals that change nothing, and failures (a full Coaches.dat among them) that leave the
+// previous league current.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -403,6 +404,19 @@ TEST(PreviousVersionImport, AFailedWriteLeavesThePreviousLeagueCurrent) {
                   std::vector<std::string>{"Could not creat folder:|" + program.Path("Old.lg")});
         EXPECT_EQ(Bytes(program.Path("Old.lg")), "taken");
         RemoveFile(program.Path("Old.lg"));
+        previousIsCurrent();
+    }
+    {
+        SCOPED_TRACE("the old league's Coaches.dat holds every coach id, none free");
+        std::string full(std::size_t{COACH_MAX_ID + 1} * COACH_RECORD_SIZE, '\0');
+        full.replace(0, 4, Int32(COACH_MAX_ID));
+        program.Folder().WriteFile(std::string(OLD_FOLDER) + "/COACHES.DAT", full);
+        CRecordingLeagueUi ui;
+        Import(ui, {OLD_FOLDER, "Old"});
+        const std::string prefix = "Could not save file :|" + program.Path(".Old.lg.new/");
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].rfind(prefix, 0), 0u) << ui.Messages()[0];
+        EXPECT_EQ(ui.Messages()[0].substr(prefix.size()), "Coaches.dat");
         previousIsCurrent();
     }
 }

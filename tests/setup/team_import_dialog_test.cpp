@@ -1,5 +1,6 @@
 // The historical team import dialog headless: both teams.csv layouts, the team list's
-// columns, the year and team checks, and what Run gives back.
+// columns, the year and team checks, the screen under the form once a team is picked, and
+// what Run gives back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "league/League.h"
 #include "platform/headless.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "setup/TeamImportDialog.h"
 #include "support/DisplayFixture.h"
@@ -15,6 +17,7 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "ui/commands.h"
+#include "ui/display.h"
 
 namespace {
 // Form rows from y = 215, 25 apart; the list's rows from y = 160.
@@ -189,4 +192,37 @@ TEST_F(TeamImportDialogTest, CancelAndEscapeGiveNothing) {
     }
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+TEST_F(TeamImportDialogTest, PickingATeamLeavesNothingOfTheListOutsideTheForm) {
+    // The screen the dialog opens over is one colour; the team list's panel is larger than
+    // the form's, so around the form it must come back once a team is picked.
+    constexpr uint32_t UNDER = 0xFF3366CCu;
+    ASSERT_NE(g_backBuffer, nullptr);
+    g_backBuffer->Fill(UNDER);
+    // Pixels of the list's panel with its frame that are not the screen under the dialog,
+    // outside the form's panel with its frame (or inside it).
+    const auto changedPixels = [&](bool inForm) {
+        int changed = 0;
+        for (int y = 95; y < 710; ++y)
+            for (int x = 107; x < 917; ++x) {
+                const bool form = x >= 187 && x < 837 && y >= 115 && y < 630;
+                if (form == inForm && g_backBuffer->Pixel(x, y) != UNDER)
+                    ++changed;
+            }
+        return changed;
+    };
+    const auto aroundTheForm = [&] { return changedPixels(false); };
+    CHistoricalTeamImport dialog(nullptr);
+    EXPECT_EQ(aroundTheForm(), 0);
+    ChooseYear(dialog, "1955");
+    dialog.HandleCommand(TEAM_IMPORT_SELECT_TEAM);
+    ASSERT_TRUE(dialog.m_isListShown);
+    EXPECT_GT(aroundTheForm(), 0);
+    dialog.HandleCommand(TEAM_IMPORT_FIRST_ROW + 15);
+    ASSERT_FALSE(dialog.m_isListShown);
+    EXPECT_EQ(g_league->m_selectedHistoricTeam, "PIT,NL,1955");
+    EXPECT_EQ(aroundTheForm(), 0);
+    // The form itself is there.
+    EXPECT_GT(changedPixels(true), 0);
 }

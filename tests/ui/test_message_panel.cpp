@@ -193,12 +193,14 @@ TEST_F(MessagePanelTest, PromptDrawsTheTextWithItsCursor) {
     EXPECT_EQ(FindDrawnText("second")->top, 375);
 }
 
-TEST_F(MessagePanelTest, WindowCloseDuringAPromptStaysForTheCaller) {
+TEST_F(MessagePanelTest, WindowCloseDuringAPromptIsAnEscapeAndTheQuitGoesOnAtOnce) {
+    // Nothing follows the close: a prompt that waited on would run the script dry.
     headless::Type("ab");
     headless::Close();
-    headless::Key(VK_RETURN);
-    EXPECT_EQ(PromptForText("Name", ""), "ab");
+    EXPECT_EQ(PromptForText("Name", ""), "");
     EXPECT_EQ(g_command, CMD_QUIT);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    g_command = CMD_NONE;
 }
 
 TEST_F(MessagePanelTest, PasswordIsMaskedAndNeverDrawn) {
