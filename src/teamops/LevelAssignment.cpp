@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "common/helpers.h"
@@ -310,7 +311,71 @@ void EndAssignment(CTeam& team) {
     team.m_players.clear();
     team.m_candidates.clear();
 }
+
+// ---- Assignments that change nothing ----
+//
+// Most days a computer organisation is already as the assignment would leave it. What the
+// assignment reads, once the organisation is listed and scouted, is kept for such a team:
+// when the same inputs come again the assignment would leave them as they are once more,
+// so it is not run. The inputs are the whole of what it reads, never a sign of change, so a
+// change made anywhere (a roster move, an injury, new ratings, another scout) is seen.
+
+using CAssignmentInputs = std::vector<unsigned char>;
+
+template <class T> void Append(CAssignmentInputs& inputs, const T& field) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&field);
+    inputs.insert(inputs.end(), bytes, bytes + sizeof field);
+}
+
+CAssignmentInputs AssignmentInputs(const CTeam& team) {
+    CAssignmentInputs inputs;
+    inputs.reserve(96 * (team.m_players.size() + 8));
+    const CLeague& league = *g_league;
+    Append(inputs, league.m_rosterLimit);
+    Append(inputs, league.m_isFinancialSystemOn);
+    Append(inputs, league.m_isReplayMode);
+    Append(inputs, league.m_suppressRosterNews);
+    Append(inputs, team.m_usesDesignatedHitter);
+    Append(inputs, team.m_playerSlots);
+    for (const CPlayer* player : team.m_players) {
+        Append(inputs, player->m_id);
+        Append(inputs, player->m_isPitcher);
+        Append(inputs, player->m_healthStatus);
+        Append(inputs, player->m_position);
+        Append(inputs, player->m_pitcherRole);
+        Append(inputs, player->m_durationAsStarter);
+        Append(inputs, player->m_durationAsReliever);
+        Append(inputs, player->m_age);
+        Append(inputs, player->m_isGeneratedProspect);
+        Append(inputs, player->m_overallValues);
+        Append(inputs, player->m_defense);
+        Append(inputs, player->m_battingDisplayGrades);
+        Append(inputs, player->m_pitchingDisplayGrades);
+        Append(inputs, player->m_contract.m_salary);
+        Append(inputs, player->m_contract.m_isBigLeague);
+        const bool provenThisSeason = player->m_seasonPitching.m_games > 1 && player->m_seasonPitching.m_era < 6.0;
+        Append(inputs, provenThisSeason);
+    }
+    return inputs;
+}
+
+// By team number: the inputs its last assignment left as they were.
+std::vector<CAssignmentInputs> g_unchangedInputs;
+bool g_keepUnchangedInputs = true;
+
+CAssignmentInputs* UnchangedInputsOf(const CTeam& team) {
+    if (!g_keepUnchangedInputs || team.m_number == 0)
+        return nullptr;
+    if (g_unchangedInputs.size() <= team.m_number)
+        g_unchangedInputs.resize(team.m_number + 1u);
+    return &g_unchangedInputs[team.m_number];
+}
 } // namespace
+
+void assignmenttest::KeepUnchangedAssignments(bool keep) {
+    g_keepUnchangedInputs = keep;
+    g_unchangedInputs.clear();
+}
 
 std::string GetRosterLevelName(int level, const CTeam& team) {
     switch (level) {
@@ -375,6 +440,18 @@ void CTeam::AutoAssignAllLevels() {
         EndAssignment(*this);
         return;
     }
+    CAssignmentInputs* unchanged = UnchangedInputsOf(*this);
+    CAssignmentInputs inputs;
+    if (unchanged != nullptr) {
+        inputs = AssignmentInputs(*this);
+        if (inputs == *unchanged) {
+            EndAssignment(*this);
+            return;
+        }
+        unchanged->clear();
+    }
+    uint16_t slotsBefore[TEAM_PLAYER_SLOTS];
+    std::copy(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
     const bool september = g_league->m_rosterLimit == SEPTEMBER_ROSTER_LIMIT;
     for (int level : {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
         ClearLevel(*this, level);
@@ -389,13 +466,17 @@ void CTeam::AutoAssignAllLevels() {
 
     // Whoever plays in the big league is paid like a big leaguer.
     BuildOrganizationListUnscouted();
+    bool changed = !std::equal(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
     for (CPlayer* player : m_players) {
         if (IsActive(*this, *player) && player->m_contract.m_isBigLeague == 0) {
             player->m_contract.m_isBigLeague = 1;
             player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
             player->m_contract.m_years = 1;
+            changed = true;
         }
     }
+    if (unchanged != nullptr && !changed)
+        *unchanged = std::move(inputs);
     EndAssignment(*this);
 }
 
