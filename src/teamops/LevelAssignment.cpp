@@ -362,6 +362,7 @@ CAssignmentInputs AssignmentInputs(const CTeam& team) {
 // By team number: the inputs its last assignment left as they were.
 std::vector<CAssignmentInputs> g_unchangedInputs;
 bool g_keepUnchangedInputs = true;
+int g_skippedAssignments = 0;
 
 CAssignmentInputs* UnchangedInputsOf(const CTeam& team) {
     if (!g_keepUnchangedInputs || team.m_number == 0)
@@ -375,7 +376,10 @@ CAssignmentInputs* UnchangedInputsOf(const CTeam& team) {
 void assignmenttest::KeepUnchangedAssignments(bool keep) {
     g_keepUnchangedInputs = keep;
     g_unchangedInputs.clear();
+    g_skippedAssignments = 0;
 }
+
+int assignmenttest::SkippedAssignments() { return g_skippedAssignments; }
 
 std::string GetRosterLevelName(int level, const CTeam& team) {
     switch (level) {
@@ -445,6 +449,7 @@ void CTeam::AutoAssignAllLevels() {
     if (unchanged != nullptr) {
         inputs = AssignmentInputs(*this);
         if (inputs == *unchanged) {
+            ++g_skippedAssignments;
             EndAssignment(*this);
             return;
         }

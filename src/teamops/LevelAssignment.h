@@ -40,4 +40,6 @@ namespace assignmenttest {
 // Whether AutoAssignAllLevels skips an organisation whose inputs are those its last assignment
 // left unchanged (on by default); either way the kept inputs are forgotten.
 void KeepUnchangedAssignments(bool keep);
+// The assignments skipped since the last KeepUnchangedAssignments.
+int SkippedAssignments();
 } // namespace assignmenttest
