@@ -340,17 +340,22 @@ CAssignmentInputs AssignmentInputs(const CTeam& team) {
     for (const CPlayer* player : team.m_players) {
         Append(inputs, player->m_id);
         Append(inputs, player->m_isPitcher);
-        Append(inputs, player->m_healthStatus);
+        // Only an injury counts: a tired or day-to-day player is placed as a healthy one.
+        Append(inputs, player->m_healthStatus == HEALTH_INJURED);
         Append(inputs, player->m_position);
         Append(inputs, player->m_pitcherRole);
         Append(inputs, player->m_durationAsStarter);
         Append(inputs, player->m_durationAsReliever);
-        Append(inputs, player->m_age);
+        // The affiliates take the young first: a birthday past 25 is the only one that counts.
+        Append(inputs, player->m_age >= 25);
         Append(inputs, player->m_isGeneratedProspect);
-        Append(inputs, player->m_overallValues);
+        // The value, potential and grade keys; the designated hitter's grades and the ERA grade.
+        for (int entry : {0, 7, 9})
+            Append(inputs, player->m_overallValues[entry]);
         Append(inputs, player->m_defense);
-        Append(inputs, player->m_battingDisplayGrades);
-        Append(inputs, player->m_pitchingDisplayGrades);
+        for (int kind : {GRADE_AVERAGE, GRADE_HOME_RUNS, GRADE_WALKS})
+            Append(inputs, BattingGrade(*player, kind));
+        Append(inputs, EraGrade(*player));
         Append(inputs, player->m_contract.m_salary);
         Append(inputs, player->m_contract.m_isBigLeague);
         const bool provenThisSeason = player->m_seasonPitching.m_games > 1 && player->m_seasonPitching.m_era < 6.0;
