@@ -5,6 +5,7 @@
 #include "teamops/LevelAssignment.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -322,45 +323,70 @@ void EndAssignment(CTeam& team) {
 
 using CAssignmentInputs = std::vector<unsigned char>;
 
-template <class T> void Append(CAssignmentInputs& inputs, const T& field) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&field);
-    inputs.insert(inputs.end(), bytes, bytes + sizeof field);
+// Writes fields one after another into a buffer sized beforehand.
+class CInputWriter {
+public:
+    explicit CInputWriter(unsigned char* next) : m_next(next) {}
+    template <class T> void operator()(const T& field) {
+        std::memcpy(m_next, &field, sizeof field);
+        m_next += sizeof field;
+    }
+    const unsigned char* End() const { return m_next; }
+
+private:
+    unsigned char* m_next;
+};
+
+template <class Write> void VisitLeagueAndTeamInputs(const CTeam& team, Write& write) {
+    const CLeague& league = *g_league;
+    write(league.m_rosterLimit);
+    write(league.m_isFinancialSystemOn);
+    write(league.m_isReplayMode);
+    write(league.m_suppressRosterNews);
+    write(team.m_usesDesignatedHitter);
+    write(team.m_playerSlots);
+}
+
+template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& write) {
+    write(player.m_id);
+    write(player.m_isPitcher);
+    // Only an injury counts: a tired or day-to-day player is placed as a healthy one.
+    write(player.m_healthStatus == HEALTH_INJURED);
+    write(player.m_position);
+    write(player.m_pitcherRole);
+    write(player.m_durationAsStarter);
+    write(player.m_durationAsReliever);
+    // The affiliates take the young first: a birthday past 25 is the only one that counts.
+    write(player.m_age >= 25);
+    write(player.m_isGeneratedProspect);
+    // The value, potential and grade keys; the designated hitter's grades and the ERA grade.
+    for (int entry : {0, 7, 9})
+        write(player.m_overallValues[entry]);
+    write(player.m_defense);
+    for (int kind : {GRADE_AVERAGE, GRADE_HOME_RUNS, GRADE_WALKS})
+        write(static_cast<uint8_t>(BattingGrade(player, kind)));
+    write(static_cast<uint8_t>(EraGrade(player)));
+    write(player.m_contract.m_salary);
+    write(player.m_contract.m_isBigLeague);
+    // This season's pitching is asked about only for an expensive starter of a poor ERA grade.
+    const bool provenThisSeason = player.m_seasonPitching.m_games > 1 && player.m_seasonPitching.m_era < 6.0;
+    write(provenThisSeason && player.m_pitcherRole == PITCHER_ROLE_STARTER &&
+          player.m_contract.m_salary >= EXPENSIVE_SALARY && EraGrade(player) <= 1);
 }
 
 CAssignmentInputs AssignmentInputs(const CTeam& team) {
-    CAssignmentInputs inputs;
-    inputs.reserve(96 * (team.m_players.size() + 8));
-    const CLeague& league = *g_league;
-    Append(inputs, league.m_rosterLimit);
-    Append(inputs, league.m_isFinancialSystemOn);
-    Append(inputs, league.m_isReplayMode);
-    Append(inputs, league.m_suppressRosterNews);
-    Append(inputs, team.m_usesDesignatedHitter);
-    Append(inputs, team.m_playerSlots);
-    for (const CPlayer* player : team.m_players) {
-        Append(inputs, player->m_id);
-        Append(inputs, player->m_isPitcher);
-        // Only an injury counts: a tired or day-to-day player is placed as a healthy one.
-        Append(inputs, player->m_healthStatus == HEALTH_INJURED);
-        Append(inputs, player->m_position);
-        Append(inputs, player->m_pitcherRole);
-        Append(inputs, player->m_durationAsStarter);
-        Append(inputs, player->m_durationAsReliever);
-        // The affiliates take the young first: a birthday past 25 is the only one that counts.
-        Append(inputs, player->m_age >= 25);
-        Append(inputs, player->m_isGeneratedProspect);
-        // The value, potential and grade keys; the designated hitter's grades and the ERA grade.
-        for (int entry : {0, 7, 9})
-            Append(inputs, player->m_overallValues[entry]);
-        Append(inputs, player->m_defense);
-        for (int kind : {GRADE_AVERAGE, GRADE_HOME_RUNS, GRADE_WALKS})
-            Append(inputs, BattingGrade(*player, kind));
-        Append(inputs, EraGrade(*player));
-        Append(inputs, player->m_contract.m_salary);
-        Append(inputs, player->m_contract.m_isBigLeague);
-        const bool provenThisSeason = player->m_seasonPitching.m_games > 1 && player->m_seasonPitching.m_era < 6.0;
-        Append(inputs, provenThisSeason);
-    }
+    std::size_t size = 0;
+    auto count = [&size](const auto& field) { size += sizeof field; };
+    VisitLeagueAndTeamInputs(team, count);
+    std::size_t perPlayer = 0;
+    auto countPlayer = [&perPlayer](const auto& field) { perPlayer += sizeof field; };
+    if (!team.m_players.empty())
+        VisitPlayerInputs(*team.m_players.front(), countPlayer);
+    CAssignmentInputs inputs(size + perPlayer * team.m_players.size());
+    CInputWriter write(inputs.data());
+    VisitLeagueAndTeamInputs(team, write);
+    for (const CPlayer* player : team.m_players)
+        VisitPlayerInputs(*player, write);
     return inputs;
 }
 
