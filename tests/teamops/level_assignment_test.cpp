@@ -523,7 +523,7 @@ TEST_F(LevelAssignment, UnchangedOrganisationsAreNotAssignedAgainUntilAnInputCha
              PlayerById(8)->m_overallValues[7] = 700;
          },
          false},
-        {"a reliever made a starter", [](CTeam&) { PlayerById(42)->m_pitcherRole = 1; }, false},
+        {"the best middle reliever made a starter", [](CTeam&) { PlayerById(43)->m_pitcherRole = 1; }, false},
         {"a prospect younger", [](CTeam&) { PlayerById(19)->m_age = 21; }, false},
         {"September's roster limit", [](CTeam&) { g_league->m_rosterLimit = 40; }, false},
     };
@@ -553,7 +553,9 @@ TEST(UnchangedAssignments, ANewScoutingDirectorIsAChange) {
     other.Load(2);
     const int newScout = other.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR);
     ASSERT_NE(newScout, 0);
-    const auto hire = [newScout](CTeam& team) { team.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = newScout; };
+    const auto hire = [newScout](CTeam& team) {
+        team.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = newScout;
+    };
     CAssignmentResult results[2];
     for (bool keep : {false, true}) {
         CTeam team;
