@@ -6,7 +6,8 @@
 //
 // By default the league is the car2000.lg of the program folder this build assembled
 // (program/car2000.lg beside the bench folder), else a generated test league. Every
-// iteration starts again from the same date, mid-season with games still to come.
+// iteration starts again from the same date, mid-season with games still to come. As in a
+// bulk run, the league's record files are read once and kept for the run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "BenchLeague.h"
 #include "league/League.h"
 #include "league/startup.h"
+#include "platform/filecache.h"
 #include "platform/random.h"
 
 namespace {
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
         return 1;
     g_bulkSimulation = true;
     SeedRandom(1);
+    const CFileRunCache fileCache;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_bulkSimulation = false;

@@ -7,7 +7,10 @@
 // With full statistics installed it runs the calendar's season simulation, stopping where the
 // postseason begins, on a calendar that draws nothing (it still makes the standings pass of
 // the SIMULATING screen). It prints one figure a line:
-//   seconds_per_season (the run, players.dat's one write included), games (regular-season
+//   seconds_per_season (the run, players.dat's one write included), cpu_seconds_per_season
+//   (the process's CPU time of the same run), play_cpu_seconds (the CPU time inside the games'
+//   own play, major and minor: the floor of a season) and floor_ratio (the first over the
+//   second), games (regular-season
 //   games played), avg, obp ((H + BB + HBP) / (AB + BB + HBP + SF)) and slg over every
 //   season batting line, runs_per_game (from the schedule's results) and hr_per_game, both
 //   per team and game.
@@ -25,10 +28,12 @@
 
 #include "BenchLeague.h"
 #include "common/helpers.h"
+#include "engine/PlayTimer.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
+#include "platform/clock.h"
 #include "platform/digest.h"
 #include "platform/random.h"
 #include "season/CalendarScreen.h"
@@ -122,10 +127,15 @@ int main(int argc, char** argv) {
     const CTotals before = BattingTotals();
     const CPlayedGames playedBefore = PlayedGames();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    StartCountingPlayTime();
     {
         CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
         calendar.SimulateSeason(true);
     }
+    StopCountingPlayTime();
+    const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    const double playSeconds = CountedPlayCpuSeconds();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const CTotals after = BattingTotals();
     const CPlayedGames playedAfter = PlayedGames();
@@ -139,6 +149,9 @@ int main(int argc, char** argv) {
                            (after.sacFlies - before.sacFlies);
 
     std::printf("seconds_per_season: %s\n", FormatDecimal(seconds, 1).c_str());
+    std::printf("cpu_seconds_per_season: %s\n", FormatDecimal(cpuSeconds, 2).c_str());
+    std::printf("play_cpu_seconds: %s\n", FormatDecimal(playSeconds, 2).c_str());
+    std::printf("floor_ratio: %s\n", FormatDecimal(Ratio(cpuSeconds, playSeconds), 2).c_str());
     std::printf("games: %lld\n", playedAfter.games - playedBefore.games);
     std::printf("avg: %s\n", FormatDecimal(Ratio(hits, atBats), 3).c_str());
     std::printf("obp: %s\n", FormatDecimal(Ratio(onBase, chances), 3).c_str());

@@ -6,6 +6,7 @@
 
 #include "common/helpers.h"
 #include "engine/GameState.h"
+#include "engine/PlayTimer.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
@@ -49,6 +50,7 @@ void CGameState::Play() {
     // A game without its first batter and pitcher was never set up.
     if (m_batter == nullptr || m_pitcher == nullptr)
         return;
+    const CPlayTimeScope timed;
     // The players' records are read first in the early passes: fetch what those read for
     // all of them at once rather than one wait at a time.
     for (const auto& side : m_teams) {

@@ -4,6 +4,7 @@
 // derived figures, the pitch limits of farm pitchers and the finish step of a major-league
 // game that plays the three farm games.
 #include "engine/MinorLeagueGame.h"
+#include "engine/PlayTimer.h"
 
 #include <algorithm>
 #include <limits>
@@ -235,6 +236,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
 void CMinorLeagueGame::Play() {
     if (!m_ready || m_batter == nullptr || m_pitcher == nullptr)
         return;
+    const CPlayTimeScope timed;
     while (!m_gameOver)
         PlayPass();
     CreditDecisions();

@@ -1,7 +1,9 @@
-// Millisecond ticks from the monotonic clock, busy waits, and the virtual clock of tests.
+// Millisecond ticks from the monotonic clock, busy waits, the process's CPU time, and the
+// virtual clock of tests.
 #include "platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -36,6 +38,13 @@ void WaitTicks(int n) {
 }
 
 void SetWaitHook(void (*hook)()) { g_waitHook = hook; }
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0)
+        return 0.0;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 namespace clocktest {
 void UseVirtualClock(bool on) {

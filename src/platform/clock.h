@@ -1,4 +1,4 @@
-// Time: a millisecond tick count and busy waits.
+// Time: a millisecond tick count, busy waits and the process's CPU time.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@ void WaitTicks(int n);
 // The function WaitTicks calls while it waits (the display layer pumps its events
 // there); null for none.
 void SetWaitHook(void (*hook)());
+// Seconds of CPU the whole process has used so far (user and system).
+double ProcessCpuSeconds();
 
 namespace clocktest {
 // With the virtual clock on, GetTickCount reads a counter that only Advance and

@@ -5,7 +5,9 @@
 #include "teamops/LevelAssignment.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "common/helpers.h"
@@ -310,7 +312,105 @@ void EndAssignment(CTeam& team) {
     team.m_players.clear();
     team.m_candidates.clear();
 }
+
+// ---- Assignments that change nothing ----
+//
+// Most days a computer organisation is already as the assignment would leave it. What the
+// assignment reads, once the organisation is listed and scouted, is kept for such a team:
+// when the same inputs come again the assignment would leave them as they are once more,
+// so it is not run. The inputs are the whole of what it reads, never a sign of change, so a
+// change made anywhere (a roster move, an injury, new ratings, another scout) is seen.
+
+using CAssignmentInputs = std::vector<unsigned char>;
+
+// Writes fields one after another into a buffer sized beforehand.
+class CInputWriter {
+public:
+    explicit CInputWriter(unsigned char* next) : m_next(next) {}
+    template <class T> void operator()(const T& field) {
+        std::memcpy(m_next, &field, sizeof field);
+        m_next += sizeof field;
+    }
+    const unsigned char* End() const { return m_next; }
+
+private:
+    unsigned char* m_next;
+};
+
+template <class Write> void VisitLeagueAndTeamInputs(const CTeam& team, Write& write) {
+    const CLeague& league = *g_league;
+    write(league.m_rosterLimit);
+    write(league.m_isFinancialSystemOn);
+    write(league.m_isReplayMode);
+    write(league.m_suppressRosterNews);
+    write(team.m_usesDesignatedHitter);
+    write(team.m_playerSlots);
+}
+
+template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& write) {
+    write(player.m_id);
+    write(player.m_isPitcher);
+    // Only an injury counts: a tired or day-to-day player is placed as a healthy one.
+    write(player.m_healthStatus == HEALTH_INJURED);
+    write(player.m_position);
+    write(player.m_pitcherRole);
+    write(player.m_durationAsStarter);
+    write(player.m_durationAsReliever);
+    // The affiliates take the young first: a birthday past 25 is the only one that counts.
+    write(player.m_age >= 25);
+    write(player.m_isGeneratedProspect);
+    // The value, potential and grade keys; the designated hitter's grades and the ERA grade.
+    for (int entry : {0, 7, 9})
+        write(player.m_overallValues[entry]);
+    write(player.m_defense);
+    for (int kind : {GRADE_AVERAGE, GRADE_HOME_RUNS, GRADE_WALKS})
+        write(static_cast<uint8_t>(BattingGrade(player, kind)));
+    write(static_cast<uint8_t>(EraGrade(player)));
+    write(player.m_contract.m_salary);
+    write(player.m_contract.m_isBigLeague);
+    // This season's pitching is asked about only for an expensive starter of a poor ERA grade.
+    const bool provenThisSeason = player.m_seasonPitching.m_games > 1 && player.m_seasonPitching.m_era < 6.0;
+    write(provenThisSeason && player.m_pitcherRole == PITCHER_ROLE_STARTER &&
+          player.m_contract.m_salary >= EXPENSIVE_SALARY && EraGrade(player) <= 1);
+}
+
+CAssignmentInputs AssignmentInputs(const CTeam& team) {
+    std::size_t size = 0;
+    auto count = [&size](const auto& field) { size += sizeof field; };
+    VisitLeagueAndTeamInputs(team, count);
+    std::size_t perPlayer = 0;
+    auto countPlayer = [&perPlayer](const auto& field) { perPlayer += sizeof field; };
+    if (!team.m_players.empty())
+        VisitPlayerInputs(*team.m_players.front(), countPlayer);
+    CAssignmentInputs inputs(size + perPlayer * team.m_players.size());
+    CInputWriter write(inputs.data());
+    VisitLeagueAndTeamInputs(team, write);
+    for (const CPlayer* player : team.m_players)
+        VisitPlayerInputs(*player, write);
+    return inputs;
+}
+
+// By team number: the inputs its last assignment left as they were.
+std::vector<CAssignmentInputs> g_unchangedInputs;
+bool g_keepUnchangedInputs = true;
+int g_skippedAssignments = 0;
+
+CAssignmentInputs* UnchangedInputsOf(const CTeam& team) {
+    if (!g_keepUnchangedInputs || team.m_number == 0)
+        return nullptr;
+    if (g_unchangedInputs.size() <= team.m_number)
+        g_unchangedInputs.resize(team.m_number + 1u);
+    return &g_unchangedInputs[team.m_number];
+}
 } // namespace
+
+void assignmenttest::KeepUnchangedAssignments(bool keep) {
+    g_keepUnchangedInputs = keep;
+    g_unchangedInputs.clear();
+    g_skippedAssignments = 0;
+}
+
+int assignmenttest::SkippedAssignments() { return g_skippedAssignments; }
 
 std::string GetRosterLevelName(int level, const CTeam& team) {
     switch (level) {
@@ -375,6 +475,19 @@ void CTeam::AutoAssignAllLevels() {
         EndAssignment(*this);
         return;
     }
+    CAssignmentInputs* unchanged = UnchangedInputsOf(*this);
+    CAssignmentInputs inputs;
+    if (unchanged != nullptr) {
+        inputs = AssignmentInputs(*this);
+        if (inputs == *unchanged) {
+            ++g_skippedAssignments;
+            EndAssignment(*this);
+            return;
+        }
+        unchanged->clear();
+    }
+    uint16_t slotsBefore[TEAM_PLAYER_SLOTS];
+    std::copy(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
     const bool september = g_league->m_rosterLimit == SEPTEMBER_ROSTER_LIMIT;
     for (int level : {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
         ClearLevel(*this, level);
@@ -389,13 +502,17 @@ void CTeam::AutoAssignAllLevels() {
 
     // Whoever plays in the big league is paid like a big leaguer.
     BuildOrganizationListUnscouted();
+    bool changed = !std::equal(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
     for (CPlayer* player : m_players) {
         if (IsActive(*this, *player) && player->m_contract.m_isBigLeague == 0) {
             player->m_contract.m_isBigLeague = 1;
             player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
             player->m_contract.m_years = 1;
+            changed = true;
         }
     }
+    if (unchanged != nullptr && !changed)
+        *unchanged = std::move(inputs);
     EndAssignment(*this);
 }
 

@@ -35,3 +35,11 @@ bool IsPlayerEligibleAtPosition(const CPlayer& player, int position, bool strict
 // not on the active roster; failing that, below position 10, the first with a defensive
 // rating there. Position 0 gives the best remaining player. Null when there is none.
 CPlayer* FindBestCandidateAtPosition(int position, const CTeam& team);
+
+namespace assignmenttest {
+// Whether AutoAssignAllLevels skips an organisation whose inputs are those its last assignment
+// left unchanged (on by default); either way the kept inputs are forgotten.
+void KeepUnchangedAssignments(bool keep);
+// The assignments skipped since the last KeepUnchangedAssignments.
+int SkippedAssignments();
+} // namespace assignmenttest

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "league/Coach.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -476,6 +478,93 @@ TEST(LevelQueries, BestCandidateFallsBackToFielders) {
     EXPECT_EQ(FindBestCandidateAtPosition(10, team), nullptr);
     EXPECT_EQ(FindBestCandidateAtPosition(3, team), nullptr);
     team.m_candidates.clear();
+}
+
+// An organisation the assignment leaves as it is is not assigned again while nothing it reads
+// changes; after any change the result is the one a fresh assignment gives.
+struct CAssignmentResult {
+    std::vector<uint16_t> slots;
+    std::vector<int> salaries;
+    bool operator==(const CAssignmentResult&) const = default;
+};
+
+// Assigns the team until it settles, makes the change and assigns again, keeping unchanged
+// assignments or not; `skipped` gets the assignments skipped.
+CAssignmentResult AssignAfterChange(CTeam& team, const std::function<void(CTeam&)>& change, bool keep,
+                                    int& skipped) {
+    assignmenttest::KeepUnchangedAssignments(keep);
+    team.AutoAssignAllLevels();
+    team.AutoAssignAllLevels(); // settled: nothing moves, the inputs are kept
+    change(team);
+    team.AutoAssignAllLevels();
+    skipped = assignmenttest::SkippedAssignments();
+    CAssignmentResult result;
+    result.slots.assign(std::begin(team.m_playerSlots), std::end(team.m_playerSlots));
+    team.BuildOrganizationListUnscouted();
+    for (const CPlayer* player : team.m_players)
+        result.salaries.push_back(player->m_contract.m_salary);
+    assignmenttest::KeepUnchangedAssignments(true);
+    return result;
+}
+
+TEST_F(LevelAssignment, UnchangedOrganisationsAreNotAssignedAgainUntilAnInputChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(CTeam&)> change;
+        bool skips;
+    };
+    const Case cases[] = {
+        {"nothing", [](CTeam&) {}, true},
+        {"a starter released", [](CTeam& team) { team.ReleasePlayer(1, false); }, false},
+        {"a minor leaguer injured", [](CTeam&) { PlayerById(4)->m_healthStatus = 5; }, false},
+        {"a minor leaguer rated higher",
+         [](CTeam&) {
+             PlayerById(8)->m_overallValues[0] = 700;
+             PlayerById(8)->m_overallValues[7] = 700;
+         },
+         false},
+        {"the best middle reliever made a starter", [](CTeam&) { PlayerById(43)->m_pitcherRole = 1; }, false},
+        {"a prospect younger", [](CTeam&) { PlayerById(19)->m_age = 21; }, false},
+        {"September's roster limit", [](CTeam&) { g_league->m_rosterLimit = 40; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAssignmentResult results[2];
+        for (bool keep : {false, true}) {
+            m_league->m_rosterLimit = 25;
+            COrganization org;
+            org.AddStandardPlayers();
+            int skipped = -1;
+            results[keep] = AssignAfterChange(org.Team(), c.change, keep, skipped);
+            EXPECT_EQ(skipped, keep && c.skips ? 1 : 0);
+        }
+        EXPECT_TRUE(results[true] == results[false]);
+    }
+    m_league->m_rosterLimit = 25;
+}
+
+// With coaches and scouts the organisation is assigned as its scouting director sees it: a new
+// one is a change.
+TEST(UnchangedAssignments, ANewScoutingDirectorIsAChange) {
+    CTestLeague league{CTestLeagueSpec{}};
+    ASSERT_TRUE(league.IsBuilt());
+    ASSERT_NE(league->m_isCoachSystemOn, 0);
+    CTeam other;
+    other.Load(2);
+    const int newScout = other.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR);
+    ASSERT_NE(newScout, 0);
+    const auto hire = [newScout](CTeam& team) {
+        team.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = newScout;
+    };
+    CAssignmentResult results[2];
+    for (bool keep : {false, true}) {
+        CTeam team;
+        team.Load(1);
+        int skipped = -1;
+        results[keep] = AssignAfterChange(team, hire, keep, skipped);
+        EXPECT_EQ(skipped, 0);
+    }
+    EXPECT_TRUE(results[true] == results[false]);
 }
 
 class RosterMoves : public ::testing::Test {
