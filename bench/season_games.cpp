@@ -13,8 +13,7 @@
 // teams' saved standings add up: as many wins as losses as games played, and that the newspaper
 // holds one recap for every won complete game of one or two hits without a run, no-hitter and
 // perfect game, and one hitter story for every cycle, big hitting game and won three-homer
-// game (the stories of the day change, such as the player of the week, are not counted). It
-// exits 1 when they do not. With --headlines it prints the headline of every story.
+// game (milestone, injury and award stories are not counted). It exits 1 when they do not. With --headlines it prints the headline of every story.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +88,26 @@ int HitterStories(const CGame& game) {
     }
     return stories;
 }
+
+// The newspaper, counting the stories written of the kinds checked against the games' feats:
+// recaps, three-homer games, big hitting games and cycles. The games' milestone and injury
+// stories and the day change's (player of the week, career-ending injuries) are written but
+// not counted.
+class CCheckedStories : public CNewspaperStories {
+public:
+    void WriteGameStory(int kind, CGameState& game, CPlayer* player) override {
+        const int before = IndexedStoryCount();
+        CNewspaperStories::WriteGameStory(kind, game, player);
+        m_checked += IndexedStoryCount() - before;
+    }
+    void WriteBigGameStory(int kind, CGameState& game, CPlayer& player) override {
+        const int before = IndexedStoryCount();
+        CNewspaperStories::WriteBigGameStory(kind, game, player);
+        m_checked += IndexedStoryCount() - before;
+    }
+
+    int m_checked = 0;
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +133,7 @@ int main(int argc, char** argv) {
     g_recordBook = std::make_unique<CRecordBook>();
     CPlayerStatistics statistics;
     CAnnouncer announcer; // every game writes its log while the option is on
-    CNewspaperStories stories;
+    CCheckedStories stories;
     g_bulkSimulation = true;
     SeedRandom(seed);
 
@@ -125,7 +144,6 @@ int main(int argc, char** argv) {
     int gameNumber = 0;
     int gems = 0;
     int hitterStories = 0;
-    int gameStories = 0;
     const int storiesBefore = IndexedStoryCount();
     double seconds = 0;
     for (int day = 0; day < days; ++day) {
@@ -140,9 +158,6 @@ int main(int argc, char** argv) {
             if (busy[static_cast<std::size_t>(home)] || busy[static_cast<std::size_t>(visitors)])
                 continue;
             busy[static_cast<std::size_t>(home)] = busy[static_cast<std::size_t>(visitors)] = true;
-            // The day change writes stories of its own (player of the week, injuries): only
-            // those written while a game is played and finished are the games' stories.
-            const int storiesBeforeGame = IndexedStoryCount();
             const auto start = std::chrono::steady_clock::now();
             {
                 CGame game(home, visitors, true, false, 1 + gameNumber++ % GAME_NUMBERS);
@@ -156,7 +171,6 @@ int main(int argc, char** argv) {
                 }
             }
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            gameStories += IndexedStoryCount() - storiesBeforeGame;
         }
     }
     g_bulkSimulation = false;
@@ -171,7 +185,7 @@ int main(int argc, char** argv) {
     std::printf("games_refused: %d\n", refused);
     std::printf("team_games: %lld wins: %lld losses: %lld\n", games, wins, losses);
     const int written = IndexedStoryCount() - storiesBefore;
-    std::printf("stories: %d of the games: %d gems won: %d hitter stories: %d\n", written, gameStories, gems,
+    std::printf("stories: %d checked: %d gems won: %d hitter stories: %d\n", written, stories.m_checked, gems,
                 hitterStories);
     if (headlines) {
         for (int n = storiesBefore + 1; n <= IndexedStoryCount(); ++n) {
@@ -186,7 +200,7 @@ int main(int argc, char** argv) {
             std::printf("story %d (team %d): %s\n", n, header.m_teamIndex, first.c_str());
         }
     }
-    if (gameStories != gems + hitterStories) {
+    if (stories.m_checked != gems + hitterStories) {
         std::fprintf(stderr, "season_games: the newspaper does not hold one story per gem and hitter feat\n");
         return 1;
     }
