@@ -44,9 +44,9 @@ void Title(int y, const std::string& text) {
 } // namespace
 
 CHistoricalTeamImport::CHistoricalTeamImport(CTeam* team)
-    : m_team(team),
-      m_screenUnder(LIST_PANEL_LEFT - FRAME_OUTSIDE, LIST_PANEL_TOP - FRAME_OUTSIDE,
-                    LIST_PANEL_WIDTH + 2 * FRAME_OUTSIDE, LIST_PANEL_HEIGHT + FRAME_OUTSIDE + FRAME_OUTSIDE_BELOW) {
+    : m_team(team), m_screenUnder(LIST_PANEL_LEFT - FRAME_OUTSIDE, LIST_PANEL_TOP - FRAME_OUTSIDE,
+                                  LIST_PANEL_WIDTH + 2 * FRAME_OUTSIDE,
+                                  LIST_PANEL_HEIGHT + FRAME_OUTSIDE + FRAME_OUTSIDE_BELOW) {
     g_league->m_selectedHistoricTeam.clear();
     Draw();
 }
@@ -186,8 +186,13 @@ int CHistoricalTeamImport::Run() {
             message.key == VK_ESCAPE)
             g_command = CMD_CLOSE;
         // A closing program ends the dialog as a cancel.
-        if (g_command == CMD_CLOSE || IsTerminationRequested())
+        if (IsTerminationRequested())
             return 0;
+        // "Cancel" and Escape close this dialog only, not the editor that opened it.
+        if (g_command == CMD_CLOSE) {
+            g_command = CMD_NONE;
+            return 0;
+        }
         if (g_command == TEAM_IMPORT_IMPORT) {
             if (m_year == 0)
                 return 0;

@@ -37,7 +37,8 @@ public:
     CHistoricalTeamImport(const CHistoricalTeamImport&) = delete;
     CHistoricalTeamImport& operator=(const CHistoricalTeamImport&) = delete;
 
-    // Loops until "IMPORT TEAM" (the chosen year) or "Cancel" / Escape (0).
+    // Loops until "IMPORT TEAM" (the chosen year) or "Cancel" / Escape (0, with g_command
+    // cleared, so the screen under the dialog stays).
     int Run();
     // The teams of the chosen year from teams.csv of the database folder, in file order.
     void ReadTeamsCsv();

@@ -10,7 +10,6 @@
 #include "ui/ScreenButtons.h"
 #include "ui/TextBox.h"
 
-
 // The text viewers' buttons (the box score viewer shares them).
 constexpr int CMD_VIEWER_HTML_EXPORT = 1005;
 constexpr int CMD_VIEWER_PRINT = 1006;

@@ -739,8 +739,9 @@ TEST_F(StructureImportTest, TheExampleDatabasesImportATeam) {
         ASSERT_EQ(team.GetAbbreviation(), c.abbreviation);
         EXPECT_EQ(team.GetName(), c.selection);
         team.BuildOrganizationListUnscouted();
-        const auto found = std::find_if(team.m_players.begin(), team.m_players.end(),
-                                        [&](const CPlayer* player) { return player->LastName() == c.player; });
+        const auto found =
+            std::find_if(team.m_players.begin(), team.m_players.end(),
+                         [&](const CPlayer* player) { return player->LastName() == c.player; });
         EXPECT_NE(found, team.m_players.end());
     }
 }

@@ -174,6 +174,8 @@ TEST_F(TeamImportDialogTest, CancelAndEscapeGiveNothing) {
         headless::Click(FORM_X, FormY(YEAR_ROW));
         headless::Click(FORM_X, FormY(CANCEL_ROW));
         EXPECT_EQ(dialog.Run(), 0);
+        // The close is the dialog's: the editor's loop under it must not see it and leave.
+        EXPECT_EQ(g_command, CMD_NONE);
     }
     {
         // Escape in the team list ends the whole dialog.
@@ -183,6 +185,7 @@ TEST_F(TeamImportDialogTest, CancelAndEscapeGiveNothing) {
         headless::Key(VK_ESCAPE);
         EXPECT_EQ(dialog.Run(), 0);
         EXPECT_TRUE(dialog.m_isListShown);
+        EXPECT_EQ(g_command, CMD_NONE);
     }
     {
         // "IMPORT TEAM" before a year is chosen is a cancel.
