@@ -75,6 +75,11 @@ std::size_t PollStepsLeft();
 
 uint64_t PresentCount();
 uint64_t StripPresentCount();
+// With this on, a screen that waits for input with nothing queued lets the whole time it asked
+// to wait pass on the virtual clock, as a real wait does when nobody touches the window.
+void SetWaitsPassTime(bool on);
+// The waits for input that found nothing queued.
+uint64_t WaitCount();
 const std::vector<CDrawRecord>& DrawLog();
 void ClearDrawLog();
 // The texts drawn, in order.

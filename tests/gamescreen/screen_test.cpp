@@ -19,6 +19,8 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
+#include "ui/display.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "ui/MainScreenTargets.h"
@@ -397,4 +399,39 @@ TEST_F(GameScreenTest, ATerminationSignalQuitsTheGameWithoutAsking) {
     ClearTerminationRequest();
     EXPECT_TRUE(Game().m_quit);
     EXPECT_FALSE(Game().m_gameOver);
+}
+
+// At a pause the boxes show the play just made (the pitch count on the mound), while the
+// play-by-play stays as it was said.
+TEST_F(GameScreenTest, ThePauseShowsTheBoxesOfThePlayJustMadeAndKeepsThePlayByPlay) {
+    GivePark();
+    Game().m_screenMode = GAME_MODE_PLAY;
+    CPlayer& pitcher = *Game().m_pitcher;
+    pitcher.m_gamePitches = 12;
+    pitcher.m_gameStrikes = 8;
+    m_screen.DrawGameScreen(Game());
+    DrawCommentaryLine(1, "Strike three called!", 100);
+    DrawCommentaryPauseLine();
+    const auto commentary = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 500; y < 760; ++y)
+            for (int x = 335; x < 695; ++x)
+                pixels.push_back(g_backBuffer->Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> said = commentary();
+
+    pitcher.m_gamePitches = 16;
+    pitcher.m_gameStrikes = 11;
+    headless::ClearDrawLog();
+    headless::Key(VK_SPACE);
+    const uint64_t presents = headless::PresentCount();
+    m_screen.WaitForKeyOrClick(Game());
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("Pitches: 16/11") != std::string::npos;
+    }));
+    EXPECT_GT(headless::PresentCount(), presents);
+    EXPECT_TRUE(commentary() == said);
 }
