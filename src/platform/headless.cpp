@@ -240,6 +240,9 @@ void Click(int x, int y, int releaseX, int releaseY) {
 }
 
 void Press(int x, int y) { AddStep({{EStep::Move, x, y}, {EStep::Press, x, y}}); }
+void QuickClick(int x, int y) {
+    AddStep({{EStep::Move, x, y}, {EStep::Press, x, y}, {EStep::Release, x, y}});
+}
 void MoveMouse(int x, int y) { AddStep({{EStep::Move, x, y}}); }
 void Release(int x, int y) { AddStep({{EStep::Release, x, y}}); }
 

@@ -47,6 +47,9 @@ void Click(int x, int y);
 // Press at (x, y), then (as a second step) move to (releaseX, releaseY) and release there.
 void Click(int x, int y, int releaseX, int releaseY);
 void Press(int x, int y);
+// A press and its release in one step, as a quick click reaches the program: both are queued
+// before the screen looks again.
+void QuickClick(int x, int y);
 void MoveMouse(int x, int y);
 void Release(int x, int y);
 void RightClick(int x, int y);

@@ -12,10 +12,13 @@ int GetMouseY() { return LastMessageY(); }
 
 namespace {
 bool PollButton(bool& buttonDown) {
+    // A press that another poll of the loop took from the queue has set the flag already; a
+    // quick click's release, dispatched here, must not wipe it before it is reported.
+    bool down = buttonDown;
     CWindowMessage message;
     if (PeekWindowMessage(message, false))
         DispatchWindowMessage(message);
-    const bool down = buttonDown;
+    down = down || buttonDown;
     buttonDown = false;
     return down;
 }

@@ -421,17 +421,27 @@ TEST_F(GameScreenTest, ThePauseShowsTheBoxesOfThePlayJustMadeAndKeepsThePlayByPl
     };
     const std::vector<uint32_t> said = commentary();
 
-    pitcher.m_gamePitches = 16;
-    pitcher.m_gameStrikes = 11;
-    headless::ClearDrawLog();
-    headless::Key(VK_SPACE);
-    const uint64_t presents = headless::PresentCount();
-    m_screen.WaitForKeyOrClick(Game());
-    EXPECT_EQ(headless::StepsLeft(), 0u);
-    const std::vector<std::string> texts = headless::TextsDrawn();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
-        return text.find("Pitches: 16/11") != std::string::npos;
-    }));
-    EXPECT_GT(headless::PresentCount(), presents);
-    EXPECT_TRUE(commentary() == said);
+    // The wait after an announcement's own pause line, and the pause that draws its line.
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "PauseForKey" : "WaitForKeyOrClick");
+        pitcher.m_gamePitches = static_cast<uint16_t>(pitcher.m_gamePitches + 4);
+        pitcher.m_gameStrikes = static_cast<uint16_t>(pitcher.m_gameStrikes + 3);
+        const std::string count =
+            "Pitches: " + std::to_string(pitcher.m_gamePitches) + "/" + std::to_string(pitcher.m_gameStrikes);
+        headless::ClearDrawLog();
+        headless::Key(VK_SPACE);
+        const uint64_t presents = headless::PresentCount();
+        if (pause)
+            m_screen.PauseForKey(Game());
+        else
+            m_screen.WaitForKeyOrClick(Game());
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&count](const std::string& text) {
+            return text.find(count) != std::string::npos;
+        }));
+        EXPECT_GT(headless::PresentCount(), presents);
+        if (!pause)
+            EXPECT_TRUE(commentary() == said);
+    }
 }

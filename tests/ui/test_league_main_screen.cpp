@@ -696,6 +696,36 @@ TEST_F(MainScreenTest, TheIdleScreenWakesOnlyForTheTickerAndPresentsOnlyItsStrip
     EXPECT_LE(fullPresents, 4u);
 }
 
+// A quick click reaches the program as a press and a release queued together; whichever of
+// the loop's two looks at the queue takes the press, the click opens the menu entry.
+TEST_F(MainScreenTest, AQuickClickOnAMenuEntryIsNeverLost) {
+    for (int shift = 0; shift < 3; ++shift) {
+        SCOPED_TRACE(shift);
+        CRecordingTargets targets;
+        BuildMainMenuBar();
+        const CScreenMenu* league = nullptr;
+        for (const auto& menu : g_menuBar->m_menus)
+            if (menu->m_title == "League")
+                league = menu.get();
+        ASSERT_NE(league, nullptr);
+        const CScreenMenuItem* schedule = nullptr;
+        for (const auto& item : league->m_items)
+            if (item->m_text == "Schedule")
+                schedule = item.get();
+        ASSERT_NE(schedule, nullptr);
+        const int x = schedule->m_left + schedule->m_width / 2;
+        const int y = schedule->m_top + schedule->m_height / 2;
+        headless::MoveMouse(league->m_left + league->m_width / 2, league->m_top + league->m_itemHeight / 2);
+        headless::MoveMouse(x, y);
+        for (int i = 0; i < shift; ++i)
+            headless::Advance(0);
+        headless::QuickClick(x, y);
+        ScriptQuit();
+        RunScreen(targets.m_targets);
+        EXPECT_EQ(targets.Names(), std::vector<std::string>{"calendar"});
+    }
+}
+
 TEST_F(MainScreenTest, ARestoredDisplayIsDrawnOnceMore) {
     // The first minimise and activation come while the window is being made.
     headless::Minimize();
