@@ -254,8 +254,13 @@ TEST_F(GameScreenTest, ReplayShowsALineEvery800MsThenThePause) {
     EXPECT_EQ(Texts("line 6").back().top, 490 + 17 * 1);
     EXPECT_EQ(Game().m_pbpLineCount, 1);
     EXPECT_EQ(headless::StepsLeft(), 0u);
+    // The pause line follows the last line (the boxes are brought up to date after it).
     const std::vector<std::string> texts = headless::TextsDrawn();
-    EXPECT_NE(texts.back().find("continue"), std::string::npos);
+    const auto last = std::find(texts.rbegin(), texts.rend(), "line 19");
+    ASSERT_NE(last, texts.rend());
+    EXPECT_TRUE(std::any_of(texts.rbegin(), last, [](const std::string& text) {
+        return text.find("continue") != std::string::npos;
+    }));
 }
 
 TEST_F(GameScreenTest, FocusAndButtonsFollowTheMode) {

@@ -573,11 +573,14 @@ TEST_F(CalendarTest, TheSeasonRunStopsWhereThePostseasonBeginsAndThePostseasonRu
     EXPECT_EQ(g_league->m_isPostseason, 1);
     EXPECT_EQ(g_league->m_isSeasonOver, 0);
     EXPECT_EQ(screen.m_displayedDay, g_league->m_dayNumber);
-    // The screen shown after the run is the postseason's: its menu and the day's games.
+    // The menu shown after the run is the postseason's at once.
     EXPECT_EQ(SimulateEntries(), (std::vector<std::string>{"Simulate DAY", "Simulate WEEK", "Simulate MONTH",
                                                            "Simulate Postseason", "", "Sim Options"}));
-    EXPECT_GT(GamesOn(LoadDay(g_league->m_dayNumber)), 0);
-    EXPECT_EQ(FindButton(screen, "Complete Day"), nullptr);
+    // Round 1 starts the second day after the day the run reached: that day is completed as
+    // an off day.
+    EXPECT_EQ(GamesOn(LoadDay(g_league->m_dayNumber)), 0);
+    EXPECT_GT(GamesOn(LoadDay(g_league->m_dayNumber + 2)), 0);
+    EXPECT_NE(FindButton(screen, "Complete Day"), nullptr);
     headless::ClearDrawLog();
     screen.HandleCommand(CMD_SIM_SEASON); // in the postseason: no question
     EXPECT_EQ(g_league->m_isSeasonOver, 1);

@@ -289,7 +289,7 @@ TEST_F(TextBoxTest, ABoxWithNothingToReadSaysItIsEmpty) {
         bool empty;
     };
     const CCase cases[] = {
-        {"missing file", nullptr, true}, {"empty file", "", true},       {"blank lines", "\n  \n0 \n", true},
+        {"missing file", nullptr, true}, {"empty file", "", true},       {"blank lines", "\n  \n3 \n", true},
         {"one line", "0Smith\n", false}, {"only a rule", "~~~~\n", false},
     };
     for (const CCase& c : cases) {
