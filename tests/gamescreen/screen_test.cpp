@@ -446,7 +446,8 @@ TEST_F(GameScreenTest, ThePauseShowsTheBoxesOfThePlayJustMadeAndKeepsThePlayByPl
             return text.find(count) != std::string::npos;
         }));
         EXPECT_GT(headless::PresentCount(), presents);
-        if (!pause)
+        if (!pause) {
             EXPECT_TRUE(commentary() == said);
+        }
     }
 }
