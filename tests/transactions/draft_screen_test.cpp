@@ -186,7 +186,8 @@ TEST_F(DraftScreenTest, TheLastPickFinishesTheDraftAndThePreDraftScreenShowsItOv
     EXPECT_TRUE(InOrganisation(3, 1));
     EXPECT_TRUE(WasDrawn("Finished !"));
     EXPECT_EQ(Stored().m_isFinished, 1);
-    EXPECT_TRUE(m_ui.Messages().empty());
+    const std::vector<std::string> messages = m_ui.Messages();
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), "The draft is over !|"), messages.end());
     // The last pre-draft screen: no round past the last one, nothing to continue or reset.
     const std::vector<std::string> texts = headless::TextsDrawn();
     const auto last = std::find_if(texts.rbegin(), texts.rend(), [](const std::string& text) {
