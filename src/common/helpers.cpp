@@ -213,6 +213,12 @@ void IncrementDigits(std::string& digits) {
 }
 } // namespace
 
+std::string FormatEarnedRunAverage(double era, int innings, int thirds, int earnedRuns) {
+    if (innings == 0 && thirds == 0 && earnedRuns > 0)
+        return "-.--";
+    return FormatDecimal(era, 2);
+}
+
 std::string FormatDecimal(double value, int decimals) {
     if (std::isnan(value))
         return "nan";

@@ -80,6 +80,9 @@ std::string IntToString(int v);
 // text, so 3 decimals give .001). 0 decimals (or fewer) give the rounded whole number
 // without a point; NaN and infinities read nan, inf, -inf.
 std::string FormatDecimal(double value, int decimals);
+// An earned run average with two decimals; "-.--" for earned runs without an out recorded,
+// where the rate has no value (the stored figure is then a stale one).
+std::string FormatEarnedRunAverage(double era, int innings, int thirds, int earnedRuns);
 // "." as the thousands separator, every three digits: 12.345.678, 1.234.567.890.
 std::string FormatThousands(int v);
 

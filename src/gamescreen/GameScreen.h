@@ -42,6 +42,9 @@ public:
 
     void DrawGameScreen(CGameState& game) override;
     void DrawLineScore(CGameState& game) override;
+    // Brings every box up to the play just made (the pitch count, the pitcher's line, the
+    // runners), keeps the play-by-play as it stands, and then waits.
+    void WaitForKeyOrClick(CGameState& game) override;
     void AskPitchingStrategy(CGameState& game) override;
     void AskDefensiveAlignment(CGameState& game) override;
     void AskOffensiveStrategy(CGameState& game) override;
@@ -69,6 +72,8 @@ private:
     // The top edge of the line score and the scoreboard (the button panels sit 5 lower in a window).
     static int BoxTop();
     int Prompt(CGameState& game, int mode);
+    // Everything DrawGameScreen shows, drawn into the batch the caller runs.
+    void DrawGameScreenParts(CGameState& game);
     void DrawMenu(CGameState& game);
     void DrawLineup(CGameState& game);
     void DrawPitcherCard(CGameState& game);

@@ -2,6 +2,7 @@
 // during plays, and the out-of-town scoreboard when it turns.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "common/helpers.h"
@@ -99,7 +100,7 @@ CPitchingFigures Figures(const CSeasonPitchingLine& line) {
 
 void DrawPitchingRow(int y, int color, const CPitchingFigures& f, bool today) {
     if (!today) {
-        Right(780, y, color, FormatDecimal(f.era, 2));
+        Right(780, y, color, FormatEarnedRunAverage(f.era, f.innings, f.thirds, f.earnedRuns));
         Right(803, y, color, IntToString(f.games));
         Right(826, y, color, IntToString(f.wins));
         Right(849, y, color, IntToString(f.losses));
@@ -188,6 +189,31 @@ void CDisplayedGameScreen::DrawParkField(CGameState& game) {
 void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
     BeginScreenDrawHook();
     BeginScreenBatch();
+    DrawGameScreenParts(game);
+    game.m_boxFaded = false;
+    EndScreenBatch();
+
+    m_buttons.m_focusedButton = m_buttons.Count() > 6 ? 6 : 0;
+    if (CScreenButton* focused = m_buttons.At(m_buttons.m_focusedButton))
+        focused->Focus();
+    PostDrawHook();
+}
+
+void CDisplayedGameScreen::WaitForKeyOrClick(CGameState& game) {
+    // The play-by-play box and the pause line below it stay as the announcer left them.
+    constexpr int left = 331, top = 485, width = 368, height = LOGICAL_SCREEN_HEIGHT - top;
+    const std::unique_ptr<CSurface> commentary = CreateSystemSurface(width, height);
+    if (commentary && g_backBuffer) {
+        CopySurfaceRect(*g_backBuffer, left, top, width, height, *commentary, 0, 0);
+        BeginScreenBatch();
+        DrawGameScreenParts(game);
+        CopySurfaceRect(*commentary, 0, 0, width, height, *g_backBuffer, left, top);
+        EndScreenBatch();
+    }
+    CPromptingGameScreen::WaitForKeyOrClick(game);
+}
+
+void CDisplayedGameScreen::DrawGameScreenParts(CGameState& game) {
     DrawParkField(game);
     m_buttons.Clear();
 
@@ -218,13 +244,6 @@ void CDisplayedGameScreen::DrawGameScreen(CGameState& game) {
     m_buttons.DrawAll();
     DrawLineScore(game);
     DrawOutOfTownScoreboard(game);
-    game.m_boxFaded = false;
-    EndScreenBatch();
-
-    m_buttons.m_focusedButton = m_buttons.Count() > 6 ? 6 : 0;
-    if (CScreenButton* focused = m_buttons.At(m_buttons.m_focusedButton))
-        focused->Focus();
-    PostDrawHook();
 }
 
 void CDisplayedGameScreen::DrawMenu(CGameState& game) {
@@ -461,7 +480,10 @@ void CDisplayedGameScreen::DrawFieldPanels(CGameState& game) {
         Shadowed(x + 75, y + 4, tired ? 2 : WHITE, TEXT_ALIGN_CENTER,
                  HandText(pitcher->m_throws) + "   " + pitcher->FullName());
         Shadowed(x + 75, y + 18, 7, TEXT_ALIGN_CENTER,
-                 "ERA: " + FormatDecimal(pitcher->m_seasonPitching.m_era, 2) + ", Pitches: " +
+                 "ERA: " + FormatEarnedRunAverage(pitcher->m_seasonPitching.m_era, pitcher->m_seasonPitching.m_innings,
+                                                  pitcher->m_seasonPitching.m_thirds,
+                                                  pitcher->m_seasonPitching.m_earnedRuns) +
+                     ", Pitches: " +
                      IntToString(pitcher->m_gamePitches) + "/" + IntToString(pitcher->m_gameStrikes));
     }
 }

@@ -108,6 +108,12 @@ void CHallOfFameScreen::Draw() {
     int y = FIRST_PLAQUE_Y;
     const int first = m_page * HOF_PLAQUES_PER_PAGE;
     const int count = static_cast<int>(m_inductees.size());
+    // A new league's hall has nobody in it yet.
+    if (count == 0) {
+        SelectFontIndex(2);
+        SetTextColorIndex(100);
+        DrawShadowedText(510, 400, HALL_OF_FAME_EMPTY_TEXT);
+    }
     for (int i = first; i < first + HOF_PLAQUES_PER_PAGE && i < count; ++i) {
         DrawPlaque(*m_inductees[static_cast<std::size_t>(i)], i, x, y);
         y += PLAQUE_STEP_Y;

@@ -24,6 +24,8 @@ enum : int {
 };
 
 constexpr int HOF_PLAQUES_PER_PAGE = 9;
+// What the hall shows while nobody has been inducted.
+constexpr const char* HALL_OF_FAME_EMPTY_TEXT = "Nobody has been inducted yet.";
 
 class CHallOfFameScreen {
 public:

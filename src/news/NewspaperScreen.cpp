@@ -491,7 +491,7 @@ void CNewspaperScreen::Run() {
     };
     for (;;) {
         g_command = CMD_NONE;
-        LoopIdleHook();
+        LoopIdleHookUntil(m_tickerTime + TICKER_INTERVAL + 1);
         if (PollLeftClick())
             HitTestButtons();
         if (g_menuBar)

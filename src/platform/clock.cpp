@@ -7,7 +7,7 @@
 #include <thread>
 
 namespace {
-void (*g_waitHook)() = nullptr;
+void (*g_waitHook)(int ms) = nullptr;
 bool g_virtualClock = false;
 uint32_t g_virtualTicks = 0;
 
@@ -26,18 +26,20 @@ void WaitTicks(int n) {
     if (g_virtualClock) {
         g_virtualTicks += static_cast<uint32_t>(n);
         if (g_waitHook)
-            g_waitHook();
+            g_waitHook(0);
         return;
     }
     const uint32_t start = RealTicks();
-    while (RealTicks() - start < static_cast<uint32_t>(n)) {
+    for (uint32_t passed = 0; passed < static_cast<uint32_t>(n); passed = RealTicks() - start) {
+        const int left = n - static_cast<int>(passed);
         if (g_waitHook)
-            g_waitHook();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+            g_waitHook(left);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(left));
     }
 }
 
-void SetWaitHook(void (*hook)()) { g_waitHook = hook; }
+void SetWaitHook(void (*hook)(int ms)) { g_waitHook = hook; }
 
 double ProcessCpuSeconds() {
     timespec now{};

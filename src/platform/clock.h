@@ -5,12 +5,14 @@
 
 // Milliseconds from a monotonic clock (or the virtual clock in tests).
 uint32_t GetTickCount();
-// Returns after n milliseconds. Sleeps in steps of at most 1 ms and calls the wait
-// hook each step, so the window stays responsive during long waits.
+// Returns after n milliseconds. The time passes in the wait hook, which returns early when
+// the window system has something to take in, so the window stays responsive during long
+// waits without the program waking up to look.
 void WaitTicks(int n);
-// The function WaitTicks calls while it waits (the display layer pumps its events
-// there); null for none.
-void SetWaitHook(void (*hook)());
+// The function WaitTicks lets its time pass in, with the milliseconds still to wait: it
+// returns when they have passed or earlier (the display layer sleeps on its events there and
+// takes them in); null for none (a plain sleep).
+void SetWaitHook(void (*hook)(int ms));
 // Seconds of CPU the whole process has used so far (user and system).
 double ProcessCpuSeconds();
 

@@ -240,6 +240,9 @@ void Click(int x, int y, int releaseX, int releaseY) {
 }
 
 void Press(int x, int y) { AddStep({{EStep::Move, x, y}, {EStep::Press, x, y}}); }
+void QuickClick(int x, int y) {
+    AddStep({{EStep::Move, x, y}, {EStep::Press, x, y}, {EStep::Release, x, y}});
+}
 void MoveMouse(int x, int y) { AddStep({{EStep::Move, x, y}}); }
 void Release(int x, int y) { AddStep({{EStep::Release, x, y}}); }
 
@@ -282,6 +285,8 @@ void PollNothing() { g_pollSteps.push_back({}); }
 std::size_t PollStepsLeft() { return g_pollSteps.size() - g_nextPollStep; }
 
 uint64_t PresentCount() { return g_harness.presents; }
+void SetWaitsPassTime(bool on) { g_harness.waitsPassTime = on; }
+uint64_t WaitCount() { return g_harness.waits; }
 uint64_t StripPresentCount() { return g_harness.stripPresents; }
 const std::vector<CDrawRecord>& DrawLog() { return drawlogtest::Records(); }
 void ClearDrawLog() { drawlogtest::Clear(); }

@@ -47,6 +47,9 @@ void Click(int x, int y);
 // Press at (x, y), then (as a second step) move to (releaseX, releaseY) and release there.
 void Click(int x, int y, int releaseX, int releaseY);
 void Press(int x, int y);
+// A press and its release in one step, as a quick click reaches the program: both are queued
+// before the screen looks again.
+void QuickClick(int x, int y);
 void MoveMouse(int x, int y);
 void Release(int x, int y);
 void RightClick(int x, int y);
@@ -75,6 +78,11 @@ std::size_t PollStepsLeft();
 
 uint64_t PresentCount();
 uint64_t StripPresentCount();
+// With this on, a screen that waits for input with nothing queued lets the whole time it asked
+// to wait pass on the virtual clock, as a real wait does when nobody touches the window.
+void SetWaitsPassTime(bool on);
+// The waits for input that found nothing queued.
+uint64_t WaitCount();
 const std::vector<CDrawRecord>& DrawLog();
 void ClearDrawLog();
 // The texts drawn, in order.

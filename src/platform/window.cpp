@@ -25,6 +25,9 @@ namespace {
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
+// Presenting through the window's own surface: a 1:1 picture needs no renderer, and the
+// news ticker's strip then costs the copy of its rows alone.
+bool g_presentsToWindowSurface = false;
 SDL_Cursor* g_arrowCursor = nullptr;
 bool g_fullScreen = false;
 bool g_noDisplay = false;
@@ -258,8 +261,45 @@ void Render() {
 }
 
 bool CanPresent() {
-    return g_texture != nullptr && g_backBuffer != nullptr && g_backBuffer->Width() == LOGICAL_SCREEN_WIDTH &&
-           g_backBuffer->Height() == LOGICAL_SCREEN_HEIGHT;
+    return (g_texture != nullptr || g_presentsToWindowSurface) && g_backBuffer != nullptr &&
+           g_backBuffer->Width() == LOGICAL_SCREEN_WIDTH && g_backBuffer->Height() == LOGICAL_SCREEN_HEIGHT;
+}
+
+bool IsPictureUnscaled() {
+    return g_geometry.pictureLeft == 0 && g_geometry.pictureTop == 0 &&
+           g_geometry.pictureWidth == LOGICAL_SCREEN_WIDTH && g_geometry.pictureHeight == LOGICAL_SCREEN_HEIGHT;
+}
+
+// Rows top..bottom-1 of the back buffer to the window surface and on to the screen; a window
+// whose picture is no longer 1:1 (a window manager resized it) gets the whole picture scaled.
+void PresentToWindowSurface(int top, int bottom) {
+    SDL_Surface* target = SDL_GetWindowSurface(g_window);
+    if (target == nullptr)
+        return;
+    const int pitch = LOGICAL_SCREEN_WIDTH * 4;
+    if (IsPictureUnscaled() && target->w == LOGICAL_SCREEN_WIDTH && target->h == LOGICAL_SCREEN_HEIGHT) {
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
+            return;
+        SDL_ConvertPixels(LOGICAL_SCREEN_WIDTH, bottom - top, SDL_PIXELFORMAT_ARGB8888, g_backBuffer->Row(top),
+                          pitch, target->format->format, static_cast<Uint8*>(target->pixels) + top * target->pitch,
+                          target->pitch);
+        if (SDL_MUSTLOCK(target))
+            SDL_UnlockSurface(target);
+        const SDL_Rect rows{0, top, LOGICAL_SCREEN_WIDTH, bottom - top};
+        SDL_UpdateWindowSurfaceRects(g_window, &rows, 1);
+        return;
+    }
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(g_backBuffer->Row(0)), LOGICAL_SCREEN_WIDTH,
+                                           LOGICAL_SCREEN_HEIGHT, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (picture == nullptr)
+        return;
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_Rect place{g_geometry.pictureLeft, g_geometry.pictureTop, g_geometry.pictureWidth,
+                   g_geometry.pictureHeight};
+    SDL_BlitScaled(picture, nullptr, target, &place);
+    SDL_FreeSurface(picture);
+    SDL_UpdateWindowSurface(g_window);
 }
 } // namespace
 
@@ -298,6 +338,16 @@ int WindowToLogicalY(const CDisplayGeometry& geometry, int windowY) {
     return RoundHalfUp(static_cast<double>(windowY - geometry.pictureTop) * LOGICAL_SCREEN_HEIGHT /
                        std::max(geometry.pictureHeight, 1));
 }
+
+namespace {
+// WaitTicks' hook: sleeps until the window system has an event or the time is up, and takes
+// what came into the queue. Messages already queued do not cut the sleep short.
+void SleepOnWindowEvents(int ms) {
+    if (ms > 0 && SDL_WasInit(SDL_INIT_EVENTS) != 0 && !IsTerminationRequested())
+        SDL_WaitEventTimeout(nullptr, ms);
+    PumpWindowEvents();
+}
+} // namespace
 
 bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string& iconPath) {
     CloseMainWindow();
@@ -362,7 +412,7 @@ bool OpenMainWindow(const std::string& title, bool fullScreen, const std::string
             SDL_FreeSurface(surface);
         }
     }
-    SetWaitHook(PumpWindowEvents);
+    SetWaitHook(SleepOnWindowEvents);
     return true;
 }
 
@@ -375,6 +425,20 @@ bool CreatePresentTarget() {
     }
     if (!g_harness.render)
         return true;
+    // A window that shows the picture pixel for pixel is drawn by the program itself; only a
+    // scaled picture (full screen, a small desktop) needs a renderer to stretch it.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSizeInPixels(g_window, &pixelWidth, &pixelHeight);
+    // The window system's own framebuffer (shared memory on X11): SDL would otherwise put a
+    // renderer behind the surface, and a software OpenGL renders every strip of the ticker
+    // as a whole frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (IsPictureUnscaled() && pixelWidth == LOGICAL_SCREEN_WIDTH && pixelHeight == LOGICAL_SCREEN_HEIGHT &&
+        SDL_GetWindowSurface(g_window) != nullptr) {
+        g_presentsToWindowSurface = true;
+        return true;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     g_renderer = SDL_CreateRenderer(g_window, -1, 0);
     if (g_renderer == nullptr)
@@ -395,6 +459,7 @@ void CloseMainWindow() {
         SDL_FreeCursor(g_arrowCursor);
     g_texture = nullptr;
     g_renderer = nullptr;
+    g_presentsToWindowSurface = false;
     g_arrowCursor = nullptr;
     if (g_window != nullptr) {
         SDL_DestroyWindow(g_window);
@@ -423,6 +488,10 @@ void PresentBackBuffer() {
     ++g_harness.presents;
     if (!CanPresent())
         return;
+    if (g_presentsToWindowSurface) {
+        PresentToWindowSurface(0, LOGICAL_SCREEN_HEIGHT);
+        return;
+    }
     SDL_UpdateTexture(g_texture, nullptr, g_backBuffer->Row(0), LOGICAL_SCREEN_WIDTH * 4);
     Render();
 }
@@ -433,6 +502,10 @@ void PresentBackBufferRows(int top, int bottom) {
     bottom = std::clamp(bottom, top, LOGICAL_SCREEN_HEIGHT);
     if (!CanPresent() || top == bottom)
         return;
+    if (g_presentsToWindowSurface) {
+        PresentToWindowSurface(top, bottom);
+        return;
+    }
     const SDL_Rect rows{0, top, LOGICAL_SCREEN_WIDTH, bottom - top};
     SDL_UpdateTexture(g_texture, &rows, g_backBuffer->Row(top), LOGICAL_SCREEN_WIDTH * 4);
     Render();
@@ -517,13 +590,32 @@ void DispatchWindowMessage(const CWindowMessage& message) {
 }
 
 int LastMessageX() { return g_lastX; }
+
+bool IsMouseButtonHeld(bool left) {
+    PumpWithTermination();
+    if (left ? g_leftHeld : g_rightHeld)
+        return true;
+    const int release = left ? WM_LBUTTONUP : WM_RBUTTONUP;
+    return std::any_of(g_queue.begin(), g_queue.end(),
+                       [release](const CWindowMessage& message) { return message.message == release; });
+}
 int LastMessageY() { return g_lastY; }
 
 void WaitForWindowEvent(int ms) {
-    if (!g_queue.empty() || g_harness.active || SDL_WasInit(SDL_INIT_EVENTS) == 0 || IsTerminationRequested())
+    if (!g_queue.empty() || ms <= 0)
+        return;
+    if (g_harness.active) {
+        ++g_harness.waits;
+        if (g_harness.waitsPassTime && clocktest::IsVirtualClock())
+            clocktest::Advance(static_cast<uint32_t>(ms));
+        return;
+    }
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || IsTerminationRequested())
         return;
     SDL_WaitEventTimeout(nullptr, ms);
 }
+
+
 
 namespace platforminternal {
 int SystemKeyForVirtualKey(int virtualKey) {

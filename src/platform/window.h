@@ -119,6 +119,9 @@ bool TakeWaitingMessage(CWindowMessage& message);
 void DispatchWindowMessage(const CWindowMessage& message);
 int LastMessageX();
 int LastMessageY();
+// Whether the left (or right) mouse button is still down, or its release still waits in the
+// queue: a loop waiting for the release has nothing to wait for once this is false.
+bool IsMouseButtonHeld(bool left);
 // Takes pending events into the queue; the clock's wait hook.
 void PumpWindowEvents();
 // Returns when a message is waiting or after at most ms milliseconds.

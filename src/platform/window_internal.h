@@ -16,6 +16,8 @@ struct CHarnessState {
     bool failPresentTarget = false;
     uint64_t presents = 0;      // whole back buffer
     uint64_t stripPresents = 0; // rows only
+    bool waitsPassTime = false; // a wait for input lets its whole time pass on the virtual clock
+    uint64_t waits = 0;         // waits for input with an empty queue
 };
 extern CHarnessState g_harness;
 

@@ -162,18 +162,31 @@ CCalendarScreen::CCalendarScreen(std::unique_ptr<CCalendarDisplay> display) : m_
     m_interrupted = 0;
     if (!m_display->Draws())
         return;
-    BuildMainMenuBar();
-    if (g_menuBar) {
-        CScreenMenu& menu = g_menuBar->AddMenu("Simulate", 150);
-        menu.AddItem("Simulate DAY", CMD_SIM_DAY);
-        menu.AddItem("Simulate WEEK", CMD_SIM_WEEK);
-        menu.AddItem("Simulate MONTH", CMD_SIM_MONTH);
-        menu.AddItem(g_league->m_isPostseason != 0 ? "Simulate Postseason" : "Simulate SEASON",
-                     CMD_SIM_SEASON);
-        menu.AddItem("", 0);
-        menu.AddItem("Sim Options", CMD_SIM_OPTIONS);
-    }
+    BuildMenus();
     DrawHeader();
+}
+
+namespace {
+// 0 regular season, 1 postseason, 2 season over.
+int SeasonPhase() {
+    if (g_league->m_isSeasonOver != 0)
+        return 2;
+    return g_league->m_isPostseason != 0 ? 1 : 0;
+}
+} // namespace
+
+void CCalendarScreen::BuildMenus() {
+    m_menuPhase = SeasonPhase();
+    BuildMainMenuBar();
+    if (!g_menuBar)
+        return;
+    CScreenMenu& menu = g_menuBar->AddMenu("Simulate", 150);
+    menu.AddItem("Simulate DAY", CMD_SIM_DAY);
+    menu.AddItem("Simulate WEEK", CMD_SIM_WEEK);
+    menu.AddItem("Simulate MONTH", CMD_SIM_MONTH);
+    menu.AddItem(g_league->m_isPostseason != 0 ? "Simulate Postseason" : "Simulate SEASON", CMD_SIM_SEASON);
+    menu.AddItem("", 0);
+    menu.AddItem("Sim Options", CMD_SIM_OPTIONS);
 }
 
 CCalendarScreen::~CCalendarScreen() {
@@ -358,6 +371,10 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
 void CCalendarScreen::DrawHeader() {
     if (!m_display->Draws())
         return;
+    // Every redraw follows the phase: a run that stopped where the playoffs begin offers the
+    // postseason at once, not only when the calendar is opened again.
+    if (m_menuPhase != SeasonPhase())
+        BuildMenus();
     BeginScreenBatch();
     BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1023, 767, 1000);
     m_buttons.Clear();

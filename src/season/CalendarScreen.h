@@ -146,8 +146,13 @@ private:
     // After a simulation command: the code for the main screen, or a redraw.
     void FinishSimulationCommand();
     void ShowGameFile(int gameId, bool log);
+    // The main bar and the Simulate menu, for the season's phase as it is now.
+    void BuildMenus();
 
     std::unique_ptr<CCalendarDisplay> m_display;
+    // The phase the menus were built for: a run that reaches the postseason or the season's
+    // end changes the entries offered.
+    int m_menuPhase = -1;
 };
 
 // The main screen's League -> Schedule: refused with "Finish preseason first!" during a

@@ -395,8 +395,14 @@ private:
         line += RightAligned(pitcher.m_gamePitches, 3) + " ";
         line += RightAligned(pitcher.m_gameStrikes, 3) + " ";
 
-        std::string era = FormatDecimal(
-            m_postseason ? pitcher.m_pitchingPostseason.m_era : pitcher.m_seasonPitching.m_era, 2);
+        std::string era =
+            m_postseason ? FormatEarnedRunAverage(pitcher.m_pitchingPostseason.m_era,
+                                                  pitcher.m_pitchingPostseason.m_innings,
+                                                  pitcher.m_pitchingPostseason.m_thirds,
+                                                  pitcher.m_pitchingPostseason.m_earnedRuns)
+                         : FormatEarnedRunAverage(pitcher.m_seasonPitching.m_era, pitcher.m_seasonPitching.m_innings,
+                                                  pitcher.m_seasonPitching.m_thirds,
+                                                  pitcher.m_seasonPitching.m_earnedRuns);
         if (!era.empty() && era[0] == '.')
             era.insert(era.begin(), '0');
         line += RightAligned(era, 5);

@@ -104,8 +104,11 @@ void CTeamSetupScreen::Draw() {
     SelectFontIndex(1);
     SetTextColorIndex(WHITE);
     SetTextAlignment(TEXT_ALIGN_CENTER);
-    DrawShadowedText(510, 270,
-                     "Logo-File: " + g_leagueFolder + "/logos/logo" + IntToString(m_team->m_number) + ".bmp");
+    // The file as it is read: the folders keep their spelling on disk (LOGOS or logos).
+    std::string logoFile = ResolvePath(TeamLogoPath(m_team->m_number));
+    if (logoFile.rfind(g_programFolder, 0) == 0)
+        logoFile.erase(0, g_programFolder.size());
+    DrawShadowedText(510, 270, "Logo-File: " + logoFile);
 
     SelectPanelTile(1);
     DrawPanel(50, 330, 400, 300, 200);

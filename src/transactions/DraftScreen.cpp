@@ -44,6 +44,7 @@ struct CButtonSpec {
     int left;
     int width;
     bool challengeToo; // false: not created in a challenge-mode league
+    bool afterTheDraft = true; // false: not created once the last pick is made
 };
 
 // Mode 1's bottom bar; a button left out in challenge mode keeps its place empty.
@@ -52,8 +53,8 @@ constexpr CButtonSpec PRE_DRAFT_BUTTONS[] = {
     {CMD_DRAFT_CUSTOM_ORDER, "Custom Draft Order", 194, 150, false},
     {CMD_DRAFT_LOG, "Draft Log", 358, 150, true},
     {CMD_DRAFT_AVAILABLE_REPORT, "Available Players Report", 522, 150, true},
-    {CMD_DRAFT_RESET, "Reset Draft", 686, 150, false},
-    {CMD_DRAFT_CONTINUE, "CONTINUE DRAFT", 850, 150, true},
+    {CMD_DRAFT_RESET, "Reset Draft", 686, 150, false, false},
+    {CMD_DRAFT_CONTINUE, "CONTINUE DRAFT", 850, 150, true, false},
 };
 
 constexpr CButtonSpec DRAFT_BUTTONS[] = {
@@ -83,10 +84,11 @@ std::string DraftTitle(const CDraftState& state) {
     return std::string(state.m_isAmateurDraft != 0 ? "AMATEUR" : "FANTASY") + " DRAFT";
 }
 
-void AddButtons(CScreenButtons& buttons, const CButtonSpec* specs, int count, int top, int bottom) {
+void AddButtons(CScreenButtons& buttons, const CButtonSpec* specs, int count, int top, int bottom,
+                bool draftOver = false) {
     for (int i = 0; i < count; ++i) {
         const CButtonSpec& spec = specs[i];
-        if (!spec.challengeToo && IsChallengeMode())
+        if ((!spec.challengeToo && IsChallengeMode()) || (!spec.afterTheDraft && draftOver))
             continue;
         buttons.Add(spec.left, top, spec.left + spec.width, bottom, spec.code, false, spec.caption);
     }
@@ -234,13 +236,18 @@ void CDraftScreen::DrawPreDraft() {
     } else {
         Text(250, 102, 5, WHITE, TEXT_ALIGN_LEFT,
              "Number of Rounds :  " + std::to_string(state.m_roundCount));
-        Text(550, 102, 5, WHITE, TEXT_ALIGN_LEFT, "Current Round :  " + std::to_string(state.m_round));
+        // The round counter has moved past the last round once the last pick is made.
+        Text(550, 102, 5, WHITE, TEXT_ALIGN_LEFT,
+             state.m_isFinished != 0 ? std::string("Current Round :  Finished !")
+                                     : "Current Round :  " + std::to_string(state.m_round));
         Text(250, 124, 5, WHITE, TEXT_ALIGN_LEFT, "Draft For :  " + career);
         Text(550, 124, 5, WHITE, TEXT_ALIGN_LEFT, "Draft Mode :  " + mode);
     }
     SelectPanelTile(0);
     DrawPanel(15, 700, 995, 50, 200);
-    AddButtons(m_buttons, PRE_DRAFT_BUTTONS, static_cast<int>(std::size(PRE_DRAFT_BUTTONS)), 710, 730);
+    // A finished draft can neither be continued nor thrown away from here.
+    AddButtons(m_buttons, PRE_DRAFT_BUTTONS, static_cast<int>(std::size(PRE_DRAFT_BUTTONS)), 710, 730,
+               state.m_isFinished != 0);
     DrawOrderPanel();
     if (CScreenButton* button = m_buttons.At(0))
         button->Focus();

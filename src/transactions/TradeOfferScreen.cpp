@@ -10,8 +10,10 @@
 #include "platform/window.h"
 #include "teamops/scouting.h"
 #include "transactions/TradeProposal.h"
+#include "platform/surface.h"
 #include "ui/ShowPlayerCard.h"
 #include "ui/commands.h"
+#include "ui/display.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 
@@ -42,9 +44,18 @@ void AddPlayerButtons(CScreenButtons& controls, const int32_t (&side)[TRADE_SIDE
 
 CTradeOfferScreen::CTradeOfferScreen(CTradeProposal& proposal) : m_proposal(&proposal) { Draw(); }
 
+CTradeOfferScreen::~CTradeOfferScreen() = default;
+
 void CTradeOfferScreen::Draw() {
     BeginScreenBatch();
-    FadeInScreen();
+    if (!m_background) {
+        FadeInScreen();
+        m_background = CreateSystemSurface(LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT);
+        if (m_background && g_backBuffer)
+            CopySurfaceRect(*g_backBuffer, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *m_background, 0, 0);
+    } else if (g_backBuffer) {
+        CopySurfaceRect(*m_background, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *g_backBuffer, 0, 0);
+    }
     SelectPanelTile(1);
     DrawFramedPanel(360, 200, 300, 360, 200);
     SelectPanelTile(14);
@@ -122,6 +133,11 @@ int CTradeOfferScreen::Run() {
             Draw();
         }
     }
+}
+
+bool HasIncomingTradeOffers(int team) {
+    return ScanTradeProposals(
+        [team](CTradeProposal& proposal) { return proposal.m_isClosed == 0 && proposal.m_teamB == team; }, false);
 }
 
 void ShowIncomingTradeOffers(int team) {

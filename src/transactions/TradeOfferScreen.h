@@ -2,8 +2,11 @@
 // it, one small screen each, where the user accepts, declines or postpones it.
 #pragma once
 
+#include <memory>
+
 #include "ui/ScreenButtons.h"
 
+class CSurface;
 class CTradeProposal;
 
 // Commands of the offer screen. A player's button sends the base + his id (1..32767), above
@@ -21,6 +24,9 @@ class CTradeOfferScreen {
 public:
     // Stores the proposal (not owned) and draws.
     explicit CTradeOfferScreen(CTradeProposal& proposal);
+    ~CTradeOfferScreen();
+    CTradeOfferScreen(const CTradeOfferScreen&) = delete;
+    CTradeOfferScreen& operator=(const CTradeOfferScreen&) = delete;
 
     // One batch: the panel, the offering team, both sides' players as buttons (side A rated
     // as team B's scouting director sees them), and the three answers; the first button
@@ -44,6 +50,9 @@ private:
 
     CScreenButtons m_controls;
     CTradeProposal* m_proposal;
+    // The screen under the offer as the first draw dimmed it: a player card opened from the
+    // offer gives it back before the offer is drawn again.
+    std::unique_ptr<CSurface> m_background;
 };
 
 // Walks Trade.dat (every record written back) and shows each open proposal to the team in
@@ -52,3 +61,5 @@ private:
 // open. A closed window ends the walk with CMD_QUIT in g_command; otherwise g_command is left
 // as it was.
 void ShowIncomingTradeOffers(int team);
+// Whether Trade.dat holds an open proposal to the team (nothing is written).
+bool HasIncomingTradeOffers(int team);

@@ -28,6 +28,7 @@ void InstallTransactionScreens(CMainScreenTargets& targets) {
             g_command = CMD_CLOSE;
     };
     targets.showIncomingTradeOffers = ShowIncomingTradeOffers;
+    targets.hasIncomingTradeOffers = HasIncomingTradeOffers;
     targets.draft = [] {
         RunDraftScreen();
         // Back on the main screen, which answers a menu code or a quit itself.

@@ -59,7 +59,7 @@ SDragEnd TrackDrag(CDragLabel* label, int pressX, int pressY) {
     while (g_leftButtonDown && !IsTerminationRequested()) {
         CWindowMessage message;
         if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(1);
+            WaitForInput();
             continue;
         }
         DispatchWindowMessage(message);

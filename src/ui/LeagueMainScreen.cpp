@@ -186,7 +186,8 @@ bool CLeagueMainScreen::RunPass() {
         g_redrawAfterRestore = false;
         Draw();
     }
-    LoopIdleHook();
+    // Asleep until input comes or the ticker's next step is due.
+    LoopIdleHookUntil(m_tickerTime + TICKER_INTERVAL + 1);
     // A code another screen handed over is acted on first: no input may replace it.
     if (g_command == CMD_NONE)
         TakeInput();
@@ -357,7 +358,7 @@ void CLeagueMainScreen::RunTeamSection() {
         return;
     }
     if (m_teamCommand == CMD_TEAM_ROSTER && m_targets.showIncomingTradeOffers) {
-        m_targets.showIncomingTradeOffers(g_selectedTeam);
+        ShowIncomingTradeOffers(g_selectedTeam);
         // The window was closed on an offer: the program ends.
         if (g_command == CMD_QUIT)
             return;
@@ -391,6 +392,18 @@ void CLeagueMainScreen::RunTeamSection() {
     }
 }
 
+void CLeagueMainScreen::ShowIncomingTradeOffers(int team) {
+    // A team handed over by another screen (an offer that stopped a season run) finds that
+    // screen still on the back buffer: the offer comes up over this one, drawn afresh.
+    if (m_targets.hasIncomingTradeOffers && m_targets.hasIncomingTradeOffers(team)) {
+        const int command = g_command;
+        BuildMainMenuBar();
+        Draw();
+        g_command = command;
+    }
+    m_targets.showIncomingTradeOffers(team);
+}
+
 void CLeagueMainScreen::RunTeamSelection() {
     m_askPassword = false;
     const int number = g_command - CMD_SELECT_TEAM_BASE;
@@ -399,7 +412,7 @@ void CLeagueMainScreen::RunTeamSelection() {
         return;
     }
     if (m_targets.showIncomingTradeOffers) {
-        m_targets.showIncomingTradeOffers(number);
+        ShowIncomingTradeOffers(number);
         if (g_command == CMD_QUIT)
             return;
     }

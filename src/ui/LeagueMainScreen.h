@@ -59,6 +59,8 @@ private:
     void SelectDisplayMode(int mode);
     void RunTeamSection();
     void RunTeamSelection();
+    // The team's open trade offers, over this screen drawn afresh when there is one.
+    void ShowIncomingTradeOffers(int team);
     // Runs the target, or the notice for a screen that does not exist yet.
     void RunTarget(const std::function<void()>& target, const std::string& caption);
     void RunTeamTarget(const std::function<void(CTeam&)>& target, CTeam& team, const std::string& caption);

@@ -59,6 +59,8 @@ struct CMainScreenTargets {
 
     // Shows the open trade proposals addressed to team n; empty: there are none yet.
     std::function<void(int)> showIncomingTradeOffers;
+    // Whether team n has an open proposal to be shown; empty: never.
+    std::function<bool(int)> hasIncomingTradeOffers;
 };
 
 // What the HTML export options screen answers when the site is to be written.

@@ -14,13 +14,14 @@ constexpr int QUESTION_COLOR = 7;
 constexpr int PAUSE_FONT = 1; // the commentary's font, whatever a screen drawn before left
 } // namespace
 
-void CPromptingGameScreen::PauseForKey(CGameState&) {
+void CPromptingGameScreen::PauseForKey(CGameState& game) {
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SelectFontIndex(PAUSE_FONT);
     SetTextColorIndex(PAUSE_COLOR);
     DrawShadowedText(340, 743, "Press a key or mouse button to continue...");
     PresentScreen();
-    ::WaitForKeyOrClick();
+    // The screen's own wait: a game screen shows its boxes as they stand before it waits.
+    WaitForKeyOrClick(game);
     SetTextColorIndex(ANNOUNCER_COLOR);
 }
 

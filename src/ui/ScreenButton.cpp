@@ -82,7 +82,7 @@ void CScreenButton::TrackClick() const {
         if (PeekWindowMessage(message, true))
             DispatchWindowMessage(message);
         else
-            WaitForWindowEvent(1);
+            WaitForInput();
         const int x = GetMouseX();
         const int y = GetMouseY();
         if (x > m_right || x < m_left || y > m_bottom || y < m_top) {

@@ -24,7 +24,7 @@ constexpr uint32_t ARROW_REPEAT_TICKS = 30;
 CWindowMessage TakeNextMessage() {
     CWindowMessage message;
     while (!PeekWindowMessage(message, true))
-        WaitForWindowEvent(1);
+        WaitForInput();
     if (message.message == WM_CLOSE)
         DispatchWindowMessage(message);
     return message;

@@ -60,6 +60,13 @@ void CTextBox::LoadFile(const std::string& path) {
         m_thumbLength = std::min(m_thumbLength, m_trackLength);
 }
 
+bool CTextBox::HasText() const {
+    return std::any_of(m_lines.begin(), m_lines.end(), [](const std::string& line) {
+        const CShownLine shown = ShownLine(line);
+        return shown.rule || shown.text.find_first_not_of(" \n") != std::string::npos;
+    });
+}
+
 int CTextBox::ThumbTop() const {
     return ScrollThumbTop(m_firstLine, LineCount(), m_trackTop, m_trackLength, m_thumbLength);
 }
@@ -75,6 +82,13 @@ void CTextBox::Draw() {
         DrawFramedPanel(m_left, m_top, m_width, height, 255);
     BlitSurfaceKeyed(g_scrollTrackSurface.get(), m_scrollX, m_scrollTop, 11, m_bottom - m_scrollTop, 0);
 
+    // A log nothing has been written to yet (a new league's history, the draft log before a
+    // draft) says so rather than showing an empty box.
+    if (!HasText() && m_rows > 1) {
+        const CShownLine shown = ShownLine(EMPTY_LIST_TEXT + std::string("\n"));
+        SelectFontIndex(shown.font);
+        DrawScreenText(m_left + 10, m_top + ROW_HEIGHT, shown.text);
+    }
     for (int row = 1; row < m_rows; ++row) {
         const int index = row + m_firstLine - 1;
         if (index < 0 || index >= LineCount())
@@ -178,7 +192,7 @@ void CTextBox::DragThumb() {
     for (;;) {
         CWindowMessage message;
         if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(1);
+            WaitForInput();
             continue;
         }
         if (message.message == WM_LBUTTONUP)

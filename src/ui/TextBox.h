@@ -10,6 +10,9 @@ constexpr int TEXT_BOX_LINE_LENGTH = 199;
 // The filler lines every load appends: this many blanks.
 constexpr int TEXT_BOX_FILLER_LENGTH = 200;
 
+// What a box without a line to read shows in its first row.
+constexpr const char* EMPTY_LIST_TEXT = "This list is empty.";
+
 class CTextBox {
 public:
     // Rows 1..rows-1 show text (row 0 is the margin above them).
@@ -55,6 +58,8 @@ public:
 
     const std::vector<std::string>& Lines() const { return m_lines; }
     int LineCount() const { return static_cast<int>(m_lines.size()); }
+    // False when no line holds anything to read (a missing or empty file).
+    bool HasText() const;
     int FirstLine() const { return m_firstLine; }
     int Rows() const { return m_rows; }
     int ThumbLength() const { return m_thumbLength; }

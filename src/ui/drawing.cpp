@@ -412,11 +412,13 @@ void LoadAllBitmaps() {
     LoadBitmapFile(g_tileSurfaces[1].get(), ProgramPath("Graphics/tesb.bmp"));
 }
 
+std::string TeamLogoPath(int team) { return LeaguePath("logos/logo" + IntToString(team) + ".bmp"); }
+
 void DrawTeamLogo(int team, int x, int y, int w, int h) {
     const std::unique_ptr<CSurface> logo = CreateSystemSurface(150, 150);
     if (!logo)
         return;
-    LoadBitmapFile(logo.get(), LeaguePath("logos/logo" + IntToString(team) + ".bmp"));
+    LoadBitmapFile(logo.get(), TeamLogoPath(team));
     BlitSurfaceKeyed(logo.get(), x, y, w, h, 0);
 }
 

@@ -104,6 +104,8 @@ bool LoadBitmapFile(CSurface* surface, const std::string& path);
 // Loads every interface bitmap of the graphics folder into its surface.
 void LoadAllBitmaps();
 // The league's logos/logo<team>.bmp, keyed (black transparent), over (x, y, w, h).
+// The logo file of a team: the league folder's logos\logo<number>.bmp.
+std::string TeamLogoPath(int team);
 void DrawTeamLogo(int team, int x, int y, int w, int h);
 
 // Opens the sixteen screen fonts from the program folder's graphics folder. A missing file

@@ -1,6 +1,7 @@
 // Mouse and keyboard polling of the screen loops, and the hook points.
 #include "ui/input.h"
 
+#include "platform/clock.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
@@ -11,38 +12,42 @@ int GetMouseY() { return LastMessageY(); }
 
 namespace {
 bool PollButton(bool& buttonDown) {
+    // A press that another poll of the loop took from the queue has set the flag already; a
+    // quick click's release, dispatched here, must not wipe it before it is reported.
+    bool down = buttonDown;
     CWindowMessage message;
     if (PeekWindowMessage(message, false))
         DispatchWindowMessage(message);
-    const bool down = buttonDown;
+    down = down || buttonDown;
     buttonDown = false;
     return down;
 }
 
-// The window procedure clears the flag on the release message.
-void WaitButtonRelease(bool& buttonDown) {
+// The window procedure clears the flag on the release message. A release that an earlier
+// loop took already (a button tracking its press) leaves nothing to wait for.
+void WaitButtonRelease(bool& buttonDown, bool left) {
     buttonDown = true;
-    while (buttonDown && !IsTerminationRequested()) {
+    while (buttonDown && !IsTerminationRequested() && IsMouseButtonHeld(left)) {
         CWindowMessage message;
         if (PeekWindowMessage(message, true))
             DispatchWindowMessage(message);
         else
-            WaitForWindowEvent(1);
+            WaitForInput();
     }
     buttonDown = false;
 }
 } // namespace
 
 bool PollLeftClick() { return PollButton(g_leftButtonDown); }
-void WaitLeftButtonRelease() { WaitButtonRelease(g_leftButtonDown); }
+void WaitLeftButtonRelease() { WaitButtonRelease(g_leftButtonDown, true); }
 bool PollRightClick() { return PollButton(g_rightButtonDown); }
-void WaitRightButtonRelease() { WaitButtonRelease(g_rightButtonDown); }
+void WaitRightButtonRelease() { WaitButtonRelease(g_rightButtonDown, false); }
 
 void WaitKeyUp() {
     for (;;) {
         CWindowMessage message;
         if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(1);
+            WaitForInput();
             continue;
         }
         if (message.message == WM_KEYUP)
@@ -55,7 +60,15 @@ void WaitKeyUp() {
     }
 }
 
-void LoopIdleHook() { WaitForWindowEvent(1); }
+void WaitForInput() { WaitForWindowEvent(IDLE_WAIT_MS); }
+
+void LoopIdleHook() { WaitForInput(); }
+
+void LoopIdleHookUntil(uint32_t dueTick) {
+    const auto left = static_cast<int32_t>(dueTick - GetTickCount());
+    if (left > 0)
+        WaitForWindowEvent(left < IDLE_WAIT_MS ? left : IDLE_WAIT_MS);
+}
 void PreDrawHook() {}
 void PostDrawHook() {}
 void BeginScreenDrawHook() {}
@@ -70,7 +83,7 @@ void WaitForKeyOrClick() {
             if (message.message == WM_KEYDOWN) {
                 for (;;) {
                     if (!PeekWindowMessage(message, true)) {
-                        WaitForWindowEvent(1);
+                        WaitForInput();
                         continue;
                     }
                     DispatchWindowMessage(message);
@@ -95,7 +108,7 @@ bool ReadYesOrNo() {
             return false;
         CWindowMessage message;
         if (!PeekWindowMessage(message, true)) {
-            WaitForWindowEvent(10);
+            WaitForInput();
             continue;
         }
         if (message.message == WM_CLOSE) {
@@ -108,7 +121,7 @@ bool ReadYesOrNo() {
             return false;
         for (;;) {
             if (!PeekWindowMessage(message, true)) {
-                WaitForWindowEvent(10);
+                WaitForInput();
                 continue;
             }
             if (message.message == WM_CLOSE) {

@@ -6,6 +6,8 @@
 // Escape, arrows); then act on g_command.
 #pragma once
 
+#include <cstdint>
+
 // Logical position of the last message retrieved from the queue.
 int GetMouseX();
 int GetMouseY();
@@ -20,9 +22,18 @@ void WaitRightButtonRelease();
 // character and any clicks meanwhile are lost. A close is still dispatched, so it is never lost.
 void WaitKeyUp();
 
-// Top of every screen-loop pass: waits up to 1 ms for input so a waiting screen does not
-// keep a processor busy.
+// The longest a waiting loop sleeps without input: what it checks besides the queue (a
+// termination request, a turn of the game's scoreboard) is never later than this.
+constexpr int IDLE_WAIT_MS = 100;
+
+// Top of every screen-loop pass: sleeps until input comes, at most IDLE_WAIT_MS, so a waiting
+// screen leaves the processor alone.
 void LoopIdleHook();
+// The same for a loop with a frame of its own to show (the news ticker): no later than the
+// tick count dueTick, at once when that has come.
+void LoopIdleHookUntil(uint32_t dueTick);
+// Sleeps until input comes (at most IDLE_WAIT_MS): the wait of every loop that takes messages.
+void WaitForInput();
 // Named places with nothing to do: around a button's or panel's drawing, at the start of a
 // full-screen draw, and where a drawing starts on the back buffer.
 void PreDrawHook();

@@ -19,6 +19,8 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
+#include "ui/display.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "ui/MainScreenTargets.h"
@@ -252,8 +254,13 @@ TEST_F(GameScreenTest, ReplayShowsALineEvery800MsThenThePause) {
     EXPECT_EQ(Texts("line 6").back().top, 490 + 17 * 1);
     EXPECT_EQ(Game().m_pbpLineCount, 1);
     EXPECT_EQ(headless::StepsLeft(), 0u);
+    // The pause line follows the last line (the boxes are brought up to date after it).
     const std::vector<std::string> texts = headless::TextsDrawn();
-    EXPECT_NE(texts.back().find("continue"), std::string::npos);
+    const auto last = std::find(texts.rbegin(), texts.rend(), "line 19");
+    ASSERT_NE(last, texts.rend());
+    EXPECT_TRUE(std::any_of(texts.rbegin(), last, [](const std::string& text) {
+        return text.find("continue") != std::string::npos;
+    }));
 }
 
 TEST_F(GameScreenTest, FocusAndButtonsFollowTheMode) {
@@ -397,4 +404,50 @@ TEST_F(GameScreenTest, ATerminationSignalQuitsTheGameWithoutAsking) {
     ClearTerminationRequest();
     EXPECT_TRUE(Game().m_quit);
     EXPECT_FALSE(Game().m_gameOver);
+}
+
+// At a pause the boxes show the play just made (the pitch count on the mound), while the
+// play-by-play stays as it was said.
+TEST_F(GameScreenTest, ThePauseShowsTheBoxesOfThePlayJustMadeAndKeepsThePlayByPlay) {
+    GivePark();
+    Game().m_screenMode = GAME_MODE_PLAY;
+    CPlayer& pitcher = *Game().m_pitcher;
+    pitcher.m_gamePitches = 12;
+    pitcher.m_gameStrikes = 8;
+    m_screen.DrawGameScreen(Game());
+    DrawCommentaryLine(1, "Strike three called!", 100);
+    DrawCommentaryPauseLine();
+    const auto commentary = [] {
+        std::vector<uint32_t> pixels;
+        for (int y = 500; y < 760; ++y)
+            for (int x = 335; x < 695; ++x)
+                pixels.push_back(g_backBuffer->Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> said = commentary();
+
+    // The wait after an announcement's own pause line, and the pause that draws its line.
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "PauseForKey" : "WaitForKeyOrClick");
+        pitcher.m_gamePitches = static_cast<uint16_t>(pitcher.m_gamePitches + 4);
+        pitcher.m_gameStrikes = static_cast<uint16_t>(pitcher.m_gameStrikes + 3);
+        const std::string count =
+            "Pitches: " + std::to_string(pitcher.m_gamePitches) + "/" + std::to_string(pitcher.m_gameStrikes);
+        headless::ClearDrawLog();
+        headless::Key(VK_SPACE);
+        const uint64_t presents = headless::PresentCount();
+        if (pause)
+            m_screen.PauseForKey(Game());
+        else
+            m_screen.WaitForKeyOrClick(Game());
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&count](const std::string& text) {
+            return text.find(count) != std::string::npos;
+        }));
+        EXPECT_GT(headless::PresentCount(), presents);
+        if (!pause) {
+            EXPECT_TRUE(commentary() == said);
+        }
+    }
 }

@@ -340,3 +340,15 @@ TEST_F(RetiredListTest, ARightClickInductsAndRebuildsTheListInPositionOrder) {
 }
 
 } // namespace
+
+TEST_F(HallOfFameScreenTest, AnEmptyHallSaysNobodyIsInItYet) {
+    WriteRetiredFile({CRetiredSpec{"Outsider"}}, 1); // retired, not inducted
+    headless::Key(VK_ESCAPE);
+    RunHallOfFame();
+    EXPECT_TRUE(WasDrawn(HALL_OF_FAME_EMPTY_TEXT));
+
+    WriteRetiredFile(Inductees(1), 1);
+    headless::Key(VK_ESCAPE);
+    RunHallOfFame();
+    EXPECT_FALSE(WasDrawn(HALL_OF_FAME_EMPTY_TEXT));
+}

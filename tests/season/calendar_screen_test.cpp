@@ -34,6 +34,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "ui/LeagueMainScreen.h"
+#include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
 namespace {
@@ -94,6 +95,16 @@ std::vector<int> ButtonCodes(const CCalendarScreen& screen) {
     return codes;
 }
 
+// The entries of the calendar's Simulate menu, as the bar holds them now.
+std::vector<std::string> SimulateEntries() {
+    std::vector<std::string> entries;
+    if (g_menuBar)
+        for (const auto& menu : g_menuBar->m_menus)
+            if (menu->m_title == "Simulate")
+                for (const auto& item : menu->m_items)
+                    entries.push_back(item->m_text);
+    return entries;
+}
 bool WasDrawn(const std::string& text) {
     const std::vector<std::string> texts = headless::TextsDrawn();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -574,6 +585,14 @@ TEST_F(CalendarTest, TheSeasonRunStopsWhereThePostseasonBeginsAndThePostseasonRu
     EXPECT_EQ(g_league->m_isPostseason, 1);
     EXPECT_EQ(g_league->m_isSeasonOver, 0);
     EXPECT_EQ(screen.m_displayedDay, g_league->m_dayNumber);
+    // The menu shown after the run is the postseason's at once.
+    EXPECT_EQ(SimulateEntries(), (std::vector<std::string>{"Simulate DAY", "Simulate WEEK", "Simulate MONTH",
+                                                           "Simulate Postseason", "", "Sim Options"}));
+    // Round 1 starts the second day after the day the run reached: that day is completed as
+    // an off day.
+    EXPECT_EQ(GamesOn(LoadDay(g_league->m_dayNumber)), 0);
+    EXPECT_GT(GamesOn(LoadDay(g_league->m_dayNumber + 2)), 0);
+    EXPECT_NE(FindButton(screen, "Complete Day"), nullptr);
     headless::ClearDrawLog();
     screen.HandleCommand(CMD_SIM_SEASON); // in the postseason: no question
     EXPECT_EQ(g_league->m_isSeasonOver, 1);

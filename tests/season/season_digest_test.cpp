@@ -20,8 +20,9 @@
 
 namespace {
 // The digest of the test league's folder after its opening week, from seed 7, with game logs on
-// (computer trades on: the week's trading steps draw, and may trade).
-constexpr const char* WEEK_DIGEST = "c631fa813dc8e708";
+// (computer trades on: the week's trading steps draw, and may trade). A reliever charged with
+// earned runs before his first out reads "-.--" in the week's box scores.
+constexpr const char* WEEK_DIGEST = "747358638d2e6e18";
 } // namespace
 
 TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) {

@@ -424,3 +424,44 @@ TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
     EXPECT_EQ(text.find("\n1     PLAYER OF THE GAME: ") != std::string::npos, playerOfTheGame);
     EXPECT_TRUE(playerOfTheGame);
 }
+
+// Earned runs charged before a pitcher ever recorded an out leave no rate to show: the ERA
+// column says so instead of repeating a stale 0.00.
+TEST(BoxScore, EarnedRunsWithoutAnOutShowNoEra) {
+    struct CCase {
+        bool postseason;
+        int innings, thirds, earnedRuns;
+        const char* era;
+    };
+    const CCase cases[] = {
+        {false, 0, 0, 2, " -.--"}, {false, 0, 1, 2, "54.00"}, {false, 0, 0, 0, " 0.00"},
+        {true, 0, 0, 1, " -.--"},  {true, 1, 0, 1, " 9.00"},
+    };
+    for (const CCase& c : cases) {
+        CBoxScoreGame fixture;
+        c.postseason ? fixture.BuildPostseasonGame() : fixture.BuildRegularSeasonGame();
+        CPlayer& jensen = fixture.Player(CBoxScoreGame::JENSEN);
+        if (c.postseason) {
+            CPitchingLine& line = jensen.m_pitchingPostseason;
+            line.m_innings = static_cast<uint16_t>(c.innings);
+            line.m_thirds = static_cast<uint8_t>(c.thirds);
+            line.m_earnedRuns = static_cast<uint8_t>(c.earnedRuns);
+            line.m_era = c.innings + c.thirds == 0 ? 0.0 : 9.0 * c.earnedRuns / InningsPitched(line);
+        } else {
+            CSeasonPitchingLine& line = jensen.m_seasonPitching;
+            line.m_innings = static_cast<uint16_t>(c.innings);
+            line.m_thirds = static_cast<uint16_t>(c.thirds);
+            line.m_earnedRuns = static_cast<uint8_t>(c.earnedRuns);
+            line.m_era = c.innings + c.thirds == 0 ? 0.0 : 9.0 * c.earnedRuns / (c.innings + c.thirds / 3.0);
+        }
+        // His pitching line comes after his batting line.
+        std::string jensenLine;
+        for (const std::string& line : Lines(BuildBoxScoreText(fixture.Game())))
+            if (line.find("R. Jensen\xA7") != std::string::npos)
+                jensenLine = line;
+        ASSERT_FALSE(jensenLine.empty());
+        EXPECT_NE(jensenLine.find(std::string(c.era) + " "), std::string::npos)
+            << (c.postseason ? "postseason " : "season ") << c.innings << "." << c.thirds << " IP, "
+            << c.earnedRuns << " ER: " << jensenLine;
+    }
+}

@@ -19,7 +19,10 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "teamops/SpringTrainingScreen.h"
+#include "platform/window.h"
 #include "ui/ChoicePopups.h"
+#include "ui/MessagePanel.h"
+#include "ui/ScreenButton.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -225,4 +228,44 @@ TEST_F(SpringScreenTest, ChallengeModeKeepsTheTeam) {
     g_league->m_isChallengeMode = 0;
     m_screen->HandleCommand(CMD_SPRING_SELECT_TEAM_BASE + (shown == 1 ? 2 : 1));
     EXPECT_NE(m_screen->m_teamNumber, shown);
+}
+
+namespace {
+// Answers every question with the real question panel, noting how much of the test's input
+// was still unread and how many frames had been shown when the question came up.
+class CPanelAnsweringUi : public CRecordingLeagueUi {
+public:
+    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+        m_stepsLeftAtQuestion = headless::StepsLeft();
+        const bool answer = ::AskYesNo(line1, line2);
+        m_questions.push_back(line1);
+        return answer;
+    }
+    std::size_t m_stepsLeftAtQuestion = 0;
+    std::vector<std::string> m_questions;
+};
+} // namespace
+
+// A button tracks its own press to the release; the screen's wait for the release that
+// follows must not then hold the question back until some later click.
+TEST_F(SpringScreenTest, TheRunQuestionShowsAtOnceAfterTheClick) {
+    CPanelAnsweringUi ui;
+    Open();
+    const CScreenButton* run = nullptr;
+    for (const auto& button : m_screen->m_buttons.m_buttons)
+        if (button->m_caption == "Run Spring Training!")
+            run = button.get();
+    ASSERT_NE(run, nullptr);
+    headless::Click((run->m_left + run->m_right) / 2, (run->m_top + run->m_bottom) / 2);
+    headless::Key(VK_ESCAPE); // answers the question No
+    headless::Key(VK_ESCAPE); // leaves the screen
+    headless::ClearDrawLog();
+    const uint64_t presentsBefore = headless::PresentCount();
+    m_screen->Run();
+    EXPECT_EQ(ui.m_questions, std::vector<std::string>{"Run Spring Training?"});
+    EXPECT_EQ(ui.m_stepsLeftAtQuestion, 2u);
+    EXPECT_TRUE(Drawn("Run Spring Training?"));
+    EXPECT_GT(headless::PresentCount(), presentsBefore);
+    EXPECT_EQ(g_league->m_isSpringTraining, 1);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
 }

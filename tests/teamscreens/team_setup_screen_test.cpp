@@ -2,6 +2,8 @@
 // buttons by league kind, challenge mode, and the exchange file round trip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "league/Team.h"
 #include "league/password.h"
 #include "platform/headless.h"
+#include "platform/paths.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
@@ -194,4 +197,24 @@ TEST_F(TeamSetupScreenTest, ButtonsByLeagueKindAndTheExchangeFile) {
     EXPECT_EQ(ui.Messages()[0].rfind("Export done :|", 0), 0u);
     EXPECT_EQ(ui.Messages()[1].rfind("Import done !|", 0), 0u);
     EXPECT_EQ(m_team.GetName(), name);
+}
+
+// The logo line names the file the logo is read from, in the spelling it has on disk.
+TEST_F(TeamSetupScreenTest, TheLogoLineNamesTheFileAsItIsOnDisk) {
+    const std::string league = g_programFolder + g_leagueFolder;
+    std::filesystem::remove_all(ResolvePath(league + "/logos"));
+    std::filesystem::create_directories(league + "/LOGOS");
+    std::ofstream(league + "/LOGOS/LOGO1.BMP") << "BM";
+    InvalidatePathCache();
+    {
+        headless::ClearDrawLog();
+        CTeamSetupScreen screen(m_team);
+        EXPECT_TRUE(Drawn("Logo-File: " + g_leagueFolder + "/LOGOS/LOGO1.BMP"));
+    }
+    // A logo that is missing keeps the program's own spelling below the folder that exists.
+    std::filesystem::remove(league + "/LOGOS/LOGO1.BMP");
+    InvalidatePathCache();
+    headless::ClearDrawLog();
+    CTeamSetupScreen screen(m_team);
+    EXPECT_TRUE(Drawn("Logo-File: " + g_leagueFolder + "/LOGOS/logo1.bmp"));
 }

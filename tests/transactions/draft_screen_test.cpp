@@ -171,7 +171,7 @@ TEST_F(DraftScreenTest, InChallengeModeARightClickForAComputerTeamOnlyRebuildsTh
     EXPECT_EQ(Stored().m_slot, 1);
 }
 
-TEST_F(DraftScreenTest, TheLastPickFinishesTheDraftAndContinueSaysItIsOver) {
+TEST_F(DraftScreenTest, TheLastPickFinishesTheDraftAndThePreDraftScreenShowsItOver) {
     AddProspect(1, "Adams");
     AddProspect(2, "Baker");
     SaveDraft(1, 1, 3, true); // the last pick of the only round
@@ -179,15 +179,25 @@ TEST_F(DraftScreenTest, TheLastPickFinishesTheDraftAndContinueSaysItIsOver) {
     ClickBar(CONTINUE);
     headless::RightClick(200, RowY(0));
     headless::Key(VK_ESCAPE);
-    ClickBar(CONTINUE);
+    ClickBar(CONTINUE); // its place is empty now
     headless::Key(VK_ESCAPE);
     RunScreen();
 
     EXPECT_TRUE(InOrganisation(3, 1));
     EXPECT_TRUE(WasDrawn("Finished !"));
-    const std::vector<std::string> messages = m_ui.Messages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "The draft is over !|"), messages.end());
     EXPECT_EQ(Stored().m_isFinished, 1);
+    const std::vector<std::string> messages = m_ui.Messages();
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), "The draft is over !|"), messages.end());
+    // The last pre-draft screen: no round past the last one, nothing to continue or reset.
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    const auto last = std::find_if(texts.rbegin(), texts.rend(), [](const std::string& text) {
+                          return text.rfind("Current Round :", 0) == 0;
+                      }).base();
+    ASSERT_NE(last, texts.begin());
+    EXPECT_EQ(*(last - 1), "Current Round :  Finished !");
+    for (auto text = last; text != texts.end(); ++text)
+        EXPECT_TRUE(*text != "CONTINUE DRAFT" && *text != "Reset Draft") << *text;
+
 }
 
 TEST_F(DraftScreenTest, OrderOptionsAfterTheFirstPickAndTheRoundsPrompt) {

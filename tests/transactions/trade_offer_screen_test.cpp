@@ -20,7 +20,9 @@
 #include "transactions/TradeFixture.h"
 #include "transactions/TradeOfferScreen.h"
 #include "transactions/TradeProposal.h"
+#include "platform/surface.h"
 #include "ui/MainScreenTargets.h"
+#include "ui/display.h"
 #include "ui/commands.h"
 
 namespace {
@@ -193,4 +195,22 @@ TEST_F(TradeOfferScreenTest, ClosingTheWindowLeavesTheOfferOpenAndShowsNoMore) {
     EXPECT_EQ(CountDrawn(GetTeamName(3) + " offers ..."), 0);
     EXPECT_EQ(Stored(1).m_isClosed, 0);
     EXPECT_EQ(Stored(2).m_isClosed, 0);
+}
+
+// The card opened from an offer gives the screen back: the offer is drawn again over the
+// screen it first came up on, not over what the card left.
+TEST_F(TradeOfferScreenTest, TheOfferComesBackOverItsOwnScreenAfterACard) {
+    WriteTradeFile(TradeFileOf(1, {MakeProposal(1, 2, {Org(1, 0), 0, 0, 0, 0}, {Org(2, 0), 0, 0, 0, 0})}));
+    uint32_t beside = 0;
+    g_mainScreenTargets.playerCard = [&beside](CPlayer&, CTeam*) {
+        beside = g_backBuffer->Pixel(100, 100);
+        for (int y = 0; y < g_backBuffer->Height(); ++y)
+            std::fill(g_backBuffer->Row(y), g_backBuffer->Row(y) + g_backBuffer->Width(), 0xFF123456u);
+    };
+    Click(510, 310);
+    CheckLater(1, 1);
+    ShowIncomingTradeOffers(2);
+    EXPECT_NE(beside, 0xFF123456u);
+    EXPECT_EQ(g_backBuffer->Pixel(100, 100), beside);
+    EXPECT_NE(g_backBuffer->Pixel(1000, 700), 0xFF123456u);
 }

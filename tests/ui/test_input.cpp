@@ -132,6 +132,16 @@ TEST_F(InputTest, WaitingForButtonReleases) {
     WaitRightButtonRelease();
     EXPECT_FALSE(g_rightButtonDown);
     EXPECT_EQ(GetMouseX(), 50);
+    // Nothing is held: a button that tracked its own press took the release already, and the
+    // wait returns without taking the input meant for what comes next.
+    headless::Key(VK_ESCAPE);
+    WaitLeftButtonRelease();
+    EXPECT_EQ(headless::StepsLeft(), 1u);
+    while (headless::StepsLeft() > 0)
+        LoopPass();
+    headless::Press(70, 80);
+    while (!LoopPass().clicked) {
+    }
     EXPECT_THROW(WaitLeftButtonRelease(), headless::CScriptExhausted); // a release that never comes
 }
 

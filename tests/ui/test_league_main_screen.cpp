@@ -14,6 +14,7 @@
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/password.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -309,6 +310,33 @@ TEST_F(MainScreenTest, ACodeLeftByATeamScreenRunsWithoutTheStandingsInBetween) {
     EXPECT_TRUE(title < 0 || title >= calls[2].drawLogSize);
     EXPECT_EQ(calls[1].presents, calls[2].presents);
     EXPECT_TRUE(StandingsRedrawnAfter(calls[2].drawLogSize));
+}
+
+// A trade offer that stopped a season run hands its team over from the calendar: the offer
+// comes up over the standings drawn afresh, not over what the calendar left on the screen.
+// Without an offer the team's screen follows at once, as any handed-over code does.
+TEST_F(MainScreenTest, AnOfferHandedOverFromTheCalendarComesUpOverTheStandings) {
+    for (const bool offer : {true, false}) {
+        SCOPED_TRACE(offer ? "an offer" : "no offer");
+        CRecordingTargets targets;
+        targets.SetAction("calendar", [] {
+            g_selectedTeam = 2;
+            g_command = CMD_TEAM_ROSTER;
+        });
+        targets.m_targets.hasIncomingTradeOffers = [offer](int team) { return offer && team == 2; };
+        headless::ClearDrawLog();
+        ScriptMainMenuChoice("League", "Schedule");
+        ScriptQuit();
+        RunScreen(targets.m_targets);
+        const auto& calls = targets.Calls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[0].name, "calendar");
+        EXPECT_EQ(calls[1].name, "tradeOffers 2");
+        const int title = DrawnTextIndex(Title(), calls[0].drawLogSize);
+        const bool drawnBetween = title >= 0 && title < calls[1].drawLogSize;
+        EXPECT_EQ(drawnBetween, offer);
+        EXPECT_EQ(calls[1].presents > calls[0].presents, offer);
+    }
 }
 
 TEST_F(MainScreenTest, AnotherTeamChosenInsideATeamScreenOpensThatScreenAfterItsPassword) {
@@ -630,6 +658,72 @@ TEST_F(MainScreenTest, TheTickerMovesWhileNothingIsPending) {
     ASSERT_GE(steps.size(), 3u);
     EXPECT_EQ(steps[0], -1);
     EXPECT_EQ(steps[1], -2);
+}
+
+// The idle main screen, timed by the virtual clock with every wait for input letting its time
+// pass as a real one would: the loop sleeps until the ticker's next step is due, the ticker
+// steps about 55 times a second (one strip each), and nothing else reaches the window.
+TEST_F(MainScreenTest, TheIdleScreenWakesOnlyForTheTickerAndPresentsOnlyItsStrip) {
+    headless::SetWaitsPassTime(true);
+    for (int i = 0; i < 900; ++i)
+        headless::Advance(0);
+    ScriptQuit();
+    uint64_t fullPresents = 0;
+    uint64_t strips = 0;
+    uint64_t waits = 0;
+    uint32_t elapsed = 0;
+    {
+        CLeagueMainScreen screen(CMainScreenTargets{});
+        const uint64_t fullBefore = headless::PresentCount();
+        const uint64_t stripsBefore = headless::StripPresentCount();
+        const uint64_t waitsBefore = headless::WaitCount();
+        const uint32_t start = GetTickCount();
+        screen.Run();
+        elapsed = GetTickCount() - start;
+        fullPresents = headless::PresentCount() - fullBefore;
+        strips = headless::StripPresentCount() - stripsBefore;
+        waits = headless::WaitCount() - waitsBefore;
+    }
+    headless::SetWaitsPassTime(false);
+    EXPECT_EQ(g_command, CMD_QUIT);
+    g_command = CMD_NONE;
+    ASSERT_GT(elapsed, 2000u) << "the loop spent too little time asleep";
+    const double seconds = elapsed / 1000.0;
+    EXPECT_GE(strips / seconds, 45.0);
+    EXPECT_LE(strips / seconds, 56.0);
+    EXPECT_LE(waits / seconds, 60.0);
+    // The quit question and its answer are the only whole frames.
+    EXPECT_LE(fullPresents, 4u);
+}
+
+// A quick click reaches the program as a press and a release queued together; whichever of
+// the loop's two looks at the queue takes the press, the click opens the menu entry.
+TEST_F(MainScreenTest, AQuickClickOnAMenuEntryIsNeverLost) {
+    for (int shift = 0; shift < 3; ++shift) {
+        SCOPED_TRACE(shift);
+        CRecordingTargets targets;
+        BuildMainMenuBar();
+        const CScreenMenu* league = nullptr;
+        for (const auto& menu : g_menuBar->m_menus)
+            if (menu->m_title == "League")
+                league = menu.get();
+        ASSERT_NE(league, nullptr);
+        const CScreenMenuItem* schedule = nullptr;
+        for (const auto& item : league->m_items)
+            if (item->m_text == "Schedule")
+                schedule = item.get();
+        ASSERT_NE(schedule, nullptr);
+        const int x = schedule->m_left + schedule->m_width / 2;
+        const int y = schedule->m_top + schedule->m_height / 2;
+        headless::MoveMouse(league->m_left + league->m_width / 2, league->m_top + league->m_itemHeight / 2);
+        headless::MoveMouse(x, y);
+        for (int i = 0; i < shift; ++i)
+            headless::Advance(0);
+        headless::QuickClick(x, y);
+        ScriptQuit();
+        RunScreen(targets.m_targets);
+        EXPECT_EQ(targets.Names(), std::vector<std::string>{"calendar"});
+    }
 }
 
 TEST_F(MainScreenTest, ARestoredDisplayIsDrawnOnceMore) {

@@ -2,6 +2,7 @@
 // the scroll bar under the mouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -277,5 +278,33 @@ TEST_F(TextBoxTest, ABoxWithoutATrackHasNoThumb) {
             RunClick(box);
         }
         EXPECT_GE(box.FirstLine(), 0) << rows;
+    }
+}
+
+// A box with nothing to read says that its list is empty; any text or rule is shown as it is.
+TEST_F(TextBoxTest, ABoxWithNothingToReadSaysItIsEmpty) {
+    struct CCase {
+        const char* name;
+        const char* text; // null: no file
+        bool empty;
+    };
+    const CCase cases[] = {
+        {"missing file", nullptr, true}, {"empty file", "", true},       {"blank lines", "\n  \n3 \n", true},
+        {"one line", "0Smith\n", false}, {"only a rule", "~~~~\n", false},
+    };
+    for (const CCase& c : cases) {
+        CTextBox box(30, 155, 150, 700);
+        if (c.text == nullptr)
+            box.LoadFile(m_display.Folder() / "missing.txt");
+        else
+            Load(box, c.text);
+        EXPECT_EQ(box.HasText(), !c.empty) << c.name;
+        headless::ClearDrawLog();
+        box.Draw();
+        const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
+        const bool said = std::any_of(texts.begin(), texts.end(), [](const CDrawRecord& record) {
+            return record.text.rfind(EMPTY_LIST_TEXT, 0) == 0 && record.top == 150 + 15 && record.left == 165;
+        });
+        EXPECT_EQ(said, c.empty) << c.name;
     }
 }
