@@ -16,6 +16,8 @@
 
 #include "platform/drawlog.h"
 
+class CSurface;
+
 namespace headless {
 
 class CScriptExhausted : public std::runtime_error {
@@ -74,6 +76,8 @@ void PollNothing();
 std::size_t PollStepsLeft();
 
 uint64_t PresentCount();
+// Called with the back buffer at every whole present until Stop (null: none).
+void SetPresentObserver(void (*observer)(const CSurface& backBuffer));
 uint64_t StripPresentCount();
 const std::vector<CDrawRecord>& DrawLog();
 void ClearDrawLog();

@@ -421,6 +421,8 @@ void SetBackBuffer(const CSurface* backBuffer) { g_backBuffer = backBuffer; }
 
 void PresentBackBuffer() {
     ++g_harness.presents;
+    if (g_harness.presentObserver != nullptr && g_backBuffer != nullptr)
+        g_harness.presentObserver(*g_backBuffer);
     if (!CanPresent())
         return;
     SDL_UpdateTexture(g_texture, nullptr, g_backBuffer->Row(0), LOGICAL_SCREEN_WIDTH * 4);

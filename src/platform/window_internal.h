@@ -16,6 +16,8 @@ struct CHarnessState {
     bool failPresentTarget = false;
     uint64_t presents = 0;      // whole back buffer
     uint64_t stripPresents = 0; // rows only
+    // Called with the back buffer at every whole present (a test that inspects each frame).
+    void (*presentObserver)(const CSurface& backBuffer) = nullptr;
 };
 extern CHarnessState g_harness;
 

@@ -449,7 +449,8 @@ void CScheduleEditor::DrawDay() {
     if (!any) {
         SelectPanelTile(14);
         DrawPanel(COLUMN_LEFT[0], GAME_TOP, GAME_WIDTH, GAME_HEIGHT, PANEL_ALPHA);
-        Text(COLUMN_LEFT[0] + GAME_WIDTH / 2, GAME_TOP + 30, 2, WHITE, TEXT_ALIGN_CENTER,
+        // In the heading font the line is wider than the panel.
+        Text(COLUMN_LEFT[0] + GAME_WIDTH / 2, GAME_TOP + 30, 15, WHITE, TEXT_ALIGN_CENTER,
              "NO SCHEDULED GAMES");
     }
 }

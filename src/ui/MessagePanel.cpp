@@ -19,6 +19,27 @@ constexpr int PANEL_WIDTH = 300;
 constexpr int PANEL_HEIGHT = 180;
 constexpr int PROMPT_HEIGHT = 165;
 constexpr int PANEL_CENTRE = 510;
+// A line of text inside the panel's frame, its shadow included; a longer one (a folder path)
+// gives up its middle.
+constexpr int LINE_WIDTH = PANEL_WIDTH - 24;
+
+// A line too wide for the panel, with an empty line under it, goes on there from its last
+// break between words that fits (a first word too long on its own, a folder path, stays
+// alone and gives up its middle when drawn).
+void WrapOnto(std::string& line, std::string& next) {
+    if (ScreenTextWidth(line) <= LINE_WIDTH)
+        return;
+    std::size_t split = std::string::npos;
+    for (std::size_t space = line.find(' '); space != std::string::npos; space = line.find(' ', space + 1)) {
+        if (split != std::string::npos && ScreenTextWidth(line.substr(0, space)) > LINE_WIDTH)
+            break;
+        split = space;
+    }
+    if (split == std::string::npos)
+        return;
+    next = line.substr(split + 1);
+    line.erase(split);
+}
 
 // The dialog picture, the frame (no texture) and the title, as the panels share them.
 void DrawPanelBack(int height, int titleY, const std::string& title) {
@@ -58,7 +79,7 @@ void DrawWaitPanel(const std::string& message, int messageY) {
     DrawWhiteRule();
     SelectFontIndex(7);
     SetTextColorIndex(100);
-    DrawShadowedText(PANEL_CENTRE, messageY, message);
+    DrawShadowedText(PANEL_CENTRE, messageY, FitTextMiddle(message, LINE_WIDTH));
 }
 
 std::string RunPrompt(const std::string& line1, const std::string& line2, bool masked) {
@@ -68,8 +89,8 @@ std::string RunPrompt(const std::string& line1, const std::string& line2, bool m
     DrawWhiteRule();
     SelectFontIndex(1);
     SetTextColorIndex(100);
-    DrawShadowedText(375, 360, line1);
-    DrawShadowedText(375, 375, line2);
+    DrawShadowedText(375, 360, FitTextMiddle(line1, PANEL_LEFT + PANEL_WIDTH - 12 - 375));
+    DrawShadowedText(375, 375, FitTextMiddle(line2, PANEL_LEFT + PANEL_WIDTH - 12 - 375));
     CTextInputField field(377, 410, masked);
     field.Draw();
     EndScreenBatch();
@@ -89,9 +110,13 @@ void CMessagePanel::Draw() {
     DrawWhiteRule();
     SelectFontIndex(10);
     SetTextColorIndex(100);
-    DrawShadowedText(PANEL_CENTRE, 370, m_line1);
-    DrawShadowedText(PANEL_CENTRE, 390, m_line2);
-    DrawShadowedText(PANEL_CENTRE, 410, m_line3);
+    std::string line2 = m_line2;
+    std::string line3 = m_line3;
+    if (line3.empty())
+        WrapOnto(line2, line3);
+    DrawShadowedText(PANEL_CENTRE, 370, FitTextMiddle(m_line1, LINE_WIDTH));
+    DrawShadowedText(PANEL_CENTRE, 390, FitTextMiddle(line2, LINE_WIDTH));
+    DrawShadowedText(PANEL_CENTRE, 410, FitTextMiddle(line3, LINE_WIDTH));
 
     m_buttons.Clear();
     if (m_question) {

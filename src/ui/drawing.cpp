@@ -123,13 +123,7 @@ std::vector<CFontCandidate> CandidatesFor(const CScreenFontSpec& spec) {
     return candidates;
 }
 
-int AlignedLeft(int x, int width) {
-    if ((g_textAlign & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)
-        return x - width / 2;
-    if ((g_textAlign & TEXT_ALIGN_RIGHT) != 0)
-        return x - width;
-    return x;
-}
+int AlignedLeft(int x, int width) { return AlignedTextLeft(x, g_textAlign, width); }
 
 const CFont* CurrentFont() {
     const int font = g_fontIndex >= 1 && g_fontIndex <= SCREEN_FONT_COUNT ? g_fontIndex : 1;
@@ -235,8 +229,32 @@ void SelectFontIndex(int font) {
 
 void SetTextAlignment(int flags) { g_textAlign = flags; }
 
+namespace {
+// What a text needs against the pixels behind it to be read at a glance (WCAG's 4.5:1).
+constexpr double READABLE_CONTRAST = 4.5;
+constexpr int SHADOW_COLOR = 0;
+bool g_drawingShadowedText = false;
+
+// A light text over a panel too light to carry it gets the shadow DrawShadowedText gives, when
+// that shadow makes it readable (dark text cannot be helped so: its panel is light instead).
+bool NeedsShadow(const CFont& font, int left, int y, int width, uint32_t color) {
+    if (g_drawingShadowedText || width <= 0)
+        return false;
+    const uint32_t behind = MedianPixel(*g_backBuffer, left, y, left + width, y + font.CellHeight());
+    return ContrastRatio(color, behind) < READABLE_CONTRAST &&
+           ContrastRatio(color, ColorIndexToRgb(SHADOW_COLOR)) >= READABLE_CONTRAST;
+}
+} // namespace
+
 void DrawScreenText(int x, int y, const std::string& text) {
     AfterGetDcHook();
+    if (const CFont* font = CurrentFont(); font != nullptr && g_backBuffer) {
+        const int width = font->TextWidth(text);
+        if (NeedsShadow(*font, AlignedLeft(x, width), y, width, ColorIndexToRgb(g_textColorIndex))) {
+            DrawShadowedText(x, y, text);
+            return;
+        }
+    }
     if (IsDrawLogOn()) {
         CDrawRecord record = ShapeRecord(EDrawKind::Text, x, y, x, y);
         record.color = g_textColorIndex;
@@ -253,11 +271,14 @@ void DrawScreenText(int x, int y, const std::string& text) {
 }
 
 void DrawShadowedText(int x, int y, const std::string& text) {
+    const bool nested = g_drawingShadowedText;
+    g_drawingShadowedText = true;
     const int color = g_textColorIndex;
-    g_textColorIndex = 0;
+    g_textColorIndex = SHADOW_COLOR;
     DrawScreenText(x + 2, y + 2, text);
     g_textColorIndex = color;
     DrawScreenText(x, y, text);
+    g_drawingShadowedText = nested;
 }
 
 void DrawStyledText(int x, int y, int font, int color, int align, const std::string& text, bool shadow) {
@@ -273,6 +294,37 @@ void DrawStyledText(int x, int y, int font, int color, int align, const std::str
 int ScreenTextWidth(const std::string& text) {
     const CFont* font = CurrentFont();
     return font != nullptr ? font->TextWidth(text) : 0;
+}
+
+std::string FitTextMiddle(const std::string& text, int width) {
+    if (ScreenTextWidth(text) <= width)
+        return text;
+    for (std::size_t kept = text.size(); kept-- > 0;) {
+        const std::size_t head = (kept + 1) / 2;
+        const std::string fitted = text.substr(0, head) + "..." + text.substr(text.size() - (kept - head));
+        if (ScreenTextWidth(fitted) <= width)
+            return fitted;
+    }
+    return std::string();
+}
+
+std::string FitTextEnd(const std::string& text, int width) {
+    std::size_t length = text.size();
+    while (length > 0 && ScreenTextWidth(text.substr(0, length)) > width)
+        --length;
+    return text.substr(0, length);
+}
+
+const CFont* ScreenFont(int font) {
+    return font >= 1 && font <= SCREEN_FONT_COUNT ? g_fonts[font - 1].get() : nullptr;
+}
+
+int AlignedTextLeft(int x, int align, int width) {
+    if ((align & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)
+        return x - width / 2;
+    if ((align & TEXT_ALIGN_RIGHT) != 0)
+        return x - width;
+    return x;
 }
 
 void FillBox(int left, int top, int right, int bottom) {
