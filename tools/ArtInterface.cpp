@@ -63,7 +63,7 @@ void DrawTile(CCanvas& canvas, int n) {
         {15, Rgb(254, 252, 246), Rgb(246, 244, 236)}, // paper: lists, figures and red headings
         {18, Rgb(26, 30, 48), Rgb(12, 14, 26)},       // midnight
         {19, Rgb(246, 238, 214), Rgb(226, 212, 180)}, // parchment
-        {20, Rgb(250, 248, 240), Rgb(232, 228, 214)}, // cream: the text box
+        {20, Rgb(252, 251, 246), Rgb(244, 242, 234)}, // cream: the text box and the newspaper
     };
     for (const CTileLook& look : looks)
         if (look.n == n) {
@@ -89,8 +89,10 @@ void DrawDialogBack(CCanvas& canvas) {
 }
 
 void DrawButtonFace(CCanvas& canvas, bool pressed) {
-    const CColor upper = pressed ? Rgb(200, 192, 170) : Rgb(250, 246, 234);
-    const CColor lower = pressed ? Rgb(226, 218, 198) : Rgb(214, 204, 178);
+    // Light faces: red team names (standings rows) and the pressed face's grey-green caption
+    // need them.
+    const CColor upper = pressed ? Rgb(234, 230, 218) : Rgb(254, 252, 246);
+    const CColor lower = pressed ? Rgb(246, 243, 234) : Rgb(242, 238, 228);
     TexturedGradient(canvas, upper, lower, pressed ? 61 : 60, 0.03f);
     if (pressed)
         Bevel(canvas, 3, Rgb(250, 246, 236), Rgb(120, 108, 84), 0.9f);

@@ -320,12 +320,16 @@ uint32_t MedianPixel(const CSurface& surface, int left, int top, int right, int 
     bottom = std::min(bottom, surface.Height());
     if (left >= right || top >= bottom)
         return COLOR_BLACK;
+    // A large rectangle (a ticker line) is sampled evenly: a few thousand pixels give its median.
+    constexpr std::size_t SAMPLES = 4096;
+    const std::size_t width = static_cast<std::size_t>(right - left);
+    const std::size_t count = width * static_cast<std::size_t>(bottom - top);
+    const std::size_t step = std::max<std::size_t>(1, count / SAMPLES);
     std::vector<std::pair<uint32_t, uint32_t>> pixels;
-    pixels.reserve(static_cast<std::size_t>(right - left) * (bottom - top));
-    for (int y = top; y < bottom; ++y) {
-        const uint32_t* row = surface.Row(y);
-        for (int x = left; x < right; ++x)
-            pixels.emplace_back(static_cast<uint32_t>(RelativeLuminance(row[x]) * 1e9), row[x]);
+    pixels.reserve(count / step + 1);
+    for (std::size_t i = 0; i < count; i += step) {
+        const uint32_t pixel = surface.Row(top + static_cast<int>(i / width))[left + static_cast<int>(i % width)];
+        pixels.emplace_back(static_cast<uint32_t>(RelativeLuminance(pixel) * 1e9), pixel);
     }
     const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
     std::nth_element(pixels.begin(), middle, pixels.end());

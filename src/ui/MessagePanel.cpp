@@ -19,6 +19,7 @@ constexpr int PANEL_WIDTH = 300;
 constexpr int PANEL_HEIGHT = 180;
 constexpr int PROMPT_HEIGHT = 165;
 constexpr int PANEL_CENTRE = 510;
+constexpr int FIELD_WIDTH = 265;
 // A line of text inside the panel's frame, its shadow included; a longer one (a folder path)
 // gives up its middle.
 constexpr int LINE_WIDTH = PANEL_WIDTH - 24;
@@ -176,9 +177,13 @@ CTextInputField::CTextInputField(int x, int y, bool masked) : m_x(x), m_y(y), m_
 void CTextInputField::Draw() {
     SetTextColorIndex(0);
     g_colorIndex = 100;
-    FillBox(m_x, m_y, m_x + 265, m_y + 20);
-    const std::string shown = m_masked ? std::string(m_text.size(), '*') : m_text;
-    DrawScreenText(m_x + 5, m_y + 2, shown + "_");
+    FillBox(m_x, m_y, m_x + FIELD_WIDTH, m_y + 20);
+    // A text longer than the field shows its end, where the typing goes on.
+    std::string shown = (m_masked ? std::string(m_text.size(), '*') : m_text) + "_";
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    while (shown.size() > 1 && ScreenTextWidth(shown) > FIELD_WIDTH - 10)
+        shown.erase(0, 1);
+    DrawScreenText(m_x + 5, m_y + 2, shown);
     PresentScreen();
 }
 

@@ -76,8 +76,13 @@ int ScreenTextWidth(const std::string& text);
 std::string FitTextMiddle(const std::string& text, int width);
 // The longest beginning of the text that fits width pixels in the current font.
 std::string FitTextEnd(const std::string& text, int width);
-// Screen font n (1..16), null when it is not open; for code that measures drawn text.
-const CFont* ScreenFont(int font);
+// Screen font n (1..16), or its smaller size of that cell height (0: its own size), null when
+// it is not open; for code that measures drawn text.
+const CFont* ScreenFont(int font, int cellHeight = 0);
+// From now on a text wider than width pixels in its font is drawn in the largest smaller size
+// of that font in which it fits, its line's middle kept (a caption on a narrow button); 0 ends
+// that.
+void SetTextFitWidth(int width);
 // The left end of a text width pixels wide drawn at x with the alignment flags.
 int AlignedTextLeft(int x, int align, int width);
 

@@ -46,7 +46,7 @@ bool IsBlank(const std::string& text) {
 
 bool IsShadowOf(const CDrawRecord& shadow, const CDrawRecord& text) {
     return shadow.kind == EDrawKind::Text && shadow.color == 0 && shadow.text == text.text &&
-           shadow.font == text.font && shadow.align == text.align && shadow.left == text.left + 2 &&
+           shadow.font == text.font && shadow.cellHeight == text.cellHeight && shadow.align == text.align && shadow.left == text.left + 2 &&
            shadow.top == text.top + 2;
 }
 
@@ -62,7 +62,7 @@ struct CTextInk {
 };
 
 bool InkText(const CDrawRecord& r, CTextInk& out) {
-    const CFont* font = ScreenFont(r.font);
+    const CFont* font = ScreenFont(r.font, r.cellHeight);
     if (font == nullptr)
         return false;
     const int width = font->TextWidth(r.text);
@@ -154,12 +154,13 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
     }
     ++m_measured;
 
-    // Contrast against the median of the pixels behind the text, by luminance.
+    // Contrast against the median of the pixels behind the text, by luminance; the pixels of
+    // the text and of its shadow are not behind it.
     std::vector<std::pair<double, uint32_t>> behind;
     const CBox screen{0, 0, frame.Width(), frame.Height()};
     for (int y = ink.ink.top; y < ink.ink.bottom; ++y)
         for (int x = ink.ink.left; x < ink.ink.right; ++x)
-            if (screen.Contains(x, y) && !ink.Inked(x, y)) {
+            if (screen.Contains(x, y) && !ink.Inked(x, y) && !(shadowed && ink.Inked(x - 2, y - 2))) {
                 const uint32_t pixel = frame.Pixel(x, y);
                 behind.emplace_back(RelativeLuminance(pixel), pixel);
             }

@@ -3,8 +3,12 @@
 // panel or button it is drawn on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +58,14 @@ namespace {
 
 const fs::path BUILT_PROGRAM = KORVANE_BUILT_PROGRAM_DIR;
 
+// The display settings a new program folder starts with.
+CDisplayOptions ShippedDisplaySettings() {
+    CDisplayOptions options;
+    std::ifstream file(std::string(KORVANE_DATA_DIR) + "Graphics.INI");
+    options.graphicsIni.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return options;
+}
+
 // The program folder's pictures, as the build drew them, into another program folder.
 void CopyBuiltPictures(const std::string& programFolder) {
     const fs::path graphics = fs::path(programFolder) / "graphics";
@@ -91,6 +103,42 @@ void ChooseExpandedStandings() {
 
 const std::string LONG_FOLDER =
     "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season replayed/car2000.lg";
+
+struct CButtonSeen {
+    int left, top, right, bottom;
+    std::string caption;
+};
+constexpr std::size_t BUTTONS_PER_SCREEN = 3;
+
+// The buttons the screen drew (their faces), each with its caption, but for those whose
+// caption names a long run.
+std::vector<CButtonSeen> SafeButtonsDrawn() {
+    static const char* const LONG_RUNS[] = {"Simulate", "Play", "Proceed", "Complete", "Run",   "Generate",
+                                            "Reset",    "RESET", "Fill",   "Export",   "Print", "Auto",
+                                            "Quit",     "Recalculate", "Adjust", "Draft", "CONTINUE", "Start"};
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    std::vector<CButtonSeen> buttons;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const CDrawRecord& face = log[i];
+        if (face.kind != EDrawKind::Blit || face.surface != g_buttonSurface.get() || face.right - face.left < 30)
+            continue;
+        CButtonSeen button{face.left, face.top, face.right, face.bottom, ""};
+        for (std::size_t j = i + 1; j < log.size() && j < i + 20; ++j)
+            if (log[j].kind == EDrawKind::Text && log[j].top >= face.top - 2 && log[j].top < face.bottom) {
+                button.caption = log[j].text;
+                break;
+            }
+        const bool longRun = std::any_of(std::begin(LONG_RUNS), std::end(LONG_RUNS), [&](const char* word) {
+            return button.caption.find(word) != std::string::npos;
+        });
+        const bool seen = std::any_of(buttons.begin(), buttons.end(), [&](const CButtonSeen& other) {
+            return other.left == button.left && other.top == button.top;
+        });
+        if (!button.caption.empty() && !longRun && !seen)
+            buttons.push_back(button);
+    }
+    return buttons;
+}
 
 class ScreenReadabilityTest : public ::testing::Test {
 protected:
@@ -165,7 +213,7 @@ protected:
     CNewspaperStories m_stories;
     CAnnouncer m_announcer;
     CDisplayedGameScreen m_gameScreen;
-    CHeadlessDisplay m_display{CDisplayOptions{"fullscreen mode,no\nuses d3d,yes\n"}};
+    CHeadlessDisplay m_display{ShippedDisplaySettings()};
     std::unique_ptr<CTestLeague> m_league;
     CMainScreenTargets m_savedTargets;
     CLeagueUi* m_previousUi = nullptr;
@@ -258,6 +306,19 @@ TEST_F(ScreenReadabilityTest, EveryTextStandsOutAndStaysInsideItsPanel) {
     for (const CCase& c : cases) {
         Phase(c.phase);
         Open(c.name, c.script, c.run);
+        if (c.script)
+            continue;
+        // What the screen's buttons open: a sample of them, spread evenly over the screen's
+        // buttons (every button of every screen would take minutes under the sanitizers).
+        // Buttons that start long runs (simulations, resets, exports) are left out.
+        const std::vector<CButtonSeen> buttons = SafeButtonsDrawn();
+        const std::size_t step = std::max<std::size_t>(1, buttons.size() / BUTTONS_PER_SCREEN);
+        for (std::size_t i = step / 2; i < buttons.size(); i += step) {
+            const CButtonSeen& b = buttons[i];
+            Phase(c.phase);
+            Open(std::string(c.name) + " > " + b.caption, [&b] { headless::Click((b.left + b.right) / 2, (b.top + b.bottom) / 2); },
+                 c.run);
+        }
     }
     EXPECT_GT(m_check.TextsMeasured(), 500);
     EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
