@@ -78,9 +78,12 @@ void DrawWaitPanel(const std::string& message, int messageY) {
     SetTextAlignment(TEXT_ALIGN_CENTER);
     DrawShadowedText(PANEL_CENTRE, 314, "Please wait ...");
     DrawWhiteRule();
+    // A message longer than the panel is drawn in a smaller size of its font.
     SelectFontIndex(7);
     SetTextColorIndex(100);
-    DrawShadowedText(PANEL_CENTRE, messageY, FitTextMiddle(message, LINE_WIDTH));
+    SetTextFitWidth(LINE_WIDTH);
+    DrawShadowedText(PANEL_CENTRE, messageY, message);
+    SetTextFitWidth(0);
 }
 
 std::string RunPrompt(const std::string& line1, const std::string& line2, bool masked) {

@@ -23,6 +23,9 @@ struct CBox {
         return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
     }
     bool Empty() const { return right <= left || bottom <= top; }
+    bool Intersects(const CBox& b) const {
+        return left < b.right && b.left < right && top < b.bottom && b.top < bottom;
+    }
 };
 
 CBox RecordBox(const CDrawRecord& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -110,6 +113,7 @@ CReadabilityCheck::~CReadabilityCheck() {
 
 void CReadabilityCheck::BeginScreen(const std::string& name) {
     m_screen = name;
+    m_shown.clear();
     headless::ClearDrawLog();
     m_checked = 0;
 }
@@ -126,7 +130,10 @@ void CReadabilityCheck::OnPresent(const CSurface& backBuffer) {
 
 void CReadabilityCheck::Measure(const CSurface& frame) {
     const std::vector<CDrawRecord>& log = headless::DrawLog();
-    m_checked = std::min(m_checked, log.size()); // the log was cleared under us
+    if (m_checked > log.size()) { // the log was cleared under us
+        m_checked = 0;
+        m_shown.clear();
+    }
     for (std::size_t i = m_checked; i < log.size(); ++i)
         if (log[i].kind == EDrawKind::Text && !IsBlank(log[i].text))
             MeasureText(frame, i);
@@ -197,6 +204,23 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
     }
     if (!container.Contains(ink.ink))
         AddFault(name + " inked " + BoxText(ink.ink) + " runs past its panel " + BoxText(container));
+
+    // Another text still on the screen that this one's ink runs into.
+    for (const CShownText& other : m_shown) {
+        const CBox otherInk{other.left, other.top, other.right, other.bottom};
+        if (other.index >= index || !otherInk.Intersects(ink.ink) || IsShadowOf(log[other.index], r) ||
+            (log[other.index].left == r.left && log[other.index].top == r.top))
+            continue;
+        // Painted over where the two meet (an open menu's entry over a panel's text) is apart.
+        const CBox overlap{std::max(otherInk.left, ink.ink.left), std::max(otherInk.top, ink.ink.top),
+                           std::min(otherInk.right, ink.ink.right), std::min(otherInk.bottom, ink.ink.bottom)};
+        bool hidden = false;
+        for (std::size_t j = other.index + 1; j < index && !hidden; ++j)
+            hidden = Covers(log[j]) && RecordBox(log[j]).Contains(overlap);
+        if (!hidden)
+            AddFault(name + " touches \"" + log[other.index].text + "\"");
+    }
+    m_shown.push_back({index, ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom});
 }
 
 void CReadabilityCheck::AddFault(const std::string& fault) {

@@ -3,7 +3,8 @@
 // behind it (the WCAG ratio of relative luminances, against the median colour of the pixels
 // under its inked box that the text itself did not touch) must be at least 4.5:1; a text drawn
 // with its shadow (DrawShadowedText) may count the shadow as its background. Its inked box must
-// lie inside the panel, box or button it is drawn on (the screen when it is on none).
+// lie inside the panel, box or button it is drawn on (the screen when it is on none), and it
+// must not run into another text still shown.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,13 @@ private:
     void MeasureText(const CSurface& frame, std::size_t index);
     void AddFault(const std::string& fault);
 
+    struct CShownText {
+        std::size_t index;              // in the draw log
+        int left, top, right, bottom; // its ink
+    };
+
     std::string m_screen;
+    std::vector<CShownText> m_shown; // the texts measured on this screen, in order
     std::size_t m_checked = 0; // draw-log records already measured
     std::vector<std::string> m_faults;
     int m_measured = 0;

@@ -108,7 +108,7 @@ struct CButtonSeen {
     int left, top, right, bottom;
     std::string caption;
 };
-constexpr std::size_t BUTTONS_PER_SCREEN = 3;
+constexpr std::size_t BUTTONS_PER_SCREEN = 2;
 
 // The buttons the screen drew (their faces), each with its caption, but for those whose
 // caption names a long run.
