@@ -42,6 +42,18 @@ void WrapOnto(std::string& line, std::string& next) {
     line.erase(split);
 }
 
+// A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
+// up its middle; any other text is drawn in a smaller size of the font.
+void DrawPanelLine(int x, int y, const std::string& line, int width) {
+    if (line.find('/') != std::string::npos) {
+        DrawShadowedText(x, y, FitTextMiddle(line, width));
+        return;
+    }
+    SetTextFitWidth(width);
+    DrawShadowedText(x, y, line);
+    SetTextFitWidth(0);
+}
+
 // The dialog picture, the frame (no texture) and the title, as the panels share them.
 void DrawPanelBack(int height, int titleY, const std::string& title) {
     BlitSurfaceKeyed(g_dialogSurface.get(), PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, height, 0);
@@ -93,8 +105,8 @@ std::string RunPrompt(const std::string& line1, const std::string& line2, bool m
     DrawWhiteRule();
     SelectFontIndex(1);
     SetTextColorIndex(100);
-    DrawShadowedText(375, 360, FitTextMiddle(line1, PANEL_LEFT + PANEL_WIDTH - 12 - 375));
-    DrawShadowedText(375, 375, FitTextMiddle(line2, PANEL_LEFT + PANEL_WIDTH - 12 - 375));
+    DrawPanelLine(375, 360, line1, PANEL_LEFT + PANEL_WIDTH - 12 - 375);
+    DrawPanelLine(375, 375, line2, PANEL_LEFT + PANEL_WIDTH - 12 - 375);
     CTextInputField field(377, 410, masked);
     field.Draw();
     EndScreenBatch();
@@ -118,9 +130,9 @@ void CMessagePanel::Draw() {
     std::string line3 = m_line3;
     if (line3.empty())
         WrapOnto(line2, line3);
-    DrawShadowedText(PANEL_CENTRE, 370, FitTextMiddle(m_line1, LINE_WIDTH));
-    DrawShadowedText(PANEL_CENTRE, 390, FitTextMiddle(line2, LINE_WIDTH));
-    DrawShadowedText(PANEL_CENTRE, 410, FitTextMiddle(line3, LINE_WIDTH));
+    DrawPanelLine(PANEL_CENTRE, 370, m_line1, LINE_WIDTH);
+    DrawPanelLine(PANEL_CENTRE, 390, line2, LINE_WIDTH);
+    DrawPanelLine(PANEL_CENTRE, 410, line3, LINE_WIDTH);
 
     m_buttons.Clear();
     if (m_question) {
