@@ -53,22 +53,22 @@ void DrawTile(CCanvas& canvas, int n) {
     };
     static const CTileLook looks[] = {
         {1, Rgb(38, 50, 88), Rgb(18, 24, 48)},        // navy: the common panel
-        {2, Rgb(58, 68, 88), Rgb(30, 36, 50)},        // slate
+        {2, Rgb(250, 251, 255), Rgb(240, 243, 250)},  // frost: dark and red text read on it
         {3, Rgb(122, 38, 42), Rgb(68, 18, 24)},       // lost
         {4, Rgb(40, 110, 64), Rgb(18, 62, 36)},       // won
         {5, Rgb(30, 86, 96), Rgb(14, 48, 58)},        // teal
         {6, Rgb(84, 46, 86), Rgb(44, 22, 50)},        // plum
         {11, Rgb(84, 108, 144), Rgb(50, 68, 100)},    // steel: command panels
-        {12, Rgb(44, 84, 54), Rgb(22, 48, 32)},       // field green
-        {15, Rgb(64, 56, 52), Rgb(32, 28, 28)},       // charcoal
+        {12, Rgb(236, 248, 236), Rgb(222, 240, 222)}, // pale field green
+        {15, Rgb(254, 252, 246), Rgb(246, 244, 236)}, // paper: lists, figures and red headings
         {18, Rgb(26, 30, 48), Rgb(12, 14, 26)},       // midnight
         {19, Rgb(246, 238, 214), Rgb(226, 212, 180)}, // parchment
-        {20, Rgb(250, 248, 240), Rgb(232, 228, 214)}, // cream: the text box
+        {20, Rgb(252, 251, 246), Rgb(244, 242, 234)}, // cream: the text box and the newspaper
     };
     for (const CTileLook& look : looks)
         if (look.n == n) {
             const bool light = Luminance(look.upper) > 150;
-            TexturedGradient(canvas, look.upper, look.lower, 40 + n, light ? 0.05f : 0.14f);
+            TexturedGradient(canvas, look.upper, look.lower, 40 + n, light ? 0.03f : 0.14f);
             return;
         }
     TexturedGradient(canvas, Rgb(38, 50, 88), Rgb(18, 24, 48), 40 + n, 0.14f);
@@ -89,8 +89,10 @@ void DrawDialogBack(CCanvas& canvas) {
 }
 
 void DrawButtonFace(CCanvas& canvas, bool pressed) {
-    const CColor upper = pressed ? Rgb(200, 192, 170) : Rgb(250, 246, 234);
-    const CColor lower = pressed ? Rgb(226, 218, 198) : Rgb(214, 204, 178);
+    // Light faces: red team names (standings rows) and the pressed face's grey-green caption
+    // need them.
+    const CColor upper = pressed ? Rgb(234, 230, 218) : Rgb(254, 252, 246);
+    const CColor lower = pressed ? Rgb(246, 243, 234) : Rgb(242, 238, 228);
     TexturedGradient(canvas, upper, lower, pressed ? 61 : 60, 0.03f);
     if (pressed)
         Bevel(canvas, 3, Rgb(250, 246, 236), Rgb(120, 108, 84), 0.9f);

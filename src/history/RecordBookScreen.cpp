@@ -152,8 +152,10 @@ void CRecordBookScreen::DrawRecords() {
         const std::string texts[RECORD_FIELDS] = {RecordValueText(entry, *record), RecordHolderText(*record),
                                                   RecordTeamText(*record),
                                                   RecordWhenText(*record, page->IsDated())};
+        // A typed name longer than the panel is shown cut at its edge (shadow included); the
+        // record keeps it whole.
         for (int field = 0; field < RECORD_FIELDS; ++field)
-            DrawShadowedText(x + 80, y + 22 + 20 * field, texts[field]);
+            DrawShadowedText(x + 80, y + 22 + 20 * field, FitTextEnd(texts[field], PANEL_WIDTH - 80 - 6));
     }
 }
 

@@ -18,6 +18,7 @@ struct CDrawRecord {
     int bottom = 0;
     int color = 0; // colour index (the text colour for texts)
     int font = 0;
+    int cellHeight = 0; // texts: the smaller size of the font they were fitted to; 0 its own
     int align = 0;
     int key = 0;   // blits
     int alpha = 0; // quads

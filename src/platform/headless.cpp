@@ -287,6 +287,7 @@ std::size_t PollStepsLeft() { return g_pollSteps.size() - g_nextPollStep; }
 uint64_t PresentCount() { return g_harness.presents; }
 void SetWaitsPassTime(bool on) { g_harness.waitsPassTime = on; }
 uint64_t WaitCount() { return g_harness.waits; }
+void SetPresentObserver(void (*observer)(const CSurface& backBuffer)) { g_harness.presentObserver = observer; }
 uint64_t StripPresentCount() { return g_harness.stripPresents; }
 const std::vector<CDrawRecord>& DrawLog() { return drawlogtest::Records(); }
 void ClearDrawLog() { drawlogtest::Clear(); }

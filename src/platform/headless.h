@@ -16,6 +16,8 @@
 
 #include "platform/drawlog.h"
 
+class CSurface;
+
 namespace headless {
 
 class CScriptExhausted : public std::runtime_error {
@@ -77,6 +79,8 @@ void PollNothing();
 std::size_t PollStepsLeft();
 
 uint64_t PresentCount();
+// Called with the back buffer at every whole present until Stop (null: none).
+void SetPresentObserver(void (*observer)(const CSurface& backBuffer));
 uint64_t StripPresentCount();
 // With this on, a screen that waits for input with nothing queued lets the whole time it asked
 // to wait pass on the virtual clock, as a real wait does when nobody touches the window.

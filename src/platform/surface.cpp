@@ -4,9 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -280,4 +283,55 @@ bool SaveBmp(const CSurface& surface, const std::string& path) {
         out.append(rowBytes - (out.size() - start), '\0');
     }
     return WriteWholeFileAtomic(path, out);
+}
+
+namespace {
+// The sRGB channel values 0..255 as linear light.
+struct CLinearTable {
+    double value[256];
+    CLinearTable() {
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            value[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+    }
+};
+double LinearChannel(uint32_t channel) {
+    static const CLinearTable table;
+    return table.value[channel & 0xFFu];
+}
+} // namespace
+
+double RelativeLuminance(uint32_t pixel) {
+    return 0.2126 * LinearChannel((pixel >> 16) & 0xFFu) + 0.7152 * LinearChannel((pixel >> 8) & 0xFFu) +
+           0.0722 * LinearChannel(pixel & 0xFFu);
+}
+
+double ContrastRatio(uint32_t first, uint32_t second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+uint32_t MedianPixel(const CSurface& surface, int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, surface.Width());
+    bottom = std::min(bottom, surface.Height());
+    if (left >= right || top >= bottom)
+        return COLOR_BLACK;
+    // A large rectangle (a ticker line) is sampled evenly: a few thousand pixels give its median.
+    constexpr std::size_t SAMPLES = 4096;
+    const std::size_t width = static_cast<std::size_t>(right - left);
+    const std::size_t count = width * static_cast<std::size_t>(bottom - top);
+    const std::size_t step = std::max<std::size_t>(1, count / SAMPLES);
+    std::vector<std::pair<uint32_t, uint32_t>> pixels;
+    pixels.reserve(count / step + 1);
+    for (std::size_t i = 0; i < count; i += step) {
+        const uint32_t pixel = surface.Row(top + static_cast<int>(i / width))[left + static_cast<int>(i % width)];
+        pixels.emplace_back(static_cast<uint32_t>(RelativeLuminance(pixel) * 1e9), pixel);
+    }
+    const auto middle = pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() / 2);
+    std::nth_element(pixels.begin(), middle, pixels.end());
+    return middle->second;
 }

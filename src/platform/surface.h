@@ -31,6 +31,11 @@ inline uint32_t BlendPixel(uint32_t source, uint32_t dest, uint32_t alpha) {
     return 0xFF000000u | rb | (g << 8);
 }
 
+// The relative luminance of a pixel's colour (0 black .. 1 white), by the WCAG formula.
+double RelativeLuminance(uint32_t pixel);
+// How far two colours stand apart, (lighter + 0.05) / (darker + 0.05): 1 (alike) .. 21.
+double ContrastRatio(uint32_t first, uint32_t second);
+
 class CSurface {
 public:
     // A width or height below 1 is taken as 1. A fresh surface is black.
@@ -51,6 +56,9 @@ private:
     int m_height;
     std::vector<uint32_t> m_pixels;
 };
+
+// The pixel of median luminance in the rectangle (clipped to the surface); black for none.
+uint32_t MedianPixel(const CSurface& surface, int left, int top, int right, int bottom);
 
 void FillSurfaceRect(CSurface& target, int left, int top, int right, int bottom, uint32_t color);
 // A one-pixel line from (x1, y1) up to, not including, (x2, y2).

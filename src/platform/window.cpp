@@ -486,6 +486,8 @@ void SetBackBuffer(const CSurface* backBuffer) { g_backBuffer = backBuffer; }
 
 void PresentBackBuffer() {
     ++g_harness.presents;
+    if (g_harness.presentObserver != nullptr && g_backBuffer != nullptr)
+        g_harness.presentObserver(*g_backBuffer);
     if (!CanPresent())
         return;
     if (g_presentsToWindowSurface) {

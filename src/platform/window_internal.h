@@ -18,6 +18,8 @@ struct CHarnessState {
     uint64_t stripPresents = 0; // rows only
     bool waitsPassTime = false; // a wait for input lets its whole time pass on the virtual clock
     uint64_t waits = 0;         // waits for input with an empty queue
+    // Called with the back buffer at every whole present (a test that inspects each frame).
+    void (*presentObserver)(const CSurface& backBuffer) = nullptr;
 };
 extern CHarnessState g_harness;
 

@@ -239,6 +239,15 @@ void Value(int x, int y, int font, const std::string& text) {
     DrawScreenText(x, y, text);
 }
 
+// The team cash maximum beside its button: in the values' font where it fits inside the
+// panel's frame, else in the smaller one (a capped maximum has ten digits).
+void CashValue(int y, const std::string& text) {
+    constexpr int LEFT = 900;
+    constexpr int RIGHT = 996; // the frame of "Other Options:" is at 998..999
+    SelectFontIndex(9);
+    Value(LEFT, y, ScreenTextWidth(text) <= RIGHT - LEFT ? 9 : 1, text);
+}
+
 } // namespace
 
 void RunLeagueSetup() {
@@ -400,7 +409,7 @@ void CLeagueSetupScreen::DrawOtherOptionsPanel() {
             continue;
         m_buttons.Add(710, top, 710 + row.width, top + BUTTON_HEIGHT, row.code, false, row.caption);
         if (row.code == SETUP_TEAM_CASH_MAXIMUM)
-            Value(900, top + 2, 9, "$" + FormatThousands(league.m_teamCashMaximum));
+            CashValue(top + 2, "$" + FormatThousands(league.m_teamCashMaximum));
         top += row.gapAfter;
     }
 }

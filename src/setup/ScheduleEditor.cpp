@@ -353,7 +353,8 @@ void CScheduleEditor::Draw() {
     DrawLine(40, 75, 984, 75);
     CScheduleDay displayed;
     displayed.Load(m_displayedDay);
-    Text(512, 86, 2, WHITE, TEXT_ALIGN_CENTER, "Displayed date :  " + DayDate(displayed));
+    // Between the rule and the panel's lower edge a heading font's line would not fit.
+    Text(512, 86, 15, WHITE, TEXT_ALIGN_CENTER, "Displayed date :  " + DayDate(displayed));
     m_buttons.Add(40, 85, 200, 85 + BUTTON_HEIGHT, SCHEDULE_PREVIOUS_DAY, false, "<< Previous Day");
     m_buttons.Add(824, 85, 984, 85 + BUTTON_HEIGHT, SCHEDULE_NEXT_DAY, false, "Next Day >>");
 
@@ -450,7 +451,8 @@ void CScheduleEditor::DrawDay() {
     if (!any) {
         SelectPanelTile(14);
         DrawPanel(COLUMN_LEFT[0], GAME_TOP, GAME_WIDTH, GAME_HEIGHT, PANEL_ALPHA);
-        Text(COLUMN_LEFT[0] + GAME_WIDTH / 2, GAME_TOP + 30, 2, WHITE, TEXT_ALIGN_CENTER,
+        // In the heading font the line is wider than the panel.
+        Text(COLUMN_LEFT[0] + GAME_WIDTH / 2, GAME_TOP + 30, 15, WHITE, TEXT_ALIGN_CENTER,
              "NO SCHEDULED GAMES");
     }
 }

@@ -43,7 +43,8 @@ void CScheduleGenerator::Draw() {
     DrawFramedPanel(DIALOG_LEFT, DIALOG_TOP, DIALOG_WIDTH, DIALOG_HEIGHT, 200);
     SelectPanelTile(14);
     DrawPanel(DIALOG_LEFT + 8, DIALOG_TOP + 8, DIALOG_WIDTH - 16, 24, 200);
-    SelectFontIndex(2);
+    // The title bar is 24 pixels high: a heading font whose line fits it.
+    SelectFontIndex(5);
     SetTextColorIndex(6);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     DrawShadowedText(DIALOG_LEFT + DIALOG_WIDTH / 2, DIALOG_TOP + 12, "GENERATE SCHEDULE");
@@ -67,7 +68,8 @@ void CScheduleGenerator::Draw() {
         DrawScreenText(SETTING_LEFT + 148, top + 2, setting.value);
         top += SETTING_STEP;
     }
-    buttons.Add(460, 420, 560, 445, CODE_CONTINUE, true, "CONTINUE");
+    // The large button font is taller than the 25-pixel button.
+    buttons.Add(460, 420, 560, 445, CODE_CONTINUE, false, "CONTINUE");
     buttons.Add(460, 465, 560, 485, CMD_CLOSE, false, "Cancel");
     buttons.DrawAll();
     EndScreenBatch();

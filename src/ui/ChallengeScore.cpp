@@ -13,6 +13,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "ui/MessagePanel.h"
 #include "ui/commands.h"
@@ -35,6 +36,19 @@ constexpr int TROPHY_HEIGHT = 270;
 constexpr int CHAMPION_SCORE_Y = 540;
 constexpr int SCORE_Y = 260;
 constexpr int VERDICT_GAP = 25;
+constexpr int HEADLINE_Y = 210;
+constexpr int HEADLINE_GAP = 20;
+// Inside the frame's brass edges.
+constexpr int TEXT_WIDTH = PANEL_WIDTH - 24;
+
+// The team's name and the headline stand 20 pixels apart: the large heading font where its
+// line fits that, else the next smaller one, so that the two lines never touch.
+int HeadlineFont() {
+    for (const int font : {16, 15})
+        if (const CFont* face = ScreenFont(font); face != nullptr && face->CellHeight() <= HEADLINE_GAP)
+            return font;
+    return 5;
+}
 // A score of at least this leaves score.dat; above it the user is told where it is.
 constexpr int SCORE_FILE_THRESHOLD = 80;
 constexpr int MAX_SCORE = 100;
@@ -208,11 +222,12 @@ void CChallengeScoreScreen::Draw() {
     SelectPanelTile(PANEL_TILE);
     DrawFramedPanel(PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT, PANEL_ALPHA);
 
-    SelectFontIndex(16);
+    SelectFontIndex(HeadlineFont());
     SetTextColorIndex(0);
     SetTextAlignment(TEXT_ALIGN_CENTER);
-    DrawScreenText(CENTRE_X, 210, m_teamName);
-    DrawScreenText(CENTRE_X, 230, m_isChampion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
+    DrawScreenText(CENTRE_X, HEADLINE_Y, FitTextMiddle(m_teamName, TEXT_WIDTH));
+    DrawScreenText(CENTRE_X, HEADLINE_Y + HEADLINE_GAP,
+                   m_isChampion ? "CONGRATULATIONS, CHAMP!" : "THE SEASON IS OVER!");
 
     {
         const std::unique_ptr<CSurface> trophy = CreateSystemSurface(TROPHY_WIDTH, TROPHY_HEIGHT);
@@ -226,7 +241,7 @@ void CChallengeScoreScreen::Draw() {
     SetTextColorIndex(1);
     DrawScreenText(CENTRE_X, scoreY, "YOUR SCORE: " + IntToString(m_score) + "/100");
     SelectFontIndex(1);
-    DrawScreenText(CENTRE_X, scoreY + VERDICT_GAP, m_verdict);
+    DrawScreenText(CENTRE_X, scoreY + VERDICT_GAP, FitTextMiddle(m_verdict, TEXT_WIDTH));
 
     m_buttons.Clear();
     m_buttons.Add(410, 585, 610, 605, CMD_CLOSE, false, "Close");

@@ -24,9 +24,15 @@ constexpr CSkillPair SKILL_PAIRS[] = {
     {&CCoachRecord::m_developHitting, &CCoachRecord::m_developPitching},
 };
 
+// The two skill columns stand 95 pixels apart: a longer word ("Above Average") is drawn in a
+// smaller size of the list's font, so that it never runs into the next column.
+constexpr int SKILL_COLUMN_WIDTH = 373 - 278 - 6;
+
 void DrawSkill(int x, int y, int skill) {
     SetSkillDigitColor(skill);
+    SetTextFitWidth(SKILL_COLUMN_WIDTH);
     DrawScreenText(x, y, RatingWord10(skill));
+    SetTextFitWidth(0);
 }
 } // namespace
 

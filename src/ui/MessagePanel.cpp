@@ -19,6 +19,40 @@ constexpr int PANEL_WIDTH = 300;
 constexpr int PANEL_HEIGHT = 180;
 constexpr int PROMPT_HEIGHT = 165;
 constexpr int PANEL_CENTRE = 510;
+constexpr int FIELD_WIDTH = 265;
+// A line of text inside the panel's frame, its shadow included; a longer one (a folder path)
+// gives up its middle.
+constexpr int LINE_WIDTH = PANEL_WIDTH - 24;
+
+// A line too wide for the panel, with an empty line under it, goes on there from its last
+// break between words that fits (a first word too long on its own, a folder path, stays
+// alone and gives up its middle when drawn).
+void WrapOnto(std::string& line, std::string& next) {
+    if (ScreenTextWidth(line) <= LINE_WIDTH)
+        return;
+    std::size_t split = std::string::npos;
+    for (std::size_t space = line.find(' '); space != std::string::npos; space = line.find(' ', space + 1)) {
+        if (split != std::string::npos && ScreenTextWidth(line.substr(0, space)) > LINE_WIDTH)
+            break;
+        split = space;
+    }
+    if (split == std::string::npos)
+        return;
+    next = line.substr(split + 1);
+    line.erase(split);
+}
+
+// A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
+// up its middle; any other text is drawn in a smaller size of the font.
+void DrawPanelLine(int x, int y, const std::string& line, int width) {
+    if (line.find('/') != std::string::npos) {
+        DrawShadowedText(x, y, FitTextMiddle(line, width));
+        return;
+    }
+    SetTextFitWidth(width);
+    DrawShadowedText(x, y, line);
+    SetTextFitWidth(0);
+}
 
 // The dialog picture, the frame (no texture) and the title, as the panels share them.
 void DrawPanelBack(int height, int titleY, const std::string& title) {
@@ -56,9 +90,12 @@ void DrawWaitPanel(const std::string& message, int messageY) {
     SetTextAlignment(TEXT_ALIGN_CENTER);
     DrawShadowedText(PANEL_CENTRE, 314, "Please wait ...");
     DrawWhiteRule();
+    // A message longer than the panel is drawn in a smaller size of its font.
     SelectFontIndex(7);
     SetTextColorIndex(100);
+    SetTextFitWidth(LINE_WIDTH);
     DrawShadowedText(PANEL_CENTRE, messageY, message);
+    SetTextFitWidth(0);
 }
 
 std::string RunPrompt(const std::string& line1, const std::string& line2, bool masked) {
@@ -68,8 +105,8 @@ std::string RunPrompt(const std::string& line1, const std::string& line2, bool m
     DrawWhiteRule();
     SelectFontIndex(1);
     SetTextColorIndex(100);
-    DrawShadowedText(375, 360, line1);
-    DrawShadowedText(375, 375, line2);
+    DrawPanelLine(375, 360, line1, PANEL_LEFT + PANEL_WIDTH - 12 - 375);
+    DrawPanelLine(375, 375, line2, PANEL_LEFT + PANEL_WIDTH - 12 - 375);
     CTextInputField field(377, 410, masked);
     field.Draw();
     EndScreenBatch();
@@ -89,9 +126,13 @@ void CMessagePanel::Draw() {
     DrawWhiteRule();
     SelectFontIndex(10);
     SetTextColorIndex(100);
-    DrawShadowedText(PANEL_CENTRE, 370, m_line1);
-    DrawShadowedText(PANEL_CENTRE, 390, m_line2);
-    DrawShadowedText(PANEL_CENTRE, 410, m_line3);
+    std::string line2 = m_line2;
+    std::string line3 = m_line3;
+    if (line3.empty())
+        WrapOnto(line2, line3);
+    DrawPanelLine(PANEL_CENTRE, 370, m_line1, LINE_WIDTH);
+    DrawPanelLine(PANEL_CENTRE, 390, line2, LINE_WIDTH);
+    DrawPanelLine(PANEL_CENTRE, 410, line3, LINE_WIDTH);
 
     m_buttons.Clear();
     if (m_question) {
@@ -151,9 +192,13 @@ CTextInputField::CTextInputField(int x, int y, bool masked) : m_x(x), m_y(y), m_
 void CTextInputField::Draw() {
     SetTextColorIndex(0);
     g_colorIndex = 100;
-    FillBox(m_x, m_y, m_x + 265, m_y + 20);
-    const std::string shown = m_masked ? std::string(m_text.size(), '*') : m_text;
-    DrawScreenText(m_x + 5, m_y + 2, shown + "_");
+    FillBox(m_x, m_y, m_x + FIELD_WIDTH, m_y + 20);
+    // A text longer than the field shows its end, where the typing goes on.
+    std::string shown = (m_masked ? std::string(m_text.size(), '*') : m_text) + "_";
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    while (shown.size() > 1 && ScreenTextWidth(shown) > FIELD_WIDTH - 10)
+        shown.erase(0, 1);
+    DrawScreenText(m_x + 5, m_y + 2, shown);
     PresentScreen();
 }
 

@@ -20,6 +20,9 @@ struct CButtonLook {
     int captionColor;
 };
 
+// Room kept between a caption and each side of the face (its double frame and a pixel more).
+constexpr int CAPTION_MARGIN = 4;
+
 CButtonLook LookOf(bool pressed) {
     if (pressed)
         return {g_buttonPressedSurface.get(), 4, 5, 5};
@@ -55,14 +58,19 @@ void CScreenButton::DrawFace(bool pressed) const {
     SelectFontIndex(m_bigFont ? 2 : 1);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(look.captionColor);
+    // A caption longer than the face is drawn smaller, inside the double frame.
     if (m_leftAligned) {
         SetTextAlignment(TEXT_ALIGN_LEFT);
+        SetTextFitWidth(w - 20 - CAPTION_MARGIN);
         DrawScreenText(l + 20, t + h / 2 - 7, m_caption);
     } else if (m_bigFont) {
+        SetTextFitWidth(w - 2 * CAPTION_MARGIN - 2);
         DrawShadowedText(l + w / 2, t + h / 2 - 19, m_caption);
     } else {
+        SetTextFitWidth(w - 2 * CAPTION_MARGIN);
         DrawScreenText(l + w / 2 + 1, t + h / 2 - 7, m_caption);
     }
+    SetTextFitWidth(0);
     PostDrawHook();
 }
 

@@ -94,17 +94,19 @@ void CScreenMenu::DrawTitle() const {
 void CScreenMenu::Open() {
     if (m_isOpen)
         return;
-    // The list with its frame, title included; wider where a long entry runs past the right
-    // edge, so that closing puts back every pixel the list drew. The copies clip to the screen
-    // and to the save surface.
+    // The list is as wide as its title, or wider where an entry needs it, with the entry's
+    // indent kept on its right too; closing puts back every pixel the list and its frame drew.
+    // The copies clip to the screen and to the save surface.
     SelectFontIndex(MENU_FONT);
-    int width = m_width + 1;
+    int width = m_width;
     for (const auto& item : m_items)
         if (!item->IsSeparator())
-            width = std::max(width, ENTRY_TEXT_INDENT + ScreenTextWidth(item->m_text) + 1);
+            width = std::max(width, 2 * ENTRY_TEXT_INDENT + ScreenTextWidth(item->m_text));
+    for (const auto& item : m_items)
+        item->m_width = width;
     m_savedLeft = m_left;
     m_savedTop = m_top;
-    m_savedWidth = width;
+    m_savedWidth = width + 1;
     m_savedHeight = ListBottom() + 2 - m_top;
     if (g_backBuffer && g_menuSaveSurface)
         CopySurfaceRect(*g_backBuffer, m_savedLeft, m_savedTop, m_savedWidth, m_savedHeight,
@@ -113,7 +115,7 @@ void CScreenMenu::Open() {
     for (const auto& item : m_items)
         item->DrawOnOpen();
     g_colorIndex = LIST_FRAME_COLOR;
-    DrawFrame(m_left, m_top + m_itemHeight - 1, m_left + m_width, ListBottom());
+    DrawFrame(m_left, m_top + m_itemHeight - 1, m_left + width, ListBottom());
     PresentScreen();
     m_isOpen = true;
 }
@@ -132,7 +134,7 @@ void CScreenMenu::Close() {
 void CScreenMenu::Track() {
     const int x = GetMouseX();
     const int y = GetMouseY();
-    if (m_isOpen && (x < m_left || x > m_left + m_width || y > ListBottom() + LIST_SLACK || y < m_top)) {
+    if (m_isOpen && (x < m_left || x > m_left + m_savedWidth - 1 || y > ListBottom() + LIST_SLACK || y < m_top)) {
         Close();
         g_openMenu = nullptr;
         PresentScreen();

@@ -136,9 +136,24 @@ private:
         Cell(x + at.behind, y, ROW_FONT, FormatGamesBehind(team.m_gamesBehind));
         Cell(x + at.streak, y, ROW_FONT, FormatStreak(team.m_streak));
     }
+    // Each word over its column; a word that would touch the one before it (the header font is
+    // wider than the narrow columns) starts a little after that one instead.
     void Header(int x, int y, const CColumn* columns, std::size_t count) const {
-        for (std::size_t i = 0; i < count; ++i)
-            Text(x + columns[i].offset, y, HEADER_FONT, TITLE_COLOR, columns[i].align, columns[i].word);
+        constexpr int WORD_GAP = 6;
+        SelectFontIndex(HEADER_FONT);
+        int previousRight = x;
+        for (std::size_t i = 0; i < count; ++i) {
+            const int width = ScreenTextWidth(columns[i].word);
+            int anchor = x + columns[i].offset;
+            int align = columns[i].align;
+            const int left = AlignedTextLeft(anchor, align, width);
+            if (i > 0 && left < previousRight + WORD_GAP) {
+                anchor = previousRight + WORD_GAP;
+                align = TEXT_ALIGN_LEFT;
+            }
+            Text(anchor, y, HEADER_FONT, TITLE_COLOR, align, columns[i].word);
+            previousRight = AlignedTextLeft(anchor, align, width) + width;
+        }
     }
     // The raised face of a row with the team's name; the row is the team's hit area.
     void RowStart(const CTeam& team, int x, int y, int width, int nameColor) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -83,6 +84,18 @@ int g_defaultCell = FALLBACK_DEFAULT_CELL;
 
 std::array<std::unique_ptr<CFont>, SCREEN_FONT_COUNT> g_fonts;
 std::array<bool, SCREEN_FONT_COUNT> g_fontFromOwnFile{};
+// The file and style each font opened from, for its smaller sizes.
+struct CFontOrigin {
+    std::string path;
+    int style = 0;
+};
+std::array<CFontOrigin, SCREEN_FONT_COUNT> g_fontSources;
+// Smaller sizes of the screen fonts, opened when a text needs one: (font, cell height).
+std::map<std::pair<int, int>, std::unique_ptr<CFont>> g_smallerFonts;
+// The width a text is fitted to (SetTextFitWidth); 0: none.
+int g_textFitWidth = 0;
+// Texts are not made smaller than this cell height.
+constexpr int SMALLEST_FITTED_CELL = 9;
 
 void ComputeDefaultFontSize() {
     g_defaultEm = FALLBACK_DEFAULT_EM;
@@ -123,17 +136,44 @@ std::vector<CFontCandidate> CandidatesFor(const CScreenFontSpec& spec) {
     return candidates;
 }
 
-int AlignedLeft(int x, int width) {
-    if ((g_textAlign & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)
-        return x - width / 2;
-    if ((g_textAlign & TEXT_ALIGN_RIGHT) != 0)
-        return x - width;
-    return x;
+int AlignedLeft(int x, int width) { return AlignedTextLeft(x, g_textAlign, width); }
+
+int CurrentFontIndex() { return g_fontIndex >= 1 && g_fontIndex <= SCREEN_FONT_COUNT ? g_fontIndex : 1; }
+
+const CFont* CurrentFont() { return g_fonts[CurrentFontIndex() - 1].get(); }
+
+// Font n (1..16) at a smaller cell height, opened from the file it came from; null when it
+// cannot be opened.
+const CFont* SmallerFont(int font, int cellHeight) {
+    const auto key = std::make_pair(font, cellHeight);
+    auto found = g_smallerFonts.find(key);
+    if (found == g_smallerFonts.end()) {
+        CScreenFontSpec spec = SCREEN_FONT_TABLE[font - 1];
+        spec.height = cellHeight;
+        const CFontOrigin& source = g_fontSources[font - 1];
+        found = g_smallerFonts.emplace(key, OpenSized(source.path, spec, source.style)).first;
+    }
+    return found->second.get();
 }
 
-const CFont* CurrentFont() {
-    const int font = g_fontIndex >= 1 && g_fontIndex <= SCREEN_FONT_COUNT ? g_fontIndex : 1;
-    return g_fonts[font - 1].get();
+// The largest size of the current font in which the text is at most width pixels wide (its
+// own size when it fits; the smallest size tried when none does), and that size's cell height
+// (0 for the font's own size).
+const CFont* FontFittingWidth(const std::string& text, int width, int& cellHeight) {
+    cellHeight = 0;
+    const CFont* font = CurrentFont();
+    if (font == nullptr || width <= 0 || font->TextWidth(text) <= width)
+        return font;
+    for (int cell = font->CellHeight() - 1; cell >= SMALLEST_FITTED_CELL; --cell) {
+        const CFont* smaller = SmallerFont(CurrentFontIndex(), cell);
+        if (smaller == nullptr)
+            break;
+        font = smaller;
+        cellHeight = cell;
+        if (smaller->TextWidth(text) <= width)
+            break;
+    }
+    return font;
 }
 
 // The pen and brush colour: only indices 0..19 exist; any other becomes 19 and stays so.
@@ -235,17 +275,46 @@ void SelectFontIndex(int font) {
 
 void SetTextAlignment(int flags) { g_textAlign = flags; }
 
+namespace {
+// What a text needs against the pixels behind it to be read at a glance (WCAG's 4.5:1).
+constexpr double READABLE_CONTRAST = 4.5;
+constexpr int SHADOW_COLOR = 0;
+bool g_drawingShadowedText = false;
+
+// A light text over a panel too light to carry it gets the shadow DrawShadowedText gives, when
+// that shadow makes it readable (dark text cannot be helped so: its panel is light instead).
+bool NeedsShadow(const CFont& font, int left, int y, int width, uint32_t color) {
+    if (g_drawingShadowedText || width <= 0)
+        return false;
+    const uint32_t behind = MedianPixel(*g_backBuffer, left, y, left + width, y + font.CellHeight());
+    return ContrastRatio(color, behind) < READABLE_CONTRAST &&
+           ContrastRatio(color, ColorIndexToRgb(SHADOW_COLOR)) >= READABLE_CONTRAST;
+}
+} // namespace
+
 void DrawScreenText(int x, int y, const std::string& text) {
     AfterGetDcHook();
+    int cellHeight = 0;
+    const CFont* font = FontFittingWidth(text, g_textFitWidth, cellHeight);
+    if (font != nullptr && g_backBuffer) {
+        const int width = font->TextWidth(text);
+        if (NeedsShadow(*font, AlignedLeft(x, width), y, width, ColorIndexToRgb(g_textColorIndex))) {
+            DrawShadowedText(x, y, text);
+            return;
+        }
+    }
+    // A smaller size keeps the middle of the line where the font's own size has it.
+    if (cellHeight > 0)
+        y += (CurrentFont()->CellHeight() - cellHeight) / 2;
     if (IsDrawLogOn()) {
         CDrawRecord record = ShapeRecord(EDrawKind::Text, x, y, x, y);
         record.color = g_textColorIndex;
         record.font = g_fontIndex;
+        record.cellHeight = cellHeight;
         record.align = g_textAlign;
         record.text = text;
         LogDraw(record);
     }
-    const CFont* font = CurrentFont();
     if (font == nullptr || !g_backBuffer)
         return;
     font->Draw(*g_backBuffer, AlignedLeft(x, font->TextWidth(text)), y, text,
@@ -253,11 +322,14 @@ void DrawScreenText(int x, int y, const std::string& text) {
 }
 
 void DrawShadowedText(int x, int y, const std::string& text) {
+    const bool nested = g_drawingShadowedText;
+    g_drawingShadowedText = true;
     const int color = g_textColorIndex;
-    g_textColorIndex = 0;
+    g_textColorIndex = SHADOW_COLOR;
     DrawScreenText(x + 2, y + 2, text);
     g_textColorIndex = color;
     DrawScreenText(x, y, text);
+    g_drawingShadowedText = nested;
 }
 
 void DrawStyledText(int x, int y, int font, int color, int align, const std::string& text, bool shadow) {
@@ -273,6 +345,41 @@ void DrawStyledText(int x, int y, int font, int color, int align, const std::str
 int ScreenTextWidth(const std::string& text) {
     const CFont* font = CurrentFont();
     return font != nullptr ? font->TextWidth(text) : 0;
+}
+
+std::string FitTextMiddle(const std::string& text, int width) {
+    if (ScreenTextWidth(text) <= width)
+        return text;
+    for (std::size_t kept = text.size(); kept-- > 0;) {
+        const std::size_t head = (kept + 1) / 2;
+        const std::string fitted = text.substr(0, head) + "..." + text.substr(text.size() - (kept - head));
+        if (ScreenTextWidth(fitted) <= width)
+            return fitted;
+    }
+    return std::string();
+}
+
+std::string FitTextEnd(const std::string& text, int width) {
+    std::size_t length = text.size();
+    while (length > 0 && ScreenTextWidth(text.substr(0, length)) > width)
+        --length;
+    return text.substr(0, length);
+}
+
+const CFont* ScreenFont(int font, int cellHeight) {
+    if (font < 1 || font > SCREEN_FONT_COUNT || !g_fonts[font - 1])
+        return nullptr;
+    return cellHeight > 0 ? SmallerFont(font, cellHeight) : g_fonts[font - 1].get();
+}
+
+void SetTextFitWidth(int width) { g_textFitWidth = std::max(width, 0); }
+
+int AlignedTextLeft(int x, int align, int width) {
+    if ((align & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)
+        return x - width / 2;
+    if ((align & TEXT_ALIGN_RIGHT) != 0)
+        return x - width;
+    return x;
 }
 
 void FillBox(int left, int top, int right, int bottom) {
@@ -434,6 +541,7 @@ void CreateFontsAndPens() {
             g_fonts[i] = OpenSized(path, SCREEN_FONT_TABLE[i], candidate.style);
             if (g_fonts[i]) {
                 g_fontFromOwnFile[i] = true;
+                g_fontSources[i] = {path, candidate.style};
                 if (anyOpened.empty())
                     anyOpened = path;
                 break;
@@ -451,10 +559,13 @@ void CreateFontsAndPens() {
         const int style = (spec.weight >= 600 ? FONT_STYLE_BOLD : 0) | (spec.italic ? FONT_STYLE_ITALIC : 0) |
                           (spec.underline ? FONT_STYLE_UNDERLINE : 0);
         g_fonts[i] = OpenSized(anyOpened, spec, style);
+        g_fontSources[i] = {anyOpened, style};
     }
 }
 
 void RemoveFonts() {
+    g_smallerFonts.clear();
+    g_fontSources.fill({});
     for (auto& font : g_fonts)
         font.reset();
     g_fontFromOwnFile.fill(false);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class CFont;
 class CSurface;
 
 // Colour index of boxes, lines and frames; 20 or more (and any negative index) is used as
@@ -70,6 +71,20 @@ void DrawStyledText(int x, int y, int font, int color, int align, const std::str
                     bool shadow = false);
 // Width in pixels of the text in the current font.
 int ScreenTextWidth(const std::string& text);
+// The text as it fits width pixels in the current font: unchanged when it fits, else with its
+// middle given up for "..." so that both ends (a path's root and its file) stay.
+std::string FitTextMiddle(const std::string& text, int width);
+// The longest beginning of the text that fits width pixels in the current font.
+std::string FitTextEnd(const std::string& text, int width);
+// Screen font n (1..16), or its smaller size of that cell height (0: its own size), null when
+// it is not open; for code that measures drawn text.
+const CFont* ScreenFont(int font, int cellHeight = 0);
+// From now on a text wider than width pixels in its font is drawn in the largest smaller size
+// of that font in which it fits, its line's middle kept (a caption on a narrow button); 0 ends
+// that.
+void SetTextFitWidth(int width);
+// The left end of a text width pixels wide drawn at x with the alignment flags.
+int AlignedTextLeft(int x, int align, int width);
 
 // A box filling x left..right-1, y top..bottom-1 in g_colorIndex with a one-pixel pure black
 // outline.

@@ -372,7 +372,10 @@ TEST_F(GameScreenTest, RatingValuesAreDrawnInTheirBandColours) {
     for (const auto& [value, color] : cases) {
         headless::ClearDrawLog();
         DrawRatingValue(500, 500, value);
-        const std::vector<CDrawRecord> texts = Texts(std::to_string(value));
+        // A light colour over a light part of the picture gets its shadow (colour 0) first.
+        std::vector<CDrawRecord> texts = Texts(std::to_string(value));
+        if (texts.size() == 2 && texts[0].color == 0 && texts[0].left == texts[1].left + 2)
+            texts.erase(texts.begin());
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].color, color);
     }

@@ -63,9 +63,10 @@ const CPictureCheck PICTURES[] = {
     {"default.bmp", 1024, 768, 0},  {"park1.bmp", 1024, 768, 0},  {"park2.bmp", 1024, 768, 0},
     {"park3.bmp", 1024, 768, 0},    {"park4.bmp", 1024, 768, 0},  {"park5.bmp", 1024, 768, 0},
     {"park6.bmp", 1024, 768, 0},    {"bb1.bmp", 800, 600, 0},     {"field1.bmp", 700, 560, -1},
-    {"bc1.bmp", 256, 256, 2},       {"bc2.bmp", 256, 256, 2},     {"bc3.bmp", 256, 256, 0},
+    // The tiles under dark, black and red text are light; the others dark.
+    {"bc1.bmp", 256, 256, 2},       {"bc2.bmp", 256, 256, 1},     {"bc3.bmp", 256, 256, 0},
     {"bc4.bmp", 256, 256, 0},       {"bc5.bmp", 256, 256, 0},     {"bc6.bmp", 256, 256, 0},
-    {"bc11.bmp", 256, 256, 0},      {"bc12.bmp", 256, 256, 0},    {"bc15.bmp", 256, 256, 2},
+    {"bc11.bmp", 256, 256, 0},      {"bc12.bmp", 256, 256, 1},    {"bc15.bmp", 256, 256, 1},
     {"bc18.bmp", 256, 256, 2},      {"bc19.bmp", 256, 256, 1},    {"bc20.bmp", 256, 256, 1},
     {"wback.bmp", 400, 237, 2},     {"buback1.bmp", 250, 40, 0},  {"buback2.bmp", 250, 40, 0},
     {"preback2.bmp", 250, 45, 0},   {"preback3.bmp", 250, 45, 0}, {"hot.bmp", 300, 100, -1},
@@ -209,13 +210,14 @@ TEST(BuiltProgramFolder, ErasAreFiveRecordsInRange) {
     EXPECT_EQ(modern.m_typicalRotation, 5);
 }
 
-TEST(BuiltProgramFolder, DisplaySettingsGiveATranslucentWindowAndEveryFontOpens) {
+TEST(BuiltProgramFolder, DisplaySettingsGiveAWindowWithSolidPanelsAndEveryFontOpens) {
     CBuiltProgramFolder folder;
     g_fullScreen = true;
-    g_useDirect3D = false;
+    g_useDirect3D = true;
     ReadGraphicsIni();
     EXPECT_FALSE(g_fullScreen);
-    EXPECT_TRUE(g_useDirect3D);
+    // Solid panels: the ballpark showing through would dim the dark and red text on them.
+    EXPECT_FALSE(g_useDirect3D);
     g_fullScreen = true;
     g_useDirect3D = false;
 

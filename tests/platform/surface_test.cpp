@@ -155,6 +155,25 @@ TEST(SurfaceTest, BlendWeighsSourceByAlphaAndSkipsBlack) {
     EXPECT_EQ(target.Pixel(1, 1), MakeColor(211, 80, 0));
 }
 
+TEST(SurfaceTest, ContrastRatiosAndTheMedianPixel) {
+    // Known WCAG figures: black on white 21:1, grey 119 on white just 4.48:1, a colour with itself 1:1.
+    EXPECT_NEAR(ContrastRatio(COLOR_BLACK, COLOR_WHITE), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(COLOR_WHITE, COLOR_BLACK), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(MakeColor(119, 119, 119), COLOR_WHITE), 4.48, 0.01);
+    EXPECT_NEAR(ContrastRatio(RED, RED), 1.0, 1e-9);
+    EXPECT_NEAR(RelativeLuminance(GREEN), 0.7152, 1e-9);
+    EXPECT_NEAR(RelativeLuminance(BLUE), 0.0722, 1e-9);
+
+    // Three quarters paper, a quarter ink: the median is the paper; clipped to the surface.
+    CSurface surface(4, 4);
+    surface.Fill(MakeColor(240, 240, 230));
+    for (int x = 0; x < 4; ++x)
+        surface.SetPixel(x, 1, MakeColor(10, 10, 10));
+    EXPECT_EQ(MedianPixel(surface, -5, -5, 10, 10), MakeColor(240, 240, 230));
+    EXPECT_EQ(MedianPixel(surface, 0, 1, 4, 2), MakeColor(10, 10, 10));
+    EXPECT_EQ(MedianPixel(surface, 4, 4, 9, 9), COLOR_BLACK); // nothing inside
+}
+
 TEST(SurfaceTest, BmpRoundTripAndScaling) {
     CTempFolder folder;
     CSurface picture(3, 2);

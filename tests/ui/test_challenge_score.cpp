@@ -19,11 +19,13 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "ui/ChallengeScore.h"
+#include "ui/drawing.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 
@@ -230,10 +232,14 @@ TEST_F(ChallengeScoreScreenTest, ChampionAndNonChampionLayout) {
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->left, 510);
         EXPECT_EQ(name->top, 210);
-        EXPECT_EQ(name->font, 16);
+        // Font 16's line is taller than the 20 pixels between the two lines: the next heading
+        // font keeps them apart.
+        EXPECT_EQ(name->font, 15);
         const CDrawRecord* headline = FindDrawnText(c.headline);
         ASSERT_NE(headline, nullptr);
         EXPECT_EQ(headline->top, 230);
+        EXPECT_EQ(headline->font, 15);
+        EXPECT_LE(ScreenFont(15)->CellHeight(), headline->top - name->top);
         const CDrawRecord* score = FindDrawnText("YOUR SCORE: 97/100");
         ASSERT_NE(score, nullptr);
         EXPECT_EQ(score->top, c.scoreY);

@@ -390,3 +390,60 @@ TEST_F(DrawingTest, MissingFontFilesFallBackToAnotherFace) {
     EXPECT_EQ(ScreenTextWidth("nothing"), 0);
     EXPECT_EQ(DrawnExtent(), (std::vector<int>{-1, -1, -1, -1}));
 }
+
+TEST_F(DrawingTest, LightTextOnALightPanelGetsTheShadowDarkTextDoesNot) {
+    Open();
+    struct CCase {
+        uint32_t panel;
+        int color;
+        bool shadowed;
+    };
+    const CCase cases[] = {
+        {MakeColor(245, 245, 240), 100, true}, // white on paper: the shadow makes it readable
+        {MakeColor(245, 245, 240), 6, true},   // yellow on paper
+        {MakeColor(245, 245, 240), 1, false},  // dark blue reads on paper as it is
+        {MakeColor(20, 24, 40), 100, false},   // white reads on navy
+        {MakeColor(20, 24, 40), 1, false},     // dark blue on navy: a black shadow cannot help
+        {MakeColor(245, 245, 240), 2, false},  // red on paper reads; its shadow would not help
+    };
+    for (const CCase& c : cases) {
+        g_backBuffer->Fill(c.panel);
+        headless::ClearDrawLog();
+        DrawStyledText(100, 100, 1, c.color, TEXT_ALIGN_LEFT, "Readable");
+        const std::vector<CDrawRecord> texts = Logged(EDrawKind::Text);
+        ASSERT_EQ(texts.size(), c.shadowed ? 2u : 1u) << "colour " << c.color;
+        if (c.shadowed) {
+            EXPECT_EQ(texts[0].color, 0);
+            EXPECT_EQ(texts[0].left, 102);
+            EXPECT_EQ(texts[0].top, 102);
+        }
+        EXPECT_EQ(texts.back().color, c.color);
+        EXPECT_EQ(texts.back().left, 100);
+    }
+    // A text drawn shadowed anyway is not shadowed twice.
+    g_backBuffer->Fill(MakeColor(245, 245, 240));
+    headless::ClearDrawLog();
+    DrawStyledText(100, 100, 1, 100, TEXT_ALIGN_LEFT, "Readable", true);
+    EXPECT_EQ(Logged(EDrawKind::Text).size(), 2u);
+}
+
+TEST_F(DrawingTest, TextsFitAWidthByTheirMiddleOrTheirEnd) {
+    Open();
+    SelectFontIndex(1);
+    const std::string path = "/home/someone/leagues/a very long folder name/car2000.lg/EXPIMP/GAME12.EXP";
+    EXPECT_EQ(FitTextMiddle("car2000.lg", 200), "car2000.lg");
+    EXPECT_EQ(FitTextEnd("car2000.lg", 200), "car2000.lg");
+    for (const int width : {80, 150, 260}) {
+        const std::string middle = FitTextMiddle(path, width);
+        EXPECT_LE(ScreenTextWidth(middle), width);
+        ASSERT_NE(middle.find("..."), std::string::npos) << middle;
+        EXPECT_EQ(middle.front(), '/');
+        EXPECT_EQ(middle.back(), 'P');
+        const std::string end = FitTextEnd(path, width);
+        EXPECT_LE(ScreenTextWidth(end), width);
+        EXPECT_EQ(path.compare(0, end.size(), end), 0);
+        EXPECT_GT(ScreenTextWidth(path.substr(0, end.size() + 1)), width);
+    }
+    EXPECT_EQ(FitTextEnd(path, 0), "");
+    EXPECT_EQ(FitTextMiddle(path, 0), "");
+}

@@ -224,11 +224,26 @@ TEST_F(ScreenMenuTest, TitleEdgesDoNotOpenAClosedMenu) {
     EXPECT_TRUE(Unchanged());
 }
 
+namespace {
+// The texts drawn, without the shadow a light text gets over this test's bright picture.
+std::vector<CDrawRecord> TextsWithoutShadows() {
+    const std::vector<CDrawRecord> all = DrawnRecords(EDrawKind::Text);
+    std::vector<CDrawRecord> texts;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool shadow = i + 1 < all.size() && all[i].color == 0 && all[i].text == all[i + 1].text &&
+                            all[i].left == all[i + 1].left + 2 && all[i].top == all[i + 1].top + 2;
+        if (!shadow)
+            texts.push_back(all[i]);
+    }
+    return texts;
+}
+} // namespace
+
 TEST_F(ScreenMenuTest, HighlightFollowsTheMouseAndPresentsOnlyOnChange) {
     Hover(85, 5);
     headless::ClearDrawLog();
     Hover(50, 20);
-    std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
+    std::vector<CDrawRecord> texts = TextsWithoutShadows();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "One");
     EXPECT_EQ(texts[0].color, 12);
@@ -236,7 +251,7 @@ TEST_F(ScreenMenuTest, HighlightFollowsTheMouseAndPresentsOnlyOnChange) {
 
     headless::ClearDrawLog();
     Hover(50, 40);
-    texts = DrawnRecords(EDrawKind::Text);
+    texts = TextsWithoutShadows();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "One");
     EXPECT_EQ(texts[0].color, 0);

@@ -1,0 +1,229 @@
+#include "support/ReadabilityCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "platform/drawlog.h"
+#include "platform/headless.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
+
+namespace {
+
+CReadabilityCheck* g_activeCheck = nullptr;
+
+struct CBox {
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom excluded
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool Contains(const CBox& b) const {
+        return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
+    }
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Intersects(const CBox& b) const {
+        return left < b.right && b.left < right && top < b.bottom && b.top < bottom;
+    }
+};
+
+CBox RecordBox(const CDrawRecord& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// The surfaces that texts are drawn on as on a panel: buttons, dialogs and whole backgrounds.
+// Pictures (logos, photos) are not: a text over a logo belongs to the panel under the logo.
+bool IsContainerBlit(const CDrawRecord& r) {
+    const CSurface* s = r.surface;
+    return s != nullptr && (s == g_buttonSurface.get() || s == g_buttonPressedSurface.get() ||
+                            s == g_dialogSurface.get() || s == g_backgroundSurface.get() ||
+                            s == g_preback2Surface.get() || s == g_preback3Surface.get());
+}
+
+bool Covers(const CDrawRecord& r) {
+    return r.kind == EDrawKind::Box || r.kind == EDrawKind::Blit || r.kind == EDrawKind::Quad;
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+bool IsShadowOf(const CDrawRecord& shadow, const CDrawRecord& text) {
+    return shadow.kind == EDrawKind::Text && shadow.color == 0 && shadow.text == text.text &&
+           shadow.font == text.font && shadow.cellHeight == text.cellHeight && shadow.align == text.align && shadow.left == text.left + 2 &&
+           shadow.top == text.top + 2;
+}
+
+// The text drawn white on black into its own surface: which pixels of its cell it inks.
+struct CTextInk {
+    CBox cell;          // on the screen
+    CBox ink;           // on the screen; empty for a text that inks nothing
+    CSurface mask{1, 1}; // the cell widened by PAD on both sides
+    static constexpr int PAD = 8;
+    bool Inked(int x, int y) const {
+        return !IsPureBlack(mask.Pixel(x - cell.left + PAD, y - cell.top));
+    }
+};
+
+bool InkText(const CDrawRecord& r, CTextInk& out) {
+    const CFont* font = ScreenFont(r.font, r.cellHeight);
+    if (font == nullptr)
+        return false;
+    const int width = font->TextWidth(r.text);
+    const int height = font->CellHeight();
+    const int left = AlignedTextLeft(r.left, r.align, width);
+    out.cell = {left, r.top, left + width, r.top + height};
+    out.mask = CSurface(width + 2 * CTextInk::PAD, height);
+    font->Draw(out.mask, CTextInk::PAD, 0, r.text, COLOR_WHITE);
+    CBox ink{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int y = 0; y < out.mask.Height(); ++y)
+        for (int x = 0; x < out.mask.Width(); ++x)
+            if (!IsPureBlack(out.mask.Pixel(x, y))) {
+                const int sx = left - CTextInk::PAD + x, sy = r.top + y;
+                ink = {std::min(ink.left, sx), std::min(ink.top, sy), std::max(ink.right, sx + 1),
+                       std::max(ink.bottom, sy + 1)};
+            }
+    out.ink = ink;
+    return !ink.Empty();
+}
+
+std::string Rgb(uint32_t c) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "(%u,%u,%u)", (c >> 16) & 0xFFu, (c >> 8) & 0xFFu, c & 0xFFu);
+    return buffer;
+}
+
+std::string BoxText(const CBox& b) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "[%d,%d..%d,%d]", b.left, b.top, b.right, b.bottom);
+    return buffer;
+}
+
+} // namespace
+
+CReadabilityCheck::CReadabilityCheck() {
+    g_activeCheck = this;
+    drawlogtest::SetOn(true);
+    headless::SetPresentObserver(&CReadabilityCheck::OnPresent);
+}
+
+CReadabilityCheck::~CReadabilityCheck() {
+    headless::SetPresentObserver(nullptr);
+    g_activeCheck = nullptr;
+}
+
+void CReadabilityCheck::BeginScreen(const std::string& name) {
+    m_screen = name;
+    m_shown.clear();
+    headless::ClearDrawLog();
+    m_checked = 0;
+}
+
+void CReadabilityCheck::CheckBackBuffer() {
+    if (g_backBuffer)
+        Measure(*g_backBuffer);
+}
+
+void CReadabilityCheck::OnPresent(const CSurface& backBuffer) {
+    if (g_activeCheck != nullptr)
+        g_activeCheck->Measure(backBuffer);
+}
+
+void CReadabilityCheck::Measure(const CSurface& frame) {
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    if (m_checked > log.size()) { // the log was cleared under us
+        m_checked = 0;
+        m_shown.clear();
+    }
+    for (std::size_t i = m_checked; i < log.size(); ++i)
+        if (log[i].kind == EDrawKind::Text && !IsBlank(log[i].text))
+            MeasureText(frame, i);
+    m_checked = log.size();
+}
+
+void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    const CDrawRecord& r = log[index];
+    if (index + 1 < log.size() && IsShadowOf(r, log[index + 1]))
+        return; // a shadow is measured as its text's background
+    const bool shadowed = index > 0 && IsShadowOf(log[index - 1], r);
+    CTextInk ink;
+    if (!InkText(r, ink))
+        return;
+    // A text painted over before the frame was shown, or drawn again in the same place, is
+    // not what the user sees.
+    for (std::size_t j = index + 1; j < log.size(); ++j) {
+        const CDrawRecord& later = log[j];
+        if (Covers(later) && RecordBox(later).Contains(ink.ink))
+            return;
+        if (later.kind == EDrawKind::Text && later.left == r.left && later.top == r.top && later.font == r.font &&
+            later.align == r.align)
+            return;
+    }
+    ++m_measured;
+
+    // Contrast against the median of the pixels behind the text, by luminance; the pixels of
+    // the text and of its shadow are not behind it.
+    std::vector<std::pair<double, uint32_t>> behind;
+    const CBox screen{0, 0, frame.Width(), frame.Height()};
+    for (int y = ink.ink.top; y < ink.ink.bottom; ++y)
+        for (int x = ink.ink.left; x < ink.ink.right; ++x)
+            if (screen.Contains(x, y) && !ink.Inked(x, y) && !(shadowed && ink.Inked(x - 2, y - 2))) {
+                const uint32_t pixel = frame.Pixel(x, y);
+                behind.emplace_back(RelativeLuminance(pixel), pixel);
+            }
+    const std::string name = m_screen + ": \"" + r.text + "\"";
+    if (!behind.empty()) {
+        std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
+        const uint32_t background = behind[behind.size() / 2].second;
+        const uint32_t color = ColorIndexToRgb(r.color);
+        double ratio = ContrastRatio(color, background);
+        if (shadowed)
+            ratio = std::max(ratio, ContrastRatio(color, ColorIndexToRgb(0)));
+        if (ratio < MINIMUM_CONTRAST) {
+            char buffer[160];
+            std::snprintf(buffer, sizeof buffer, " colour %d %s on %s: contrast %.2f:1", r.color,
+                          Rgb(color).c_str(), Rgb(background).c_str(), ratio);
+            AddFault(name + buffer);
+        }
+    }
+
+    // The panel, box or button under the text's start.
+    const int anchorY = (ink.cell.top + ink.cell.bottom) / 2;
+    const int anchorX = (r.align & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER ? r.left
+                        : (r.align & TEXT_ALIGN_RIGHT) != 0               ? r.left - 2
+                                                                           : r.left + 1;
+    CBox container = screen;
+    for (std::size_t j = index; j-- > 0;) {
+        const CDrawRecord& below = log[j];
+        const bool panel = below.kind == EDrawKind::Box || below.kind == EDrawKind::Quad ||
+                           (below.kind == EDrawKind::Blit && IsContainerBlit(below));
+        if (panel && RecordBox(below).Contains(anchorX, anchorY)) {
+            container = RecordBox(below);
+            break;
+        }
+    }
+    if (!container.Contains(ink.ink))
+        AddFault(name + " inked " + BoxText(ink.ink) + " runs past its panel " + BoxText(container));
+
+    // Another text still on the screen that this one's ink runs into.
+    for (const CShownText& other : m_shown) {
+        const CBox otherInk{other.left, other.top, other.right, other.bottom};
+        if (other.index >= index || !otherInk.Intersects(ink.ink) || IsShadowOf(log[other.index], r) ||
+            (log[other.index].left == r.left && log[other.index].top == r.top))
+            continue;
+        // Painted over where the two meet (an open menu's entry over a panel's text) is apart.
+        const CBox overlap{std::max(otherInk.left, ink.ink.left), std::max(otherInk.top, ink.ink.top),
+                           std::min(otherInk.right, ink.ink.right), std::min(otherInk.bottom, ink.ink.bottom)};
+        bool hidden = false;
+        for (std::size_t j = other.index + 1; j < index && !hidden; ++j)
+            hidden = Covers(log[j]) && RecordBox(log[j]).Contains(overlap);
+        if (!hidden)
+            AddFault(name + " touches \"" + log[other.index].text + "\"");
+    }
+    m_shown.push_back({index, ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom});
+}
+
+void CReadabilityCheck::AddFault(const std::string& fault) {
+    if (std::find(m_faults.begin(), m_faults.end(), fault) == m_faults.end())
+        m_faults.push_back(fault);
+}
