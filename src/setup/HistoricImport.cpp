@@ -71,13 +71,25 @@ std::string Utf8ToLatin1(const std::string& text) {
     return out;
 }
 
-// Lower case with a capital first letter (DOE becomes Doe), Latin-1.
+bool IsCapitalLatin1(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
+}
+bool IsSmallLatin1(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 0xDF && byte != 0xF7);
+}
+
+// A name in the database's own case, with a capital first letter. Only a name written in
+// capitals alone is lower-cased after its first letter (DOE becomes Doe): mixed case is the
+// name as it is spelt (McDougald, Van Brabant, Pee Wee), Latin-1.
 std::string NameCase(std::string text) {
-    for (char& ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
-            ch = static_cast<char>(byte + 0x20);
-    }
+    const bool capitalsOnly = std::none_of(
+        text.begin(), text.end(), [](char ch) { return IsSmallLatin1(static_cast<unsigned char>(ch)); });
+    if (capitalsOnly)
+        for (char& ch : text) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (IsCapitalLatin1(byte))
+                ch = static_cast<char>(byte + 0x20);
+        }
     if (!text.empty())
         text = ToUpperLatin1(text.substr(0, 1)) + text.substr(1);
     return text;

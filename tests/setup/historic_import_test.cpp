@@ -371,7 +371,13 @@ TEST_F(HistoricImportTest, NamesAreCleanedAndFitTheirFields) {
     m_database.WriteFile("master.csv", "playerID,nameLast,nameFirst\n"
                                        "longna01,VANDERSCHMIDTLONGER,\xc3\x89MILE\x01,,,,,0\n"
                                        "latinna01,M\xdcLLER,Ren\xe9,,,,,0\n"
-                                       "kanjina01,\xe5\xb1\xb1\xe7\x94\xb0,Ichi,,,,,0\n");
+                                       "kanjina01,\xe5\xb1\xb1\xe7\x94\xb0,Ichi,,,,,0\n"
+                                       "mcdougi01,McDougald,Gil,,,,,0\n"
+                                       "reesepe01,Reese,Pee Wee,,,,,0\n"
+                                       "vanbrau01,Van Brabant,Ozzie,,,,,0\n"
+                                       "demaejo01,DeMaestri,Joe,,,,,0\n"
+                                       "oneilst01,O'NEILL,STEVE,,,,,0\n"
+                                       "lowerca01,smith,al,,,,,0\n");
     g_league->m_playerImportPath = m_database.Path();
     struct CCase {
         const char* id;
@@ -382,6 +388,13 @@ TEST_F(HistoricImportTest, NamesAreCleanedAndFitTheirFields) {
         {"longna01", "Vanderschmidtlo", "\xc9mile"}, // UTF-8 to Latin-1, control byte gone, 15 bytes
         {"latinna01", "M\xfcller", "Ren\xe9"},       // Latin-1 stays Latin-1
         {"kanjina01", "??", "Ichi"},                 // beyond Latin-1
+        // The database's own mixed case stays; only capitals alone become a name's case.
+        {"mcdougi01", "McDougald", "Gil"},
+        {"reesepe01", "Reese", "Pee Wee"},
+        {"vanbrau01", "Van Brabant", "Ozzie"},
+        {"demaejo01", "DeMaestri", "Joe"},
+        {"oneilst01", "O'neill", "Steve"},
+        {"lowerca01", "Smith", "Al"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.id);
