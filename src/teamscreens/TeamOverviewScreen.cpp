@@ -65,9 +65,10 @@ constexpr CColumnHead FREE_AGENT_HEADS[] = {{22, "Pos"},  {92, "Name"}, {189, "A
                                             {473, "ERA"}, {518, "ERA"}};
 struct CSeasonHead {
     int x;
-    int yearsBack;
+    bool previous; // the player's stored previous season, else this season
 };
-constexpr CSeasonHead SEASON_HEADS[] = {{294, 0}, {339, 1}, {384, 0}, {429, 1}, {470, 0}, {515, 1}};
+constexpr CSeasonHead SEASON_HEADS[] = {{294, false}, {339, true},  {384, false},
+                                        {429, true},  {470, false}, {515, true}};
 
 std::unique_ptr<CPlayerListPanel> MakeList(const CListPlace& place, CTeam& team) {
     return std::make_unique<CPlayerListPanel>(place.left, place.top, place.right, place.rows, place.listMode,
@@ -210,9 +211,12 @@ void CTeamOverviewScreen::DrawFreeAgentHeadings() {
     SetTextColorIndex(WHITE);
     for (const CColumnHead& head : FREE_AGENT_HEADS)
         DrawScreenText(head.x, 595, head.text);
+    // The second column of each figure holds the stored season before this one: last year's,
+    // or in a replay league the real season being replayed, which is this year.
     const int year = g_league ? g_league->m_year : 0;
+    const int referenceYear = g_league && g_league->m_isReplayMode != 0 ? year : year - 1;
     for (const CSeasonHead& head : SEASON_HEADS)
-        DrawScreenText(head.x, 580, IntToString(year - head.yearsBack));
+        DrawScreenText(head.x, 580, IntToString(head.previous ? referenceYear : year));
 }
 
 void CTeamOverviewScreen::OpenPlayerViewer(int playerId) {

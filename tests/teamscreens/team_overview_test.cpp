@@ -131,6 +131,32 @@ TEST_F(TeamOverviewTest, HeaderRosterAndPanels) {
                       std::to_string(screen.ShownList().m_players.size()) + ")"));
 }
 
+TEST_F(TeamOverviewTest, PossibleFreeAgentHeadingsNameTheSeasonOfTheirFigures) {
+    // Each statistic shows this season and the reference one: last season in a career league,
+    // the real season itself in a replay league (its stored lines are that year's real ones).
+    struct CCase {
+        uint8_t replay;
+        int referenceYear;
+    };
+    const int year = g_league->m_year;
+    for (const CCase& c : {CCase{0, year - 1}, CCase{1, year}}) {
+        SCOPED_TRACE(c.replay);
+        g_league->m_isReplayMode = c.replay;
+        headless::ClearDrawLog();
+        CTeamOverviewScreen screen(m_team);
+        std::vector<std::pair<int, std::string>> heads;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.top == 580)
+                heads.emplace_back(record.left, record.text);
+        const std::string now = std::to_string(year);
+        const std::string reference = std::to_string(c.referenceYear);
+        EXPECT_EQ(
+            heads,
+            (std::vector<std::pair<int, std::string>>{
+                {294, now}, {339, reference}, {384, now}, {429, reference}, {470, now}, {515, reference}}));
+    }
+}
+
 TEST_F(TeamOverviewTest, GamePanels) {
     CPlayer& winner = ActivePlayer(0);
     // Played today in 11 innings, without a losing pitcher; nothing else today.
