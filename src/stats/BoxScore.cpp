@@ -40,9 +40,23 @@ std::string RightAligned(int value, std::size_t width) { return RightAligned(Int
 
 // "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
 // there is no first name.
+// A sanitized name as running text: its words with one blank between them. The hit lists are
+// word-wrapped, and there two blanks in a row end an entry.
+std::string ListName(const std::string& name) {
+    std::string words;
+    for (char ch : SanitizeName(name)) {
+        if (ch == ' ' && (words.empty() || words.back() == ' '))
+            continue;
+        words += ch;
+    }
+    if (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
 std::string ShortName(const CPlayer& player) {
-    const std::string first = SanitizeName(player.FirstName());
-    const std::string last = SanitizeName(player.LastName());
+    const std::string first = ListName(player.FirstName());
+    const std::string last = ListName(player.LastName());
     if (first.empty())
         return last;
     return first.substr(0, 1) + ". " + last;
@@ -234,7 +248,7 @@ private:
                 const CHitDetail& hit = details[i];
                 entry.append(" ").append(InningName(hit.m_inning));
                 if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId))
-                    entry += " off " + SanitizeName(pitcher->LastName());
+                    entry += " off " + ListName(pitcher->LastName());
                 entry +=
                     ", " + IntToString(hit.m_runnersOnBase) + " on, " + IntToString(hit.m_outs) + " out,";
             }

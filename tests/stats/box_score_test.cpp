@@ -235,6 +235,19 @@ TEST(BoxScore, OddNamesAndFiguresStayInsideTheFormat) {
     EXPECT_EQ(text.find("6th inning"), std::string::npos);
 }
 
+TEST(BoxScore, NamesWithRunsOfBlanksStayWholeInTheHitLists) {
+    // The editors let a name hold blanks side by side or at its ends; a list entry is running
+    // text, where two blanks in a row would end it.
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CPlayer& dunn = fixture.Player(CBoxScoreGame::DUNN);
+    dunn.SetFirstName(" Sam");
+    dunn.SetLastName("Van  Dunn ");
+    fixture.Player(CBoxScoreGame::JENSEN).SetLastName("  De  Jensen");
+    const std::string text = BuildBoxScoreText(fixture.Game());
+    EXPECT_NE(text.find("S. Van Dunn (12, 2nd inning off De Jensen, 0 on, 0 out.) "), std::string::npos) << text;
+}
+
 TEST(BoxScore, InningsPastTheTableShareItsLastCell) {
     CBoxScoreGame fixture;
     fixture.BuildRegularSeasonGame();
