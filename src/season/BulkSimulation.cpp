@@ -8,6 +8,7 @@
 #include "engine/Game.h"
 #include "engine/Injuries.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
@@ -224,7 +225,16 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         CScheduleDay today;
         today.Load(dayBefore);
         const bool gameless = !HasGames(today);
-        SimulateDay();
+        {
+            // A day with its day change is one step: a kill loses it whole, never half of it.
+            CLeagueStep step("The last simulated day (" +
+                             StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                             ") was interrupted and has been undone.");
+            SimulateDay();
+            // The day's players go with it, written in place where they changed.
+            SavePlayersInPlace();
+            step.Commit();
+        }
         // A day that could not be completed (a game not set up, a slot no team can play)
         // leaves the date where it was: running it again would change nothing.
         if (m_interrupted != 0 || g_league->m_dayNumber == dayBefore)
@@ -244,8 +254,6 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     }
     m_displayedDay = g_league->m_dayNumber;
     g_bulkSimulation = false;
-    // The one write of the run's players, however it ended; a failure shows its message.
-    SaveAllPlayers();
 }
 
 void CCalendarScreen::SimulateWeek() {

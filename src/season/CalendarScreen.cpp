@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
@@ -323,6 +324,10 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     CScheduledGame* scheduled = day.Game(slot);
     if (scheduled == nullptr || !IsPlayableSlot(*scheduled) || scheduled->m_isPlayed != 0)
         return;
+    // The game and everything it writes (its log, then at its end the teams, players, the
+    // schedule's mark, box score, stories) are one step.
+    CLeagueStep step("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                     ") was interrupted and has been undone.");
     auto game = std::make_unique<CGame>(scheduled->GetHomeTeam(), scheduled->GetVisitingTeam(), quickSim,
                                         false, scheduled->m_gameId);
     const bool internet = g_league->m_isInternetLeague != 0;
@@ -342,9 +347,14 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     day.Save(m_displayedDay);
     // The finish books the game (and completes the out-of-town games it owns) into the file.
     game.reset();
+    step.Commit();
     day.Load(m_displayedDay);
-    if (IsScheduleDayComplete(day))
+    if (IsScheduleDayComplete(day)) {
+        CLeagueStep dayChange("The day change of " +
+                              StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                              " was interrupted and has been undone.");
         g_league->AdvanceDay();
+    }
 }
 
 void CCalendarScreen::DrawHeader() {
