@@ -439,6 +439,17 @@ bool AppendNow(const std::string& resolved, bool truncate, const std::string& by
     return ::close(fd) == 0 && ok;
 }
 
+// Whether a held append or emptying will be able to open the file at the commit: an existing
+// writable file, or a new name in a writable folder.
+bool CanBeOpenedForWriting(const std::string& resolved) {
+    struct stat st {};
+    if (::stat(resolved.c_str(), &st) == 0)
+        return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+    const std::size_t slash = resolved.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 // Spans this close together go to the disk and the journal as one.
 constexpr std::size_t SPAN_MERGE_GAP = 64;
 
@@ -779,6 +790,9 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
     SettlePending(resolved);
     if (Holds(resolved)) {
         if (g_held.appends.count(resolved) == 0) {
+            // A file that could not be opened fails now, as it would unheld.
+            if (!CanBeOpenedForWriting(resolved))
+                return false;
             // Its appends bypass the kept bytes.
             ForgetRunFile(resolved);
             g_run.streamed.insert(resolved);
@@ -829,7 +843,7 @@ bool CreateEmptyFile(const std::string& path) {
         ForgetRunFile(resolved);
         g_run.streamed.insert(resolved);
     }
-    if (Holds(resolved)) {
+    if (Holds(resolved) && CanBeOpenedForWriting(resolved)) {
         g_held.appends[resolved] = CHeldAppend{true, {}};
         g_run.emptied.insert(resolved);
         Journal(resolved, -1, 0);

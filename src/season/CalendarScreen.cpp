@@ -252,6 +252,8 @@ bool CCalendarScreen::HandleCommand(int command) {
         if (m_displayedDay == league.m_dayNumber) {
             DrawSimulatingScreen();
             g_bulkSimulation = false;
+            CLeagueStep step("The last simulated day (" + StepDateText(league.m_month, league.m_day, league.m_year) +
+                             ") was interrupted and has been undone.");
             SimulateDay();
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
