@@ -59,6 +59,7 @@ constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
 // file's, as after pwrite.
 struct CRunWriter {
     int fd = -1;
+    bool readable = false;
     char* mapped = nullptr;
     std::size_t mappedSize = 0;
 
@@ -101,10 +102,10 @@ int g_stepDepth = 0;
 
 // A change about to reach the disk: what undoes it is durable first (the entries were noted
 // before), and the crash seam may stop it.
-bool Proceed(const std::string& resolved) {
+bool Proceed(const std::string& resolved, bool synced = true) {
     if (!journal::Barrier() || !journal::MayWrite())
         return false;
-    journal::NoteWritten(resolved);
+    journal::NoteWritten(resolved, synced);
     return true;
 }
 
@@ -324,9 +325,10 @@ CRunWriter* RunWriter(const std::string& resolved) {
             return nullptr;
         if (!existed)
             NotePathCreated(resolved);
-        writer = g_run.writers.emplace(resolved, CRunWriter{fd}).first;
-        // Only a file the run keeps: its writes are the ones that repeat.
-        if (readable && g_run.files.count(resolved) != 0)
+        writer = g_run.writers.emplace(resolved, CRunWriter{fd, readable}).first;
+        // Only a file the run keeps: its writes are the ones that repeat. A step's writes wait
+        // for its commit and go with pwrite.
+        if (readable && g_run.files.count(resolved) != 0 && !Holds(resolved))
             MapForWrites(writer->second);
     }
     return &writer->second;
@@ -398,18 +400,19 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
 struct CPendingRename {
     std::string temp;
     std::string target;
+    bool synced = true;
 };
 int g_batchDepth = 0;
 std::vector<CPendingRename> g_pendingRenames;
 
 // The temporary file over its target, with the old file's permissions; removed on failure.
-bool PutInPlace(const std::string& temp, const std::string& target) {
+bool PutInPlace(const std::string& temp, const std::string& target, bool synced) {
     struct stat st {};
     if (stat(target.c_str(), &st) == 0)
         ::chmod(temp.c_str(), st.st_mode & 07777);
     ForgetRunFile(target);
     journal::NoteReplace(target);
-    if (!Proceed(target) || std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!Proceed(target, synced) || std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -446,7 +449,8 @@ bool CanBeOpenedForWriting(const std::string& resolved) {
     if (::stat(resolved.c_str(), &st) == 0)
         return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
     const std::size_t slash = resolved.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
+    const std::string folder =
+        slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
@@ -474,14 +478,13 @@ bool WriteHeld(const std::string* only, bool withRenames) {
                 merged.back().second = std::max(merged.back().second, span.second);
             else
                 merged.push_back(span);
-        // The old bytes are the disk's: from the file's mapping where it reaches, else read.
+        // The old bytes are the disk's, read through the run's descriptor.
         CRunWriter* writer = RunWriter(it->first);
         std::string old;
         for (const auto& [from, to] : merged) {
             old.resize(to - from);
-            // A guarded copy: a file cut short behind the run's back faults, and is read instead.
-            if (writer != nullptr && to <= writer->mappedSize &&
-                CopyIntoMapping(old.data(), writer->mapped + from, to - from))
+            if (writer != nullptr && writer->readable &&
+                ReadAt(writer->fd, static_cast<int64_t>(from), old.data(), old.size()))
                 journal::NoteSpanBytes(it->first, static_cast<int64_t>(from), old.data(), old.size());
             else
                 journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
@@ -509,18 +512,22 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     for (const auto& [path, list] : spans) {
         const auto kept = g_run.files.find(path);
         CRunWriter* writer = ok && kept != g_run.files.end() ? RunWriter(path) : nullptr;
+        // Written with pwrite: a mapping's pages would be write-protected again by every commit's
+        // write-back and fault at the next step's copies.
+        if (writer != nullptr)
+            writer->Unmap();
         for (const auto& [from, to] : list)
             ok = ok && writer != nullptr && to <= kept->second.size() && journal::MayWrite() &&
-                 WriteSpanNow(*writer, 0, kept->second.data(), from, to);
+                 WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from);
         journal::NoteWritten(path);
     }
     for (const auto& [path, append] : appends) {
         ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
-        journal::NoteWritten(path);
+        journal::NoteWritten(path, false);
     }
     if (withRenames)
         for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
-            if (!ok || !PutInPlace(pending.temp, pending.target)) {
+            if (!ok || !PutInPlace(pending.temp, pending.target, pending.synced)) {
                 ::unlink(pending.temp.c_str());
                 ok = false;
             }
@@ -552,7 +559,7 @@ void SettlePending(const std::string& resolved) {
         return;
     const CPendingRename pending = *it;
     g_pendingRenames.erase(it);
-    PutInPlace(pending.temp, pending.target);
+    PutInPlace(pending.temp, pending.target, pending.synced);
 }
 
 // A file name ending in ".tmp" and digits, and the digits as a process id.
@@ -735,7 +742,7 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
             journal::NoteAppend(resolved);
         else
             journal::NoteReplace(resolved);
-        if (!Proceed(resolved))
+        if (!Proceed(resolved, false))
             return nullptr;
     }
     const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
@@ -803,7 +810,7 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
         return true;
     }
     journal::NoteAppend(resolved);
-    if (!Proceed(resolved))
+    if (!Proceed(resolved, false))
         return false;
     if (g_run.depth == 0) {
         const int fd = OpenForAppend(resolved);
@@ -850,7 +857,7 @@ bool CreateEmptyFile(const std::string& path) {
         return true;
     }
     journal::NoteReplace(resolved);
-    if (!Proceed(resolved))
+    if (!Proceed(resolved, false))
         return false;
     // A new file first: only then has the resolver a name to learn.
     bool created = true;
@@ -1014,7 +1021,7 @@ bool CAtomicFileWriter::Open(const std::string& path, bool synced) {
     m_temp = TempNameFor(m_target);
     m_failed = false;
     // The journal is made before the temporary file, so a rollback finds its leftovers.
-    if (!Proceed(m_target))
+    if (!Proceed(m_target, synced))
         return false;
     m_file = std::fopen(m_temp.c_str(), "wb");
     return m_file != nullptr;
@@ -1040,10 +1047,10 @@ bool CAtomicFileWriter::Commit() {
         return false;
     }
     if (g_batchDepth > 0) {
-        g_pendingRenames.push_back({temp, m_target});
+        g_pendingRenames.push_back({temp, m_target, m_synced});
         return true;
     }
-    return PutInPlace(temp, m_target);
+    return PutInPlace(temp, m_target, m_synced);
 }
 
 CFileRunCache::CFileRunCache() { ++g_run.depth; }
@@ -1087,7 +1094,7 @@ std::vector<std::string> CFileSaveBatch::Finish() {
         return {};
     std::vector<std::string> failed;
     for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
-        if (!PutInPlace(pending.temp, pending.target))
+        if (!PutInPlace(pending.temp, pending.target, pending.synced))
             failed.push_back(pending.target);
     return failed;
 }
@@ -1335,7 +1342,7 @@ void SimulateProcessDeath() {
     const int depth = std::exchange(g_run.depth, 0);
     DropFileRunCache();
     g_run.depth = depth;
-    CrashAfterWrites(0);
+    CrashAfterWrites(-1);
 }
 
 void StartJournal() {

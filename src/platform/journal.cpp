@@ -20,10 +20,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/journal_writer.h"
 #include "platform/paths.h"
+
+uint64_t JournalChecksum(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    uint64_t hash = 0x6a09e667f3bcc908ULL ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
+    return hash ^ (hash >> 32);
+}
 
 namespace {
 
@@ -67,7 +81,7 @@ std::string EncodeHeader(uint32_t pid, const std::string& description) {
     PutWord(out, pid, 4);
     PutWord(out, description.size(), 4);
     out += description;
-    PutWord(out, DigestBytes(out.data(), out.size()), 8);
+    PutWord(out, JournalChecksum(out.data(), out.size()), 8);
     return out;
 }
 
@@ -82,7 +96,7 @@ void EncodeEntry(std::string& out, uint8_t kind, uint64_t value, const std::stri
     PutWord(out, size, 8);
     out += path;
     out.append(data, size);
-    PutWord(out, DigestBytes(out.data() + start, out.size() - start), 8);
+    PutWord(out, JournalChecksum(out.data() + start, out.size() - start), 8);
 }
 
 // ---- durable writes ----
@@ -138,7 +152,7 @@ struct CStep {
     int fd = -1;
     std::string pending; // entries noted, not yet written
     std::unordered_map<std::string, CTouchedFile> touched;
-    std::set<std::string> written;
+    std::map<std::string, bool> written; // whether a writer of the file syncs
     std::set<std::string> folders;
 };
 CStep g_step;
@@ -253,7 +267,7 @@ std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
     if (bytes.size() < fixed + descriptionSize + 8)
         return "it is cut short";
     const std::size_t headerEnd = fixed + static_cast<std::size_t>(descriptionSize);
-    if (GetWord(bytes, headerEnd, 8) != DigestBytes(bytes.data(), headerEnd))
+    if (GetWord(bytes, headerEnd, 8) != JournalChecksum(bytes.data(), headerEnd))
         return "its header is damaged";
     out.description = bytes.substr(fixed, static_cast<std::size_t>(descriptionSize));
     for (const char c : out.description)
@@ -274,7 +288,7 @@ std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
         if (bytes.size() - at < total + 8)
             return "it is cut short";
         if (GetWord(bytes, at + static_cast<std::size_t>(total), 8) !=
-            DigestBytes(bytes.data() + at, static_cast<std::size_t>(total)))
+            JournalChecksum(bytes.data() + at, static_cast<std::size_t>(total)))
             return "an entry's checksum is wrong";
         if (entry.kind < SPAN || entry.kind > FOLDER_CREATED)
             return "an entry is damaged";
@@ -456,9 +470,10 @@ void NoteFolderCreated(const std::string& path) {
     EncodeEntry(g_step.pending, FOLDER_CREATED, 0, Relative(resolved), nullptr, 0);
 }
 
-void NoteWritten(const std::string& resolved) {
-    if (Covers(resolved))
-        g_step.written.insert(resolved);
+void NoteWritten(const std::string& resolved, bool synced) {
+    if (!Covers(resolved))
+        return;
+    g_step.written[resolved] |= synced;
 }
 
 bool Barrier() {
@@ -502,9 +517,14 @@ bool Finish() {
         folders.insert(g_step.folder);
         // Every file's write-back is started before the first wait: the disk takes them
         // together, and the waits after the first find their work mostly done.
+        // A new file's bytes go with the kernel's write-back; a power cut soon after the commit
+        // may leave such a text (a box score, a story) empty, never a record file half old.
         std::vector<int> files;
-        for (const std::string& path : g_step.written) {
+        for (const auto& [path, synced] : g_step.written) {
             folders.insert(ParentOf(path));
+            const auto touched = g_step.touched.find(path);
+            if (!synced && touched != g_step.touched.end() && touched->second.oldLength < 0)
+                continue;
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0)
                 continue;
@@ -623,7 +643,7 @@ CFileStepRollback RollBackFileStep(const std::string& folderPath) {
 
 namespace filetest {
 void CrashAfterWrites(int n) {
-    g_crashArmed = n > 0;
+    g_crashArmed = n >= 0;
     g_writesLeft = n;
     g_writesCounted = 0;
     g_crashed = false;

@@ -12,10 +12,16 @@
 // was before the step. The layer knows no record: a step is described by its owner's text.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The journal's file name inside its folder.
 inline constexpr const char* FILE_STEP_JOURNAL = "undo.jnl";
+
+// The checksum of the journal's header and of each entry (a word at a time: a day's entry
+// holds megabytes).
+uint64_t JournalChecksum(const void* data, std::size_t size);
 
 // Opens a step over the folder (a path); the description is kept in the journal for the one
 // who rolls it back. Steps nest: an inner step joins the outer one (its folder and description
@@ -62,7 +68,8 @@ CFileStepRollback RollBackFileStep(const std::string& folder);
 // (a span, an append, a file created, renamed, removed, a journal write); after the armed
 // count every further change fails without touching the disk, as if the process had died.
 namespace filetest {
-// Arms the crash after n more changes (0 disarms) and resets the count.
+// Arms the crash after n more changes (the change n + 1 fails; a negative n disarms) and
+// resets the count.
 void CrashAfterWrites(int n);
 // The changes counted since the last CrashAfterWrites.
 int CountedWrites();

@@ -26,8 +26,10 @@ void NoteAppend(const std::string& resolved);
 void NoteReplace(const std::string& resolved);
 // After a folder was created inside the step's folder.
 void NoteFolderCreated(const std::string& resolved);
-// A file the step wrote, made durable at the commit.
-void NoteWritten(const std::string& resolved);
+// A file the step wrote, made durable at the commit; a new one only when synced (false for
+// new texts written by the thousand: box scores, game logs, stories, written as streams,
+// appends or unsynced whole files).
+void NoteWritten(const std::string& resolved, bool synced = true);
 
 // Writes the entries noted since the last barrier and makes them durable (the journal is
 // created on the first); every change to the folder waits for this. False when it failed.

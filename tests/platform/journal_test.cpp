@@ -64,7 +64,7 @@ void FillFolder(const CTempFolder& dir) {
     dir.WriteFile("lg/whole2.dat", "renamed over");
 }
 
-// Runs the step on a fresh copy of the folder, crashing after n writes (0: never).
+// Runs the step on a fresh copy of the folder, crashing after n writes (negative: never).
 std::map<std::string, uint64_t> RunStep(const CTempFolder& dir, int n, int* writes = nullptr) {
     fs::remove_all(dir / "lg");
     FillFolder(dir);
@@ -89,7 +89,7 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     FillFolder(dir);
     const std::map<std::string, uint64_t> before = FolderDigests(dir / "lg");
     int total = 0;
-    const std::map<std::string, uint64_t> after = RunStep(dir, 0, &total);
+    const std::map<std::string, uint64_t> after = RunStep(dir, -1, &total);
     ASSERT_NE(before, after);
     EXPECT_EQ(dir.ReadFile("lg/records.dat").substr(8, 4), "ABCD");
     EXPECT_EQ(dir.ReadFile("lg/kept.dat"), "01xy45zz89");
@@ -98,7 +98,7 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
     ASSERT_GT(total, 5);
     int undone = 0;
-    for (int n = 1; n <= total; ++n) {
+    for (int n = 0; n < total; ++n) {
         SCOPED_TRACE(n);
         RunStep(dir, n);
         const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
@@ -114,7 +114,8 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
         // The folder the rollback made again stays: the empty box folder went with it.
         EXPECT_EQ(fs::exists(dir / "lg/box"), now == after);
     }
-    // Every crash after the journal was in place (its first two writes) was rolled back.
+    // Every crash after the journal was in place (its first two writes) was rolled back, the
+    // crash at the commit's own write (the journal's removal) too.
     EXPECT_EQ(undone, total - 2);
 }
 
@@ -139,7 +140,7 @@ std::string Header(const std::string& description) {
     PutWord(out, 4242, 4);
     PutWord(out, description.size(), 4);
     out += description;
-    PutWord(out, DigestBytes(out.data(), out.size()), 8);
+    PutWord(out, JournalChecksum(out.data(), out.size()), 8);
     return out;
 }
 
@@ -152,7 +153,7 @@ std::string Entry(int kind, uint64_t value, const std::string& path, const std::
     PutWord(out, value, 8);
     PutWord(out, data.size(), 8);
     out += path + data;
-    PutWord(out, DigestBytes(out.data(), out.size()), 8);
+    PutWord(out, JournalChecksum(out.data(), out.size()), 8);
     return out;
 }
 

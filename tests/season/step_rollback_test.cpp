@@ -75,7 +75,7 @@ protected:
         Reload();
     }
 
-    // Runs the step from the pristine folder; n > 0 crashes it after its n-th write.
+    // Runs the step from the pristine folder; n >= 0 crashes it after its n-th write.
     void RunStep(const std::function<void()>& step, int n) const {
         Restore();
         SeedRandom(11);
@@ -90,20 +90,21 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
 
-        RunStep(step, 0);
+        RunStep(step, -1);
         const int total = filetest::CountedWrites();
         filetest::SimulateProcessDeath();
         const std::map<std::string, uint64_t> after = FolderDigests(m_folder);
         ASSERT_NE(before, after);
         ASSERT_EQ(CheckLeagueFolder(m_folder), "");
         // The step is the same every time it runs from the same folder and seed.
-        RunStep(step, 0);
+        RunStep(step, -1);
         filetest::SimulateProcessDeath();
         ASSERT_EQ(FolderDigests(m_folder), after);
 
         const int stride = std::max(1, (total + MAX_CRASH_RUNS - 1) / MAX_CRASH_RUNS);
         int undone = 0;
-        for (int n = 1; n <= total; n = n == total ? total + 1 : std::min(n + stride, total)) {
+        // Crashes after 0 .. total - 1 writes: the last one is the commit's.
+        for (int n = 0; n < total; n = n == total - 1 ? total : std::min(n + stride, total - 1)) {
             SCOPED_TRACE("crash after write " + std::to_string(n) + " of " + std::to_string(total));
             RunStep(step, n);
             ASSERT_TRUE(filetest::HasCrashed());
@@ -111,6 +112,9 @@ protected:
             const std::string message = RecoverInterruptedStep(m_folder);
             const std::map<std::string, uint64_t> now = FolderDigests(m_folder);
             if (now != before && now != after) {
+                for (const auto& [name, digest] : before)
+                    if (now.count(name) == 0)
+                        ADD_FAILURE() << name << " is missing";
                 for (const auto& [name, digest] : now) {
                     const auto b = before.find(name);
                     const auto a = after.find(name);
@@ -174,7 +178,7 @@ TEST_F(StepRollbackTest, ABulkDayWithMinorLeagueGames) {
             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
             screen.SimulateWeek();
         },
-        "The last simulated day (" + date + ") was interrupted and has been undone.");
+        "The last simulated days, from " + date + " on, were interrupted and have been undone.");
 }
 
 TEST_F(StepRollbackTest, AQuickGame) {
