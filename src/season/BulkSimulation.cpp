@@ -11,6 +11,7 @@
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "league/startup.h"
@@ -232,8 +233,11 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     auto commitStep = [&step] {
         if (!step)
             return;
-        // The week's players go with it, written in place where they changed.
+        // The week's players and records go with it, the players written in place where they
+        // changed.
         SavePlayersInPlace();
+        if (g_recordBook)
+            g_recordBook->Save();
         step->Commit();
         step.reset();
     };

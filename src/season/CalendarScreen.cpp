@@ -252,7 +252,8 @@ bool CCalendarScreen::HandleCommand(int command) {
         if (m_displayedDay == league.m_dayNumber) {
             DrawSimulatingScreen();
             g_bulkSimulation = false;
-            CLeagueStep step("The last simulated day (" + StepDateText(league.m_month, league.m_day, league.m_year) +
+            CLeagueStep step("The last simulated day (" +
+                             StepDateText(league.m_month, league.m_day, league.m_year) +
                              ") was interrupted and has been undone.");
             SimulateDay();
         } else {
@@ -349,6 +350,9 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     day.Save(m_displayedDay);
     // The finish books the game (and completes the out-of-town games it owns) into the file.
     game.reset();
+    // The records the game set go with it.
+    if (g_recordBook)
+        g_recordBook->Save();
     step.Commit();
     day.Load(m_displayedDay);
     if (IsScheduleDayComplete(day)) {

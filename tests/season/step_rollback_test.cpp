@@ -211,24 +211,14 @@ TEST_F(StepRollbackTest, TheChangeOfYear) {
 
 TEST_F(StepRollbackTest, ADraftPick) {
     Build(CTestLeagueSpec{});
-    // Every player of no organisation is a prospect of an initial draft.
-    std::vector<bool> organised(g_allPlayers.size() + 1, false);
-    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
-        CTeam team;
-        team.Load(number);
-        team.BuildOrganizationListUnscouted();
-        for (const CPlayer* player : team.m_players)
-            if (player->m_id >= 1 && static_cast<std::size_t>(player->m_id) < organised.size())
-                organised[static_cast<std::size_t>(player->m_id)] = true;
+    // Prospects of a draft: new players, copies of the league's first ones.
+    for (int i = 0; i < 12; ++i) {
+        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
+        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
+        ASSERT_NE(prospect, nullptr);
+        prospect->m_isDraftEligible = 1;
+        prospect->m_experience = 0;
     }
-    int prospects = 0;
-    for (const auto& player : g_allPlayers)
-        if (player && player->m_isEmptySlot == 0 && !organised[static_cast<std::size_t>(player->m_id)]) {
-            player->m_isDraftEligible = 1;
-            player->m_experience = 0;
-            ++prospects;
-        }
-    ASSERT_GT(prospects, 0);
     ASSERT_TRUE(SaveAllPlayers());
     CDraftState state;
     for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
