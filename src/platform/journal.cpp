@@ -76,12 +76,23 @@ uint64_t GetWord(const std::string& in, std::size_t at, int bytes) {
     return value;
 }
 
+// The header: magic, process id, description and their checksum, then the sealed length (the
+// bytes of the journal that were durable before any change they undo was made) with its own
+// checksum. Entries past the sealed length were being written when the step was cut short:
+// nothing they undo had happened yet, so they are ignored.
 std::string EncodeHeader(uint32_t pid, const std::string& description) {
     std::string out(MAGIC, sizeof MAGIC);
     PutWord(out, pid, 4);
     PutWord(out, description.size(), 4);
     out += description;
     PutWord(out, JournalChecksum(out.data(), out.size()), 8);
+    return out;
+}
+
+std::string EncodeSealed(uint64_t sealed) {
+    std::string out;
+    PutWord(out, sealed, 8);
+    PutWord(out, JournalChecksum(out.data(), 8), 8);
     return out;
 }
 
@@ -110,6 +121,20 @@ bool WriteFully(int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAt(int fd, uint64_t offset, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -150,7 +175,9 @@ struct CStep {
     std::string folder;
     std::string description;
     int fd = -1;
-    std::string pending; // entries noted, not yet written
+    uint64_t sealedAt = 0; // where the sealed length is kept
+    uint64_t sealed = 0;   // the journal's sealed length
+    std::string pending;   // entries noted, not yet written
     std::unordered_map<std::string, CTouchedFile> touched;
     std::map<std::string, bool> written; // whether a writer of the file syncs
     std::set<std::string> folders;
@@ -273,19 +300,29 @@ std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
     for (const char c : out.description)
         if (static_cast<unsigned char>(c) < 32)
             return "its header is damaged";
-    std::size_t at = headerEnd + 8;
-    while (at < bytes.size()) {
-        if (bytes.size() - at < ENTRY_FIXED + 8)
+    const std::size_t sealedAt = headerEnd + 8;
+    if (bytes.size() < sealedAt + 16)
+        return "it is cut short";
+    const uint64_t sealed = GetWord(bytes, sealedAt, 8);
+    if (GetWord(bytes, sealedAt + 8, 8) != JournalChecksum(bytes.data() + sealedAt, 8) ||
+        sealed < sealedAt + 16)
+        return "its header is damaged";
+    if (bytes.size() < sealed)
+        return "it is cut short";
+    const std::size_t end = static_cast<std::size_t>(sealed);
+    std::size_t at = sealedAt + 16;
+    while (at < end) {
+        if (end - at < ENTRY_FIXED + 8)
             return "it is cut short";
         CEntry entry;
         entry.kind = static_cast<uint8_t>(bytes[at]);
         const uint64_t pathSize = GetWord(bytes, at + 2, 2);
         entry.value = GetWord(bytes, at + 8, 8);
         const uint64_t dataSize = GetWord(bytes, at + 16, 8);
-        if (pathSize > MAX_PATH_BYTES || dataSize > bytes.size())
+        if (pathSize > MAX_PATH_BYTES || dataSize > end)
             return "an entry is damaged";
         const uint64_t total = ENTRY_FIXED + pathSize + dataSize;
-        if (bytes.size() - at < total + 8)
+        if (end - at < total + 8)
             return "it is cut short";
         if (GetWord(bytes, at + static_cast<std::size_t>(total), 8) !=
             JournalChecksum(bytes.data() + at, static_cast<std::size_t>(total)))
@@ -480,10 +517,15 @@ bool Barrier() {
     if (!g_step.open || (g_step.fd >= 0 && g_step.pending.empty()))
         return true;
     if (g_step.fd < 0) {
+        // A journal left by a step never rolled back is never written over: its undo would be lost.
+        if (::access(JournalPathIn(g_step.folder).c_str(), F_OK) == 0)
+            return false;
         // Made whole under a temporary name and put in place: a journal is never half a header.
         const std::string temp = JournalTempIn(g_step.folder);
-        const std::string bytes =
-            EncodeHeader(static_cast<uint32_t>(::getpid()), g_step.description) + g_step.pending;
+        const std::string header = EncodeHeader(static_cast<uint32_t>(::getpid()), g_step.description);
+        g_step.sealedAt = header.size();
+        g_step.sealed = header.size() + 16 + g_step.pending.size();
+        const std::string bytes = header + EncodeSealed(g_step.sealed) + g_step.pending;
         if (!MayWrite())
             return false;
         const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -497,11 +539,16 @@ bool Barrier() {
         }
         SyncPath(g_step.folder);
         g_step.fd = fd;
-        ::lseek(fd, 0, SEEK_END);
     } else {
-        if (!MayWrite() || !WriteFully(g_step.fd, g_step.pending.data(), g_step.pending.size()) ||
+        // The entries go past the sealed length, then the length moves over them: a kill in
+        // between leaves entries that are ignored, and no change they would undo was made.
+        const uint64_t sealed = g_step.sealed + g_step.pending.size();
+        const std::string length = EncodeSealed(sealed);
+        if (!MayWrite() || !WriteAt(g_step.fd, g_step.sealed, g_step.pending) ||
+            ::fdatasync(g_step.fd) != 0 || !MayWrite() || !WriteAt(g_step.fd, g_step.sealedAt, length) ||
             ::fdatasync(g_step.fd) != 0)
             return false;
+        g_step.sealed = sealed;
     }
     g_step.pending.clear();
     return true;

@@ -135,13 +135,17 @@ void PutWord(std::string& out, uint64_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-std::string Header(const std::string& description) {
+// The header with its sealed length, then the entries.
+std::string Journal(const std::string& description, const std::string& entries) {
     std::string out("KVJRNL1\n");
     PutWord(out, 4242, 4);
     PutWord(out, description.size(), 4);
     out += description;
     PutWord(out, JournalChecksum(out.data(), out.size()), 8);
-    return out;
+    std::string sealed;
+    PutWord(sealed, out.size() + 16 + entries.size(), 8);
+    PutWord(sealed, JournalChecksum(sealed.data(), 8), 8);
+    return out + sealed + entries;
 }
 
 std::string Entry(int kind, uint64_t value, const std::string& path, const std::string& data) {
@@ -163,7 +167,7 @@ constexpr int WHOLE = 4;
 
 TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
     const std::string sound =
-        Header("A step.") + Entry(SPAN, 0, "records.dat", "OLD") + Entry(WHOLE, 0, "other.dat", "other old");
+        Journal("A step.", Entry(SPAN, 0, "records.dat", "OLD")) + Entry(WHOLE, 0, "other.dat", "other old");
     std::string badMagic = sound;
     badMagic[0] = 'X';
     std::string badChecksum = sound;
@@ -179,15 +183,15 @@ TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
         {"empty", "", "it is cut short"},
         {"wrong magic", badMagic, "it is not a journal of this program"},
         {"bad checksum", badChecksum, "an entry's checksum is wrong"},
-        {"parent path", Header("A step.") + Entry(WHOLE, 0, "../outside.dat", "x"),
+        {"parent path", Journal("A step.", Entry(WHOLE, 0, "../outside.dat", "x")),
          "it names a file outside the league folder"},
-        {"absolute path", Header("A step.") + Entry(WHOLE, 0, "/tmp/outside.dat", "x"),
+        {"absolute path", Journal("A step.", Entry(WHOLE, 0, "/tmp/outside.dat", "x")),
          "it names a file outside the league folder"},
-        {"inner parent", Header("A step.") + Entry(WHOLE, 0, "box/../../outside.dat", "x"),
+        {"inner parent", Journal("A step.", Entry(WHOLE, 0, "box/../../outside.dat", "x")),
          "it names a file outside the league folder"},
-        {"through a link", Header("A step.") + Entry(WHOLE, 0, "link/outside.dat", "x"),
+        {"through a link", Journal("A step.", Entry(WHOLE, 0, "link/outside.dat", "x")),
          "it names a file outside the league folder"},
-        {"a linked file", Header("A step.") + Entry(WHOLE, 0, "linkfile.dat", "x"),
+        {"a linked file", Journal("A step.", Entry(WHOLE, 0, "linkfile.dat", "x")),
          "it names a file outside the league folder"},
     };
     for (const Case& c : cases) {
@@ -206,11 +210,12 @@ TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
         EXPECT_EQ(rollback.problem, c.problem);
         EXPECT_EQ(FolderDigests(dir.Path()), before);
     }
-    // The sound journal, by contrast, is applied.
+    // The sound journal, by contrast, is applied; bytes past its sealed length (an entry being
+    // written when the step was killed) are not.
     CTempFolder dir;
     dir.WriteFile("lg/records.dat", "NEW records");
     dir.WriteFile("lg/other.dat", "other new");
-    dir.WriteFile("lg/undo.jnl", sound);
+    dir.WriteFile("lg/undo.jnl", sound + Entry(WHOLE, 0, "records.dat", "never").substr(0, 20));
     const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
     EXPECT_EQ(rollback.result, CFileStepRollback::EResult::UNDONE);
     EXPECT_EQ(rollback.description, "A step.");
