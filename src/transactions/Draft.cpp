@@ -184,12 +184,17 @@ CPlayer* ChooseRosterPick(CDraftState& state, const CTeam& team) {
 template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGoing keepGoing) {
     const int64_t roundSize = std::max(LeagueTeamCount(), 1);
     int64_t emptyInARow = 0;
-    while (state.m_isFinished == 0 && keepGoing()) {
+    bool going = true;
+    while (going && state.m_isFinished == 0) {
         // A run of computer picks commits a round at a time: a pick's own step joins it.
         const int round = state.m_round;
         CLeagueStep step("The draft's round " + std::to_string(round) +
                          " was interrupted and has been undone.");
-        while (state.m_isFinished == 0 && keepGoing() && state.m_round == round) {
+        while (state.m_isFinished == 0 && state.m_round == round) {
+            // Asked once before each pick, as the caller's progress counts on.
+            going = keepGoing();
+            if (!going)
+                break;
             emptyInARow = MakeComputerPick(state, team, false) ? 0 : emptyInARow + 1;
             if (emptyInARow >= roundSize && state.m_isFinished == 0) {
                 state.FinishDraft();

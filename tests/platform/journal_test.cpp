@@ -167,7 +167,7 @@ constexpr int WHOLE = 4;
 
 TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
     const std::string sound =
-        Journal("A step.", Entry(SPAN, 0, "records.dat", "OLD")) + Entry(WHOLE, 0, "other.dat", "other old");
+        Journal("A step.", Entry(SPAN, 0, "records.dat", "OLD") + Entry(WHOLE, 0, "other.dat", "other old"));
     std::string badMagic = sound;
     badMagic[0] = 'X';
     std::string badChecksum = sound;
