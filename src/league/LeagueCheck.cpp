@@ -20,6 +20,7 @@
 #include "league/SpringTrainingPlan.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 
 namespace {
 // A new team of a custom league plays in park 31, so a template holds at least that many.
@@ -235,6 +236,8 @@ std::string ReadLeague(const std::string& folder, CLeagueRecord& league) {
 } // namespace
 
 std::string CheckLeagueFolder(const std::string& folder) {
+    if (IsPlainFile(InFolder(folder, FILE_STEP_JOURNAL)) || FileExists(InFolder(folder, FILE_STEP_JOURNAL)))
+        return std::string(FILE_STEP_JOURNAL) + " holds an interrupted step that was not undone.";
     CLeagueRecord league;
     if (std::string problem = ReadLeague(folder, league); !problem.empty())
         return problem;
@@ -298,5 +301,26 @@ std::string ValidateLeagueTemplate(const std::string& folder) {
         return problem;
     if (GetFileSize(InFolder(folder, "records.dat")) < RECORD_BOOK_SIZE)
         return "records.dat is missing or shorter than the record book.";
+    return {};
+}
+
+std::string RecoverInterruptedStep(const std::string& folder) {
+    const CFileStepRollback rollback = RollBackFileStep(folder);
+    // Named by the league folder's own name: "car2000.lg/undo.jnl".
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    const std::string journal = InFolder(name.substr(name.rfind('/') + 1), FILE_STEP_JOURNAL);
+    switch (rollback.result) {
+    case CFileStepRollback::EResult::NOTHING:
+        return {};
+    case CFileStepRollback::EResult::UNDONE:
+        return rollback.description.empty() ? "The last step of the game was interrupted and has been undone."
+                                            : rollback.description;
+    case CFileStepRollback::EResult::REFUSED:
+        return "The journal " + journal + " was not applied: " + rollback.problem + ".";
+    case CFileStepRollback::EResult::FAILED:
+        return "The journal " + journal + " could not be applied: " + rollback.problem + ".";
+    }
     return {};
 }

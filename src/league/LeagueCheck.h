@@ -11,7 +11,17 @@
 // roster naming only players of the file, and Coaches.dat and Park.dat (when present) holding
 // what their counts name. Empty when the folder passes, else one sentence naming the file and
 // what is wrong, e.g. "players.dat holds 345 players, not 32767."
+// A folder that still holds the journal of an interrupted step (one that could not be rolled
+// back) does not pass.
 std::string CheckLeagueFolder(const std::string& folder);
+
+// Rolls back the step of the game (a simulated day, a game, the change of year, a draft pick,
+// a save ...) that a kill or a crash left unfinished in the league folder (a path), and
+// returns the message to show the user, e.g. "The last simulated day (5/12/2001) was
+// interrupted and has been undone."; empty when nothing was interrupted. A damaged or foreign
+// journal is not applied: the message then names it and says why, and the folder fails
+// CheckLeagueFolder until the journal is gone.
+std::string RecoverInterruptedStep(const std::string& folder);
 
 // The league check and more: at least 2 teams, Coaches.dat, every team's park among at least
 // 31 parks of Park.dat and Parkconfig.dat, the whole calendar and the record book.

@@ -199,6 +199,9 @@ void LoadAllPlayers(CPlayerList& list = g_allPlayers, const std::string& leagueF
 // whose id is below 1 is written as an empty slot with its slot number as id. On failure
 // shows "Could not save file :" with the path, returns false and leaves the old file whole.
 bool SaveAllPlayers(const CPlayerList& list = g_allPlayers, const std::string& leagueFolder = g_leagueFolder);
+// The same bytes as SaveAllPlayers, written in place record by record: only what changed
+// reaches the disk (a day of a simulated run). One failure is shown and ends the save.
+bool SavePlayersInPlace(const CPlayerList& list = g_allPlayers);
 
 // The id for a new player: the lowest empty slot of g_allPlayers (not yet marked taken),
 // else a new slot past the end, whose number is written as the new count. 0 when all

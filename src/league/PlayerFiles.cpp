@@ -205,6 +205,30 @@ bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
     return SaveSlots(list, LeagueFileIn(leagueFolder, PLAYERS_FILE), "SAVING LEAGUE");
 }
 
+bool SavePlayersInPlace(const CPlayerList& list) {
+    const std::string path = LeaguePath(PLAYERS_FILE);
+    CRecordWriter writer(path);
+    const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
+    for (int i = 1; i <= count; ++i) {
+        CPlayer* player = list[static_cast<std::size_t>(i - 1)].get();
+        std::unique_ptr<CPlayer> empty;
+        if (player == nullptr) {
+            empty = std::make_unique<CPlayer>();
+            MarkEmptySlot(*empty, i);
+            player = empty.get();
+        } else if (player->m_id < 1) {
+            player->m_isEmptySlot = 1;
+            player->m_id = static_cast<int16_t>(i);
+        }
+        if (!writer.Write(static_cast<int64_t>(i) * static_cast<int64_t>(RECORD_SIZE), &player->Record(),
+                          RECORD_SIZE)) {
+            ShowSaveFailure(path);
+            return false;
+        }
+    }
+    return true;
+}
+
 int PeekFreePlayerId(bool& isNewSlot) {
     isNewSlot = false;
     for (std::size_t n = 1; n <= g_allPlayers.size() && n <= MAX_PLAYER_SLOTS; ++n) {

@@ -12,6 +12,7 @@
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/LeagueCheck.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
@@ -47,12 +48,15 @@ void SaveLeagueAtExit() {
         return;
     }
     // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CLeagueStep step(
+        "The last save of the league, as the program ended, was interrupted and has been undone.");
     CFileSaveBatch batch;
     g_league->Save();
     SaveAllPlayers();
     WriteSetupFile(true);
     for (const std::string& path : batch.Finish())
         ShowSaveFailure(path);
+    step.Commit();
 }
 
 // A damaged league is named and left untouched; the program goes on with the default league,
@@ -60,6 +64,9 @@ void SaveLeagueAtExit() {
 bool ChooseLeagueToOpen() {
     std::vector<std::string> refused;
     for (;;) {
+        // A step a kill cut short is undone first; the check then sees the league as it was.
+        if (const std::string undone = RecoverInterruptedStep(ProgramPath(g_leagueFolder)); !undone.empty())
+            g_leagueUi->ShowMessage("League recovered", undone);
         // A folder without league.dat holds no league yet: it runs empty, as a missing one.
         if (!FileExists(LeaguePath("league.dat")))
             return true;

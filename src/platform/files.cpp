@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -25,6 +26,8 @@
 #include <utility>
 
 #include "platform/filecache.h"
+#include "platform/journal.h"
+#include "platform/journal_writer.h"
 #include "platform/paths.h"
 
 namespace {
@@ -45,7 +48,8 @@ std::string TempNameFor(const std::string& target) {
 }
 
 // The run's memory of record files (filecache.h).
-constexpr std::size_t RUN_FILE_LIMIT = std::size_t{16} << 20;
+// A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
+constexpr std::size_t RUN_FILE_LIMIT = std::size_t{64} << 20;
 constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
 
 // A record file written in place during a run. Its bytes up to the first hole, the end or the
@@ -55,6 +59,7 @@ constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
 // file's, as after pwrite.
 struct CRunWriter {
     int fd = -1;
+    bool readable = false;
     char* mapped = nullptr;
     std::size_t mappedSize = 0;
 
@@ -80,9 +85,41 @@ struct CRunCache {
 };
 CRunCache g_run;
 
+// What the open step (journal.h) holds back until its commit: the spans of kept files written
+// in place, and the appends (after an emptying) of files written as streams.
+struct CHeldAppend {
+    bool truncate = false;
+    std::string bytes;
+};
+struct CHeldWrites {
+    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
+        spans; // resolved path -> [from, to)
+    std::map<std::string, CHeldAppend> appends;
+    bool Empty() const { return spans.empty() && appends.empty(); }
+};
+CHeldWrites g_held;
+int g_stepDepth = 0;
+
+// A change about to reach the disk: what undoes it is durable first (the entries were noted
+// before), and the crash seam may stop it.
+bool Proceed(const std::string& resolved, bool synced = true) {
+    if (!journal::Barrier() || !journal::MayWrite())
+        return false;
+    journal::NoteWritten(resolved, synced);
+    return true;
+}
+
+// Whether the open step holds back the writes of this file.
+bool Holds(const std::string& resolved) { return g_stepDepth > 0 && journal::Covers(resolved); }
+
+bool WriteHeld(const std::string* only, bool withRenames);
+
 void ForgetRunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return;
+    // The kept bytes go: what the step holds of them goes to the disk first.
+    if (g_held.spans.count(resolved) != 0)
+        WriteHeld(&resolved, false);
     g_run.emptied.erase(resolved);
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end()) {
         g_run.bytes -= it->second.size();
@@ -273,8 +310,9 @@ void MapForWrites(CRunWriter& writer) {
     writer.mappedSize = static_cast<std::size_t>(size);
 }
 
-// WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes.
-bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
+// The run's descriptor for writes of a file, opened (and the file created) when missing; null
+// when it cannot be opened.
+CRunWriter* RunWriter(const std::string& resolved) {
     auto writer = g_run.writers.find(resolved);
     if (writer == g_run.writers.end()) {
         const bool existed = g_run.files.count(resolved) != 0 || ::access(resolved.c_str(), F_OK) == 0;
@@ -284,15 +322,43 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         if (fd < 0)
             fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
-            return false;
+            return nullptr;
         if (!existed)
             NotePathCreated(resolved);
-        writer = g_run.writers.emplace(resolved, CRunWriter{fd}).first;
-        // Only a file the run keeps: its writes are the ones that repeat.
-        if (readable && g_run.files.count(resolved) != 0)
+        writer = g_run.writers.emplace(resolved, CRunWriter{fd, readable}).first;
+        // Only a file the run keeps: its writes are the ones that repeat. A step's writes wait
+        // for its commit and go with pwrite.
+        if (readable && g_run.files.count(resolved) != 0 && !Holds(resolved))
             MapForWrites(writer->second);
     }
-    const int fd = writer->second.fd;
+    return &writer->second;
+}
+
+// Writes the bytes [from, to) of a record at offset: a copy into the mapping where it reaches,
+// else pwrite.
+bool WriteSpanNow(CRunWriter& w, int64_t offset, const char* record, std::size_t from, std::size_t to) {
+    const bool inMapping = static_cast<std::size_t>(offset) + to <= w.mappedSize;
+    bool ok = inMapping && CopyIntoMapping(w.mapped + offset + from, record + from, to - from);
+    // Cut short behind the run's back, or a disk error: pwrite gives the answer from now on.
+    if (!ok && inMapping)
+        w.Unmap();
+    if (!ok)
+        ok = WriteAt(w.fd, offset + static_cast<int64_t>(from), record + from, to - from);
+    return ok;
+}
+
+// WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes. In
+// a step the kept bytes alone change, and the span waits for the step's commit.
+bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
+    const bool held = Holds(resolved) && RunFile(resolved) != nullptr;
+    if (!held) {
+        journal::NoteSpan(resolved, offset, size);
+        if (!Proceed(resolved))
+            return false;
+    }
+    CRunWriter* writer = RunWriter(resolved);
+    if (writer == nullptr)
+        return false;
     const auto kept = g_run.files.find(resolved);
     // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record saved
     // again in a run mostly changes a few hundred of its bytes, or none. The file is opened first, so an
@@ -305,15 +371,12 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     if (covered)
         std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
     bool ok = from == to;
-    if (!ok) {
-        CRunWriter& w = writer->second;
-        const bool inMapping = static_cast<std::size_t>(offset) + to <= w.mappedSize;
-        ok = inMapping && CopyIntoMapping(w.mapped + offset + from, wanted + from, to - from);
-        // Cut short behind the run's back, or a disk error: pwrite gives the answer from now on.
-        if (!ok && inMapping)
-            w.Unmap();
-        if (!ok)
-            ok = WriteAt(fd, offset + static_cast<int64_t>(from), wanted + from, to - from);
+    if (!ok && held) {
+        const auto at = static_cast<std::size_t>(offset);
+        g_held.spans[resolved].emplace_back(at + from, at + to);
+        ok = true;
+    } else if (!ok) {
+        ok = WriteSpanNow(*writer, offset, wanted, from, to);
     }
     Journal(resolved, offset, size);
     if (!ok) {
@@ -337,23 +400,152 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
 struct CPendingRename {
     std::string temp;
     std::string target;
+    bool synced = true;
 };
 int g_batchDepth = 0;
 std::vector<CPendingRename> g_pendingRenames;
 
 // The temporary file over its target, with the old file's permissions; removed on failure.
-bool PutInPlace(const std::string& temp, const std::string& target) {
+bool PutInPlace(const std::string& temp, const std::string& target, bool synced) {
     struct stat st {};
     if (stat(target.c_str(), &st) == 0)
         ::chmod(temp.c_str(), st.st_mode & 07777);
     ForgetRunFile(target);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    journal::NoteReplace(target);
+    if (!Proceed(target, synced) || std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
     NotePathCreated(target);
     Journal(target, -1, 0);
     return true;
+}
+
+bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes) {
+    const bool existed = ::access(resolved.c_str(), F_OK) == 0;
+    const int fd =
+        ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+    if (fd < 0)
+        return false;
+    if (!existed)
+        NotePathCreated(resolved);
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// Whether a held append or emptying will be able to open the file at the commit: an existing
+// writable file, or a new name in a writable folder.
+bool CanBeOpenedForWriting(const std::string& resolved) {
+    struct stat st {};
+    if (::stat(resolved.c_str(), &st) == 0)
+        return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+    const std::size_t slash = resolved.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// Spans this close together go to the disk and the journal as one.
+constexpr std::size_t SPAN_MERGE_GAP = 64;
+
+bool g_stepFailed = false;
+
+// Writes what the open step holds (of one file, or all of it with the pending replacements):
+// every entry that undoes it is noted and made durable first, then the changes go to the disk.
+bool WriteHeld(const std::string* only, bool withRenames) {
+    if (g_held.Empty() && (!withRenames || g_pendingRenames.empty()))
+        return true;
+    std::vector<std::pair<std::string, std::vector<std::pair<std::size_t, std::size_t>>>> spans;
+    for (auto it = g_held.spans.begin(); it != g_held.spans.end();) {
+        if (only != nullptr && it->first != *only) {
+            ++it;
+            continue;
+        }
+        auto list = std::move(it->second);
+        std::sort(list.begin(), list.end());
+        std::vector<std::pair<std::size_t, std::size_t>> merged;
+        for (const auto& span : list)
+            if (!merged.empty() && span.first <= merged.back().second + SPAN_MERGE_GAP)
+                merged.back().second = std::max(merged.back().second, span.second);
+            else
+                merged.push_back(span);
+        // The old bytes are the disk's, read through the run's descriptor.
+        CRunWriter* writer = RunWriter(it->first);
+        std::string old;
+        for (const auto& [from, to] : merged) {
+            old.resize(to - from);
+            if (writer != nullptr && writer->readable &&
+                ReadAt(writer->fd, static_cast<int64_t>(from), old.data(), old.size()))
+                journal::NoteSpanBytes(it->first, static_cast<int64_t>(from), old.data(), old.size());
+            else
+                journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
+        }
+        spans.emplace_back(it->first, std::move(merged));
+        it = g_held.spans.erase(it);
+    }
+    std::vector<std::pair<std::string, CHeldAppend>> appends;
+    for (auto it = g_held.appends.begin(); it != g_held.appends.end();) {
+        if (only != nullptr && it->first != *only) {
+            ++it;
+            continue;
+        }
+        if (it->second.truncate)
+            journal::NoteReplace(it->first);
+        else
+            journal::NoteAppend(it->first);
+        appends.emplace_back(it->first, std::move(it->second));
+        it = g_held.appends.erase(it);
+    }
+    if (withRenames)
+        for (const CPendingRename& pending : g_pendingRenames)
+            journal::NoteReplace(pending.target);
+    bool ok = journal::Barrier();
+    for (const auto& [path, list] : spans) {
+        const auto kept = g_run.files.find(path);
+        CRunWriter* writer = ok && kept != g_run.files.end() ? RunWriter(path) : nullptr;
+        // Written with pwrite: a mapping's pages would be write-protected again by every commit's
+        // write-back and fault at the next step's copies.
+        if (writer != nullptr)
+            writer->Unmap();
+        for (const auto& [from, to] : list)
+            ok = ok && writer != nullptr && to <= kept->second.size() && journal::MayWrite() &&
+                 WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from);
+        journal::NoteWritten(path);
+    }
+    for (const auto& [path, append] : appends) {
+        ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
+        journal::NoteWritten(path, false);
+    }
+    if (withRenames)
+        for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
+            if (!ok || !PutInPlace(pending.temp, pending.target, pending.synced)) {
+                ::unlink(pending.temp.c_str());
+                ok = false;
+            }
+    if (!ok)
+        g_stepFailed = true;
+    return ok;
+}
+
+// Before a file is read or changed by other means than the run's kept bytes: what the step
+// holds of it goes to the disk.
+void SettleHeld(const std::string& resolved) {
+    if (!g_held.Empty() && (g_held.spans.count(resolved) != 0 || g_held.appends.count(resolved) != 0))
+        WriteHeld(&resolved, false);
+}
+
+void DiscardHeld() {
+    g_held = CHeldWrites{};
+    g_stepFailed = false;
 }
 
 // A file of the batch that is read or written again goes in place first, so that nobody sees
@@ -367,7 +559,7 @@ void SettlePending(const std::string& resolved) {
         return;
     const CPendingRename pending = *it;
     g_pendingRenames.erase(it);
-    PutInPlace(pending.temp, pending.target);
+    PutInPlace(pending.temp, pending.target, pending.synced);
 }
 
 // A file name ending in ".tmp" and digits, and the digits as a process id.
@@ -387,6 +579,7 @@ std::optional<long> TempFileOwner(const std::string& name) {
 
 bool FileExists(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
         return true;
     struct stat st {};
@@ -432,6 +625,8 @@ std::string GetCurrentFolder() {
 int64_t GetFileSize(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (g_held.appends.count(resolved) != 0)
+        SettleHeld(resolved);
     if (g_run.depth > 0)
         if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
             return static_cast<int64_t>(it->second.size());
@@ -443,6 +638,11 @@ int64_t GetFileSize(const std::string& path) {
 
 bool CreateFolder(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    if (FolderExists(resolved))
+        return true;
+    journal::NoteFolderCreated(resolved);
+    if (!Proceed(resolved))
+        return false;
     if (::mkdir(resolved.c_str(), 0777) == 0) {
         NotePathCreated(resolved);
         return true;
@@ -452,6 +652,15 @@ bool CreateFolder(const std::string& path) {
 
 bool CreateFolders(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    // The folders made inside a step's folder are noted, outermost first.
+    std::vector<std::string> missing;
+    for (fs::path at = resolved; !at.empty() && at != at.parent_path() && !FolderExists(at.string());
+         at = at.parent_path())
+        missing.push_back(at.string());
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        journal::NoteFolderCreated(*it);
+    if (!missing.empty() && !Proceed(resolved))
+        return false;
     std::error_code ec;
     fs::create_directories(resolved, ec);
     InvalidatePathCache();
@@ -460,8 +669,11 @@ bool CreateFolders(const std::string& path) {
 
 bool RemoveFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    SettlePending(resolved);
+    SettleHeld(resolved);
     ForgetRunFile(resolved);
-    if (::unlink(resolved.c_str()) != 0)
+    journal::NoteReplace(resolved);
+    if (!Proceed(resolved) || ::unlink(resolved.c_str()) != 0)
         return false;
     NotePathRemoved(resolved);
     return true;
@@ -471,6 +683,8 @@ bool RemoveFolder(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     std::error_code ec;
     DropFileRunCache();
+    if (!Proceed(resolved))
+        return false;
     fs::remove_all(resolved, ec);
     InvalidatePathCache();
     return !ec && !FolderExists(resolved);
@@ -486,9 +700,15 @@ bool CopyFileTo(const std::string& from, const std::string& to) {
 bool RenamePath(const std::string& from, const std::string& to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
+    SettlePending(source);
+    SettlePending(target);
     // A folder renamed takes every kept file inside it along.
     DropFileRunCache();
-    if (std::rename(source.c_str(), target.c_str()) != 0)
+    if (IsPlainFile(source)) {
+        journal::NoteReplace(target);
+        journal::NoteReplace(source);
+    }
+    if (!Proceed(target) || std::rename(source.c_str(), target.c_str()) != 0)
         return false;
     NotePathRemoved(source);
     NotePathCreated(target);
@@ -496,6 +716,9 @@ bool RenamePath(const std::string& from, const std::string& to) {
 }
 
 std::vector<std::string> ListFolder(const std::string& path) {
+    // Files the step made and holds are listed.
+    if (!g_held.appends.empty())
+        WriteHeld(nullptr, false);
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator d(ResolvePath(path), ec), end; !ec && d != end; d.increment(ec))
@@ -507,10 +730,20 @@ std::vector<std::string> ListFolder(const std::string& path) {
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    SettleHeld(resolved);
     if (IsWriteMode(mode) && g_run.depth > 0) {
         // Its writes bypass the kept bytes.
         ForgetRunFile(resolved);
         g_run.streamed.insert(resolved);
+    }
+    if (IsWriteMode(mode)) {
+        // A stream's writes are the caller's: what undoes them is noted before it opens.
+        if (std::strchr(mode, 'a') != nullptr)
+            journal::NoteAppend(resolved);
+        else
+            journal::NoteReplace(resolved);
+        if (!Proceed(resolved, false))
+            return nullptr;
     }
     const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
     std::FILE* file = std::fopen(resolved.c_str(), mode);
@@ -562,6 +795,23 @@ int OpenForAppend(const std::string& resolved) {
 bool AppendToFile(const std::string& path, const std::string& bytes) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (Holds(resolved)) {
+        if (g_held.appends.count(resolved) == 0) {
+            // A file that could not be opened fails now, as it would unheld.
+            if (!CanBeOpenedForWriting(resolved))
+                return false;
+            // Its appends bypass the kept bytes.
+            ForgetRunFile(resolved);
+            g_run.streamed.insert(resolved);
+        }
+        g_run.emptied.erase(resolved);
+        g_held.appends[resolved].bytes += bytes;
+        Journal(resolved, -1, 0);
+        return true;
+    }
+    journal::NoteAppend(resolved);
+    if (!Proceed(resolved, false))
+        return false;
     if (g_run.depth == 0) {
         const int fd = OpenForAppend(resolved);
         if (fd < 0)
@@ -600,6 +850,15 @@ bool CreateEmptyFile(const std::string& path) {
         ForgetRunFile(resolved);
         g_run.streamed.insert(resolved);
     }
+    if (Holds(resolved) && CanBeOpenedForWriting(resolved)) {
+        g_held.appends[resolved] = CHeldAppend{true, {}};
+        g_run.emptied.insert(resolved);
+        Journal(resolved, -1, 0);
+        return true;
+    }
+    journal::NoteReplace(resolved);
+    if (!Proceed(resolved, false))
+        return false;
     // A new file first: only then has the resolver a name to learn.
     bool created = true;
     int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -626,6 +885,8 @@ bool CreateEmptyFile(const std::string& path) {
 CRecordReader::CRecordReader(const std::string& path) {
     std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (g_held.appends.count(resolved) != 0)
+        SettleHeld(resolved);
     if (RunFile(resolved) != nullptr)
         m_resolved = std::move(resolved);
     else
@@ -660,21 +921,28 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
     if (g_run.depth > 0) {
         const std::string resolved = ResolvePath(path);
         SettlePending(resolved);
+        if (g_held.appends.count(resolved) != 0)
+            SettleHeld(resolved);
         if (const std::string* kept = RunFile(resolved))
             return ReadKept(*kept, offset, data, size);
     }
     return CRecordReader(path).Read(offset, data, size);
 }
 
-bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size) {
+namespace {
+bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
     if (offset < 0)
         return false;
-    const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (g_held.appends.count(resolved) != 0)
+        SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.streamed.count(resolved) == 0)
         return WriteKeptRecord(resolved, offset, data, size);
     if (g_run.depth > 0)
         g_run.emptied.erase(resolved);
+    journal::NoteSpan(resolved, offset, size);
+    if (!Proceed(resolved))
+        return false;
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -686,6 +954,19 @@ bool WriteRecord(const std::string& path, int64_t offset, const void* data, std:
         ok = false;
     Journal(resolved, offset, size);
     return ok;
+}
+} // namespace
+
+bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size) {
+    if (offset < 0)
+        return false;
+    return WriteResolvedRecord(ResolvePath(path), offset, data, size);
+}
+
+CRecordWriter::CRecordWriter(const std::string& path) : m_resolved(ResolvePath(path)) {}
+
+bool CRecordWriter::Write(int64_t offset, const void* data, std::size_t size) {
+    return WriteResolvedRecord(m_resolved, offset, data, size);
 }
 
 std::optional<int32_t> ReadCount(const std::string& path, int32_t max) {
@@ -736,8 +1017,12 @@ bool CAtomicFileWriter::Open(const std::string& path, bool synced) {
     m_synced = synced;
     m_target = ResolvePath(path);
     SettlePending(m_target);
+    SettleHeld(m_target);
     m_temp = TempNameFor(m_target);
     m_failed = false;
+    // The journal is made before the temporary file, so a rollback finds its leftovers.
+    if (!Proceed(m_target, synced))
+        return false;
     m_file = std::fopen(m_temp.c_str(), "wb");
     return m_file != nullptr;
 }
@@ -762,10 +1047,10 @@ bool CAtomicFileWriter::Commit() {
         return false;
     }
     if (g_batchDepth > 0) {
-        g_pendingRenames.push_back({temp, m_target});
+        g_pendingRenames.push_back({temp, m_target, m_synced});
         return true;
     }
-    return PutInPlace(temp, m_target);
+    return PutInPlace(temp, m_target, m_synced);
 }
 
 CFileRunCache::CFileRunCache() { ++g_run.depth; }
@@ -783,6 +1068,9 @@ void NoteFileSizeLimitChanged() {
 }
 
 void DropFileRunCache() {
+    // What the open step holds of the kept files goes to the disk before they are forgotten.
+    if (!g_held.Empty())
+        WriteHeld(nullptr, false);
     for (auto& [path, writer] : g_run.writers)
         writer.Close();
     g_run.writers.clear();
@@ -806,9 +1094,59 @@ std::vector<std::string> CFileSaveBatch::Finish() {
         return {};
     std::vector<std::string> failed;
     for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
-        if (!PutInPlace(pending.temp, pending.target))
+        if (!PutInPlace(pending.temp, pending.target, pending.synced))
             failed.push_back(pending.target);
     return failed;
+}
+
+void BeginFileStep(const std::string& folder, const std::string& description) {
+    if (g_stepDepth++ > 0)
+        return;
+    // The step's files are kept in memory, so that its writes in place can wait for the commit;
+    // its whole-file replacements wait as a save batch's do.
+    ++g_run.depth;
+    ++g_batchDepth;
+    DiscardHeld();
+    std::string resolved = ResolvePath(folder);
+    while (resolved.size() > 1 && resolved.back() == '/')
+        resolved.pop_back();
+    journal::Open(resolved, description);
+}
+
+bool CommitFileStep() {
+    if (g_stepDepth == 0)
+        return false;
+    if (--g_stepDepth > 0)
+        return true;
+    bool ok = WriteHeld(nullptr, true) && !g_stepFailed;
+    --g_batchDepth;
+    ok = ok && journal::Finish();
+    if (!ok) {
+        // Half a step is worse than none: the folder goes back to where the step began.
+        DiscardHeld();
+        journal::Undo();
+    }
+    g_stepFailed = false;
+    if (--g_run.depth == 0)
+        DropFileRunCache();
+    return ok;
+}
+
+bool IsFileStepOpen() { return g_stepDepth > 0; }
+
+CFileStep::CFileStep(const std::string& folder, const std::string& description) {
+    BeginFileStep(folder, description);
+}
+
+CFileStep::~CFileStep() {
+    if (m_open)
+        CommitFileStep();
+}
+
+bool CFileStep::Commit() {
+    if (!std::exchange(m_open, false))
+        return true;
+    return CommitFileStep();
 }
 
 CFileLock::~CFileLock() {
@@ -994,6 +1332,19 @@ bool ReadTextLine(std::FILE* file, std::string& line) {
 }
 
 namespace filetest {
+void SimulateProcessDeath() {
+    // What a dead process held in memory is gone; its temporary files stay on the disk.
+    DiscardHeld();
+    g_pendingRenames.clear();
+    g_batchDepth = 0;
+    g_stepDepth = 0;
+    journal::Forget();
+    const int depth = std::exchange(g_run.depth, 0);
+    DropFileRunCache();
+    g_run.depth = depth;
+    CrashAfterWrites(-1);
+}
+
 void StartJournal() {
     g_journal.clear();
     g_journalOn = true;

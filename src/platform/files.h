@@ -77,6 +77,15 @@ private:
 // Writes size bytes at offset without truncating the file; creates it when missing,
 // and zero-fills any gap past the old end. False when anything failed.
 bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size);
+// Many records of one file written in place: the path resolved once, each write as WriteRecord.
+class CRecordWriter {
+public:
+    explicit CRecordWriter(const std::string& path);
+    bool Write(int64_t offset, const void* data, std::size_t size);
+
+private:
+    std::string m_resolved;
+};
 // The first byte where the size bytes at a and b differ and the one past the last: a run
 // writes only that span of a record again. {size, size} when they are equal.
 std::pair<std::size_t, std::size_t> DifferingSpan(const char* a, const char* b, std::size_t size);

@@ -8,8 +8,10 @@
 #include "engine/Game.h"
 #include "engine/Injuries.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "league/startup.h"
@@ -216,6 +218,30 @@ void CCalendarScreen::SimulateDay() {
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
     // The league's records are read once for the run and kept current by every write.
     const CFileRunCache fileCache;
+    // The days of a week, each with its day change, are one step, committed when the week
+    // ends and when the run does: a kill loses at most the week in progress, never part of a
+    // day. (A commit per day costs the run a write-back of players.dat's changed bytes and
+    // their old copies every day: several times the season's simulation itself.)
+    std::unique_ptr<CLeagueStep> step;
+    auto beginStep = [&step] {
+        if (!step)
+            step = std::make_unique<CLeagueStep>(
+                "The last simulated days, from " +
+                StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                " on, were interrupted and have been undone.");
+    };
+    auto commitStep = [&step] {
+        if (!step)
+            return;
+        // The week's players and records go with it, the players written in place where they
+        // changed.
+        SavePlayersInPlace();
+        if (g_recordBook)
+            g_recordBook->Save();
+        step->Commit();
+        step.reset();
+    };
+    beginStep();
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
     g_bulkSimulation = true;
@@ -224,7 +250,10 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         CScheduleDay today;
         today.Load(dayBefore);
         const bool gameless = !HasGames(today);
+        beginStep();
         SimulateDay();
+        if (g_league->m_weekday == 1)
+            commitStep();
         // A day that could not be completed (a game not set up, a slot no team can play)
         // leaves the date where it was: running it again would change nothing.
         if (m_interrupted != 0 || g_league->m_dayNumber == dayBefore)
@@ -242,10 +271,9 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
             break;
         }
     }
+    commitStep();
     m_displayedDay = g_league->m_dayNumber;
     g_bulkSimulation = false;
-    // The one write of the run's players, however it ended; a failure shows its message.
-    SaveAllPlayers();
 }
 
 void CCalendarScreen::SimulateWeek() {

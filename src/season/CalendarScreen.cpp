@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
@@ -272,6 +273,9 @@ bool CCalendarScreen::HandleCommand(int command) {
         if (m_displayedDay == league.m_dayNumber) {
             DrawSimulatingScreen();
             g_bulkSimulation = false;
+            CLeagueStep step("The last simulated day (" +
+                             StepDateText(league.m_month, league.m_day, league.m_year) +
+                             ") was interrupted and has been undone.");
             SimulateDay();
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
@@ -344,6 +348,10 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     CScheduledGame* scheduled = day.Game(slot);
     if (scheduled == nullptr || !IsPlayableSlot(*scheduled) || scheduled->m_isPlayed != 0)
         return;
+    // The game and everything it writes (its log, then at its end the teams, players, the
+    // schedule's mark, box score, stories) are one step.
+    CLeagueStep step("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                     ") was interrupted and has been undone.");
     auto game = std::make_unique<CGame>(scheduled->GetHomeTeam(), scheduled->GetVisitingTeam(), quickSim,
                                         false, scheduled->m_gameId);
     const bool internet = g_league->m_isInternetLeague != 0;
@@ -363,9 +371,17 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     day.Save(m_displayedDay);
     // The finish books the game (and completes the out-of-town games it owns) into the file.
     game.reset();
+    // The records the game set go with it.
+    if (g_recordBook)
+        g_recordBook->Save();
+    step.Commit();
     day.Load(m_displayedDay);
-    if (IsScheduleDayComplete(day))
+    if (IsScheduleDayComplete(day)) {
+        CLeagueStep dayChange("The day change of " +
+                              StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                              " was interrupted and has been undone.");
         g_league->AdvanceDay();
+    }
 }
 
 void CCalendarScreen::DrawHeader() {

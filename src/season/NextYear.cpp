@@ -17,6 +17,7 @@
 #include "league/CoachGeneration.h"
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -381,6 +382,9 @@ void ArchiveRetiredPlayer(CPlayer& player) {
 void CLeague::ProceedToNextYear() {
     if (m_isSeasonOver == 0)
         return;
+    // The whole change of year is one step: a league is never half in the new year.
+    CLeagueStep step("The change to the next year (" + std::to_string(m_year + 1) +
+                     ") was interrupted and has been undone.");
     WriteSeasonRecords();
     KeepWindowAlive();
     WriteSeasonRecap();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/texttables.h"
 #include "platform/files.h"
@@ -218,6 +219,8 @@ void CBallparkEditor::Run() {
 }
 
 void CBallparkEditor::HandleCommand(int code) {
+    // Each command's saves (the park, a new park and the park count) are one step.
+    CLeagueStep step("The last change in the ballpark editor was interrupted and has been undone.");
     CPark& park = *m_park;
     CLeagueUi& ui = *g_leagueUi;
     const CFactorRow* factor =

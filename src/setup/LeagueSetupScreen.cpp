@@ -6,6 +6,7 @@
 #include "common/helpers.h"
 #include "league/Era.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "platform/termination.h"
 #include "platform/window.h"
@@ -346,6 +347,8 @@ void CLeagueSetupScreen::HandleCommand(int code) {
         FinishCommand();
         return;
     }
+    // An option's saves are one step.
+    CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
     if (RunLeagueOptionCommand(code) || RunCommissionerCommand(code, [] { BuildMainMenuBar(); }))
         FinishCommand();
 }

@@ -14,6 +14,7 @@
 #include "league/CoachGeneration.h"
 #include "league/Era.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -127,6 +128,8 @@ void CLeagueStructureEditor::Run() {
 }
 
 void CLeagueStructureEditor::HandleCommand(int code) {
+    // Each command's saves (league, teams, players, coaches) are one step.
+    CLeagueStep step("The last change in the league structure editor was interrupted and has been undone.");
     if (code >= STRUCTURE_ADD_DIVISION && code <= STRUCTURE_ADD_DIVISION + 1)
         AddDivision(code - STRUCTURE_ADD_DIVISION);
     else if (code >= STRUCTURE_DELETE_DIVISION && code < STRUCTURE_ADD_TEAM && code % 10 < 3)

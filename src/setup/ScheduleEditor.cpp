@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "league/Calendar.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
@@ -147,6 +148,8 @@ void CScheduleEditor::Run() {
 }
 
 void CScheduleEditor::HandleCommand(int code) {
+    // Each command's saves (schedule, league) are one step.
+    CLeagueStep step("The last change in the schedule editor was interrupted and has been undone.");
     switch (code) {
     case SCHEDULE_NEXT_DAY:
         m_displayedDay = std::min(m_displayedDay + 1, SCHEDULE_DAYS);

@@ -12,6 +12,7 @@
 #include "common/objectlists.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
@@ -185,6 +186,7 @@ void MakeComputerCoachOffers() {
 void FinishCoachHiringRound() {
     if (!g_league)
         return;
+    CLeagueStep step("The end of the last coach hiring round was interrupted and has been undone.");
     CLeague& league = *g_league;
 
     CObjectList<CCoach> coaches;

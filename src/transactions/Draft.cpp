@@ -12,6 +12,7 @@
 #include "common/objectlists.h"
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -183,10 +184,23 @@ CPlayer* ChooseRosterPick(CDraftState& state, const CTeam& team) {
 template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGoing keepGoing) {
     const int64_t roundSize = std::max(LeagueTeamCount(), 1);
     int64_t emptyInARow = 0;
-    while (state.m_isFinished == 0 && keepGoing()) {
-        emptyInARow = MakeComputerPick(state, team, false) ? 0 : emptyInARow + 1;
-        if (emptyInARow >= roundSize && state.m_isFinished == 0)
-            state.FinishDraft();
+    bool going = true;
+    while (going && state.m_isFinished == 0) {
+        // A run of computer picks commits a round at a time: a pick's own step joins it.
+        const int round = state.m_round;
+        CLeagueStep step("The draft's round " + std::to_string(round) +
+                         " was interrupted and has been undone.");
+        while (state.m_isFinished == 0 && state.m_round == round) {
+            // Asked once before each pick, as the caller's progress counts on.
+            going = keepGoing();
+            if (!going)
+                break;
+            emptyInARow = MakeComputerPick(state, team, false) ? 0 : emptyInARow + 1;
+            if (emptyInARow >= roundSize && state.m_isFinished == 0) {
+                state.FinishDraft();
+                state.Save();
+            }
+        }
     }
 }
 } // namespace
@@ -440,9 +454,19 @@ bool MakeComputerPick(CDraftState& state, CTeam& team, bool showMessage) {
         if (choice == nullptr)
             choice = state.PickBestAtPosition(ANY_POSITION);
     }
-    const bool signedOne = RecordDraftPick(state, team, choice, true, showMessage);
-    state.AdvancePick();
+    const bool signedOne = RecordDraftPickStep(state, team, choice, true, showMessage);
     RebuildDraftPool(state, team);
+    return signedOne;
+}
+
+bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer, bool announce) {
+    CLeagueStep step("The last draft pick (round " + std::to_string(state.m_round) + ", pick " +
+                     std::to_string(state.m_slot) + ") was interrupted and has been undone.");
+    const bool signedOne = RecordDraftPick(state, team, player, byComputer, announce);
+    state.AdvancePick();
+    // The draft goes on from the next pick, not from the top of the order.
+    state.Save();
+    step.Commit();
     return signedOne;
 }
 

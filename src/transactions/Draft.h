@@ -54,6 +54,11 @@ void RebuildDraftPool(CDraftState& state, CTeam& team);
 bool RecordDraftPick(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer,
                      bool announce = false);
 
+// RecordDraftPick and AdvancePick as one step of the game, with the draft's position saved:
+// a kill undoes the pick and the move together.
+bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer,
+                         bool announce = false);
+
 // One computer pick for the team on the clock, recorded, then AdvancePick and the pool
 // rebuilt for the next team. Nothing happens once the draft is finished. True when a
 // player was signed.

@@ -444,8 +444,7 @@ void CDraftScreen::HandleRightClick() {
     ::RebuildDraftPool(*m_draftState, *m_team);
     if (m_team->m_isHumanManaged != 0 || !IsChallengeMode()) {
         if (g_leagueUi->AskYesNo("Sign " + player->FirstName() + " " + player->LastName() + " ?", "")) {
-            RecordDraftPick(*m_draftState, *m_team, player, false);
-            m_draftState->AdvancePick();
+            RecordDraftPickStep(*m_draftState, *m_team, player, false);
         }
     }
     RebuildDraftPool();

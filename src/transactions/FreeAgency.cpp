@@ -13,6 +13,7 @@
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -470,6 +471,7 @@ void MakeComputerFreeAgentOffers(CTeam& team) {
 void FinishFreeAgencyRound(CTeam& team) {
     if (!g_league)
         return;
+    CLeagueStep step("The end of the last free agency round was interrupted and has been undone.");
     CLeague& league = *g_league;
     if (league.m_isFreeAgencyPeriod == 0) {
         g_leagueUi->ShowMessage("Free agent signings are over !", "");

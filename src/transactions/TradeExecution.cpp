@@ -6,6 +6,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
@@ -80,6 +81,8 @@ bool CTradeProposal::Execute() const {
     const int teamCount = league.GetTeamCount();
     if (m_teamA < 1 || m_teamA > teamCount || m_teamB < 1 || m_teamB > teamCount || m_teamA == m_teamB)
         return false;
+    // Both teams, the players and the logs change together.
+    CLeagueStep step("The last trade was interrupted and has been undone.");
     CTeam teamA;
     CTeam teamB;
     teamA.Load(m_teamA);

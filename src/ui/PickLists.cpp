@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueCheck.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
@@ -251,6 +252,9 @@ void RunOpenLeague() {
 }
 
 bool OpenLeague(const std::string& folder) {
+    // A step a kill cut short is undone first; the check then sees the league as it was.
+    if (const std::string undone = RecoverInterruptedStep(ProgramPath(folder)); !undone.empty())
+        ShowMessage("League recovered", undone);
     // A damaged league is named and left as it is: loading it would save the damage back.
     if (const std::string problem = CheckLeagueFolder(ProgramPath(folder)); !problem.empty()) {
         ShowMessage("Could not open league!", folder + ": " + problem);
@@ -282,6 +286,7 @@ bool SaveCurrentLeague() {
     if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
         return true;
     // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CLeagueStep step("The last save of the league was interrupted and has been undone.");
     CFileSaveBatch batch;
     bool saved = g_league->Save();
     saved = SaveAllPlayers() && saved;
@@ -291,5 +296,5 @@ bool SaveCurrentLeague() {
         ShowSaveFailure(path);
         saved = false;
     }
-    return saved;
+    return step.Commit() && saved;
 }

@@ -262,7 +262,7 @@ TEST_F(CalendarTest, AKeyStopsTheDayAfterThatGameAndSimulateDayFinishesIt) {
     EXPECT_EQ(g_league->m_dayNumber, 92);
 }
 
-TEST_F(CalendarTest, AWeekFromMondayRunsSevenDaysOnAnEmptyPollScriptAndWritesPlayersOnce) {
+TEST_F(CalendarTest, AWeekFromMondayRunsSevenDaysOnAnEmptyPollScriptAndWritesPlayersInPlaceWithIt) {
     SetDateTo(94); // Monday, April 4
     ASSERT_EQ(g_league->m_weekday, 1);
     CCalendarScreen screen;
@@ -274,12 +274,13 @@ TEST_F(CalendarTest, AWeekFromMondayRunsSevenDaysOnAnEmptyPollScriptAndWritesPla
     EXPECT_EQ(screen.m_displayedDay, 101);
     for (int number = 94; number < 101; ++number)
         EXPECT_EQ(PlayedOn(LoadDay(number)), GamesOn(LoadDay(number))) << number;
-    EXPECT_EQ(CountWrites(journal, "players.dat"), 1);
-    EXPECT_TRUE(EndsWith(journal.back().path, "/players.dat"));
-    EXPECT_EQ(CountWrites(journal, "records.dat"), 0);
+    // The week is one step: its players are written in place and its records saved with it.
+    EXPECT_GT(CountWrites(journal, "players.dat"), 0);
+    EXPECT_EQ(CountWrites(journal, "records.dat"), 1);
     // Per game only records written in place, besides the box score and the log.
     for (const CFileWriteEvent& e : journal) {
-        if (EndsWith(e.path, "/schedule.dat") || EndsWith(e.path, "/Teams.dat")) {
+        if (EndsWith(e.path, "/schedule.dat") || EndsWith(e.path, "/Teams.dat") ||
+            EndsWith(e.path, "/players.dat")) {
             EXPECT_GE(e.offset, 0) << e.path;
         }
     }
@@ -344,7 +345,7 @@ TEST_F(CalendarTest, ACloseDuringAWeekEndsTheScreenWithQuit) {
     filetest::StartJournal();
     EXPECT_TRUE(screen.HandleCommand(CMD_SIM_WEEK));
     EXPECT_EQ(g_command, CMD_QUIT);
-    EXPECT_EQ(CountWrites(filetest::TakeJournal(), "players.dat"), 1);
+    EXPECT_GT(CountWrites(filetest::TakeJournal(), "players.dat"), 0);
     // The close came after the day's last game: the day is complete and changes.
     EXPECT_EQ(PlayedOn(LoadDay(94)), 2);
     EXPECT_EQ(g_league->m_dayNumber, 95);

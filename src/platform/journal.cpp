@@ -1,0 +1,700 @@
+// The rollback journal of a folder: its format, what the open step notes in it, and the
+// rollback of a step left unfinished.
+//
+// The journal is a header (magic, the writing process's id, the step's description) and
+// entries, each checked by its own digest. An entry is written and made durable before the
+// change it undoes reaches the disk, so the entries of a journal undo, applied from the last to
+// the first, every change the step made. Rolling back is repeatable: a rollback cut short is
+// simply run again.
+#include "platform/journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/journal_writer.h"
+#include "platform/paths.h"
+
+uint64_t JournalChecksum(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    uint64_t hash = 0x6a09e667f3bcc908ULL ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
+    return hash ^ (hash >> 32);
+}
+
+namespace {
+
+constexpr char MAGIC[8] = {'K', 'V', 'J', 'R', 'N', 'L', '1', '\n'};
+constexpr std::size_t MAX_DESCRIPTION = 4096;
+constexpr std::size_t MAX_PATH_BYTES = 4096;
+// A journal holds old copies of league files; anything larger is not one of ours.
+constexpr int64_t MAX_JOURNAL_BYTES = int64_t{1} << 31;
+constexpr std::size_t ENTRY_FIXED = 1 + 1 + 2 + 4 + 8 + 8;
+
+enum EEntryKind : uint8_t {
+    SPAN = 1,           // value: offset; data: the old bytes there
+    LENGTH = 2,         // value: the old length
+    CREATED = 3,        // the file did not exist
+    WHOLE = 4,          // data: the old bytes of the whole file
+    FOLDER_CREATED = 5, // the folder did not exist
+};
+
+struct CEntry {
+    uint8_t kind = 0;
+    uint64_t value = 0;
+    std::string path; // relative to the folder, "/" between parts
+    std::string data;
+};
+
+void PutWord(std::string& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+uint64_t GetWord(const std::string& in, std::size_t at, int bytes) {
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]))
+                 << (8 * i);
+    return value;
+}
+
+// The header: magic, process id, description and their checksum, then the sealed length (the
+// bytes of the journal that were durable before any change they undo was made) with its own
+// checksum. Entries past the sealed length were being written when the step was cut short:
+// nothing they undo had happened yet, so they are ignored.
+std::string EncodeHeader(uint32_t pid, const std::string& description) {
+    std::string out(MAGIC, sizeof MAGIC);
+    PutWord(out, pid, 4);
+    PutWord(out, description.size(), 4);
+    out += description;
+    PutWord(out, JournalChecksum(out.data(), out.size()), 8);
+    return out;
+}
+
+std::string EncodeSealed(uint64_t sealed) {
+    std::string out;
+    PutWord(out, sealed, 8);
+    PutWord(out, JournalChecksum(out.data(), 8), 8);
+    return out;
+}
+
+void EncodeEntry(std::string& out, uint8_t kind, uint64_t value, const std::string& path, const char* data,
+                 std::size_t size) {
+    const std::size_t start = out.size();
+    out.push_back(static_cast<char>(kind));
+    out.push_back(0);
+    PutWord(out, path.size(), 2);
+    PutWord(out, 0, 4);
+    PutWord(out, value, 8);
+    PutWord(out, size, 8);
+    out += path;
+    out.append(data, size);
+    PutWord(out, JournalChecksum(out.data() + start, out.size() - start), 8);
+}
+
+// ---- durable writes ----
+
+bool g_crashArmed = false;
+int g_writesLeft = 0;
+int g_writesCounted = 0;
+bool g_crashed = false;
+
+bool WriteFully(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAt(int fd, uint64_t offset, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SyncPath(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string JournalPathIn(const std::string& folder) { return folder + "/" + FILE_STEP_JOURNAL; }
+std::string JournalTempIn(const std::string& folder) {
+    return JournalPathIn(folder) + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+}
+
+// ---- the open step ----
+
+struct CTouchedFile {
+    bool complete = false; // created or copied whole: later changes need no entry
+    int64_t oldLength = -1;
+};
+
+struct CStep {
+    bool open = false;
+    std::string folder;
+    std::string description;
+    int fd = -1;
+    uint64_t sealedAt = 0; // where the sealed length is kept
+    uint64_t sealed = 0;   // the journal's sealed length
+    std::string pending;   // entries noted, not yet written
+    std::unordered_map<std::string, CTouchedFile> touched;
+    std::map<std::string, bool> written; // whether a writer of the file syncs
+    std::set<std::string> folders;
+};
+CStep g_step;
+
+std::string Relative(const std::string& resolved) { return resolved.substr(g_step.folder.size() + 1); }
+
+// Reads the bytes of a file from offset on (size bytes at most); false when it cannot be read.
+bool ReadFrom(const std::string& path, int64_t offset, std::size_t size, std::string& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    out.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, out.data() + done, size - done,
+                                  static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(done);
+    return true;
+}
+
+int64_t LengthOf(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+// The file's first change in the step: its old length, or that it is new.
+CTouchedFile& Touch(const std::string& resolved) {
+    auto [it, first] = g_step.touched.try_emplace(resolved);
+    if (first) {
+        it->second.oldLength = LengthOf(resolved);
+        if (it->second.oldLength < 0) {
+            it->second.complete = true;
+            EncodeEntry(g_step.pending, CREATED, 0, Relative(resolved), nullptr, 0);
+        } else {
+            EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(it->second.oldLength),
+                        Relative(resolved), nullptr, 0);
+        }
+    }
+    return it->second;
+}
+
+// ---- reading a journal ----
+
+// Whether a journal's path stays inside its folder as written: relative, no "." or ".." part,
+// no empty part.
+bool IsSafeRelativePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos ||
+        path.find('\\') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
+// Whether no part of the path inside the folder is a link, and the folders on the way are
+// folders: what is applied stays inside the folder.
+bool StaysInside(const std::string& folder, const std::string& relative, bool lastIsFolder) {
+    std::string at = folder;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = relative.find('/', start);
+        at += "/" + relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        struct stat st {};
+        const bool last = slash == std::string::npos;
+        if (::lstat(at.c_str(), &st) != 0)
+            return errno == ENOENT; // missing parts are made by nobody but the rollback's own file
+        if (S_ISLNK(st.st_mode))
+            return false;
+        if (!last && !S_ISDIR(st.st_mode))
+            return false;
+        if (last)
+            return lastIsFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+        start = slash + 1;
+    }
+}
+
+struct CParsedJournal {
+    uint32_t pid = 0;
+    std::string description;
+    std::vector<CEntry> entries;
+};
+
+// The problem with the journal's bytes, empty when they are sound.
+std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
+    const std::size_t fixed = sizeof MAGIC + 4 + 4;
+    if (bytes.size() < sizeof MAGIC || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
+        return bytes.size() < sizeof MAGIC ? "it is cut short" : "it is not a journal of this program";
+    if (bytes.size() < fixed + 8)
+        return "it is cut short";
+    out.pid = static_cast<uint32_t>(GetWord(bytes, sizeof MAGIC, 4));
+    const uint64_t descriptionSize = GetWord(bytes, sizeof MAGIC + 4, 4);
+    if (descriptionSize > MAX_DESCRIPTION)
+        return "its header is damaged";
+    if (bytes.size() < fixed + descriptionSize + 8)
+        return "it is cut short";
+    const std::size_t headerEnd = fixed + static_cast<std::size_t>(descriptionSize);
+    if (GetWord(bytes, headerEnd, 8) != JournalChecksum(bytes.data(), headerEnd))
+        return "its header is damaged";
+    out.description = bytes.substr(fixed, static_cast<std::size_t>(descriptionSize));
+    for (const char c : out.description)
+        if (static_cast<unsigned char>(c) < 32)
+            return "its header is damaged";
+    const std::size_t sealedAt = headerEnd + 8;
+    if (bytes.size() < sealedAt + 16)
+        return "it is cut short";
+    const uint64_t sealed = GetWord(bytes, sealedAt, 8);
+    if (GetWord(bytes, sealedAt + 8, 8) != JournalChecksum(bytes.data() + sealedAt, 8) ||
+        sealed < sealedAt + 16)
+        return "its header is damaged";
+    if (bytes.size() < sealed)
+        return "it is cut short";
+    const std::size_t end = static_cast<std::size_t>(sealed);
+    std::size_t at = sealedAt + 16;
+    while (at < end) {
+        if (end - at < ENTRY_FIXED + 8)
+            return "it is cut short";
+        CEntry entry;
+        entry.kind = static_cast<uint8_t>(bytes[at]);
+        const uint64_t pathSize = GetWord(bytes, at + 2, 2);
+        entry.value = GetWord(bytes, at + 8, 8);
+        const uint64_t dataSize = GetWord(bytes, at + 16, 8);
+        if (pathSize > MAX_PATH_BYTES || dataSize > end)
+            return "an entry is damaged";
+        const uint64_t total = ENTRY_FIXED + pathSize + dataSize;
+        if (end - at < total + 8)
+            return "it is cut short";
+        if (GetWord(bytes, at + static_cast<std::size_t>(total), 8) !=
+            JournalChecksum(bytes.data() + at, static_cast<std::size_t>(total)))
+            return "an entry's checksum is wrong";
+        if (entry.kind < SPAN || entry.kind > FOLDER_CREATED)
+            return "an entry is damaged";
+        entry.path = bytes.substr(at + ENTRY_FIXED, static_cast<std::size_t>(pathSize));
+        entry.data = bytes.substr(at + ENTRY_FIXED + static_cast<std::size_t>(pathSize),
+                                  static_cast<std::size_t>(dataSize));
+        if (!IsSafeRelativePath(entry.path) || entry.path == FILE_STEP_JOURNAL)
+            return "it names a file outside the league folder";
+        if (entry.kind == SPAN && entry.value > static_cast<uint64_t>(MAX_JOURNAL_BYTES))
+            return "an entry is damaged";
+        out.entries.push_back(std::move(entry));
+        at += static_cast<std::size_t>(total) + 8;
+    }
+    return {};
+}
+
+// ---- applying a journal ----
+
+bool ApplyWhole(const std::string& path, const std::string& data) {
+    const std::string temp = path + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+    if (!journal::MayWrite())
+        return false;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = WriteFully(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && journal::MayWrite())
+        return ::rename(temp.c_str(), path.c_str()) == 0;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+bool ApplyEntry(const std::string& folder, const CEntry& entry, std::set<std::string>& touched) {
+    const std::string path = folder + "/" + entry.path;
+    touched.insert(entry.kind == FOLDER_CREATED ? folder : path);
+    switch (entry.kind) {
+    case CREATED: {
+        if (LengthOf(path) < 0)
+            return true;
+        return journal::MayWrite() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+    }
+    case FOLDER_CREATED:
+        // Only an empty folder goes: what else is in it was not made by the step.
+        if (journal::MayWrite())
+            ::rmdir(path.c_str());
+        return true;
+    case WHOLE:
+        return ApplyWhole(path, entry.data);
+    case SPAN:
+    case LENGTH: {
+        if (!journal::MayWrite())
+            return false;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        bool ok = true;
+        if (entry.kind == LENGTH) {
+            ok = ::ftruncate(fd, static_cast<off_t>(entry.value)) == 0;
+        } else {
+            std::size_t done = 0;
+            while (ok && done < entry.data.size()) {
+                const ssize_t n = ::pwrite(fd, entry.data.data() + done, entry.data.size() - done,
+                                           static_cast<off_t>(entry.value + done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                ok = n > 0;
+                if (ok)
+                    done += static_cast<std::size_t>(n);
+            }
+        }
+        return ::close(fd) == 0 && ok;
+    }
+    default:
+        return false;
+    }
+}
+
+// A folder's temporary files of one process ("<name>.tmp<pid>"), in the folder and the
+// folders inside it: a step's replacements that never went in place.
+void RemoveTempFilesOf(const std::string& folder, uint32_t pid, int depth) {
+    const std::string suffix = ".tmp" + std::to_string(pid);
+    for (const std::string& name : ListFolder(folder)) {
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode) && depth > 0)
+            RemoveTempFilesOf(path, pid, depth - 1);
+        else if (S_ISREG(st.st_mode) && name.size() > suffix.size() &&
+                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 && journal::MayWrite())
+            ::unlink(path.c_str());
+    }
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+// ---- the journal of the open step ----
+
+namespace journal {
+
+void Open(const std::string& folder, const std::string& description) {
+    g_step = CStep{};
+    g_step.open = true;
+    g_step.folder = WithoutTrailingSlashes(folder);
+    g_step.description = description.substr(0, MAX_DESCRIPTION);
+    for (char& c : g_step.description)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+}
+
+bool IsOpen() { return g_step.open; }
+
+bool Covers(const std::string& resolved) {
+    return g_step.open && resolved.size() > g_step.folder.size() + 1 &&
+           resolved.compare(0, g_step.folder.size(), g_step.folder) == 0 &&
+           resolved[g_step.folder.size()] == '/' &&
+           resolved.compare(g_step.folder.size() + 1, std::string::npos, FILE_STEP_JOURNAL) != 0 &&
+           resolved.find(".tmp", g_step.folder.size()) == std::string::npos;
+}
+
+void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
+    if (!Covers(resolved) || offset < 0)
+        return;
+    const CTouchedFile& file = Touch(resolved);
+    if (file.complete || offset >= file.oldLength)
+        return;
+    // Bytes past the old end go with the old length.
+    const auto end = std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength);
+    std::string old;
+    ReadFrom(resolved, offset, static_cast<std::size_t>(end - offset), old);
+    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old.data(),
+                old.size());
+}
+
+void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size) {
+    if (!Covers(resolved) || offset < 0)
+        return;
+    const CTouchedFile& file = Touch(resolved);
+    if (file.complete || offset >= file.oldLength)
+        return;
+    const auto end = std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength);
+    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old,
+                static_cast<std::size_t>(end - offset));
+}
+
+void NoteAppend(const std::string& resolved) {
+    if (Covers(resolved))
+        Touch(resolved);
+}
+
+void NoteReplace(const std::string& resolved) {
+    if (!Covers(resolved))
+        return;
+    const bool first = g_step.touched.count(resolved) == 0;
+    CTouchedFile& file = Touch(resolved);
+    if (file.complete)
+        return;
+    std::string old;
+    const int64_t length = LengthOf(resolved);
+    // A file that has gone since its first change is brought back by the entries before.
+    if (length >= 0)
+        ReadFrom(resolved, 0, static_cast<std::size_t>(length), old);
+    if (length >= 0 || !first)
+        EncodeEntry(g_step.pending, WHOLE, 0, Relative(resolved), old.data(), old.size());
+    file.complete = true;
+}
+
+void NoteFolderCreated(const std::string& path) {
+    const std::string resolved = WithoutTrailingSlashes(path);
+    if (!Covers(resolved) || !g_step.folders.insert(resolved).second)
+        return;
+    EncodeEntry(g_step.pending, FOLDER_CREATED, 0, Relative(resolved), nullptr, 0);
+}
+
+void NoteWritten(const std::string& resolved, bool synced) {
+    if (!Covers(resolved))
+        return;
+    g_step.written[resolved] |= synced;
+}
+
+bool Barrier() {
+    if (!g_step.open || (g_step.fd >= 0 && g_step.pending.empty()))
+        return true;
+    if (g_step.fd < 0) {
+        // A journal left by a step never rolled back is never written over: its undo would be lost.
+        if (::access(JournalPathIn(g_step.folder).c_str(), F_OK) == 0)
+            return false;
+        // Made whole under a temporary name and put in place: a journal is never half a header.
+        const std::string temp = JournalTempIn(g_step.folder);
+        const std::string header = EncodeHeader(static_cast<uint32_t>(::getpid()), g_step.description);
+        g_step.sealedAt = header.size();
+        g_step.sealed = header.size() + 16 + g_step.pending.size();
+        const std::string bytes = header + EncodeSealed(g_step.sealed) + g_step.pending;
+        if (!MayWrite())
+            return false;
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        if (!WriteFully(fd, bytes.data(), bytes.size()) || ::fdatasync(fd) != 0 || !MayWrite() ||
+            ::rename(temp.c_str(), JournalPathIn(g_step.folder).c_str()) != 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        SyncPath(g_step.folder);
+        g_step.fd = fd;
+    } else {
+        // The entries go past the sealed length, then the length moves over them: a kill in
+        // between leaves entries that are ignored, and no change they would undo was made.
+        const uint64_t sealed = g_step.sealed + g_step.pending.size();
+        const std::string length = EncodeSealed(sealed);
+        if (!MayWrite() || !WriteAt(g_step.fd, g_step.sealed, g_step.pending) ||
+            ::fdatasync(g_step.fd) != 0 || !MayWrite() || !WriteAt(g_step.fd, g_step.sealedAt, length) ||
+            ::fdatasync(g_step.fd) != 0)
+            return false;
+        g_step.sealed = sealed;
+    }
+    g_step.pending.clear();
+    return true;
+}
+
+bool Finish() {
+    if (!g_step.open)
+        return true;
+    const bool journalled = g_step.fd >= 0;
+    bool ok = true;
+    if (journalled) {
+        std::set<std::string> folders = g_step.folders;
+        folders.insert(g_step.folder);
+        // Every file's write-back is started before the first wait: the disk takes them
+        // together, and the waits after the first find their work mostly done.
+        // A new file's bytes go with the kernel's write-back; a power cut soon after the commit
+        // may leave such a text (a box score, a story) empty, never a record file half old.
+        std::vector<int> files;
+        for (const auto& [path, synced] : g_step.written) {
+            folders.insert(ParentOf(path));
+            const auto touched = g_step.touched.find(path);
+            if (!synced && touched != g_step.touched.end() && touched->second.oldLength < 0)
+                continue;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            files.push_back(fd);
+        }
+        for (const int fd : files) {
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+        // Folders made durable before the journal goes: the new names with them.
+        for (const std::string& folder : folders)
+            SyncPath(folder);
+        ::close(g_step.fd);
+        g_step.fd = -1;
+        ok = MayWrite() && ::unlink(JournalPathIn(g_step.folder).c_str()) == 0;
+        if (ok)
+            SyncPath(g_step.folder);
+    }
+    if (ok)
+        g_step = CStep{};
+    return ok;
+}
+
+void Undo() {
+    if (!g_step.open)
+        return;
+    const std::string folder = g_step.folder;
+    const bool journalled = g_step.fd >= 0;
+    if (journalled)
+        ::close(g_step.fd);
+    g_step = CStep{};
+    if (journalled)
+        RollBackFileStep(folder);
+}
+
+void Forget() {
+    if (g_step.fd >= 0)
+        ::close(g_step.fd);
+    g_step = CStep{};
+}
+
+bool MayWrite() {
+    if (g_crashed)
+        return false;
+    ++g_writesCounted;
+    if (g_crashArmed && --g_writesLeft < 0) {
+        g_crashed = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace journal
+
+CFileStepRollback RollBackFileStep(const std::string& folderPath) {
+    CFileStepRollback result;
+    const std::string folder = WithoutTrailingSlashes(ResolvePath(folderPath));
+    // A journal never put in place undoes nothing: nothing was changed before it.
+    for (const std::string& name : ListFolder(folder))
+        if (name.rfind(std::string(FILE_STEP_JOURNAL) + ".tmp", 0) == 0 && journal::MayWrite())
+            ::unlink((folder + "/" + name).c_str());
+    const std::string path = JournalPathIn(folder);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return result;
+    result.result = CFileStepRollback::EResult::REFUSED;
+    if (!S_ISREG(st.st_mode)) {
+        result.problem = "it is not a plain file";
+        return result;
+    }
+    if (st.st_size > MAX_JOURNAL_BYTES) {
+        result.problem = "it is too large to be a journal of this program";
+        return result;
+    }
+    std::string bytes;
+    if (!ReadFrom(path, 0, static_cast<std::size_t>(st.st_size), bytes)) {
+        result.result = CFileStepRollback::EResult::FAILED;
+        result.problem = "it cannot be read";
+        return result;
+    }
+    CParsedJournal parsed;
+    result.problem = ParseJournal(bytes, parsed);
+    if (!result.problem.empty())
+        return result;
+    for (const CEntry& entry : parsed.entries)
+        if (!StaysInside(folder, entry.path, entry.kind == FOLDER_CREATED)) {
+            result.problem = "it names a file outside the league folder";
+            return result;
+        }
+    result.problem.clear();
+    result.description = parsed.description;
+    std::set<std::string> touched;
+    for (auto it = parsed.entries.rbegin(); it != parsed.entries.rend(); ++it)
+        if (!ApplyEntry(folder, *it, touched)) {
+            result.result = CFileStepRollback::EResult::FAILED;
+            result.problem = "the file " + it->path + " could not be put back";
+            return result;
+        }
+    for (const std::string& file : touched) {
+        SyncPath(file);
+        SyncPath(ParentOf(file));
+    }
+    RemoveTempFilesOf(folder, parsed.pid, 2);
+    if (!journal::MayWrite() || ::unlink(path.c_str()) != 0) {
+        result.result = CFileStepRollback::EResult::FAILED;
+        result.problem = "it could not be removed";
+        return result;
+    }
+    SyncPath(folder);
+    // The resolver may remember names the rollback removed.
+    InvalidatePathCache();
+    result.result = CFileStepRollback::EResult::UNDONE;
+    return result;
+}
+
+namespace filetest {
+void CrashAfterWrites(int n) {
+    g_crashArmed = n >= 0;
+    g_writesLeft = n;
+    g_writesCounted = 0;
+    g_crashed = false;
+}
+int CountedWrites() { return g_writesCounted; }
+bool HasCrashed() { return g_crashed; }
+} // namespace filetest

@@ -1,0 +1,81 @@
+// The rollback journal of a folder: a step of work over the files of one folder is all or
+// nothing.
+//
+// While a step is open, the file layer (files.h) writes into the folder's journal what undoes
+// each change before the change reaches the folder: the old bytes of a span written in place,
+// the old length of a file appended to, the name of a file or folder created, the old bytes of
+// a file replaced, truncated, renamed or removed. The step's writes in place, appends and
+// whole-file replacements are held by the layer and go to the disk together when the step
+// commits: the journal is made durable first, then the files are written and made durable,
+// and removing the journal is the one moment the step takes effect. A step cut short (a kill,
+// a crash, a power cut) leaves the journal behind; RollBackFileStep puts the folder back as it
+// was before the step. The layer knows no record: a step is described by its owner's text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The journal's file name inside its folder.
+inline constexpr const char* FILE_STEP_JOURNAL = "undo.jnl";
+
+// The checksum of the journal's header and of each entry (a word at a time: a day's entry
+// holds megabytes).
+uint64_t JournalChecksum(const void* data, std::size_t size);
+
+// Opens a step over the folder (a path); the description is kept in the journal for the one
+// who rolls it back. Steps nest: an inner step joins the outer one (its folder and description
+// are ignored) and only the outermost commit ends the step.
+void BeginFileStep(const std::string& folder, const std::string& description);
+// Ends the innermost step; the outermost writes what was held and removes the journal. False
+// when something could not be written: the folder is then put back as it was before the step.
+bool CommitFileStep();
+bool IsFileStepOpen();
+
+// A step for as long as the object lives; committed at the end unless committed before.
+class CFileStep {
+public:
+    CFileStep(const std::string& folder, const std::string& description);
+    ~CFileStep();
+    CFileStep(const CFileStep&) = delete;
+    CFileStep& operator=(const CFileStep&) = delete;
+
+    bool Commit();
+
+private:
+    bool m_open = true;
+};
+
+// What RollBackFileStep found.
+struct CFileStepRollback {
+    enum class EResult {
+        NOTHING, // no journal: nothing was interrupted
+        UNDONE,  // a step was rolled back; description is its owner's text
+        REFUSED, // the journal is damaged or names a path outside the folder; nothing applied
+        FAILED   // the journal is sound but could not be applied; it stays for the next try
+    };
+    EResult result = EResult::NOTHING;
+    std::string description;
+    // For REFUSED and FAILED: what is wrong, as a phrase ("its checksum is wrong").
+    std::string problem;
+};
+
+// Rolls back a step left unfinished in the folder. The journal is read and checked whole
+// before anything is applied; it is applied only inside the folder, never through a link.
+CFileStepRollback RollBackFileStep(const std::string& folder);
+
+// Test support: a kill at a chosen write. The layer counts every change it makes to the disk
+// (a span, an append, a file created, renamed, removed, a journal write); after the armed
+// count every further change fails without touching the disk, as if the process had died.
+namespace filetest {
+// Arms the crash after n more changes (the change n + 1 fails; a negative n disarms) and
+// resets the count.
+void CrashAfterWrites(int n);
+// The changes counted since the last CrashAfterWrites.
+int CountedWrites();
+// Whether the armed crash has happened.
+bool HasCrashed();
+// Forgets what a dead process would have lost (held writes, the open step, kept files) without
+// writing anything, and disarms the crash.
+void SimulateProcessDeath();
+} // namespace filetest

@@ -1,0 +1,48 @@
+// What the file layer (files.cpp) tells the journal of the open step, and the journal's own
+// writes. Private to src/platform.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace journal {
+
+// Opens the step's journal state for the folder (resolved, no trailing "/"); nothing is
+// written until the first Barrier.
+void Open(const std::string& folder, const std::string& description);
+bool IsOpen();
+// Whether the resolved path lies inside the step's folder, so that its changes are journalled.
+bool Covers(const std::string& resolved);
+
+// Before a span of a file is written in place: its old bytes (read from the disk now), and on
+// the file's first change the old length or that it is new.
+void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size);
+// As NoteSpan, with the old bytes the caller read (the disk's, the change not made yet).
+void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size);
+// Before a file is appended to: on its first change, its old length or that it is new.
+void NoteAppend(const std::string& resolved);
+// Before a file is replaced, truncated, renamed or removed: its old bytes, or that it is new.
+void NoteReplace(const std::string& resolved);
+// After a folder was created inside the step's folder.
+void NoteFolderCreated(const std::string& resolved);
+// A file the step wrote, made durable at the commit; a new one only when synced (false for
+// new texts written by the thousand: box scores, game logs, stories, written as streams,
+// appends or unsynced whole files).
+void NoteWritten(const std::string& resolved, bool synced = true);
+
+// Writes the entries noted since the last barrier and makes them durable (the journal is
+// created on the first); every change to the folder waits for this. False when it failed.
+bool Barrier();
+// The step took effect: its files made durable, the journal removed. False when the journal
+// could not be removed.
+bool Finish();
+// The step failed: what it changed is put back from the journal, which is then removed.
+void Undo();
+// Forgets the step without writing (a simulated death).
+void Forget();
+
+// The crash seam: counts one change to the disk; false once the armed crash happened.
+bool MayWrite();
+
+} // namespace journal

@@ -1,0 +1,225 @@
+// The rollback journal of a folder: a step cut short at any of its writes is rolled back to
+// the folder as it was before, a finished step stays, and a damaged or foreign journal is
+// refused without anything applied.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/digest.h"
+#include "platform/filecache.h"
+#include "platform/files.h"
+#include "platform/journal.h"
+#include "platform/paths.h"
+#include "support/TempFolder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A step over every kind of write the layer makes: spans in place (kept and not), appends, a
+// file made empty, a stream, a whole-file replacement, a save batch, a removal, a rename and a
+// new folder with a file in it.
+void EveryKindOfWrite(const std::string& folder) {
+    WriteRecord(folder + "/records.dat", 8, "ABCD", 4);
+    WriteRecord(folder + "/records.dat", 40, "EFGH", 4); // past the old end
+    {
+        char kept[4];
+        ReadRecord(folder + "/kept.dat", 0, kept, sizeof kept);
+        WriteRecord(folder + "/kept.dat", 2, "xy", 2);
+        WriteRecord(folder + "/kept.dat", 6, "zz", 2);
+    }
+    AppendToFile(folder + "/news.txt", "second line\n");
+    AppendToFile(folder + "/fresh.txt", "a new log\n");
+    CreateEmptyFile(folder + "/emptied.txt");
+    if (std::FILE* file = OpenFile(folder + "/stream.txt", "ab")) {
+        std::fputs("streamed\n", file);
+        std::fclose(file);
+    }
+    WriteWholeFileAtomic(folder + "/whole.dat", std::string("replaced whole"));
+    {
+        CFileSaveBatch batch;
+        WriteWholeFileAtomic(folder + "/batch1.dat", std::string("batch one new"));
+        WriteWholeFileAtomic(folder + "/batch2.dat", std::string("batch two new"));
+    }
+    RemoveFile(folder + "/gone.dat");
+    RenamePath(folder + "/moved.dat", folder + "/whole2.dat");
+    CreateFolder(folder + "/box");
+    AppendToFile(folder + "/box/log1.txt", "inside a new folder\n");
+}
+
+void FillFolder(const CTempFolder& dir) {
+    dir.WriteFile("lg/records.dat", std::string(32, 'r'));
+    dir.WriteFile("lg/kept.dat", "0123456789");
+    dir.WriteFile("lg/news.txt", "first line\n");
+    dir.WriteFile("lg/emptied.txt", "to be emptied");
+    dir.WriteFile("lg/stream.txt", "old stream\n");
+    dir.WriteFile("lg/whole.dat", "old whole");
+    dir.WriteFile("lg/batch1.dat", "batch one old");
+    dir.WriteFile("lg/batch2.dat", "batch two old");
+    dir.WriteFile("lg/gone.dat", "soon gone");
+    dir.WriteFile("lg/moved.dat", "moved bytes");
+    dir.WriteFile("lg/whole2.dat", "renamed over");
+}
+
+// Runs the step on a fresh copy of the folder, crashing after n writes (negative: never).
+std::map<std::string, uint64_t> RunStep(const CTempFolder& dir, int n, int* writes = nullptr) {
+    fs::remove_all(dir / "lg");
+    FillFolder(dir);
+    InvalidatePathCache();
+    const std::string folder = dir / "lg";
+    filetest::CrashAfterWrites(n);
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        EveryKindOfWrite(folder);
+        step.Commit();
+    }
+    if (writes != nullptr)
+        *writes = filetest::CountedWrites();
+    filetest::SimulateProcessDeath();
+    return FolderDigests(folder);
+}
+} // namespace
+
+TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
+    CTempFolder dir;
+    FillFolder(dir);
+    const std::map<std::string, uint64_t> before = FolderDigests(dir / "lg");
+    int total = 0;
+    const std::map<std::string, uint64_t> after = RunStep(dir, -1, &total);
+    ASSERT_NE(before, after);
+    EXPECT_EQ(dir.ReadFile("lg/records.dat").substr(8, 4), "ABCD");
+    EXPECT_EQ(dir.ReadFile("lg/kept.dat"), "01xy45zz89");
+    EXPECT_EQ(dir.ReadFile("lg/emptied.txt"), "");
+    EXPECT_EQ(dir.ReadFile("lg/box/log1.txt"), "inside a new folder\n");
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+    ASSERT_GT(total, 5);
+    int undone = 0;
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        RunStep(dir, n);
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
+        const std::map<std::string, uint64_t> now = FolderDigests(dir / "lg");
+        EXPECT_TRUE(now == before || now == after);
+        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
+            ++undone;
+            EXPECT_EQ(rollback.description, "The test step was interrupted and has been undone.");
+            EXPECT_EQ(now, before);
+        }
+        // The folder the rollback made again stays: the empty box folder went with it.
+        EXPECT_EQ(fs::exists(dir / "lg/box"), now == after);
+    }
+    // Every crash after the journal was in place (its first two writes) was rolled back, the
+    // crash at the commit's own write (the journal's removal) too.
+    EXPECT_EQ(undone, total - 2);
+}
+
+TEST(FileStepJournal, WithoutAStepNothingIsJournalled) {
+    CTempFolder dir;
+    dir.WriteFile("lg/records.dat", "0123");
+    WriteRecord(dir / "lg/records.dat", 0, "ab", 2);
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+    EXPECT_EQ(RollBackFileStep(dir / "lg").result, CFileStepRollback::EResult::NOTHING);
+    EXPECT_EQ(dir.ReadFile("lg/records.dat"), "ab23");
+}
+
+namespace {
+// A journal written by hand, in the layer's format, so that a test can name any path.
+void PutWord(std::string& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The header with its sealed length, then the entries.
+std::string Journal(const std::string& description, const std::string& entries) {
+    std::string out("KVJRNL1\n");
+    PutWord(out, 4242, 4);
+    PutWord(out, description.size(), 4);
+    out += description;
+    PutWord(out, JournalChecksum(out.data(), out.size()), 8);
+    std::string sealed;
+    PutWord(sealed, out.size() + 16 + entries.size(), 8);
+    PutWord(sealed, JournalChecksum(sealed.data(), 8), 8);
+    return out + sealed + entries;
+}
+
+std::string Entry(int kind, uint64_t value, const std::string& path, const std::string& data) {
+    std::string out;
+    out.push_back(static_cast<char>(kind));
+    out.push_back(0);
+    PutWord(out, path.size(), 2);
+    PutWord(out, 0, 4);
+    PutWord(out, value, 8);
+    PutWord(out, data.size(), 8);
+    out += path + data;
+    PutWord(out, JournalChecksum(out.data(), out.size()), 8);
+    return out;
+}
+
+constexpr int SPAN = 1;
+constexpr int WHOLE = 4;
+} // namespace
+
+TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
+    const std::string sound =
+        Journal("A step.", Entry(SPAN, 0, "records.dat", "OLD") + Entry(WHOLE, 0, "other.dat", "other old"));
+    std::string badMagic = sound;
+    badMagic[0] = 'X';
+    std::string badChecksum = sound;
+    badChecksum[badChecksum.size() - 12] ^= 0x20;
+    struct Case {
+        const char* name;
+        std::string journal;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"truncated", sound.substr(0, sound.size() - 5), "it is cut short"},
+        {"truncated header", sound.substr(0, 12), "it is cut short"},
+        {"empty", "", "it is cut short"},
+        {"wrong magic", badMagic, "it is not a journal of this program"},
+        {"bad checksum", badChecksum, "an entry's checksum is wrong"},
+        {"parent path", Journal("A step.", Entry(WHOLE, 0, "../outside.dat", "x")),
+         "it names a file outside the league folder"},
+        {"absolute path", Journal("A step.", Entry(WHOLE, 0, "/tmp/outside.dat", "x")),
+         "it names a file outside the league folder"},
+        {"inner parent", Journal("A step.", Entry(WHOLE, 0, "box/../../outside.dat", "x")),
+         "it names a file outside the league folder"},
+        {"through a link", Journal("A step.", Entry(WHOLE, 0, "link/outside.dat", "x")),
+         "it names a file outside the league folder"},
+        {"a linked file", Journal("A step.", Entry(WHOLE, 0, "linkfile.dat", "x")),
+         "it names a file outside the league folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder dir;
+        dir.WriteFile("lg/records.dat", "NEW records");
+        dir.WriteFile("lg/other.dat", "other new");
+        dir.WriteFile("outside.dat", "outside");
+        dir.WriteFile("elsewhere/outside.dat", "elsewhere");
+        fs::create_directory_symlink(dir / "elsewhere", dir / "lg/link");
+        fs::create_symlink(dir / "outside.dat", dir / "lg/linkfile.dat");
+        dir.WriteFile("lg/undo.jnl", c.journal);
+        const std::map<std::string, uint64_t> before = FolderDigests(dir.Path());
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        EXPECT_EQ(rollback.result, CFileStepRollback::EResult::REFUSED);
+        EXPECT_EQ(rollback.problem, c.problem);
+        EXPECT_EQ(FolderDigests(dir.Path()), before);
+    }
+    // The sound journal, by contrast, is applied; bytes past its sealed length (an entry being
+    // written when the step was killed) are not.
+    CTempFolder dir;
+    dir.WriteFile("lg/records.dat", "NEW records");
+    dir.WriteFile("lg/other.dat", "other new");
+    dir.WriteFile("lg/undo.jnl", sound + Entry(WHOLE, 0, "records.dat", "never").substr(0, 20));
+    const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+    EXPECT_EQ(rollback.result, CFileStepRollback::EResult::UNDONE);
+    EXPECT_EQ(rollback.description, "A step.");
+    EXPECT_EQ(dir.ReadFile("lg/records.dat"), "OLD records");
+    EXPECT_EQ(dir.ReadFile("lg/other.dat"), "other old");
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+}

@@ -1,0 +1,264 @@
+// Each step of the game is all or nothing: a kill after any of its writes leaves a league
+// folder that, once reopened (RecoverInterruptedStep), holds byte for byte either the folder
+// before the step or the folder after it, and passes the league check. The kill is the file
+// layer's crash seam: after the chosen write every further write fails, as in a dead process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "league/DraftState.h"
+#include "league/League.h"
+#include "league/LeagueCheck.h"
+#include "league/Player.h"
+#include "league/ScheduleDay.h"
+#include "league/SeasonFeats.h"
+#include "league/Team.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/journal.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "season/CalendarScreen.h"
+#include "stats/PlayerStatistics.h"
+#include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "transactions/Draft.h"
+#include "ui/PickLists.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Crash points tried per step kind at most: every write when the step has fewer, else an even
+// sample over all of them (with the last), so that each kind stays well under a minute in the
+// sanitizer build.
+constexpr int MAX_CRASH_RUNS = 24;
+
+class StepRollbackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CDisplayOptions options;
+        options.graphicsIni = "fullscreen mode,no\n";
+        m_display = std::make_unique<CHeadlessDisplay>(options);
+        ASSERT_EQ(m_display->Open(), 0);
+    }
+
+    void Build(const CTestLeagueSpec& spec) {
+        m_league = std::make_unique<CTestLeague>(spec);
+        ASSERT_TRUE(m_league->IsBuilt());
+        g_league->m_noticeInjuries = 0;
+        g_league->m_noticeTradeOffers = 0;
+        g_league->m_simulateMinors = 0;
+        m_folder = ResolvePath(LeaguePath(""));
+        while (m_folder.size() > 1 && m_folder.back() == '/')
+            m_folder.pop_back();
+    }
+
+    // The league as the program loads it at start-up.
+    static void Reload() {
+        InvalidatePathCache();
+        g_league->Load();
+        LoadAllPlayers();
+        g_specialFeats = std::make_unique<CSpecialFeats>();
+        g_specialFeats->Load();
+    }
+
+    void Restore() const {
+        fs::remove_all(m_folder);
+        fs::copy(m_pristine.Path(), m_folder, fs::copy_options::recursive);
+        Reload();
+    }
+
+    // Runs the step from the pristine folder; n >= 0 crashes it after its n-th write.
+    void RunStep(const std::function<void()>& step, int n) const {
+        Restore();
+        SeedRandom(11);
+        filetest::CrashAfterWrites(n);
+        step();
+    }
+
+    // The folder as it stands is the one to start every run from.
+    void CheckEveryCrash(const std::function<void()>& step, const std::string& undoneMessage) {
+        ASSERT_FALSE(HasFailure());
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+
+        RunStep(step, -1);
+        const int total = filetest::CountedWrites();
+        filetest::SimulateProcessDeath();
+        const std::map<std::string, uint64_t> after = FolderDigests(m_folder);
+        ASSERT_NE(before, after);
+        ASSERT_EQ(CheckLeagueFolder(m_folder), "");
+        // The step is the same every time it runs from the same folder and seed.
+        RunStep(step, -1);
+        filetest::SimulateProcessDeath();
+        ASSERT_EQ(FolderDigests(m_folder), after);
+
+        const int stride = std::max(1, (total + MAX_CRASH_RUNS - 1) / MAX_CRASH_RUNS);
+        int undone = 0;
+        // Crashes after 0 .. total - 1 writes: the last one is the commit's.
+        for (int n = 0; n < total; n = n == total - 1 ? total : std::min(n + stride, total - 1)) {
+            SCOPED_TRACE("crash after write " + std::to_string(n) + " of " + std::to_string(total));
+            RunStep(step, n);
+            ASSERT_TRUE(filetest::HasCrashed());
+            filetest::SimulateProcessDeath();
+            const std::string message = RecoverInterruptedStep(m_folder);
+            const std::map<std::string, uint64_t> now = FolderDigests(m_folder);
+            if (now != before && now != after) {
+                for (const auto& [name, digest] : before)
+                    if (now.count(name) == 0)
+                        ADD_FAILURE() << name << " is missing";
+                for (const auto& [name, digest] : now) {
+                    const auto b = before.find(name);
+                    const auto a = after.find(name);
+                    if ((b == before.end() || b->second != digest) &&
+                        (a == after.end() || a->second != digest))
+                        ADD_FAILURE() << name << " is neither as before nor as after the step";
+                }
+                ADD_FAILURE() << "the folder is neither as before nor as after the step";
+            }
+            EXPECT_EQ(CheckLeagueFolder(m_folder), "");
+            if (!message.empty()) {
+                ++undone;
+                EXPECT_EQ(message, undoneMessage);
+                EXPECT_EQ(now, before);
+            }
+        }
+        EXPECT_GT(undone, 0);
+        Restore();
+    }
+
+    std::unique_ptr<CHeadlessDisplay> m_display;
+    CRecordingLeagueUi m_ui;
+    CPlayerStatistics m_statistics;
+    std::unique_ptr<CTestLeague> m_league;
+    CTempFolder m_pristine;
+    std::string m_folder;
+};
+
+// Sets the league's date to a day of the schedule.
+void GoToDay(int number) {
+    CScheduleDay day;
+    day.Load(number);
+    g_league->m_dayNumber = static_cast<int16_t>(number);
+    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
+    g_league->m_month = static_cast<int16_t>(day.m_month);
+    g_league->m_year = static_cast<int16_t>(day.m_year);
+    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
+}
+
+int FirstGameSlot(int dayNumber) {
+    CScheduleDay day;
+    day.Load(dayNumber);
+    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
+        if (!day.m_games[slot].IsFree() && IsPlayableSlot(day.m_games[slot]))
+            return slot;
+    return -1;
+}
+} // namespace
+
+TEST_F(StepRollbackTest, ABulkDayWithMinorLeagueGames) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    // A Sunday: the week's run ends after this one day.
+    g_league->m_weekday = 7;
+    g_league->m_simulateMinors = 1;
+    ASSERT_TRUE(g_league->Save());
+    const std::string date = std::to_string(g_league->m_month) + "/" + std::to_string(g_league->m_day) + "/" +
+                             std::to_string(g_league->m_year);
+    CheckEveryCrash(
+        [] {
+            CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+            screen.SimulateWeek();
+        },
+        "The last simulated days, from " + date + " on, were interrupted and have been undone.");
+}
+
+TEST_F(StepRollbackTest, AQuickGame) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    ASSERT_TRUE(g_league->Save());
+    const int slot = FirstGameSlot(92);
+    ASSERT_GE(slot, 0);
+    const std::string date = std::to_string(g_league->m_month) + "/" + std::to_string(g_league->m_day) + "/" +
+                             std::to_string(g_league->m_year);
+    CheckEveryCrash(
+        [slot] {
+            CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+            screen.PlayGame(slot, true);
+        },
+        "The last game (" + date + ") was interrupted and has been undone.");
+}
+
+TEST_F(StepRollbackTest, TheChangeOfYear) {
+    CTestLeagueSpec spec;
+    spec.m_seed = 7;
+    spec.m_scheduleDays = 6;
+    Build(spec);
+    g_league->m_isSeasonOver = 1;
+    ASSERT_TRUE(g_league->Save());
+    CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
+                                                               std::to_string(g_league->m_year + 1) +
+                                                               ") was interrupted and has been undone.");
+}
+
+TEST_F(StepRollbackTest, ADraftPick) {
+    Build(CTestLeagueSpec{});
+    // Prospects of a draft: new players, copies of the league's first ones.
+    for (int i = 0; i < 12; ++i) {
+        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
+        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
+        ASSERT_NE(prospect, nullptr);
+        prospect->m_isDraftEligible = 1;
+        prospect->m_experience = 0;
+    }
+    ASSERT_TRUE(SaveAllPlayers());
+    CDraftState state;
+    for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
+        state.SetTeamAtSlot(slot, slot);
+    state.m_round = 1;
+    state.m_slot = 2;
+    state.m_roundCount = 3;
+    state.m_isCareerDraft = 1;
+    ASSERT_TRUE(state.Save());
+    CheckEveryCrash(
+        [] {
+            CDraftState draft;
+            draft.Load();
+            CTeam team;
+            MakeComputerPick(draft, team, false);
+            g_draftPool.clear();
+        },
+        "The last draft pick (round 1, pick 2) was interrupted and has been undone.");
+    // Reopened after the pick, the draft goes on from the next one.
+    CDraftState draft;
+    draft.Load();
+    CTeam team;
+    MakeComputerPick(draft, team, false);
+    g_draftPool.clear();
+    CDraftState stored;
+    stored.Load();
+    EXPECT_EQ(stored.m_round, 1);
+    EXPECT_EQ(stored.m_slot, 3);
+}
+
+TEST_F(StepRollbackTest, SaveLeague) {
+    Build(CTestLeagueSpec{});
+    CheckEveryCrash(
+        [] {
+            // What changed in memory since the last save.
+            g_league->m_day = static_cast<int16_t>(g_league->m_day + 1);
+            for (const auto& player : g_allPlayers)
+                if (player && player->m_isEmptySlot == 0)
+                    player->m_age = static_cast<int16_t>(player->m_age + 1);
+            SaveCurrentLeague();
+        },
+        "The last save of the league was interrupted and has been undone.");
+}
