@@ -25,6 +25,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/fdio.h"
 #include "platform/filecache.h"
 #include "platform/journal.h"
 #include "platform/journal_writer.h"
@@ -191,19 +192,7 @@ bool ReadKept(const std::string& bytes, int64_t offset, void* data, std::size_t 
 }
 
 bool WriteAt(int fd, int64_t offset, const void* data, std::size_t size) {
-    const char* p = static_cast<const char*>(data);
-    std::size_t done = 0;
-    // pwrite past the end leaves a hole, which reads back as zero bytes.
-    while (done < size) {
-        const ssize_t n =
-            ::pwrite(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllAt(fd, offset, data, size);
 }
 
 uint64_t LoadWord(const char* p) {
@@ -429,16 +418,7 @@ bool AppendNow(const std::string& resolved, bool truncate, const std::string& by
         return false;
     if (!existed)
         NotePathCreated(resolved);
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<std::size_t>(n);
-    }
+    const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
     return ::close(fd) == 0 && ok;
 }
 
@@ -763,18 +743,7 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 }
 
 namespace {
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+bool WriteAll(int fd, const std::string& bytes) { return WriteAllToDescriptor(fd, bytes.data(), bytes.size()); }
 
 int OpenForAppend(const std::string& resolved) {
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;

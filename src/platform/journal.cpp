@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fdio.h"
 #include "platform/files.h"
 #include "platform/journal_writer.h"
 #include "platform/paths.h"
@@ -117,31 +118,10 @@ int g_writesLeft = 0;
 int g_writesCounted = 0;
 bool g_crashed = false;
 
-bool WriteFully(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
 
 bool WriteAt(int fd, uint64_t offset, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllAt(fd, static_cast<int64_t>(offset), bytes.data(), bytes.size());
 }
 
 bool SyncPath(const std::string& path) {
@@ -386,16 +366,7 @@ bool ApplyEntry(const std::string& folder, const CEntry& entry, std::set<std::st
         if (entry.kind == LENGTH) {
             ok = ::ftruncate(fd, static_cast<off_t>(entry.value)) == 0;
         } else {
-            std::size_t done = 0;
-            while (ok && done < entry.data.size()) {
-                const ssize_t n = ::pwrite(fd, entry.data.data() + done, entry.data.size() - done,
-                                           static_cast<off_t>(entry.value + done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                ok = n > 0;
-                if (ok)
-                    done += static_cast<std::size_t>(n);
-            }
+            ok = WriteAt(fd, entry.value, entry.data);
         }
         return ::close(fd) == 0 && ok;
     }

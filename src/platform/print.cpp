@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/fdio.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -35,19 +37,7 @@ bool IsExecutableFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+bool WriteAll(int fd, const std::string& data) { return WriteAllToDescriptor(fd, data.data(), data.size()); }
 
 // A print command that ends before it has read everything must not end the program:
 // SIGPIPE is ignored while the text is written, and the failed write reports it instead.
