@@ -424,29 +424,35 @@ bool Covers(const std::string& resolved) {
            resolved.find(".tmp", g_step.folder.size()) == std::string::npos;
 }
 
-void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
+namespace {
+// How many old bytes of a span about to be written the journal must keep: none when the folder
+// is not the step's, the file is kept whole already or the span starts past the old end; bytes
+// past the old end go with the old length.
+std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t size) {
     if (!Covers(resolved) || offset < 0)
-        return;
+        return 0;
     const CTouchedFile& file = Touch(resolved);
     if (file.complete || offset >= file.oldLength)
+        return 0;
+    return static_cast<std::size_t>(std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength) - offset);
+}
+} // namespace
+
+void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
+    const std::size_t oldSize = OldSpanSize(resolved, offset, size);
+    if (oldSize == 0)
         return;
-    // Bytes past the old end go with the old length.
-    const auto end = std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength);
     std::string old;
-    ReadFrom(resolved, offset, static_cast<std::size_t>(end - offset), old);
+    ReadFrom(resolved, offset, oldSize, old);
     EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old.data(),
                 old.size());
 }
 
 void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size) {
-    if (!Covers(resolved) || offset < 0)
+    const std::size_t oldSize = OldSpanSize(resolved, offset, size);
+    if (oldSize == 0)
         return;
-    const CTouchedFile& file = Touch(resolved);
-    if (file.complete || offset >= file.oldLength)
-        return;
-    const auto end = std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength);
-    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old,
-                static_cast<std::size_t>(end - offset));
+    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old, oldSize);
 }
 
 void NoteAppend(const std::string& resolved) {
