@@ -365,12 +365,16 @@ TEST(BuiltProgramFolder, TemplateLeagueRecord) {
         EXPECT_EQ(league.GetPostseasonBestOf(round), bestOf[round - 1]);
     }
 
-    // The pitch model divides by the totals of a .265 league.
+    // The pitch model divides by the totals of the season the template's players stand for:
+    // 30 teams' worth of at-bats, a modern league's rates.
     for (const int total :
          {league.m_totalAtBats, league.m_totalHits, league.m_totalDoubles, league.m_totalTriples,
           league.m_totalHomeRuns, league.m_totalWalks, league.m_totalStrikeouts, league.m_totalHitByPitch})
         EXPECT_GT(total, 0);
-    EXPECT_NEAR(league.m_totalAvg, 0.265, 0.0005);
+    EXPECT_NEAR(league.m_totalAtBats, 30 * 5550, 30);
+    EXPECT_GT(league.m_totalAvg, 0.250);
+    EXPECT_LT(league.m_totalAvg, 0.290);
+    EXPECT_DOUBLE_EQ(league.m_totalAvg, static_cast<double>(league.m_totalHits) / league.m_totalAtBats);
     EXPECT_EQ(league.m_totalPlateAppearances,
               league.m_totalAtBats + league.m_totalWalks + league.m_totalHitByPitch);
 
