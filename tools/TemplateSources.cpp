@@ -300,6 +300,10 @@ CTemplateLeague ReadLeague(const std::string& path) {
             if (bestOf % 2 == 0)
                 line.Fail("a round is the best of an odd number of games");
             league.m_rounds.push_back({line.Text(fields[0], LEAGUE_NAME_MAX, "a round's name"), bestOf});
+        } else if (key == "league totals") {
+            // Sources written for an earlier builder: the totals are the players' own season now.
+            line.Fail("\"league totals\" is no longer given: the builder sets them from the "
+                      "players' ratings");
         } else {
             line.Fail("unknown key \"" + key + "\"");
         }
