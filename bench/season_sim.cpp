@@ -138,18 +138,6 @@ int main(int argc, char** argv) {
     const double playSeconds = CountedPlayCpuSeconds();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const CTotals after = BattingTotals();
-    std::fprintf(stderr, "DEBUG day %d before games %lld\n", g_league->m_dayNumber, playedBefore.games);
-    {
-        CScheduleDay d;
-        d.Load(100);
-        std::fprintf(stderr, "DEBUG d100 id %d played %d times %d home %d runs %d %s\n", d.m_games[0].m_gameId,
-                     d.m_games[0].m_isPlayed, d.m_games[0].m_timesPlayed, d.m_games[0].m_homeTeam,
-                     d.m_games[0].m_homeRuns, LeaguePath("schedule.dat").c_str());
-        std::string cmd = "python3 -c \"d=open('" + LeaguePath("schedule.dat") + "','rb').read(); r=d[100*504:100*504+24]; print('DEBUG py', r.hex()); import struct,os; l=open(os.path.dirname('" + LeaguePath("schedule.dat") + "')+'/league.dat','rb').read(); print('DEBUG league', struct.unpack_from('<hhhhh',l,26)); print(os.listdir(os.path.dirname('" + LeaguePath("schedule.dat") + "')))\"";
-        std::system(cmd.c_str());
-        CScheduleDay e;
-        std::fprintf(stderr, "DEBUG read %d\n", ReadRecord(LeaguePath("schedule.dat"), 100*504, &e, 504));
-    }
     const CPlayedGames playedAfter = PlayedGames();
 
     const double games = static_cast<double>(playedAfter.games - playedBefore.games);
