@@ -1,5 +1,6 @@
 // A whole quick-simulated game of the generated fixture league with the program's newspaper:
-// the seed's game ends in the visitors' one-hit complete-game shutout.
+// seed 57's game ends in the visitors' one-hit complete-game shutout, seed 2257's in a home win
+// with a three-homer game.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -36,7 +37,7 @@ TEST(NewspaperInAGame, AOneHitShutoutLeavesItsRecapInTheLeagueFolder) {
 }
 
 TEST(NewspaperInAGame, AThreeHomerWinLeavesItsStoryWithTheHittersTeam) {
-    CWholeGameFixture whole(324, 101, CWholeGameStories::Newspaper);
+    CWholeGameFixture whole(2257, 101, CWholeGameStories::Newspaper);
     ASSERT_TRUE(whole.IsReady());
     CGame& game = whole.Game();
     game.Play();
