@@ -71,6 +71,13 @@ void HideDisturbableGrades(CPlayer& player) {
 // that VisitViewInputs names (with the scout's and the league's), and the work below writes
 // no byte outside those that VisitViewOutputs names; a byte written on one path only is an
 // input as well, so giving back the outputs is the same as working them out again.
+//
+// Some inputs are outputs too (the rating lines, the values, a pitcher's ERA grade). The work
+// never reads such a byte before it has written it, except the rating lines, whose written
+// bytes follow from bytes it never writes. So the work done again on its own result reads
+// what it read the first time and writes the same bytes: the view is kept under both keys,
+// the player as he came and as the work left him. Without the second key the next look at
+// him (as the work left him) would work the view out once more.
 
 template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&& visit) {
     visit(player.m_battingRatings);
@@ -150,7 +157,8 @@ template <class Visit> size_t BytesVisited(Visit&& visitFields) {
     return size;
 }
 
-// One view: the key's bytes (inputs and viewer), then the outputs' bytes.
+// One view: the key's bytes (inputs and viewer) as the player came, the key's bytes as the
+// work left him, then the outputs' bytes.
 struct CRememberedView {
     std::vector<unsigned char> bytes;
 };
@@ -215,8 +223,9 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     if (place >= g_views.size())
         g_views.resize(place + 1);
     CRememberedView& view = g_views[place];
-    if (view.bytes.size() == keySize + outputSize && SameKey(player, viewer, view.bytes.data())) {
-        const unsigned char* next = view.bytes.data() + keySize;
+    if (view.bytes.size() == 2 * keySize + outputSize &&
+        (SameKey(player, viewer, view.bytes.data() + keySize) || SameKey(player, viewer, view.bytes.data()))) {
+        const unsigned char* next = view.bytes.data() + 2 * keySize;
         VisitViewOutputs(player, [&next](auto& field) {
             std::memcpy(&field, next, sizeof field);
             next += sizeof field;
@@ -224,7 +233,7 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
         return;
     }
 
-    view.bytes.resize(keySize + outputSize);
+    view.bytes.resize(2 * keySize + outputSize);
     unsigned char* next = view.bytes.data();
     const auto store = [&next](const auto& field) {
         std::memcpy(next, &field, sizeof field);
@@ -232,6 +241,7 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     };
     VisitViewKey(player, viewer, store);
     WorkOutScoutedRatings(player, scout);
+    VisitViewKey(player, viewer, store);
     VisitViewOutputs(player, store);
 }
 
