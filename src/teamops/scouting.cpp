@@ -167,15 +167,6 @@ struct CRememberedView {
 // place: the key tells them apart, so one only works out what the other left there.
 std::vector<CRememberedView> g_views;
 
-bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* stored) {
-    bool same = true;
-    VisitViewKey(player, viewer, [&](const auto& field) {
-        same = same && std::memcmp(&field, stored, sizeof field) == 0;
-        stored += sizeof field;
-    });
-    return same;
-}
-
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
@@ -222,25 +213,32 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     const size_t place = static_cast<size_t>(player.m_id);
     if (place >= g_views.size())
         g_views.resize(place + 1);
-    CRememberedView& view = g_views[place];
-    if (view.bytes.size() == 2 * keySize + outputSize &&
-        (SameKey(player, viewer, view.bytes.data() + keySize) || SameKey(player, viewer, view.bytes.data()))) {
-        const unsigned char* next = view.bytes.data() + 2 * keySize;
-        VisitViewOutputs(player, [&next](auto& field) {
-            std::memcpy(&field, next, sizeof field);
-            next += sizeof field;
-        });
-        return;
-    }
-
-    view.bytes.resize(2 * keySize + outputSize);
-    unsigned char* next = view.bytes.data();
+    // The key's bytes gathered once, then compared whole with both kept keys.
+    static std::vector<unsigned char> key;
+    key.resize(keySize);
+    unsigned char* next = key.data();
     const auto store = [&next](const auto& field) {
         std::memcpy(next, &field, sizeof field);
         next += sizeof field;
     };
     VisitViewKey(player, viewer, store);
+
+    CRememberedView& view = g_views[place];
+    if (view.bytes.size() == 2 * keySize + outputSize &&
+        (std::memcmp(key.data(), view.bytes.data() + keySize, keySize) == 0 ||
+         std::memcmp(key.data(), view.bytes.data(), keySize) == 0)) {
+        const unsigned char* kept = view.bytes.data() + 2 * keySize;
+        VisitViewOutputs(player, [&kept](auto& field) {
+            std::memcpy(&field, kept, sizeof field);
+            kept += sizeof field;
+        });
+        return;
+    }
+
+    view.bytes.resize(2 * keySize + outputSize);
+    std::memcpy(view.bytes.data(), key.data(), keySize);
     WorkOutScoutedRatings(player, scout);
+    next = view.bytes.data() + keySize;
     VisitViewKey(player, viewer, store);
     VisitViewOutputs(player, store);
 }
