@@ -101,3 +101,29 @@ inline std::string DefaultBenchLeague(const char* argv0) {
             return candidate.lexically_normal().string();
     return {};
 }
+
+// The batting the league's stored totals stand for. The totals hold no runs: a run is a run
+// created, (H + BB + HBP) x TB / PA, spread over the plate appearances.
+struct CStoredBatting {
+    double avg = 0, obp = 0, slg = 0, runsPerPa = 0, homeRunsPerPa = 0, strikeoutsPerPa = 0, walksPerPa = 0;
+};
+
+inline CStoredBatting StoredBatting(const CLeague& league) {
+    const auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
+    const double atBats = league.m_totalAtBats;
+    const double hits = league.m_totalHits;
+    const double walks = league.m_totalWalks;
+    const double hitByPitch = league.m_totalHitByPitch;
+    const double plateAppearances = atBats + walks + hitByPitch;
+    const double totalBases =
+        hits + league.m_totalDoubles + 2.0 * league.m_totalTriples + 3.0 * league.m_totalHomeRuns;
+    CStoredBatting b;
+    b.avg = ratio(hits, atBats);
+    b.obp = ratio(hits + walks + hitByPitch, plateAppearances);
+    b.slg = ratio(totalBases, atBats);
+    b.runsPerPa = ratio(ratio((hits + walks + hitByPitch) * totalBases, plateAppearances), plateAppearances);
+    b.homeRunsPerPa = ratio(league.m_totalHomeRuns, plateAppearances);
+    b.strikeoutsPerPa = ratio(league.m_totalStrikeouts, plateAppearances);
+    b.walksPerPa = ratio(walks, plateAppearances);
+    return b;
+}

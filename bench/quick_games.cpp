@@ -136,22 +136,15 @@ void Print(const std::string& prefix, const CBattingFigures& f) {
 }
 
 CBattingFigures LeagueFigures(const CLeague& league, double plateAppearancesPerTeamGame) {
-    const double atBats = league.m_totalAtBats;
-    const double hits = league.m_totalHits;
-    const double walks = league.m_totalWalks;
-    const double hitByPitch = league.m_totalHitByPitch;
-    const double plateAppearances = atBats + walks + hitByPitch;
-    const double totalBases =
-        hits + league.m_totalDoubles + 2.0 * league.m_totalTriples + 3.0 * league.m_totalHomeRuns;
+    const CStoredBatting stored = StoredBatting(league);
     CBattingFigures f;
-    f.avg = Ratio(hits, atBats);
-    f.obp = Ratio(hits + walks + hitByPitch, plateAppearances);
-    f.slg = Ratio(totalBases, atBats);
-    const double runsCreated = Ratio((hits + walks + hitByPitch) * totalBases, plateAppearances);
-    f.runsPerGame = Ratio(runsCreated, plateAppearances) * plateAppearancesPerTeamGame;
-    f.homeRunsPerGame = Ratio(league.m_totalHomeRuns, plateAppearances) * plateAppearancesPerTeamGame;
-    f.strikeoutsPerPa = Ratio(league.m_totalStrikeouts, plateAppearances);
-    f.walksPerPa = Ratio(walks, plateAppearances);
+    f.avg = stored.avg;
+    f.obp = stored.obp;
+    f.slg = stored.slg;
+    f.runsPerGame = stored.runsPerPa * plateAppearancesPerTeamGame;
+    f.homeRunsPerGame = stored.homeRunsPerPa * plateAppearancesPerTeamGame;
+    f.strikeoutsPerPa = stored.strikeoutsPerPa;
+    f.walksPerPa = stored.walksPerPa;
     return f;
 }
 

@@ -1,9 +1,10 @@
 // Figures of a whole simulated regular season: how long it takes and the batting it produces.
 //
-//   season_sim [seed] [league folder] [--digest] [--no-minors]
+//   season_sim [seed] [league folder] [--digest] [--no-minors] [--month]
 //
 // Works on a temporary copy of the league folder (default build/program/car2000.lg, found from
-// the working folder or from the program's own build folder) with its program folder's tables.
+// the working folder or from the program's own build folder) with its program folder's tables;
+// "test" builds the generated test league instead (its schedule is four weeks).
 // With full statistics installed it runs the calendar's season simulation, stopping where the
 // postseason begins, on a calendar that draws nothing (it still makes the standings pass of
 // the SIMULATING screen). It prints one figure a line:
@@ -13,17 +14,19 @@
 //   second), games (regular-season
 //   games played), avg, obp ((H + BB + HBP) / (AB + BB + HBP + SF)) and slg over every
 //   season batting line, runs_per_game (from the schedule's results) and hr_per_game, both
-//   per team and game.
+//   per team and game, k_per_pa and bb_per_pa; then the same figures from the league's
+//   stored totals, prefixed league_ (runs are runs created: the totals hold none).
 // With --digest it then prints the digest of every file the league folder holds at the end
 // (digest:), and each file's own (file_digest: name digest): for one seed and one league
 // they stay the same whatever the program does to go faster. --no-minors plays the season
 // without the farm games, whatever the league's own setting (the digest then differs).
+// --month plays only to the first of the next month (the calendar's "simulate month"): the
+// batting of the league's first month, which is set against its stored totals as the season's
+// is (seconds_per_season and cpu_seconds_per_season then time that month).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "BenchLeague.h"
@@ -41,7 +44,8 @@
 
 namespace {
 struct CTotals {
-    double atBats = 0, hits = 0, walks = 0, hitByPitch = 0, sacFlies = 0, totalBases = 0, homeRuns = 0;
+    double atBats = 0, hits = 0, walks = 0, hitByPitch = 0, sacFlies = 0, totalBases = 0, homeRuns = 0,
+           strikeouts = 0, plateAppearances = 0;
 };
 
 CTotals BattingTotals() {
@@ -57,6 +61,8 @@ CTotals BattingTotals() {
         t.sacFlies += line.m_sacFlies;
         t.totalBases += line.m_totalBases;
         t.homeRuns += line.m_homeRuns;
+        t.strikeouts += line.m_strikeouts;
+        t.plateAppearances += line.m_plateAppearances;
     }
     return t;
 }
@@ -84,40 +90,31 @@ CPlayedGames PlayedGames() {
 
 double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
 
-std::string DefaultLeague(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    const fs::path folder = ec ? fs::path(argv0).parent_path() : exe.parent_path();
-    for (const fs::path& candidate :
-         {fs::path("build/program/car2000.lg"), folder / ".." / ".." / "program" / "car2000.lg",
-          folder / ".." / "program" / "car2000.lg"})
-        if (fs::is_directory(candidate, ec))
-            return candidate.lexically_normal().string();
-    return {};
-}
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     bool digest = false;
     bool noMinors = false;
+    bool month = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--digest")
             digest = true;
         else if (std::string(argv[i]) == "--no-minors")
             noMinors = true;
+        else if (std::string(argv[i]) == "--month")
+            month = true;
         else
             args.emplace_back(argv[i]);
     }
     const uint64_t seed = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 1;
-    const std::string league = args.size() > 1 ? args[1] : DefaultLeague(argv[0]);
+    const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
     if (league.empty()) {
         std::fprintf(stderr, "season_sim: no league folder given and build/program/car2000.lg not found\n");
         return 1;
     }
     CBenchFolder work("season_sim");
-    if (!PrepareBenchLeague(work, league.c_str()))
+    if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
         return 1;
     if (noMinors)
         g_league->m_simulateMinors = 0;
@@ -131,7 +128,10 @@ int main(int argc, char** argv) {
     StartCountingPlayTime();
     {
         CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-        calendar.SimulateSeason(true);
+        if (month)
+            calendar.SimulateMonth();
+        else
+            calendar.SimulateSeason(true);
     }
     StopCountingPlayTime();
     const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
@@ -161,6 +161,22 @@ int main(int argc, char** argv) {
                     .c_str());
     std::printf("hr_per_game: %s\n",
                 FormatDecimal(Ratio(after.homeRuns - before.homeRuns, teamGames), 2).c_str());
+    const double plateAppearances = after.plateAppearances - before.plateAppearances;
+    std::printf("k_per_pa: %s\n",
+                FormatDecimal(Ratio(after.strikeouts - before.strikeouts, plateAppearances), 3).c_str());
+    std::printf("bb_per_pa: %s\n",
+                FormatDecimal(Ratio(after.walks - before.walks, plateAppearances), 3).c_str());
+    // The same figures from the league's stored totals, the per-game ones at the played
+    // plate appearances per team and game.
+    const CStoredBatting stored = StoredBatting(*g_league);
+    const double perTeamGame = Ratio(plateAppearances, teamGames);
+    std::printf("league_avg: %s\n", FormatDecimal(stored.avg, 3).c_str());
+    std::printf("league_obp: %s\n", FormatDecimal(stored.obp, 3).c_str());
+    std::printf("league_slg: %s\n", FormatDecimal(stored.slg, 3).c_str());
+    std::printf("league_runs_per_game: %s\n", FormatDecimal(stored.runsPerPa * perTeamGame, 2).c_str());
+    std::printf("league_hr_per_game: %s\n", FormatDecimal(stored.homeRunsPerPa * perTeamGame, 2).c_str());
+    std::printf("league_k_per_pa: %s\n", FormatDecimal(stored.strikeoutsPerPa, 3).c_str());
+    std::printf("league_bb_per_pa: %s\n", FormatDecimal(stored.walksPerPa, 3).c_str());
     if (digest) {
         const std::string folder = (work.Path() / g_leagueFolder).string();
         std::printf("digest: %s\n", FormatDigest(FolderDigest(folder)).c_str());

@@ -22,6 +22,7 @@
 #include "platform/surface.h"
 #include "setup/CareerLeague.h"
 #include "setup/LeagueAssembly.h"
+#include "setup/LeagueTotals.h"
 #include "setup/ScheduleFile.h"
 #include "setup/ScheduleGenerator.h"
 
@@ -102,18 +103,6 @@ void SetLeagueRecord(CLeague& league, const CTemplateDescription& description) {
     league.m_hofPitcherWinsWithEra = source.m_hallOfFame[5];
     league.m_hofBatterAvg = source.m_hallOfFameAverage;
     league.m_hofPitcherEra = source.m_hallOfFameEra;
-
-    const auto& totals = source.m_totals;
-    league.m_totalAtBats = totals[0];
-    league.m_totalHits = totals[1];
-    league.m_totalDoubles = totals[2];
-    league.m_totalTriples = totals[3];
-    league.m_totalHomeRuns = totals[4];
-    league.m_totalWalks = totals[5];
-    league.m_totalStrikeouts = totals[6];
-    league.m_totalHitByPitch = totals[7];
-    league.m_totalPlateAppearances = totals[0] + totals[5] + totals[7];
-    league.m_totalAvg = static_cast<double>(totals[1]) / totals[0];
 }
 
 void WriteParks(const CTemplateDescription& description) {
@@ -215,6 +204,8 @@ void BuildLeagueTemplate(const CTemplateDescription& description, const std::str
 
         Require(GenerateLeagueCoaches(), "Coaches.dat: the coaches cannot be written");
         Require(AssembleLeaguePlayers(true), "players.dat: the players cannot be written");
+        // The totals the plate appearance normalises by are the season these players stand for.
+        SetLeagueTotalsFromRatings(league);
         league.ComputeAverageRatingsByPosition();
         Require(league.InitTeamFinances(), "Teams.dat: the finances cannot be written");
         CScheduleGenerator schedule;

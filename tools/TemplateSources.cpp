@@ -195,8 +195,7 @@ CTemplateLeague ReadLeague(const std::string& path) {
                                                  "hall of fame wins",
                                                  "hall of fame saves",
                                                  "hall of fame wins with era",
-                                                 "hall of fame era",
-                                                 "league totals"};
+                                                 "hall of fame era"};
 
     source.ForEachLine([&](int number, const std::string& text) {
         const CLineReader line(source, number);
@@ -271,17 +270,7 @@ CTemplateLeague ReadLeague(const std::string& path) {
             league.m_hallOfFameAverage = line.Real(value, 0, 1, key);
         else if (key == "hall of fame era")
             league.m_hallOfFameEra = line.Real(value, 0, 27, key);
-        else if (key == "league totals") {
-            const std::vector<std::string> fields = SplitFields(value);
-            line.ExpectFields(fields, 8,
-                              "at-bats, hits, doubles, triples, home runs, walks, strikeouts, hit batsmen");
-            // The pitch model divides by them: none may be 0.
-            for (std::size_t i = 0; i < fields.size(); ++i)
-                league.m_totals[i] =
-                    line.Int(fields[i], 1, 10000000, "league total " + std::to_string(i + 1));
-            if (league.m_totals[1] > league.m_totals[0])
-                line.Fail("the league's hits exceed its at-bats");
-        } else if (key == "league") {
+        else if (key == "league") {
             const std::vector<std::string> fields = SplitFields(value);
             line.ExpectFields(fields, 3, "name, abbreviation, designated hitter or no designated hitter");
             if (league.m_conferences.size() == 2)
@@ -311,6 +300,10 @@ CTemplateLeague ReadLeague(const std::string& path) {
             if (bestOf % 2 == 0)
                 line.Fail("a round is the best of an odd number of games");
             league.m_rounds.push_back({line.Text(fields[0], LEAGUE_NAME_MAX, "a round's name"), bestOf});
+        } else if (key == "league totals") {
+            // Sources written for an earlier builder: the totals are the players' own season now.
+            line.Fail("\"league totals\" is no longer given: the builder sets them from the "
+                      "players' ratings");
         } else {
             line.Fail("unknown key \"" + key + "\"");
         }

@@ -56,8 +56,6 @@ struct CTemplateLeague {
     std::array<int, 6> m_hallOfFame{};
     double m_hallOfFameAverage = 0;
     double m_hallOfFameEra = 0;
-    // At-bats, hits, doubles, triples, home runs, walks, strikeouts, hit batsmen.
-    std::array<int, 8> m_totals{};
 
     int TeamCount() const;
 };

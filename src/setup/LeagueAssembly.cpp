@@ -2,6 +2,11 @@
 // own roster management and the established-player marks.
 #include "setup/LeagueAssembly.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -20,10 +25,20 @@ int PlayerKey(const CPlayer& player) {
 }
 
 // Snake order: forwards in even rounds, backwards in odd ones.
-int TeamOfPick(int pick, int teamCount) {
+int PlaceOfPick(int pick, int teamCount) {
     const int round = pick / teamCount;
     const int inRound = pick % teamCount;
     return round % 2 == 0 ? inRound : teamCount - 1 - inRound;
+}
+
+// The teams 0..count - 1 in a drawn order.
+std::vector<int> DrawnTeamOrder(int count) {
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    for (int i = count - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(RandomInt(i + 1) - 1)]);
+    return order;
 }
 } // namespace
 
@@ -36,13 +51,30 @@ void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams) {
             byKey[static_cast<std::size_t>(PlayerKey(*player))].push_back(player.get());
     const int savedDirection = g_sortDescending;
     const int teamCount = static_cast<int>(teams.size());
-    int pick = 0;
+    std::vector<int> dealt(static_cast<std::size_t>(teamCount), 0);
+    const auto deal = [&](const CPlayer& player, int team) {
+        teams[static_cast<std::size_t>(team)]->AddPlayerToOrganization(player.m_id);
+        ++dealt[static_cast<std::size_t>(team)];
+    };
     for (std::vector<CPlayer*>& players : byKey) {
+        if (players.empty())
+            continue;
         g_sortDescending = 1;
         ShellSortObjects(players, ComparePlayersOverallValue);
-        for (const CPlayer* player : players)
-            teams[static_cast<std::size_t>(TeamOfPick(pick++, teamCount))]->AddPlayerToOrganization(
-                player->m_id);
+        // Each key snakes over its own drawn order of the teams: which team holds the best
+        // player at one position says nothing of the next position, nor of its number.
+        std::vector<int> order = DrawnTeamOrder(teamCount);
+        const int whole = static_cast<int>(players.size()) / teamCount * teamCount;
+        for (int pick = 0; pick < whole; ++pick)
+            deal(*players[static_cast<std::size_t>(pick)],
+                 order[static_cast<std::size_t>(PlaceOfPick(pick, teamCount))]);
+        // The last players of the key go to the teams that hold the fewest so far, so every
+        // organisation ends up the same size give or take one.
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return dealt[static_cast<std::size_t>(a)] < dealt[static_cast<std::size_t>(b)];
+        });
+        for (std::size_t i = static_cast<std::size_t>(whole); i < players.size(); ++i)
+            deal(*players[i], order[i - static_cast<std::size_t>(whole)]);
     }
     g_sortDescending = savedDirection;
 }
@@ -85,8 +117,16 @@ bool AssembleLeaguePlayers(bool fillMinorClubs) {
         if (!ManageNewTeamRosters(team, fillMinorClubs) || !team.Save(number))
             return false;
     }
-    // The management saw every player through a scout's eyes; the records hold the truth.
+    // The management saw every player through a scout's eyes; the records hold the truth. The
+    // terms it gave the players it called up are kept, not read back.
+    std::vector<std::pair<int, CContractTerms>> terms;
+    for (const auto& player : g_allPlayers)
+        if (player && player->m_isEmptySlot == 0)
+            terms.emplace_back(player->m_id, player->m_contract);
     LoadAllPlayers();
+    for (const auto& [id, contract] : terms)
+        if (CPlayer* player = PlayerById(id))
+            player->m_contract = contract;
     MarkEstablishedPlayers();
     return SaveAllPlayers();
 }

@@ -10,8 +10,9 @@ class CTeam;
 
 // The deal of a new league: every player of g_allPlayers, position key by position key
 // (2..10 the fielders and designated hitters, 11 starters, 12 middle relievers, 13 closers),
-// each key by overall value, in one snake over the teams that runs on from key to key; each
-// player signed with CTeam::AddPlayerToOrganization.
+// each key by overall value in a snake over its own drawn order of the teams, the key's last
+// players (fewer than a round) to the teams holding the fewest players so far; each player
+// signed with CTeam::AddPlayerToOrganization.
 void DealPlayersToTeams(const std::vector<std::unique_ptr<CTeam>>& teams);
 
 // Then, for each team and without news lines: CTeam::AutoManageRoster, the minor-league clubs
@@ -25,5 +26,6 @@ bool ManageNewTeamRosters(CTeam& team, bool fillMinorClubs);
 // (ApplyEraRotationSize), each team's rosters managed (ManageNewTeamRosters, saved), then every
 // player marked (MarkEstablishedPlayers) and saved (SaveAllPlayers). The players in memory are
 // read back from players.dat before they are marked, so the records keep the true ratings
-// rather than a scout's view. False when a write failed (after the message).
+// rather than a scout's view, and the contract terms the management gave are carried over.
+// False when a write failed (after the message).
 bool AssembleLeaguePlayers(bool fillMinorClubs);

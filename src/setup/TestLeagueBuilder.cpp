@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "setup/LeagueTotals.h"
 #include "setup/ScheduleFile.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
@@ -273,40 +274,6 @@ void SetTeamIdentity(CTeam& team, const CTestLeagueSpec& spec, int number, int r
 } // namespace
 
 namespace {
-// ---- League totals -------------------------------------------------------------------------
-
-void SetBattingTotals(CLeague& league, const std::vector<std::unique_ptr<CTeam>>& teams) {
-    int64_t atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0,
-            hitByPitch = 0;
-    for (const auto& team : teams) {
-        team->BuildActiveRosterList();
-        for (const CPlayer* player : team->m_players) {
-            if (player->m_isPitcher)
-                continue;
-            const CBattingLine& line = player->m_battingRatings[0];
-            atBats += 550;
-            hits += RoundToInt(line.m_avg * 550);
-            doubles += line.m_doubles;
-            triples += line.m_triples;
-            homeRuns += line.m_homeRuns;
-            walks += line.m_walks;
-            strikeouts += line.m_strikeouts;
-            hitByPitch += line.m_hitByPitch;
-        }
-        team->m_players.clear();
-    }
-    league.m_totalAtBats = static_cast<int32_t>(atBats);
-    league.m_totalHits = static_cast<int32_t>(hits);
-    league.m_totalDoubles = static_cast<int32_t>(doubles);
-    league.m_totalTriples = static_cast<int32_t>(triples);
-    league.m_totalHomeRuns = static_cast<int32_t>(homeRuns);
-    league.m_totalWalks = static_cast<int32_t>(walks);
-    league.m_totalStrikeouts = static_cast<int32_t>(strikeouts);
-    league.m_totalHitByPitch = static_cast<int32_t>(hitByPitch);
-    league.m_totalPlateAppearances = static_cast<int32_t>(atBats + walks + hitByPitch);
-    league.m_totalAvg = atBats > 0 ? static_cast<double>(hits) / static_cast<double>(atBats) : 0.0;
-}
-
 // ---- Schedule ------------------------------------------------------------------------------
 
 // Every day of the year dated; the days of games each hold one round of a round robin
@@ -418,13 +385,7 @@ bool BuildTestLeague(const CTestLeagueSpec& spec, const std::string& leagueFolde
     if (!AssembleLeaguePlayers(spec.m_fillMinorClubs))
         return false;
 
-    std::vector<std::unique_ptr<CTeam>> teams;
-    for (int number = 1; number <= spec.m_teamCount; ++number) {
-        teams.push_back(std::make_unique<CTeam>());
-        teams.back()->Load(number);
-    }
-    SetBattingTotals(league, teams);
-    teams.clear();
+    SetLeagueTotalsFromRatings(league);
 
     if (!GenerateLeagueCoaches())
         return false;

@@ -11,8 +11,8 @@
 //     1..255 days) and setup.dat naming the league folder; otherwise the tables already in
 //     the program folder are used;
 //   - league.dat: structure, date, options, names, the average value by position key and the
-//     league batting totals of the active rosters' position players (their overall rating
-//     lines); financial, coaches-and-scouts, injuries, trades and minor-league options on;
+//     league batting totals its players' ratings stand for (SetLeagueTotalsFromRatings);
+//     financial, coaches-and-scouts, injuries, trades and minor-league options on;
 //   - parks 1..T (pictures park1..park6.bmp in turn, field1.bmp, screen points) and teams
 //     1..T (names, abbreviation, league, park t, designated hitter, finances, the era's
 //     rotation size);

@@ -19,6 +19,7 @@
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
 #include "season/NewsLogs.h"
+#include "setup/LeagueTotals.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
@@ -285,8 +286,13 @@ void CDraftState::FinishDraft() {
             }
         }
     }
+    const bool initialDraft = league.m_isInitialDraftPending != 0;
     league.m_isInitialDraftPending = 0;
     league.AutoManageComputerTeams();
+    // Drafted generated players have no last season to take the league's totals from: the
+    // totals become the season the new rosters stand for.
+    if (initialDraft && !PlayersHaveLastSeasons())
+        SetLeagueTotalsFromRatings(league);
     league.m_suppressRosterNews = quiet;
     league.Save();
 }

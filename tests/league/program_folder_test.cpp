@@ -365,12 +365,16 @@ TEST(BuiltProgramFolder, TemplateLeagueRecord) {
         EXPECT_EQ(league.GetPostseasonBestOf(round), bestOf[round - 1]);
     }
 
-    // The pitch model divides by the totals of a .265 league.
+    // The pitch model divides by the totals of the season the template's players stand for:
+    // 30 teams' worth of at-bats, a modern league's rates.
     for (const int total :
          {league.m_totalAtBats, league.m_totalHits, league.m_totalDoubles, league.m_totalTriples,
           league.m_totalHomeRuns, league.m_totalWalks, league.m_totalStrikeouts, league.m_totalHitByPitch})
         EXPECT_GT(total, 0);
-    EXPECT_NEAR(league.m_totalAvg, 0.265, 0.0005);
+    EXPECT_NEAR(league.m_totalAtBats, 30 * 5550, 30);
+    EXPECT_GT(league.m_totalAvg, 0.250);
+    EXPECT_LT(league.m_totalAvg, 0.290);
+    EXPECT_DOUBLE_EQ(league.m_totalAvg, static_cast<double>(league.m_totalHits) / league.m_totalAtBats);
     EXPECT_EQ(league.m_totalPlateAppearances,
               league.m_totalAtBats + league.m_totalWalks + league.m_totalHitByPitch);
 
@@ -741,8 +745,9 @@ TEST(TableWriter, RefusesSourcesItCannotUseAndWritesNothing) {
         {"a key missing", "create/league.txt", "era = 5\n", "", "create/league.txt: \"era\" is missing"},
         {"an even best-of", "create/league.txt", "Divisional Series, 5", "Divisional Series, 4",
          "create/league.txt: line 35"},
-        {"no hits in the league", "create/league.txt", "166000, 43990,", "166000, 0,",
-         "create/league.txt: line 57"},
+        {"league totals, which the builder sets itself", "create/league.txt", "hall of fame era = 3.00\n",
+         "hall of fame era = 3.00\nleague totals = 166000, 43990, 8720, 930, 5310, 16480, 31950, 1760\n",
+         "create/league.txt: line 54: \"league totals\" is no longer given"},
         {"a division of eleven", "create/league.txt", "Central, 6", "Central, 11",
          "create/league.txt: line 32"},
         {"a team short of its fields", "create/teams.csv", ",#1F3A93,#E8C547", ",#1F3A93",

@@ -1,5 +1,6 @@
 // A whole quick-simulated game of the generated fixture league with the program's newspaper:
-// the seed's game ends in the visitors' one-hit complete-game shutout.
+// seed 57's game ends in the visitors' one-hit complete-game shutout, seed 2257's in a home win
+// with a three-homer game.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,7 +14,7 @@
 #include "support/WholeGameFixture.h"
 
 TEST(NewspaperInAGame, AOneHitShutoutLeavesItsRecapInTheLeagueFolder) {
-    CWholeGameFixture whole(49, 101, CWholeGameStories::Newspaper);
+    CWholeGameFixture whole(57, 101, CWholeGameStories::Newspaper);
     ASSERT_TRUE(whole.IsReady());
     CGame& game = whole.Game();
     game.Play();
@@ -36,7 +37,7 @@ TEST(NewspaperInAGame, AOneHitShutoutLeavesItsRecapInTheLeagueFolder) {
 }
 
 TEST(NewspaperInAGame, AThreeHomerWinLeavesItsStoryWithTheHittersTeam) {
-    CWholeGameFixture whole(324, 101, CWholeGameStories::Newspaper);
+    CWholeGameFixture whole(2257, 101, CWholeGameStories::Newspaper);
     ASSERT_TRUE(whole.IsReady());
     CGame& game = whole.Game();
     game.Play();
@@ -69,10 +70,11 @@ TEST(NewspaperInAGame, AThreeHomerWinLeavesItsStoryWithTheHittersTeam) {
 }
 
 namespace {
-// Seed 324's game: the home team's player 4 homers in his 2nd at-bat (3rd inning), his first
-// hit, and twice more; player 22 singles in the 2nd inning. Neither has a stored season.
-constexpr int SLUGGER = 4;
-constexpr int SINGLES_HITTER = 22;
+// Seed 6's game: the home team's player 167 homers in his 2nd at-bat, his first hit; player
+// 164 singles in his first. Neither has a stored season.
+constexpr int MILESTONE_SEED = 6;
+constexpr int SLUGGER = 167;
+constexpr int SINGLES_HITTER = 164;
 
 CPlayer& HomePlayer(CGame& game, int id) {
     for (CPlayer* player : game.m_teams[HOME]->m_players)
@@ -105,7 +107,7 @@ void GiveCareer(CPlayer& player, int hits, int homeRuns) {
 } // namespace
 
 TEST(NewspaperInAGame, The500thHomeRunIsToldAtThePlateBeforeTheGamesOtherStories) {
-    CWholeGameFixture whole(324, 101, CWholeGameStories::Newspaper);
+    CWholeGameFixture whole(MILESTONE_SEED, 101, CWholeGameStories::Newspaper);
     ASSERT_TRUE(whole.IsReady());
     CGame& game = whole.Game();
     CPlayer& slugger = HomePlayer(game, SLUGGER);
@@ -130,7 +132,7 @@ TEST(NewspaperInAGame, The500thHomeRunIsToldAtThePlateBeforeTheGamesOtherStories
 
 TEST(NewspaperInAGame, The2000thHitIsToldAndAHomerReachingBothMilestonesGivesTheHitStoryFirst) {
     {
-        CWholeGameFixture whole(324, 101, CWholeGameStories::Newspaper);
+        CWholeGameFixture whole(MILESTONE_SEED, 101, CWholeGameStories::Newspaper);
         ASSERT_TRUE(whole.IsReady());
         CPlayer& hitter = HomePlayer(whole.Game(), SINGLES_HITTER);
         GiveCareer(hitter, 1999, 0);
@@ -143,7 +145,7 @@ TEST(NewspaperInAGame, The2000thHitIsToldAndAHomerReachingBothMilestonesGivesThe
         EXPECT_EQ(stories[0].first, 1);
         EXPECT_NE(stories[0].second.find("2000th career hit"), std::string::npos) << stories[0].second;
     }
-    CWholeGameFixture whole(324, 101, CWholeGameStories::Newspaper);
+    CWholeGameFixture whole(MILESTONE_SEED, 101, CWholeGameStories::Newspaper);
     ASSERT_TRUE(whole.IsReady());
     CPlayer& slugger = HomePlayer(whole.Game(), SLUGGER);
     GiveCareer(slugger, 1999, 499);

@@ -9,6 +9,7 @@
 
 #include "CardTestSupport.h"
 #include "common/helpers.h"
+#include "common/randomscript.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -309,6 +310,9 @@ TEST_F(ContractOfferTest, WinningTeamTextComesBeforeTheTooEarlyText) {
 TEST_F(ContractOfferTest, RefusedExtensionsEndTheTalksAlsoOnReopening) {
     CPlayer& player = Batter(1);
     player.RejectedOffers() = 4;
+    // At four refusals every answer flips a coin on ending the talks at once; from seed 3 the
+    // coins keep them open until the fifth refusal, whatever the league's build drew before.
+    randomtest::Seed(3);
     Salary("100000");
     Years("1"); // the fifth refusal
     headless::Key(VK_ESCAPE);
@@ -320,6 +324,7 @@ TEST_F(ContractOfferTest, RefusedExtensionsEndTheTalksAlsoOnReopening) {
     CContractOfferDialog reopened(&m_team, &player, true);
     EXPECT_NE(std::find(BROKEN_OFF.begin(), BROKEN_OFF.end(), Comment()), BROKEN_OFF.end()) << Comment();
     EXPECT_FALSE(WasDrawn("SIGN EXTENTION"));
+    randomtest::Reset();
 }
 
 TEST_F(ContractOfferTest, PeriodSubmissionRecordsOnlyAnAcceptedOffer) {

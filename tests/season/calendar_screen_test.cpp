@@ -570,11 +570,23 @@ TEST_F(CalendarTest, OneLeagueSeasonEndsAtSeasonOverAndLaterDaysRepeatNoSeasonEn
     m_ui.ScriptYesNo(true); // stop before the playoffs: there are none with one league
     screen.HandleCommand(CMD_SIM_SEASON);
     EXPECT_EQ(g_league->m_isSeasonOver, 1);
-    EXPECT_EQ(g_league->m_dayNumber, 97); // the day after the last games
+    // The day after the last games: the schedule's six days end on day 96, and a tie for first
+    // plays its tie-breaker the day after.
+    int lastGames = 0;
+    for (int number = 91; number <= 98; ++number) {
+        CScheduleDay day;
+        day.Load(number);
+        if (std::any_of(std::begin(day.m_games), std::end(day.m_games),
+                        [](const CScheduledGame& game) { return !game.IsFree(); }))
+            lastGames = number;
+    }
+    EXPECT_GE(lastGames, 96);
+    EXPECT_EQ(g_league->m_dayNumber, lastGames + 1);
     const std::string history = ReadWholeFile(LeaguePath("news/lhistory.txt")).value_or("");
     // Later days change the date only.
+    const int seasonOver = g_league->m_dayNumber;
     screen.HandleCommand(CMD_SIM_DAY);
-    EXPECT_EQ(g_league->m_dayNumber, 98);
+    EXPECT_EQ(g_league->m_dayNumber, seasonOver + 1);
     EXPECT_EQ(ReadWholeFile(LeaguePath("news/lhistory.txt")).value_or(""), history);
 }
 

@@ -216,6 +216,18 @@ TEST_F(DayChange, MondaysMoveTheWeeklyLinesAndRunTheWeeklyWorkByPhase) {
     // upkeep, its staff moves (none in a replay league) and the standings; in the career league
     // also by the season's awards, as this fixture's postseason has no series and ends at once.
     const std::vector<CCase> cases = {{"career league", false, 4}, {"replay league", true, 2}};
+    // No coach of team 1 is in his last year: a replacement (a firing and a hiring, two more
+    // writes) is the coach pool's chance, not the week's work.
+    CTeam first;
+    first.Load(1);
+    for (int job = 1; job <= TEAM_COACH_JOBS; ++job) {
+        CCoach coach;
+        const int id = first.GetCoachId(job);
+        if (id > 0 && coach.Load(id)) {
+            coach.m_contractYears = 2;
+            ASSERT_TRUE(coach.Save(id));
+        }
+    }
     std::vector<int> playerWrites;
     for (const CCase& c : cases) {
         SetDate(*m_league, {100, 10, 10, 2005, 7});

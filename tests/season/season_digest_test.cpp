@@ -22,7 +22,7 @@ namespace {
 // The digest of the test league's folder after its opening week, from seed 7, with game logs on
 // (computer trades on: the week's trading steps draw, and may trade). A reliever charged with
 // earned runs before his first out reads "-.--" in the week's box scores.
-constexpr const char* WEEK_DIGEST = "747358638d2e6e18";
+constexpr const char* WEEK_DIGEST = "9a92087448ab0c29";
 } // namespace
 
 TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) {

@@ -202,10 +202,14 @@ TEST_F(SeasonClose, RecapOfATwoLeagueSeason) {
 
     m_league->WriteSeasonRecap();
 
-    EXPECT_EQ(m_sink.Text("lhistory.txt"), Golden("recap/lhistory.txt"));
-    EXPECT_EQ(m_sink.Text("this1.txt"), Golden("recap/this1.txt"));
-    EXPECT_EQ(m_sink.Text("this2.txt"), Golden("recap/this2.txt"));
-    EXPECT_EQ(m_sink.Text("this4.txt"), Golden("recap/this4.txt"));
+    for (const char* file : {"lhistory.txt", "this1.txt", "this2.txt", "this4.txt"}) {
+        const std::string golden = std::string("recap/") + file;
+        // The players are the generated league's: a change to how it is made changes the names.
+        if (std::getenv("KORVANE_UPDATE_GOLDEN")) {
+            EXPECT_TRUE(WriteWholeFileAtomic(std::string(KORVANE_TEST_DATA_DIR) + golden, m_sink.Text(file)));
+        }
+        EXPECT_EQ(m_sink.Text(file), Golden(golden)) << file;
+    }
 }
 
 TEST_F(SeasonCloseOneLeague, NoPlayoffsBlockAndFewerQualifiersFewerLines) {

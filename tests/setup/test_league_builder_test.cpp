@@ -8,9 +8,11 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "league/Coach.h"
 #include "league/Park.h"
+#include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/paths.h"
@@ -38,6 +40,30 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder) {
 std::map<std::string, std::string> BuildInTemporaryFolder(const CTestLeagueSpec& spec) {
     const CTestLeague league(spec);
     return FilesBelow(league.Folder()->Path());
+}
+
+// The active-roster players whose records in players.dat hold no big-league terms, with the
+// number of active players looked at.
+std::vector<std::string> ActivePlayersWithoutTerms(int& active) {
+    CPlayerList stored;
+    LoadAllPlayers(stored);
+    std::vector<std::string> without;
+    active = 0;
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot) {
+            const int id = team.GetPlayerSlot(slot);
+            if (id <= 0 || id > static_cast<int>(stored.size()))
+                continue;
+            ++active;
+            const CContractTerms& terms = stored[static_cast<std::size_t>(id) - 1]->m_contract;
+            if (terms.m_isBigLeague == 0 || terms.m_years < 1 || terms.m_salary <= 0)
+                without.push_back(team.GetAbbreviation() + " " +
+                                  stored[static_cast<std::size_t>(id) - 1]->FullName());
+        }
+    }
+    return without;
 }
 } // namespace
 
@@ -176,4 +202,20 @@ TEST(TestLeagueBuilder, FortyTeamsInFourDivisions) {
     EXPECT_EQ(lastDay.m_month, 9);
     EXPECT_EQ(lastDay.m_dayOfMonth, 30);
     EXPECT_FALSE(lastDay.m_games[19].IsFree());
+}
+
+TEST(TestLeagueBuilder, EveryActivePlayerIsStoredWithBigLeagueTerms) {
+    // The roster management pays whoever it calls up; the records saved after it keep that.
+    for (const int teams : {4, 30}) {
+        SCOPED_TRACE(teams);
+        CTestLeagueSpec spec;
+        spec.m_teamCount = teams;
+        spec.m_divisionsPerLeague = teams > 20 ? 2 : 1;
+        spec.m_scheduleDays = 1;
+        const CTestLeague league(spec);
+        ASSERT_TRUE(league.IsBuilt());
+        int active = 0;
+        EXPECT_EQ(ActivePlayersWithoutTerms(active), std::vector<std::string>{});
+        EXPECT_GE(active, teams * 24);
+    }
 }
