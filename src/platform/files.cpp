@@ -92,9 +92,55 @@ struct CHeldAppend {
     bool truncate = false;
     std::string bytes;
 };
+// The old bytes of a kept file's pages that the step's held spans change: copied from the kept
+// bytes (the disk's, as nothing held has reached the disk) before the first held change of each
+// page, so that the commit finds what changed and journals its old bytes without reading the disk.
+struct CPreImage {
+    static constexpr std::size_t PAGE = 4096;
+    std::size_t oldSize = 0;   // the file's length before its first held change
+    std::vector<int32_t> page; // page number -> its place in `bytes` (in pages), -1 when not copied
+    std::string bytes;
+
+    // Copies the old bytes of the pages [from, to) reaches before they change.
+    void Keep(const std::string& kept, std::size_t from, std::size_t to) {
+        to = std::min(to, oldSize);
+        if (from >= to)
+            return;
+        if (page.size() * PAGE < oldSize) {
+            page.resize((oldSize + PAGE - 1) / PAGE, -1);
+            // Room for every page, so that no copy moves: only the pages written to take memory.
+            bytes.reserve(page.size() * PAGE);
+        }
+        for (std::size_t p = from / PAGE; p * PAGE < to; ++p) {
+            if (page[p] >= 0)
+                continue;
+            page[p] = static_cast<int32_t>(bytes.size() / PAGE);
+            const std::size_t at = p * PAGE;
+            bytes.append(kept, at, std::min(PAGE, oldSize - at));
+            bytes.resize((static_cast<std::size_t>(page[p]) + 1) * PAGE, '\0');
+        }
+    }
+    // The old bytes of [from, to) that lie before the old end, into out; their count.
+    std::size_t Old(const std::string& kept, std::size_t from, std::size_t to, std::string& out) const {
+        to = std::max(from, std::min(to, oldSize));
+        out.resize(to - from);
+        for (std::size_t at = from; at < to;) {
+            const std::size_t p = at / PAGE;
+            const std::size_t end = std::min(to, (p + 1) * PAGE);
+            const char* source = p < page.size() && page[p] >= 0
+                                     ? bytes.data() + static_cast<std::size_t>(page[p]) * PAGE + (at - p * PAGE)
+                                     : kept.data() + at;
+            std::memcpy(out.data() + (at - from), source, end - at);
+            at = end;
+        }
+        return to - from;
+    }
+};
+
 struct CHeldWrites {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
         spans; // resolved path -> [from, to)
+    std::unordered_map<std::string, CPreImage> preImages;
     std::map<std::string, CHeldAppend> appends;
     bool Empty() const { return spans.empty() && appends.empty(); }
 };
@@ -205,6 +251,42 @@ uint64_t LoadWord(const char* p) {
 bool SameBlock(const char* a, const char* b) {
     return ((LoadWord(a) ^ LoadWord(b)) | (LoadWord(a + 8) ^ LoadWord(b + 8)) |
             (LoadWord(a + 16) ^ LoadWord(b + 16)) | (LoadWord(a + 24) ^ LoadWord(b + 24))) == 0;
+}
+
+// A held write is compared with the old bytes in blocks of this size (SameBlock's): only the
+// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together make
+// one journal entry (an entry costs some 50 bytes of its own) ...
+constexpr std::size_t DIFF_BLOCK = 32;
+constexpr std::size_t JOURNAL_RUN_GAP = 256;
+// ... and journal entries this close together one write: a write of a few kilobytes of
+// unchanged bytes costs less than a system call more. (A week of a bulk run changes some
+// 300 KB of players.dat's 30 MB, spread over two thirds of its pages.)
+constexpr std::size_t WRITE_RUN_GAP = 4096;
+
+using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// Adds [from, to) to a list of spans, joined to the last one when it starts no earlier and the
+// gap is small.
+void AddSpan(CSpanList& list, std::size_t from, std::size_t to, std::size_t gap) {
+    if (!list.empty() && from >= list.back().first && from <= list.back().second + gap)
+        list.back().second = std::max(list.back().second, to);
+    else
+        list.emplace_back(from, to);
+}
+
+// The parts of a span [from, from + size) whose new bytes differ from the old ones (`old` holds
+// the first `oldSize` bytes of it, the rest lies past the file's old end and differs), as
+// offsets in the file, joined when closer than the journal's gap.
+void AddDifferingRuns(CSpanList& runs, std::size_t from, const char* wanted, const char* old, std::size_t size,
+                      std::size_t oldSize) {
+    std::size_t at = 0;
+    for (; at + DIFF_BLOCK <= oldSize; at += DIFF_BLOCK)
+        if (!SameBlock(wanted + at, old + at))
+            AddSpan(runs, from + at, from + at + DIFF_BLOCK, JOURNAL_RUN_GAP);
+    if (at < oldSize && std::memcmp(wanted + at, old + at, oldSize - at) != 0)
+        AddSpan(runs, from + at, from + oldSize, JOURNAL_RUN_GAP);
+    if (oldSize < size)
+        AddSpan(runs, from + oldSize, from + size, JOURNAL_RUN_GAP);
 }
 
 } // namespace
@@ -361,8 +443,16 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
     bool ok = from == to;
     if (!ok && held) {
+        // Only the blocks that differ are held, their pages' old bytes kept first.
         const auto at = static_cast<std::size_t>(offset);
-        g_held.spans[resolved].emplace_back(at + from, at + to);
+        const std::string& bytes = kept->second;
+        auto [preImage, first] = g_held.preImages.try_emplace(resolved);
+        if (first)
+            preImage->second.oldSize = bytes.size();
+        preImage->second.Keep(bytes, at + from, at + to);
+        const std::size_t inKept = at + from < bytes.size() ? std::min(at + to, bytes.size()) - (at + from) : 0;
+        AddDifferingRuns(g_held.spans[resolved], at + from, wanted + from,
+                         bytes.data() + std::min(at + from, bytes.size()), to - from, inKept);
         ok = true;
     } else if (!ok) {
         ok = WriteSpanNow(*writer, offset, wanted, from, to);
@@ -436,7 +526,6 @@ bool CanBeOpenedForWriting(const std::string& resolved) {
 
 // Spans this close together go to the disk and the journal as one.
 constexpr std::size_t SPAN_MERGE_GAP = 64;
-
 bool g_stepFailed = false;
 
 // Writes what the open step holds (of one file, or all of it with the pending replacements):
@@ -444,7 +533,7 @@ bool g_stepFailed = false;
 bool WriteHeld(const std::string* only, bool withRenames) {
     if (g_held.Empty() && (!withRenames || g_pendingRenames.empty()))
         return true;
-    std::vector<std::pair<std::string, std::vector<std::pair<std::size_t, std::size_t>>>> spans;
+    std::vector<std::pair<std::string, CSpanList>> spans;
     for (auto it = g_held.spans.begin(); it != g_held.spans.end();) {
         if (only != nullptr && it->first != *only) {
             ++it;
@@ -452,24 +541,38 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         }
         auto list = std::move(it->second);
         std::sort(list.begin(), list.end());
-        std::vector<std::pair<std::size_t, std::size_t>> merged;
-        for (const auto& span : list)
-            if (!merged.empty() && span.first <= merged.back().second + SPAN_MERGE_GAP)
-                merged.back().second = std::max(merged.back().second, span.second);
-            else
-                merged.push_back(span);
-        // The old bytes are the disk's, read through the run's descriptor.
-        CRunWriter* writer = RunWriter(it->first);
+        CSpanList merged;
+        for (const auto& [from, to] : list)
+            AddSpan(merged, from, to, SPAN_MERGE_GAP);
+        // The old bytes are the disk's: those kept before the held changes, else the kept bytes
+        // (unchanged there). Only the runs that differ from them are journalled and written.
+        const auto kept = g_run.files.find(it->first);
+        const auto preImage = g_held.preImages.find(it->first);
+        CSpanList writes;
+        CSpanList runs;
         std::string old;
         for (const auto& [from, to] : merged) {
-            old.resize(to - from);
-            if (writer != nullptr && writer->readable &&
-                ReadAt(writer->fd, static_cast<int64_t>(from), old.data(), old.size()))
-                journal::NoteSpanBytes(it->first, static_cast<int64_t>(from), old.data(), old.size());
-            else
+            if (kept == g_run.files.end() || preImage == g_held.preImages.end() || to > kept->second.size()) {
+                // Not comparable: the whole span is journalled from the disk and written.
                 journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
+                AddSpan(writes, from, to, WRITE_RUN_GAP);
+                continue;
+            }
+            const std::size_t oldSize = preImage->second.Old(kept->second, from, to, old);
+            runs.clear();
+            AddDifferingRuns(runs, from, kept->second.data() + from, old.data(), to - from, oldSize);
+            for (const auto& [runFrom, runTo] : runs) {
+                // Bytes past the disk's end go with the file's old length.
+                const std::size_t inOld = std::min(runTo, from + oldSize);
+                journal::NoteSpanBytes(it->first, static_cast<int64_t>(runFrom), old.data() + (runFrom - from),
+                                       inOld > runFrom ? inOld - runFrom : 0);
+                AddSpan(writes, runFrom, runTo, WRITE_RUN_GAP);
+            }
         }
-        spans.emplace_back(it->first, std::move(merged));
+        spans.emplace_back(it->first, std::move(writes));
+        // Written now: the disk's bytes become the kept ones.
+        if (preImage != g_held.preImages.end())
+            g_held.preImages.erase(preImage);
         it = g_held.spans.erase(it);
     }
     std::vector<std::pair<std::string, CHeldAppend>> appends;
@@ -499,7 +602,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         for (const auto& [from, to] : list)
             ok = ok && writer != nullptr && to <= kept->second.size() && journal::MayWrite() &&
                  WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from);
-        journal::NoteWritten(path);
+        if (!list.empty())
+            journal::NoteWritten(path);
     }
     for (const auto& [path, append] : appends) {
         ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
@@ -559,7 +663,9 @@ std::optional<long> TempFileOwner(const std::string& name) {
 
 bool FileExists(const std::string& path) {
     const std::string resolved = ResolvePath(path);
-    SettleHeld(resolved);
+    // A held append may be what makes the file; held spans change a kept file, which exists.
+    if (g_held.appends.count(resolved) != 0)
+        SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
         return true;
     struct stat st {};
@@ -950,6 +1056,14 @@ std::optional<int32_t> ReadCount(const std::string& path, int32_t max) {
 bool WriteCount(const std::string& path, int32_t count) { return WriteRecord(path, 0, &count, sizeof count); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    if (g_run.depth > 0) {
+        // A kept file is read from its kept bytes: what the open step holds of it stays held.
+        const std::string resolved = ResolvePath(path);
+        SettlePending(resolved);
+        if (g_held.appends.count(resolved) == 0)
+            if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
+                return it->second;
+    }
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr)
         return std::nullopt;
@@ -1007,7 +1121,10 @@ bool CAtomicFileWriter::Write(const void* data, std::size_t size) {
 bool CAtomicFileWriter::Commit() {
     if (m_file == nullptr)
         return false;
-    bool ok = !m_failed && std::fflush(m_file) == 0 && (!m_synced || ::fsync(fileno(m_file)) == 0);
+    // A replacement the open step holds is made durable by the step's commit, with the rest of
+    // its files: a sync now would only wait for the disk once more.
+    const bool syncNow = m_synced && !(g_batchDepth > 0 && Holds(m_target));
+    bool ok = !m_failed && std::fflush(m_file) == 0 && (!syncNow || ::fsync(fileno(m_file)) == 0);
     ok = std::fclose(m_file) == 0 && ok;
     m_file = nullptr;
     const std::string temp = std::exchange(m_temp, std::string());
@@ -1040,6 +1157,7 @@ void DropFileRunCache() {
     // What the open step holds of the kept files goes to the disk before they are forgotten.
     if (!g_held.Empty())
         WriteHeld(nullptr, false);
+    g_held.preImages.clear();
     for (auto& [path, writer] : g_run.writers)
         writer.Close();
     g_run.writers.clear();
