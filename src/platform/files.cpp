@@ -92,32 +92,43 @@ struct CHeldAppend {
     bool truncate = false;
     std::string bytes;
 };
-// The old bytes of a kept file's pages that the step's held spans change: copied from the kept
-// bytes (the disk's, as nothing held has reached the disk) before the first held change of each
-// page, so that the commit finds what changed and journals its old bytes without reading the disk.
+// The old bytes of a kept file that the step's held spans change: copied from the kept bytes
+// (the disk's, as nothing held has reached the disk) before the first held change of each block,
+// so that the commit finds what changed and journals its old bytes without reading the disk.
+// Kept from step to step: its memory is used again.
 struct CPreImage {
-    static constexpr std::size_t PAGE = 4096;
-    std::size_t oldSize = 0;   // the file's length before its first held change
-    std::vector<int32_t> page; // page number -> its place in `bytes` (in pages), -1 when not copied
+    static constexpr std::size_t BLOCK = 64;
+    bool active = false;
+    std::size_t oldSize = 0;     // the file's length before its first held change
+    std::vector<uint32_t> slot;  // block number -> 1 + its place in `bytes` (in blocks), 0 when not copied
+    std::vector<uint32_t> taken; // the blocks copied
     std::string bytes;
 
-    // Copies the old bytes of the pages [from, to) reaches before they change.
+    void Begin(std::size_t size) {
+        active = true;
+        oldSize = size;
+        const std::size_t blocks = (size + BLOCK - 1) / BLOCK;
+        if (slot.size() < blocks)
+            slot.resize(blocks, 0);
+    }
+    void End() {
+        for (const uint32_t block : taken)
+            slot[block] = 0;
+        taken.clear();
+        bytes.clear();
+        active = false;
+    }
+    // Copies the old bytes of the blocks [from, to) reaches before they change.
     void Keep(const std::string& kept, std::size_t from, std::size_t to) {
         to = std::min(to, oldSize);
-        if (from >= to)
-            return;
-        if (page.size() * PAGE < oldSize) {
-            page.resize((oldSize + PAGE - 1) / PAGE, -1);
-            // Room for every page, so that no copy moves: only the pages written to take memory.
-            bytes.reserve(page.size() * PAGE);
-        }
-        for (std::size_t p = from / PAGE; p * PAGE < to; ++p) {
-            if (page[p] >= 0)
+        for (std::size_t block = from / BLOCK; block * BLOCK < to; ++block) {
+            if (slot[block] != 0)
                 continue;
-            page[p] = static_cast<int32_t>(bytes.size() / PAGE);
-            const std::size_t at = p * PAGE;
-            bytes.append(kept, at, std::min(PAGE, oldSize - at));
-            bytes.resize((static_cast<std::size_t>(page[p]) + 1) * PAGE, '\0');
+            taken.push_back(static_cast<uint32_t>(block));
+            slot[block] = static_cast<uint32_t>(taken.size());
+            const std::size_t at = block * BLOCK;
+            bytes.append(kept, at, std::min(BLOCK, oldSize - at));
+            bytes.resize(taken.size() * BLOCK, '\0');
         }
     }
     // The old bytes of [from, to) that lie before the old end, into out; their count.
@@ -125,10 +136,10 @@ struct CPreImage {
         to = std::max(from, std::min(to, oldSize));
         out.resize(to - from);
         for (std::size_t at = from; at < to;) {
-            const std::size_t p = at / PAGE;
-            const std::size_t end = std::min(to, (p + 1) * PAGE);
-            const char* source = p < page.size() && page[p] >= 0
-                                     ? bytes.data() + static_cast<std::size_t>(page[p]) * PAGE + (at - p * PAGE)
+            const std::size_t block = at / BLOCK;
+            const std::size_t end = std::min(to, (block + 1) * BLOCK);
+            const char* source = slot[block] != 0
+                                     ? bytes.data() + (slot[block] - 1) * BLOCK + (at - block * BLOCK)
                                      : kept.data() + at;
             std::memcpy(out.data() + (at - from), source, end - at);
             at = end;
@@ -446,13 +457,18 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         // Only the blocks that differ are held, their pages' old bytes kept first.
         const auto at = static_cast<std::size_t>(offset);
         const std::string& bytes = kept->second;
-        auto [preImage, first] = g_held.preImages.try_emplace(resolved);
-        if (first)
-            preImage->second.oldSize = bytes.size();
-        preImage->second.Keep(bytes, at + from, at + to);
+        CPreImage& preImage = g_held.preImages[resolved];
+        if (!preImage.active)
+            preImage.Begin(bytes.size());
         const std::size_t inKept = at + from < bytes.size() ? std::min(at + to, bytes.size()) - (at + from) : 0;
-        AddDifferingRuns(g_held.spans[resolved], at + from, wanted + from,
-                         bytes.data() + std::min(at + from, bytes.size()), to - from, inKept);
+        CSpanList runs;
+        AddDifferingRuns(runs, at + from, wanted + from, bytes.data() + std::min(at + from, bytes.size()), to - from,
+                         inKept);
+        CSpanList& list = g_held.spans[resolved];
+        for (const auto& [runFrom, runTo] : runs) {
+            preImage.Keep(bytes, runFrom, runTo);
+            list.emplace_back(runFrom, runTo);
+        }
         ok = true;
     } else if (!ok) {
         ok = WriteSpanNow(*writer, offset, wanted, from, to);
@@ -552,7 +568,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         CSpanList runs;
         std::string old;
         for (const auto& [from, to] : merged) {
-            if (kept == g_run.files.end() || preImage == g_held.preImages.end() || to > kept->second.size()) {
+            if (kept == g_run.files.end() || preImage == g_held.preImages.end() || !preImage->second.active ||
+                to > kept->second.size()) {
                 // Not comparable: the whole span is journalled from the disk and written.
                 journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
                 AddSpan(writes, from, to, WRITE_RUN_GAP);
@@ -572,7 +589,7 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         spans.emplace_back(it->first, std::move(writes));
         // Written now: the disk's bytes become the kept ones.
         if (preImage != g_held.preImages.end())
-            g_held.preImages.erase(preImage);
+            preImage->second.End();
         it = g_held.spans.erase(it);
     }
     std::vector<std::pair<std::string, CHeldAppend>> appends;
@@ -628,7 +645,10 @@ void SettleHeld(const std::string& resolved) {
 }
 
 void DiscardHeld() {
-    g_held = CHeldWrites{};
+    g_held.spans.clear();
+    g_held.appends.clear();
+    for (auto& [path, preImage] : g_held.preImages)
+        preImage.End();
     g_stepFailed = false;
 }
 
@@ -1157,7 +1177,8 @@ void DropFileRunCache() {
     // What the open step holds of the kept files goes to the disk before they are forgotten.
     if (!g_held.Empty())
         WriteHeld(nullptr, false);
-    g_held.preImages.clear();
+    for (auto& [path, preImage] : g_held.preImages)
+        preImage.End();
     for (auto& [path, writer] : g_run.writers)
         writer.Close();
     g_run.writers.clear();
