@@ -16,9 +16,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -47,6 +49,37 @@ bool IsWriteMode(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr
 std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
+
+// Memory for the run's copy of a large file (players.dat's 30 MB): in 2 MB pages where the
+// system allows, so that it costs a handful of page faults rather than thousands. Smaller
+// blocks come from malloc as usual.
+template <typename T> struct CLargeBlockAllocator {
+    using value_type = T;
+    static constexpr std::size_t LARGE = std::size_t{4} << 20;
+    static constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+
+    CLargeBlockAllocator() = default;
+    template <typename U> CLargeBlockAllocator(const CLargeBlockAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t bytes = n * sizeof(T);
+        void* p = nullptr;
+        if (bytes >= LARGE) {
+            const std::size_t rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+            p = std::aligned_alloc(HUGE_PAGE, rounded);
+            if (p != nullptr)
+                ::madvise(p, rounded, MADV_HUGEPAGE);
+        } else {
+            p = std::malloc(bytes);
+        }
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <typename U> bool operator==(const CLargeBlockAllocator<U>&) const { return true; }
+};
+using CKeptBytes = std::basic_string<char, std::char_traits<char>, CLargeBlockAllocator<char>>;
 
 // The run's memory of record files (filecache.h).
 // A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
@@ -77,7 +110,7 @@ struct CRunWriter {
 };
 struct CRunCache {
     int depth = 0;
-    std::unordered_map<std::string, std::string> files;  // resolved path -> every byte
+    std::unordered_map<std::string, CKeptBytes> files;   // resolved path -> every byte
     std::unordered_map<std::string, CRunWriter> writers; // resolved path -> descriptor for writes
     std::unordered_set<std::string> streamed;            // opened as a stream for writing: never kept
     std::unordered_map<std::string, int> appenders;      // resolved path -> descriptor for appends
@@ -119,7 +152,7 @@ struct CPreImage {
         active = false;
     }
     // Copies the old bytes of the blocks [from, to) reaches before they change.
-    void Keep(const std::string& kept, std::size_t from, std::size_t to) {
+    void Keep(const CKeptBytes& kept, std::size_t from, std::size_t to) {
         to = std::min(to, oldSize);
         for (std::size_t block = from / BLOCK; block * BLOCK < to; ++block) {
             if (slot[block] != 0)
@@ -127,12 +160,12 @@ struct CPreImage {
             taken.push_back(static_cast<uint32_t>(block));
             slot[block] = static_cast<uint32_t>(taken.size());
             const std::size_t at = block * BLOCK;
-            bytes.append(kept, at, std::min(BLOCK, oldSize - at));
+            bytes.append(kept.data() + at, std::min(BLOCK, oldSize - at));
             bytes.resize(taken.size() * BLOCK, '\0');
         }
     }
     // The old bytes of [from, to) that lie before the old end, into out; their count.
-    std::size_t Old(const std::string& kept, std::size_t from, std::size_t to, std::string& out) const {
+    std::size_t Old(const CKeptBytes& kept, std::size_t from, std::size_t to, std::string& out) const {
         to = std::max(from, std::min(to, oldSize));
         out.resize(to - from);
         for (std::size_t at = from; at < to;) {
@@ -210,7 +243,7 @@ bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
 
 // The kept bytes of a record file, read now when not kept yet; null outside a run and for a
 // file that is missing, too large or written as a stream.
-const std::string* RunFile(const std::string& resolved) {
+const CKeptBytes* RunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return nullptr;
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
@@ -221,7 +254,7 @@ const std::string* RunFile(const std::string& resolved) {
     if (fd < 0)
         return nullptr;
     struct stat st {};
-    std::string bytes;
+    CKeptBytes bytes;
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
               static_cast<std::size_t>(st.st_size) <= RUN_FILE_LIMIT &&
               g_run.bytes + static_cast<std::size_t>(st.st_size) <= RUN_CACHE_LIMIT;
@@ -237,7 +270,7 @@ const std::string* RunFile(const std::string& resolved) {
 }
 
 // As pread on the file's kept bytes: what lies before the end is copied.
-bool ReadKept(const std::string& bytes, int64_t offset, void* data, std::size_t size) {
+bool ReadKept(const CKeptBytes& bytes, int64_t offset, void* data, std::size_t size) {
     if (offset < 0)
         return false;
     const auto start = static_cast<uint64_t>(offset);
@@ -456,7 +489,7 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     if (!ok && held) {
         // Only the blocks that differ are held, their pages' old bytes kept first.
         const auto at = static_cast<std::size_t>(offset);
-        const std::string& bytes = kept->second;
+        const CKeptBytes& bytes = kept->second;
         CPreImage& preImage = g_held.preImages[resolved];
         if (!preImage.active)
             preImage.Begin(bytes.size());
@@ -478,7 +511,7 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         // The disk's bytes are unknown now: read them again.
         ForgetRunFile(resolved);
     } else if (kept != g_run.files.end()) {
-        std::string& bytes = kept->second;
+        CKeptBytes& bytes = kept->second;
         const auto end = static_cast<std::size_t>(offset) + size;
         if (end > bytes.size()) {
             g_run.bytes += end - bytes.size();
@@ -998,7 +1031,7 @@ bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
         return false;
     if (!m_resolved.empty()) {
         // The file may have been replaced since the reader was made.
-        if (const std::string* kept = RunFile(m_resolved))
+        if (const CKeptBytes* kept = RunFile(m_resolved))
             return ReadKept(*kept, offset, data, size);
         const int fd = ::open(m_resolved.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
@@ -1018,7 +1051,7 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
         SettlePending(resolved);
         if (g_held.appends.count(resolved) != 0)
             SettleHeld(resolved);
-        if (const std::string* kept = RunFile(resolved))
+        if (const CKeptBytes* kept = RunFile(resolved))
             return ReadKept(*kept, offset, data, size);
     }
     return CRecordReader(path).Read(offset, data, size);
@@ -1082,7 +1115,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         SettlePending(resolved);
         if (g_held.appends.count(resolved) == 0)
             if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
-                return it->second;
+                return std::string(it->second.data(), it->second.size());
     }
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr)
