@@ -1275,6 +1275,8 @@ bool CommitFileStep() {
 
 bool IsFileStepOpen() { return g_stepDepth > 0; }
 
+bool FileStepCovers(const std::string& path) { return g_stepDepth > 0 && journal::Covers(ResolvePath(path)); }
+
 CFileStep::CFileStep(const std::string& folder, const std::string& description) {
     BeginFileStep(folder, description);
 }

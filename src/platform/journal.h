@@ -31,6 +31,8 @@ void BeginFileStep(const std::string& folder, const std::string& description);
 // when something could not be written: the folder is then put back as it was before the step.
 bool CommitFileStep();
 bool IsFileStepOpen();
+// Whether the open step journals the changes of the file (a path): it lies in the step's folder.
+bool FileStepCovers(const std::string& path);
 
 // A step for as long as the object lives; committed at the end unless committed before.
 class CFileStep {
