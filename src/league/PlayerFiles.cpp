@@ -237,7 +237,7 @@ bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
     const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
     // In a step, the records go in place: the step's journal keeps the old bytes of what
     // changed (kilobytes for a game or a trade) rather than of the whole file.
-    if (FileStepCovers(path) && GetFileSize(path) >= static_cast<int64_t>(RECORD_SIZE))
+    if (FileStepHolds(path) && GetFileSize(path) >= static_cast<int64_t>(RECORD_SIZE))
         return WriteSlotsInPlace(list, path, "SAVING LEAGUE");
     return SaveSlots(list, path, "SAVING LEAGUE");
 }

@@ -1275,7 +1275,10 @@ bool CommitFileStep() {
 
 bool IsFileStepOpen() { return g_stepDepth > 0; }
 
-bool FileStepCovers(const std::string& path) { return g_stepDepth > 0 && journal::Covers(ResolvePath(path)); }
+bool FileStepHolds(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    return Holds(resolved) && g_run.streamed.count(resolved) == 0 && RunFile(resolved) != nullptr;
+}
 
 CFileStep::CFileStep(const std::string& folder, const std::string& description) {
     BeginFileStep(folder, description);
