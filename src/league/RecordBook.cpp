@@ -2,6 +2,7 @@
 #include "league/RecordBook.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/helpers.h"
 #include "league/SaveFile.h"
@@ -31,6 +32,12 @@ void CRecordBookEntry::SetTeamName(const std::string& name) {
 CRecordBook::CRecordBook() { std::memset(static_cast<void*>(this), 0, sizeof(CRecordBook)); }
 
 void CRecordBook::Load() { ReadRecord(LeaguePath(RECORDS_FILE), 0, this, sizeof(CRecordBook)); }
+
+bool CRecordBook::IsSaved() const {
+    std::string stored(sizeof(CRecordBook), '\0');
+    return ReadRecord(LeaguePath(RECORDS_FILE), 0, stored.data(), stored.size()) &&
+           std::memcmp(stored.data(), this, stored.size()) == 0;
+}
 
 bool CRecordBook::Save() const {
     return SaveSingleBlockFile(LeaguePath(RECORDS_FILE), this, sizeof(CRecordBook));

@@ -94,6 +94,8 @@ public:
     // Replaces records.dat with the block (bytes the file holds past it are kept). False
     // after "Could not save file :" when it failed; the old file then stays whole.
     bool Save() const;
+    // Whether records.dat holds the book as it is in memory (nothing to save).
+    bool IsSaved() const;
 
     // Entry 0..46 of league 0..1; entry 0..34 of team 1..40; null outside.
     CRecordBookEntry* LeagueEntry(int league, int entry);

@@ -16,9 +16,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -47,6 +49,37 @@ bool IsWriteMode(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr
 std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
+
+// Memory for the run's copy of a large file (players.dat's 30 MB): in 2 MB pages where the
+// system allows, so that it costs a handful of page faults rather than thousands. Smaller
+// blocks come from malloc as usual.
+template <typename T> struct CLargeBlockAllocator {
+    using value_type = T;
+    static constexpr std::size_t LARGE = std::size_t{4} << 20;
+    static constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+
+    CLargeBlockAllocator() = default;
+    template <typename U> CLargeBlockAllocator(const CLargeBlockAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        const std::size_t bytes = n * sizeof(T);
+        void* p = nullptr;
+        if (bytes >= LARGE) {
+            const std::size_t rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+            p = std::aligned_alloc(HUGE_PAGE, rounded);
+            if (p != nullptr)
+                ::madvise(p, rounded, MADV_HUGEPAGE);
+        } else {
+            p = std::malloc(bytes);
+        }
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <typename U> bool operator==(const CLargeBlockAllocator<U>&) const { return true; }
+};
+using CKeptBytes = std::basic_string<char, std::char_traits<char>, CLargeBlockAllocator<char>>;
 
 // The run's memory of record files (filecache.h).
 // A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
@@ -77,7 +110,7 @@ struct CRunWriter {
 };
 struct CRunCache {
     int depth = 0;
-    std::unordered_map<std::string, std::string> files;  // resolved path -> every byte
+    std::unordered_map<std::string, CKeptBytes> files;   // resolved path -> every byte
     std::unordered_map<std::string, CRunWriter> writers; // resolved path -> descriptor for writes
     std::unordered_set<std::string> streamed;            // opened as a stream for writing: never kept
     std::unordered_map<std::string, int> appenders;      // resolved path -> descriptor for appends
@@ -92,9 +125,66 @@ struct CHeldAppend {
     bool truncate = false;
     std::string bytes;
 };
+// The old bytes of a kept file that the step's held spans change: copied from the kept bytes
+// (the disk's, as nothing held has reached the disk) before the first held change of each block,
+// so that the commit finds what changed and journals its old bytes without reading the disk.
+// Kept from step to step: its memory is used again.
+struct CPreImage {
+    static constexpr std::size_t BLOCK = 64;
+    bool active = false;
+    std::size_t oldSize = 0;     // the file's length before its first held change
+    std::vector<uint32_t> slot;  // block number -> 1 + its place in `bytes` (in blocks), 0 when not copied
+    std::vector<uint32_t> taken; // the blocks copied
+    std::string bytes;
+
+    void Begin(std::size_t size) {
+        active = true;
+        oldSize = size;
+        const std::size_t blocks = (size + BLOCK - 1) / BLOCK;
+        if (slot.size() < blocks)
+            slot.resize(blocks, 0);
+    }
+    void End() {
+        for (const uint32_t block : taken)
+            slot[block] = 0;
+        taken.clear();
+        bytes.clear();
+        active = false;
+    }
+    // Copies the old bytes of the blocks [from, to) reaches before they change.
+    void Keep(const CKeptBytes& kept, std::size_t from, std::size_t to) {
+        to = std::min(to, oldSize);
+        for (std::size_t block = from / BLOCK; block * BLOCK < to; ++block) {
+            if (slot[block] != 0)
+                continue;
+            taken.push_back(static_cast<uint32_t>(block));
+            slot[block] = static_cast<uint32_t>(taken.size());
+            const std::size_t at = block * BLOCK;
+            bytes.append(kept.data() + at, std::min(BLOCK, oldSize - at));
+            bytes.resize(taken.size() * BLOCK, '\0');
+        }
+    }
+    // The old bytes of [from, to) that lie before the old end, into out; their count.
+    std::size_t Old(const CKeptBytes& kept, std::size_t from, std::size_t to, std::string& out) const {
+        to = std::max(from, std::min(to, oldSize));
+        out.resize(to - from);
+        for (std::size_t at = from; at < to;) {
+            const std::size_t block = at / BLOCK;
+            const std::size_t end = std::min(to, (block + 1) * BLOCK);
+            const char* source = slot[block] != 0
+                                     ? bytes.data() + (slot[block] - 1) * BLOCK + (at - block * BLOCK)
+                                     : kept.data() + at;
+            std::memcpy(out.data() + (at - from), source, end - at);
+            at = end;
+        }
+        return to - from;
+    }
+};
+
 struct CHeldWrites {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
         spans; // resolved path -> [from, to)
+    std::unordered_map<std::string, CPreImage> preImages;
     std::map<std::string, CHeldAppend> appends;
     bool Empty() const { return spans.empty() && appends.empty(); }
 };
@@ -153,7 +243,7 @@ bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
 
 // The kept bytes of a record file, read now when not kept yet; null outside a run and for a
 // file that is missing, too large or written as a stream.
-const std::string* RunFile(const std::string& resolved) {
+const CKeptBytes* RunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return nullptr;
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
@@ -164,7 +254,7 @@ const std::string* RunFile(const std::string& resolved) {
     if (fd < 0)
         return nullptr;
     struct stat st {};
-    std::string bytes;
+    CKeptBytes bytes;
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
               static_cast<std::size_t>(st.st_size) <= RUN_FILE_LIMIT &&
               g_run.bytes + static_cast<std::size_t>(st.st_size) <= RUN_CACHE_LIMIT;
@@ -180,7 +270,7 @@ const std::string* RunFile(const std::string& resolved) {
 }
 
 // As pread on the file's kept bytes: what lies before the end is copied.
-bool ReadKept(const std::string& bytes, int64_t offset, void* data, std::size_t size) {
+bool ReadKept(const CKeptBytes& bytes, int64_t offset, void* data, std::size_t size) {
     if (offset < 0)
         return false;
     const auto start = static_cast<uint64_t>(offset);
@@ -205,6 +295,42 @@ uint64_t LoadWord(const char* p) {
 bool SameBlock(const char* a, const char* b) {
     return ((LoadWord(a) ^ LoadWord(b)) | (LoadWord(a + 8) ^ LoadWord(b + 8)) |
             (LoadWord(a + 16) ^ LoadWord(b + 16)) | (LoadWord(a + 24) ^ LoadWord(b + 24))) == 0;
+}
+
+// A held write is compared with the old bytes in blocks of this size (SameBlock's): only the
+// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together make
+// one journal entry (an entry costs some 50 bytes of its own) ...
+constexpr std::size_t DIFF_BLOCK = 32;
+constexpr std::size_t JOURNAL_RUN_GAP = 256;
+// ... and journal entries this close together one write: a write of a few kilobytes of
+// unchanged bytes costs less than a system call more. (A week of a bulk run changes some
+// 300 KB of players.dat's 30 MB, spread over two thirds of its pages.)
+constexpr std::size_t WRITE_RUN_GAP = 4096;
+
+using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// Adds [from, to) to a list of spans, joined to the last one when it starts no earlier and the
+// gap is small.
+void AddSpan(CSpanList& list, std::size_t from, std::size_t to, std::size_t gap) {
+    if (!list.empty() && from >= list.back().first && from <= list.back().second + gap)
+        list.back().second = std::max(list.back().second, to);
+    else
+        list.emplace_back(from, to);
+}
+
+// The parts of a span [from, from + size) whose new bytes differ from the old ones (`old` holds
+// the first `oldSize` bytes of it, the rest lies past the file's old end and differs), as
+// offsets in the file, joined when closer than the journal's gap.
+void AddDifferingRuns(CSpanList& runs, std::size_t from, const char* wanted, const char* old, std::size_t size,
+                      std::size_t oldSize) {
+    std::size_t at = 0;
+    for (; at + DIFF_BLOCK <= oldSize; at += DIFF_BLOCK)
+        if (!SameBlock(wanted + at, old + at))
+            AddSpan(runs, from + at, from + at + DIFF_BLOCK, JOURNAL_RUN_GAP);
+    if (at < oldSize && std::memcmp(wanted + at, old + at, oldSize - at) != 0)
+        AddSpan(runs, from + at, from + oldSize, JOURNAL_RUN_GAP);
+    if (oldSize < size)
+        AddSpan(runs, from + oldSize, from + size, JOURNAL_RUN_GAP);
 }
 
 } // namespace
@@ -361,8 +487,21 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
     bool ok = from == to;
     if (!ok && held) {
+        // Only the blocks that differ are held, their pages' old bytes kept first.
         const auto at = static_cast<std::size_t>(offset);
-        g_held.spans[resolved].emplace_back(at + from, at + to);
+        const CKeptBytes& bytes = kept->second;
+        CPreImage& preImage = g_held.preImages[resolved];
+        if (!preImage.active)
+            preImage.Begin(bytes.size());
+        const std::size_t inKept = at + from < bytes.size() ? std::min(at + to, bytes.size()) - (at + from) : 0;
+        CSpanList runs;
+        AddDifferingRuns(runs, at + from, wanted + from, bytes.data() + std::min(at + from, bytes.size()), to - from,
+                         inKept);
+        CSpanList& list = g_held.spans[resolved];
+        for (const auto& [runFrom, runTo] : runs) {
+            preImage.Keep(bytes, runFrom, runTo);
+            list.emplace_back(runFrom, runTo);
+        }
         ok = true;
     } else if (!ok) {
         ok = WriteSpanNow(*writer, offset, wanted, from, to);
@@ -372,7 +511,7 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
         // The disk's bytes are unknown now: read them again.
         ForgetRunFile(resolved);
     } else if (kept != g_run.files.end()) {
-        std::string& bytes = kept->second;
+        CKeptBytes& bytes = kept->second;
         const auto end = static_cast<std::size_t>(offset) + size;
         if (end > bytes.size()) {
             g_run.bytes += end - bytes.size();
@@ -436,7 +575,6 @@ bool CanBeOpenedForWriting(const std::string& resolved) {
 
 // Spans this close together go to the disk and the journal as one.
 constexpr std::size_t SPAN_MERGE_GAP = 64;
-
 bool g_stepFailed = false;
 
 // Writes what the open step holds (of one file, or all of it with the pending replacements):
@@ -444,7 +582,7 @@ bool g_stepFailed = false;
 bool WriteHeld(const std::string* only, bool withRenames) {
     if (g_held.Empty() && (!withRenames || g_pendingRenames.empty()))
         return true;
-    std::vector<std::pair<std::string, std::vector<std::pair<std::size_t, std::size_t>>>> spans;
+    std::vector<std::pair<std::string, CSpanList>> spans;
     for (auto it = g_held.spans.begin(); it != g_held.spans.end();) {
         if (only != nullptr && it->first != *only) {
             ++it;
@@ -452,24 +590,39 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         }
         auto list = std::move(it->second);
         std::sort(list.begin(), list.end());
-        std::vector<std::pair<std::size_t, std::size_t>> merged;
-        for (const auto& span : list)
-            if (!merged.empty() && span.first <= merged.back().second + SPAN_MERGE_GAP)
-                merged.back().second = std::max(merged.back().second, span.second);
-            else
-                merged.push_back(span);
-        // The old bytes are the disk's, read through the run's descriptor.
-        CRunWriter* writer = RunWriter(it->first);
+        CSpanList merged;
+        for (const auto& [from, to] : list)
+            AddSpan(merged, from, to, SPAN_MERGE_GAP);
+        // The old bytes are the disk's: those kept before the held changes, else the kept bytes
+        // (unchanged there). Only the runs that differ from them are journalled and written.
+        const auto kept = g_run.files.find(it->first);
+        const auto preImage = g_held.preImages.find(it->first);
+        CSpanList writes;
+        CSpanList runs;
         std::string old;
         for (const auto& [from, to] : merged) {
-            old.resize(to - from);
-            if (writer != nullptr && writer->readable &&
-                ReadAt(writer->fd, static_cast<int64_t>(from), old.data(), old.size()))
-                journal::NoteSpanBytes(it->first, static_cast<int64_t>(from), old.data(), old.size());
-            else
+            if (kept == g_run.files.end() || preImage == g_held.preImages.end() || !preImage->second.active ||
+                to > kept->second.size()) {
+                // Not comparable: the whole span is journalled from the disk and written.
                 journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
+                AddSpan(writes, from, to, WRITE_RUN_GAP);
+                continue;
+            }
+            const std::size_t oldSize = preImage->second.Old(kept->second, from, to, old);
+            runs.clear();
+            AddDifferingRuns(runs, from, kept->second.data() + from, old.data(), to - from, oldSize);
+            for (const auto& [runFrom, runTo] : runs) {
+                // Bytes past the disk's end go with the file's old length.
+                const std::size_t inOld = std::min(runTo, from + oldSize);
+                journal::NoteSpanBytes(it->first, static_cast<int64_t>(runFrom), old.data() + (runFrom - from),
+                                       inOld > runFrom ? inOld - runFrom : 0);
+                AddSpan(writes, runFrom, runTo, WRITE_RUN_GAP);
+            }
         }
-        spans.emplace_back(it->first, std::move(merged));
+        spans.emplace_back(it->first, std::move(writes));
+        // Written now: the disk's bytes become the kept ones.
+        if (preImage != g_held.preImages.end())
+            preImage->second.End();
         it = g_held.spans.erase(it);
     }
     std::vector<std::pair<std::string, CHeldAppend>> appends;
@@ -499,7 +652,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         for (const auto& [from, to] : list)
             ok = ok && writer != nullptr && to <= kept->second.size() && journal::MayWrite() &&
                  WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from);
-        journal::NoteWritten(path);
+        if (!list.empty())
+            journal::NoteWritten(path);
     }
     for (const auto& [path, append] : appends) {
         ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
@@ -524,7 +678,10 @@ void SettleHeld(const std::string& resolved) {
 }
 
 void DiscardHeld() {
-    g_held = CHeldWrites{};
+    g_held.spans.clear();
+    g_held.appends.clear();
+    for (auto& [path, preImage] : g_held.preImages)
+        preImage.End();
     g_stepFailed = false;
 }
 
@@ -559,7 +716,9 @@ std::optional<long> TempFileOwner(const std::string& name) {
 
 bool FileExists(const std::string& path) {
     const std::string resolved = ResolvePath(path);
-    SettleHeld(resolved);
+    // A held append may be what makes the file; held spans change a kept file, which exists.
+    if (g_held.appends.count(resolved) != 0)
+        SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
         return true;
     struct stat st {};
@@ -872,7 +1031,7 @@ bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
         return false;
     if (!m_resolved.empty()) {
         // The file may have been replaced since the reader was made.
-        if (const std::string* kept = RunFile(m_resolved))
+        if (const CKeptBytes* kept = RunFile(m_resolved))
             return ReadKept(*kept, offset, data, size);
         const int fd = ::open(m_resolved.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
@@ -892,7 +1051,7 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
         SettlePending(resolved);
         if (g_held.appends.count(resolved) != 0)
             SettleHeld(resolved);
-        if (const std::string* kept = RunFile(resolved))
+        if (const CKeptBytes* kept = RunFile(resolved))
             return ReadKept(*kept, offset, data, size);
     }
     return CRecordReader(path).Read(offset, data, size);
@@ -950,6 +1109,14 @@ std::optional<int32_t> ReadCount(const std::string& path, int32_t max) {
 bool WriteCount(const std::string& path, int32_t count) { return WriteRecord(path, 0, &count, sizeof count); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    if (g_run.depth > 0) {
+        // A kept file is read from its kept bytes: what the open step holds of it stays held.
+        const std::string resolved = ResolvePath(path);
+        SettlePending(resolved);
+        if (g_held.appends.count(resolved) == 0)
+            if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
+                return std::string(it->second.data(), it->second.size());
+    }
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr)
         return std::nullopt;
@@ -1007,7 +1174,10 @@ bool CAtomicFileWriter::Write(const void* data, std::size_t size) {
 bool CAtomicFileWriter::Commit() {
     if (m_file == nullptr)
         return false;
-    bool ok = !m_failed && std::fflush(m_file) == 0 && (!m_synced || ::fsync(fileno(m_file)) == 0);
+    // A replacement the open step holds is made durable by the step's commit, with the rest of
+    // its files: a sync now would only wait for the disk once more.
+    const bool syncNow = m_synced && !(g_batchDepth > 0 && Holds(m_target));
+    bool ok = !m_failed && std::fflush(m_file) == 0 && (!syncNow || ::fsync(fileno(m_file)) == 0);
     ok = std::fclose(m_file) == 0 && ok;
     m_file = nullptr;
     const std::string temp = std::exchange(m_temp, std::string());
@@ -1040,6 +1210,8 @@ void DropFileRunCache() {
     // What the open step holds of the kept files goes to the disk before they are forgotten.
     if (!g_held.Empty())
         WriteHeld(nullptr, false);
+    for (auto& [path, preImage] : g_held.preImages)
+        preImage.End();
     for (auto& [path, writer] : g_run.writers)
         writer.Close();
     g_run.writers.clear();
@@ -1102,6 +1274,11 @@ bool CommitFileStep() {
 }
 
 bool IsFileStepOpen() { return g_stepDepth > 0; }
+
+bool FileStepHolds(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    return Holds(resolved) && g_run.streamed.count(resolved) == 0 && RunFile(resolved) != nullptr;
+}
 
 CFileStep::CFileStep(const std::string& folder, const std::string& description) {
     BeginFileStep(folder, description);

@@ -28,6 +28,8 @@ namespace {
 constexpr int SIDE_VISITORS = 0;
 constexpr int SIDE_HOME = 1;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
+// The weeks of a bulk run one step holds at most.
+constexpr int WEEKS_PER_STEP = 4;
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
 
@@ -218,10 +220,11 @@ void CCalendarScreen::SimulateDay() {
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
     // The league's records are read once for the run and kept current by every write.
     const CFileRunCache fileCache;
-    // The days of a week, each with its day change, are one step, committed when the week
-    // ends and when the run does: a kill loses at most the week in progress, never part of a
-    // day. (A commit per day costs the run a write-back of players.dat's changed bytes and
-    // their old copies every day: several times the season's simulation itself.)
+    // The days of up to four weeks, each with its day change, are one step, committed when the
+    // fourth week ends and when the run does: a kill loses at most the weeks in progress, never
+    // part of a day. (Every commit writes back the changed bytes of players.dat, which a week
+    // spreads over two thirds of its pages, and waits for the disk: a commit a day would cost
+    // more than the season's simulation, a commit a week still a seventh of it.)
     std::unique_ptr<CLeagueStep> step;
     auto beginStep = [&step] {
         if (!step)
@@ -241,6 +244,7 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         step->Commit();
         step.reset();
     };
+    int weeksInStep = 0;
     beginStep();
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
@@ -252,8 +256,10 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         const bool gameless = !HasGames(today);
         beginStep();
         SimulateDay();
-        if (g_league->m_weekday == 1)
+        if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
             commitStep();
+            weeksInStep = 0;
+        }
         // A day that could not be completed (a game not set up, a slot no team can play)
         // leaves the date where it was: running it again would change nothing.
         if (m_interrupted != 0 || g_league->m_dayNumber == dayBefore)

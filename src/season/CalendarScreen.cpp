@@ -191,8 +191,11 @@ void CCalendarScreen::BuildMenus() {
 }
 
 CCalendarScreen::~CCalendarScreen() {
-    if (g_recordBook)
+    if (g_recordBook && !g_recordBook->IsSaved()) {
+        // The record book is a league file like any other: all of it or none.
+        CLeagueStep step("The last save of the record book was interrupted and has been undone.");
         g_recordBook->Save();
+    }
     g_recordBook.reset();
     m_buttons.Clear();
 }

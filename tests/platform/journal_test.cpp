@@ -119,6 +119,72 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     EXPECT_EQ(undone, total - 2);
 }
 
+namespace {
+constexpr std::size_t BIG_RECORD = 1024;
+
+// A step that saves records of a large kept file again, each changed in a few bytes at its two
+// ends (one of them changed and changed back), as a game saves its players.
+void SaveRecordsAgain(const std::string& folder) {
+    const std::string path = folder + "/big.dat";
+    for (const std::size_t record : {0u, 100u, 200u}) {
+        std::string bytes(BIG_RECORD, '\0');
+        ASSERT_TRUE(ReadRecord(path, static_cast<int64_t>(record * BIG_RECORD), bytes.data(), bytes.size()));
+        const std::string old = bytes;
+        bytes[1] = 'A';
+        bytes[BIG_RECORD - 2] = 'Z';
+        WriteRecord(path, static_cast<int64_t>(record * BIG_RECORD), bytes.data(), bytes.size());
+        if (record == 200)
+            WriteRecord(path, static_cast<int64_t>(record * BIG_RECORD), old.data(), old.size());
+    }
+}
+} // namespace
+
+TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
+    CTempFolder dir;
+    std::string big(256 * BIG_RECORD, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 23);
+    const auto run = [&](int n) {
+        fs::remove_all(dir / "lg");
+        dir.WriteFile("lg/big.dat", big);
+        InvalidatePathCache();
+        filetest::CrashAfterWrites(n);
+        {
+            CFileRunCache cache;
+            CFileStep step(dir / "lg", "The big step was interrupted and has been undone.");
+            SaveRecordsAgain(dir / "lg");
+            step.Commit();
+        }
+        const int writes = filetest::CountedWrites();
+        filetest::SimulateProcessDeath();
+        return writes;
+    };
+    const int total = run(-1);
+    std::string after = big;
+    for (const std::size_t record : {0u, 100u}) {
+        after[record * BIG_RECORD + 1] = 'A';
+        after[record * BIG_RECORD + BIG_RECORD - 2] = 'Z';
+    }
+    EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        run(n);
+        // Cut short at the journal's removal, the journal holds everything the step noted: the
+        // four blocks that changed, not the kilobytes of the records around them.
+        if (n == total - 1) {
+            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
+        }
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
+        const std::string now = dir.ReadFile("lg/big.dat");
+        EXPECT_TRUE(now == big || now == after);
+        if (rollback.result == CFileStepRollback::EResult::UNDONE)
+            EXPECT_EQ(now, big);
+    }
+}
+
 TEST(FileStepJournal, WithoutAStepNothingIsJournalled) {
     CTempFolder dir;
     dir.WriteFile("lg/records.dat", "0123");
