@@ -1,6 +1,7 @@
 // Start-up and shut-down against recording display services: folders and setup.dat, the
 // display failure codes, what is loaded, the save order, and saves that cannot be made.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -275,6 +276,31 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
     EXPECT_FALSE(g_specialFeats);
     EXPECT_TRUE(g_allPlayers.empty());
     EXPECT_TRUE(g_injuryTypes.empty());
+}
+
+// A kill during the save at the end leaves temporary copies in the league folder and, for
+// setup.dat, in the program folder; the next start removes both.
+TEST_F(StartupTest, TemporaryFilesOfAKilledRunAreRemovedFromTheProgramAndLeagueFolders) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0); // a process id that no longer runs
+    const std::string killed = ".tmp" + std::to_string(child);
+    WriteLeague(m_folder);
+    m_folder.WriteFile("setup.dat" + killed, SetupImage("car2000.lg"));
+    m_folder.WriteFile("car2000.lg/players.dat" + killed, "cut short");
+    CRecordingServices services;
+    services.m_duringMainScreen = [&] {
+        EXPECT_FALSE(FileExists(m_folder / ("setup.dat" + killed)));
+        EXPECT_FALSE(FileExists(m_folder / ("car2000.lg/players.dat" + killed)));
+    };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
+    for (const std::string& folder : {m_folder.Path(), m_folder / "car2000.lg"})
+        for (const std::string& name : ListFolder(folder))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 TEST_F(StartupTest, AFolderWithoutALeagueRunsEmptyAndMakesNoLeagueFile) {
