@@ -1,7 +1,6 @@
 // Start-up and shut-down against recording display services: folders and setup.dat, the
 // display failure codes, what is loaded, the save order, and saves that cannot be made.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -17,6 +16,7 @@
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/EndedProcess.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
@@ -281,11 +281,8 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
 // A kill during the save at the end leaves temporary copies in the league folder and, for
 // setup.dat, in the program folder; the next start removes both.
 TEST_F(StartupTest, TemporaryFilesOfAKilledRunAreRemovedFromTheProgramAndLeagueFolders) {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
+    const pid_t child = EndedProcessId();
     ASSERT_GT(child, 0);
-    waitpid(child, nullptr, 0); // a process id that no longer runs
     const std::string killed = ".tmp" + std::to_string(child);
     WriteLeague(m_folder);
     m_folder.WriteFile("setup.dat" + killed, SetupImage("car2000.lg"));
