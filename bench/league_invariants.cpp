@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
                     played, 2 * played);
         ++problems;
     }
-    std::printf("games played %lld, wins %lld, starts %lld, year %d\n", played, wins, starts, g_league->m_year);
+    std::printf("games played %lld, wins %lld, starts %lld, date %d/%d/%d\n", played, wins, starts, g_league->m_month,
+                g_league->m_day, g_league->m_year);
     if (problems == 0)
         std::printf("invariants: ok\n");
     return problems == 0 ? 0 : 1;

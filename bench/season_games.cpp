@@ -8,9 +8,12 @@
 //   season_games [days] [seed] [league folder] [--minors]
 //
 // Each day (default 30, seed 1) every team plays at most once, the pairs rotating from day to day.
-// Between days, outside the timing, the league's day change runs (CLeague::AdvanceDay). It
-// prints games_per_second, the games played and the games that could not be set up, then checks that the
-// teams' saved standings add up: as many wins as losses as games played, and that the newspaper
+// Between days, outside the timing, the league's day change runs (CLeague::AdvanceDay); once
+// the league's schedule is over it starts the playoffs, and the days after that play postseason
+// games, which the standings do not count (the generated test league's schedule has 28 days).
+// It prints games_per_second, the games played (and of them the postseason ones) and the games
+// that could not be set up, then checks that the teams' saved standings add up: as many wins as
+// losses as regular-season games played, and that the newspaper
 // holds one recap for every won complete game of one or two hits without a run, no-hitter and
 // perfect game, and one hitter story for every cycle, big hitting game and won three-homer
 // game (milestone, injury and award stories are not counted). It exits 1 when they do not. With --headlines it prints the headline of every story.
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
     const int teams = g_league->GetTeamCount();
     const CStandingsSum before = SumStandings(teams);
     int played = 0;
+    int postseasonPlayed = 0;
     int refused = 0;
     int gameNumber = 0;
     int gems = 0;
@@ -164,6 +168,7 @@ int main(int argc, char** argv) {
                 if (game.m_ready) {
                     game.Play();
                     ++played;
+                    postseasonPlayed += g_league->m_isPostseason != 0 ? 1 : 0;
                     gems += IsWonPitchingGem(game) ? 1 : 0;
                     hitterStories += HitterStories(game);
                 } else {
@@ -181,7 +186,7 @@ int main(int argc, char** argv) {
     const long long losses = after.losses - before.losses;
     std::printf("simulate_minors: %s\n", simulateMinors ? "on" : "off");
     std::printf("games_per_second: %d\n", seconds > 0 ? RoundToInt(played / seconds) : 0);
-    std::printf("games_played: %d\n", played);
+    std::printf("games_played: %d postseason: %d\n", played, postseasonPlayed);
     std::printf("games_refused: %d\n", refused);
     std::printf("team_games: %lld wins: %lld losses: %lld\n", games, wins, losses);
     const int written = IndexedStoryCount() - storiesBefore;
@@ -204,7 +209,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "season_games: the newspaper does not hold one story per gem and hitter feat\n");
         return 1;
     }
-    if (games != 2LL * played || wins != played || losses != played) {
+    const long long regularSeason = played - postseasonPlayed;
+    if (games != 2 * regularSeason || wins != regularSeason || losses != regularSeason) {
         std::fprintf(stderr, "season_games: the saved standings do not add up to the games played\n");
         return 1;
     }

@@ -142,6 +142,9 @@ int RunProgram(CStartupServices& services) {
         services.ReleaseGraphics();
         return ALREADY_RUNNING_RESULT;
     }
+    // A run killed while it saved leaves setup.dat's temporary copy here, outside any league's
+    // journal; no other copy of the program writes in this folder.
+    RemoveLeftoverTempFiles(g_programFolder);
 
     g_specialFeats = std::make_unique<CSpecialFeats>();
     g_league = std::make_unique<CLeague>();

@@ -16,6 +16,7 @@
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/EndedProcess.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
@@ -275,6 +276,28 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
     EXPECT_FALSE(g_specialFeats);
     EXPECT_TRUE(g_allPlayers.empty());
     EXPECT_TRUE(g_injuryTypes.empty());
+}
+
+// A kill during the save at the end leaves temporary copies in the league folder and, for
+// setup.dat, in the program folder; the next start removes both.
+TEST_F(StartupTest, TemporaryFilesOfAKilledRunAreRemovedFromTheProgramAndLeagueFolders) {
+    const pid_t child = EndedProcessId();
+    ASSERT_GT(child, 0);
+    const std::string killed = ".tmp" + std::to_string(child);
+    WriteLeague(m_folder);
+    m_folder.WriteFile("setup.dat" + killed, SetupImage("car2000.lg"));
+    m_folder.WriteFile("car2000.lg/players.dat" + killed, "cut short");
+    CRecordingServices services;
+    services.m_duringMainScreen = [&] {
+        EXPECT_FALSE(FileExists(m_folder / ("setup.dat" + killed)));
+        EXPECT_FALSE(FileExists(m_folder / ("car2000.lg/players.dat" + killed)));
+    };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
+    for (const std::string& folder : {m_folder.Path(), m_folder / "car2000.lg"})
+        for (const std::string& name : ListFolder(folder))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 TEST_F(StartupTest, AFolderWithoutALeagueRunsEmptyAndMakesNoLeagueFile) {

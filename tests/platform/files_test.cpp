@@ -18,6 +18,7 @@
 #include "platform/filecache.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/EndedProcess.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
 
@@ -642,11 +643,8 @@ TEST(WholeFiles, ASaveBatchPutsItsFilesInPlaceTogether) {
 }
 
 TEST(WholeFiles, LeftoverTemporaryFilesOfEndedProcessesAreRemoved) {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
+    const pid_t child = EndedProcessId();
     ASSERT_GT(child, 0);
-    waitpid(child, nullptr, 0); // a process id that no longer runs
     CTempFolder dir;
     const std::vector<std::string> kept = {"league.dat", "notes.tmp", "notes.tmpx1",
                                            "players.dat.tmp" + std::to_string(::getpid()),
