@@ -210,7 +210,7 @@ void ManageBothSidesAndStart() {
 }
 
 // The displayed game's screen answering its prompts and pauses with "1" as they come, a
-// given number of times; then, at the next prompt, a click on one of its buttons.
+// given number of times; then, at the next prompt, a click on one of its buttons and Escape.
 class CWalkGameScreen : public CDisplayedGameScreen {
 public:
     void Script(int answers, std::optional<CButtonSeen> click = std::nullopt) {
@@ -253,7 +253,10 @@ private:
             --m_answers;
             headless::Key('1');
         } else if (m_click) {
+            // What the button opens is shown and then closed: a viewer draws only once it
+            // has looked for input.
             ClickButton(*m_click);
+            headless::Key(VK_ESCAPE);
             m_click.reset();
         }
     }
