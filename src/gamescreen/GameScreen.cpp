@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/termination.h"
 #include "platform/window.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "ui/MessagePanel.h"
 #include "ui/ShowPlayerCard.h"
 #include "ui/commands.h"
@@ -396,12 +397,11 @@ void CDisplayedGameScreen::ReplayPlayByPlay(CGameState& game) {
     for (int j = 1; j <= count; ++j) {
         game.m_pbpLineCount = j;
         if (j < 14) {
-            DrawShadowedText(340, 490 + 17 * j, game.m_pbpLines[j - 1]->m_text);
+            DrawCommentaryLine(j, game.m_pbpLines[j - 1]->m_text, 100);
         } else {
             game.ClearCommentaryBox();
-            SetTextColorIndex(100);
             for (int row = 1; row <= 14; ++row)
-                DrawShadowedText(340, 490 + 17 * row, game.m_pbpLines[j - 15 + row]->m_text);
+                DrawCommentaryLine(row, game.m_pbpLines[j - 15 + row]->m_text, 100);
         }
         PresentScreen();
         WaitTicks(REPLAY_LINE_MS);

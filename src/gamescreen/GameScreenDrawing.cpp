@@ -207,7 +207,8 @@ void CDisplayedGameScreen::WaitForKeyOrClick(CGameState& game) {
         CopySurfaceRect(*g_backBuffer, left, top, width, height, *commentary, 0, 0);
         BeginScreenBatch();
         DrawGameScreenParts(game);
-        CopySurfaceRect(*commentary, 0, 0, width, height, *g_backBuffer, left, top);
+        // Every pixel copied back (any key but 0), as a blit the draw log records.
+        BlitSurfaceKeyed(commentary.get(), left, top, width, height, 1000);
         EndScreenBatch();
     }
     CPromptingGameScreen::WaitForKeyOrClick(game);
@@ -294,11 +295,14 @@ void CDisplayedGameScreen::DrawLineup(CGameState& game) {
     SelectFontIndex(14);
     for (int i = 0; i < 9; ++i) {
         const int y = 537 + 25 * i;
-        Text(12, y, 2, TEXT_ALIGN_LEFT, IntToString(i + 1));
         if (i == game.m_battingOrderSlot[game.m_battingTeam]) {
-            SelectPanelTile(10);
+            // A faint tint of the dark tile; without translucency that tile would cover the row
+            // whole and hide its dark texts, so the light tile marks the row then, under its
+            // number.
+            SelectPanelTile(g_useDirect3D ? 10 : 1);
             DrawTranslucentPanel(9, y - 2, 321, 25, 50);
         }
+        Text(12, y, 2, TEXT_ALIGN_LEFT, IntToString(i + 1));
         const CGameLineupEntry& spot = team->m_gameLineup[i + 1];
         const CPlayer* player = spot.m_playerId != 0 ? team->FindPlayer(spot.m_playerId) : nullptr;
         // A spot without a player is an empty row.

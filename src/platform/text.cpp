@@ -95,6 +95,30 @@ int CFont::TextWidth(const std::string& latin1) const {
     return width;
 }
 
+bool CFont::InkRows(const std::string& latin1, int& top, int& bottom) const {
+    top = bottom = 0;
+    if (latin1.empty() || latin1[0] == '\0')
+        return false;
+    SDL_Surface* text = TTF_RenderText_Blended(m_handle->font, latin1.c_str(), SDL_Color{255, 255, 255, 255});
+    if (text == nullptr)
+        return false;
+    bool inked = false;
+    if (text->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        for (int y = 0; y < text->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(text->pixels) +
+                                                                static_cast<std::size_t>(y) * text->pitch);
+            if (std::none_of(row, row + text->w, [](uint32_t pixel) { return (pixel >> 24) != 0; }))
+                continue;
+            if (!inked)
+                top = y;
+            bottom = y + 1;
+            inked = true;
+        }
+    }
+    SDL_FreeSurface(text);
+    return inked;
+}
+
 void CFont::Draw(CSurface& target, int x, int y, const std::string& latin1, uint32_t color) const {
     if (latin1.empty() || latin1[0] == '\0')
         return;

@@ -28,6 +28,9 @@ public:
     int CellHeight() const;
     // Width in pixels of a line of Latin-1 text; 0 for the empty text.
     int TextWidth(const std::string& latin1) const;
+    // The rows of the cell that the glyphs of a line of Latin-1 text reach, from the cell's top:
+    // top included, bottom excluded. False for a text that inks nothing.
+    bool InkRows(const std::string& latin1, int& top, int& bottom) const;
     // Draws Latin-1 text with its cell's top-left corner at (x, y), anti-aliased over what the
     // surface holds. Bytes the font has no glyph for show its missing-glyph mark; the text
     // stops at a zero byte.

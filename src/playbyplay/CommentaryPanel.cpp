@@ -12,6 +12,8 @@ constexpr int BOX_TILE = 17;
 constexpr int LINE_X = 340;
 constexpr int LINE_TOP = 490;
 constexpr int LINE_HEIGHT = 17;
+// The box's inside right of the lines' start, less their shadow and a margin.
+constexpr int LINE_FIT_WIDTH = BOX_X + BOX_WIDTH - 2 - LINE_X - 6;
 constexpr int PAUSE_Y = 743;
 constexpr int LINE_FONT = 1;
 constexpr const char* PAUSE_TEXT = "Press a key or mouse button to continue....";
@@ -28,7 +30,10 @@ void DrawCommentaryLine(int row, const std::string& text, int color) {
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SelectFontIndex(LINE_FONT);
     SetTextColorIndex(color);
+    // A line too long for the box (two long team names) is drawn smaller, inside its frame.
+    SetTextFitWidth(LINE_FIT_WIDTH);
     DrawShadowedText(LINE_X, LINE_TOP + LINE_HEIGHT * row, text);
+    SetTextFitWidth(0);
 }
 
 void DrawCommentaryPauseLine() {

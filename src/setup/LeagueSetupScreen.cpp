@@ -1,6 +1,7 @@
 // The League Setup screen: its button tables, drawing, menu and loop.
 #include "setup/LeagueSetupScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/helpers.h"
@@ -456,14 +457,23 @@ void CLeagueSetupScreen::DrawNamesPanel() {
 void CLeagueSetupScreen::DrawHallOfFame() {
     SelectPanelTile(14);
     DrawTranslucentPanel(450, 640, 530, 90, 100);
+    constexpr int PANEL_RIGHT_OF_SENTENCES = 450 + 530 - 4;
     SetTextColorIndex(WHITE);
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SelectFontIndex(6);
     DrawScreenText(460, 650, "Player enters Hall of Fame with:");
     SelectFontIndex(1);
     // The sentences in pieces between the value buttons: no font width can run under them.
-    for (const CHallOfFameText& piece : HALL_OF_FAME_TEXTS)
+    // A piece too long for its gap is drawn smaller, clear of the button after it.
+    for (const CHallOfFameText& piece : HALL_OF_FAME_TEXTS) {
+        int gapEnd = PANEL_RIGHT_OF_SENTENCES;
+        for (const CHallOfFameButton& button : HALL_OF_FAME_BUTTONS)
+            if (button.top == piece.top && button.left > piece.left)
+                gapEnd = std::min(gapEnd, button.left);
+        SetTextFitWidth(gapEnd - piece.left - 3);
         DrawScreenText(piece.left, piece.top + 2, piece.text);
+    }
+    SetTextFitWidth(0);
     for (const CHallOfFameButton& button : HALL_OF_FAME_BUTTONS)
         m_buttons.Add(button.left, button.top, button.left + button.width, button.top + BUTTON_HEIGHT,
                       button.code, false, button.caption(*g_league));

@@ -416,7 +416,10 @@ void CLeagueStructureEditor::Draw() {
                      team->GetName());
                 Text(left + 200, y + 2, 9, WHITE, TEXT_ALIGN_LEFT, IntToString(team->m_wins));
                 Text(left + 240, y + 2, 9, WHITE, TEXT_ALIGN_LEFT, IntToString(team->m_losses));
+                // "1.000" is drawn smaller where it would run under the Exchange button.
+                SetTextFitWidth(right - 170 - (left + 285) - 4);
                 Text(left + 285, y + 2, 9, WHITE, TEXT_ALIGN_LEFT, FormatPct(team->m_winPct));
+                SetTextFitWidth(0);
                 m_buttons.Add(right - 170, y, right - 90, y + BUTTON_HEIGHT,
                               STRUCTURE_EXCHANGE + team->m_number, false, "Exchange");
                 m_buttons.Add(right - 80, y, right - 10, y + BUTTON_HEIGHT,

@@ -25,6 +25,8 @@ constexpr int TITLE_COLOR = 6;
 constexpr int PANEL_LEFT = 192, PANEL_TOP = 120, PANEL_WIDTH = 640, PANEL_HEIGHT = 500;
 constexpr int ROW_LEFT = 212, ROW_RIGHT = 472, VALUE_LEFT = 482;
 constexpr int FIRST_ROW_TOP = 215, ROW_STEP = 25;
+// The values end inside the panel's frame.
+constexpr int VALUE_WIDTH = PANEL_LEFT + PANEL_WIDTH - 15 - VALUE_LEFT;
 // The team list's panel; a panel's frame reaches 5 pixels past it on the left, the top and
 // the right, and its lower corners 10 pixels below it.
 constexpr int LIST_PANEL_LEFT = 112, LIST_PANEL_TOP = 100, LIST_PANEL_WIDTH = 800, LIST_PANEL_HEIGHT = 600;
@@ -91,7 +93,8 @@ void CHistoricalTeamImport::DrawForm() {
         SelectFontIndex(5);
         SetTextColorIndex(WHITE);
         SetTextAlignment(TEXT_ALIGN_LEFT);
-        DrawScreenText(VALUE_LEFT, top + 2, row.value);
+        // A long database path keeps its root and its last folder.
+        DrawScreenText(VALUE_LEFT, top + 2, FitTextMiddle(row.value, VALUE_WIDTH));
         top += ROW_STEP;
     }
     top += ROW_STEP;

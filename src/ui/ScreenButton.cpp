@@ -1,6 +1,8 @@
 // The push button: drawing, mouse tracking, keyboard activation and the focus mark.
 #include "ui/ScreenButton.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/window.h"
@@ -28,6 +30,31 @@ CButtonLook LookOf(bool pressed) {
         return {g_buttonPressedSurface.get(), 4, 5, 5};
     return {g_buttonSurface.get(), 5, 4, 0};
 }
+
+// Fits a big caption (its font selected) to the face and gives the top of its line: half a
+// line of 38 pixels above the face's middle, unless its glyphs and their shadow would then
+// reach the double frame; then they are centred inside it, drawn smaller when too tall.
+int FitBigCaption(int top, int width, int height, const std::string& caption) {
+    constexpr int FRAME = 2, SHADOW = 2;
+    const int insideTop = top + FRAME, insideBottom = top + height - FRAME + 1;
+    int fitWidth = width - 2 * CAPTION_MARGIN - 2;
+    SetTextFitWidth(fitWidth);
+    const int given = top + height / 2 - 19;
+    int inkTop = 0, inkBottom = 0;
+    if (!ScreenTextInkRows(caption, inkTop, inkBottom))
+        return given;
+    if (given + inkTop >= insideTop && given + inkBottom + SHADOW <= insideBottom)
+        return given;
+    // A narrower fit draws the caption in a smaller size of its font.
+    while (inkBottom - inkTop + SHADOW > insideBottom - insideTop && fitWidth > 2 * CAPTION_MARGIN) {
+        fitWidth = std::min(fitWidth, ScreenTextWidth(caption)) * 9 / 10;
+        SetTextFitWidth(fitWidth);
+        if (!ScreenTextInkRows(caption, inkTop, inkBottom))
+            return given;
+    }
+    return (insideTop + insideBottom - inkTop - inkBottom - SHADOW) / 2;
+}
+
 } // namespace
 
 CScreenButton::CScreenButton(int left, int top, int right, int bottom, int command, bool bigFont,
@@ -64,8 +91,7 @@ void CScreenButton::DrawFace(bool pressed) const {
         SetTextFitWidth(w - 20 - CAPTION_MARGIN);
         DrawScreenText(l + 20, t + h / 2 - 7, m_caption);
     } else if (m_bigFont) {
-        SetTextFitWidth(w - 2 * CAPTION_MARGIN - 2);
-        DrawShadowedText(l + w / 2, t + h / 2 - 19, m_caption);
+        DrawShadowedText(l + w / 2, FitBigCaption(t, w, h, m_caption), m_caption);
     } else {
         SetTextFitWidth(w - 2 * CAPTION_MARGIN);
         DrawScreenText(l + w / 2 + 1, t + h / 2 - 7, m_caption);

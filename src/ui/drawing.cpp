@@ -342,6 +342,19 @@ void DrawStyledText(int x, int y, int font, int color, int align, const std::str
         DrawScreenText(x, y, text);
 }
 
+bool ScreenTextInkRows(const std::string& text, int& top, int& bottom) {
+    int cellHeight = 0;
+    const CFont* font = FontFittingWidth(text, g_textFitWidth, cellHeight);
+    if (font == nullptr || !font->InkRows(text, top, bottom))
+        return false;
+    if (cellHeight > 0) {
+        const int shift = (CurrentFont()->CellHeight() - cellHeight) / 2;
+        top += shift;
+        bottom += shift;
+    }
+    return true;
+}
+
 int ScreenTextWidth(const std::string& text) {
     const CFont* font = CurrentFont();
     return font != nullptr ? font->TextWidth(text) : 0;

@@ -69,6 +69,9 @@ void DrawShadowedText(int x, int y, const std::string& text);
 // its shadow when asked.
 void DrawStyledText(int x, int y, int font, int color, int align, const std::string& text,
                     bool shadow = false);
+// The rows below y that DrawScreenText(x, y, text) inks, in the current font and fitted as
+// SetTextFitWidth asks: top included, bottom excluded. False for a text that inks nothing.
+bool ScreenTextInkRows(const std::string& text, int& top, int& bottom);
 // Width in pixels of the text in the current font.
 int ScreenTextWidth(const std::string& text);
 // The text as it fits width pixels in the current font: unchanged when it fits, else with its

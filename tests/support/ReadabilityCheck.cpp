@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <set>
 
 #include "platform/drawlog.h"
@@ -39,6 +43,51 @@ bool IsContainerBlit(const CDrawRecord& r) {
                             s == g_preback2Surface.get() || s == g_preback3Surface.get());
 }
 
+bool IsFrameBlit(const CDrawRecord& r) {
+    const CSurface* s = r.surface;
+    return r.kind == EDrawKind::Blit && s != nullptr &&
+           (s == g_frameTopSurface.get() || s == g_frameLeftSurface.get() || s == g_frameBottomSurface.get() ||
+            s == g_frameRightSurface.get() || s == g_cornerTopLeftSurface.get() ||
+            s == g_cornerTopRightSurface.get() || s == g_cornerBottomLeftSurface.get() ||
+            s == g_cornerBottomRightSurface.get());
+}
+
+// The inside of the frame drawn around a panel or button right after it: the lines of a
+// double frame or the frame bitmaps that run along its edges. A text on the panel must keep
+// off its frame.
+CBox FrameInside(const std::vector<CDrawRecord>& log, std::size_t panel) {
+    const CBox outer = RecordBox(log[panel]);
+    CBox inside = outer;
+    constexpr int REACH = 6; // how far from the panel's edge a piece of its frame may lie
+    for (std::size_t j = panel + 1; j < log.size(); ++j) {
+        const CDrawRecord& r = log[j];
+        if (r.kind != EDrawKind::Line && !IsFrameBlit(r))
+            break;
+        const CBox piece = r.kind == EDrawKind::Line
+                               ? CBox{std::min(r.left, r.right), std::min(r.top, r.bottom),
+                                      std::max(r.left, r.right) + 1, std::max(r.top, r.bottom) + 1}
+                               : RecordBox(r);
+        const int alongX = std::min(piece.right, outer.right) - std::max(piece.left, outer.left);
+        const int alongY = std::min(piece.bottom, outer.bottom) - std::max(piece.top, outer.top);
+        if (piece.bottom - piece.top > piece.right - piece.left) { // upright: a side
+            if (2 * alongY < outer.bottom - outer.top)
+                continue;
+            if (std::abs(piece.left - outer.left) <= REACH)
+                inside.left = std::max(inside.left, piece.right);
+            else if (std::abs(piece.right - outer.right) <= REACH)
+                inside.right = std::min(inside.right, piece.left);
+        } else { // lying: the top or the bottom
+            if (2 * alongX < outer.right - outer.left)
+                continue;
+            if (std::abs(piece.top - outer.top) <= REACH)
+                inside.top = std::max(inside.top, piece.bottom);
+            else if (std::abs(piece.bottom - outer.bottom) <= REACH)
+                inside.bottom = std::min(inside.bottom, piece.top);
+        }
+    }
+    return inside;
+}
+
 bool Covers(const CDrawRecord& r) {
     return r.kind == EDrawKind::Box || r.kind == EDrawKind::Blit || r.kind == EDrawKind::Quad;
 }
@@ -54,36 +103,57 @@ bool IsShadowOf(const CDrawRecord& shadow, const CDrawRecord& text) {
 }
 
 // The text drawn white on black into its own surface: which pixels of its cell it inks.
-struct CTextInk {
-    CBox cell;          // on the screen
-    CBox ink;           // on the screen; empty for a text that inks nothing
+struct CInkShape {
     CSurface mask{1, 1}; // the cell widened by PAD on both sides
+    CBox ink;            // in the cell; empty for a text that inks nothing
+    int width = 0;       // of the cell
     static constexpr int PAD = 8;
+};
+// The shapes met so far by font, size and text: a screen draws the same texts again and again.
+std::map<std::tuple<int, int, std::string>, std::unique_ptr<CInkShape>> g_inkShapes;
+
+const CInkShape* InkShape(const CDrawRecord& r) {
+    std::unique_ptr<CInkShape>& shape = g_inkShapes[{r.font, r.cellHeight, r.text}];
+    if (shape)
+        return shape.get();
+    const CFont* font = ScreenFont(r.font, r.cellHeight);
+    if (font == nullptr)
+        return nullptr;
+    shape = std::make_unique<CInkShape>();
+    shape->width = font->TextWidth(r.text);
+    shape->mask = CSurface(shape->width + 2 * CInkShape::PAD, font->CellHeight());
+    font->Draw(shape->mask, CInkShape::PAD, 0, r.text, COLOR_WHITE);
+    CBox ink{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (int y = 0; y < shape->mask.Height(); ++y)
+        for (int x = 0; x < shape->mask.Width(); ++x)
+            if (!IsPureBlack(shape->mask.Pixel(x, y))) {
+                const int cx = x - CInkShape::PAD;
+                ink = {std::min(ink.left, cx), std::min(ink.top, y), std::max(ink.right, cx + 1),
+                       std::max(ink.bottom, y + 1)};
+            }
+    shape->ink = ink;
+    return shape.get();
+}
+
+// A text's shape where it was drawn.
+struct CTextInk {
+    CBox cell; // on the screen
+    CBox ink;  // on the screen
+    const CInkShape* shape = nullptr;
     bool Inked(int x, int y) const {
-        return !IsPureBlack(mask.Pixel(x - cell.left + PAD, y - cell.top));
+        return !IsPureBlack(shape->mask.Pixel(x - cell.left + CInkShape::PAD, y - cell.top));
     }
 };
 
 bool InkText(const CDrawRecord& r, CTextInk& out) {
-    const CFont* font = ScreenFont(r.font, r.cellHeight);
-    if (font == nullptr)
+    const CInkShape* shape = InkShape(r);
+    if (shape == nullptr || shape->ink.Empty())
         return false;
-    const int width = font->TextWidth(r.text);
-    const int height = font->CellHeight();
-    const int left = AlignedTextLeft(r.left, r.align, width);
-    out.cell = {left, r.top, left + width, r.top + height};
-    out.mask = CSurface(width + 2 * CTextInk::PAD, height);
-    font->Draw(out.mask, CTextInk::PAD, 0, r.text, COLOR_WHITE);
-    CBox ink{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
-    for (int y = 0; y < out.mask.Height(); ++y)
-        for (int x = 0; x < out.mask.Width(); ++x)
-            if (!IsPureBlack(out.mask.Pixel(x, y))) {
-                const int sx = left - CTextInk::PAD + x, sy = r.top + y;
-                ink = {std::min(ink.left, sx), std::min(ink.top, sy), std::max(ink.right, sx + 1),
-                       std::max(ink.bottom, sy + 1)};
-            }
-    out.ink = ink;
-    return !ink.Empty();
+    const int left = AlignedTextLeft(r.left, r.align, shape->width);
+    out.shape = shape;
+    out.cell = {left, r.top, left + shape->width, r.top + shape->mask.Height()};
+    out.ink = {left + shape->ink.left, r.top + shape->ink.top, left + shape->ink.right, r.top + shape->ink.bottom};
+    return true;
 }
 
 std::string Rgb(uint32_t c) {
@@ -102,6 +172,7 @@ std::string BoxText(const CBox& b) {
 
 CReadabilityCheck::CReadabilityCheck() {
     g_activeCheck = this;
+    g_inkShapes.clear();
     drawlogtest::SetOn(true);
     headless::SetPresentObserver(&CReadabilityCheck::OnPresent);
 }
@@ -134,9 +205,17 @@ void CReadabilityCheck::Measure(const CSurface& frame) {
         m_checked = 0;
         m_shown.clear();
     }
-    for (std::size_t i = m_checked; i < log.size(); ++i)
-        if (log[i].kind == EDrawKind::Text && !IsBlank(log[i].text))
+    for (std::size_t i = m_checked; i < log.size(); ++i) {
+        if (log[i].kind == EDrawKind::Text && !IsBlank(log[i].text)) {
             MeasureText(frame, i);
+        } else if (Covers(log[i])) {
+            // What is painted over is shown no more: no later text can run into it.
+            const CBox cover = RecordBox(log[i]);
+            std::erase_if(m_shown, [&](const CShownText& shown) {
+                return cover.Contains(CBox{shown.left, shown.top, shown.right, shown.bottom});
+            });
+        }
+    }
     m_checked = log.size();
 }
 
@@ -151,6 +230,8 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         return;
     // A text painted over before the frame was shown, or drawn again in the same place, is
     // not what the user sees.
+    // One painted over in part is cut (a label laid over another's line).
+    const CDrawRecord* cut = nullptr;
     for (std::size_t j = index + 1; j < log.size(); ++j) {
         const CDrawRecord& later = log[j];
         if (Covers(later) && RecordBox(later).Contains(ink.ink))
@@ -158,8 +239,13 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         if (later.kind == EDrawKind::Text && later.left == r.left && later.top == r.top && later.font == r.font &&
             later.align == r.align)
             return;
+        if (cut == nullptr && Covers(later) && RecordBox(later).Intersects(ink.ink))
+            cut = &later;
     }
     ++m_measured;
+    const std::string name = m_screen + ": \"" + r.text + "\"";
+    if (cut != nullptr)
+        AddFault(name + " inked " + BoxText(ink.ink) + " is cut by what is drawn over it at " + BoxText(RecordBox(*cut)));
 
     // Contrast against the median of the pixels behind the text, by luminance; the pixels of
     // the text and of its shadow are not behind it.
@@ -171,7 +257,6 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
                 const uint32_t pixel = frame.Pixel(x, y);
                 behind.emplace_back(RelativeLuminance(pixel), pixel);
             }
-    const std::string name = m_screen + ": \"" + r.text + "\"";
     if (!behind.empty()) {
         std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
         const uint32_t background = behind[behind.size() / 2].second;
@@ -198,12 +283,12 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         const bool panel = below.kind == EDrawKind::Box || below.kind == EDrawKind::Quad ||
                            (below.kind == EDrawKind::Blit && IsContainerBlit(below));
         if (panel && RecordBox(below).Contains(anchorX, anchorY)) {
-            container = RecordBox(below);
+            container = FrameInside(log, j);
             break;
         }
     }
     if (!container.Contains(ink.ink))
-        AddFault(name + " inked " + BoxText(ink.ink) + " runs past its panel " + BoxText(container));
+        AddFault(name + " inked " + BoxText(ink.ink) + " runs past the inside of its panel " + BoxText(container));
 
     // Another text still on the screen that this one's ink runs into.
     for (const CShownText& other : m_shown) {
@@ -220,6 +305,10 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         if (!hidden)
             AddFault(name + " touches \"" + log[other.index].text + "\"");
     }
+    // A text drawn again in its place replaces the one shown there.
+    std::erase_if(m_shown, [&](const CShownText& shown) {
+        return log[shown.index].left == r.left && log[shown.index].top == r.top;
+    });
     m_shown.push_back({index, ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom});
 }
 

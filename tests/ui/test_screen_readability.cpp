@@ -5,32 +5,43 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/helpers.h"
+#include "engine/Game.h"
+#include "engine/GameCodes.h"
 #include "gamescreen/GameScreen.h"
 #include "history/HistoryScreens.h"
 #include "leaders/LeagueLeadersScreen.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/RecordBook.h"
 #include "league/Team.h"
 #include "news/NewsScreens.h"
 #include "news/NewspaperStories.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
+#include "reports/WebSite.h"
 #include "season/CalendarScreen.h"
 #include "setup/CreateLeagueScreen.h"
+#include "setup/HistoricImport.h"
+#include "setup/PreviousVersionImport.h"
 #include "setup/BallparkEditor.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
@@ -57,6 +68,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path BUILT_PROGRAM = KORVANE_BUILT_PROGRAM_DIR;
+// The example database of the historical statistics, in its 4.x layout.
+const fs::path STATS_4X = fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / "setup" / "data" / "stats4x";
 
 // The display settings a new program folder starts with.
 CDisplayOptions ShippedDisplaySettings() {
@@ -88,6 +101,15 @@ void CopyBuiltLogos(int teams) {
     InvalidatePathCache();
 }
 
+// Where the game screen draws its field panels in the default league's parks (the test
+// league's own points are a quick sketch that lays some panels over others).
+void CopyBuiltParkLayout() {
+    const fs::path built = BUILT_PROGRAM / "car2000.lg" / "Parkconfig.dat";
+    if (fs::exists(built))
+        fs::copy_file(built, ResolvePath(LeaguePath("Parkconfig.dat")), fs::copy_options::overwrite_existing);
+    InvalidatePathCache();
+}
+
 // The mouse over the "League Setup" menu's title, which League Setup adds to the main bar.
 void HoverLeagueSetupMenu() {
     BuildMainMenuBar();
@@ -107,15 +129,13 @@ const std::string LONG_FOLDER =
 struct CButtonSeen {
     int left, top, right, bottom;
     std::string caption;
+    int CentreX() const { return (left + right) / 2; }
+    int CentreY() const { return (top + bottom) / 2; }
 };
 constexpr std::size_t BUTTONS_PER_SCREEN = 2;
 
-// The buttons the screen drew (their faces), each with its caption, but for those whose
-// caption names a long run.
-std::vector<CButtonSeen> SafeButtonsDrawn() {
-    static const char* const LONG_RUNS[] = {"Simulate", "Play", "Proceed", "Complete", "Run",   "Generate",
-                                            "Reset",    "RESET", "Fill",   "Export",   "Print", "Auto",
-                                            "Quit",     "Recalculate", "Adjust", "Draft", "CONTINUE", "Start"};
+// The buttons the screen drew (their faces), each once, with its caption.
+std::vector<CButtonSeen> ButtonsDrawn() {
     const std::vector<CDrawRecord>& log = headless::DrawLog();
     std::vector<CButtonSeen> buttons;
     for (std::size_t i = 0; i < log.size(); ++i) {
@@ -128,17 +148,122 @@ std::vector<CButtonSeen> SafeButtonsDrawn() {
                 button.caption = log[j].text;
                 break;
             }
-        const bool longRun = std::any_of(std::begin(LONG_RUNS), std::end(LONG_RUNS), [&](const char* word) {
-            return button.caption.find(word) != std::string::npos;
-        });
         const bool seen = std::any_of(buttons.begin(), buttons.end(), [&](const CButtonSeen& other) {
             return other.left == button.left && other.top == button.top;
         });
-        if (!button.caption.empty() && !longRun && !seen)
+        if (!button.caption.empty() && !seen)
             buttons.push_back(button);
     }
     return buttons;
 }
+
+// The buttons drawn but for those whose caption names a long run.
+std::vector<CButtonSeen> SafeButtonsDrawn() {
+    static const char* const LONG_RUNS[] = {"Simulate", "Play", "Proceed", "Complete", "Run",   "Generate",
+                                            "Reset",    "RESET", "Fill",   "Export",   "Print", "Auto",
+                                            "Quit",     "Recalculate", "Adjust", "Draft", "CONTINUE", "Start"};
+    std::vector<CButtonSeen> buttons = ButtonsDrawn();
+    std::erase_if(buttons, [](const CButtonSeen& button) {
+        return std::any_of(std::begin(LONG_RUNS), std::end(LONG_RUNS),
+                           [&](const char* word) { return button.caption.find(word) != std::string::npos; });
+    });
+    return buttons;
+}
+
+// The button drawn with this caption (the first of them), for a script to click.
+CButtonSeen ButtonDrawn(const std::string& caption) {
+    for (const CButtonSeen& button : ButtonsDrawn())
+        if (button.caption == caption)
+            return button;
+    ADD_FAILURE() << "no button \"" << caption << "\" was drawn";
+    return {0, 0, 0, 0, caption};
+}
+
+void ClickButton(const CButtonSeen& button) { headless::Click(button.CentreX(), button.CentreY()); }
+
+// A displayed exhibition game between two of the league's teams, against an empty record
+// book as the File menu's exhibition game plays it, on one random sequence.
+void PlayDisplayedGame() {
+    struct CEmptyBook {
+        std::unique_ptr<CRecordBook> league = std::exchange(g_recordBook, std::make_unique<CRecordBook>());
+        ~CEmptyBook() { g_recordBook = std::move(league); }
+    } book;
+    SeedRandom(11);
+    CGame game(2, 1, false, true, 0);
+    if (game.m_ready)
+        game.Play();
+}
+
+// GAME OPTIONS: the four control buttons of a side (its name's value column turns to the
+// manager's).
+void ManageSide(int team) {
+    for (int area = 0; area < 4; ++area)
+        headless::Click(team == VISITORS ? 300 : 600, 395 + 25 * area);
+}
+// Both sides managed here; then the options, both lineup screens and the pre-game screen
+// are left as they are.
+void ManageBothSidesAndStart() {
+    ManageSide(VISITORS);
+    ManageSide(HOME);
+    for (int screen = 0; screen < 4; ++screen)
+        headless::Key(VK_ESCAPE);
+}
+
+// The displayed game's screen answering its prompts and pauses with "1" as they come, a
+// given number of times; then, at the next prompt, a click on one of its buttons and Escape.
+class CWalkGameScreen : public CDisplayedGameScreen {
+public:
+    void Script(int answers, std::optional<CButtonSeen> click = std::nullopt) {
+        m_answers = answers;
+        m_click = std::move(click);
+    }
+    void AskPitchingStrategy(CGameState& game) override {
+        AtPrompt();
+        CDisplayedGameScreen::AskPitchingStrategy(game);
+    }
+    void AskDefensiveAlignment(CGameState& game) override {
+        AtPrompt();
+        CDisplayedGameScreen::AskDefensiveAlignment(game);
+    }
+    void AskOffensiveStrategy(CGameState& game) override {
+        AtPrompt();
+        CDisplayedGameScreen::AskOffensiveStrategy(game);
+    }
+    void AskContinue(CGameState& game) override {
+        AtPrompt();
+        CDisplayedGameScreen::AskContinue(game);
+    }
+    void PauseForKey(CGameState& game) override {
+        AtPause();
+        CDisplayedGameScreen::PauseForKey(game);
+    }
+    void WaitForKeyOrClick(CGameState& game) override {
+        AtPause();
+        CDisplayedGameScreen::WaitForKeyOrClick(game);
+    }
+
+private:
+    // A pause is answered while a click is still to come, so that the click meets a prompt.
+    void AtPause() {
+        if (m_answers > 0 || m_click)
+            headless::Key('1');
+    }
+    void AtPrompt() {
+        if (m_answers > 0) {
+            --m_answers;
+            headless::Key('1');
+        } else if (m_click) {
+            // What the button opens is shown and then closed: a viewer draws only once it
+            // has looked for input.
+            ClickButton(*m_click);
+            headless::Key(VK_ESCAPE);
+            m_click.reset();
+        }
+    }
+
+    int m_answers = 0;
+    std::optional<CButtonSeen> m_click;
+};
 
 class ScreenReadabilityTest : public ::testing::Test {
 protected:
@@ -155,6 +280,7 @@ protected:
         ASSERT_TRUE(m_league->IsBuilt());
         CopyBuiltPictures(m_league->Folder()->Path());
         CopyBuiltLogos(spec.m_teamCount);
+        CopyBuiltParkLayout();
 
         m_savedTargets = g_mainScreenTargets;
         g_mainScreenTargets = CMainScreenTargets();
@@ -192,6 +318,9 @@ protected:
         } catch (const headless::CScriptExhausted&) {
         }
         m_check.CheckBackBuffer();
+        // KORVANE_WALK_FRAMES=<folder> keeps each case's last frame there for a person to look at.
+        if (const char* frames = std::getenv("KORVANE_WALK_FRAMES"))
+            headless::SaveBackBuffer((fs::path(frames) / (name + ".bmp")).string());
         g_batchPresent = false;
         g_command = CMD_NONE;
     }
@@ -321,5 +450,180 @@ TEST_F(ScreenReadabilityTest, EveryTextStandsOutAndStaysInsideItsPanel) {
         }
     }
     EXPECT_GT(m_check.TextsMeasured(), 500);
+    EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
+}
+
+// The displayed game from its options to its box score: the options, the lineups and the
+// pre-game screen before it, the scoreboard, the pitcher's and batter's boxes, the field, the
+// play-by-play with its pauses and the strategy menus a few batters in, and what its buttons
+// open (the box score and the game log, the lineup change, Simulate's question, the quit
+// question). Every case plays the game again from its start.
+TEST_F(ScreenReadabilityTest, TheDisplayedGameItsMenusPausesAndViewers) {
+    CWalkGameScreen screen;
+    Open("game options", {}, PlayDisplayedGame);
+    Open("game, the visitors' lineup",
+         [] {
+             ManageSide(VISITORS);
+             ManageSide(HOME);
+             headless::Key(VK_ESCAPE);
+         },
+         PlayDisplayedGame);
+    Open("game, pre-game screen",
+         [] {
+             ManageSide(VISITORS);
+             ManageSide(HOME);
+             for (int screen = 0; screen < 3; ++screen)
+                 headless::Key(VK_ESCAPE);
+         },
+         PlayDisplayedGame);
+    screen.Script(24);
+    Open("game, a few batters in", ManageBothSidesAndStart, PlayDisplayedGame);
+    ASSERT_GE(ButtonsDrawn().size(), 6u) << "the game screen drew no buttons";
+    for (const char* caption : {"Box Score", "Replay PbP", "Offensive Roster", "Defensive Roster", "Simulate",
+                                "Quit Game"}) {
+        screen.Script(6, ButtonDrawn(caption));
+        Open(std::string("game > ") + caption, ManageBothSidesAndStart, PlayDisplayedGame);
+    }
+    // Simulated to its end: the final box score in its viewer, then its game log. The viewer
+    // runs as the game ends, where nothing may break off: it is closed with Escape.
+    const CButtonSeen simulate = ButtonDrawn("Simulate");
+    screen.Script(0);
+    Open("game, simulated to the end",
+         [&simulate] {
+             ManageBothSidesAndStart();
+             ClickButton(simulate);
+             headless::Click(638, 405); // "End", after "2nd" .. "9th"
+             headless::Key(VK_ESCAPE);
+         },
+         PlayDisplayedGame);
+    const CButtonSeen gameLog = ButtonDrawn("Show Game Log");
+    Open("game, its game log",
+         [&] {
+             ManageBothSidesAndStart();
+             ClickButton(simulate);
+             headless::Click(638, 405);
+             ClickButton(gameLog);
+             headless::Key(VK_ESCAPE);
+         },
+         PlayDisplayedGame);
+    EXPECT_GT(m_check.TextsMeasured(), 500);
+    EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
+}
+
+// The import dialogs: the league structure editor's team import with its form, its prompts,
+// its team list and the import itself; the historic league page of Create League; the free
+// agent pool's player import; the new season's historic rookies; the previous version's
+// league import; the web site export's folder question.
+TEST_F(ScreenReadabilityTest, TheImportDialogs) {
+    // The repository's example database, in a folder whose name is long, as a user's may be.
+    const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
+    fs::create_directories(database);
+    for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
+        fs::copy_file(entry.path(), database / entry.path().filename());
+    const std::string databaseTyped = database.string() + "/";
+    g_league->m_databasePath.clear();
+
+    Open("league structure editor", {}, RunLeagueStructureEditor);
+    const CButtonSeen importTeam = ButtonDrawn("Import Team");
+    Open("team import", [&importTeam] { ClickButton(importTeam); }, RunLeagueStructureEditor);
+    const CButtonSeen path = ButtonDrawn("Path to Database:");
+    const CButtonSeen year = ButtonDrawn("SELECT YEAR:");
+    const CButtonSeen selectTeam = ButtonDrawn("SELECT TEAM:");
+    const CButtonSeen import = ButtonDrawn("IMPORT TEAM");
+    const auto formFilled = [&] {
+        ClickButton(importTeam);
+        ClickButton(path);
+        headless::Type(databaseTyped);
+        headless::Key(VK_RETURN);
+        ClickButton(year);
+        headless::Type("1955");
+        headless::Key(VK_RETURN);
+    };
+    Open("team import, its path prompt", [&] {
+        ClickButton(importTeam);
+        ClickButton(path);
+        headless::Type(databaseTyped);
+    }, RunLeagueStructureEditor);
+    Open("team import, the form filled in", formFilled, RunLeagueStructureEditor);
+    Open("team import, its team list", [&] {
+        formFilled();
+        ClickButton(selectTeam);
+    }, RunLeagueStructureEditor);
+    const CButtonSeen team = ButtonDrawn("BOS,AL,1955");
+    Open("team import, a team picked", [&] {
+        formFilled();
+        ClickButton(selectTeam);
+        ClickButton(team);
+    }, RunLeagueStructureEditor);
+    Open("team import, imported", [&] {
+        formFilled();
+        ClickButton(selectTeam);
+        ClickButton(team);
+        ClickButton(import);
+    }, RunLeagueStructureEditor);
+
+    Open("create league", {}, [] { g_mainScreenTargets.createLeague(); });
+    const CButtonSeen historic = ButtonDrawn("Historic League");
+    Open("create league, a historic league", [&historic] { ClickButton(historic); },
+         [] { g_mainScreenTargets.createLeague(); });
+
+    g_league->m_playerImportPath.clear();
+    Open("free agent pool", {}, [] { g_mainScreenTargets.freeAgentPool(); });
+    const CButtonSeen importPlayer = ButtonDrawn("Import Player from Database");
+    Open("free agent pool, a player imported",
+         [&] {
+             ClickButton(importPlayer);
+             headless::Type(databaseTyped);
+             headless::Key(VK_RETURN);
+             headless::Type("nosuchid01");
+             headless::Key(VK_RETURN);
+             headless::Type("1955");
+             headless::Key(VK_RETURN);
+             headless::Click(435, 460); // version 4.x: Yes
+         },
+         [] { g_mainScreenTargets.freeAgentPool(); });
+
+    Phase([](CLeagueRecord& l) { l.m_year = 1955; });
+    Open("a new season's historic rookies",
+         [&] {
+             headless::Click(435, 460); // to their original teams: Yes
+             headless::Type(databaseTyped);
+             headless::Key(VK_RETURN);
+             headless::Click(435, 460); // version 4.x: Yes
+         },
+         [] { ImportSeasonPlayersIntoLeague(); });
+    Phase({});
+
+    Open("web site export, its folder question", [] { headless::Click(585, 460); }, [] {
+        CopyToFixedField("no site folder yet", g_league->m_siteFolder, sizeof g_league->m_siteFolder);
+        GenerateLeagueWebSite();
+    });
+
+    // The previous version's league: a path that is none, a folder that holds no league, then
+    // this league's own folder imported under a new name (it becomes the current league).
+    Open("previous version import, no such path",
+         [] {
+             headless::Type(LONG_FOLDER);
+             headless::Key(VK_RETURN);
+         },
+         ImportPreviousVersionLeague);
+    const std::string notALeague = database.string();
+    Open("previous version import, no league",
+         [&notALeague] {
+             headless::Type(notALeague);
+             headless::Key(VK_RETURN);
+         },
+         ImportPreviousVersionLeague);
+    const std::string thisLeague = fs::path(ResolvePath(LeaguePath("league.dat"))).parent_path().string();
+    Open("previous version import",
+         [&thisLeague] {
+             headless::Type(thisLeague);
+             headless::Key(VK_RETURN);
+             headless::Type("IMPORTED LEAGUE");
+             headless::Key(VK_RETURN);
+         },
+         ImportPreviousVersionLeague);
+
+    EXPECT_GT(m_check.TextsMeasured(), 200);
     EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
 }
