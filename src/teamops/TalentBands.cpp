@@ -21,46 +21,23 @@ constexpr int GRADE_MIN = 1;
 constexpr int GRADE_MAX = 5;
 constexpr int COMPONENTS = DEV_COMP_LAST;
 
-// Band tables [component - 1][grade - 1]; component 1 is an average, the rest counts per 550.
-constexpr double HITTER_BAND_HIGH[COMPONENTS][GRADE_MAX] = {
-    {.200, .250, .300, .350, .400}, // average
-    {11, 22, 33, 44, 55},           // doubles
-    {1, 3, 5, 7, 15},               // triples
-    {8, 16, 24, 32, 70},            // home runs
-    {24, 48, 72, 96, 140},          // walks
-    {180, 150, 120, 80, 40},        // strikeouts
-};
-constexpr double HITTER_BAND_LOW[COMPONENTS][GRADE_MAX] = {
-    {.150, .200, .250, .300, .350}, // average
-    {6, 11, 22, 33, 44},            // doubles
-    {0, 2, 4, 6, 8},                // triples
-    {1, 8, 16, 24, 32},             // home runs
-    {10, 24, 48, 72, 96},           // walks
-    {150, 120, 80, 40, 15},         // strikeouts
-};
-constexpr double PITCHER_BAND_HIGH[COMPONENTS][GRADE_MAX] = {
-    {.400, .350, .300, .250, .200}, // average
-    {55, 44, 33, 22, 11},           // doubles
-    {20, 7, 5, 3, 1},               // triples
-    {60, 32, 24, 16, 8},            // home runs
-    {120, 96, 72, 48, 24},          // walks
-    {40, 80, 120, 160, 200},        // strikeouts
-};
-constexpr double PITCHER_BAND_LOW[COMPONENTS][GRADE_MAX] = {
-    {.350, .300, .250, .200, .150}, // average
-    {44, 33, 22, 11, 6},            // doubles
-    {8, 6, 4, 2, 0},                // triples
-    {32, 24, 16, 8, 1},             // home runs
-    {96, 72, 48, 24, 10},           // walks
-    {20, 40, 80, 120, 160},         // strikeouts
+// The band edges by component and grade: a position player's upper and lower edges, then a
+// pitcher's. Component 1 is an average, the rest counts per 550; the rows are the average,
+// doubles, triples, home runs, walks and strikeouts, each band by grade 1 to 5.
+enum EBand { HITTER_HIGH, HITTER_LOW, PITCHER_HIGH, PITCHER_LOW, BANDS };
+constexpr double BAND_EDGES[COMPONENTS][BANDS][GRADE_MAX] = {
+    {{.2, .25, .3, .35, .4}, {.15, .2, .25, .3, .35}, {.4, .35, .3, .25, .2}, {.35, .3, .25, .2, .15}},
+    {{11, 22, 33, 44, 55}, {6, 11, 22, 33, 44}, {55, 44, 33, 22, 11}, {44, 33, 22, 11, 6}},
+    {{1, 3, 5, 7, 15}, {0, 2, 4, 6, 8}, {20, 7, 5, 3, 1}, {8, 6, 4, 2, 0}},
+    {{8, 16, 24, 32, 70}, {1, 8, 16, 24, 32}, {60, 32, 24, 16, 8}, {32, 24, 16, 8, 1}},
+    {{24, 48, 72, 96, 140}, {10, 24, 48, 72, 96}, {120, 96, 72, 48, 24}, {96, 72, 48, 24, 10}},
+    {{180, 150, 120, 80, 40}, {150, 120, 80, 40, 15}, {40, 80, 120, 160, 200}, {20, 40, 80, 120, 160}},
 };
 
-using CBandTable = double[COMPONENTS][GRADE_MAX];
-
-double LookUp(const CBandTable& table, int component, int grade) {
+double LookUp(EBand band, int component, int grade) {
     if (component < DEV_COMP_FIRST || component > DEV_COMP_LAST || grade < GRADE_MIN || grade > GRADE_MAX)
         return 0.0;
-    return table[component - 1][grade - 1];
+    return BAND_EDGES[component - 1][band][grade - 1];
 }
 
 // A count of a rating line, 8 or 16 bits wide.
@@ -156,6 +133,13 @@ double OverallBandValue(const CPlayer& player, int component) {
     }
     const CBattingLine& overall = player.m_battingRatings[RATING_LINE_OVERALL];
     return c.battingAverage != nullptr ? Finite(overall.*c.battingAverage) : c.batting.Get(overall);
+}
+
+// Whether the overall value lies beyond a band edge: on its better side (past the best
+// limit) or its worse side (past the worst).
+bool IsBeyond(const CPlayer& player, int component, double edge, bool better) {
+    const double value = OverallBandValue(player, component);
+    return HigherIsBetter(player, component) == better ? value > edge : value < edge;
 }
 
 // ---- The step ----------------------------------------------------------------------------
@@ -311,10 +295,10 @@ constexpr int YOUNG_MAX_AGE = 20;
 
 } // namespace
 
-double HitterBandHigh(int component, int grade) { return LookUp(HITTER_BAND_HIGH, component, grade); }
-double HitterBandLow(int component, int grade) { return LookUp(HITTER_BAND_LOW, component, grade); }
-double PitcherBandHigh(int component, int grade) { return LookUp(PITCHER_BAND_HIGH, component, grade); }
-double PitcherBandLow(int component, int grade) { return LookUp(PITCHER_BAND_LOW, component, grade); }
+double HitterBandHigh(int component, int grade) { return LookUp(HITTER_HIGH, component, grade); }
+double HitterBandLow(int component, int grade) { return LookUp(HITTER_LOW, component, grade); }
+double PitcherBandHigh(int component, int grade) { return LookUp(PITCHER_HIGH, component, grade); }
+double PitcherBandLow(int component, int grade) { return LookUp(PITCHER_LOW, component, grade); }
 
 uint8_t* TalentGradeOf(CPlayer& player, int component) {
     if (!IsComponent(component))
@@ -331,19 +315,11 @@ int TalentGrade(const CPlayer& player, int component) {
 }
 
 bool IsRatingBelowBand(const CPlayer& player, int component) {
-    if (!IsComponent(component))
-        return false;
-    const double value = OverallBandValue(player, component);
-    const double worst = WorstLimit(player, component);
-    return HigherIsBetter(player, component) ? value < worst : value > worst;
+    return IsComponent(component) && IsBeyond(player, component, WorstLimit(player, component), false);
 }
 
 bool IsRatingAboveBand(const CPlayer& player, int component) {
-    if (!IsComponent(component))
-        return false;
-    const double value = OverallBandValue(player, component);
-    const double best = BestLimit(player, component);
-    return HigherIsBetter(player, component) ? value > best : value < best;
+    return IsComponent(component) && IsBeyond(player, component, BestLimit(player, component), true);
 }
 
 void ImproveHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
