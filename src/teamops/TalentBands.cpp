@@ -4,6 +4,7 @@
 #include "teamops/TalentBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -322,151 +323,126 @@ bool IsRatingAboveBand(const CPlayer& player, int component) {
     return IsComponent(component) && IsBeyond(player, component, BestLimit(player, component), true);
 }
 
-void ImproveHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
+namespace {
+
+// ---- The four routines as tables ----------------------------------------------------------
+
+// An amount adjustment of one component in one pass: the amount, the player and the amount
+// the routine was called with; null leaves the amount as it is.
+using CAdjust = double (*)(double amount, const CPlayer& player, double passed);
+
+double Jitter(double amount, const CPlayer&, double) { return JitterAverage(amount); }
+double OneEitherWay(double amount, const CPlayer&, double) { return amount - RandomInt(2) + 1; }
+double Shrink(double amount, const CPlayer&, double) { return ShrinkTriples(amount); }
+double Spread(double amount, const CPlayer&, double) { return SpreadStrikeouts(amount); }
+double Rare(double amount, const CPlayer&, double) { return RareHomers(amount); }
+double CapDoubles(double amount, const CPlayer& player, double) {
+    return OverallCount(player, DEV_COMP_DOUBLES) > DOUBLES_CAP ? 0 : amount;
+}
+double CapTriples(double amount, const CPlayer& player, double) {
+    return OverallCount(player, DEV_COMP_TRIPLES) > TRIPLES_CAP ? 0 : amount;
+}
+
+// How a routine treats the young (20 or younger: the step is skipped when the draw says so;
+// null: never), its two passes of adjustments by component, its step rules and direction.
+struct CRoutine {
+    bool (*skipsYoung)();
+    std::array<CAdjust, COMPONENTS> first;
+    std::array<CAdjust, COMPONENTS> second;
+    const CStepRule (&rules)[COMPONENTS];
+    bool improving;
+};
+
+// The components: average, doubles, triples, home runs, walks, strikeouts.
+const CRoutine IMPROVE_HITTER{
+    [] { return CoinFlip(); },
+    {Jitter, CapDoubles, CapTriples,
+     [](double amount, const CPlayer&, double) {
+         const int r = RandomInt(9);
+         return r != 8 && r != 9 ? 0 : amount;
+     },
+     nullptr, nullptr},
+    {[](double amount, const CPlayer&, double) { return RandomInt(5) == 1 ? amount - 1 : amount; }, OneEitherWay,
+     Shrink,
+     [](double amount, const CPlayer& player, double) {
+         // A young slugger with the best home-run grade may spurt or leap.
+         if (TalentGrade(player, DEV_COMP_HOMERS) == GRADE_MAX && player.m_age < SLUGGER_AGE_BELOW) {
+             if (RandomInt(8) == 1 && OverallCount(player, DEV_COMP_HOMERS) < SLUGGER_SPURT_BELOW)
+                 amount = RandomInt(3);
+             if (RandomInt(300) == 1 && OverallCount(player, DEV_COMP_HOMERS) < SLUGGER_LEAP_BELOW)
+                 amount = SLUGGER_LEAP;
+         }
+         return amount;
+     },
+     nullptr, Spread},
+    IMPROVE_HITTER_RULES,
+    true,
+};
+
+const CRoutine WORSEN_HITTER{
+    nullptr,
+    {Jitter, nullptr, nullptr,
+     [](double amount, const CPlayer&, double passed) {
+         return RandomInt(7) - 1 < 5 - RoundToInt(passed) ? 0 : amount;
+     },
+     nullptr, nullptr},
+    {nullptr, OneEitherWay, Shrink, OneEitherWay, nullptr, Spread},
+    WORSEN_HITTER_RULES,
+    false,
+};
+
+const CRoutine IMPROVE_PITCHER{
+    [] { return RandomInt(3) != 1; },
+    {[](double amount, const CPlayer&, double) {
+         amount = JitterAverage(amount);
+         return RandomInt(3) == 1 ? amount - 1 : amount;
+     },
+     nullptr, nullptr, Rare, nullptr, nullptr},
+    {[](double amount, const CPlayer&, double) { return RandomInt(9) == 1 ? amount + 1 : amount; },
+     [](double amount, const CPlayer&, double) { return RandomInt(4) == 1 ? 0 : amount; }, Shrink, nullptr, nullptr,
+     Spread},
+    IMPROVE_PITCHER_RULES,
+    true,
+};
+
+const CRoutine WORSEN_PITCHER{
+    nullptr,
+    {Jitter, CapDoubles, CapTriples, Rare, nullptr, nullptr},
+    {nullptr, OneEitherWay, Shrink, nullptr, nullptr, Spread},
+    WORSEN_PITCHER_RULES,
+    false,
+};
+
+void RunRoutine(const CRoutine& routine, int component, double amount, CPlayer& player, CTeam& team) {
     if (!IsComponent(component))
         return;
-    if (player.m_age <= YOUNG_MAX_AGE && CoinFlip())
+    if (routine.skipsYoung != nullptr && player.m_age <= YOUNG_MAX_AGE && routine.skipsYoung())
         return;
+    const double passed = amount;
+    const std::size_t index = static_cast<std::size_t>(component - 1);
+    if (const CAdjust adjust = routine.first[index])
+        amount = adjust(amount, player, passed);
+    if (const CAdjust adjust = routine.second[index])
+        amount = adjust(amount, player, passed);
+    Step(player, team, component, amount, routine.improving, routine.rules[index]);
+}
 
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        if (const int r = RandomInt(9); r != 8 && r != 9)
-            amount = 0;
-        break;
-    case DEV_COMP_TRIPLES:
-        if (OverallCount(player, component) > TRIPLES_CAP)
-            amount = 0;
-        break;
-    case DEV_COMP_DOUBLES:
-        if (OverallCount(player, component) > DOUBLES_CAP)
-            amount = 0;
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_AVG:
-        if (RandomInt(5) == 1)
-            amount -= 1;
-        break;
-    case DEV_COMP_DOUBLES:
-        amount = amount - RandomInt(2) + 1;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        if (TalentGrade(player, component) == GRADE_MAX && player.m_age < SLUGGER_AGE_BELOW) {
-            if (RandomInt(8) == 1 && OverallCount(player, component) < SLUGGER_SPURT_BELOW)
-                amount = RandomInt(3);
-            if (RandomInt(300) == 1 && OverallCount(player, component) < SLUGGER_LEAP_BELOW)
-                amount = SLUGGER_LEAP;
-        }
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, true, IMPROVE_HITTER_RULES[component - 1]);
+} // namespace
+
+void ImproveHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
+    RunRoutine(IMPROVE_HITTER, component, amount, player, team);
 }
 
 void WorsenHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
-    if (!IsComponent(component))
-        return;
-
-    const double passed = amount;
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        if (RandomInt(7) - 1 < 5 - RoundToInt(passed))
-            amount = 0;
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_DOUBLES:
-    case DEV_COMP_HOMERS:
-        amount = amount - RandomInt(2) + 1;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, false, WORSEN_HITTER_RULES[component - 1]);
+    RunRoutine(WORSEN_HITTER, component, amount, player, team);
 }
 
 void ImprovePitcherRating(int component, double amount, CPlayer& player, CTeam& team) {
-    if (!IsComponent(component))
-        return;
-    if (player.m_age <= YOUNG_MAX_AGE && RandomInt(3) != 1)
-        return;
-
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        if (RandomInt(3) == 1)
-            amount -= 1;
-        break;
-    case DEV_COMP_HOMERS:
-        amount = RareHomers(amount);
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_AVG:
-        if (RandomInt(9) == 1)
-            amount += 1;
-        break;
-    case DEV_COMP_DOUBLES:
-        if (RandomInt(4) == 1)
-            amount = 0;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, true, IMPROVE_PITCHER_RULES[component - 1]);
+    RunRoutine(IMPROVE_PITCHER, component, amount, player, team);
 }
 
 void WorsenPitcherRating(int component, double amount, CPlayer& player, CTeam& team) {
-    if (!IsComponent(component))
-        return;
-
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        amount = RareHomers(amount);
-        break;
-    case DEV_COMP_TRIPLES:
-        if (OverallCount(player, component) > TRIPLES_CAP)
-            amount = 0;
-        break;
-    case DEV_COMP_DOUBLES:
-        if (OverallCount(player, component) > DOUBLES_CAP)
-            amount = 0;
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_DOUBLES:
-        amount = amount - RandomInt(2) + 1;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, false, WORSEN_PITCHER_RULES[component - 1]);
+    RunRoutine(WORSEN_PITCHER, component, amount, player, team);
 }
 
 // ---- Age profiles -------------------------------------------------------------------------
