@@ -63,7 +63,8 @@ bool CScheduleDay::Save(int day) const {
     }
     // A calendar begun by one day holds every day of the year, as a made schedule does: the
     // league check takes a shorter schedule.dat for a damaged one.
-    if (!FileExists(path)) {
+    // The size, not FileExists, which would first write out what the step holds of the file.
+    if (GetFileSize(path) < 0) {
         std::string image(static_cast<std::size_t>(std::max(day, SCHEDULE_DAYS) + 1) * SCHEDULE_DAY_SIZE, '\0');
         std::memcpy(image.data() + static_cast<std::size_t>(day) * SCHEDULE_DAY_SIZE, this, SCHEDULE_DAY_SIZE);
         if (!WriteWholeFileAtomic(path, image)) {

@@ -60,7 +60,9 @@ CTeam::CTeam() : m_gameLineup{}, m_fielders{} {
 }
 
 void CTeam::Load(int number) {
-    if (!IsTeamNumber(number) || !FileExists(LeaguePath(TEAMS_FILE)))
+    // The size, not FileExists: in a bulk run the size comes from the run's kept bytes, while
+    // FileExists first writes out what the step holds of the file (a durable write each time).
+    if (!IsTeamNumber(number) || GetFileSize(LeaguePath(TEAMS_FILE)) < 0)
         return;
     ReadRecord(LeaguePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
     ReadRecord(LeaguePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -361,6 +362,9 @@ int ReplayBackupShare(const CPlayer& player, int position) {
     return share;
 }
 
+// The share of starts of a chart's first utility player outside a replay league.
+int FirstUtilityShare(int position) { return (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5); }
+
 void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& candidates,
                              bool withDesignatedHitter) {
     const bool replay = IsReplayLeague();
@@ -379,13 +383,27 @@ void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& cand
                 if (position == POSITION_CATCHER && entry == 2)
                     share += 10;
             } else if (entry == 2) {
-                share = (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5);
+                share = FirstUtilityShare(position);
             }
             work.m_chart[position][entry++] =
                 CDepthChartEntry{static_cast<uint16_t>(candidate->m_id), static_cast<uint8_t>(share), 0};
         }
     }
 }
+
+// What building a batting order leaves on each starter: his work lines against the hand and
+// his position.
+void MarkLineupStarter(CPlayer& starter, int position, bool vsLeftHanded) {
+    DeriveRatingLines(starter, vsLeftHanded, false, nullptr);
+    starter.m_gamePosition = static_cast<uint8_t>(position);
+}
+
+// The batting orders in the order they are built.
+struct COrderChoice {
+    bool vsLeftHanded;
+    bool withDesignatedHitter;
+};
+constexpr COrderChoice ORDERS_BUILT[] = {{true, true}, {true, false}, {false, true}, {false, false}};
 
 bool IsInBattingOrder(int playerId, const CLineupEntry (&order)[TEAM_LINEUP_SIZE]) {
     for (const CLineupEntry& entry : order)
@@ -487,11 +505,8 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
         if (starters[position] == nullptr)
             return false;
     }
-    for (int position = POSITION_CATCHER; position <= last; ++position) {
-        CPlayer& starter = *starters[position];
-        DeriveRatingLines(starter, vsLeftHanded, false, nullptr);
-        starter.m_gamePosition = static_cast<uint8_t>(position);
-    }
+    for (int position = POSITION_CATCHER; position <= last; ++position)
+        MarkLineupStarter(*starters[position], position, vsLeftHanded);
     CLineupCandidate rows[POSITION_DESIGNATED_HITTER + 1];
     std::vector<const CLineupCandidate*> candidates;
     candidates.reserve(std::size(rows));
@@ -541,19 +556,178 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
     return true;
 }
 
+namespace {
+// The four batting orders in their order of building; true when every one was built.
+bool BuildAllLineups(CTeam& team) {
+    bool all = true;
+    for (const COrderChoice& order : ORDERS_BUILT)
+        all = team.BuildLineup(order.vsLeftHanded, order.withDesignatedHitter, false) && all;
+    return all;
+}
+} // namespace
+
 void CTeam::AutoSetLineups(bool rebuildList) {
     CBuilderLists lists(*this, rebuildList);
-    BuildLineup(true, true, false);
-    BuildLineup(true, false, false);
-    BuildLineup(false, true, false);
-    BuildLineup(false, false, false);
+    BuildAllLineups(*this);
 }
+
+// ---- Staffs, charts and batting orders that change nothing ----
+//
+// Most days a computer team's active roster is as it was the day before, and the staff,
+// charts and batting orders built from it would be those it holds. What the three builders
+// read is kept with what they wrote; when the same inputs come again their result is put
+// back instead of worked out. Two things of a build are no result of its inputs, and are
+// done again as the build would do them:
+// - its draws: the spot starter's share and the share of every chart's first utility player
+//   (one draw each, in the builders' order); the kept charts tell where they fall;
+// - what the batting orders leave on their starters: the work lines of the hand and the
+//   game position, starter by starter, order by order.
+// A replay league's backup shares draw a number of times that depends on the draws: it is
+// always built afresh, as is a team whose build kept anything of what it held before (no
+// pitcher to staff, nobody to chart, a batting order whose starter is missing).
+
+namespace {
+constexpr int FIRST_UTILITY_ENTRY = 2;
+
+template <class Write> void VisitRosterInputs(const CTeam& team, Write& write) {
+    write(team.m_rotationSize);
+    for (const CPlayer* player : team.m_players) {
+        write(player->m_id);
+        write(player->m_isPitcher);
+        // Only an injury counts: the builders place a tired player as a healthy one.
+        write(player->m_healthStatus == HEALTH_INJURED);
+        write(player->m_position);
+        write(player->m_pitcherRole);
+        write(player->m_isGeneratedProspect);
+        write(player->m_durationAsStarter);
+        write(player->m_durationAsReliever);
+        write(player->m_throws);
+        write(player->m_overallValues);
+        write(player->m_defense);
+        // The designated hitter's grades; the ERA grade.
+        write(player->m_battingDisplayGrades);
+        write(player->m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+        // The batting orders' work lines come from these.
+        write(player->m_battingRatings);
+    }
+}
+
+std::vector<unsigned char> RosterInputs(const CTeam& team) {
+    std::size_t size = 0;
+    auto count = [&size](const auto& field) { size += sizeof field; };
+    VisitRosterInputs(team, count);
+    std::vector<unsigned char> inputs(size);
+    unsigned char* next = inputs.data();
+    auto write = [&next](const auto& field) {
+        std::memcpy(next, &field, sizeof field);
+        next += sizeof field;
+    };
+    VisitRosterInputs(team, write);
+    return inputs;
+}
+
+// What the builders wrote into the team record.
+template <class Visit> void VisitRosterOutputs(CTeam& team, Visit&& visit) {
+    visit(team.m_rotation);
+    visit(team.m_spotStarter);
+    visit(team.m_closers);
+    visit(team.m_setupRelievers);
+    visit(team.m_middleRelievers);
+    visit(team.m_mopUpRelievers);
+    visit(team.m_depthCharts);
+    visit(team.m_lineups);
+}
+
+struct CKeptRoster {
+    std::vector<unsigned char> inputs;
+    std::vector<unsigned char> outputs;
+};
+
+// By team number.
+std::vector<CKeptRoster> g_keptRosters;
+bool g_keepRosters = true;
+int g_keptRosterUses = 0;
+
+CKeptRoster* KeptRosterOf(const CTeam& team) {
+    if (!g_keepRosters || team.m_number == 0 || IsReplayLeague())
+        return nullptr;
+    if (g_keptRosters.size() <= team.m_number)
+        g_keptRosters.resize(team.m_number + 1u);
+    return &g_keptRosters[team.m_number];
+}
+
+void KeepRosterOutputs(CTeam& team, CKeptRoster& kept) {
+    kept.outputs.clear();
+    VisitRosterOutputs(team, [&kept](const auto& field) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&field);
+        kept.outputs.insert(kept.outputs.end(), bytes, bytes + sizeof field);
+    });
+}
+
+// The kept result back, with the draws and the marks on the starters a build makes.
+void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
+    const unsigned char* next = kept.outputs.data();
+    VisitRosterOutputs(team, [&next](auto& field) {
+        std::memcpy(&field, next, sizeof field);
+        next += sizeof field;
+    });
+    team.m_nextStarter = static_cast<uint8_t>(team.GetNextStarter());
+    team.m_spotStartPct = 0;
+    if (team.m_spotStarter != 0)
+        team.m_spotStartPct = static_cast<uint8_t>(10 + RandomInt(20));
+    for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
+        const bool withDesignatedHitter = chart % 2 == 1;
+        for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
+            CDepthChartEntry& utility = team.m_depthCharts[chart][position][FIRST_UTILITY_ENTRY];
+            if (utility.m_playerId != 0)
+                utility.m_startingPct = static_cast<uint8_t>(FirstUtilityShare(position));
+        }
+    }
+    for (const COrderChoice& order : ORDERS_BUILT) {
+        const int index = LineupIndex(order.vsLeftHanded, order.withDesignatedHitter);
+        for (int position = POSITION_CATCHER; position <= LastStarterPosition(order.withDesignatedHitter);
+             ++position)
+            if (CPlayer* starter = team.FindPlayer(team.m_depthCharts[index][position][0].m_playerId))
+                MarkLineupStarter(*starter, position, order.vsLeftHanded);
+    }
+    g_sortDescending = 1;
+}
+} // namespace
+
+void rostertest::KeepUnchangedRosters(bool keep) {
+    g_keepRosters = keep;
+    g_keptRosters.clear();
+    g_keptRosterUses = 0;
+}
+
+int rostertest::KeptRosterUses() { return g_keptRosterUses; }
 
 void CTeam::AutoManageRoster() {
     if (m_isHumanManaged)
         return;
     AutoAssignAllLevels();
-    AutoSetPitchingStaff(true);
-    AutoSetDepthCharts(true);
-    AutoSetLineups(true);
+    CKeptRoster* kept = KeptRosterOf(*this);
+    CBuilderLists lists(*this, true);
+    std::vector<unsigned char> inputs;
+    if (kept != nullptr) {
+        inputs = RosterInputs(*this);
+        if (!kept->outputs.empty() && inputs == kept->inputs) {
+            ++g_keptRosterUses;
+            PutBackRoster(*this, *kept);
+            return;
+        }
+        kept->outputs.clear();
+    }
+    const bool pitchers = std::any_of(m_players.begin(), m_players.end(), [](const CPlayer* p) {
+        return p->m_isPitcher && p->m_healthStatus != HEALTH_INJURED;
+    });
+    AutoSetPitchingStaff(false);
+    AutoSetDepthCharts(false);
+    const bool lineups = BuildAllLineups(*this);
+    // Kept under the inputs as the build left them: the only ones it writes are the derived
+    // parts of its starters' rating lines, which derive to themselves again.
+    if (kept != nullptr && pitchers && !m_players.empty() && lineups) {
+        kept->inputs = RosterInputs(*this);
+        KeepRosterOutputs(*this, *kept);
+    }
 }

@@ -26,3 +26,12 @@ inline constexpr int LineupIndex(bool vsLeftHanded, bool withDesignatedHitter) {
 // False when the id stands in one of the team's closer slots (or set-up slots).
 bool IsNotCloser(const CTeam& team, int playerId);
 bool IsNotSetupReliever(const CTeam& team, int playerId);
+
+namespace rostertest {
+// Whether AutoManageRoster puts back the staff, charts and batting orders it kept for an
+// active roster whose inputs are unchanged (on by default); either way the kept ones are
+// forgotten.
+void KeepUnchangedRosters(bool keep);
+// The kept results put back since the last KeepUnchangedRosters.
+int KeptRosterUses();
+} // namespace rostertest

@@ -71,6 +71,13 @@ void HideDisturbableGrades(CPlayer& player) {
 // that VisitViewInputs names (with the scout's and the league's), and the work below writes
 // no byte outside those that VisitViewOutputs names; a byte written on one path only is an
 // input as well, so giving back the outputs is the same as working them out again.
+//
+// Some inputs are outputs too (the rating lines, the values, a pitcher's ERA grade). The work
+// never reads such a byte before it has written it, except the rating lines, whose written
+// bytes follow from bytes it never writes. So the work done again on its own result reads
+// what it read the first time and writes the same bytes: the view is kept under both keys,
+// the player as he came and as the work left him. Without the second key the next look at
+// him (as the work left him) would work the view out once more.
 
 template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&& visit) {
     visit(player.m_battingRatings);
@@ -150,7 +157,8 @@ template <class Visit> size_t BytesVisited(Visit&& visitFields) {
     return size;
 }
 
-// One view: the key's bytes (inputs and viewer), then the outputs' bytes.
+// One view: the key's bytes (inputs and viewer) as the player came, the key's bytes as the
+// work left him, then the outputs' bytes.
 struct CRememberedView {
     std::vector<unsigned char> bytes;
 };
@@ -158,15 +166,6 @@ struct CRememberedView {
 // By player id. Two objects of one id (a copy, a player freed and another made) share a
 // place: the key tells them apart, so one only works out what the other left there.
 std::vector<CRememberedView> g_views;
-
-bool SameKey(const CPlayer& player, const CViewer& viewer, const unsigned char* stored) {
-    bool same = true;
-    VisitViewKey(player, viewer, [&](const auto& field) {
-        same = same && std::memcmp(&field, stored, sizeof field) == 0;
-        stored += sizeof field;
-    });
-    return same;
-}
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
@@ -214,24 +213,33 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     const size_t place = static_cast<size_t>(player.m_id);
     if (place >= g_views.size())
         g_views.resize(place + 1);
-    CRememberedView& view = g_views[place];
-    if (view.bytes.size() == keySize + outputSize && SameKey(player, viewer, view.bytes.data())) {
-        const unsigned char* next = view.bytes.data() + keySize;
-        VisitViewOutputs(player, [&next](auto& field) {
-            std::memcpy(&field, next, sizeof field);
-            next += sizeof field;
-        });
-        return;
-    }
-
-    view.bytes.resize(keySize + outputSize);
-    unsigned char* next = view.bytes.data();
+    // The key's bytes gathered once, then compared whole with both kept keys.
+    static std::vector<unsigned char> key;
+    key.resize(keySize);
+    unsigned char* next = key.data();
     const auto store = [&next](const auto& field) {
         std::memcpy(next, &field, sizeof field);
         next += sizeof field;
     };
     VisitViewKey(player, viewer, store);
+
+    CRememberedView& view = g_views[place];
+    if (view.bytes.size() == 2 * keySize + outputSize &&
+        (std::memcmp(key.data(), view.bytes.data() + keySize, keySize) == 0 ||
+         std::memcmp(key.data(), view.bytes.data(), keySize) == 0)) {
+        const unsigned char* kept = view.bytes.data() + 2 * keySize;
+        VisitViewOutputs(player, [&kept](auto& field) {
+            std::memcpy(&field, kept, sizeof field);
+            kept += sizeof field;
+        });
+        return;
+    }
+
+    view.bytes.resize(2 * keySize + outputSize);
+    std::memcpy(view.bytes.data(), key.data(), keySize);
     WorkOutScoutedRatings(player, scout);
+    next = view.bytes.data() + keySize;
+    VisitViewKey(player, viewer, store);
     VisitViewOutputs(player, store);
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
+#include "platform/random.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
@@ -553,6 +556,115 @@ TEST_F(AutoStaff, ManagingAComputerTeam) {
     const std::string before(reinterpret_cast<const char*>(&human.Team().Record()), TEAM_RECORD_SIZE);
     human.Team().AutoManageRoster();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&human.Team().Record()), TEAM_RECORD_SIZE), before);
+}
+
+// What a computer team's management leaves behind: the team record, every player's record
+// and work lines, and the generator's next draw (so a kept build draws as often as a fresh one).
+struct CManagedState {
+    std::string team;
+    std::vector<std::string> players;
+    int nextDraw = 0;
+    bool operator==(const CManagedState&) const = default;
+};
+
+template <class T> std::string BytesOf(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+CManagedState ManageAfterChange(const std::function<void(CTeam&)>& change, bool keep, int& uses) {
+    rostertest::KeepUnchangedRosters(keep);
+    COrganization org;
+    org.AddStandardPlayers();
+    CTeam& team = org.Team();
+    team.m_usesDesignatedHitter = 1;
+    team.m_rotationSize = 5;
+    SeedRandom(11);
+    team.AutoManageRoster();
+    team.AutoManageRoster(); // settled: the inputs are kept
+    change(team);
+    team.AutoManageRoster();
+    uses = rostertest::KeptRosterUses();
+    CManagedState state;
+    state.team = BytesOf(team.Record());
+    for (const auto& player : g_allPlayers)
+        if (player)
+            state.players.push_back(BytesOf(player->Record()) + BytesOf(player->m_recentBatting) +
+                                    BytesOf(player->m_recentPitching));
+    state.nextDraw = RandomInt(32767);
+    rostertest::KeepUnchangedRosters(true);
+    return state;
+}
+
+// A kept staff, charts and batting orders are what the builders would make again, after
+// every kind of change, with the same draws: a change of anything they read builds them
+// afresh; a change of what they do not read (a tired arm, the next starter) keeps them.
+TEST(KeptRosters, AKeptBuildIsTheFreshBuildAfterEachKindOfChange) {
+    CTempProgramFolder folder;
+    CTestLeague league;
+    CRecordingLogSink sink;
+    struct Case {
+        const char* name;
+        std::function<void(CTeam&)> change;
+        bool keeps;
+    };
+    auto active = [](CTeam& team, int nth) {
+        return PlayerById(team.GetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + nth));
+    };
+    auto activeWhere = [](CTeam& team, const std::function<bool(const CPlayer&)>& pred) -> CPlayer& {
+        for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot)
+            if (CPlayer* player = PlayerById(team.GetPlayerSlot(slot)); player && pred(*player))
+                return *player;
+        throw std::runtime_error("no such active player");
+    };
+    auto starter = [](const CPlayer& p) { return p.m_isPitcher && p.m_pitcherRole == 1; };
+    auto reliever = [](const CPlayer& p) { return p.m_isPitcher && p.m_pitcherRole == 2; };
+    auto shortstop = [](const CPlayer& p) { return !p.m_isPitcher && p.m_position == 6; };
+    auto hitter = [](const CPlayer& p) { return p.m_position == 10; };
+    const Case cases[] = {
+        {"nothing", [](CTeam&) {}, true},
+        {"a tired starter", [&](CTeam& team) { activeWhere(team, starter).m_healthStatus = 2; }, true},
+        {"the next starter moved on", [](CTeam& team) { team.m_nextStarter = 3; }, true},
+        {"the work lines used elsewhere",
+         [&](CTeam& team) { active(team, 0)->m_recentBatting = CBattingLine{}; }, true},
+        {"an injured starter", [&](CTeam& team) { activeWhere(team, starter).m_healthStatus = 5; }, false},
+        {"an injured shortstop", [&](CTeam& team) { activeWhere(team, shortstop).m_healthStatus = 5; }, false},
+        {"a middle reliever made a starter",
+         [&](CTeam& team) { activeWhere(team, reliever).m_pitcherRole = 1; }, false},
+        {"a reliever's longer outings",
+         [&](CTeam& team) { activeWhere(team, reliever).m_durationAsStarter = 4; }, false},
+        {"a closer's ERA grade", [&](CTeam& team) {
+             activeWhere(team, [](const CPlayer& p) { return p.m_pitcherRole == 3; })
+                 .m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 1;
+         }, false},
+        {"a shortstop's value against left-handers",
+         [&](CTeam& team) { activeWhere(team, shortstop).m_overallValues[1] = 900; }, false},
+        {"a shortstop's speed", [&](CTeam& team) { activeWhere(team, shortstop).m_overallValues[6] = 99; }, false},
+        {"a shortstop's defence at second",
+         [&](CTeam& team) { activeWhere(team, shortstop).m_defense[4] = 9; }, false},
+        {"a shortstop's batting against right-handers", [&](CTeam& team) {
+             CPlayer& player = activeWhere(team, shortstop);
+             player.m_battingRatings[RATING_LINE_VS_RIGHT].m_homeRuns = 45;
+             player.m_battingRatings[RATING_LINE_VS_RIGHT].m_avg = 0.330;
+         }, false},
+        {"a designated hitter's grades", [&](CTeam& team) {
+             activeWhere(team, hitter).m_battingDisplayGrades[BATTING_DISPLAY_OVERALL + GRADE_WALKS] = 1;
+         }, false},
+        {"a four-man rotation", [](CTeam& team) { team.m_rotationSize = 4; }, false},
+        {"a player released", [](CTeam& team) { team.ReleasePlayer(team.m_rotation[0], false); }, false},
+        {"the staff changed by hand", [](CTeam& team) { std::swap(team.m_closers[0], team.m_rotation[1]); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CManagedState states[2];
+        int uses[2] = {};
+        for (bool keep : {false, true})
+            states[keep] = ManageAfterChange(c.change, keep, uses[keep]);
+        EXPECT_EQ(uses[false], 0);
+        EXPECT_EQ(uses[true], c.keeps ? 2 : 1);
+        EXPECT_TRUE(states[true].team == states[false].team);
+        EXPECT_TRUE(states[true].players == states[false].players);
+        EXPECT_EQ(states[true].nextDraw, states[false].nextDraw);
+    }
 }
 
 } // namespace

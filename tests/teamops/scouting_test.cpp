@@ -9,8 +9,10 @@
 #include <type_traits>
 
 #include "league/Coach.h"
+#include "league/PitcherRatingGeneration.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
+#include "platform/random.h"
 #include "support/LeagueFixtures.h"
 #include "teamops/scouting.h"
 
@@ -349,6 +351,80 @@ TEST(ScoutedRatings, ErrorBoundsOverManyScouts) {
         }
     }
     EXPECT_TRUE(doublesOffByTwo);
+}
+
+// A view is kept under the player as the work left him as well: that holds only because the
+// work done again on its own result gives that result back. Generated players of every kind
+// (their display grades, talents, values and work lines filled with junk first, so the work
+// has something to overwrite) through scouts of every skill, without a scout and with the
+// system off: the work once more on its result, the kept view of the result and the kept
+// view of the player as he came all equal the result.
+TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
+    static_assert(std::is_trivially_copyable_v<CPlayer>);
+    CScoutingLeague league;
+    SeedRandom(7);
+    const auto came = std::make_unique<CPlayer>();
+    const auto result = std::make_unique<CPlayer>();
+    const auto again = std::make_unique<CPlayer>();
+    for (int position = 1; position <= 10; ++position) {
+        for (int draw = 0; draw < 6; ++draw) {
+            came->Clear();
+            GeneratePlayerRatingsForPosition(*came, position);
+            came->m_id = 1;
+            came->m_isPitcher = came->m_position == 1 ? 1 : 0;
+            if (came->m_isPitcher)
+                GeneratePitcherPlatoonSplits(*came);
+            else
+                GenerateBatterPlatoonSplits(*came);
+            ComputeGradesFromRatings(*came);
+            came->m_age = static_cast<int16_t>(20 + 3 * draw);
+            came->m_experience = static_cast<int16_t>(draw);
+            came->m_birthYear = static_cast<int16_t>(1970 + draw);
+            came->m_birthMonth = static_cast<int16_t>(1 + position);
+            came->m_birthDay = static_cast<int16_t>(3 + 4 * draw);
+            auto junk = [&](auto& field, int seed) {
+                auto* bytes = reinterpret_cast<unsigned char*>(&field);
+                for (std::size_t at = 0; at < sizeof field; ++at)
+                    bytes[at] = static_cast<unsigned char>(seed * 37 + at * 11 + draw);
+            };
+            junk(came->m_battingDisplayGrades, 1);
+            junk(came->m_pitchingDisplayGrades, 2);
+            junk(came->m_battingTalent, 3);
+            junk(came->m_pitchingTalent, 4);
+            junk(came->m_overallValues, 5);
+            junk(came->m_recentBatting, 6);
+            junk(came->m_recentPitching, 7);
+            for (int skill : {0, 1, 5, 9, 10}) {
+                for (bool systemOn : {true, false}) {
+                    league->m_isCoachSystemOn = systemOn ? 1 : 0;
+                    const CCoach scout = MakeScout(skill, skill, 20 + position + draw);
+                    const CCoach* viewer = skill != 0 ? &scout : nullptr;
+                    const std::string what = "position " + std::to_string(position) + ", draw " +
+                                             std::to_string(draw) + ", skill " + std::to_string(skill) +
+                                             (systemOn ? "" : ", system off");
+                    scoutingtest::ForgetViews();
+                    std::memcpy(result.get(), came.get(), sizeof(CPlayer));
+                    ComputeScoutedRatings(*result, viewer);
+                    scoutingtest::ForgetViews();
+                    std::memcpy(again.get(), result.get(), sizeof(CPlayer));
+                    ComputeScoutedRatings(*again, viewer);
+                    ASSERT_TRUE(SameRecord(*again, *result)) << what << ": worked out again";
+                    ASSERT_EQ(0, std::memcmp(again.get(), result.get(), sizeof(CPlayer))) << what;
+
+                    scoutingtest::ForgetViews();
+                    std::memcpy(again.get(), came.get(), sizeof(CPlayer));
+                    ComputeScoutedRatings(*again, viewer);
+                    ComputeScoutedRatings(*again, viewer);
+                    ASSERT_EQ(0, std::memcmp(again.get(), result.get(), sizeof(CPlayer))) << what << ": kept";
+                    std::memcpy(again.get(), came.get(), sizeof(CPlayer));
+                    ComputeScoutedRatings(*again, viewer);
+                    ASSERT_EQ(0, std::memcmp(again.get(), result.get(), sizeof(CPlayer)))
+                        << what << ": kept, as he came";
+                }
+            }
+        }
+    }
+    scoutingtest::ForgetViews();
 }
 
 // A view kept from an earlier call must be the view worked out afresh, whatever byte of the
