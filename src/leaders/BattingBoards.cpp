@@ -9,6 +9,12 @@
 namespace {
 using CPredicate = int (*)(const CPlayer*, const CPlayer*);
 
+// A rate figure and a count figure of the boards (three places unless told).
+constexpr CBoardFigure Rate(double (*value)(const CPlayer&)) { return {EFigureKind::Decimal, 5, 3, value}; }
+constexpr CBoardFigure Count(double (*value)(const CPlayer&), int width = 3) {
+    return {EFigureKind::Count, width, 0, value};
+}
+
 // The figures of one batting line of the player: the season line or the work line a split
 // was copied into. Both name their common members alike.
 template <auto Line> struct CLineFigures {
@@ -30,12 +36,6 @@ template <auto Line> struct CLineFigures {
     static double Sh(const CPlayer& p) { return (p.*Line).m_sacHits; }
     static double Sf(const CPlayer& p) { return (p.*Line).m_sacFlies; }
 
-    static constexpr CBoardFigure Rate(double (*value)(const CPlayer&)) {
-        return {EFigureKind::Decimal, 5, 3, value};
-    }
-    static constexpr CBoardFigure Count(double (*value)(const CPlayer&), int width = 3) {
-        return {EFigureKind::Count, width, 0, value};
-    }
     static inline const CBoardFigure AVG = Rate(Avg), OBP = Rate(Obp), SLG = Rate(Slg), PA = Count(Pa),
                                      AB = Count(Ab), HITS = Count(H), K3 = Count(K), TB = Count(Tb),
                                      D2 = Count(Doubles, 2), T2 = Count(Triples, 2), HR2 = Count(Hr, 2),
@@ -64,10 +64,9 @@ double Ops(const CPlayer& p) { return p.m_seasonBatting.m_ops; }
 
 const CBoardFigure SB_PCT{EFigureKind::Decimal, 6, 2, StealPct};
 const CBoardFigure RC{EFigureKind::Decimal, 5, 1, Rc}, RC27{EFigureKind::Decimal, 5, 2, Rc27},
-    TAVG = Season::Rate(Tavg), ISO{EFigureKind::Decimal, 4, 3, Iso}, OPS = Season::Rate(Ops);
-const CBoardFigure GAMES = Season::Count(G), GS = Season::Count(Gs), IW = Season::Count(Iw),
-                   GDP = Season::Count(Gdp), SB = Season::Count(Sb), CS = Season::Count(Cs),
-                   CI = Season::Count(Ci), EBH = Season::Count(Ebh);
+    TAVG = Rate(Tavg), ISO{EFigureKind::Decimal, 4, 3, Iso}, OPS = Rate(Ops);
+const CBoardFigure GAMES = Count(G), GS = Count(Gs), IW = Count(Iw), GDP = Count(Gdp), SB = Count(Sb),
+                   CS = Count(Cs), CI = Count(Ci), EBH = Count(Ebh);
 
 // The counting boards that the overall group and the split groups share: the same headers,
 // name widths and figures, read from the season line or from the split's copy. The split

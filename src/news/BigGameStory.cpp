@@ -77,8 +77,8 @@ constexpr const char* CYCLE_LEADS[] = {
 };
 
 constexpr const char* CYCLE_COUNTS[] = {
-    "He becomes the {cycles-th} player in league history collect at least a single, double, triple and a "
-    "homerun in a single game.",
+    ("He becomes the {cycles-th} player in league history collect at least a single, double, triple and a "
+     "homerun in a single game."),
     "He's now the {cycles-th} player in league history to hit for the cycle!",
     "{cycles} players in league history have so far hit for the cycle, including {first name}.",
 };

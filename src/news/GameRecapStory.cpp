@@ -142,8 +142,8 @@ constexpr const char* STRIKEOUT_SENTENCES[] = {
 constexpr const char* STAR_SENTENCES[] = {
     "{star} provided {winning team} with the offense {pitcher's last name} needed as he {star's game}",
     "{star} helped {pitcher's last name} at the plate, he {star's game}",
-    "{winning team's} {star's position} {star} {star's game} That was enough to support the brilliant "
-    "performance of {pitcher's last name}.",
+    ("{winning team's} {star's position} {star} {star's game} That was enough to support the brilliant "
+     "performance of {pitcher's last name}."),
     "The hitting star for {winning team} was {star's position} {star}, he {star's game}",
 };
 constexpr const char* QUOTES_LONG[] = {
@@ -314,8 +314,8 @@ constexpr const char* SHUTOUT_LEADS[] = {
 
 constexpr const char* SHUTOUT_REMARKS[] = {
     "{runner} spoiled the bid for a no-hitter when he {hit verb} with {outs} in the {inning ordinal} inning.",
-    "The bid for a no-hitter was broken up when {runner} {hit verb} with {outs} in the {inning ordinal} "
-    "inning.",
+    ("The bid for a no-hitter was broken up when {runner} {hit verb} with {outs} in the {inning ordinal} "
+     "inning."),
     "With {outs} in the {inning ordinal} inning {runner} {hit verb} to break up the no-hitter.",
 };
 constexpr const char* NO_HIT_REMARK = "{runner} spoiled the bid for a perfect game when he {reach verb} with "

@@ -66,8 +66,8 @@ constexpr const char* SEASON_SENTENCES[] = {
     "His {H} hit performance increases his batting average to {avg}.",
     "He now has a total of {season H} hits this season, accounting for a {avg} batting average.",
     "He's having a very good season so far, batting {avg}.",
-    "This season has been a good one for him so far, as he has {season H} hits in {season AB} at bats, "
-    "resulting in a {avg} batting average.",
+    ("This season has been a good one for him so far, as he has {season H} hits in {season AB} at bats, "
+     "resulting in a {avg} batting average."),
 };
 
 constexpr double GOOD_SEASON_AVERAGE = 0.3;

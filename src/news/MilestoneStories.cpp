@@ -105,8 +105,9 @@ constexpr const char* PITCHING_SENTENCES[5] = {
     "{last} allowed {ER} while striking out {K} and walking {BB} in {IP} innings of work.",
     "He struck out {K} and walked {BB}. Over {IP} innings he allowed {ER} and {H}.",
     "{last} went {IP} innings. He allowed {ER} , giving up {H} while striking out {K} and walking {BB}.",
-    "{player} threw {pitches} pitches in {IP} innings, {strikes} for strikes. He allowed {ER} while striking "
-    "out {K} and walking {BB}.",
+    ("{player} threw {pitches} pitches in {IP} innings, {strikes} for strikes. He allowed {ER} while "
+     "striking "
+     "out {K} and walking {BB}."),
 };
 constexpr const char* CAREER_SENTENCES[2] = {
     "His career features a {ERA} ERA, along with {career K} K's in {career IP} innings.",

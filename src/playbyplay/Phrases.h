@@ -50,4 +50,15 @@ inline std::string Full(const CPlayer* player) {
     return (player != nullptr ? First(*player) : "") + " " + Last(player);
 }
 
+// The calls of a tag play at a base that the runner plays and the steals share: the catch,
+// the slide, the tag and the call.
+namespace tagplay {
+constexpr std::array<const char*, 2> TAKES = {" takes it...", " has it..."};
+constexpr const char* THE_SLIDE = "the slide...";
+constexpr const char* SLIDES = " slides...";
+constexpr const char* THE_TAG = "the tag...";
+constexpr std::array<const char*, 2> SAFE = {"SAFE!!!", "he is SAFE!!!"};
+constexpr std::array<const char*, 2> OUT = {"OUT!!!", "he is OUT!!!"};
+} // namespace tagplay
+
 } // namespace phrases

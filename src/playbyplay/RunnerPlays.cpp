@@ -12,6 +12,7 @@
 using phrases::Cascade;
 using phrases::Full;
 using phrases::Last;
+using namespace phrases::tagplay;
 
 namespace {
 constexpr int CENTER_FIELDER = 8;
@@ -54,13 +55,9 @@ constexpr const char* BALL_IS_LOOSE = "and the ball is loose!!!";
 constexpr const char* GOOD_THROW_BY = "Good throw there by ";
 constexpr const char* WITH_THE_RELAY = " with the relay...";
 
-// The tag play at a base: the catch, the slide, the tag and the close-play lead-in.
-constexpr std::array<const char*, 2> TAKES = {" takes it...", " has it..."};
-constexpr const char* THE_SLIDE = "the slide...";
-constexpr const char* SLIDES = " slides...";
-constexpr const char* THE_TAG = "the tag...";
+// The tag play at a base beyond the shared calls (phrases::tagplay): the tag by name and the
+// close-play lead-in.
 constexpr const char* PUT_THE_TAG_ON = " put the tag on...";
-constexpr std::array<const char*, 2> SAFE = {"SAFE!!!", "he is SAFE!!!"};
 constexpr const char* HE_IS_OUT = "he is OUT!!!";
 
 // ---- NarrateRunnerSentOnHit ----
@@ -73,7 +70,6 @@ constexpr std::array<const char*, 2> CUT_OFF = {" cuts it off...", " takes it an
 constexpr std::array<const char*, 3> THROWS_TO_SECOND = {"he throws to second...", "the throw to second...",
                                                          "off-balance throw to second..."};
 constexpr const char* THAT_WAS_CLOSE = "That was close...";
-constexpr std::array<const char*, 2> OUT = {"OUT!!!", "he is OUT!!!"};
 constexpr const char* GREAT_PLAY = "Great play!";
 
 // ---- NarrateOutStretching ----

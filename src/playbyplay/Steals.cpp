@@ -15,6 +15,7 @@
 using phrases::Cascade;
 using phrases::Full;
 using phrases::Last;
+using namespace phrases::tagplay;
 using phrases::Pick;
 
 namespace {
@@ -45,14 +46,8 @@ constexpr std::array<const char*, 2> CHARGE_AN_ERROR = {"Charge an error to ", "
 constexpr std::array<const char*, 2> TOO_LATE = {"but too late...", "it`s late..."};
 constexpr const char* STEALS_IT_EASILY = " steals it easily...";
 constexpr const char* TAKES_IT_ON_A_HOP = " takes it on a hop...";
-constexpr std::array<const char*, 2> TAKES = {" takes it...", " has it..."};
-constexpr const char* SLIDES = " slides...";
-constexpr const char* THE_SLIDE = "the slide...";
 constexpr const char* PUTS_ON_THE_TAG = " puts on the tag...";
-constexpr const char* THE_TAG = "the tag...";
-constexpr std::array<const char*, 2> SAFE = {"SAFE!!!", "he is SAFE!!!"};
 constexpr const char* GOOD_SLIDE = "Good slide.";
-constexpr std::array<const char*, 2> OUT = {"OUT!!!", "he is OUT!!!"};
 constexpr const char* GOOD_THROW = "Good throw.";
 constexpr const char* TAKES_SECOND = " takes second.";
 // The stolen-base remark k = 1..4 (4 in the postseason): the text before the count and after.

@@ -12,6 +12,7 @@
 #include "league/Player.h"
 #include "playercard/PlayerViewer.h"
 #include "playercard/StatsTable.h"
+#include "playercard/StatsTabs.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -94,96 +95,62 @@ constexpr std::array<CStatColumn<BL>, 16> SPLIT_COLUMNS = {{
     {"SLG", 820, Rate<&BL::m_slg, 3>},
 }};
 
-// The close/late, runners-in-scoring-position and pinch-hitting blocks.
-constexpr std::array<CStatColumn<BL>, 16> SITUATION_COLUMNS = {{
-    {"PA", 280, Count<&BL::m_plateAppearances>},
-    {"AB", 320, Count<&BL::m_atBats>},
-    {"H", 360, Count<&BL::m_hits>},
-    {"2B", 385, Count<&BL::m_doubles>},
-    {"3B", 410, Count<&BL::m_triples>},
-    {"HR", 435, Count<&BL::m_homeRuns>},
-    {"RBI", 475, Count<&BL::m_rbi>},
-    {"R", 515, Count<&BL::m_runs>},
-    {"K", 555, Count<&BL::m_strikeouts>},
-    {"BB", 595, Count<&BL::m_walks>},
-    {"HP", 620, Count<&BL::m_hitByPitch>},
-    {"SH", 645, Count<&BL::m_sacHits>},
-    {"SF", 670, Count<&BL::m_sacFlies>},
-    {"AVG", 720, Rate<&BL::m_avg, 3>},
-    {"OBP", 770, Rate<&BL::m_obp, 3>},
-    {"SLG", 820, Rate<&BL::m_slg, 3>},
+// The close/late, runners-in-scoring-position and pinch-hitting blocks: the split columns
+// with plate appearances first and the sacrifices in place of the steals.
+constexpr std::array<CStatColumn<BL>, 16> SituationColumns() {
+    std::array<CStatColumn<BL>, 16> columns = SPLIT_COLUMNS;
+    columns[0] = {"PA", 280, Count<&BL::m_plateAppearances>};
+    columns[11] = {"SH", 645, Count<&BL::m_sacHits>};
+    columns[12] = {"SF", 670, Count<&BL::m_sacFlies>};
+    return columns;
+}
+constexpr std::array<CStatColumn<BL>, 16> SITUATION_COLUMNS = SituationColumns();
+
+constexpr std::array<CTwoSeasonTable<SB>, 2> SEASON_TABLES = {{
+    {nullptr, 0, OVERALL_COUNTS, 180, &CPlayer::m_seasonBatting, &CPlayer::m_previousSeasonBatting},
+    {nullptr, 0, OVERALL_RATES, 250, &CPlayer::m_seasonBatting, &CPlayer::m_previousSeasonBatting},
+}};
+constexpr std::array<CTwoSeasonTable<BL>, 2> HAND_TABLES = {{
+    {"Versus LHP :", 330, VERSUS_HAND, 360, &CPlayer::m_battingVsLeft, &CPlayer::m_previousBattingVsLeft},
+    {"Versus RHP :", 440, VERSUS_HAND, 470, &CPlayer::m_battingVsRight, &CPlayer::m_previousBattingVsRight},
 }};
 
-template <class Line>
-void TwoSeasonTable(std::span<const CStatColumn<Line>> columns, int headingY, int rowY, int rowGap,
-                    const Line& current, const Line& previous) {
-    const std::array<CStatRow<Line>, 2> rows = {{
-        {CurrentSeasonLabel(), rowY, &current},
-        {PreviousSeasonLabel(), rowY + rowGap, &previous},
-    }};
-    DrawStatTable<Line>(columns, headingY, 40, rows);
-}
+constexpr std::array<const char*, 2> WEEK_LABELS = {"This Week", "Last Week"};
+constexpr std::array<const char*, 2> PLACE_LABELS = {"At home", "Away"};
+constexpr std::array<const char*, 1> CLOSE_LATE_LABEL = {"Close/Late"};
+constexpr std::array<const char*, 1> RISP_LABEL = {"Run. i.s.p."};
+constexpr std::array<const char*, 1> PINCH_LABEL = {"Pinch hitting"};
+constexpr std::array<const char*, 1> CURRENT_SEASON = {nullptr};
 
-void DrawOverall(const CPlayer& p) {
-    DrawStatPanel(20, 130, 977, 400);
-    DrawStatTitle(40, 150, "Overall Batting Stats :", true);
-    TwoSeasonTable<SB>(OVERALL_COUNTS, 180, 200, 20, p.m_seasonBatting, p.m_previousSeasonBatting);
-    TwoSeasonTable<SB>(OVERALL_RATES, 250, 270, 20, p.m_seasonBatting, p.m_previousSeasonBatting);
-    DrawStatTitle(40, 330, "Versus LHP :", true);
-    TwoSeasonTable<BL>(VERSUS_HAND, 360, 380, 20, p.m_battingVsLeft, p.m_previousBattingVsLeft);
-    DrawStatTitle(40, 440, "Versus RHP :", true);
-    TwoSeasonTable<BL>(VERSUS_HAND, 470, 490, 20, p.m_battingVsRight, p.m_previousBattingVsRight);
-}
-
-void DrawSituational(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 440);
-    DrawStatTitle(170, 150, "Situational Batting Stats:", false);
-    SelectFontIndex(1);
-    const std::array<CStatRow<BL>, 2> weeks = {{
-        {"This Week", 195, &p.m_battingThisWeek},
-        {"Last Week", 210, &p.m_battingLastWeek},
-    }};
-    DrawStatTable<BL>(SPLIT_COLUMNS, 175, 170, weeks);
-    std::array<CStatRow<BL>, 6> months;
-    for (std::size_t m = 0; m < months.size(); ++m)
-        months[m] = {MONTH_LABELS[m], 260 + 15 * static_cast<int>(m), &p.m_battingByMonth[m]};
-    DrawStatTable<BL>(SPLIT_COLUMNS, 240, 170, months);
-    const std::array<CStatRow<BL>, 2> places = {{
-        {"At home", 385, &p.m_battingHome},
-        {"Away", 400, &p.m_battingAway},
-    }};
-    DrawStatTable<BL>(SPLIT_COLUMNS, 365, 170, places);
-    const std::array<CStatRow<BL>, 1> closeLate = {{{"Close/Late", 450, &p.m_battingCloseAndLate}}};
-    DrawStatTable<BL>(SITUATION_COLUMNS, 430, 170, closeLate);
-    // Runs are kept for neither of the last two situations.
-    const std::array<CStatRow<BL>, 1> risp = {{{"Run. i.s.p.", 495, &p.m_battingRisp}}};
-    DrawStatTable<BL>(SITUATION_COLUMNS, 475, 170, risp, "R");
-    const std::array<CStatRow<BL>, 1> pinch = {{{"Pinch hitting", 540, &p.m_battingAsPinchHitter}}};
-    DrawStatTable<BL>(SITUATION_COLUMNS, 520, 170, pinch, "R");
-}
-
-void DrawPostseason(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 90);
-    DrawStatTitle(170, 150, "Postseason Batting Stats:", false);
-    SelectFontIndex(1);
-    const std::array<CStatRow<BL>, 1> rows = {{{CurrentSeasonLabel(), 195, &p.m_battingPostseason}}};
-    DrawStatTable<BL>(SPLIT_COLUMNS, 175, 170, rows);
-}
-
-void DrawMinors(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 120);
-    DrawStatTitle(170, 150, "Minor League Batting Stats:", false);
-    SelectFontIndex(1);
-    std::array<CStatRow<BL>, 3> rows;
-    for (std::size_t level = 0; level < rows.size(); ++level)
-        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level),
-                       &p.m_minorBatting[level]};
-    DrawStatTable<BL>(SPLIT_COLUMNS, 175, 180, rows);
-}
+// Runs are kept for neither of the last two situations.
+constexpr std::array<CSplitBlock<BL>, 6> SITUATIONAL_BLOCKS = {{
+    {SPLIT_COLUMNS, 175, 170, WEEK_LABELS,
+     [](const CPlayer& p, std::size_t row) -> const BL& {
+         return row == 0 ? p.m_battingThisWeek : p.m_battingLastWeek;
+     }},
+    {SPLIT_COLUMNS, 240, 170, MONTH_LABELS,
+     [](const CPlayer& p, std::size_t row) -> const BL& { return p.m_battingByMonth[row]; }},
+    {SPLIT_COLUMNS, 365, 170, PLACE_LABELS,
+     [](const CPlayer& p, std::size_t row) -> const BL& {
+         return row == 0 ? p.m_battingHome : p.m_battingAway;
+     }},
+    {SITUATION_COLUMNS, 430, 170, CLOSE_LATE_LABEL,
+     [](const CPlayer& p, std::size_t) -> const BL& { return p.m_battingCloseAndLate; }},
+    {SITUATION_COLUMNS, 475, 170, RISP_LABEL,
+     [](const CPlayer& p, std::size_t) -> const BL& { return p.m_battingRisp; }, "R"},
+    {SITUATION_COLUMNS, 520, 170, PINCH_LABEL,
+     [](const CPlayer& p, std::size_t) -> const BL& { return p.m_battingAsPinchHitter; }, "R"},
+}};
+constexpr std::array<CSplitBlock<BL>, 1> POSTSEASON_BLOCKS = {{
+    {SPLIT_COLUMNS, 175, 170, CURRENT_SEASON,
+     [](const CPlayer& p, std::size_t) -> const BL& { return p.m_battingPostseason; }},
+}};
+constexpr std::array<CSplitBlock<BL>, 1> MINORS_BLOCKS = {{
+    {SPLIT_COLUMNS, 175, 180, MINOR_LEVEL_LABELS,
+     [](const CPlayer& p, std::size_t level) -> const BL& { return p.m_minorBatting[level]; }},
+}};
 
 void DrawStreaks(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 225);
-    DrawStatTitle(170, 150, "Hitting Streaks:", false);
     const auto streak = [&p](int index) { return IntToString(p.m_streaks[index]); };
     const std::array<CLabelValue, 8> lines = {{
         {175, "Current hitting streak:", streak(STREAK_CURRENT_HITTING)},
@@ -195,8 +162,8 @@ void DrawStreaks(const CPlayer& p) {
         {310, "Current Runs streak:", streak(STREAK_CURRENT_RUNS)},
         {330, "Longest Runs streak:", streak(STREAK_LONGEST_RUNS)},
     }};
-    SelectFontIndex(5);
-    DrawLabelValues(lines, 170, 420);
+    const std::array<CLabelColumn, 1> columns = {{{lines, 170, 420}}};
+    DrawLabelTab(225, "Hitting Streaks:", columns);
 }
 
 std::string LongestHomeRuns(const CPlayer& p) {
@@ -207,8 +174,6 @@ std::string LongestHomeRuns(const CPlayer& p) {
 }
 
 void DrawRecords(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 230);
-    DrawStatTitle(170, 150, "Batting Awards and Personal Records:", false);
     const auto high = [&p](int index) { return IntToString(p.m_careerHighs[index]); };
     const auto awards = [&p](int index) { return IntToString(p.m_awardCounts[index]); };
     const std::array<CLabelValue, 9> lines = {{
@@ -223,9 +188,18 @@ void DrawRecords(const CPlayer& p) {
         {340, (g_league ? g_league->GetBatterAwardName() : std::string()) + " :",
          AwardYears<CBattingSeason>(p.m_battingHistory)},
     }};
-    SelectFontIndex(5);
-    DrawLabelValues(lines, 170, 380);
+    const std::array<CLabelColumn, 1> columns = {{{lines, 170, 380}}};
+    DrawLabelTab(230, "Batting Awards and Personal Records:", columns);
 }
+
+constexpr CStatsTab<SB, BL> BATTING_TAB = {
+    {"Overall Batting Stats :", 20, SEASON_TABLES, HAND_TABLES},
+    {440, "Situational Batting Stats:", SITUATIONAL_BLOCKS},
+    {90, "Postseason Batting Stats:", POSTSEASON_BLOCKS},
+    {120, "Minor League Batting Stats:", MINORS_BLOCKS},
+    DrawStreaks,
+    DrawRecords,
+};
 
 struct CSubTabButton {
     int subTab;
@@ -254,22 +228,10 @@ void CPlayerViewer::AddSubTabButtons() {
 }
 
 void CPlayerViewer::DrawBattingStatsTab() {
-    const CPlayer& p = *m_player;
-    if (m_subTab == 1)
-        DrawOverall(p);
-    if (m_subTab == 2)
-        DrawSituational(p);
+    DrawStatsSubTab(BATTING_TAB, *m_player, m_subTab);
     if (m_subTab == CARD_SUB_TAB_GAME_LOG)
         DrawGameLogBox();
-    if (m_subTab == 4)
-        DrawPostseason(p);
     if (m_subTab == 5)
-        DrawCareerBatting(p);
-    if (m_subTab == 8)
-        DrawMinors(p);
-    if (m_subTab == 6)
-        DrawStreaks(p);
-    if (m_subTab == 7)
-        DrawRecords(p);
+        DrawCareerBatting(*m_player);
     AddSubTabButtons();
 }

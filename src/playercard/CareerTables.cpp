@@ -5,6 +5,8 @@
 #include <array>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/helpers.h"
@@ -128,43 +130,90 @@ void DrawCareerTable(const CCareerLayout& layout, std::span<const CStatColumn<Ro
 
 } // namespace
 
+namespace {
+
+// The stored seasons, then the season in progress unless the player is retiring, each read
+// into the row form by makeRow(season, teams).
+template <class Row, class Season, class Line, class MakeRow>
+std::vector<std::pair<std::string, Row>> CareerRows(const CPlayer& player, std::span<const Season> history,
+                                                    int stored, const Line& current, MakeRow makeRow) {
+    std::vector<std::pair<std::string, Row>> rows;
+    for (int i = 0; i < stored; ++i) {
+        const Season& s = history[static_cast<std::size_t>(i)];
+        rows.push_back({IntToString(s.m_year), makeRow(s, CareerTeamsText(s.Teams()))});
+    }
+    if (player.m_isRetiring == 0)
+        rows.push_back(
+            {CurrentSeasonLabel(), makeRow(current, CareerTeamsText(CurrentTeams(history, stored)))});
+    return rows;
+}
+
+// The counts a Total sums.
+template <class Row, std::size_t N>
+Row SumRows(const std::vector<std::pair<std::string, Row>>& rows, const std::array<int Row::*, N>& counts) {
+    Row total;
+    for (const auto& [year, r] : rows)
+        for (int Row::*count : counts)
+            total.*count += r.*count;
+    return total;
+}
+
+constexpr std::array<int CB::*, 13> BATTING_COUNTS = {
+    &CB::games, &CB::atBats,     &CB::hits,  &CB::doubles,     &CB::triples,        &CB::homeRuns,  &CB::rbi,
+    &CB::runs,  &CB::strikeouts, &CB::walks, &CB::stolenBases, &CB::caughtStealing, &CB::totalBases};
+// The thirds are carried into the innings row by row.
+constexpr std::array<int CP::*, 10> PITCHING_COUNTS = {
+    &CP::games,    &CP::wins, &CP::losses,     &CP::saves, &CP::completeGames,
+    &CP::shutouts, &CP::hits, &CP::earnedRuns, &CP::walks, &CP::strikeouts};
+
+// A stored season and the season in progress name the batting figures alike.
+CB BattingRow(const auto& s, std::string teams) {
+    return {s.m_games,
+            s.m_atBats,
+            s.m_hits,
+            s.m_doubles,
+            s.m_triples,
+            s.m_homeRuns,
+            s.m_rbi,
+            s.m_runs,
+            s.m_strikeouts,
+            s.m_walks,
+            s.m_stolenBases,
+            s.m_caughtStealing,
+            s.m_totalBases,
+            FormatDecimal(s.m_avg, 3),
+            FormatDecimal(s.m_obp, 3),
+            FormatDecimal(s.m_slg, 3),
+            std::move(teams)};
+}
+
+// The pitching figures differ in the thirds' and the hits' names.
+CP PitchingRow(const auto& s, int thirds, int hits, std::string teams) {
+    return {s.m_games,
+            s.m_wins,
+            s.m_losses,
+            s.m_saves,
+            s.m_completeGames,
+            s.m_shutouts,
+            s.m_innings,
+            thirds,
+            hits,
+            s.m_earnedRuns,
+            s.m_walks,
+            s.m_strikeouts,
+            FormatDecimal(s.m_era, 2),
+            std::move(teams)};
+}
+
+} // namespace
+
 void CPlayerViewer::DrawCareerBatting(const CPlayer& player) {
     const std::span<const CBattingSeason> history(player.m_battingHistory);
     const int stored = StoredSeasons(history);
-    std::vector<std::pair<std::string, CB>> rows;
-    for (int i = 0; i < stored; ++i) {
-        const CBattingSeason& s = history[static_cast<std::size_t>(i)];
-        rows.push_back({IntToString(s.m_year),
-                        {s.m_games, s.m_atBats, s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns, s.m_rbi,
-                         s.m_runs, s.m_strikeouts, s.m_walks, s.m_stolenBases, s.m_caughtStealing,
-                         s.m_totalBases, FormatDecimal(s.m_avg, 3), FormatDecimal(s.m_obp, 3),
-                         FormatDecimal(s.m_slg, 3), CareerTeamsText(s.Teams())}});
-    }
-    if (player.m_isRetiring == 0) {
-        const CSeasonBattingLine& s = player.m_seasonBatting;
-        rows.push_back({CurrentSeasonLabel(),
-                        {s.m_games, s.m_atBats, s.m_hits, s.m_doubles, s.m_triples, s.m_homeRuns, s.m_rbi,
-                         s.m_runs, s.m_strikeouts, s.m_walks, s.m_stolenBases, s.m_caughtStealing,
-                         s.m_totalBases, FormatDecimal(s.m_avg, 3), FormatDecimal(s.m_obp, 3),
-                         FormatDecimal(s.m_slg, 3), CareerTeamsText(CurrentTeams(history, stored))}});
-    }
-
-    CB total;
-    for (const auto& [year, r] : rows) {
-        total.games += r.games;
-        total.atBats += r.atBats;
-        total.hits += r.hits;
-        total.doubles += r.doubles;
-        total.triples += r.triples;
-        total.homeRuns += r.homeRuns;
-        total.rbi += r.rbi;
-        total.runs += r.runs;
-        total.strikeouts += r.strikeouts;
-        total.walks += r.walks;
-        total.stolenBases += r.stolenBases;
-        total.caughtStealing += r.caughtStealing;
-        total.totalBases += r.totalBases;
-    }
+    const auto rows =
+        CareerRows<CB>(player, history, stored, player.m_seasonBatting,
+                       [](const auto& s, std::string teams) { return BattingRow(s, std::move(teams)); });
+    CB total = SumRows(rows, BATTING_COUNTS);
     if (total.atBats > 0) {
         total.avg = FormatDecimal(static_cast<double>(total.hits) / total.atBats, 3);
         total.obp =
@@ -177,35 +226,16 @@ void CPlayerViewer::DrawCareerBatting(const CPlayer& player) {
 void CPlayerViewer::DrawCareerPitching(const CPlayer& player) {
     const std::span<const CPitchingSeason> history(player.m_pitchingHistory);
     const int stored = StoredSeasons(history);
-    std::vector<std::pair<std::string, CP>> rows;
-    for (int i = 0; i < stored; ++i) {
-        const CPitchingSeason& s = history[static_cast<std::size_t>(i)];
-        rows.push_back({IntToString(s.m_year),
-                        {s.m_games, s.m_wins, s.m_losses, s.m_saves, s.m_completeGames, s.m_shutouts,
-                         s.m_innings, s.m_inningThirds, s.m_hitsAllowed, s.m_earnedRuns, s.m_walks,
-                         s.m_strikeouts, FormatDecimal(s.m_era, 2), CareerTeamsText(s.Teams())}});
-    }
-    if (player.m_isRetiring == 0) {
-        const CSeasonPitchingLine& s = player.m_seasonPitching;
-        rows.push_back({CurrentSeasonLabel(),
-                        {s.m_games, s.m_wins, s.m_losses, s.m_saves, s.m_completeGames, s.m_shutouts,
-                         s.m_innings, s.m_thirds, s.m_hits, s.m_earnedRuns, s.m_walks, s.m_strikeouts,
-                         FormatDecimal(s.m_era, 2), CareerTeamsText(CurrentTeams(history, stored))}});
-    }
-
-    CP total;
+    const auto rows = CareerRows<CP>(
+        player, history, stored, player.m_seasonPitching, [](const auto& s, std::string teams) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, CPitchingSeason>)
+                return PitchingRow(s, s.m_inningThirds, s.m_hitsAllowed, std::move(teams));
+            else
+                return PitchingRow(s, s.m_thirds, s.m_hits, std::move(teams));
+        });
+    CP total = SumRows(rows, PITCHING_COUNTS);
     for (const auto& [year, r] : rows) {
-        total.games += r.games;
-        total.wins += r.wins;
-        total.losses += r.losses;
-        total.saves += r.saves;
-        total.completeGames += r.completeGames;
-        total.shutouts += r.shutouts;
         total.innings += r.innings;
-        total.hits += r.hits;
-        total.earnedRuns += r.earnedRuns;
-        total.walks += r.walks;
-        total.strikeouts += r.strikeouts;
         // Thirds carried row by row, also a stored row's thirds above 2.
         total.thirds += r.thirds;
         while (total.thirds > 2) {

@@ -10,6 +10,7 @@
 #include "league/Player.h"
 #include "playercard/PlayerViewer.h"
 #include "playercard/StatsTable.h"
+#include "playercard/StatsTabs.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -119,70 +120,44 @@ constexpr std::array<CStatColumn<PL>, 15> SPLIT_COLUMNS = {{
 }};
 constexpr int POSTSEASON_SHIFT = -80;
 
-template <class Line>
-void TwoSeasonTable(std::span<const CStatColumn<Line>> columns, int headingY, const Line& current,
-                    const Line& previous) {
-    const std::array<CStatRow<Line>, 2> rows = {{
-        {CurrentSeasonLabel(), headingY + 20, &current},
-        {PreviousSeasonLabel(), headingY + 35, &previous},
-    }};
-    DrawStatTable<Line>(columns, headingY, 40, rows);
-}
+constexpr std::array<CTwoSeasonTable<SP>, 3> SEASON_TABLES = {{
+    {nullptr, 0, OVERALL_COUNTS, 180, &CPlayer::m_seasonPitching, &CPlayer::m_previousSeasonPitching},
+    {nullptr, 0, OVERALL_RATES, 240, &CPlayer::m_seasonPitching, &CPlayer::m_previousSeasonPitching},
+    {nullptr, 0, OVERALL_RELIEF, 300, &CPlayer::m_seasonPitching, &CPlayer::m_previousSeasonPitching},
+}};
+constexpr std::array<CTwoSeasonTable<PL>, 2> HAND_TABLES = {{
+    {"Versus LHB:", 365, VERSUS_HAND, 385, &CPlayer::m_pitchingVsLeft, &CPlayer::m_previousPitchingVsLeft},
+    {"Versus RHB:", 450, VERSUS_HAND, 470, &CPlayer::m_pitchingVsRight, &CPlayer::m_previousPitchingVsRight},
+}};
 
-void DrawOverall(const CPlayer& p) {
-    DrawStatPanel(20, 130, 977, 400);
-    DrawStatTitle(40, 150, "Overall Pitching Stats :", true);
-    TwoSeasonTable<SP>(OVERALL_COUNTS, 180, p.m_seasonPitching, p.m_previousSeasonPitching);
-    TwoSeasonTable<SP>(OVERALL_RATES, 240, p.m_seasonPitching, p.m_previousSeasonPitching);
-    TwoSeasonTable<SP>(OVERALL_RELIEF, 300, p.m_seasonPitching, p.m_previousSeasonPitching);
-    DrawStatTitle(40, 365, "Versus LHB:", true);
-    TwoSeasonTable<PL>(VERSUS_HAND, 385, p.m_pitchingVsLeft, p.m_previousPitchingVsLeft);
-    DrawStatTitle(40, 450, "Versus RHB:", true);
-    TwoSeasonTable<PL>(VERSUS_HAND, 470, p.m_pitchingVsRight, p.m_previousPitchingVsRight);
-}
+constexpr std::array<const char*, 2> WEEK_LABELS = {"This Week", "Last Week"};
+constexpr std::array<const char*, 2> PLACE_LABELS = {"At home", "Away"};
+constexpr std::array<const char*, 1> NO_LABEL = {""};
 
-void DrawSituational(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 300);
-    DrawStatTitle(170, 150, "Situational Pitching Stats:", false);
-    SelectFontIndex(1);
-    const std::array<CStatRow<PL>, 2> weeks = {{
-        {"This Week", 195, &p.m_pitchingThisWeek},
-        {"Last Week", 210, &p.m_pitchingLastWeek},
-    }};
-    DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, weeks);
-    std::array<CStatRow<PL>, 6> months;
-    for (std::size_t m = 0; m < months.size(); ++m)
-        months[m] = {MONTH_LABELS[m], 255 + 15 * static_cast<int>(m), &p.m_pitchingByMonth[m]};
-    DrawStatTable<PL>(SPLIT_COLUMNS, 235, 170, months);
-    const std::array<CStatRow<PL>, 2> places = {{
-        {"At home", 390, &p.m_pitchingHome},
-        {"Away", 405, &p.m_pitchingAway},
-    }};
-    DrawStatTable<PL>(SPLIT_COLUMNS, 370, 170, places);
-}
-
-void DrawPostseason(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 90);
-    DrawStatTitle(170, 150, "Postseason Pitching Stats:", false);
-    SelectFontIndex(1);
-    const std::array<CStatRow<PL>, 1> rows = {{{"", 195, &p.m_pitchingPostseason}}};
-    DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, rows, nullptr, POSTSEASON_SHIFT);
-}
-
-void DrawMinors(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 120);
-    DrawStatTitle(170, 150, "Minor League Pitching Stats:", false);
-    SelectFontIndex(1);
-    std::array<CStatRow<PL>, 3> rows;
-    for (std::size_t level = 0; level < rows.size(); ++level)
-        rows[level] = {MINOR_LEVEL_LABELS[level], 195 + 15 * static_cast<int>(level),
-                       &p.m_minorPitching[level]};
-    DrawStatTable<PL>(SPLIT_COLUMNS, 175, 170, rows);
-}
+constexpr std::array<CSplitBlock<PL>, 3> SITUATIONAL_BLOCKS = {{
+    {SPLIT_COLUMNS, 175, 170, WEEK_LABELS,
+     [](const CPlayer& p, std::size_t row) -> const PL& {
+         return row == 0 ? p.m_pitchingThisWeek : p.m_pitchingLastWeek;
+     }},
+    {SPLIT_COLUMNS, 235, 170, MONTH_LABELS,
+     [](const CPlayer& p, std::size_t row) -> const PL& { return p.m_pitchingByMonth[row]; }},
+    {SPLIT_COLUMNS, 370, 170, PLACE_LABELS,
+     [](const CPlayer& p, std::size_t row) -> const PL& {
+         return row == 0 ? p.m_pitchingHome : p.m_pitchingAway;
+     }},
+}};
+// The postseason row has no label.
+constexpr std::array<CSplitBlock<PL>, 1> POSTSEASON_BLOCKS = {{
+    {SPLIT_COLUMNS, 175, 170, NO_LABEL,
+     [](const CPlayer& p, std::size_t) -> const PL& { return p.m_pitchingPostseason; }, nullptr,
+     POSTSEASON_SHIFT},
+}};
+constexpr std::array<CSplitBlock<PL>, 1> MINORS_BLOCKS = {{
+    {SPLIT_COLUMNS, 175, 170, MINOR_LEVEL_LABELS,
+     [](const CPlayer& p, std::size_t level) -> const PL& { return p.m_minorPitching[level]; }},
+}};
 
 void DrawStreaks(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 195);
-    DrawStatTitle(170, 150, "Pitching Streaks:", false);
     const auto streak = [&p](int index) { return IntToString(p.m_streaks[index]); };
     const std::array<CLabelValue, 6> current = {{
         {175, "Current winning streak:", streak(STREAK_CURRENT_WINNING)},
@@ -203,15 +178,12 @@ void DrawStreaks(const CPlayer& p) {
     const std::array<CLabelValue, 1> saves = {{
         {300, "Consecutive save opportunities converted:", IntToString(p.m_consecutiveSavesConverted)},
     }};
-    SelectFontIndex(5);
-    DrawLabelValues(current, 170, 420);
-    DrawLabelValues(longest, 470, 720);
-    DrawLabelValues(saves, 170, 520);
+    const std::array<CLabelColumn, 3> columns = {
+        {{current, 170, 420}, {longest, 470, 720}, {saves, 170, 520}}};
+    DrawLabelTab(195, "Pitching Streaks:", columns);
 }
 
 void DrawRecords(const CPlayer& p) {
-    DrawStatPanel(150, 130, 720, 230);
-    DrawStatTitle(170, 150, "Pitching Recods:", false);
     const auto high = [&p](int index) { return IntToString(p.m_careerHighs[index]); };
     const auto awards = [&p](int index) { return IntToString(p.m_awardCounts[index]); };
     const std::array<CLabelValue, 9> lines = {{
@@ -226,29 +198,26 @@ void DrawRecords(const CPlayer& p) {
         {335, (g_league ? g_league->GetPitcherAwardName() : std::string()) + " :",
          AwardYears<CPitchingSeason>(p.m_pitchingHistory)},
     }};
-    SelectFontIndex(5);
-    DrawLabelValues(lines, 170, 420);
+    const std::array<CLabelColumn, 1> columns = {{{lines, 170, 420}}};
+    DrawLabelTab(230, "Pitching Recods:", columns);
 }
+
+constexpr CStatsTab<SP, PL> PITCHING_TAB = {
+    {"Overall Pitching Stats :", 15, SEASON_TABLES, HAND_TABLES},
+    {300, "Situational Pitching Stats:", SITUATIONAL_BLOCKS},
+    {90, "Postseason Pitching Stats:", POSTSEASON_BLOCKS},
+    {120, "Minor League Pitching Stats:", MINORS_BLOCKS},
+    DrawStreaks,
+    DrawRecords,
+};
 
 } // namespace
 
 void CPlayerViewer::DrawPitchingStatsTab() {
-    const CPlayer& p = *m_player;
-    if (m_subTab == 1)
-        DrawOverall(p);
-    if (m_subTab == 2)
-        DrawSituational(p);
+    DrawStatsSubTab(PITCHING_TAB, *m_player, m_subTab);
     if (m_subTab == CARD_SUB_TAB_GAME_LOG)
         DrawGameLogBox();
-    if (m_subTab == 4)
-        DrawPostseason(p);
-    if (m_subTab == 8)
-        DrawMinors(p);
     if (m_subTab == 5)
-        DrawCareerPitching(p);
-    if (m_subTab == 6)
-        DrawStreaks(p);
-    if (m_subTab == 7)
-        DrawRecords(p);
+        DrawCareerPitching(*m_player);
     AddSubTabButtons();
 }

@@ -103,7 +103,6 @@ struct CEditField {
 
 constexpr int STATUS_OK = 0;
 constexpr int STATUS_INJURED = 5;
-constexpr int STATUS_DAY_TO_DAY = 6;
 constexpr int PASSED_BALLS = 10;
 constexpr int VS_LEFT = 1;
 constexpr int VS_RIGHT = 2;

@@ -20,8 +20,8 @@ constexpr const char* RETIREMENT_SENTENCES[] = {
     "{NAME} should retire soon. He is not a factor anymore.",
     "{NAME} has his best years behind him. There is probably no way he will regain his old form.",
     "{NAME} is probably too old to play a quality game of baseball any longer. Look for him to retire soon.",
-    "{NAME} is declining fast, and he will not get younger, of course. He might be thinking about retiring "
-    "already.",
+    ("{NAME} is declining fast, and he will not get younger, of course. He might be thinking about retiring "
+     "already."),
 };
 
 struct CMarker {

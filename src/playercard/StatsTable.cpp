@@ -1,5 +1,6 @@
 // The painters shared by the statistics tabs.
 #include "playercard/StatsTable.h"
+#include "playercard/StatsTabs.h"
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -31,6 +32,14 @@ void DrawLabelValues(std::span<const CLabelValue> lines, int labelX, int valueX)
         SetTextColorIndex(100);
         DrawShadowedText(valueX, line.y, line.value);
     }
+}
+
+void DrawLabelTab(int panelHeight, const std::string& title, std::span<const CLabelColumn> columns) {
+    DrawStatPanel(150, 130, 720, panelHeight);
+    DrawStatTitle(170, 150, title, false);
+    SelectFontIndex(5);
+    for (const CLabelColumn& column : columns)
+        DrawLabelValues(column.lines, column.labelX, column.valueX);
 }
 
 void DrawStatPanel(int x, int y, int w, int h) {

@@ -137,38 +137,27 @@ const CPitchingSplit PITCHING_SPLITS[] = {
 };
 static_assert(std::size(PITCHING_SPLITS) == LAST_PITCHING_SPLIT + 1);
 
-// The season line and a split line name these figures alike.
 template <class Line> std::string PitchingRow(const char* label, const Line& line) {
     std::string row = SplitLabel(label);
-    AddColumn(row, FormatDecimal(line.m_era, 2), 5);
-    AddColumn(row, IntToString(line.m_wins), 2);
-    AddColumn(row, IntToString(line.m_losses), 2);
-    AddColumn(row, IntToString(line.m_saves), 2);
-    AddColumn(row, IntToString(line.m_games), 3);
-    AddColumn(row, IntToString(line.m_gamesStarted), 2);
-    AddColumn(row, InningsText(line.m_innings, line.m_thirds), 5);
-    AddColumn(row, IntToString(line.m_hits), 3);
-    AddColumn(row, IntToString(line.m_runs), 3);
-    AddColumn(row, IntToString(line.m_earnedRuns), 3);
-    AddColumn(row, IntToString(line.m_walks), 3);
-    AddColumn(row, IntToString(line.m_strikeouts), 3);
+    AddColumns<Line>(row, line, PITCHING_LINE_COLUMNS<Line, 2>);
     return row;
 }
 
-std::string PitchingCareerRow(const CPitchingSeason& s) {
+using PS = CPitchingSeason;
+constexpr CReportColumn<PS> PITCHING_CAREER_COLUMNS[] = {
+    {FigureText<&PS::m_era, 2>, 5},    {CountText<&PS::m_wins>, 2},
+    {CountText<&PS::m_losses>, 2},     {CountText<&PS::m_saves>, 2},
+    {CountText<&PS::m_games>, 3},      {CountText<&PS::m_completeGames>, 2},
+    {CountText<&PS::m_shutouts>, 3},   {InningsColumn<&PS::m_innings, &PS::m_inningThirds>, 5},
+    {CountText<&PS::m_earnedRuns>, 3}, {CountText<&PS::m_walks>, 3},
+    {CountText<&PS::m_strikeouts>, 3}};
+
+// The year, the columns and the teams, after one blank for a pitcher and two for a batter.
+template <class Season, std::size_t N>
+std::string CareerRow(const Season& s, const CReportColumn<Season> (&columns)[N], const char* beforeTeams) {
     std::string row = "3  " + IntToString(s.m_year) + "  ";
-    AddColumn(row, FormatDecimal(s.m_era, 2), 5);
-    AddColumn(row, IntToString(s.m_wins), 2);
-    AddColumn(row, IntToString(s.m_losses), 2);
-    AddColumn(row, IntToString(s.m_saves), 2);
-    AddColumn(row, IntToString(s.m_games), 3);
-    AddColumn(row, IntToString(s.m_completeGames), 2);
-    AddColumn(row, IntToString(s.m_shutouts), 3);
-    AddColumn(row, InningsText(s.m_innings, s.m_inningThirds), 5);
-    AddColumn(row, IntToString(s.m_earnedRuns), 3);
-    AddColumn(row, IntToString(s.m_walks), 3);
-    AddColumn(row, IntToString(s.m_strikeouts), 3);
-    return row + " " + CareerTeamsText(SanitizeName(s.Teams()));
+    AddColumns<Season>(row, s, columns);
+    return row + beforeTeams + CareerTeamsText(SanitizeName(s.Teams()));
 }
 
 const CTextRow PITCHING_TOTALS[] = {
@@ -211,7 +200,7 @@ void AddPitcher(CReportText& text, const CPlayer& p, int month) {
     // A free row in the middle is skipped, not taken as the end.
     for (const CPitchingSeason& season : p.m_pitchingHistory)
         if (season.m_year != 0)
-            text.Line(PitchingCareerRow(season));
+            text.Line(CareerRow(season, PITCHING_CAREER_COLUMNS, " "));
 
     text.Blank();
     AddRows(text, p, PITCHING_TOTALS);
@@ -258,45 +247,37 @@ static_assert(std::size(BATTING_SPLITS) == LAST_BATTING_SPLIT + 1);
 // The months start after the nine lines that every month shows.
 constexpr int BATTING_MONTH_OFFSET = 5;
 
+template <class L>
+constexpr CReportColumn<L> BATTING_SPLIT_COLUMNS[] = {
+    {FigureText<&L::m_avg, 3>, 4},        {CountText<&L::m_homeRuns>, 2}, {CountText<&L::m_rbi>, 3},
+    {CountText<&L::m_atBats>, 3},         {CountText<&L::m_hits>, 3},     {CountText<&L::m_doubles>, 2},
+    {CountText<&L::m_triples>, 2},        {CountText<&L::m_runs>, 3},     {CountText<&L::m_stolenBases>, 2},
+    {CountText<&L::m_caughtStealing>, 2}, {CountText<&L::m_walks>, 3},    {CountText<&L::m_strikeouts>, 3},
+    {FigureText<&L::m_obp, 3>, 4},        {FigureText<&L::m_slg, 3>, 4}};
+
 template <class Line> std::string BattingRow(const char* label, const Line& line) {
     std::string row = SplitLabel(label);
-    AddColumn(row, FormatDecimal(line.m_avg, 3), 4);
-    AddColumn(row, IntToString(line.m_homeRuns), 2);
-    AddColumn(row, IntToString(line.m_rbi), 3);
-    AddColumn(row, IntToString(line.m_atBats), 3);
-    AddColumn(row, IntToString(line.m_hits), 3);
-    AddColumn(row, IntToString(line.m_doubles), 2);
-    AddColumn(row, IntToString(line.m_triples), 2);
-    AddColumn(row, IntToString(line.m_runs), 3);
-    AddColumn(row, IntToString(line.m_stolenBases), 2);
-    AddColumn(row, IntToString(line.m_caughtStealing), 2);
-    AddColumn(row, IntToString(line.m_walks), 3);
-    AddColumn(row, IntToString(line.m_strikeouts), 3);
-    AddColumn(row, FormatDecimal(line.m_obp, 3), 4);
-    AddColumn(row, FormatDecimal(line.m_slg, 3), 4);
+    AddColumns<Line>(row, line, BATTING_SPLIT_COLUMNS<Line>);
     return row;
 }
 
-std::string BattingCareerRow(const CBattingSeason& s) {
-    std::string row = "3  " + IntToString(s.m_year) + "  ";
-    AddColumn(row, FormatDecimal(s.m_avg, 3), 4);
-    AddColumn(row, IntToString(s.m_homeRuns), 2);
-    AddColumn(row, IntToString(s.m_rbi), 3);
-    AddColumn(row, IntToString(s.m_games), 3);
-    AddColumn(row, IntToString(s.m_atBats), 3);
-    AddColumn(row, IntToString(s.m_hits), 3);
-    AddColumn(row, IntToString(s.m_doubles), 2);
-    AddColumn(row, IntToString(s.m_triples), 2);
-    AddColumn(row, IntToString(s.m_runs), 3);
-    AddColumn(row, IntToString(s.m_stolenBases), 2);
-    AddColumn(row, IntToString(s.m_caughtStealing), 2);
-    AddColumn(row, IntToString(s.m_walks), 3);
-    AddColumn(row, IntToString(s.m_strikeouts), 3);
-    AddColumn(row, FormatDecimal(s.m_obp, 3), 4);
-    AddColumn(row, FormatDecimal(s.m_slg, 3), 4);
-    // The teams stand one blank further right than the pitcher's.
-    return row + "  " + CareerTeamsText(SanitizeName(s.Teams()));
-}
+using BS = CBattingSeason;
+// The split columns with the games after the runs batted in.
+constexpr CReportColumn<BS> BATTING_CAREER_COLUMNS[] = {{FigureText<&BS::m_avg, 3>, 4},
+                                                        {CountText<&BS::m_homeRuns>, 2},
+                                                        {CountText<&BS::m_rbi>, 3},
+                                                        {CountText<&BS::m_games>, 3},
+                                                        {CountText<&BS::m_atBats>, 3},
+                                                        {CountText<&BS::m_hits>, 3},
+                                                        {CountText<&BS::m_doubles>, 2},
+                                                        {CountText<&BS::m_triples>, 2},
+                                                        {CountText<&BS::m_runs>, 3},
+                                                        {CountText<&BS::m_stolenBases>, 2},
+                                                        {CountText<&BS::m_caughtStealing>, 2},
+                                                        {CountText<&BS::m_walks>, 3},
+                                                        {CountText<&BS::m_strikeouts>, 3},
+                                                        {FigureText<&BS::m_obp, 3>, 4},
+                                                        {FigureText<&BS::m_slg, 3>, 4}};
 
 const CTextRow BATTING_TOTALS[] = {
     {"3  Total AB  : ", [](const CPlayer& p) { return IntToString(GetCareerAtBats(p)); }},
@@ -333,7 +314,7 @@ void AddBatter(CReportText& text, const CPlayer& p, int month) {
     text.Line("3  YEAR   AVG HR RBI   G  AB   H 2B 3B   R SB CS  BB   K  OBP  SLG   TEAMS");
     for (const CBattingSeason& season : p.m_battingHistory)
         if (season.m_year != 0)
-            text.Line(BattingCareerRow(season));
+            text.Line(CareerRow(season, BATTING_CAREER_COLUMNS, "  "));
 
     text.Blank();
     AddRows(text, p, BATTING_TOTALS);

@@ -2,7 +2,11 @@
 // lines of a report built in memory and written whole, and the player link row.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
+
+#include "common/helpers.h"
 
 // news/report.txt of the current league, spelled as it exists on disk (NEWS and news are
 // one folder).
@@ -62,3 +66,45 @@ void AddColumn(std::string& row, const std::string& text, int width);
 
 // Innings as whole innings, a point and the outs beyond them: "45.2", "7.0".
 std::string InningsText(int whole, int thirds);
+
+// A table's columns as data: the text of one line's value and the width it stands in.
+template <class Line> struct CReportColumn {
+    std::string (*text)(const Line& line);
+    int width;
+};
+
+template <class Line>
+void AddColumns(std::string& row, const Line& line, std::span<const CReportColumn<Line>> columns) {
+    for (const CReportColumn<Line>& column : columns)
+        AddColumn(row, column.text(line), column.width);
+}
+
+// Value texts: a count, a figure with its decimals, a fraction as a percentage with one
+// decimal, and innings with their thirds.
+template <auto Member> std::string CountText(const auto& line) { return IntToString(line.*Member); }
+template <auto Member, int Decimals> std::string FigureText(const auto& line) {
+    return FormatDecimal(line.*Member, Decimals);
+}
+template <auto Member> std::string PercentText(const auto& line) {
+    return FormatDecimal(line.*Member * 100.0, 1);
+}
+template <auto Innings, auto Thirds> std::string InningsColumn(const auto& line) {
+    return InningsText(line.*Innings, line.*Thirds);
+}
+
+// The pitching line's table of the team report and the player page (the season line and the
+// split lines name these figures alike); the page gives the games started one place less.
+template <class L, int GamesStartedWidth = 3>
+constexpr std::array<CReportColumn<L>, 12> PITCHING_LINE_COLUMNS = {
+    {{FigureText<&L::m_era, 2>, 5},
+     {CountText<&L::m_wins>, 2},
+     {CountText<&L::m_losses>, 2},
+     {CountText<&L::m_saves>, 2},
+     {CountText<&L::m_games>, 3},
+     {CountText<&L::m_gamesStarted>, GamesStartedWidth},
+     {InningsColumn<&L::m_innings, &L::m_thirds>, 5},
+     {CountText<&L::m_hits>, 3},
+     {CountText<&L::m_runs>, 3},
+     {CountText<&L::m_earnedRuns>, 3},
+     {CountText<&L::m_walks>, 3},
+     {CountText<&L::m_strikeouts>, 3}}};

@@ -4,7 +4,10 @@
 #include "reports/TeamReports.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/helpers.h"
@@ -28,28 +31,29 @@ std::string StatsName(const CPlayer& player) {
     return "   " + SanitizeName(player.FirstName()).substr(0, 1) + " " + SanitizeName(player.LastName());
 }
 
-std::string Figure(double value, int decimals) { return FormatDecimal(value, decimals); }
-std::string Percent(double fraction) { return FormatDecimal(fraction * 100.0, 1); }
-
 int CurrentMonth() { return g_league ? g_league->m_month : 0; }
 
 // The months 4 (April) .. 9 played so far: none before April, all six from October on.
 int LastMonthShown() { return std::min(CurrentMonth(), 9); }
 
-// One table: the header, then a row for each listed player whose line passes the test.
-template <typename Line, typename Test, typename Columns>
+// One table: the header, then a row for each listed player whose line passes the test, its
+// columns read from the column table.
+template <typename LineOf, typename Test, typename Columns>
 void AddPlayerTable(CReportText& text, const std::vector<CPlayer*>& players, const std::string& header,
-                    int nameWidth, Line line, Test test, Columns columns) {
+                    int nameWidth, LineOf line, Test test, const Columns& columns) {
     text.Line(header);
     for (const CPlayer* player : players) {
         const auto& figures = line(*player);
         if (!test(figures))
             continue;
         std::string row = PlayerLinkRow(player->m_id, StatsName(*player), nameWidth);
-        columns(row, figures);
+        for (const auto& column : columns)
+            AddColumn(row, column.text(figures), column.width);
         text.Line(row);
     }
 }
+
+template <typename LineOf> using LineType = std::remove_cvref_t<std::invoke_result_t<LineOf, const CPlayer&>>;
 
 // Batting: the main table (with or without games) of a season or split line.
 constexpr const char* BATTING_HEADER =
@@ -57,52 +61,171 @@ constexpr const char* BATTING_HEADER =
 constexpr const char* BATTING_HEADER_NO_GAMES =
     "6   Name           AB   H 2B 3B HR RBI   R  BB   K  AVG  OBP  SLG";
 
-template <typename Line>
-void AddBattingTable(CReportText& text, const std::vector<CPlayer*>& players, Line line,
+// The games come first, so the table without them starts at the second column.
+template <class L>
+constexpr std::array<CReportColumn<L>, 13> BATTING_COLUMNS = {{
+    {CountText<&L::m_games>, 3},
+    {CountText<&L::m_atBats>, 3},
+    {CountText<&L::m_hits>, 3},
+    {CountText<&L::m_doubles>, 2},
+    {CountText<&L::m_triples>, 2},
+    {CountText<&L::m_homeRuns>, 2},
+    {CountText<&L::m_rbi>, 3},
+    {CountText<&L::m_runs>, 3},
+    {CountText<&L::m_walks>, 3},
+    {CountText<&L::m_strikeouts>, 3},
+    {FigureText<&L::m_avg, 3>, 4},
+    {FigureText<&L::m_obp, 3>, 4},
+    {FigureText<&L::m_slg, 3>, 4},
+}};
+
+template <typename LineOf>
+void AddBattingTable(CReportText& text, const std::vector<CPlayer*>& players, LineOf line,
                      bool withGames = true) {
+    const std::span<const CReportColumn<LineType<LineOf>>> columns = BATTING_COLUMNS<LineType<LineOf>>;
     AddPlayerTable(
         text, players, withGames ? BATTING_HEADER : BATTING_HEADER_NO_GAMES, 29, line,
-        [](const auto& l) { return l.m_plateAppearances > 0; },
-        [withGames](std::string& row, const auto& l) {
-            if (withGames)
-                AddColumn(row, IntToString(l.m_games), 3);
-            AddColumn(row, IntToString(l.m_atBats), 3);
-            AddColumn(row, IntToString(l.m_hits), 3);
-            AddColumn(row, IntToString(l.m_doubles), 2);
-            AddColumn(row, IntToString(l.m_triples), 2);
-            AddColumn(row, IntToString(l.m_homeRuns), 2);
-            AddColumn(row, IntToString(l.m_rbi), 3);
-            AddColumn(row, IntToString(l.m_runs), 3);
-            AddColumn(row, IntToString(l.m_walks), 3);
-            AddColumn(row, IntToString(l.m_strikeouts), 3);
-            AddColumn(row, Figure(l.m_avg, 3), 4);
-            AddColumn(row, Figure(l.m_obp, 3), 4);
-            AddColumn(row, Figure(l.m_slg, 3), 4);
-        });
+        [](const auto& l) { return l.m_plateAppearances > 0; }, withGames ? columns : columns.subspan(1));
 }
 
 // Pitching: season table 1's columns, shared by the split tables.
 constexpr const char* PITCHING_HEADER = "6   Name            ERA  W  L  S   G  GS    IP  HA   R  ER  BB   K";
 
-template <typename Line>
-void AddPitchingTable(CReportText& text, const std::vector<CPlayer*>& players, Line line) {
+template <typename LineOf>
+void AddPitchingTable(CReportText& text, const std::vector<CPlayer*>& players, LineOf line) {
     AddPlayerTable(
         text, players, PITCHING_HEADER, 29, line, [](const auto& l) { return l.m_battersFaced > 0; },
-        [](std::string& row, const auto& l) {
-            AddColumn(row, Figure(l.m_era, 2), 5);
-            AddColumn(row, IntToString(l.m_wins), 2);
-            AddColumn(row, IntToString(l.m_losses), 2);
-            AddColumn(row, IntToString(l.m_saves), 2);
-            AddColumn(row, IntToString(l.m_games), 3);
-            AddColumn(row, IntToString(l.m_gamesStarted), 3);
-            AddColumn(row, InningsText(l.m_innings, l.m_thirds), 5);
-            AddColumn(row, IntToString(l.m_hits), 3);
-            AddColumn(row, IntToString(l.m_runs), 3);
-            AddColumn(row, IntToString(l.m_earnedRuns), 3);
-            AddColumn(row, IntToString(l.m_walks), 3);
-            AddColumn(row, IntToString(l.m_strikeouts), 3);
-        });
+        PITCHING_LINE_COLUMNS<LineType<LineOf>>);
 }
+
+using SB = CSeasonBattingLine;
+using SP = CSeasonPitchingLine;
+using PL = CPitchingLine;
+using FL = CFieldingLine;
+
+constexpr std::array<CReportColumn<SB>, 14> BATTING_MORE_COLUMNS = {{
+    {CountText<&SB::m_gamesStarted>, 3},
+    {CountText<&SB::m_plateAppearances>, 3},
+    {CountText<&SB::m_hitByPitch>, 2},
+    {CountText<&SB::m_intentionalWalks>, 2},
+    {CountText<&SB::m_catcherInterference>, 2},
+    {CountText<&SB::m_groundedIntoDoublePlays>, 3},
+    {CountText<&SB::m_gameWinningHits>, 2},
+    {CountText<&SB::m_sacHits>, 2},
+    {CountText<&SB::m_sacFlies>, 2},
+    {CountText<&SB::m_totalBases>, 3},
+    {CountText<&SB::m_extraBaseHits>, 3},
+    {CountText<&SB::m_stolenBases>, 2},
+    {CountText<&SB::m_caughtStealing>, 2},
+    {FigureText<&SB::m_stolenBasePct, 1>, 4},
+}};
+
+constexpr std::array<CReportColumn<SB>, 7> BATTING_RUNS_COLUMNS = {{
+    {FigureText<&SB::m_runsCreated, 1>, 5},
+    {FigureText<&SB::m_runsCreatedPer27, 1>, 6},
+    {FigureText<&SB::m_totalAverage, 3>, 5},
+    {FigureText<&SB::m_isolatedPower, 3>, 5},
+    {FigureText<&SB::m_avg, 3>, 5},
+    {FigureText<&SB::m_obp, 3>, 5},
+    {FigureText<&SB::m_slg, 3>, 5},
+}};
+
+constexpr std::array<CReportColumn<SP>, 13> PITCHING_AGAINST_COLUMNS = {{
+    {CountText<&SP::m_battersFaced>, 4},
+    {CountText<&SP::m_atBats>, 4},
+    {CountText<&SP::m_hits>, 3},
+    {CountText<&SP::m_doubles>, 2},
+    {CountText<&SP::m_triples>, 2},
+    {CountText<&SP::m_homeRuns>, 2},
+    {CountText<&SP::m_rbiAgainst>, 3},
+    {CountText<&SP::m_hitBatsmen>, 2},
+    {CountText<&SP::m_stolenBasesAllowed>, 2},
+    {CountText<&SP::m_caughtStealing>, 2},
+    {CountText<&SP::m_wildPitches>, 2},
+    {CountText<&SP::m_balks>, 2},
+    {CountText<&SP::m_doublePlays>, 2},
+}};
+
+constexpr std::array<CReportColumn<SP>, 11> PITCHING_ROLE_COLUMNS = {{
+    {CountText<&SP::m_completeGames>, 2},
+    {PercentText<&SP::m_completeGamePct>, 5},
+    {CountText<&SP::m_shutouts>, 3},
+    {CountText<&SP::m_qualityStarts>, 2},
+    {PercentText<&SP::m_qualityStartPct>, 4},
+    {CountText<&SP::m_saveOpportunities>, 3},
+    {CountText<&SP::m_blownSaves>, 2},
+    {PercentText<&SP::m_savePct>, 5},
+    {CountText<&SP::m_reliefAppearances>, 3},
+    {CountText<&SP::m_gamesFinished>, 2},
+    {FigureText<&SP::m_componentEra, 2>, 5},
+}};
+
+constexpr std::array<CReportColumn<SP>, 10> PITCHING_RATE_COLUMNS = {{
+    {FigureText<&SP::m_runnersPerNine, 1>, 4},
+    {FigureText<&SP::m_hitsPerNine, 1>, 4},
+    {FigureText<&SP::m_strikeoutsPerNine, 1>, 4},
+    {FigureText<&SP::m_walksPerNine, 1>, 4},
+    {CountText<&SP::m_runnersLeft>, 3},
+    {CountText<&SP::m_runnersLeftScored>, 3},
+    {PercentText<&SP::m_runnersLeftScoredPct>, 5},
+    {CountText<&SP::m_inheritedRunners>, 3},
+    {CountText<&SP::m_inheritedRunnersScored>, 3},
+    {PercentText<&SP::m_inheritedRunnersScoredPct>, 5},
+}};
+
+constexpr std::array<CReportColumn<PL>, 11> PITCHING_HAND_COLUMNS = {{
+    {CountText<&PL::m_atBats>, 3},
+    {CountText<&PL::m_hits>, 3},
+    {CountText<&PL::m_doubles>, 2},
+    {CountText<&PL::m_triples>, 2},
+    {CountText<&PL::m_homeRuns>, 2},
+    {CountText<&PL::m_rbiAgainst>, 3},
+    {CountText<&PL::m_walks>, 3},
+    {CountText<&PL::m_strikeouts>, 3},
+    {FigureText<&PL::m_avgAgainst, 3>, 5},
+    {FigureText<&PL::m_obpAgainst, 3>, 5},
+    {FigureText<&PL::m_slgAgainst, 3>, 5},
+}};
+
+// The minor-league pitching table: the season table's columns in another order.
+constexpr std::array<CReportColumn<PL>, 12> MINOR_PITCHING_COLUMNS = {{
+    {CountText<&PL::m_games>, 3},
+    {CountText<&PL::m_gamesStarted>, 2},
+    {CountText<&PL::m_wins>, 2},
+    {CountText<&PL::m_losses>, 2},
+    {CountText<&PL::m_saves>, 2},
+    {FigureText<&PL::m_era, 2>, 5},
+    {InningsColumn<&PL::m_innings, &PL::m_thirds>, 5},
+    {CountText<&PL::m_hits>, 3},
+    {CountText<&PL::m_runs>, 3},
+    {CountText<&PL::m_earnedRuns>, 3},
+    {CountText<&PL::m_walks>, 3},
+    {CountText<&PL::m_strikeouts>, 3},
+}};
+
+// A catcher's fielding table goes on with his catching figures, everyone else's with the
+// innings in the field.
+constexpr std::array<CReportColumn<FL>, 12> CATCHER_COLUMNS = {{
+    {CountText<&FL::m_games>, 3},
+    {CountText<&FL::m_gamesStarted>, 3},
+    {CountText<&FL::m_putouts>, 4},
+    {CountText<&FL::m_assists>, 3},
+    {CountText<&FL::m_totalChances>, 4},
+    {CountText<&FL::m_doublePlays>, 3},
+    {CountText<&FL::m_errors>, 2},
+    {FigureText<&FL::m_fieldingPct, 3>, 5},
+    {CountText<&FL::m_passedBalls>, 2},
+    {CountText<&FL::m_stealAttempts>, 3},
+    {CountText<&FL::m_runnersThrownOut>, 2},
+    {PercentText<&FL::m_thrownOutPct>, 4},
+}};
+constexpr std::array<CReportColumn<FL>, 9> FIELDER_COLUMNS = [] {
+    std::array<CReportColumn<FL>, 9> columns{};
+    for (std::size_t i = 0; i < 8; ++i)
+        columns[i] = CATCHER_COLUMNS[i];
+    columns[8] = {InningsColumn<&FL::m_innings, &FL::m_thirds>, 6};
+    return columns;
+}();
 
 void SortPlayers(CTeam& team, int descending, int (*predicate)(const CPlayer*, const CPlayer*)) {
     g_sortDescending = descending;
@@ -124,39 +247,13 @@ bool WriteTeamBattingReport(CTeam& team) {
     AddBattingTable(text, players, season);
 
     text.Blank();
-    AddPlayerTable(
-        text, players, "6   Name           GS  PA HP IW CI GDP GW SH SF  TB EBH SB CS  SB%", 29, season,
-        [](const CSeasonBattingLine& l) { return l.m_plateAppearances > 0; },
-        [](std::string& row, const CSeasonBattingLine& l) {
-            AddColumn(row, IntToString(l.m_gamesStarted), 3);
-            AddColumn(row, IntToString(l.m_plateAppearances), 3);
-            AddColumn(row, IntToString(l.m_hitByPitch), 2);
-            AddColumn(row, IntToString(l.m_intentionalWalks), 2);
-            AddColumn(row, IntToString(l.m_catcherInterference), 2);
-            AddColumn(row, IntToString(l.m_groundedIntoDoublePlays), 3);
-            AddColumn(row, IntToString(l.m_gameWinningHits), 2);
-            AddColumn(row, IntToString(l.m_sacHits), 2);
-            AddColumn(row, IntToString(l.m_sacFlies), 2);
-            AddColumn(row, IntToString(l.m_totalBases), 3);
-            AddColumn(row, IntToString(l.m_extraBaseHits), 3);
-            AddColumn(row, IntToString(l.m_stolenBases), 2);
-            AddColumn(row, IntToString(l.m_caughtStealing), 2);
-            AddColumn(row, Figure(l.m_stolenBasePct, 1), 4);
-        });
+    const auto appeared = [](const CSeasonBattingLine& l) { return l.m_plateAppearances > 0; };
+    AddPlayerTable(text, players, "6   Name           GS  PA HP IW CI GDP GW SH SF  TB EBH SB CS  SB%", 29,
+                   season, appeared, BATTING_MORE_COLUMNS);
 
     text.Blank();
-    AddPlayerTable(
-        text, players, "6   Name             RC  RC/27  TAVG   ISO   AVG   OBP   SLG", 29, season,
-        [](const CSeasonBattingLine& l) { return l.m_plateAppearances > 0; },
-        [](std::string& row, const CSeasonBattingLine& l) {
-            AddColumn(row, Figure(l.m_runsCreated, 1), 5);
-            AddColumn(row, Figure(l.m_runsCreatedPer27, 1), 6);
-            AddColumn(row, Figure(l.m_totalAverage, 3), 5);
-            AddColumn(row, Figure(l.m_isolatedPower, 3), 5);
-            AddColumn(row, Figure(l.m_avg, 3), 5);
-            AddColumn(row, Figure(l.m_obp, 3), 5);
-            AddColumn(row, Figure(l.m_slg, 3), 5);
-        });
+    AddPlayerTable(text, players, "6   Name             RC  RC/27  TAVG   ISO   AVG   OBP   SLG", 29, season,
+                   appeared, BATTING_RUNS_COLUMNS);
 
     text.Blank();
     text.Rule();
@@ -234,52 +331,15 @@ bool WriteTeamPitchingReport(CTeam& team) {
 
     text.Blank();
     AddPlayerTable(text, players, "6   Name             BF   AB  HA 2B 3B HR RBI HP SB CS WP BK GDP", 30,
-                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
-                       AddColumn(row, IntToString(l.m_battersFaced), 4);
-                       AddColumn(row, IntToString(l.m_atBats), 4);
-                       AddColumn(row, IntToString(l.m_hits), 3);
-                       AddColumn(row, IntToString(l.m_doubles), 2);
-                       AddColumn(row, IntToString(l.m_triples), 2);
-                       AddColumn(row, IntToString(l.m_homeRuns), 2);
-                       AddColumn(row, IntToString(l.m_rbiAgainst), 3);
-                       AddColumn(row, IntToString(l.m_hitBatsmen), 2);
-                       AddColumn(row, IntToString(l.m_stolenBasesAllowed), 2);
-                       AddColumn(row, IntToString(l.m_caughtStealing), 2);
-                       AddColumn(row, IntToString(l.m_wildPitches), 2);
-                       AddColumn(row, IntToString(l.m_balks), 2);
-                       AddColumn(row, IntToString(l.m_doublePlays), 2);
-                   });
+                   season, faced, PITCHING_AGAINST_COLUMNS);
 
     text.Blank();
     AddPlayerTable(text, players, "6   Name             CG   CG% SHO QS  QS% SVO BS   SV%  RA GF   ERC", 32,
-                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
-                       AddColumn(row, IntToString(l.m_completeGames), 2);
-                       AddColumn(row, Percent(l.m_completeGamePct), 5);
-                       AddColumn(row, IntToString(l.m_shutouts), 3);
-                       AddColumn(row, IntToString(l.m_qualityStarts), 2);
-                       AddColumn(row, Percent(l.m_qualityStartPct), 4);
-                       AddColumn(row, IntToString(l.m_saveOpportunities), 3);
-                       AddColumn(row, IntToString(l.m_blownSaves), 2);
-                       AddColumn(row, Percent(l.m_savePct), 5);
-                       AddColumn(row, IntToString(l.m_reliefAppearances), 3);
-                       AddColumn(row, IntToString(l.m_gamesFinished), 2);
-                       AddColumn(row, Figure(l.m_componentEra, 2), 5);
-                   });
+                   season, faced, PITCHING_ROLE_COLUMNS);
 
     text.Blank();
     AddPlayerTable(text, players, "6   Name              R/9  H/9  K/9 BB/9  RL RLS  RLS%  IR IRS  IRS%", 32,
-                   season, faced, [](std::string& row, const CSeasonPitchingLine& l) {
-                       AddColumn(row, Figure(l.m_runnersPerNine, 1), 4);
-                       AddColumn(row, Figure(l.m_hitsPerNine, 1), 4);
-                       AddColumn(row, Figure(l.m_strikeoutsPerNine, 1), 4);
-                       AddColumn(row, Figure(l.m_walksPerNine, 1), 4);
-                       AddColumn(row, IntToString(l.m_runnersLeft), 3);
-                       AddColumn(row, IntToString(l.m_runnersLeftScored), 3);
-                       AddColumn(row, Percent(l.m_runnersLeftScoredPct), 5);
-                       AddColumn(row, IntToString(l.m_inheritedRunners), 3);
-                       AddColumn(row, IntToString(l.m_inheritedRunnersScored), 3);
-                       AddColumn(row, Percent(l.m_inheritedRunnersScoredPct), 5);
-                   });
+                   season, faced, PITCHING_RATE_COLUMNS);
 
     // The split tables all keep the name order, which stays afterwards.
     SortPlayers(team, 0, ComparePlayersName);
@@ -297,20 +357,7 @@ bool WriteTeamPitchingReport(CTeam& team) {
         AddPlayerTable(
             text, players, "6   Name              AB   H 2B 3B HR RBI  BB   K   AVG   OBP   SLG", 32,
             [&side](const CPlayer& p) -> const CPitchingLine& { return p.*side.line; },
-            [](const CPitchingLine& l) { return l.m_atBats > 0; },
-            [](std::string& row, const CPitchingLine& l) {
-                AddColumn(row, IntToString(l.m_atBats), 3);
-                AddColumn(row, IntToString(l.m_hits), 3);
-                AddColumn(row, IntToString(l.m_doubles), 2);
-                AddColumn(row, IntToString(l.m_triples), 2);
-                AddColumn(row, IntToString(l.m_homeRuns), 2);
-                AddColumn(row, IntToString(l.m_rbiAgainst), 3);
-                AddColumn(row, IntToString(l.m_walks), 3);
-                AddColumn(row, IntToString(l.m_strikeouts), 3);
-                AddColumn(row, Figure(l.m_avgAgainst, 3), 5);
-                AddColumn(row, Figure(l.m_obpAgainst, 3), 5);
-                AddColumn(row, Figure(l.m_slgAgainst, 3), 5);
-            });
+            [](const CPitchingLine& l) { return l.m_atBats > 0; }, PITCHING_HAND_COLUMNS);
         text.Blank();
     }
 
@@ -518,24 +565,8 @@ bool WriteTeamFieldingReport(CTeam& team) {
                 (catcher ? " PB SBA TO  PCT" : " Def.Inn."),
             31, [position](const CPlayer& p) -> const CFieldingLine& { return p.m_fielding[position]; },
             [](const CFieldingLine& l) { return l.m_games > 0; },
-            [catcher](std::string& row, const CFieldingLine& l) {
-                AddColumn(row, IntToString(l.m_games), 3);
-                AddColumn(row, IntToString(l.m_gamesStarted), 3);
-                AddColumn(row, IntToString(l.m_putouts), 4);
-                AddColumn(row, IntToString(l.m_assists), 3);
-                AddColumn(row, IntToString(l.m_totalChances), 4);
-                AddColumn(row, IntToString(l.m_doublePlays), 3);
-                AddColumn(row, IntToString(l.m_errors), 2);
-                AddColumn(row, Figure(l.m_fieldingPct, 3), 5);
-                if (catcher) {
-                    AddColumn(row, IntToString(l.m_passedBalls), 2);
-                    AddColumn(row, IntToString(l.m_stealAttempts), 3);
-                    AddColumn(row, IntToString(l.m_runnersThrownOut), 2);
-                    AddColumn(row, Percent(l.m_thrownOutPct), 4);
-                } else {
-                    AddColumn(row, InningsText(l.m_innings, l.m_thirds), 6);
-                }
-            });
+            catcher ? std::span<const CReportColumn<FL>>(CATCHER_COLUMNS)
+                    : std::span<const CReportColumn<FL>>(FIELDER_COLUMNS));
     }
     return WriteReportFile(text);
 }
@@ -605,21 +636,7 @@ bool WriteMinorLeagueReport(CTeam& team) {
         AddPlayerTable(
             text, team.m_players, "6   Name            G GS  W  L  S   ERA    IP  HA   R  ER  BB   K", 29,
             [i](const CPlayer& p) -> const CPitchingLine& { return p.m_minorPitching[i]; },
-            [](const CPitchingLine& l) { return l.m_battersFaced > 0; },
-            [](std::string& row, const CPitchingLine& l) {
-                AddColumn(row, IntToString(l.m_games), 3);
-                AddColumn(row, IntToString(l.m_gamesStarted), 2);
-                AddColumn(row, IntToString(l.m_wins), 2);
-                AddColumn(row, IntToString(l.m_losses), 2);
-                AddColumn(row, IntToString(l.m_saves), 2);
-                AddColumn(row, Figure(l.m_era, 2), 5);
-                AddColumn(row, InningsText(l.m_innings, l.m_thirds), 5);
-                AddColumn(row, IntToString(l.m_hits), 3);
-                AddColumn(row, IntToString(l.m_runs), 3);
-                AddColumn(row, IntToString(l.m_earnedRuns), 3);
-                AddColumn(row, IntToString(l.m_walks), 3);
-                AddColumn(row, IntToString(l.m_strikeouts), 3);
-            });
+            [](const CPitchingLine& l) { return l.m_battersFaced > 0; }, MINOR_PITCHING_COLUMNS);
     }
 
     team.BuildOrganizationList();

@@ -95,6 +95,30 @@ void CopyToPreviousSeason(CPlayerRecord& p) {
         p.m_previousFielding[position] = p.m_fielding[position];
 }
 
+// The counts a history row takes over from the season line as they are.
+template <auto To, auto From> void Copy(auto& row, const auto& line) { row.*To = line.*From; }
+using BS = CBattingSeason;
+using SB = CSeasonBattingLine;
+using PS = CPitchingSeason;
+using SP = CSeasonPitchingLine;
+constexpr void (*BATTING_COPIES[])(BS&, const SB&) = {Copy<&BS::m_atBats, &SB::m_atBats>,
+                                                      Copy<&BS::m_hits, &SB::m_hits>,
+                                                      Copy<&BS::m_doubles, &SB::m_doubles>,
+                                                      Copy<&BS::m_triples, &SB::m_triples>,
+                                                      Copy<&BS::m_homeRuns, &SB::m_homeRuns>,
+                                                      Copy<&BS::m_runs, &SB::m_runs>,
+                                                      Copy<&BS::m_stolenBases, &SB::m_stolenBases>,
+                                                      Copy<&BS::m_caughtStealing, &SB::m_caughtStealing>,
+                                                      Copy<&BS::m_rbi, &SB::m_rbi>,
+                                                      Copy<&BS::m_walks, &SB::m_walks>,
+                                                      Copy<&BS::m_strikeouts, &SB::m_strikeouts>};
+constexpr void (*PITCHING_COPIES[])(PS&, const SP&) = {
+    Copy<&PS::m_games, &SP::m_games>,           Copy<&PS::m_hitsAllowed, &SP::m_hits>,
+    Copy<&PS::m_innings, &SP::m_innings>,       Copy<&PS::m_wins, &SP::m_wins>,
+    Copy<&PS::m_losses, &SP::m_losses>,         Copy<&PS::m_saves, &SP::m_saves>,
+    Copy<&PS::m_earnedRuns, &SP::m_earnedRuns>, Copy<&PS::m_completeGames, &SP::m_completeGames>,
+    Copy<&PS::m_shutouts, &SP::m_shutouts>,     Copy<&PS::m_strikeouts, &SP::m_strikeouts>};
+
 void WriteBattingRow(CPlayer& p, int year) {
     const int row = FindFreeSeasonRow(p, false, true);
     CBattingSeason* season = p.BattingHistoryRow(row);
@@ -102,17 +126,8 @@ void WriteBattingRow(CPlayer& p, int year) {
         return;
     const CSeasonBattingLine& line = p.m_seasonBatting;
     season->m_games = p.m_isPitcher != 0 ? p.m_seasonPitching.m_games : line.m_games;
-    season->m_atBats = line.m_atBats;
-    season->m_hits = line.m_hits;
-    season->m_doubles = line.m_doubles;
-    season->m_triples = line.m_triples;
-    season->m_homeRuns = line.m_homeRuns;
-    season->m_runs = line.m_runs;
-    season->m_stolenBases = line.m_stolenBases;
-    season->m_caughtStealing = line.m_caughtStealing;
-    season->m_rbi = line.m_rbi;
-    season->m_walks = line.m_walks;
-    season->m_strikeouts = line.m_strikeouts;
+    for (const auto copy : BATTING_COPIES)
+        copy(*season, line);
     season->m_totalBases =
         Saturated<uint16_t>(line.m_hits + line.m_doubles + 2 * line.m_triples + 3 * line.m_homeRuns);
     season->m_year = static_cast<int16_t>(year);
@@ -130,17 +145,9 @@ void WritePitchingRow(CPlayer& p, int year) {
     if (season == nullptr)
         return;
     const CSeasonPitchingLine& line = p.m_seasonPitching;
-    season->m_games = line.m_games;
-    season->m_hitsAllowed = line.m_hits;
-    season->m_innings = line.m_innings;
+    for (const auto copy : PITCHING_COPIES)
+        copy(*season, line);
     season->m_inningThirds = Saturated<uint8_t>(line.m_thirds);
-    season->m_wins = line.m_wins;
-    season->m_losses = line.m_losses;
-    season->m_saves = line.m_saves;
-    season->m_earnedRuns = line.m_earnedRuns;
-    season->m_completeGames = line.m_completeGames;
-    season->m_shutouts = line.m_shutouts;
-    season->m_strikeouts = line.m_strikeouts;
     season->m_walks = Saturated<uint8_t>(line.m_walks);
     season->m_year = static_cast<int16_t>(year);
     if (line.m_innings > 0)

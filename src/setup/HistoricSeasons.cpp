@@ -25,6 +25,50 @@ private:
     const std::string& m_text;
 };
 
+// A count of a statistics row added to a field of a line: the row's column, in the batting
+// rows from the doubles on one further left where the layout has no total bases (shift 1).
+template <class Line> struct CColumnCount {
+    int column;
+    void (*add)(Line& line, long long count);
+};
+template <auto Field> void AddTo(auto& line, long long count) { AddCount(line.*Field, count); }
+
+constexpr int FIRST_SHIFTED_COLUMN = 10;
+
+template <class Line, std::size_t N>
+void AddCounts(Line& line, const CRowFields& f, const CColumnCount<Line> (&counts)[N], int shift = 0) {
+    for (const CColumnCount<Line>& c : counts)
+        c.add(line, f.Count(c.column >= FIRST_SHIFTED_COLUMN ? c.column - shift : c.column));
+}
+
+using BS = CBattingSeason;
+using SB = CSeasonBattingLine;
+using PS = CPitchingSeason;
+using SP = CSeasonPitchingLine;
+constexpr CColumnCount<BS> BATTING_HISTORY_COUNTS[] = {
+    {5, AddTo<&BS::m_games>},       {6, AddTo<&BS::m_atBats>},       {7, AddTo<&BS::m_runs>},
+    {8, AddTo<&BS::m_hits>},        {10, AddTo<&BS::m_doubles>},     {11, AddTo<&BS::m_triples>},
+    {12, AddTo<&BS::m_homeRuns>},   {13, AddTo<&BS::m_rbi>},         {16, AddTo<&BS::m_stolenBases>},
+    {17, AddTo<&BS::m_caughtStealing>}, {18, AddTo<&BS::m_walks>},   {21, AddTo<&BS::m_strikeouts>}};
+constexpr CColumnCount<SB> BATTING_SEASON_COUNTS[] = {
+    {5, AddTo<&SB::m_games>},        {6, AddTo<&SB::m_atBats>},          {7, AddTo<&SB::m_runs>},
+    {8, AddTo<&SB::m_hits>},         {10, AddTo<&SB::m_doubles>},        {11, AddTo<&SB::m_triples>},
+    {12, AddTo<&SB::m_homeRuns>},    {13, AddTo<&SB::m_rbi>},            {14, AddTo<&SB::m_sacHits>},
+    {15, AddTo<&SB::m_sacFlies>},    {16, AddTo<&SB::m_stolenBases>},    {17, AddTo<&SB::m_caughtStealing>},
+    {18, AddTo<&SB::m_walks>},       {19, AddTo<&SB::m_intentionalWalks>}, {20, AddTo<&SB::m_hitByPitch>},
+    {21, AddTo<&SB::m_strikeouts>}};
+// The innings (column 12) are read apart.
+constexpr CColumnCount<PS> PITCHING_HISTORY_COUNTS[] = {
+    {5, AddTo<&PS::m_wins>},         {6, AddTo<&PS::m_losses>},        {7, AddTo<&PS::m_games>},
+    {9, AddTo<&PS::m_completeGames>}, {10, AddTo<&PS::m_shutouts>},    {11, AddTo<&PS::m_saves>},
+    {13, AddTo<&PS::m_hitsAllowed>}, {14, AddTo<&PS::m_earnedRuns>},   {15, AddTo<&PS::m_homeRunsAllowed>},
+    {16, AddTo<&PS::m_walks>},       {17, AddTo<&PS::m_strikeouts>}};
+constexpr CColumnCount<SP> PITCHING_SEASON_COUNTS[] = {
+    {5, AddTo<&SP::m_wins>},          {6, AddTo<&SP::m_losses>},      {7, AddTo<&SP::m_games>},
+    {8, AddTo<&SP::m_gamesStarted>},  {9, AddTo<&SP::m_completeGames>}, {10, AddTo<&SP::m_shutouts>},
+    {11, AddTo<&SP::m_saves>},        {13, AddTo<&SP::m_hits>},       {14, AddTo<&SP::m_earnedRuns>},
+    {15, AddTo<&SP::m_homeRuns>},     {16, AddTo<&SP::m_walks>},      {17, AddTo<&SP::m_strikeouts>}};
+
 int Version4Shift() { return g_league == nullptr || g_league->m_isHistoricImport != 0 ? 1 : 0; }
 
 enum class EVariant { SinglePlayer, League };
@@ -130,20 +174,9 @@ void ScanBatting(EVariant variant, int year, const std::string& playerId, CPlaye
             if (historyRow >= 0) {
                 CBattingSeason& row = player.m_battingHistory[historyRow];
                 row.m_year = static_cast<int16_t>(f.Number(2));
-                AddCount(row.m_games, f.Count(5));
-                AddCount(row.m_atBats, f.Count(6));
-                AddCount(row.m_runs, f.Count(7));
-                AddCount(row.m_hits, f.Count(8));
+                AddCounts(row, f, BATTING_HISTORY_COUNTS, v);
                 if (v == 0)
                     AddCount(row.m_totalBases, f.Count(9));
-                AddCount(row.m_doubles, f.Count(10 - v));
-                AddCount(row.m_triples, f.Count(11 - v));
-                AddCount(row.m_homeRuns, f.Count(12 - v));
-                AddCount(row.m_rbi, f.Count(13 - v));
-                AddCount(row.m_stolenBases, f.Count(16 - v));
-                AddCount(row.m_caughtStealing, f.Count(17 - v));
-                AddCount(row.m_walks, f.Count(18 - v));
-                AddCount(row.m_strikeouts, f.Count(21 - v));
                 if (row.m_atBats > 0) {
                     row.m_avg = static_cast<double>(row.m_hits) / row.m_atBats;
                     row.m_slg = static_cast<double>(row.m_totalBases) / row.m_atBats;
@@ -153,24 +186,9 @@ void ScanBatting(EVariant variant, int year, const std::string& playerId, CPlaye
             }
             if (!intoPrevious)
                 continue;
-            AddCount(last.m_games, f.Count(5));
-            AddCount(last.m_atBats, f.Count(6));
-            AddCount(last.m_runs, f.Count(7));
-            AddCount(last.m_hits, f.Count(8));
+            AddCounts(last, f, BATTING_SEASON_COUNTS, v);
             if (v == 0)
                 AddCount(last.m_totalBases, f.Count(9));
-            AddCount(last.m_doubles, f.Count(10 - v));
-            AddCount(last.m_triples, f.Count(11 - v));
-            AddCount(last.m_homeRuns, f.Count(12 - v));
-            AddCount(last.m_rbi, f.Count(13 - v));
-            AddCount(last.m_sacHits, f.Count(14 - v));
-            AddCount(last.m_sacFlies, f.Count(15 - v));
-            AddCount(last.m_stolenBases, f.Count(16 - v));
-            AddCount(last.m_caughtStealing, f.Count(17 - v));
-            AddCount(last.m_walks, f.Count(18 - v));
-            AddCount(last.m_intentionalWalks, f.Count(19 - v));
-            AddCount(last.m_hitByPitch, f.Count(20 - v));
-            AddCount(last.m_strikeouts, f.Count(21 - v));
             last.m_plateAppearances = SaturatedCount<uint16_t>(static_cast<long long>(last.m_atBats) +
                                                                last.m_walks + last.m_hitByPitch);
             std::string position = f.Text(22 - v);
@@ -232,37 +250,16 @@ void ScanPitching(EVariant variant, int year, const std::string& playerId, CPlay
             if (historyRow >= 0) {
                 CPitchingSeason& row = player.m_pitchingHistory[historyRow];
                 row.m_year = static_cast<int16_t>(f.Number(2));
-                AddCount(row.m_wins, f.Count(5));
-                AddCount(row.m_losses, f.Count(6));
-                AddCount(row.m_games, f.Count(7));
-                AddCount(row.m_completeGames, f.Count(9));
-                AddCount(row.m_shutouts, f.Count(10));
-                AddCount(row.m_saves, f.Count(11));
+                AddCounts(row, f, PITCHING_HISTORY_COUNTS);
                 AddInnings(row.m_innings, row.m_inningThirds, innings);
-                AddCount(row.m_hitsAllowed, f.Count(13));
-                AddCount(row.m_earnedRuns, f.Count(14));
-                AddCount(row.m_homeRunsAllowed, f.Count(15));
-                AddCount(row.m_walks, f.Count(16));
-                AddCount(row.m_strikeouts, f.Count(17));
                 if (row.m_innings + row.m_inningThirds > 0)
                     row.m_era = EraOf(row.m_earnedRuns, row.m_innings, row.m_inningThirds);
                 AddTeam(row, f);
             }
             if (!intoPrevious)
                 continue;
-            AddCount(last.m_wins, f.Count(5));
-            AddCount(last.m_losses, f.Count(6));
-            AddCount(last.m_games, f.Count(7));
-            AddCount(last.m_gamesStarted, f.Count(8));
-            AddCount(last.m_completeGames, f.Count(9));
-            AddCount(last.m_shutouts, f.Count(10));
-            AddCount(last.m_saves, f.Count(11));
+            AddCounts(last, f, PITCHING_SEASON_COUNTS);
             AddInnings(last.m_innings, last.m_thirds, innings);
-            AddCount(last.m_hits, f.Count(13));
-            AddCount(last.m_earnedRuns, f.Count(14));
-            AddCount(last.m_homeRuns, f.Count(15));
-            AddCount(last.m_walks, f.Count(16));
-            AddCount(last.m_strikeouts, f.Count(17));
             if (last.m_innings + last.m_thirds > 0)
                 last.m_era = EraOf(last.m_earnedRuns, last.m_innings, last.m_thirds);
             last.m_atBats = SaturatedCount<uint16_t>(3LL * last.m_innings + last.m_thirds + last.m_hits);

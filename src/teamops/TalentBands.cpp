@@ -4,6 +4,7 @@
 #include "teamops/TalentBands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -21,46 +22,23 @@ constexpr int GRADE_MIN = 1;
 constexpr int GRADE_MAX = 5;
 constexpr int COMPONENTS = DEV_COMP_LAST;
 
-// Band tables [component - 1][grade - 1]; component 1 is an average, the rest counts per 550.
-constexpr double HITTER_BAND_HIGH[COMPONENTS][GRADE_MAX] = {
-    {.200, .250, .300, .350, .400}, // average
-    {11, 22, 33, 44, 55},           // doubles
-    {1, 3, 5, 7, 15},               // triples
-    {8, 16, 24, 32, 70},            // home runs
-    {24, 48, 72, 96, 140},          // walks
-    {180, 150, 120, 80, 40},        // strikeouts
-};
-constexpr double HITTER_BAND_LOW[COMPONENTS][GRADE_MAX] = {
-    {.150, .200, .250, .300, .350}, // average
-    {6, 11, 22, 33, 44},            // doubles
-    {0, 2, 4, 6, 8},                // triples
-    {1, 8, 16, 24, 32},             // home runs
-    {10, 24, 48, 72, 96},           // walks
-    {150, 120, 80, 40, 15},         // strikeouts
-};
-constexpr double PITCHER_BAND_HIGH[COMPONENTS][GRADE_MAX] = {
-    {.400, .350, .300, .250, .200}, // average
-    {55, 44, 33, 22, 11},           // doubles
-    {20, 7, 5, 3, 1},               // triples
-    {60, 32, 24, 16, 8},            // home runs
-    {120, 96, 72, 48, 24},          // walks
-    {40, 80, 120, 160, 200},        // strikeouts
-};
-constexpr double PITCHER_BAND_LOW[COMPONENTS][GRADE_MAX] = {
-    {.350, .300, .250, .200, .150}, // average
-    {44, 33, 22, 11, 6},            // doubles
-    {8, 6, 4, 2, 0},                // triples
-    {32, 24, 16, 8, 1},             // home runs
-    {96, 72, 48, 24, 10},           // walks
-    {20, 40, 80, 120, 160},         // strikeouts
+// The band edges by component and grade: a position player's upper and lower edges, then a
+// pitcher's. Component 1 is an average, the rest counts per 550; the rows are the average,
+// doubles, triples, home runs, walks and strikeouts, each band by grade 1 to 5.
+enum EBand { HITTER_HIGH, HITTER_LOW, PITCHER_HIGH, PITCHER_LOW, BANDS };
+constexpr double BAND_EDGES[COMPONENTS][BANDS][GRADE_MAX] = {
+    {{.2, .25, .3, .35, .4}, {.15, .2, .25, .3, .35}, {.4, .35, .3, .25, .2}, {.35, .3, .25, .2, .15}},
+    {{11, 22, 33, 44, 55}, {6, 11, 22, 33, 44}, {55, 44, 33, 22, 11}, {44, 33, 22, 11, 6}},
+    {{1, 3, 5, 7, 15}, {0, 2, 4, 6, 8}, {20, 7, 5, 3, 1}, {8, 6, 4, 2, 0}},
+    {{8, 16, 24, 32, 70}, {1, 8, 16, 24, 32}, {60, 32, 24, 16, 8}, {32, 24, 16, 8, 1}},
+    {{24, 48, 72, 96, 140}, {10, 24, 48, 72, 96}, {120, 96, 72, 48, 24}, {96, 72, 48, 24, 10}},
+    {{180, 150, 120, 80, 40}, {150, 120, 80, 40, 15}, {40, 80, 120, 160, 200}, {20, 40, 80, 120, 160}},
 };
 
-using CBandTable = double[COMPONENTS][GRADE_MAX];
-
-double LookUp(const CBandTable& table, int component, int grade) {
+double LookUp(EBand band, int component, int grade) {
     if (component < DEV_COMP_FIRST || component > DEV_COMP_LAST || grade < GRADE_MIN || grade > GRADE_MAX)
         return 0.0;
-    return table[component - 1][grade - 1];
+    return BAND_EDGES[component - 1][band][grade - 1];
 }
 
 // A count of a rating line, 8 or 16 bits wide.
@@ -156,6 +134,13 @@ double OverallBandValue(const CPlayer& player, int component) {
     }
     const CBattingLine& overall = player.m_battingRatings[RATING_LINE_OVERALL];
     return c.battingAverage != nullptr ? Finite(overall.*c.battingAverage) : c.batting.Get(overall);
+}
+
+// Whether the overall value lies beyond a band edge: on its better side (past the best
+// limit) or its worse side (past the worst).
+bool IsBeyond(const CPlayer& player, int component, double edge, bool better) {
+    const double value = OverallBandValue(player, component);
+    return HigherIsBetter(player, component) == better ? value > edge : value < edge;
 }
 
 // ---- The step ----------------------------------------------------------------------------
@@ -311,10 +296,10 @@ constexpr int YOUNG_MAX_AGE = 20;
 
 } // namespace
 
-double HitterBandHigh(int component, int grade) { return LookUp(HITTER_BAND_HIGH, component, grade); }
-double HitterBandLow(int component, int grade) { return LookUp(HITTER_BAND_LOW, component, grade); }
-double PitcherBandHigh(int component, int grade) { return LookUp(PITCHER_BAND_HIGH, component, grade); }
-double PitcherBandLow(int component, int grade) { return LookUp(PITCHER_BAND_LOW, component, grade); }
+double HitterBandHigh(int component, int grade) { return LookUp(HITTER_HIGH, component, grade); }
+double HitterBandLow(int component, int grade) { return LookUp(HITTER_LOW, component, grade); }
+double PitcherBandHigh(int component, int grade) { return LookUp(PITCHER_HIGH, component, grade); }
+double PitcherBandLow(int component, int grade) { return LookUp(PITCHER_LOW, component, grade); }
 
 uint8_t* TalentGradeOf(CPlayer& player, int component) {
     if (!IsComponent(component))
@@ -331,166 +316,133 @@ int TalentGrade(const CPlayer& player, int component) {
 }
 
 bool IsRatingBelowBand(const CPlayer& player, int component) {
-    if (!IsComponent(component))
-        return false;
-    const double value = OverallBandValue(player, component);
-    const double worst = WorstLimit(player, component);
-    return HigherIsBetter(player, component) ? value < worst : value > worst;
+    return IsComponent(component) && IsBeyond(player, component, WorstLimit(player, component), false);
 }
 
 bool IsRatingAboveBand(const CPlayer& player, int component) {
-    if (!IsComponent(component))
-        return false;
-    const double value = OverallBandValue(player, component);
-    const double best = BestLimit(player, component);
-    return HigherIsBetter(player, component) ? value > best : value < best;
+    return IsComponent(component) && IsBeyond(player, component, BestLimit(player, component), true);
 }
 
-void ImproveHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
+namespace {
+
+// ---- The four routines as tables ----------------------------------------------------------
+
+// An amount adjustment of one component in one pass: the amount, the player and the amount
+// the routine was called with; null leaves the amount as it is.
+using CAdjust = double (*)(double amount, const CPlayer& player, double passed);
+
+double Jitter(double amount, const CPlayer&, double) { return JitterAverage(amount); }
+double OneEitherWay(double amount, const CPlayer&, double) { return amount - RandomInt(2) + 1; }
+double Shrink(double amount, const CPlayer&, double) { return ShrinkTriples(amount); }
+double Spread(double amount, const CPlayer&, double) { return SpreadStrikeouts(amount); }
+double Rare(double amount, const CPlayer&, double) { return RareHomers(amount); }
+double CapDoubles(double amount, const CPlayer& player, double) {
+    return OverallCount(player, DEV_COMP_DOUBLES) > DOUBLES_CAP ? 0 : amount;
+}
+double CapTriples(double amount, const CPlayer& player, double) {
+    return OverallCount(player, DEV_COMP_TRIPLES) > TRIPLES_CAP ? 0 : amount;
+}
+
+// How a routine treats the young (20 or younger: the step is skipped when the draw says so;
+// null: never), its two passes of adjustments by component, its step rules and direction.
+struct CRoutine {
+    bool (*skipsYoung)();
+    std::array<CAdjust, COMPONENTS> first;
+    std::array<CAdjust, COMPONENTS> second;
+    const CStepRule (&rules)[COMPONENTS];
+    bool improving;
+};
+
+// The components: average, doubles, triples, home runs, walks, strikeouts.
+const CRoutine IMPROVE_HITTER{
+    [] { return CoinFlip(); },
+    {Jitter, CapDoubles, CapTriples,
+     [](double amount, const CPlayer&, double) {
+         const int r = RandomInt(9);
+         return r != 8 && r != 9 ? 0 : amount;
+     },
+     nullptr, nullptr},
+    {[](double amount, const CPlayer&, double) { return RandomInt(5) == 1 ? amount - 1 : amount; }, OneEitherWay,
+     Shrink,
+     [](double amount, const CPlayer& player, double) {
+         // A young slugger with the best home-run grade may spurt or leap.
+         if (TalentGrade(player, DEV_COMP_HOMERS) == GRADE_MAX && player.m_age < SLUGGER_AGE_BELOW) {
+             if (RandomInt(8) == 1 && OverallCount(player, DEV_COMP_HOMERS) < SLUGGER_SPURT_BELOW)
+                 amount = RandomInt(3);
+             if (RandomInt(300) == 1 && OverallCount(player, DEV_COMP_HOMERS) < SLUGGER_LEAP_BELOW)
+                 amount = SLUGGER_LEAP;
+         }
+         return amount;
+     },
+     nullptr, Spread},
+    IMPROVE_HITTER_RULES,
+    true,
+};
+
+const CRoutine WORSEN_HITTER{
+    nullptr,
+    {Jitter, nullptr, nullptr,
+     [](double amount, const CPlayer&, double passed) {
+         return RandomInt(7) - 1 < 5 - RoundToInt(passed) ? 0 : amount;
+     },
+     nullptr, nullptr},
+    {nullptr, OneEitherWay, Shrink, OneEitherWay, nullptr, Spread},
+    WORSEN_HITTER_RULES,
+    false,
+};
+
+const CRoutine IMPROVE_PITCHER{
+    [] { return RandomInt(3) != 1; },
+    {[](double amount, const CPlayer&, double) {
+         amount = JitterAverage(amount);
+         return RandomInt(3) == 1 ? amount - 1 : amount;
+     },
+     nullptr, nullptr, Rare, nullptr, nullptr},
+    {[](double amount, const CPlayer&, double) { return RandomInt(9) == 1 ? amount + 1 : amount; },
+     [](double amount, const CPlayer&, double) { return RandomInt(4) == 1 ? 0 : amount; }, Shrink, nullptr, nullptr,
+     Spread},
+    IMPROVE_PITCHER_RULES,
+    true,
+};
+
+const CRoutine WORSEN_PITCHER{
+    nullptr,
+    {Jitter, CapDoubles, CapTriples, Rare, nullptr, nullptr},
+    {nullptr, OneEitherWay, Shrink, nullptr, nullptr, Spread},
+    WORSEN_PITCHER_RULES,
+    false,
+};
+
+void RunRoutine(const CRoutine& routine, int component, double amount, CPlayer& player, CTeam& team) {
     if (!IsComponent(component))
         return;
-    if (player.m_age <= YOUNG_MAX_AGE && CoinFlip())
+    if (routine.skipsYoung != nullptr && player.m_age <= YOUNG_MAX_AGE && routine.skipsYoung())
         return;
+    const double passed = amount;
+    const std::size_t index = static_cast<std::size_t>(component - 1);
+    if (const CAdjust adjust = routine.first[index])
+        amount = adjust(amount, player, passed);
+    if (const CAdjust adjust = routine.second[index])
+        amount = adjust(amount, player, passed);
+    Step(player, team, component, amount, routine.improving, routine.rules[index]);
+}
 
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        if (const int r = RandomInt(9); r != 8 && r != 9)
-            amount = 0;
-        break;
-    case DEV_COMP_TRIPLES:
-        if (OverallCount(player, component) > TRIPLES_CAP)
-            amount = 0;
-        break;
-    case DEV_COMP_DOUBLES:
-        if (OverallCount(player, component) > DOUBLES_CAP)
-            amount = 0;
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_AVG:
-        if (RandomInt(5) == 1)
-            amount -= 1;
-        break;
-    case DEV_COMP_DOUBLES:
-        amount = amount - RandomInt(2) + 1;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        if (TalentGrade(player, component) == GRADE_MAX && player.m_age < SLUGGER_AGE_BELOW) {
-            if (RandomInt(8) == 1 && OverallCount(player, component) < SLUGGER_SPURT_BELOW)
-                amount = RandomInt(3);
-            if (RandomInt(300) == 1 && OverallCount(player, component) < SLUGGER_LEAP_BELOW)
-                amount = SLUGGER_LEAP;
-        }
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, true, IMPROVE_HITTER_RULES[component - 1]);
+} // namespace
+
+void ImproveHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
+    RunRoutine(IMPROVE_HITTER, component, amount, player, team);
 }
 
 void WorsenHitterRating(int component, double amount, CPlayer& player, CTeam& team) {
-    if (!IsComponent(component))
-        return;
-
-    const double passed = amount;
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        if (RandomInt(7) - 1 < 5 - RoundToInt(passed))
-            amount = 0;
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_DOUBLES:
-    case DEV_COMP_HOMERS:
-        amount = amount - RandomInt(2) + 1;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, false, WORSEN_HITTER_RULES[component - 1]);
+    RunRoutine(WORSEN_HITTER, component, amount, player, team);
 }
 
 void ImprovePitcherRating(int component, double amount, CPlayer& player, CTeam& team) {
-    if (!IsComponent(component))
-        return;
-    if (player.m_age <= YOUNG_MAX_AGE && RandomInt(3) != 1)
-        return;
-
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        if (RandomInt(3) == 1)
-            amount -= 1;
-        break;
-    case DEV_COMP_HOMERS:
-        amount = RareHomers(amount);
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_AVG:
-        if (RandomInt(9) == 1)
-            amount += 1;
-        break;
-    case DEV_COMP_DOUBLES:
-        if (RandomInt(4) == 1)
-            amount = 0;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, true, IMPROVE_PITCHER_RULES[component - 1]);
+    RunRoutine(IMPROVE_PITCHER, component, amount, player, team);
 }
 
 void WorsenPitcherRating(int component, double amount, CPlayer& player, CTeam& team) {
-    if (!IsComponent(component))
-        return;
-
-    switch (component) {
-    case DEV_COMP_AVG:
-        amount = JitterAverage(amount);
-        break;
-    case DEV_COMP_HOMERS:
-        amount = RareHomers(amount);
-        break;
-    case DEV_COMP_TRIPLES:
-        if (OverallCount(player, component) > TRIPLES_CAP)
-            amount = 0;
-        break;
-    case DEV_COMP_DOUBLES:
-        if (OverallCount(player, component) > DOUBLES_CAP)
-            amount = 0;
-        break;
-    }
-    switch (component) {
-    case DEV_COMP_DOUBLES:
-        amount = amount - RandomInt(2) + 1;
-        break;
-    case DEV_COMP_TRIPLES:
-        amount = ShrinkTriples(amount);
-        break;
-    case DEV_COMP_STRIKEOUTS:
-        amount = SpreadStrikeouts(amount);
-        break;
-    }
-    Step(player, team, component, amount, false, WORSEN_PITCHER_RULES[component - 1]);
+    RunRoutine(WORSEN_PITCHER, component, amount, player, team);
 }
 
 // ---- Age profiles -------------------------------------------------------------------------

@@ -81,6 +81,41 @@ public:
         return true;
     }
 
+    // The rounds of a pass: each draws a team A; a human-managed one, or one the pass's test
+    // turns down, is passed over, any other becomes the list's current team and its keys
+    // firstKey..lastKey go to perKey(A, key) in turn. The first perKey that submits (true)
+    // ends the pass.
+    template <class TeamTest, class PerKey>
+    void Rounds(int rounds, int firstKey, int lastKey, TeamTest teamOk, PerKey perKey) {
+        for (int round = 0; round < rounds; ++round) {
+            CTeam* teamA = RandomTeam();
+            if (teamA == nullptr || IsHuman(*teamA) || !teamOk(*teamA))
+                continue;
+            m_list.m_currentTeam = teamA;
+            for (int key = firstKey; key <= lastKey; ++key)
+                if (perKey(*teamA, key))
+                    return;
+        }
+    }
+
+    // Up to `attempts` partners drawn for team A: team A itself, or a partner the pass's test
+    // turns down, is passed over; any other becomes the list's partner team and hears
+    // offer(B, key) for the keys firstKey..lastKey. True once an offer was submitted.
+    template <class PartnerTest, class Offer>
+    bool TryPartners(const CTeam& teamA, int attempts, int firstKey, int lastKey, PartnerTest partnerOk,
+                     Offer offer) {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            CTeam* teamB = RandomTeam();
+            if (teamB == &teamA || !partnerOk(*teamB))
+                continue;
+            m_list.m_partnerTeam = teamB;
+            for (int key = firstKey; key <= lastKey; ++key)
+                if (offer(*teamB, key))
+                    return true;
+        }
+        return false;
+    }
+
 private:
     void Reload(CTeam& team) const {
         team.Load(NumberOf(&team));
@@ -93,45 +128,33 @@ private:
 
 void CLeagueTeamList::ProposeSurplusTrades() {
     CPassContext pass(*this);
-    for (int round = 0; round < 30; ++round) {
-        CTeam* teamA = pass.RandomTeam();
-        if (teamA == nullptr || IsHuman(*teamA))
-            continue;
-        m_currentTeam = teamA;
-        for (int j = 2; j <= 9; ++j) {
-            if (!HasSurplus(j, *teamA))
-                continue;
-            CPlayer* r = FindDepthPlayerAtKey(j, *teamA);
-            if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
-                continue;
-            CSortedRosters sorted;
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || !sorted.Passes([&] { return IsUpgradeForTeam(r, *teamB); }))
-                    continue;
-                m_partnerTeam = teamB;
-                for (int l = 2; l <= 9; ++l) {
-                    if (l == j || !HasSurplus(l, *teamB))
-                        continue;
-                    CPlayer* p = FindDepthPlayerAtKey(l, *teamB);
-                    if (!PartnerJoins(*teamB, 3))
-                        continue;
-                    if (p == nullptr || !IsUpgradeForTeam(p, *teamA) || !ArePlayersComparable(r, p) ||
-                        !IsFree(p))
-                        continue;
-                    auto proposal = pass.NewProposal(*teamA, *teamB);
-                    proposal->m_playersFromA[0] = r->m_id;
-                    proposal->m_playersFromB[0] = p->m_id;
-                    if (TradeOverallValue(*r) + 5 < TradeOverallValue(*p))
-                        proposal->m_playersFromA[1] = FindFillerPlayer(*teamA, *teamB, *proposal);
-                    if (TradeOverallValue(*p) + 5 < TradeOverallValue(*r))
-                        proposal->m_playersFromB[1] = FindFillerPlayer(*teamB, *teamA, *proposal);
-                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
-                        return;
-                }
-            }
-        }
-    }
+    pass.Rounds(30, 2, 9, [](const CTeam&) { return true; }, [&](CTeam& teamA, int j) {
+        if (!HasSurplus(j, teamA))
+            return false;
+        CPlayer* r = FindDepthPlayerAtKey(j, teamA);
+        if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
+            return false;
+        CSortedRosters sorted;
+        return pass.TryPartners(
+            teamA, 50, 2, 9, [&](CTeam& teamB) { return sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); }); },
+            [&](CTeam& teamB, int l) {
+                if (l == j || !HasSurplus(l, teamB))
+                    return false;
+                CPlayer* p = FindDepthPlayerAtKey(l, teamB);
+                if (!PartnerJoins(teamB, 3))
+                    return false;
+                if (p == nullptr || !IsUpgradeForTeam(p, teamA) || !ArePlayersComparable(r, p) || !IsFree(p))
+                    return false;
+                auto proposal = pass.NewProposal(teamA, teamB);
+                proposal->m_playersFromA[0] = r->m_id;
+                proposal->m_playersFromB[0] = p->m_id;
+                if (TradeOverallValue(*r) + 5 < TradeOverallValue(*p))
+                    proposal->m_playersFromA[1] = FindFillerPlayer(teamA, teamB, *proposal);
+                if (TradeOverallValue(*p) + 5 < TradeOverallValue(*r))
+                    proposal->m_playersFromB[1] = FindFillerPlayer(teamB, teamA, *proposal);
+                return pass.Submit(std::move(proposal), teamA, teamB);
+            });
+    });
 }
 
 void CLeagueTeamList::ProposePositionSwapTrades() {
@@ -145,32 +168,28 @@ void CLeagueTeamList::ProposePositionSwapTrades() {
             if (CountPlayersAtKey(j, *teamA) >= 1)
                 continue;
             CSortedRosters sorted;
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA)
-                    continue;
-                CPlayer* s = nullptr;
-                if (!sorted.Passes([&] {
-                        s = FindDepthPlayerAtKey(j, *teamB);
-                        return s != nullptr && s->m_age > 24 && TradeGradeValue(*s) < 280 && IsFree(s);
-                    }))
-                    continue;
-                m_partnerTeam = teamB;
-                for (int l = 3; l <= 9; ++l) {
-                    if (l == j || !HasSurplus(l, *teamA))
-                        continue;
-                    CPlayer* p = FindDepthPlayerAtKey(l, *teamA);
-                    if (!PartnerJoins(*teamB, 3))
-                        continue;
-                    if (p == nullptr || p->m_age <= 24 || !IsFree(p))
-                        continue;
-                    auto proposal = pass.NewProposal(*teamA, *teamB);
-                    proposal->m_playersFromA[0] = p->m_id;
-                    proposal->m_playersFromB[0] = s->m_id;
-                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
-                        return;
-                }
-            }
+            CPlayer* s = nullptr;
+            const auto weakOffer = [&](CTeam& teamB) {
+                return sorted.Passes([&] {
+                    s = FindDepthPlayerAtKey(j, teamB);
+                    return s != nullptr && s->m_age > 24 && TradeGradeValue(*s) < 280 && IsFree(s);
+                });
+            };
+            const auto offer = [&](CTeam& teamB, int l) {
+                if (l == j || !HasSurplus(l, *teamA))
+                    return false;
+                CPlayer* p = FindDepthPlayerAtKey(l, *teamA);
+                if (!PartnerJoins(teamB, 3))
+                    return false;
+                if (p == nullptr || p->m_age <= 24 || !IsFree(p))
+                    return false;
+                auto proposal = pass.NewProposal(*teamA, teamB);
+                proposal->m_playersFromA[0] = p->m_id;
+                proposal->m_playersFromB[0] = s->m_id;
+                return pass.Submit(std::move(proposal), *teamA, teamB);
+            };
+            if (pass.TryPartners(*teamA, 50, 3, 9, weakOffer, offer))
+                return;
         }
     }
 }
@@ -195,110 +214,90 @@ void CLeagueTeamList::ProposeStarTrades() {
     if (RandomInt(2) != 1)
         return;
     CPassContext pass(*this);
-    for (int round = 0; round < 41; ++round) {
-        CTeam* teamA = pass.RandomTeam();
-        if (teamA == nullptr || IsHuman(*teamA))
-            continue;
-        m_currentTeam = teamA;
-        for (int j = 2; j <= 11; ++j) {
-            if (!HasSurplus(j, *teamA, 5))
-                continue;
-            CPlayer* r = FindBestHealthyPlayerAtKey(j, *teamA);
-            CPlayer* s = FindDepthPlayerAtKey(j, *teamA);
-            if (!IsTradeableStar(r) || !IsFree(r))
-                continue;
-            const bool replaceable = s != nullptr && TradeOverallValue(*s) > 280 && TradeGradeValue(*s) > 300;
-            if (!replaceable && !(j == STARTER_KEY && !IsTeamWeakAtPosition(STARTER_KEY, *teamA)))
-                continue;
-            CSortedRosters sorted;
-            for (int attempt = 0; attempt < 80; ++attempt) {
-                CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || !sorted.Passes([&] { return IsTeamVeryWeakAtPosition(j, *teamB); }))
-                    continue;
-                m_partnerTeam = teamB;
-                for (int l = 2; l <= 11; ++l) {
-                    if (l == j || !IsTeamVeryWeakAtPosition(l, *teamA) || !HasSurplus(l, *teamB, 5))
-                        continue;
-                    CPlayer* p = FindBestHealthyPlayerAtKey(l, *teamB);
-                    CPlayer* q = FindDepthPlayerAtKey(l, *teamB);
-                    if (!PartnerJoins(*teamB, 20))
-                        continue;
-                    if (!IsTradeableStar(p) || !IsUpgradeForTeam(p, *teamA) || !ArePlayersComparable(r, p) ||
-                        !IsFree(p))
-                        continue;
-                    if (q == nullptr || TradeOverallValue(*q) <= 260 || TradeGradeValue(*q) <= 280)
-                        continue;
-                    auto proposal = pass.NewProposal(*teamA, *teamB);
-                    proposal->m_playersFromA[0] = r->m_id;
-                    AddFillers(proposal->m_playersFromA, *teamA, *teamB, *proposal);
-                    proposal->m_playersFromB[0] = p->m_id;
-                    AddFillers(proposal->m_playersFromB, *teamB, *teamA, *proposal);
-                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
-                        return;
-                }
-            }
-        }
-    }
+    pass.Rounds(41, 2, 11, [](const CTeam&) { return true; }, [&](CTeam& teamA, int j) {
+        if (!HasSurplus(j, teamA, 5))
+            return false;
+        CPlayer* r = FindBestHealthyPlayerAtKey(j, teamA);
+        CPlayer* s = FindDepthPlayerAtKey(j, teamA);
+        if (!IsTradeableStar(r) || !IsFree(r))
+            return false;
+        const bool replaceable = s != nullptr && TradeOverallValue(*s) > 280 && TradeGradeValue(*s) > 300;
+        if (!replaceable && !(j == STARTER_KEY && !IsTeamWeakAtPosition(STARTER_KEY, teamA)))
+            return false;
+        CSortedRosters sorted;
+        return pass.TryPartners(
+            teamA, 80, 2, 11,
+            [&](CTeam& teamB) { return sorted.Passes([&] { return IsTeamVeryWeakAtPosition(j, teamB); }); },
+            [&](CTeam& teamB, int l) {
+                if (l == j || !IsTeamVeryWeakAtPosition(l, teamA) || !HasSurplus(l, teamB, 5))
+                    return false;
+                CPlayer* p = FindBestHealthyPlayerAtKey(l, teamB);
+                CPlayer* q = FindDepthPlayerAtKey(l, teamB);
+                if (!PartnerJoins(teamB, 20))
+                    return false;
+                if (!IsTradeableStar(p) || !IsUpgradeForTeam(p, teamA) || !ArePlayersComparable(r, p) || !IsFree(p))
+                    return false;
+                if (q == nullptr || TradeOverallValue(*q) <= 260 || TradeGradeValue(*q) <= 280)
+                    return false;
+                auto proposal = pass.NewProposal(teamA, teamB);
+                proposal->m_playersFromA[0] = r->m_id;
+                AddFillers(proposal->m_playersFromA, teamA, teamB, *proposal);
+                proposal->m_playersFromB[0] = p->m_id;
+                AddFillers(proposal->m_playersFromB, teamB, teamA, *proposal);
+                return pass.Submit(std::move(proposal), teamA, teamB);
+            });
+    });
 }
 
 void CLeagueTeamList::ProposeSellOffTrades() {
     if (!g_league || g_league->m_month < 7)
         return;
     CPassContext pass(*this);
-    for (int round = 0; round < 10; ++round) {
-        CTeam* teamA = pass.RandomTeam();
-        if (teamA == nullptr || IsHuman(*teamA) || teamA->m_marketSize >= 7)
-            continue;
-        m_currentTeam = teamA;
-        for (int j = 2; j <= 11; ++j) {
-            if (!HasSurplus(j, *teamA, 1))
-                continue;
-            CPlayer* r = FindBestHealthyPlayerAtKey(j, *teamA);
-            if (r == nullptr || TradeOverallValue(*r) <= 360 || !HasNotChangedTeamsThisSeason(*r) ||
-                !IsFree(r) || r->m_experience < 4 || r->m_contract.m_years != 1 ||
-                r->m_extension.m_salary != 0)
-                continue;
-            const CContractTerms demand = ComputeSalaryDemand(*r, true);
-            if (CanAffordPlayerSalary(*r, demand.m_salary, *teamA) || teamA->m_winPct >= 0.450)
-                continue;
-            CSortedRosters sorted;
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA || teamB->m_winPct < 0.500 ||
-                    !sorted.Passes([&] { return IsUpgradeForTeam(r, *teamB); }))
-                    continue;
-                m_partnerTeam = teamB;
-                for (int l = 2; l <= 9; ++l) {
-                    if (l == j || !HasSurplus(l, *teamB))
-                        continue;
-                    CPlayer* g = FindDepthPlayerAtKey(l, *teamB);
-                    // Nobody of the key is fit to go (all out 30 days or more).
-                    if (g == nullptr)
-                        continue;
-                    const int keyOfG = GetPlayerPositionKey(*g);
-                    const CPlayer* bestOfA = FindBestHealthyPlayerAtKey(keyOfG, *teamA);
-                    if (bestOfA != nullptr && TradeOverallValue(*bestOfA) > 400)
-                        continue;
-                    if (TradeOverallValue(*g) <= 300 || teamA->HasEnoughAtPositionKey(keyOfG) ||
-                        g->m_age >= 30 || !IsFree(g))
-                        continue;
-                    auto proposal = pass.NewProposal(*teamA, *teamB);
-                    proposal->m_playersFromA[0] = r->m_id;
-                    proposal->m_playersFromB[0] = g->m_id;
-                    // A pitcher's position code matches no key: he gets the any-key search.
-                    proposal->m_playersFromB[1] = FindTradeProspect(r->m_position, *teamB, *teamA, *proposal);
-                    if (proposal->m_playersFromB[1] == 0)
-                        proposal->m_playersFromB[1] = FindTradeProspect(0, *teamB, *teamA, *proposal);
-                    if (TradeOverallValue(*r) > 430)
-                        proposal->m_playersFromB[2] = FindTradeProspect(0, *teamB, *teamA, *proposal);
-                    if (proposal->m_playersFromB[1] == 0)
-                        continue;
-                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
-                        return;
-                }
-            }
-        }
-    }
+    const auto smallMarket = [](const CTeam& team) { return team.m_marketSize < 7; };
+    pass.Rounds(10, 2, 11, smallMarket, [&](CTeam& teamA, int j) {
+        if (!HasSurplus(j, teamA, 1))
+            return false;
+        CPlayer* r = FindBestHealthyPlayerAtKey(j, teamA);
+        if (r == nullptr || TradeOverallValue(*r) <= 360 || !HasNotChangedTeamsThisSeason(*r) || !IsFree(r) ||
+            r->m_experience < 4 || r->m_contract.m_years != 1 || r->m_extension.m_salary != 0)
+            return false;
+        const CContractTerms demand = ComputeSalaryDemand(*r, true);
+        if (CanAffordPlayerSalary(*r, demand.m_salary, teamA) || teamA.m_winPct >= 0.450)
+            return false;
+        CSortedRosters sorted;
+        return pass.TryPartners(
+            teamA, 50, 2, 9,
+            [&](CTeam& teamB) {
+                return teamB.m_winPct >= 0.500 && sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); });
+            },
+            [&](CTeam& teamB, int l) {
+                if (l == j || !HasSurplus(l, teamB))
+                    return false;
+                CPlayer* g = FindDepthPlayerAtKey(l, teamB);
+                // Nobody of the key is fit to go (all out 30 days or more).
+                if (g == nullptr)
+                    return false;
+                const int keyOfG = GetPlayerPositionKey(*g);
+                const CPlayer* bestOfA = FindBestHealthyPlayerAtKey(keyOfG, teamA);
+                if (bestOfA != nullptr && TradeOverallValue(*bestOfA) > 400)
+                    return false;
+                if (TradeOverallValue(*g) <= 300 || teamA.HasEnoughAtPositionKey(keyOfG) || g->m_age >= 30 ||
+                    !IsFree(g))
+                    return false;
+                auto proposal = pass.NewProposal(teamA, teamB);
+                proposal->m_playersFromA[0] = r->m_id;
+                proposal->m_playersFromB[0] = g->m_id;
+                // A pitcher's position code matches no key: he gets the any-key search.
+                proposal->m_playersFromB[1] = FindTradeProspect(r->m_position, teamB, teamA, *proposal);
+                if (proposal->m_playersFromB[1] == 0)
+                    proposal->m_playersFromB[1] = FindTradeProspect(0, teamB, teamA, *proposal);
+                if (TradeOverallValue(*r) > 430)
+                    proposal->m_playersFromB[2] = FindTradeProspect(0, teamB, teamA, *proposal);
+                if (proposal->m_playersFromB[1] == 0)
+                    return false;
+                return pass.Submit(std::move(proposal), teamA, teamB);
+            });
+    });
 }
 
 namespace {
@@ -317,70 +316,57 @@ int RoleSurplusThreshold(int key) {
 
 void CLeagueTeamList::ProposePitcherTrades() {
     CPassContext pass(*this);
-    for (int round = 0; round < 8; ++round) {
-        CTeam* teamA = pass.RandomTeam();
-        if (teamA == nullptr || IsHuman(*teamA))
-            continue;
-        m_currentTeam = teamA;
-        for (int j = STARTER_KEY; j <= CLOSER_KEY; ++j) {
-            if (!IsTeamWeakAtPosition(j, *teamA))
-                continue;
-            CSortedRosters sorted;
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                CTeam* teamB = pass.RandomTeam();
-                if (teamB == teamA)
-                    continue;
-                CPlayer* s = nullptr;
-                if (!sorted.Passes([&] {
-                        if (IsTeamWeakAtPosition(j, *teamB) ||
-                            CountPlayersAtKey(j, *teamB) <= RoleSurplusThreshold(j))
-                            return false;
-                        s = FindDepthPlayerAtKey(j, *teamB);
-                        return IsUpgradeForTeam(s, *teamA);
-                    }))
-                    continue;
-                m_partnerTeam = teamB;
-                for (int l = 2; l <= 9; ++l) {
-                    if (s == nullptr || !HasNotChangedTeamsThisSeason(*s) || !HasSurplus(l, *teamA))
-                        continue;
-                    CPlayer* p = FindDepthPlayerAtKey(l, *teamA);
-                    if (!PartnerJoins(*teamB, 3))
-                        continue;
-                    if (p == nullptr || !IsUpgradeForTeam(p, *teamB))
-                        continue;
-                    if ((j == STARTER_KEY || j == CLOSER_KEY) && !ArePlayersComparable(p, s))
-                        continue;
-                    if (p->m_age <= 24 || !IsFree(p) || !IsFree(s))
-                        continue;
-                    auto proposal = pass.NewProposal(*teamA, *teamB);
-                    int32_t(&fromA)[TRADE_SIDE_SLOTS] = proposal->m_playersFromA;
-                    int32_t(&fromB)[TRADE_SIDE_SLOTS] = proposal->m_playersFromB;
-                    fromA[0] = p->m_id;
-                    if (j == STARTER_KEY) {
-                        fromA[1] = FindTradeProspect(0, *teamA, *teamB, *proposal);
-                    } else if (j == RELIEVER_KEY) {
-                        fromA[1] = FindFillerPlayer(*teamA, *teamB, *proposal);
-                    } else {
-                        fromA[1] = FindTradeProspect(CLOSER_KEY, *teamA, *teamB, *proposal);
-                        if (fromA[1] == 0)
-                            fromA[1] = FindTradeProspect(0, *teamA, *teamB, *proposal);
-                    }
-                    if (RandomInt(3) != 1)
-                        fromA[2] = FindFillerPlayer(*teamA, *teamB, *proposal);
-                    fromB[0] = s->m_id;
-                    if (j == RELIEVER_KEY) {
-                        if (EraGrade(*s) >= 7) {
-                            fromA[2] = FindTradeProspect(0, *teamA, *teamB, *proposal);
-                        } else {
-                            fromB[1] = FindFillerPlayer(*teamB, *teamA, *proposal);
-                        }
-                    }
-                    if (RandomInt(2) != 1)
-                        fromB[2] = FindFillerPlayer(*teamB, *teamA, *proposal);
-                    if (pass.Submit(std::move(proposal), *teamA, *teamB))
-                        return;
+    pass.Rounds(8, STARTER_KEY, CLOSER_KEY, [](const CTeam&) { return true; }, [&](CTeam& teamA, int j) {
+        if (!IsTeamWeakAtPosition(j, teamA))
+            return false;
+        CSortedRosters sorted;
+        CPlayer* s = nullptr;
+        const auto strongThere = [&](CTeam& teamB) {
+            return sorted.Passes([&] {
+                if (IsTeamWeakAtPosition(j, teamB) || CountPlayersAtKey(j, teamB) <= RoleSurplusThreshold(j))
+                    return false;
+                s = FindDepthPlayerAtKey(j, teamB);
+                return IsUpgradeForTeam(s, teamA);
+            });
+        };
+        return pass.TryPartners(teamA, 50, 2, 9, strongThere, [&](CTeam& teamB, int l) {
+            if (s == nullptr || !HasNotChangedTeamsThisSeason(*s) || !HasSurplus(l, teamA))
+                return false;
+            CPlayer* p = FindDepthPlayerAtKey(l, teamA);
+            if (!PartnerJoins(teamB, 3))
+                return false;
+            if (p == nullptr || !IsUpgradeForTeam(p, teamB))
+                return false;
+            if ((j == STARTER_KEY || j == CLOSER_KEY) && !ArePlayersComparable(p, s))
+                return false;
+            if (p->m_age <= 24 || !IsFree(p) || !IsFree(s))
+                return false;
+            auto proposal = pass.NewProposal(teamA, teamB);
+            int32_t(&fromA)[TRADE_SIDE_SLOTS] = proposal->m_playersFromA;
+            int32_t(&fromB)[TRADE_SIDE_SLOTS] = proposal->m_playersFromB;
+            fromA[0] = p->m_id;
+            if (j == STARTER_KEY) {
+                fromA[1] = FindTradeProspect(0, teamA, teamB, *proposal);
+            } else if (j == RELIEVER_KEY) {
+                fromA[1] = FindFillerPlayer(teamA, teamB, *proposal);
+            } else {
+                fromA[1] = FindTradeProspect(CLOSER_KEY, teamA, teamB, *proposal);
+                if (fromA[1] == 0)
+                    fromA[1] = FindTradeProspect(0, teamA, teamB, *proposal);
+            }
+            if (RandomInt(3) != 1)
+                fromA[2] = FindFillerPlayer(teamA, teamB, *proposal);
+            fromB[0] = s->m_id;
+            if (j == RELIEVER_KEY) {
+                if (EraGrade(*s) >= 7) {
+                    fromA[2] = FindTradeProspect(0, teamA, teamB, *proposal);
+                } else {
+                    fromB[1] = FindFillerPlayer(teamB, teamA, *proposal);
                 }
             }
-        }
-    }
+            if (RandomInt(2) != 1)
+                fromB[2] = FindFillerPlayer(teamB, teamA, *proposal);
+            return pass.Submit(std::move(proposal), teamA, teamB);
+        });
+    });
 }

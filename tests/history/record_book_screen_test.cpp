@@ -42,7 +42,6 @@ void Answer(const std::string& typed) {
 }
 
 const int BATTING_PAGE_X = 505;
-const int BATTING_PAGE_Y = 126;
 const int SINGLE_GAME_PAGE_Y = 164;
 
 bool WasDrawn(const std::string& text) {

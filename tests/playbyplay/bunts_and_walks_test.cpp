@@ -184,8 +184,8 @@ TEST_F(BuntsAndWalksTest, ABuntSingleNamesTheRunnerFromSecondFirst) {
                            "Outstanding bunt!"};
     const Draws draws = Join(PITCH, {1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1});
     Lines_ expected = single;
-    expected.push_back("Second gets to third on the play.");
-    expected.push_back("First moves along to second.");
+    expected.emplace_back("Second gets to third on the play.");
+    expected.emplace_back("First moves along to second.");
     EXPECT_EQ(Tell(320012, Join(draws, {2, 1})), expected);
     // The bunt for a hit is the same single.
     expected = single;
@@ -250,8 +250,8 @@ TEST_F(BuntsAndWalksTest, WhereBallFourWent) {
         SCOPED_TRACE(c.lines.front());
         Lines_ expected = {PITCH_LINE};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-        expected.push_back("That is ball four.");
-        expected.push_back("Bat takes his base.");
+        expected.emplace_back("That is ball four.");
+        expected.emplace_back("Bat takes his base.");
         EXPECT_EQ(Tell(10000, Join(Join(PITCH, c.location), {1, 4})), expected);
     }
 }

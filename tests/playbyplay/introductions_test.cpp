@@ -270,8 +270,8 @@ TEST_F(IntroductionTest, ThePostseasonOpeningTellsTheSeries) {
         Game().m_seriesDecidingGame = k.deciding;
         Keys(1);
         Lines_ expected = k.series;
-        expected.push_back("Sam Ace is starting for Hawks.");
-        expected.push_back("This is his first start in postseason.");
+        expected.emplace_back("Sam Ace is starting for Hawks.");
+        expected.emplace_back("This is his first start in postseason.");
         EXPECT_EQ(Introduce(false, {2, 1, 3}), expected);
     }
 }

@@ -59,11 +59,15 @@ protected:
                                                 {"Sid", "Keystone"}, {"Tom", "Corner"}, {"Sal", "Short"},
                                                 {"Lou", "Left"},     {"Cy", "Center"},  {"Ray", "Right"}};
         for (int position = 1; position <= 9; ++position) {
-            CPlayer& fielder = *Game().GetFielder(position);
-            fielder.SetFirstName(names[position - 1][0]);
-            fielder.SetLastName(names[position - 1][1]);
-            fielder.SetNickname("");
-            fielder.m_gamePosition = static_cast<uint8_t>(position);
+            CPlayer* fielder = Game().GetFielder(position);
+            if (fielder == nullptr) {
+                ADD_FAILURE() << "no fielder at position " << position;
+                continue;
+            }
+            fielder->SetFirstName(names[position - 1][0]);
+            fielder->SetLastName(names[position - 1][1]);
+            fielder->SetNickname("");
+            fielder->m_gamePosition = static_cast<uint8_t>(position);
         }
         Game().m_pitcher = Game().GetFielder(1);
         Game().m_pitcher->m_introduced = 1;

@@ -20,7 +20,6 @@
 
 namespace {
 const char* const TEAMS[] = {"BOS", "NYA", "BRO", "CHN"}; // teams 1, 2 in "A"; 3, 4 in "N"
-constexpr const char* VERSION_QUESTION = "Do you use version 4.x of the database?";
 
 // A copy of the 4.x fixture with a 1955 pitcher who has no master row.
 class CDatabaseCopy : public CTempFolder {
