@@ -198,7 +198,6 @@ void LoadAllPlayers(CPlayerList& list = g_allPlayers, const std::string& leagueF
 // past the last slot are copied from the old file. The count is not changed. An element
 // whose id is below 1 is written as an empty slot with its slot number as id. On failure
 // shows "Could not save file :" with the path, returns false and leaves the old file whole.
-// Inside a file step over the folder the same bytes are written in place, where they changed.
 bool SaveAllPlayers(const CPlayerList& list = g_allPlayers, const std::string& leagueFolder = g_leagueFolder);
 // The same bytes as SaveAllPlayers, written in place record by record: only what changed
 // reaches the disk (a day of a simulated run). One failure is shown and ends the save.

@@ -12,7 +12,6 @@
 #include "league/Player.h"
 #include "league/RecordCount.h"
 #include "platform/files.h"
-#include "platform/journal.h"
 #include "platform/paths.h"
 
 CPlayerList g_allPlayers;
@@ -200,17 +199,17 @@ bool SaveSlots(const CPlayerList& list, const std::string& path, const char* wai
     g_leagueUi->ShowProgressWait(waitText, 100);
     return true;
 }
+} // namespace
 
-// Writes element i of the list into slot i + 1 of the player file record by record: the bytes
-// SaveSlots writes where the file holds slot 0, but only what changed reaches the disk.
-bool WriteSlotsInPlace(const CPlayerList& list, const std::string& path, const char* waitText) {
-    if (waitText != nullptr)
-        g_leagueUi->ShowProgressWait(waitText, 0);
+bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
+    return SaveSlots(list, LeagueFileIn(leagueFolder, PLAYERS_FILE), "SAVING LEAGUE");
+}
+
+bool SavePlayersInPlace(const CPlayerList& list) {
+    const std::string path = LeaguePath(PLAYERS_FILE);
     CRecordWriter writer(path);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
     for (int i = 1; i <= count; ++i) {
-        if (waitText != nullptr)
-            ShowProgress(waitText, i, count);
         CPlayer* player = list[static_cast<std::size_t>(i - 1)].get();
         std::unique_ptr<CPlayer> empty;
         if (player == nullptr) {
@@ -227,22 +226,8 @@ bool WriteSlotsInPlace(const CPlayerList& list, const std::string& path, const c
             return false;
         }
     }
-    if (waitText != nullptr)
-        g_leagueUi->ShowProgressWait(waitText, 100);
     return true;
 }
-} // namespace
-
-bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
-    const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
-    // In a step, the records go in place: the step's journal keeps the old bytes of what
-    // changed (kilobytes for a game or a trade) rather than of the whole file.
-    if (FileStepHolds(path) && GetFileSize(path) >= static_cast<int64_t>(RECORD_SIZE))
-        return WriteSlotsInPlace(list, path, "SAVING LEAGUE");
-    return SaveSlots(list, path, "SAVING LEAGUE");
-}
-
-bool SavePlayersInPlace(const CPlayerList& list) { return WriteSlotsInPlace(list, LeaguePath(PLAYERS_FILE), nullptr); }
 
 int PeekFreePlayerId(bool& isNewSlot) {
     isNewSlot = false;

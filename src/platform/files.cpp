@@ -1275,11 +1275,6 @@ bool CommitFileStep() {
 
 bool IsFileStepOpen() { return g_stepDepth > 0; }
 
-bool FileStepHolds(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
-    return Holds(resolved) && g_run.streamed.count(resolved) == 0 && RunFile(resolved) != nullptr;
-}
-
 CFileStep::CFileStep(const std::string& folder, const std::string& description) {
     BeginFileStep(folder, description);
 }

@@ -31,9 +31,6 @@ void BeginFileStep(const std::string& folder, const std::string& description);
 // when something could not be written: the folder is then put back as it was before the step.
 bool CommitFileStep();
 bool IsFileStepOpen();
-// Whether the open step holds the writes in place of the file (a path) until its commit: the
-// file lies in the step's folder and is small enough to be kept in memory.
-bool FileStepHolds(const std::string& path);
 
 // A step for as long as the object lives; committed at the end unless committed before.
 class CFileStep {

@@ -340,6 +340,7 @@ TEST_F(StartupTest, FailedSavesAreEachReportedAndLeaveTheOldFilesWhole) {
     services.m_duringMainScreen = [&] {
         g_league->m_dayNumber = 99;
         g_specialFeats->m_cycles = 3;
+        g_allPlayers[0]->Record().m_age = static_cast<int16_t>(g_allPlayers[0]->Record().m_age + 1);
         failure.emplace();
     };
     CRecordingLeagueUi ui;

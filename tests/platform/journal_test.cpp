@@ -180,8 +180,9 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
         EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
         const std::string now = dir.ReadFile("lg/big.dat");
         EXPECT_TRUE(now == big || now == after);
-        if (rollback.result == CFileStepRollback::EResult::UNDONE)
+        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
             EXPECT_EQ(now, big);
+        }
     }
 }
 
