@@ -31,18 +31,6 @@ struct CRates {
 
 double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
 
-CRates StoredRates(const CLeague& league) {
-    CRates r;
-    r.avg = Ratio(league.m_totalHits, league.m_totalAtBats);
-    r.doubles = Ratio(league.m_totalDoubles, league.m_totalHits);
-    r.triples = Ratio(league.m_totalTriples, league.m_totalHits);
-    r.homeRuns = Ratio(league.m_totalHomeRuns, league.m_totalHits);
-    r.strikeouts = Ratio(league.m_totalStrikeouts, league.m_totalAtBats);
-    r.walks = Ratio(league.m_totalWalks, league.m_totalPlateAppearances);
-    r.hitByPitch = Ratio(league.m_totalHitByPitch, league.m_totalPlateAppearances);
-    return r;
-}
-
 struct CSums {
     double players = 0, atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, strikeouts = 0,
            walks = 0, hitByPitch = 0, plateAppearances = 0;
@@ -58,6 +46,21 @@ struct CSums {
         return r;
     }
 };
+
+// The league's stored totals, as the sums of its season.
+CRates StoredRates(const CLeague& league) {
+    CSums totals;
+    totals.atBats = league.m_totalAtBats;
+    totals.hits = league.m_totalHits;
+    totals.doubles = league.m_totalDoubles;
+    totals.triples = league.m_totalTriples;
+    totals.homeRuns = league.m_totalHomeRuns;
+    totals.strikeouts = league.m_totalStrikeouts;
+    totals.walks = league.m_totalWalks;
+    totals.hitByPitch = league.m_totalHitByPitch;
+    totals.plateAppearances = league.m_totalPlateAppearances;
+    return totals.Rates();
+}
 
 void AddBatter(CSums& s, CPlayer& player) {
     DeriveStoredRatingLines(player);
