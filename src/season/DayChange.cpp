@@ -92,9 +92,7 @@ void CLeague::AdvanceDay() {
     for (int number = 1; number <= teams; ++number) {
         CTeam team;
         team.Load(number);
-        team.BuildOrganizationList();
-        team.ManageDisabledList();
-        team.AutoManageRoster();
+        team.RunDailyRosterUpkeep();
         // Saved as the organisation stands; the next scouted build rates them again.
         team.BuildOrganizationListUnscouted();
         if (!g_bulkSimulation)
@@ -218,11 +216,7 @@ void CLeague::AutoManageComputerTeams() {
         team.Load(number);
         if (team.m_isHumanManaged != 0)
             continue;
-        // The list first, so that an injured player goes to the disabled list wherever the
-        // upkeep runs, not only in the daily upkeep.
-        team.BuildOrganizationList();
-        team.ManageDisabledList();
-        team.AutoManageRoster();
+        team.RunDailyRosterUpkeep();
         team.Save(number);
     }
 }
