@@ -147,8 +147,12 @@ void CLeague::AdvanceDay() {
 
     RunDailyTradingStep(*g_tradePassRunner);
 
-    for (const auto& player : g_allPlayers) {
-        if (!player || player->m_isEmptySlot != 0)
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD])
+            PrefetchDailyUpdates(*g_allPlayers[i + AHEAD]);
+        CPlayer* player = g_allPlayers[i].get();
+        if (player == nullptr || player->m_isEmptySlot != 0)
             continue;
         AgePlayerOnBirthday(*player);
         CountDownPlayerInjury(*player);
