@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameCodes.h"
 #include "league/Coach.h"
+#include "league/GameCodes.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/files.h"
