@@ -28,8 +28,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "league/Era.h"
+
+class CTeam;
 
 constexpr int LEAGUE_RECORD_SIZE = 1088;
 constexpr int LEAGUE_TEAM_MAX = 40;
@@ -335,6 +338,9 @@ public:
     // Fills m_averageRatingByPosition from every team's best players by position key
     // (season simulation).
     void ComputeAverageRatingsByPosition();
+    // The same from teams 1..team count in order, each with its organisation listed as its
+    // scout sees it (BuildOrganizationList): no organisation is listed again.
+    void ComputeAverageRatingsByPosition(const std::vector<std::unique_ptr<CTeam>>& listed);
 
     // League set-up (setup/ScheduleFile.cpp): empties every day of schedule.dat (games and
     // results; the dates stay, the year is stamped) and sets m_nextGameId to 1. False after

@@ -184,6 +184,11 @@ public:
     // The computer's field manager (teamops/AutoLineups.h). With rebuildList each builder
     // lists the active roster first and empties the list at the end.
     void AutoManageRoster();
+    // The daily roster work of the day change and of the computer upkeep: the organisation
+    // listed as the scout sees it, ManageDisabledList, then AutoManageRoster. The disabled
+    // list changes nothing a scout reads, so the level assignment lists the organisation
+    // without rating it once more.
+    void RunDailyRosterUpkeep();
     void AutoSetPitchingStaff(bool rebuildList);
     void AutoSetDepthCharts(bool rebuildList);
     void AutoSetLineups(bool rebuildList);
@@ -267,6 +272,9 @@ public:
     std::vector<CPlayer*> m_candidates;                  // not owned
     CCoachArray m_coaches;
     CPlayer* m_fielders[10]; // by position - 1: pitcher .. right field, designated hitter
+    // Set while RunDailyRosterUpkeep's organisation stands rated by this team's scout, for
+    // the next level assignment only.
+    bool m_organizationRated = false;
 
 private:
     void BuildList(CSlotRange range);

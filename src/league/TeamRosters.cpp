@@ -148,11 +148,11 @@ bool IsNotInRotation(const CTeam& team, int playerId) {
 CLeagueTeamList::CLeagueTeamList() {
     if (!g_league)
         return;
-    g_league->ComputeAverageRatingsByPosition();
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         auto team = std::make_unique<CTeam>();
         team->Load(number);
         team->BuildOrganizationList();
         m_teams.push_back(std::move(team));
     }
+    g_league->ComputeAverageRatingsByPosition(m_teams);
 }

@@ -1,6 +1,8 @@
 // The league's average overall value by position key, from the best players of every
 // organisation: one per position 2..10, five starters, five middle relievers, one closer.
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "common/helpers.h"
 #include "common/objectlists.h"
@@ -32,17 +34,28 @@ int AverageKey(const CPlayer& player) {
 } // namespace
 
 void CLeague::ComputeAverageRatingsByPosition() {
+    std::vector<std::unique_ptr<CTeam>> listed;
+    for (int number = 1; number <= GetTeamCount(); ++number) {
+        auto team = std::make_unique<CTeam>();
+        team->Load(number);
+        team->BuildOrganizationList();
+        listed.push_back(std::move(team));
+    }
+    ComputeAverageRatingsByPosition(listed);
+}
+
+void CLeague::ComputeAverageRatingsByPosition(const std::vector<std::unique_ptr<CTeam>>& listed) {
     std::array<double, KEY_COUNT> sums{};
     std::array<int, KEY_COUNT> counts{};
     const int savedDirection = g_sortDescending;
-    for (int number = 1; number <= GetTeamCount(); ++number) {
-        CTeam team;
-        team.Load(number);
-        team.BuildOrganizationList();
+    std::vector<CPlayer*> best;
+    for (const auto& team : listed) {
+        // Sorted apart: the team's own list keeps its slot order.
+        best = team->m_players;
         g_sortDescending = 1;
-        ShellSortObjects(team.m_players, ComparePlayersOverallValue);
+        ShellSortObjects(best, ComparePlayersOverallValue);
         std::array<int, KEY_COUNT> taken{};
-        for (const CPlayer* player : team.m_players) {
+        for (const CPlayer* player : best) {
             const int key = AverageKey(*player);
             if (key == 0 || taken[key] >= PlayersCounted(key))
                 continue;

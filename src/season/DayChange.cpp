@@ -92,9 +92,7 @@ void CLeague::AdvanceDay() {
     for (int number = 1; number <= teams; ++number) {
         CTeam team;
         team.Load(number);
-        team.BuildOrganizationList();
-        team.ManageDisabledList();
-        team.AutoManageRoster();
+        team.RunDailyRosterUpkeep();
         // Saved as the organisation stands; the next scouted build rates them again.
         team.BuildOrganizationListUnscouted();
         if (!g_bulkSimulation)
@@ -149,8 +147,12 @@ void CLeague::AdvanceDay() {
 
     RunDailyTradingStep(*g_tradePassRunner);
 
-    for (const auto& player : g_allPlayers) {
-        if (!player || player->m_isEmptySlot != 0)
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD])
+            PrefetchDailyUpdates(*g_allPlayers[i + AHEAD]);
+        CPlayer* player = g_allPlayers[i].get();
+        if (player == nullptr || player->m_isEmptySlot != 0)
             continue;
         AgePlayerOnBirthday(*player);
         CountDownPlayerInjury(*player);
@@ -218,11 +220,7 @@ void CLeague::AutoManageComputerTeams() {
         team.Load(number);
         if (team.m_isHumanManaged != 0)
             continue;
-        // The list first, so that an injured player goes to the disabled list wherever the
-        // upkeep runs, not only in the daily upkeep.
-        team.BuildOrganizationList();
-        team.ManageDisabledList();
-        team.AutoManageRoster();
+        team.RunDailyRosterUpkeep();
         team.Save(number);
     }
 }

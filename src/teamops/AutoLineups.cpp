@@ -731,3 +731,13 @@ void CTeam::AutoManageRoster() {
         KeepRosterOutputs(*this, *kept);
     }
 }
+
+void CTeam::RunDailyRosterUpkeep() {
+    // The list first, so that an injured player goes to the disabled list wherever the
+    // upkeep runs.
+    BuildOrganizationList();
+    ManageDisabledList();
+    m_organizationRated = !m_isHumanManaged;
+    AutoManageRoster();
+    m_organizationRated = false;
+}

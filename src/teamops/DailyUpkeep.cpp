@@ -108,3 +108,16 @@ void UpdatePitcherDailyFatigue(CPlayer& player) {
     if (player.m_playingHurt)
         status = GAME_STATUS_DAY_TO_DAY;
 }
+
+void PrefetchDailyUpdates(const CPlayer& player) {
+    const auto span = [](const auto& first, const auto& last) {
+        const char* from = reinterpret_cast<const char*>(&first);
+        PrefetchBytes(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&last) - from) + sizeof last);
+    };
+    PrefetchBytes(&player.m_isEmptySlot, sizeof player.m_isEmptySlot);
+    // Birth date, injury counts, durations and defense lie together; then the pitch history.
+    span(player.m_birthYear, player.m_defense);
+    span(player.m_recentPitches, player.m_healthStatus);
+    // The fielding lines of the positions without a rating are read: most players have several.
+    span(player.m_fielding[1], player.m_fielding[9]);
+}

@@ -20,3 +20,6 @@ void CountDownPlayerInjury(CPlayer& player);
 // The pitch history moves a day back; a pitcher gets today's pitch allowance from his
 // durations and the era, and is tired or rested by the pitches of the last five days.
 void UpdatePitcherDailyFatigue(CPlayer& player);
+// Asks the memory early for the bytes the three daily updates read: the day change walks
+// every player's record, each of them cold.
+void PrefetchDailyUpdates(const CPlayer& player);

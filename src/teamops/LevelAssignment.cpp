@@ -302,7 +302,11 @@ void AssignAffiliatesAndReport(CTeam& team) {
 // Lists the organisation as the scout sees it and remembers everybody's level; false for
 // an empty organisation.
 bool StartAssignment(CTeam& team) {
-    team.BuildOrganizationList();
+    if (team.m_organizationRated)
+        team.BuildOrganizationListUnscouted();
+    else
+        team.BuildOrganizationList();
+    team.m_organizationRated = false;
     for (CPlayer* player : team.m_players)
         player->m_previousLevel = team.GetPlayerLevel(player->m_id);
     return !team.m_players.empty();

@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "league/Coach.h"
+#include "league/GameCodes.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 #include "teamops/LevelAssignment.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/TestOrganization.h"
+#include "teamops/scouting.h"
 
 namespace {
 
@@ -565,6 +568,73 @@ TEST(UnchangedAssignments, ANewScoutingDirectorIsAChange) {
         EXPECT_EQ(skipped, 0);
     }
     EXPECT_TRUE(results[true] == results[false]);
+}
+
+// The daily upkeep lists and rates the organisation once: the disabled list changes nothing
+// the scout reads, so the level assignment that follows lists it without rating it again and
+// leaves the team and every player as the three steps called one by one leave them.
+int g_ratingsSeen = 0;
+
+TEST(DailyRosterUpkeep, RatesTheOrganisationOnceAndLeavesWhatTheStepsOneByOneLeave) {
+    CTestLeague league{CTestLeagueSpec{}};
+    ASSERT_TRUE(league.IsBuilt());
+    ASSERT_NE(league->m_isCoachSystemOn, 0);
+    CTeam probe;
+    probe.Load(1);
+    ASSERT_EQ(probe.m_isHumanManaged, 0);
+    probe.BuildActiveRosterList();
+    ASSERT_FALSE(probe.m_players.empty());
+    // A regular hurt for a month: the disabled list takes him and the assignment fills his place.
+    CPlayer& hurt = *probe.m_players.front();
+    hurt.m_healthStatus = GAME_STATUS_INJURED;
+    hurt.m_injuryDays = 30;
+    hurt.m_dlDaysLeft = 0;
+    probe.BuildOrganizationListUnscouted();
+    const std::size_t organisation = probe.m_players.size();
+
+    std::vector<CPlayerRecord> start;
+    for (const auto& player : g_allPlayers)
+        start.push_back(player->Record());
+    struct CResult {
+        CTeamRecord team;
+        std::vector<CPlayerRecord> players;
+        int ratings = 0;
+    };
+    const auto run = [&](bool together) {
+        for (std::size_t i = 0; i < start.size(); ++i)
+            g_allPlayers[i]->Record() = start[i];
+        scoutingtest::ForgetViews();
+        SeedRandom(11); // the depth charts draw
+        g_ratingsSeen = 0;
+        scoutingtest::SetObserver([](const CPlayer&, const CCoach*) { ++g_ratingsSeen; });
+        CTeam team;
+        team.Load(1);
+        if (together) {
+            team.RunDailyRosterUpkeep();
+        } else {
+            team.BuildOrganizationList();
+            team.ManageDisabledList();
+            team.AutoManageRoster();
+        }
+        scoutingtest::SetObserver(nullptr);
+        CResult result{team.Record(), {}, g_ratingsSeen};
+        for (const auto& player : g_allPlayers)
+            result.players.push_back(player->Record());
+        return result;
+    };
+    const CResult apart = run(false);
+    const CResult together = run(true);
+
+    EXPECT_EQ(together.ratings, static_cast<int>(organisation));
+    EXPECT_EQ(apart.ratings, together.ratings + static_cast<int>(organisation));
+    EXPECT_EQ(std::memcmp(&apart.team, &together.team, sizeof(CTeamRecord)), 0);
+    CTeam after;
+    after.Record() = together.team;
+    EXPECT_GE(after.FindSlot(DISABLED_LIST_SLOTS, hurt.m_id), 0);
+    EXPECT_EQ(after.CountActiveRoster(), g_league->m_rosterLimit);
+    ASSERT_EQ(apart.players.size(), together.players.size());
+    for (std::size_t i = 0; i < apart.players.size(); ++i)
+        EXPECT_EQ(std::memcmp(&apart.players[i], &together.players[i], sizeof(CPlayerRecord)), 0) << "player " << i + 1;
 }
 
 class RosterMoves : public ::testing::Test {
