@@ -61,7 +61,8 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
         FillUpTeam(team, nextFillerId);
         team.AutoSetPitchingStaff(false);
         team.AutoSetDepthCharts(false);
-        team.AutoSetLineups(false);
+        // The game plays one batting order, built once its starters are known.
+        MarkAllLineupStarters(team);
     }
     // The new teams' own tendencies: all "Normal" (a hit-and-run weight of 4).
     CopyManagerTendencies();
@@ -102,6 +103,7 @@ void CMinorLeagueGame::SetUpLineup(int team) {
     const CPlayer* opposingStarter = m_teams[1 - team]->m_fielders[0];
     const bool leftHander = opposingStarter != nullptr && opposingStarter->m_throws == 'L';
     const int order = LineupIndex(leftHander, true);
+    BuildMarkedLineup(side, leftHander, true);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const CLineupEntry* stored = side.LineupEntry(order, slot);
         CGameLineupEntry& entry = LineupSlot(side, slot);
