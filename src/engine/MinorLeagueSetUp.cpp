@@ -27,11 +27,25 @@ constexpr CKeyMinimum KEY_MINIMUMS[] = {
     {POSITION_CENTER_FIELD, 1}, {POSITION_RIGHT_FIELD, 1},
 };
 
-int CountKey(const CTeam& team, int key) {
-    return static_cast<int>(
-        std::count_if(team.m_players.begin(), team.m_players.end(),
-                      [key](const CPlayer* p) { return GetPlayerPositionKey(*p) == key; }));
-}
+// The players of each position key, counted once and kept up to date as fillers join.
+class CKeyCounts {
+public:
+    explicit CKeyCounts(const CTeam& team) {
+        for (const CPlayer* player : team.m_players)
+            Add(*player);
+    }
+    void Add(const CPlayer& player) {
+        // Only the keys a minimum asks for are counted; a damaged position counts for none.
+        const int key = GetPlayerPositionKey(player);
+        if (key >= 0 && key < KEYS)
+            ++m_counts[key];
+    }
+    int Of(int key) const { return key >= 0 && key < KEYS ? m_counts[key] : 0; }
+
+private:
+    static constexpr int KEYS = POSITION_KEY_CLOSER + 1;
+    int m_counts[KEYS] = {};
+};
 
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
@@ -71,9 +85,12 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
 }
 
 void CMinorLeagueGame::FillUpTeam(CTeam& team, int& nextFillerId) {
+    CKeyCounts counts(team);
     for (const CKeyMinimum& minimum : KEY_MINIMUMS)
-        for (int count = CountKey(team, minimum.key); count < minimum.count; ++count)
+        for (int count = counts.Of(minimum.key); count < minimum.count; ++count) {
             AddFiller(team, minimum.key, nextFillerId);
+            counts.Add(*team.m_players.back());
+        }
     while (static_cast<int>(team.m_players.size()) < MINOR_ROSTER_MINIMUM)
         AddFiller(team, RandomInt(8) + 1, nextFillerId);
 }
