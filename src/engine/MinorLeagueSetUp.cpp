@@ -54,12 +54,11 @@ int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_a
 
 void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
     const CSlotRange levelSlots = RosterLevelSlots(RosterLevelOfMinorLevel(m_minorLevel));
-    // The organisations as stored; a missing file leaves one empty.
+    // The organisations as stored, for their level's roster slots (their staff plays no part);
+    // a missing file leaves one empty.
     CTeam organizations[2];
     organizations[VISITORS].Load(visitingTeam);
-    organizations[VISITORS].LoadCoaches();
     organizations[HOME].Load(homeTeam);
-    organizations[HOME].LoadCoaches();
 
     m_ready = true;
     int nextFillerId = FirstFillerId();
