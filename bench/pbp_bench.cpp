@@ -18,7 +18,7 @@
 #include "BenchLeague.h"
 #include "common/helpers.h"
 #include "engine/Game.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/startup.h"

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "../tests/stats/BoxScoreGames.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"

@@ -22,9 +22,9 @@
 #include "platform/surface.h"
 #include "setup/CareerLeague.h"
 #include "setup/LeagueAssembly.h"
-#include "setup/LeagueTotals.h"
 #include "setup/ScheduleFile.h"
 #include "setup/ScheduleGenerator.h"
+#include "teamops/LeagueTotals.h"
 
 namespace {
 // Hidden names no league can take.

@@ -3,8 +3,8 @@
 // dropped, falls in, or is turned into a double or triple play. Each ball is described in
 // the game's batted-ball members before it is announced; the commentary reads nothing else.
 #include "engine/GameState.h"
-#include "engine/Injuries.h"
 #include "engine/PlayRatings.h"
+#include "league/Injuries.h"
 
 namespace {
 bool IsOutfielder(int position) {

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameCodes.h"
 #include "engine/GameNotes.h"
 #include "engine/GameSeams.h"
+#include "league/GameCodes.h"
 #include "league/Park.h"
 #include "league/Team.h"
 

@@ -3,8 +3,8 @@
 // the rare triple play. Each play checks its fielder for an error first; the error check
 // plays the error out itself and the play then ends.
 #include "engine/GameState.h"
-#include "engine/Injuries.h"
 #include "engine/PlayRatings.h"
+#include "league/Injuries.h"
 
 namespace {
 // The middle infielder who takes the throw at second.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "engine/Injuries.h"
 #include "engine/PlayRatings.h"
+#include "league/Injuries.h"
 
 namespace {
 // An outfield double or triple: the outfielder who picks it up, the kind and the depth by

@@ -1,7 +1,7 @@
 // Injuries during play: whether a player involved in a play is hurt, for how long and with
 // which injury of the table, and the report to the team's and the league's injury logs,
 // the game notes and, for a serious injury to a good player, the newspaper.
-#include "engine/Injuries.h"
+#include "league/Injuries.h"
 
 #include <algorithm>
 
@@ -178,17 +178,4 @@ void CGameState::ReportInjury(CPlayer& player, int teamIndex, int situation, con
     team.AppendTeamInjuryNews("1   " + what + "\n1   " + diagnosis + "\n1   " + outlook + "\n ");
     g_league->AppendInjuryNews("1   " + SanitizeName(team.GetName()) + ": " + what + "\n1              " +
                                diagnosis + "\n1              " + outlook + "\n ");
-}
-
-std::string FormatInjuryDuration(int days) {
-    if (days == INJURY_DAYS_SEASON)
-        return "full season";
-    if (days == INJURY_DAYS_CAREER)
-        return "career over";
-    if (days < 7)
-        return IntToString(days) + " days";
-    const int weeks = days / 7;
-    if (days % 7 == 3 || days % 7 == 4)
-        return IntToString(weeks) + "-" + IntToString(weeks + 1) + " weeks";
-    return weeks == 1 ? "one week" : IntToString(weeks) + " weeks";
 }

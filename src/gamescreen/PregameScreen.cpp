@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"

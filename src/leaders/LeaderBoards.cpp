@@ -4,18 +4,18 @@
 #include <cstddef>
 #include <memory>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/texttables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "reports/ReportFile.h"
-#include "reports/TextColumns.h"
 
 namespace {
 constexpr int ROOKIE_AT_BATS = 130;

@@ -340,7 +340,7 @@ public:
     // results; the dates stay, the year is stamped) and sets m_nextGameId to 1. False after
     // the message when schedule.dat could not be read or written; nothing changed then.
     bool ClearSchedule();
-    // League set-up (setup/LeagueTotals.cpp): the league batting totals rebuilt from the
+    // League set-up (teamops/LeagueTotals.cpp): the league batting totals rebuilt from the
     // last-season batting lines of every non-empty player in g_allPlayers; with no at-bats
     // among them only the plate appearances are recomputed. Writes no file.
     void RecomputeLeagueTotals();
@@ -353,7 +353,7 @@ public:
     // message when the write failed.
     bool ResetSpringTrainingPlans();
 
-    // The league's news logs (season simulation, season/NewsLogs.h): one entry each,
+    // The league's news logs (season simulation, league/NewsLogs.h): one entry each,
     // under a day header when the entry opens a new day in its log. League news is also
     // copied to news/today.txt.
     void AppendLeagueNews(const std::string& text);

@@ -194,7 +194,7 @@ public:
     int GetRotationSize() const;
     int GetNextStarter() const;
 
-    // Team news logs in the news folder (season/NewsLogs.h): tinj<n>.txt, tnews<n>.txt,
+    // Team news logs in the news folder (league/NewsLogs.h): tinj<n>.txt, tnews<n>.txt,
     // ttrans<n>.txt and tdev<n>.txt are dated with the team's header days (changed in
     // memory only); this<n>.txt takes bare lines. n is m_number.
     void AppendTeamInjuryNews(const std::string& text);

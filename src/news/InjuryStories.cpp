@@ -7,8 +7,8 @@
 
 #include "common/helpers.h"
 #include "engine/GameState.h"
-#include "engine/Injuries.h"
 #include "league/CareerTotals.h"
+#include "league/Injuries.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"

@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/ReportFile.h"
 #include "league/ScheduleDay.h"
 #include "league/texttables.h"
 #include "news/StoryIndex.h"
@@ -17,7 +18,6 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
 #include "ui/NewsTicker.h"
 #include "ui/ScreenMenu.h"
 #include "ui/TextBox.h"

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "playbyplay/CommentaryPanel.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/texttables.h"

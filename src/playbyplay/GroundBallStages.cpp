@@ -5,8 +5,8 @@
 #include <array>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/texttables.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"

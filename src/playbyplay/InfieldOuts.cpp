@@ -5,9 +5,9 @@
 #include <array>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
 #include "engine/PlayRatings.h"
+#include "league/GameCodes.h"
 #include "league/texttables.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
 #include "league/CareerTotals.h"
+#include "league/GameCodes.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "playbyplay/Announcer.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/texttables.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/Phrases.h"

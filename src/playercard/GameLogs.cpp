@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"

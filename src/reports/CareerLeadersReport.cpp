@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/CareerTotals.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/sortkeys.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
-#include "reports/TextColumns.h"
 #include "stats/BoxScore.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/Coach.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/texttables.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
-#include "reports/TextColumns.h"
 #include "stats/BoxScore.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
-#include "reports/ReportFile.h"
 #include "teamops/contracts.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "reports/LeagueReports.h"
 #include "reports/RatingRows.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamReports.h"
 #include "teamops/scouting.h"
 

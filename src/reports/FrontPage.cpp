@@ -1,16 +1,16 @@
 // league.htm: the index page of the site.
 #include <string>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortkeys.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamRows.h"
-#include "reports/TextColumns.h"
 #include "reports/WebPages.h"
 #include "season/Standings.h"
 

@@ -9,9 +9,9 @@
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
-#include "reports/ReportFile.h"
 #include "reports/WebPages.h"
 
 namespace {

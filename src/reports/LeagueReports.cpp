@@ -3,9 +3,9 @@
 #include <string>
 
 #include "league/League.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "reports/FinanceBlock.h"
-#include "reports/ReportFile.h"
 
 // Every team number in order, the user's teams too; a number without a record reads as a
 // team of zeros with no name.

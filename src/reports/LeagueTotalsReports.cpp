@@ -5,9 +5,9 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamRows.h"
 
 namespace {

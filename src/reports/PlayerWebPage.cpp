@@ -5,13 +5,14 @@
 #include <iterator>
 #include <string>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
+#include "league/ReportFile.h"
 #include "league/texttables.h"
-#include "reports/ReportFile.h"
 #include "reports/WebPages.h"
 #include "stats/BoxScore.h"
 

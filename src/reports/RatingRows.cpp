@@ -2,13 +2,13 @@
 
 #include <iterator>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
+#include "league/ReportFile.h"
 #include "league/texttables.h"
-#include "reports/ReportFile.h"
-#include "reports/TextColumns.h"
 
 namespace {
 

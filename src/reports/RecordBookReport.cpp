@@ -5,9 +5,9 @@
 #include "history/RecordBookCategories.h"
 #include "league/League.h"
 #include "league/RecordBook.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/texttables.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamRows.h"
 #include "season/Standings.h"
 

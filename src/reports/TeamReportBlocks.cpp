@@ -1,15 +1,15 @@
 #include "reports/TeamReportBlocks.h"
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
-#include "engine/Injuries.h"
+#include "league/Injuries.h"
 #include "league/InjuryTable.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
-#include "reports/ReportFile.h"
-#include "reports/TextColumns.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
 #include "reports/FinanceBlock.h"
 #include "reports/RatingRows.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamReportBlocks.h"
-#include "reports/TextColumns.h"
 #include "teamops/RosterLevels.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "reports/TeamRows.h"
 
+#include "common/TextColumns.h"
 #include "common/TextFormat.h"
 #include "common/helpers.h"
 #include "league/Team.h"

@@ -2,16 +2,16 @@
 // links to the team's other pages.
 #include <string>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamReportBlocks.h"
-#include "reports/TextColumns.h"
 #include "reports/WebPages.h"
 #include "stats/BoxScore.h"
 

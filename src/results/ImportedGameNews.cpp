@@ -7,15 +7,15 @@
 #include <string>
 
 #include "common/helpers.h"
-#include "engine/Injuries.h"
 #include "league/CareerTotals.h"
+#include "league/Injuries.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
+#include "league/NewsLogs.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "results/ImportedGameLines.h"
 #include "results/ImportedNewsSides.h"
-#include "season/NewsLogs.h"
 #include "stats/FeatTexts.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Game.h"
-#include "engine/Injuries.h"
+#include "league/Injuries.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"

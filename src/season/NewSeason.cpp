@@ -13,6 +13,7 @@
 #include "league/Calendar.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/NewsLogs.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
@@ -20,7 +21,6 @@
 #include "news/StoryIndex.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "season/NewsLogs.h"
 
 CTeamShuffleRow g_teamShuffleTable[TEAM_SHUFFLE_ROWS + 1];
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/CareerTotals.h"
@@ -12,7 +13,6 @@
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
-#include "reports/TextColumns.h"
 #include "stats/BoxScore.h"
 
 namespace {

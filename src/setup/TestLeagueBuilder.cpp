@@ -27,8 +27,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "setup/LeagueTotals.h"
 #include "setup/ScheduleFile.h"
+#include "teamops/LeagueTotals.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
 

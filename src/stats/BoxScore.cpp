@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/TextFormat.h"
 #include "common/helpers.h"
 #include "engine/GameState.h"
@@ -445,11 +446,6 @@ private:
     std::string m_text;
 };
 } // namespace
-
-void PadWithBlanks(std::string& text, int width) {
-    if (width > 0 && text.size() < static_cast<std::size_t>(width))
-        text.append(static_cast<std::size_t>(width) - text.size(), ' ');
-}
 
 std::string InningName(int inning) {
     switch (inning) {

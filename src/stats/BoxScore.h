@@ -9,8 +9,6 @@
 
 class CGameState;
 
-// Appends blanks until the text has width characters; a longer text stays as it is.
-void PadWithBlanks(std::string& text, int width);
 // "1st inning", "2nd inning", "3rd inning", then "4th inning" on (21 gives "21th inning");
 // empty for 0 or less.
 std::string InningName(int inning);

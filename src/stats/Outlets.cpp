@@ -2,8 +2,8 @@
 #include "stats/Outlets.h"
 
 #include "league/League.h"
+#include "league/NewsLogs.h"
 #include "league/Team.h"
-#include "season/NewsLogs.h"
 
 void WriteLeagueNews(const std::string& text) {
     if (g_league)

@@ -3,8 +3,8 @@
 // splits of the situation; in the regular season the steal is charged to the pitcher on
 // the mound and the runs and stolen-base records are checked. The career high of runs in a
 // game is checked in every game.
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"

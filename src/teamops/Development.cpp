@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
 #include "league/Coach.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"

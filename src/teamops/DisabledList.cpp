@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/helpers.h"
-#include "engine/GameCodes.h"
-#include "engine/Injuries.h"
+#include "league/GameCodes.h"
+#include "league/Injuries.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "teamops/DailyUpkeep.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "league/League.h"
+#include "league/NewsLogs.h"
 #include "league/Team.h"
-#include "season/NewsLogs.h"
 
 namespace {
 std::string TeamLogName(const char* log, const CTeam& team) {

@@ -14,10 +14,10 @@
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
+#include "league/NewsLogs.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
-#include "season/NewsLogs.h"
 #include "teamops/contracts.h"
 
 namespace {

@@ -10,20 +10,20 @@
 #include <array>
 #include <string>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
+#include "league/NewsLogs.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "reports/ReportFile.h"
-#include "reports/TextColumns.h"
-#include "season/NewsLogs.h"
 #include "stats/BoxScore.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/RosterLevels.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "support/EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
-#include "engine/Injuries.h"
+#include "league/Injuries.h"
 #include "league/InjuryTable.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLogSink.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/Game.h"
-#include "engine/GameCodes.h"
 #include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/GameScreen.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "platform/headless.h"

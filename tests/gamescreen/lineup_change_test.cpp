@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameCodes.h"
 #include "gamescreen/LineupChangeScreen.h"
+#include "league/GameCodes.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
 #include "platform/window.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameCodes.h"
 #include "gamescreen/GameScreen.h"
+#include "league/GameCodes.h"
 #include "support/EngineFixture.h"
 
 namespace {

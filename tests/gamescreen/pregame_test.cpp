@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Game.h"
-#include "engine/GameCodes.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/PregameScreen.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "platform/drawlog.h"
 #include "platform/files.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameCodes.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/GameScreenCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "platform/clock.h"
@@ -20,11 +20,11 @@
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/CommentaryPanel.h"
-#include "ui/display.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/commands.h"
+#include "ui/display.h"
 
 namespace {
 

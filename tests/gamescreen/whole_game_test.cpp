@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "engine/Game.h"
-#include "engine/GameCodes.h"
 #include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LineupChangeScreen.h"
 #include "gamescreen/PregameScreen.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "platform/files.h"

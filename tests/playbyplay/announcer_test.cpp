@@ -1,7 +1,7 @@
 // The announcer's order of work, the play-by-play box with its pace, and the held phrase.
 #include <gtest/gtest.h>
 
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

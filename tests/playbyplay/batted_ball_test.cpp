@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/DisplayedGame.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"

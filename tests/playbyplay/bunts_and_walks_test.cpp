@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/DisplayedGame.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "platform/headless.h"

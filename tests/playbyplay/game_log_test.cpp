@@ -9,7 +9,7 @@
 #include "common/TextFormat.h"
 #include "common/randomscript.h"
 #include "engine/Game.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "platform/headless.h"

@@ -2,7 +2,7 @@
 // remarks: each case scripts the draws and checks the n of every draw and the lines said.
 #include <gtest/gtest.h>
 
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/Player.h"
 #include "support/PbpFixture.h"
 

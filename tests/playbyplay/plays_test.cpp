@@ -7,7 +7,7 @@
 
 #include "common/randomscript.h"
 #include "engine/DisplayedGame.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"

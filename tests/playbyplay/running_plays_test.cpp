@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/Player.h"
 #include "support/PbpFixture.h"
 

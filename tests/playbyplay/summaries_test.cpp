@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "common/randomscript.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"

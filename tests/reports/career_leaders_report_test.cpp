@@ -8,10 +8,10 @@
 
 #include "common/TextFormat.h"
 #include "common/objectlists.h"
+#include "league/ReportFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
 #include "support/CareerFixture.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"

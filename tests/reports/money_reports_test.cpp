@@ -12,10 +12,10 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "reports/FinanceBlock.h"
 #include "reports/LeagueReports.h"
-#include "reports/ReportFile.h"
 #include "reports/TeamReports.h"
 
 using namespace reporttest;

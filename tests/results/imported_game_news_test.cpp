@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ImportedNewsFixture.h"
-#include "engine/Injuries.h"
+#include "league/Injuries.h"
 #include "league/InjuryTable.h"
 #include "league/ScheduleDay.h"
 #include "platform/files.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/GameCodes.h"
 #include "engine/GameState.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"

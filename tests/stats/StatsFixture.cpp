@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"

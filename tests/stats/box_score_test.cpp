@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BoxScoreGames.h"
-#include "support/WholeGameFixture.h"
+#include "common/TextColumns.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "stats/BoxScore.h"
@@ -20,6 +20,7 @@
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/WholeGameFixture.h"
 #include "support/WriteFailure.h"
 
 namespace {

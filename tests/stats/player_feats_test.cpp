@@ -10,7 +10,7 @@
 
 #include "StatsFixture.h"
 #include "common/randomscript.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CreditingCalls.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"

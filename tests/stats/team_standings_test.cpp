@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "support/WholeGameFixture.h"
 #include "StatsFixture.h"
 #include "engine/Game.h"
-#include "engine/GameCodes.h"
+#include "league/GameCodes.h"
 #include "league/Team.h"
 #include "support/TempFolder.h"
+#include "support/WholeGameFixture.h"
 
 namespace {
 class TeamStandings : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "season/NewsLogs.h"
+#include "league/NewsLogs.h"
 
 class CRecordingLogSink : public CLogSink {
 public:

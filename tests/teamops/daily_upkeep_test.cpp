@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameCodes.h"
-#include "engine/Injuries.h"
 #include "league/Era.h"
+#include "league/GameCodes.h"
+#include "league/Injuries.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Ratings.h"

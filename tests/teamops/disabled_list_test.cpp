@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameCodes.h"
-#include "engine/Injuries.h"
+#include "league/GameCodes.h"
+#include "league/Injuries.h"
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"

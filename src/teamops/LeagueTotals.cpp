@@ -1,6 +1,6 @@
 // The league batting totals rebuilt from the players' last seasons, or set from the ratings
 // of a generated league's big-league players.
-#include "setup/LeagueTotals.h"
+#include "teamops/LeagueTotals.h"
 
 #include <algorithm>
 #include <array>

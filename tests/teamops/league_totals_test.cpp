@@ -10,9 +10,9 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
-#include "setup/LeagueTotals.h"
 #include "setup/TestLeagueBuilder.h"
 #include "support/LeagueFixtures.h"
+#include "teamops/LeagueTotals.h"
 
 namespace {
 void SetLastSeason(CPlayer& player, int atBats, int hits, int doubles, int triples, int homeRuns, int walks,

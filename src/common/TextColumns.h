@@ -1,7 +1,4 @@
 // Column helpers of the text reports and history logs.
-//
-// The right-padding twin is PadWithBlanks (stats/BoxScore.h): it appends blanks up to the
-// width and leaves a longer text unchanged.
 #pragma once
 
 #include <string>
@@ -9,3 +6,5 @@
 // The text with blanks put in front up to width characters; a longer text (or a width of
 // 0 or less) is returned unchanged.
 std::string PadLeftToWidth(const std::string& text, int width);
+// Appends blanks until the text has width characters; a longer text stays as it is.
+void PadWithBlanks(std::string& text, int width);

@@ -1,6 +1,6 @@
 // The news and history logs: the file sink, the dated and undated writers, today's news
 // and the league's appends.
-#include "season/NewsLogs.h"
+#include "league/NewsLogs.h"
 
 #include <cstdio>
 

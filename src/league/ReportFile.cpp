@@ -1,11 +1,10 @@
-#include "reports/ReportFile.h"
+#include "league/ReportFile.h"
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 #include "league/LeagueUi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "reports/TextColumns.h"
-#include "stats/BoxScore.h"
 
 namespace {
 constexpr char LINK_MARK = '\xA7';

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "league/League.h"
+#include "league/NewsLogs.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "season/NewsLogs.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/TextColumns.h"
+#include "common/TextColumns.h"
 
 TEST(TextColumns, PadLeftToWidth) {
     struct CCase {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "league/ReportFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "reports/ReportFile.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
