@@ -16,11 +16,6 @@
 #include "ui/input.h"
 
 namespace {
-struct CViewerButton {
-    int left, top, right, bottom;
-    int command;
-    const char* caption;
-};
 constexpr CViewerButton VIEWER_BUTTONS[] = {
     {160, 620, 280, 645, CMD_VIEWER_SHOW_BOX_SCORE, "Show Box Scores"},
     {290, 620, 410, 645, CMD_VIEWER_SHOW_GAME_LOG, "Show Game Log"},
@@ -65,15 +60,7 @@ void CBoxScoreViewer::Draw() {
     SetTextAlignment(TEXT_ALIGN_CENTER);
     DrawShadowedText(510, 115, m_showBoxScore ? "Box Scores" : "Game Log");
 
-    m_buttons.Clear();
-    m_textBox->Draw();
-    for (const CViewerButton& button : VIEWER_BUTTONS)
-        m_buttons.Add(button.left, button.top, button.right, button.bottom, button.command, false,
-                      button.caption);
-    m_buttons.DrawAll();
-    m_buttons.m_focusedButton = 0;
-    PostDrawHook();
-    EndScreenBatch();
+    DrawTextViewerBody(m_buttons, *m_textBox, VIEWER_BUTTONS);
 }
 
 void CBoxScoreViewer::Show(bool boxScore) {
@@ -81,47 +68,26 @@ void CBoxScoreViewer::Show(bool boxScore) {
     m_textBox->LoadFile(ShownPath());
 }
 
-void CBoxScoreViewer::HandleClick() {
-    m_textBox->HandleMouse();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
-void CBoxScoreViewer::HandleKey(int virtualKey) {
-    // This viewer has no Home and End.
-    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey, false))
-        Draw();
-}
-
 void CBoxScoreViewer::Run() {
-    do {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HandleClick();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
-        }
-        switch (g_command) {
-        case CMD_VIEWER_SHOW_BOX_SCORE:
-        case CMD_VIEWER_SHOW_GAME_LOG:
-            Show(g_command == CMD_VIEWER_SHOW_BOX_SCORE);
-            g_command = CMD_NONE;
-            Draw();
-            break;
-        case CMD_REDRAW:
-            Draw();
-            break;
-        default:
-            if (HandleTextViewerCommand(*m_textBox, g_command))
+    // This viewer has no Home and End; it switches between the game's two files and redraws
+    // for a restored display.
+    RunTextViewer(
+        m_buttons, *m_textBox, false, [this] { Draw(); },
+        [this](int command) {
+            switch (command) {
+            case CMD_VIEWER_SHOW_BOX_SCORE:
+            case CMD_VIEWER_SHOW_GAME_LOG:
+                Show(command == CMD_VIEWER_SHOW_BOX_SCORE);
+                g_command = CMD_NONE;
                 Draw();
-            break;
-        }
-    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
-    g_command = CMD_NONE;
+                return true;
+            case CMD_REDRAW:
+                Draw();
+                return true;
+            default:
+                return false;
+            }
+        });
 }
 
 void ShowBoxScoreFile(int gameNumber, int showBoxScore, const std::string& title) {

@@ -37,9 +37,6 @@ public:
 
 private:
     void Show(bool boxScore);
-    // The scroll bar first, then the buttons.
-    void HandleClick();
-    void HandleKey(int virtualKey);
 
     CScreenButtons m_buttons;
     std::string m_title;

@@ -194,16 +194,7 @@ void CGameOptionsScreen::ChooseGamePark() {
 
 void CGameOptionsScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            m_buttons.HandleClick();
-        // A pressed button acts before the next message is read: that one may be meant for
-        // the screen the button opens.
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
         // A stopped program takes the options as they stand.
         if (g_command == CMD_CLOSE || IsTerminationRequested())
             break;

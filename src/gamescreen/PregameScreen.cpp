@@ -232,16 +232,7 @@ void CPregameScreen::DrawVerdict(EMatchupEdge edge, int y) {
 
 int CPregameScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            m_buttons.HandleClick();
-        // A pressed button acts before the next message is read: that one may be meant for
-        // the screen the button opens.
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
         // A stopped program plays no game: nothing of it has counted yet.
         if (IsTerminationRequested()) {
             g_command = CMD_NONE;

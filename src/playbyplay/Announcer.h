@@ -140,6 +140,9 @@ public:
     void SayOutCall(int base);
     // A ball in the air: its kind, its zone and depth, the fielder's pursuit and the catch.
     void SayAirBallKind();
+    // A liner off the pitcher that bounces to an infielder, who picks it up; the hit or the
+    // out goes on from there.
+    void SayBallOffThePitcher();
     void SayAirBallDirection();
     void SayFielderPursuit();
     void SayCatch();

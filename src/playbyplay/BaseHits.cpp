@@ -12,6 +12,7 @@ using phrases::Cascade;
 using phrases::First;
 using phrases::Last;
 using phrases::Pick;
+using namespace phrases::deephit;
 
 namespace {
 constexpr int HARD_HIT = 2;
@@ -81,7 +82,6 @@ constexpr std::array<const char*, 2> ITS_A_SINGLE = {"it's a single!", "that's a
 constexpr std::array<const char*, 3> MIGHT_FALL_IN = {"it looks like a hit...", "this one might fall in...",
                                                       "looks like nobody will get it..."};
 constexpr const char* DROPS_FOR_A_SINGLE = "and it drops in for a single.";
-constexpr std::array<const char*, 2> DROPS_IN = {"it drops in...", "it falls in..."};
 constexpr std::array<const char*, 2> RETURNS = {" is around first...", "but he returns to the bag..."};
 // A liner over the infield by zone 1..9: the line and the infielders who may go for it.
 struct CLinerOverTheInfield {
@@ -103,9 +103,7 @@ constexpr std::array<const char*, 2> DIVES = {" dives...", " reaches out..."};
 constexpr std::array<const char*, 2> OUT_OF_REACH = {"but it is out of his reach...", "he cannot get it..."};
 constexpr const char* FALLS_IN = "it falls in...";
 constexpr std::array<const char*, 2> CLEAN_SINGLE = {"it is a clean single.", "a good hit for "};
-constexpr std::array<const char*, 7> OFF_THE_PITCHER = {
-    "it hits ",           "!!", "it bounces to ", "...", "he picks it up...", "but he has no play.",
-    "An infield-hit for "};
+constexpr std::array<const char*, 2> OFF_THE_PITCHER = {"but he has no play.", "An infield-hit for "};
 constexpr std::array<const char*, 2> INFIELD_SAFE = {"SAFE!!!", "He is safe!!!"};
 constexpr std::array<const char*, 2> NO_THROW = {"but there is no throw.",
                                                  "but he will not risk a bad throw."};
@@ -113,34 +111,21 @@ constexpr std::array<const char*, 2> INFIELD_HIT = {"An infield-hit for ", "That
 
 // ---- NarrateDouble ----
 constexpr std::array<const char*, 2> OVER_THE_BAG = {"over the bag at third...", "over the bag at first..."};
-constexpr std::array<const char*, 2> DOWN_THE_LINE = {"down the third-base line...",
-                                                      "down the first-base line..."};
-constexpr const char* CANNOT_REACH = " cannot reach it...";
 // "it is" on the third-base side, "it`s" on the first-base side.
 constexpr std::array<const char*, 2> DOUBLE_OUT_OF_REACH = {"it is out of the reach of ",
                                                             "it`s out of the reach of "};
 constexpr std::array<const char*, 2> AROUND_FIRST = {" cuts it off nicely...", " is around first..."};
-constexpr std::array<const char*, 2> INTO_THE_CORNER = {"it is down into the corner...",
-                                                        "it rolls all the way into the corner..."};
-constexpr std::array<const char*, 2> GOING_FOR_TWO = {" is heading for second...", " is going for two..."};
 constexpr std::array<const char*, 2> GETS_BEHIND = {" cuts it off nicely...", " gets behind it..."};
 constexpr const char* HE_DIVES = "he dives...";
-constexpr std::array<const char*, 2> NO_PLAY = {"but he has no play...", "he does not get it..."};
 constexpr std::array<const char*, 3> TO_THE_WALL = {"it rolls to the wall...", "it bounces to the wall...",
                                                     "it goes all the way to the wall..."};
 constexpr std::array<const char*, 3> GROUND_RULE = {
     "it is over his head...", "and it bounces over the wall...", "man, a ground-rule double!!"};
-constexpr const char* HE_LEAPS = "he leaps...";
 constexpr std::array<const char*, 4> OFF_THE_WALL = {"it hits the top of the fence...",
                                                      "hey, it`s off the wall...", "it hits the wall...",
                                                      "it`s off the fence..."};
-constexpr const char* OVER_HIS_HEAD = "it is over his head...";
 constexpr std::array<const char*, 3> INTO_THE_GAP = {"he cannot reach it...", "it gets by him...",
                                                      "he cannot get to it in time..."};
-
-// ---- SayTrackLine ----
-constexpr std::array<const char*, 3> TRACK = {" is at the track...", " is near the wall...",
-                                              " is at the warning track..."};
 
 // ---- NarrateDoubleThrowIn ----
 constexpr std::array<const char*, 2> THROWS_TO_SECOND = {" throws to second...",
@@ -156,18 +141,6 @@ constexpr std::array<const char*, 2> STANDING_UP = {" coasts into second standin
                                                     " is in there standing up."};
 
 // ---- NarrateTriple ----
-constexpr const char* TRIPLE_OUT_OF_REACH = "it is out of the reach of ";
-constexpr std::array<const char*, 2> AROUND_SECOND = {" is around second...", " is rounding second..."};
-constexpr std::array<const char*, 2> GOING_FOR_THREE = {"he is going for three...",
-                                                        "he is heading for third..."};
-constexpr std::array<const char*, 2> THROWS_TO_THIRD = {" throws it to third...",
-                                                        " gets it and throws it in..."};
-constexpr const char* WITH_THE_RELAY = " with the relay...";
-constexpr std::array<const char*, 2> TRIPLE_OFF_THE_WALL = {"it is off the wall...",
-                                                            "man, it hits the wall..."};
-constexpr std::array<const char*, 2> GETS_BY = {"he cannot reach it...", "it gets by him..."};
-constexpr std::array<const char*, 2> ROLLS_TO_THE_WALL = {"it rolls to the wall...",
-                                                          "it bounces to the wall..."};
 constexpr std::array<const char*, 2> TOO_LATE = {"too late...", "it will be late..."};
 constexpr std::array<const char*, 2> HAS_A_TRIPLE = {"and ", " has a triple!!!"};
 constexpr std::array<const char*, 2> SLIDES_INTO_THIRD = {" slides...", "the tag..."};
@@ -364,15 +337,9 @@ void CAnnouncer::NarrateSingle() {
     case 3: {
         // An infield hit; off the pitcher always when he is hurt.
         if (RandomInt(300) == 1 || Digit(4) == 9) {
-            game.m_battedBallKind = LINE_DRIVE;
-            g_noHoldPhrase = true;
-            SayAirBallKind();
-            SayLine(OFF_THE_PITCHER[0] + Last(game.m_pitcher) + OFF_THE_PITCHER[1]);
-            const CPlayer* infielder = game.GetFielder(RandomInt(3) + 3);
-            SayLine(OFF_THE_PITCHER[2] + Last(infielder) + OFF_THE_PITCHER[3]);
-            SayLine(OFF_THE_PITCHER[4]);
-            SayLine(OFF_THE_PITCHER[5]);
-            SayLine(OFF_THE_PITCHER[6] + Last(batter) + "!");
+            SayBallOffThePitcher();
+            SayLine(OFF_THE_PITCHER[0]);
+            SayLine(OFF_THE_PITCHER[1] + Last(batter) + "!");
             return;
         }
         game.m_playDifficulty = 1;
@@ -402,7 +369,7 @@ void CAnnouncer::NarrateSingle() {
 
 void CAnnouncer::SayTrackLine() {
     const std::string fielder = Last(Game().GetFielder(Game().m_ballFielder));
-    SayLine(fielder + Cascade(TRACK));
+    SayLine(fielder + Cascade(AT_THE_TRACK));
 }
 
 void CAnnouncer::NarrateDouble() {
@@ -441,9 +408,9 @@ void CAnnouncer::NarrateDouble() {
             SayLine(Cascade(INTO_THE_CORNER));
         }
         if (CoinFlip())
-            SayLine(Last(batter) + GOING_FOR_TWO[0]);
+            SayLine(Last(batter) + HEADING_FOR_SECOND[0]);
         else
-            SayLine(ChoosePlayerName(batter) + GOING_FOR_TWO[1]);
+            SayLine(ChoosePlayerName(batter) + HEADING_FOR_SECOND[1]);
         return;
     }
 
@@ -484,7 +451,7 @@ void CAnnouncer::NarrateDouble() {
             SayLine(Cascade(ROLLS_TO_THE_WALL));
         }
     }
-    SayLine(Last(batter) + Cascade(GOING_FOR_TWO));
+    SayLine(Last(batter) + Cascade(HEADING_FOR_SECOND));
 }
 
 void CAnnouncer::NarrateDoubleThrowIn() {
@@ -546,7 +513,7 @@ void CAnnouncer::NarrateTriple() {
         if (CoinFlip())
             SayLine(ChoosePlayerName(corner) + CANNOT_REACH);
         else
-            SayLine(TRIPLE_OUT_OF_REACH + Last(corner) + "...");
+            SayLine(OUT_OF_THE_REACH_OF + Last(corner) + "...");
         SayLine(Cascade(INTO_THE_CORNER));
         if (CoinFlip())
             SayLine(Last(batter) + AROUND_SECOND[0]);
@@ -579,7 +546,7 @@ void CAnnouncer::NarrateTriple() {
             if (game.m_ballDepth == DEEP)
                 SayLine(OVER_HIS_HEAD);
             else
-                SayLine(Cascade(GETS_BY));
+                SayLine(Cascade(GETS_BY_HIM));
             SayLine(Cascade(ROLLS_TO_THE_WALL));
         }
     }

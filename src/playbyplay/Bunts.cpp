@@ -12,6 +12,8 @@
 using phrases::Cascade;
 using phrases::Last;
 using phrases::Pick;
+using phrases::tagplay::THE_SLIDE;
+using phrases::tagplay::THE_TAG;
 
 namespace {
 constexpr int BUNT_KIND = 9;
@@ -46,7 +48,6 @@ constexpr std::array<CLeadRunnerTexts, 2> LEAD_RUNNER_TEXTS = {{
     {{"he fires to third...", "hard throw to third..."}, {"IN time! Good play.", "He`s out! Good throw."}},
 }};
 constexpr const char* IS_THERE = " is there...";
-constexpr const char* THE_TAG = "the tag...";
 constexpr std::array<const char*, 2> FAILED_AT_SECOND = {" failed to bunt him along.",
                                                          " failed to move him over to second."};
 constexpr std::array<const char*, 3> FAILED_AT_THIRD = {" failed to bunt ", " to third.",
@@ -56,7 +57,6 @@ constexpr const char* GOES_OVER_TO_SECOND = " goes over to second.";
 
 // ---- NarrateSqueeze ----
 constexpr const char* TAKES_IT = " takes it...";
-constexpr const char* THE_SLIDE = "the slide...";
 constexpr const char* SQUEEZE_SAFE = "Safe!!";
 constexpr const char* WHAT_A_PLAY = "What a play!!";
 constexpr const char* SQUEEZE_OUT = "OUT!!";

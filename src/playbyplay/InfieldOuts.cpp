@@ -43,8 +43,9 @@ constexpr const char* CANNON = " with the cannon to first...";
 constexpr const char* ALL_THEY_GET = "but that is all they get,";
 
 // ---- NarrateGroundOut ----
-constexpr std::array<const char*, 6> OFF_THE_PITCHER = {
-    "it hits ", "!!", "it bounces to ", "...", "he picks it up...", "fires it to first..."};
+constexpr std::array<const char*, 5> OFF_THE_PITCHER = {"it hits ", "!!", "it bounces to ", "...",
+                                                        "he picks it up..."};
+constexpr const char* FIRES_TO_FIRST = "fires it to first...";
 constexpr const char* STRANGE_PLAY = "He`s OUT!! What a strange play!";
 constexpr std::array<const char*, 2> TAGS_BATTER = {"he tags ", " for the out."};
 constexpr const char* FORCE_AT_HOME = " steps on home plate for the force out.";
@@ -119,20 +120,25 @@ const CPlayer* PivotMan(const CGameState& game) { return game.GetFielder(game.m_
 
 // ---- NarrateGroundOut -------------------------------------------------------------------
 
+void CAnnouncer::SayBallOffThePitcher() {
+    CGameState& game = Game();
+    game.m_battedBallKind = LINE_DRIVE;
+    g_noHoldPhrase = true;
+    SayAirBallKind();
+    SayLine(OFF_THE_PITCHER[0] + Last(game.m_pitcher) + OFF_THE_PITCHER[1]);
+    const CPlayer* infielder = game.GetFielder(RandomInt(3) + 3);
+    SayLine(OFF_THE_PITCHER[2] + Last(infielder) + OFF_THE_PITCHER[3]);
+    SayLine(OFF_THE_PITCHER[4]);
+}
+
 void CAnnouncer::NarrateGroundOut() {
     CGameState& game = Game();
     NarratePitch();
     SaySwing();
     if (RandomInt(2000) == 1) {
         // The ball bounces off the pitcher to an infielder: the pitcher gets the assist.
-        game.m_battedBallKind = LINE_DRIVE;
-        g_noHoldPhrase = true;
-        SayAirBallKind();
-        SayLine(OFF_THE_PITCHER[0] + Last(game.m_pitcher) + OFF_THE_PITCHER[1]);
-        const CPlayer* infielder = game.GetFielder(RandomInt(3) + 3);
-        SayLine(OFF_THE_PITCHER[2] + Last(infielder) + OFF_THE_PITCHER[3]);
-        SayLine(OFF_THE_PITCHER[4]);
-        SayLine(OFF_THE_PITCHER[5]);
+        SayBallOffThePitcher();
+        SayLine(FIRES_TO_FIRST);
         SayClosePlay();
         SayLine(STRANGE_PLAY);
         SayExclamation();

@@ -61,4 +61,34 @@ constexpr std::array<const char*, 2> SAFE = {"SAFE!!!", "he is SAFE!!!"};
 constexpr std::array<const char*, 2> OUT = {"OUT!!!", "he is OUT!!!"};
 } // namespace tagplay
 
+// The calls of a ball hit down a line or past the outfielders that the doubles, the triples
+// and the runner thrown out stretching share.
+namespace deephit {
+constexpr std::array<const char*, 2> DROPS_IN = {"it drops in...", "it falls in..."};
+constexpr std::array<const char*, 2> DOWN_THE_LINE = {"down the third-base line...",
+                                                      "down the first-base line..."};
+constexpr const char* CANNOT_REACH = " cannot reach it...";
+constexpr const char* OUT_OF_THE_REACH_OF = "it is out of the reach of ";
+constexpr std::array<const char*, 2> INTO_THE_CORNER = {"it is down into the corner...",
+                                                        "it rolls all the way into the corner..."};
+constexpr std::array<const char*, 2> HEADING_FOR_SECOND = {" is heading for second...",
+                                                           " is going for two..."};
+constexpr std::array<const char*, 2> NO_PLAY = {"but he has no play...", "he does not get it..."};
+constexpr std::array<const char*, 2> ROLLS_TO_THE_WALL = {"it rolls to the wall...",
+                                                          "it bounces to the wall..."};
+constexpr std::array<const char*, 3> AT_THE_TRACK = {" is at the track...", " is near the wall...",
+                                                     " is at the warning track..."};
+constexpr const char* HE_LEAPS = "he leaps...";
+constexpr std::array<const char*, 2> TRIPLE_OFF_THE_WALL = {"it is off the wall...",
+                                                            "man, it hits the wall..."};
+constexpr const char* OVER_HIS_HEAD = "it is over his head...";
+constexpr std::array<const char*, 2> GETS_BY_HIM = {"he cannot reach it...", "it gets by him..."};
+constexpr std::array<const char*, 2> AROUND_SECOND = {" is around second...", " is rounding second..."};
+constexpr std::array<const char*, 2> GOING_FOR_THREE = {"he is going for three...",
+                                                        "he is heading for third..."};
+constexpr std::array<const char*, 2> THROWS_TO_THIRD = {" throws it to third...",
+                                                        " gets it and throws it in..."};
+constexpr const char* WITH_THE_RELAY = " with the relay...";
+} // namespace deephit
+
 } // namespace phrases

@@ -13,6 +13,7 @@ using phrases::Cascade;
 using phrases::Full;
 using phrases::Last;
 using namespace phrases::tagplay;
+using namespace phrases::deephit;
 
 namespace {
 constexpr int CENTER_FIELDER = 8;
@@ -53,7 +54,6 @@ constexpr const char* IN_PLENTY_OF_TIME = "the throw is there in plenty of time.
 constexpr const char* KNOCKS_HIM_DOWN = " knocks him down...";
 constexpr const char* BALL_IS_LOOSE = "and the ball is loose!!!";
 constexpr const char* GOOD_THROW_BY = "Good throw there by ";
-constexpr const char* WITH_THE_RELAY = " with the relay...";
 
 // The tag play at a base beyond the shared calls (phrases::tagplay): the tag by name and the
 // close-play lead-in.
@@ -73,36 +73,14 @@ constexpr const char* THAT_WAS_CLOSE = "That was close...";
 constexpr const char* GREAT_PLAY = "Great play!";
 
 // ---- NarrateOutStretching ----
-constexpr std::array<const char*, 2> DROPS_IN = {"it drops in...", "it falls in..."};
 constexpr std::array<const char*, 2> FIRES_TO_FIRST = {"hey, ", " fires it to first..."};
 constexpr const char* IMPOSSIBLE = "OUT!!!! Impossible... what a play!!";
 constexpr const char* CUTS_IT_OFF_NICELY = " cuts it off nicely...";
-constexpr std::array<const char*, 2> HEADING_FOR_SECOND = {" is heading for second...",
-                                                           " is going for two..."};
 constexpr std::array<const char*, 2> PICKS_IT_UP = {" picks it up...", " fields it..."};
 constexpr std::array<const char*, 2> THROW_TO_SECOND = {"he throws to second...", "long throw to second..."};
 constexpr const char* HEAD_FIRST = " with a head-first slide...";
 constexpr std::array<const char*, 2> NAILED_HIM = {"Out!! ", " nailed him!"};
 constexpr const char* HELL_OF_THROW = "He is  OUT!! Hell of throw!";
-constexpr std::array<const char*, 2> DOWN_THE_LINE = {"down the third-base line...",
-                                                      "down the first-base line..."};
-constexpr const char* CANNOT_REACH_IT = " cannot reach it...";
-constexpr const char* OUT_OF_REACH = "it is out of the reach of ";
-constexpr std::array<const char*, 2> INTO_THE_CORNER = {"it is down into the corner...",
-                                                        "it rolls all the way into the corner..."};
-constexpr std::array<const char*, 2> NO_PLAY = {"but he has no play...", "he does not get it..."};
-constexpr std::array<const char*, 2> TO_THE_WALL = {"it rolls to the wall...", "it bounces to the wall..."};
-constexpr std::array<const char*, 3> AT_THE_TRACK = {" is at the track...", " is near the wall...",
-                                                     " is at the warning track..."};
-constexpr const char* HE_LEAPS = "he leaps...";
-constexpr std::array<const char*, 2> OFF_THE_WALL = {"it is off the wall...", "man, it hits the wall..."};
-constexpr const char* OVER_HIS_HEAD = "it is over his head...";
-constexpr std::array<const char*, 2> GETS_BY_HIM = {"he cannot reach it...", "it gets by him..."};
-constexpr std::array<const char*, 2> AROUND_SECOND = {" is around second...", " is rounding second..."};
-constexpr std::array<const char*, 2> GOING_FOR_THREE = {"he is going for three...",
-                                                        "he is heading for third..."};
-constexpr std::array<const char*, 2> THROWS_TO_THIRD = {" throws it to third...",
-                                                        " gets it and throws it in..."};
 constexpr const char* OUT_GREAT_PLAY = "Out!!! Great play!";
 
 } // namespace
@@ -276,28 +254,28 @@ void CAnnouncer::NarrateOutStretching() {
         const bool leftSide = game.m_ballFielder == LEFT_FIELDER;
         const CPlayer* corner = game.GetFielder(leftSide ? 5 : 3);
         SayLine(DOWN_THE_LINE[leftSide ? 0 : 1]);
-        SayLine(CoinFlip() ? ChoosePlayerName(corner) + CANNOT_REACH_IT
-                           : OUT_OF_REACH + Last(corner) + "...");
+        SayLine(CoinFlip() ? ChoosePlayerName(corner) + CANNOT_REACH
+                           : OUT_OF_THE_REACH_OF + Last(corner) + "...");
         SayLine(Cascade(INTO_THE_CORNER));
         SayLine(CoinFlip() ? ChoosePlayerName(batter) + AROUND_SECOND[0] : Last(batter) + AROUND_SECOND[1]);
     } else {
         sayToTheOutfield();
         if (game.m_battedBallKind == LINE_DRIVE) {
             SayLine(Cascade(NO_PLAY));
-            SayLine(Cascade(TO_THE_WALL));
+            SayLine(Cascade(ROLLS_TO_THE_WALL));
         } else {
             const int v = RandomInt(10);
             if (v <= 2) {
                 SayLine(fielder + Cascade(AT_THE_TRACK));
                 if (CoinFlip() && v == 1)
                     SayLine(HE_LEAPS);
-                SayLine(Cascade(OFF_THE_WALL));
+                SayLine(Cascade(TRIPLE_OFF_THE_WALL));
             } else {
                 if (game.m_ballDepth == DEEP)
                     SayLine(OVER_HIS_HEAD);
                 else
                     SayLine(Cascade(GETS_BY_HIM));
-                SayLine(Cascade(TO_THE_WALL));
+                SayLine(Cascade(ROLLS_TO_THE_WALL));
             }
         }
         SayLine(CoinFlip() ? Last(batter) + AROUND_SECOND[0] : ChoosePlayerName(batter) + AROUND_SECOND[1]);

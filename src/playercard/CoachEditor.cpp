@@ -133,20 +133,7 @@ void CCoachEditor::Edit(int code) {
 
 void CCoachEditor::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                if (message.key == VK_ESCAPE)
-                    g_command = CMD_CLOSE;
-                else
-                    m_buttons.HandleKey(message.key);
-            }
-        }
+        m_buttons.TakeDialogTurn(EDialogMessage::Always);
         const int command = g_command;
         if (command >= COACH_EDIT_LEAVE_FROM)
             break;

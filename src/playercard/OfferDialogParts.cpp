@@ -111,20 +111,7 @@ void FinishOfferButtons(CScreenButtons& buttons, int y, const std::string& signC
 void RunOfferDialog(CScreenButtons& buttons, const std::function<void(int)>& prompt,
                     const std::function<void()>& redraw, const std::function<void()>& sign) {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            buttons.HandleClick();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                if (message.key == VK_ESCAPE)
-                    g_command = CMD_CLOSE;
-                else
-                    buttons.HandleKey(message.key);
-            }
-        }
+        buttons.TakeDialogTurn(EDialogMessage::Always);
         const int command = g_command;
         if (command == OFFER_CMD_SALARY || command == OFFER_CMD_YEARS) {
             prompt(command);

@@ -133,13 +133,7 @@ void CHtmlExportOptionsScreen::Draw() {
 
 int CHtmlExportOptionsScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::Always);
         if (g_command == HTML_EXPORT_GENERATE)
             return HTML_EXPORT_GENERATE;
         if (FindRow(g_command)) {

@@ -47,7 +47,6 @@ struct CCategory {
     int leagueEntry;
     int threshold;
     const char* text;
-    const char* teamText;
     const char* ending = " !!!";
 };
 
@@ -77,87 +76,76 @@ using enum EKind;
 using enum EGate;
 
 const CCategory BATTING_CATEGORIES[] = {
-    {SEASON, AT_LEAST_ONE, GAME_BAT(m_atBats), SEASON_BAT(m_atBats), 2, 2, 30, "-Record for At-Bats with ",
-     " sets a new season Team-Record for At-Bats with "},
-    {SEASON, AT_LEAST_ONE, GAME_BAT(m_hits), SEASON_BAT(m_hits), 4, 4, 10, "-Record for Hits with ",
-     " sets a new season Team-Record for Hits with "},
+    {SEASON, AT_LEAST_ONE, GAME_BAT(m_atBats), SEASON_BAT(m_atBats), 2, 2, 30, "-Record for At-Bats with "},
+    {SEASON, AT_LEAST_ONE, GAME_BAT(m_hits), SEASON_BAT(m_hits), 4, 4, 10, "-Record for Hits with "},
     {ROOKIE, AT_LEAST_ONE, GAME_BAT(m_hits), SEASON_BAT(m_hits), NO_ENTRY, 5, 10,
-     " Rookie-Record for Hits with ", ""},
-    {SEASON, AT_LEAST_ONE, GAME_BAT(m_doubles), SEASON_BAT(m_doubles), 8, 8, 5, "-Record for Doubles with ",
-     " sets a new season Team-Record for Doubles with "},
-    {SEASON, AT_LEAST_ONE, GAME_BAT(m_triples), SEASON_BAT(m_triples), 10, 10, 3, "-Record for Triples with ",
-     " sets a new season Team-Record for Triples with "},
+     " Rookie-Record for Hits with "},
+    {SEASON, AT_LEAST_ONE, GAME_BAT(m_doubles), SEASON_BAT(m_doubles), 8, 8, 5, "-Record for Doubles with "},
+    {SEASON, AT_LEAST_ONE, GAME_BAT(m_triples), SEASON_BAT(m_triples), 10, 10, 3,
+     "-Record for Triples with "},
     {SEASON, AT_LEAST_ONE, GAME_BAT(m_homeRuns), SEASON_BAT(m_homeRuns), 12, 12, 5,
-     "-Record for Homeruns with ", " sets a new season Team-Record for Homeruns with "},
+     "-Record for Homeruns with "},
     {ROOKIE_WITH_TEAM, AT_LEAST_ONE, GAME_BAT(m_homeRuns), SEASON_BAT(m_homeRuns), 13, 13, 5,
-     " Rookie-Record for Homeruns with ", " sets a new season Team Rookie-Record for Homeruns with "},
+     " Rookie-Record for Homeruns with "},
     {SEASON, AT_LEAST_ONE, GAME_BAT(m_walks), SEASON_BAT(m_walks), 18, 18, 10,
-     "-Record for Bases on Balls with ", " sets a new season Team-Record for Bases on Balls with "},
+     "-Record for Bases on Balls with "},
     {SEASON, AT_LEAST_ONE, GAME_BAT(m_strikeouts), SEASON_BAT(m_strikeouts), 19, 19, 10,
-     "-Record for Strikeouts with ", " sets a new season Team-Record for Strikeouts with "},
-    {SEASON, AT_LEAST_ONE, GAME_BAT(m_rbi), SEASON_BAT(m_rbi), 16, 16, 10, "-Record for RBI with ",
-     " sets a new season Team-Record for RBI with "},
+     "-Record for Strikeouts with "},
+    {SEASON, AT_LEAST_ONE, GAME_BAT(m_rbi), SEASON_BAT(m_rbi), 16, 16, 10, "-Record for RBI with "},
     {ROOKIE, AT_LEAST_ONE, GAME_BAT(m_rbi), SEASON_BAT(m_rbi), NO_ENTRY, 17, 10,
-     " Rookie-Record for RBI with ", ""},
+     " Rookie-Record for RBI with "},
     {GAME, NINE_INNINGS_OR_FEWER, GAME_BAT(m_atBats), GAME_BAT_VALUE(m_atBats), NO_ENTRY, 36, 6,
-     "-Record for At-Bats with ", ""},
+     "-Record for At-Bats with "},
     {GAME, EXTRA_INNINGS, GAME_BAT(m_atBats), GAME_BAT_VALUE(m_atBats), NO_ENTRY, 35, 6,
-     "-Record for At-Bats with ", ""},
+     "-Record for At-Bats with "},
     {GAME, NINE_INNINGS_OR_FEWER, GAME_BAT(m_hits), GAME_BAT_VALUE(m_hits), NO_ENTRY, 39, 4,
-     "-Record for Hits with ", ""},
-    {GAME, EXTRA_INNINGS, GAME_BAT(m_hits), GAME_BAT_VALUE(m_hits), NO_ENTRY, 38, 4, "-Record for Hits with ",
-     ""},
+     "-Record for Hits with "},
+    {GAME, EXTRA_INNINGS, GAME_BAT(m_hits), GAME_BAT_VALUE(m_hits), NO_ENTRY, 38, 4,
+     "-Record for Hits with "},
     {GAME, AT_LEAST_ONE, GAME_BAT(m_doubles), GAME_BAT_VALUE(m_doubles), NO_ENTRY, 40, 2,
-     "-Record for Doubles with ", ""},
+     "-Record for Doubles with "},
     {GAME, AT_LEAST_ONE, GAME_BAT(m_triples), GAME_BAT_VALUE(m_triples), NO_ENTRY, 41, 2,
-     "-Record for Triples with ", ""},
+     "-Record for Triples with "},
     {GAME, AT_LEAST_ONE, GAME_BAT(m_homeRuns), GAME_BAT_VALUE(m_homeRuns), NO_ENTRY, 42, 2,
-     "-Record for Homeruns with ", ""},
+     "-Record for Homeruns with "},
     {GAME, AT_LEAST_ONE, GAME_BAT(m_walks), GAME_BAT_VALUE(m_walks), NO_ENTRY, 43, 2,
-     "-Record for Bases on Balls with ", ""},
+     "-Record for Bases on Balls with "},
     {GAME, AT_LEAST_ONE, GAME_BAT(m_strikeouts), GAME_BAT_VALUE(m_strikeouts), NO_ENTRY, 44, 2,
-     "-Record for Strikeouts with ", ""},
-    {GAME, AT_LEAST_ONE, GAME_BAT(m_rbi), GAME_BAT_VALUE(m_rbi), NO_ENTRY, 45, 3, "-Record for RBI with ",
-     ""},
+     "-Record for Strikeouts with "},
+    {GAME, AT_LEAST_ONE, GAME_BAT(m_rbi), GAME_BAT_VALUE(m_rbi), NO_ENTRY, 45, 3, "-Record for RBI with "},
     {SEASON, AT_LEAST_ONE, GAME_BAT(m_stolenBases), SEASON_BAT(m_stolenBases), 20, 20, 5,
-     "-Record for Stolen Bases with ", " sets a new season Team-Record for Stolen Bases with "},
-    {SEASON, AT_LEAST_ONE, GAME_BAT(m_runs), SEASON_BAT(m_runs), 3, 3, 3, "-Record for Runs with ",
-     " sets a new season Team-Record for Runs with "},
+     "-Record for Stolen Bases with "},
+    {SEASON, AT_LEAST_ONE, GAME_BAT(m_runs), SEASON_BAT(m_runs), 3, 3, 3, "-Record for Runs with "},
     {GAME, AT_LEAST_ONE, GAME_BAT(m_stolenBases), GAME_BAT_VALUE(m_stolenBases), NO_ENTRY, 46, 2,
-     "-Record for Stolen Bases with ", ""},
-    {GAME, AT_LEAST_ONE, GAME_BAT(m_runs), GAME_BAT_VALUE(m_runs), NO_ENTRY, 37, 3, "-Record for Runs with ",
-     ""},
+     "-Record for Stolen Bases with "},
+    {GAME, AT_LEAST_ONE, GAME_BAT(m_runs), GAME_BAT_VALUE(m_runs), NO_ENTRY, 37, 3, "-Record for Runs with "},
     {SEASON, AT_LEAST_ONE, GAME_BAT(m_hits),
      [](const CPlayer& p, const CPlayerGameResult&) -> int { return p.m_streaks[STREAK_CURRENT_HITTING]; }, 6,
-     6, 6, "-Record for Hitting Streak with ", " sets a new season Team-Record for Hitting Streak with ",
-     " games !!!"},
+     6, 6, "-Record for Hitting Streak with ", " games !!!"},
 };
 
 const CCategory PITCHING_CATEGORIES[] = {
     {SEASON, AT_LEAST_ONE, GAME_PITCH(m_walks), SEASON_PITCH(m_walks), 30, 30, 20,
-     "-Record for Bases on Balls with ", " sets a new season Team-Record for Bases on Balls with "},
+     "-Record for Bases on Balls with "},
     {GAME, AT_LEAST_ONE, GAME_PITCH(m_walks), GAME_PITCH_VALUE(m_walks), NO_ENTRY, 34, 5,
-     "-Record for Bases on Balls with ", ""},
+     "-Record for Bases on Balls with "},
     {SEASON, AT_LEAST_ONE, GAME_PITCH(m_strikeouts), SEASON_PITCH(m_strikeouts), 31, 31, 10,
-     "-Record for Strikeouts with ", " sets a new season Team-Record for Strikeouts with "},
+     "-Record for Strikeouts with "},
     {ROOKIE, AT_LEAST_ONE, GAME_PITCH(m_strikeouts), SEASON_PITCH(m_strikeouts), NO_ENTRY, 32, 30,
-     " Rookie Record for Strikeouts with ", ""},
+     " Rookie Record for Strikeouts with "},
     {GAME_WITH_TEAM, AT_LEAST_ONE, GAME_PITCH(m_strikeouts), GAME_PITCH_VALUE(m_strikeouts), 33, 33, 10,
-     "-Record for Strikeouts with ", " sets a new single game Team-Record for Strikeouts with "},
-    {SEASON, EXACTLY_ONE, GAME_PITCH(m_games), SEASON_PITCH(m_games), 22, 22, 11, "-Record for Games with ",
-     " sets a new season Team-Record for Games with "},
+     "-Record for Strikeouts with "},
+    {SEASON, EXACTLY_ONE, GAME_PITCH(m_games), SEASON_PITCH(m_games), 22, 22, 11, "-Record for Games with "},
     {LEAGUE_SEASON, EXACTLY_ONE, GAME_PITCH(m_gamesStarted), SEASON_PITCH(m_gamesStarted), NO_ENTRY, 21, 11,
-     "-Record for Games Started with ", ""},
-    {SEASON, EXACTLY_ONE, GAME_PITCH(m_wins), SEASON_PITCH(m_wins), 23, 23, 6, "-Record for Wins with ",
-     " sets a new season Team-Record for Wins with "},
+     "-Record for Games Started with "},
+    {SEASON, EXACTLY_ONE, GAME_PITCH(m_wins), SEASON_PITCH(m_wins), 23, 23, 6, "-Record for Wins with "},
     {ROOKIE, EXACTLY_ONE, GAME_PITCH(m_wins), SEASON_PITCH(m_wins), NO_ENTRY, 24, 11,
-     "Rookie-Record for Wins with ", ""},
+     "Rookie-Record for Wins with "},
     {SEASON, EXACTLY_ONE, GAME_PITCH(m_losses), SEASON_PITCH(m_losses), 27, 27, 11,
-     "-Record for Losses with ", " sets a new season Team-Record for Losses with "},
-    {SEASON, EXACTLY_ONE, GAME_PITCH(m_saves), SEASON_PITCH(m_saves), 25, 25, 11, "-Record for Saves with ",
-     " sets a new season Team-Record for Saves with "},
+     "-Record for Losses with "},
+    {SEASON, EXACTLY_ONE, GAME_PITCH(m_saves), SEASON_PITCH(m_saves), 25, 25, 11, "-Record for Saves with "},
     {ROOKIE, EXACTLY_ONE, GAME_PITCH(m_saves), SEASON_PITCH(m_saves), NO_ENTRY, 26, 11,
-     " Rookie-Record for Saves with ", ""},
+     " Rookie-Record for Saves with "},
 };
 
 #undef GAME_BAT
@@ -237,7 +225,9 @@ void CRecordCheck::TeamPair(const CCategory& category, int value) {
     const std::string number = IntToString(value) + category.ending;
     g_league->AppendLeagueNews(std::string(RECORD_NEWS_PREFIX) + m_club + ": " + m_name + Phrase(category) +
                                m_teamName + category.text + number);
-    m_team.AppendTeamNews(std::string(RECORD_NEWS_PREFIX) + m_name + category.teamText + number);
+    // The team's own news says "Team" where the league's names the club.
+    m_team.AppendTeamNews(std::string(RECORD_NEWS_PREFIX) + m_name + Phrase(category) + "Team" +
+                          category.text + number);
 }
 
 void CRecordCheck::Run(const CCategory& category) {

@@ -1,6 +1,7 @@
 // The simulation options screen.
 #include "season/SimOptionsScreen.h"
 
+#include <span>
 #include <string>
 
 #include "league/League.h"
@@ -10,26 +11,30 @@
 #include "ui/input.h"
 
 namespace {
+// An option's button code, its label and the league byte it toggles.
 struct COption {
     int code;
     const char* label;
+    uint8_t CLeague::*flag;
 };
 
 const COption GENERAL_OPTIONS[] = {
-    {SIMOPT_GENERATE_GAME_LOGS, "Generate Game Logs :"},
-    {SIMOPT_DELAY_BETWEEN_GAMES, "Delay between Games :"},
-    {SIMOPT_NOTICE_INJURIES, "Notice Injuries on Human-Controlled Teams :"},
-    {SIMOPT_NOTICE_TRADE_OFFERS, "Notice Trade Offers for Human-Controlled Teams :"},
+    {SIMOPT_GENERATE_GAME_LOGS, "Generate Game Logs :", &CLeague::m_generateGameLogs},
+    {SIMOPT_DELAY_BETWEEN_GAMES, "Delay between Games :", &CLeague::m_delayBetweenGames},
+    {SIMOPT_NOTICE_INJURIES, "Notice Injuries on Human-Controlled Teams :", &CLeague::m_noticeInjuries},
+    {SIMOPT_NOTICE_TRADE_OFFERS,
+     "Notice Trade Offers for Human-Controlled Teams :", &CLeague::m_noticeTradeOffers},
 };
 
 const COption JUMP_OPTIONS[] = {
-    {SIMOPT_JUMP_NO_HITTER, "Pitcher has pitched 8 hitless innings :"},
-    {SIMOPT_JUMP_EIGHTEEN_STRIKEOUTS, "Pitcher has struck out 18 batters :"},
-    {SIMOPT_JUMP_THREE_HOMERS, "Batter has already 3 homers :"},
-    {SIMOPT_JUMP_FIVE_HITS, "Batter has already 5 hits :"},
-    {SIMOPT_JUMP_NINE_RBI, "Batter has already 9 RBI :"},
-    {SIMOPT_JUMP_3000TH_HIT, "Batter has the chance for his 3000th hit :"},
-    {SIMOPT_JUMP_500TH_HOMER, "Batter has the chance for his 500th homerun :"},
+    {SIMOPT_JUMP_NO_HITTER, "Pitcher has pitched 8 hitless innings :", &CLeague::m_jumpIfNoHitter},
+    {SIMOPT_JUMP_EIGHTEEN_STRIKEOUTS,
+     "Pitcher has struck out 18 batters :", &CLeague::m_jumpIfEighteenStrikeouts},
+    {SIMOPT_JUMP_THREE_HOMERS, "Batter has already 3 homers :", &CLeague::m_jumpIfThreeHomers},
+    {SIMOPT_JUMP_FIVE_HITS, "Batter has already 5 hits :", &CLeague::m_jumpIfFiveHits},
+    {SIMOPT_JUMP_NINE_RBI, "Batter has already 9 RBI :", &CLeague::m_jumpIfNineRbi},
+    {SIMOPT_JUMP_3000TH_HIT, "Batter has the chance for his 3000th hit :", &CLeague::m_jumpIf3000thHit},
+    {SIMOPT_JUMP_500TH_HOMER, "Batter has the chance for his 500th homerun :", &CLeague::m_jumpIf500thHomer},
 };
 
 void Heading(int y, const std::string& text) {
@@ -43,32 +48,12 @@ void Heading(int y, const std::string& text) {
 } // namespace
 
 uint8_t* SimOptionByte(CLeague& league, int code) {
-    switch (code) {
-    case SIMOPT_DELAY_BETWEEN_GAMES:
-        return &league.m_delayBetweenGames;
-    case SIMOPT_NOTICE_INJURIES:
-        return &league.m_noticeInjuries;
-    case SIMOPT_NOTICE_TRADE_OFFERS:
-        return &league.m_noticeTradeOffers;
-    case SIMOPT_JUMP_NO_HITTER:
-        return &league.m_jumpIfNoHitter;
-    case SIMOPT_JUMP_EIGHTEEN_STRIKEOUTS:
-        return &league.m_jumpIfEighteenStrikeouts;
-    case SIMOPT_JUMP_THREE_HOMERS:
-        return &league.m_jumpIfThreeHomers;
-    case SIMOPT_JUMP_FIVE_HITS:
-        return &league.m_jumpIfFiveHits;
-    case SIMOPT_JUMP_NINE_RBI:
-        return &league.m_jumpIfNineRbi;
-    case SIMOPT_JUMP_3000TH_HIT:
-        return &league.m_jumpIf3000thHit;
-    case SIMOPT_JUMP_500TH_HOMER:
-        return &league.m_jumpIf500thHomer;
-    case SIMOPT_GENERATE_GAME_LOGS:
-        return &league.m_generateGameLogs;
-    default:
-        return nullptr;
-    }
+    using COptions = std::span<const COption>;
+    for (const COptions options : {COptions(GENERAL_OPTIONS), COptions(JUMP_OPTIONS)})
+        for (const COption& option : options)
+            if (option.code == code)
+                return &(league.*option.flag);
+    return nullptr;
 }
 
 CSimOptionsScreen::CSimOptionsScreen() {
@@ -90,8 +75,7 @@ void CSimOptionsScreen::Draw() {
         SelectFontIndex(5);
         SetTextColorIndex(100);
         SetTextAlignment(TEXT_ALIGN_LEFT);
-        const uint8_t* value = SimOptionByte(*g_league, option.code);
-        DrawScreenText(640, top + 2, value != nullptr && *value != 0 ? "YES" : "NO");
+        DrawScreenText(640, top + 2, (*g_league).*option.flag != 0 ? "YES" : "NO");
     };
     int top = 190;
     for (const COption& option : GENERAL_OPTIONS) {
@@ -112,14 +96,8 @@ void CSimOptionsScreen::Draw() {
 
 void CSimOptionsScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
         // A pressed button (or menu entry) tracks the press to its release itself.
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::Always);
         if (g_command == CMD_CLOSE)
             return;
         if (uint8_t* option = SimOptionByte(*g_league, g_command)) {

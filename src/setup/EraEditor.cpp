@@ -138,14 +138,7 @@ void CEraEditor::HandleCommand(int code) {
 void CEraEditor::Run() {
     g_command = CMD_NONE;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
         if (IsTerminationRequested())
             g_command = CMD_QUIT;
         if (g_command >= ERA_EDITOR_SAVE || g_command == CMD_CLOSE || g_command == CMD_QUIT)

@@ -180,14 +180,7 @@ void CHistoricalTeamImport::HandleCommand(int code) {
 
 int CHistoricalTeamImport::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            m_buttons.HandleClick();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
         // A closing program ends the dialog as a cancel.
         if (IsTerminationRequested())
             return 0;

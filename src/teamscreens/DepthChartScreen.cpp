@@ -6,32 +6,17 @@
 #include "league/Team.h"
 #include "teamscreens/LineupScreen.h"
 #include "ui/MessagePanel.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/drawing.h"
 
 namespace {
 constexpr int BLACK = 0;
 constexpr int DARK_BLUE = 1;
 constexpr int RED = 2;
-constexpr int BATTING_STATS_DISPLAY = 1;
 constexpr int ENTRY_COUNT = 5;
 constexpr int FIRST_UTILITY_ENTRY = 3;
 
-const CStaffFrameLayout DEPTH_LAYOUT = {PLAYER_LIST_ACTIVE_BATTERS,
-                                        BATTING_STATS_DISPLAY,
-                                        90,
-                                        70,
-                                        697,
-                                        675,
-                                        670,
-                                        330,
-                                        70,
-                                        840,
-                                        680,
-                                        20,
-                                        {"Use drag&drop to fill/clear/exchange spots.",
-                                         "Use right mouse button on spot to change percentage.",
-                                         "Left-click on any player to open player viewer."}};
+const CStaffFrameLayout DEPTH_LAYOUT =
+    BatterPlacesLayout(90, "Use right mouse button on spot to change percentage.");
 
 constexpr int ENTRY_TOPS[ENTRY_COUNT] = {180, 270, 360, 400, 440};
 
@@ -142,11 +127,7 @@ void CDepthChartScreen::HandleRightClick(int x, int y) {
 }
 
 void CDepthChartScreen::DrawPlaces() {
-    SelectPanelTile(14);
-    DrawFramedPanel(675, 50, 330, 90, 220);
-    AddLineupOrderButtons(m_buttons);
-    DrawPanel(675, 620, 330, 40, 220);
-    m_buttons.Add(685, 628, 995, 655, CMD_DEPTH_AUTO, false, "Generate Auto-Depth");
+    DrawOrderPanels(m_buttons, CMD_DEPTH_AUTO, "Generate Auto-Depth");
     DrawPanel(675, 490, 330, 80, 220);
     int code = CMD_DEPTH_POSITION_FIRST;
     for (const CPositionButton& button : POSITION_BUTTONS)

@@ -107,7 +107,8 @@ std::string FigureText(EFigure figure, int64_t value) {
     return figure == EFigure::Money ? "$ " + digits : digits;
 }
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
+// The frame and the title panel with the logo, the title centred.
+constexpr CTeamScreenFrame FRAME = {60, 60, 900, 690, 260, 75, 500, 270, 82, 7, TEXT_ALIGN_CENTER, 555, 102};
 
 void ShowReport(CTeam& team, bool (*write)(CTeam&), const std::string& suffix) {
     // A report that could not be written has said so; the viewer shows what the file holds.
@@ -145,53 +146,33 @@ CFrontOfficeScreen::CFrontOfficeScreen(CTeam& team) : m_team(&team) { Draw(); }
 CFrontOfficeScreen::~CFrontOfficeScreen() { m_buttons.Clear(); }
 
 void CFrontOfficeScreen::Draw() {
-    BeginScreenBatch();
-    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
-    SelectPanelTile(1);
-    DrawFramedPanel(60, 60, 900, 690, 200);
-    m_buttons.Clear();
+    DrawTeamScreen(m_buttons, &FRAME, m_team->m_number, m_team->GetName() + " Front Office", [this] {
+        SelectPanelTile(14);
+        DrawPanel(360, 169, 300, 65, 180);
+        m_buttons.Add(370, 180, 470, 200, CMD_FRONT_OFFICE_MARKET, false, "Team Market :");
+        m_buttons.Add(370, 205, 470, 225, CMD_FRONT_OFFICE_LOYALTY, false, "Fan Loyalty :");
+        SelectFontIndex(5);
+        SetTextColorIndex(1);
+        SetTextAlignment(TEXT_ALIGN_LEFT);
+        DrawScreenText(480, 182, SizeWord(m_team->m_marketSize));
+        DrawScreenText(480, 207, QualityWord(m_team->m_fanLoyalty));
 
-    SelectPanelTile(14);
-    DrawPanel(260, 75, 500, 80, 180);
-    DrawTeamLogo(m_team->m_number, 270, 82, 70, 70);
-    SelectFontIndex(2);
-    SetTextColorIndex(7);
-    SetTextAlignment(TEXT_ALIGN_CENTER);
-    DrawShadowedText(555, 102, m_team->GetName() + " Front Office");
+        SelectPanelTile(14);
+        DrawPanel(360, 249, 300, 30, 180);
+        m_buttons.Add(420, 255, 560, 275, CMD_FRONT_OFFICE_TICKET_PRICE, false, "Ticket Price :");
+        SelectFontIndex(5);
+        SetTextColorIndex(1);
+        SetTextAlignment(TEXT_ALIGN_RIGHT);
+        DrawScreenText(600, 257, "$ " + IntToString(m_team->m_ticketPrice));
 
-    SelectPanelTile(14);
-    DrawPanel(360, 169, 300, 65, 180);
-    m_buttons.Add(370, 180, 470, 200, CMD_FRONT_OFFICE_MARKET, false, "Team Market :");
-    m_buttons.Add(370, 205, 470, 225, CMD_FRONT_OFFICE_LOYALTY, false, "Fan Loyalty :");
-    SelectFontIndex(5);
-    SetTextColorIndex(1);
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    DrawScreenText(480, 182, SizeWord(m_team->m_marketSize));
-    DrawScreenText(480, 207, QualityWord(m_team->m_fanLoyalty));
+        DrawFinancePanel(false);
+        DrawFinancePanel(true);
 
-    SelectPanelTile(14);
-    DrawPanel(360, 249, 300, 30, 180);
-    m_buttons.Add(420, 255, 560, 275, CMD_FRONT_OFFICE_TICKET_PRICE, false, "Ticket Price :");
-    SelectFontIndex(5);
-    SetTextColorIndex(1);
-    SetTextAlignment(TEXT_ALIGN_RIGHT);
-    DrawScreenText(600, 257, "$ " + IntToString(m_team->m_ticketPrice));
-
-    DrawFinancePanel(false);
-    DrawFinancePanel(true);
-
-    SelectPanelTile(14);
-    DrawPanel(360, 658, 300, 65, 180);
-    m_buttons.Add(380, 670, 640, 690, CMD_FRONT_OFFICE_SALARIES, false, "Player Salaries");
-    m_buttons.Add(380, 695, 640, 715, CMD_FRONT_OFFICE_FINANCES, false, "Financial Report");
-
-    if (g_menuBar)
-        g_menuBar->Draw();
-    m_buttons.DrawAll();
-    if (CScreenButton* first = m_buttons.At(0))
-        first->Focus();
-    m_buttons.m_focusedButton = 0;
-    EndScreenBatch();
+        SelectPanelTile(14);
+        DrawPanel(360, 658, 300, 65, 180);
+        m_buttons.Add(380, 670, 640, 690, CMD_FRONT_OFFICE_SALARIES, false, "Player Salaries");
+        m_buttons.Add(380, 695, 640, 715, CMD_FRONT_OFFICE_FINANCES, false, "Financial Report");
+    });
 }
 
 void CFrontOfficeScreen::DrawFinancePanel(bool lastYear) {
@@ -233,7 +214,7 @@ void CFrontOfficeScreen::DrawFinancePanel(bool lastYear) {
 }
 
 bool CFrontOfficeScreen::HandleCommand(int command) {
-    const bool challenge = IsChallengeMode();
+    const bool challenge = IsChallengeLeague();
     const CFigurePrompt* prompt = nullptr;
     for (const CFigurePrompt& candidate : FIGURE_PROMPTS)
         if (candidate.code == command)

@@ -20,21 +20,8 @@ constexpr int BATTING_STATS_DISPLAY = 1;
 constexpr int SLOT_COUNT = 9;
 constexpr int DESIGNATED_HITTER = 10;
 
-const CStaffFrameLayout LINEUP_LAYOUT = {PLAYER_LIST_ACTIVE_BATTERS,
-                                         BATTING_STATS_DISPLAY,
-                                         95,
-                                         70,
-                                         697,
-                                         675,
-                                         670,
-                                         330,
-                                         70,
-                                         840,
-                                         680,
-                                         20,
-                                         {"Use drag&drop to fill/clear/exchange spots.",
-                                          "Use right mouse button on spot to change defense.",
-                                          "Left-click on any player to open player viewer."}};
+const CStaffFrameLayout LINEUP_LAYOUT =
+    BatterPlacesLayout(95, "Use right mouse button on spot to change defense.");
 
 const char* const ORDER_NAMES[] = {"vs. RHP", "vs. RHP+DH", "vs. LHP", "vs. LHP+DH"};
 
@@ -54,6 +41,31 @@ void AddLineupOrderButtons(CScreenButtons& buttons) {
         const int top = i < 2 ? 62 : 99;
         buttons.Add(left, top, left + 155, top + 35, CMD_LINEUP_ORDER_FIRST + i, false, ORDER_NAMES[i]);
     }
+}
+
+CStaffFrameLayout BatterPlacesLayout(int headerHeight, const char* rightButtonHelp) {
+    return {PLAYER_LIST_ACTIVE_BATTERS,
+            BATTING_STATS_DISPLAY,
+            headerHeight,
+            70,
+            697,
+            675,
+            670,
+            330,
+            70,
+            840,
+            680,
+            20,
+            {"Use drag&drop to fill/clear/exchange spots.", rightButtonHelp,
+             "Left-click on any player to open player viewer."}};
+}
+
+void DrawOrderPanels(CScreenButtons& buttons, int autoCode, const char* autoCaption) {
+    SelectPanelTile(14);
+    DrawFramedPanel(675, 50, 330, 90, 220);
+    AddLineupOrderButtons(buttons);
+    DrawPanel(675, 620, 330, 40, 220);
+    buttons.Add(685, 628, 995, 655, autoCode, false, autoCaption);
 }
 
 void RemovePlayerFromLineup(CTeam& team, int order, int playerId) {
@@ -152,11 +164,7 @@ void CLineupScreen::HandleRightClick(int x, int y) {
 }
 
 void CLineupScreen::DrawPlaces() {
-    SelectPanelTile(14);
-    DrawFramedPanel(675, 50, 330, 90, 220);
-    AddLineupOrderButtons(m_buttons);
-    DrawPanel(675, 620, 330, 40, 220);
-    m_buttons.Add(685, 628, 995, 655, CMD_LINEUP_AUTO, false, "Generate Auto-Lineup");
+    DrawOrderPanels(m_buttons, CMD_LINEUP_AUTO, "Generate Auto-Lineup");
     DrawLineup();
 }
 

@@ -61,3 +61,10 @@ private:
 const char* LineupOrderName(int index);
 // The four order buttons of the lineups and depth charts screens, codes 200..203.
 void AddLineupOrderButtons(CScreenButtons& buttons);
+
+// The frame of the screens that place the active batters (lineups and depth charts): the same
+// list, legend and help. The header's height and the help line of the right button differ.
+CStaffFrameLayout BatterPlacesLayout(int headerHeight, const char* rightButtonHelp);
+// The panels around those screens' places: the four order buttons above and the button that
+// fills every order or chart automatically below.
+void DrawOrderPanels(CScreenButtons& buttons, int autoCode, const char* autoCaption);

@@ -36,14 +36,6 @@ constexpr CLegendEntry LEGEND[] = {{105, WHITE, "WHITE: Available"},
                                    {515, 12, "ORANGE: Day-to-Day"}};
 } // namespace
 
-bool IsOtherTeamInChallenge(const CTeam& team) {
-    return g_league != nullptr && g_league->m_isChallengeMode && team.m_number != g_league->m_humanTeam;
-}
-
-bool MayChangeTeamSettings(const CTeam& team) {
-    return team.m_isHumanManaged || g_league == nullptr || !g_league->m_isChallengeMode;
-}
-
 int ReadPercentAnswer(const std::string& answer) {
     // Kept to 0..100: the stored byte would otherwise wrap ("300" as 44).
     int value = 0;

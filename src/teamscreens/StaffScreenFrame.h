@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "teamscreens/TeamScreens.h"
 #include "ui/ScreenButtons.h"
 
 class CPlayer;
@@ -100,10 +101,6 @@ private:
     bool m_isChanged = false;
 };
 
-// Whether the league is in challenge mode and the team is not the human's: drags ignored.
-bool IsOtherTeamInChallenge(const CTeam& team);
-// Whether the team's settings may be changed: a human team, or no challenge mode.
-bool MayChangeTeamSettings(const CTeam& team);
 // The answer of a percentage prompt: its leading digits as a number kept to 0..100; no digits
 // (or an empty answer) give 0.
 int ReadPercentAnswer(const std::string& answer);

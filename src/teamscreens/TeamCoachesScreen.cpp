@@ -79,7 +79,8 @@ void LabelLine(int x, int y, const std::string& label, const std::string& value)
     DrawShadowedText(x + 130, y, value);
 }
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
+// The frame and the title panel with the logo, the title beside the logo.
+constexpr CTeamScreenFrame FRAME = {60, 45, 900, 710, 210, 60, 600, 220, 67, WHITE, TEXT_ALIGN_LEFT, 310, 85};
 
 // The job 1..6 of a code with this base, else 0.
 int JobOf(int command, int base) { return command > base && command <= base + JOBS ? command - base : 0; }
@@ -93,29 +94,10 @@ CTeamCoachesScreen::CTeamCoachesScreen(CTeam& team) : m_team(&team) {
 CTeamCoachesScreen::~CTeamCoachesScreen() { m_buttons.Clear(); }
 
 void CTeamCoachesScreen::Draw() {
-    BeginScreenBatch();
-    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
-    SelectPanelTile(1);
-    DrawFramedPanel(60, 45, 900, 710, 200);
-    m_buttons.Clear();
-
-    SelectPanelTile(14);
-    DrawPanel(210, 60, 600, 80, 180);
-    DrawTeamLogo(m_team->m_number, 220, 67, 70, 70);
-    SelectFontIndex(2);
-    SetTextColorIndex(WHITE);
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    DrawShadowedText(310, 85, m_team->GetName() + " Coaches and Scouts");
-    for (int job = 1; job <= JOBS; ++job)
-        DrawJobPanel(job);
-
-    if (g_menuBar)
-        g_menuBar->Draw();
-    m_buttons.DrawAll();
-    if (CScreenButton* first = m_buttons.At(0))
-        first->Focus();
-    m_buttons.m_focusedButton = 0;
-    EndScreenBatch();
+    DrawTeamScreen(m_buttons, &FRAME, m_team->m_number, m_team->GetName() + " Coaches and Scouts", [this] {
+        for (int job = 1; job <= JOBS; ++job)
+            DrawJobPanel(job);
+    });
 }
 
 void CTeamCoachesScreen::DrawJobPanel(int job) {
@@ -168,10 +150,10 @@ void CTeamCoachesScreen::DrawJobPanel(int job) {
     }
 
     y += 30;
-    const bool mayManage = m_team->m_isHumanManaged || !IsChallengeMode();
+    const bool mayManage = MayChangeTeamSettings(*m_team);
     if (mayManage)
         m_buttons.Add(x, y, x + 80, y + 18, CMD_COACH_RELEASE_BASE + job, false, "Release");
-    if (!IsChallengeMode())
+    if (!IsChallengeLeague())
         m_buttons.Add(x + 90, y, x + 170, y + 18, CMD_COACH_EDIT_BASE + job, false, "Edit");
     if (mayManage)
         m_buttons.Add(x + 180, y, x + 260, y + 18, CMD_COACH_MOVE_BASE + job, false, "Move");

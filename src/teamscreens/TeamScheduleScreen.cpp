@@ -30,6 +30,9 @@ constexpr int SUNDAY = 7;
 // A later game of the same day puts its "B" button this far left of the previous one.
 constexpr int EXTRA_BUTTON_STEP = 20;
 
+// The frame, no panel behind the title.
+constexpr CTeamScreenFrame FRAME = {80, 50, 860, 700, 0, 0, 0, 100, 58, 6, TEXT_ALIGN_LEFT, 200, 80};
+
 const char* const WEEKDAY_HEADINGS[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
 
@@ -63,17 +66,11 @@ void CTeamScheduleScreen::Draw() {
     // A month outside the year (a corrupt league record) shows January's neighbours sanely.
     if (m_month < 1 || m_month > 12)
         m_month = m_month < 1 ? 1 : 12;
-    BeginScreenBatch();
-    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
-    SelectPanelTile(1);
-    DrawFramedPanel(80, 50, 860, 700, 200);
-    m_buttons.Clear();
+    DrawTeamScreen(m_buttons, &FRAME, m_team->m_number,
+                   m_team->GetName() + " " + m_team->GetNickname() + " Schedule", [this] { DrawMonth(); });
+}
 
-    DrawTeamLogo(m_team->m_number, 100, 58, 70, 70);
-    SelectFontIndex(2);
-    SetTextColorIndex(6);
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    DrawShadowedText(200, 80, m_team->GetName() + " " + m_team->GetNickname() + " Schedule");
+void CTeamScheduleScreen::DrawMonth() {
     SetTextAlignment(TEXT_ALIGN_CENTER);
     DrawShadowedText(810, 65, MonthName(m_month));
     m_buttons.Add(810, 100, 910, 120, CMD_SCHEDULE_NEXT_MONTH, false, ">>>");
@@ -111,14 +108,6 @@ void CTeamScheduleScreen::Draw() {
         if (weekday == SATURDAY)
             y += ROW_HEIGHT;
     }
-
-    if (g_menuBar)
-        g_menuBar->Draw();
-    m_buttons.DrawAll();
-    if (CScreenButton* first = m_buttons.At(0))
-        first->Focus();
-    m_buttons.m_focusedButton = 0;
-    EndScreenBatch();
 }
 
 void CTeamScheduleScreen::DrawDay(int day, int x, int y) {

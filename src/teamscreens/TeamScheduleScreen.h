@@ -38,6 +38,8 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
+    // The month's name, its paging buttons and the calendar grid with the days.
+    void DrawMonth();
     // The games of this team on one day, drawn into the cell at (x, y).
     void DrawDay(int day, int x, int y);
 

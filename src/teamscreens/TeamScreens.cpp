@@ -1,6 +1,7 @@
 // The team screens' shared pieces and their installation in the main league screen.
 #include "teamscreens/TeamScreens.h"
 
+#include "league/League.h"
 #include "league/Team.h"
 #include "platform/termination.h"
 #include "platform/window.h"
@@ -20,6 +21,7 @@
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
+#include "ui/drawing.h"
 #include "ui/input.h"
 
 int g_lastListSortCode = 20;
@@ -28,6 +30,44 @@ bool IsTeamScreenExitCode(int command) {
     if (command == CMD_QUIT || command == CMD_CLOSE)
         return true;
     return command >= 2000 && command <= 2999 && command != CMD_TEAM_NEWS_REPORTS;
+}
+
+bool IsChallengeLeague() { return g_league != nullptr && g_league->m_isChallengeMode != 0; }
+
+bool IsOtherTeamInChallenge(const CTeam& team) {
+    return IsChallengeLeague() && team.m_number != g_league->m_humanTeam;
+}
+
+bool MayChangeTeamSettings(const CTeam& team) { return team.m_isHumanManaged || !IsChallengeLeague(); }
+
+void DrawTeamScreen(CScreenButtons& buttons, const CTeamScreenFrame* frame, int teamNumber,
+                    const std::string& title, const std::function<void()>& drawContents) {
+    BeginScreenBatch();
+    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
+    if (frame != nullptr) {
+        SelectPanelTile(1);
+        DrawFramedPanel(frame->left, frame->top, frame->width, frame->height, 200);
+    }
+    buttons.Clear();
+    if (frame != nullptr) {
+        if (frame->titlePanelWidth != 0) {
+            SelectPanelTile(14);
+            DrawPanel(frame->titlePanelLeft, frame->titlePanelTop, frame->titlePanelWidth, 80, 180);
+        }
+        DrawTeamLogo(teamNumber, frame->logoX, frame->logoY, 70, 70);
+        SelectFontIndex(2);
+        SetTextColorIndex(frame->titleColor);
+        SetTextAlignment(frame->titleAlignment);
+        DrawShadowedText(frame->titleX, frame->titleY, title);
+    }
+    drawContents();
+    if (g_menuBar)
+        g_menuBar->Draw();
+    buttons.DrawAll();
+    if (CScreenButton* first = buttons.At(0))
+        first->Focus();
+    buttons.m_focusedButton = 0;
+    EndScreenBatch();
 }
 
 void ShowTeamNewsScreen(int teamNumber) {

@@ -1,11 +1,15 @@
 // What the team screens share: the column their player lists last sorted by, the codes that
-// end a team screen, the team news screen every one of them opens for "News and Reports", and
-// the start-up call that hands the team screens to the main league screen.
+// end a team screen, the team news screen every one of them opens for "News and Reports", the
+// frame and title their panels stand in, the loop of the ones drawn with a button table, the
+// challenge-mode rules, and the start-up call that hands the team screens to the main league
+// screen.
 #pragma once
 
 #include <functional>
+#include <string>
 
 class CScreenButtons;
+class CTeam;
 struct CMainScreenTargets;
 
 // The column code by which a team screen's player list was last sorted (the list controls'
@@ -31,3 +35,29 @@ void InstallTeamScreens(CMainScreenTargets& targets);
 // CMD_QUIT when the program is asked to stop.
 void RunTeamButtonScreen(CScreenButtons& buttons, bool focusKeys,
                          const std::function<bool(int)>& handleCommand);
+
+// The frame of a team screen: the framed panel over the background (tile 1) and the title line
+// at its top, the team's logo (70 by 70) and the title in font 2, on a panel of its own (tile
+// 14, 80 high) where titlePanelWidth is not 0. The screens place these differently on purpose:
+// each keeps its own figures here.
+struct CTeamScreenFrame {
+    int left, top, width, height;
+    int titlePanelLeft, titlePanelTop, titlePanelWidth;
+    int logoX, logoY;
+    int titleColor;
+    int titleAlignment;
+    int titleX, titleY;
+};
+
+// Draws a team screen in one batch: the background, the frame (none for null) with the team's
+// logo and the title, then the screen's own panels and buttons (drawContents, which adds them
+// to the cleared buttons), then the menu bar and the buttons, the first one focused.
+void DrawTeamScreen(CScreenButtons& buttons, const CTeamScreenFrame* frame, int teamNumber,
+                    const std::string& title, const std::function<void()>& drawContents);
+
+// Whether a league is loaded and plays in challenge mode.
+bool IsChallengeLeague();
+// Whether the league is in challenge mode and the team is not the human's: drags ignored.
+bool IsOtherTeamInChallenge(const CTeam& team);
+// Whether the team's settings may be changed: a human team, or no challenge mode.
+bool MayChangeTeamSettings(const CTeam& team);

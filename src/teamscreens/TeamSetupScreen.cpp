@@ -65,8 +65,6 @@ void RowValue(int x, int y, const std::string& text) {
     DrawShadowedText(x, y, text);
 }
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
-
 std::string ParkName(int number) {
     CPark park;
     park.Load(number);
@@ -94,67 +92,58 @@ CTeamSetupScreen::CTeamSetupScreen(CTeam& team) : m_team(&team) { Draw(); }
 CTeamSetupScreen::~CTeamSetupScreen() { m_buttons.Clear(); }
 
 void CTeamSetupScreen::Draw() {
-    BeginScreenBatch();
-    BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1024, 768, 1000);
-    m_buttons.Clear();
+    DrawTeamScreen(m_buttons, nullptr, m_team->m_number, {}, [this] {
+        SelectPanelTile(0);
+        DrawPanel(360, 100, 300, 200, 200);
+        DrawTeamLogo(m_team->m_number, 435, 115, 150, 150);
+        SelectFontIndex(1);
+        SetTextColorIndex(WHITE);
+        SetTextAlignment(TEXT_ALIGN_CENTER);
+        // The file as it is read: the folders keep their spelling on disk (LOGOS or logos).
+        std::string logoFile = ResolvePath(TeamLogoPath(m_team->m_number));
+        if (logoFile.rfind(g_programFolder, 0) == 0)
+            logoFile.erase(0, g_programFolder.size());
+        DrawShadowedText(510, 270, "Logo-File: " + logoFile);
 
-    SelectPanelTile(0);
-    DrawPanel(360, 100, 300, 200, 200);
-    DrawTeamLogo(m_team->m_number, 435, 115, 150, 150);
-    SelectFontIndex(1);
-    SetTextColorIndex(WHITE);
-    SetTextAlignment(TEXT_ALIGN_CENTER);
-    // The file as it is read: the folders keep their spelling on disk (LOGOS or logos).
-    std::string logoFile = ResolvePath(TeamLogoPath(m_team->m_number));
-    if (logoFile.rfind(g_programFolder, 0) == 0)
-        logoFile.erase(0, g_programFolder.size());
-    DrawShadowedText(510, 270, "Logo-File: " + logoFile);
-
-    SelectPanelTile(1);
-    DrawPanel(50, 330, 400, 300, 200);
-    SelectFontIndex(2);
-    SetTextColorIndex(YELLOW);
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    DrawShadowedText(60, 340, m_team->GetName() + " " + m_team->GetNickname() + " Setup");
-    int y = 405;
-    for (const CNameRow& row : NAME_ROWS) {
-        m_buttons.Add(60, y, 180, y + 20, row.code, false, row.caption);
-        RowValue(190, y + 1, (m_team->*row.get)());
+        SelectPanelTile(1);
+        DrawPanel(50, 330, 400, 300, 200);
+        SelectFontIndex(2);
+        SetTextColorIndex(YELLOW);
+        SetTextAlignment(TEXT_ALIGN_LEFT);
+        DrawShadowedText(60, 340, m_team->GetName() + " " + m_team->GetNickname() + " Setup");
+        int y = 405;
+        for (const CNameRow& row : NAME_ROWS) {
+            m_buttons.Add(60, y, 180, y + 20, row.code, false, row.caption);
+            RowValue(190, y + 1, (m_team->*row.get)());
+            y += 25;
+        }
+        m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_CONTROL, false, "Controlled By :");
+        RowValue(190, y + 1, m_team->m_isHumanManaged ? "Human Manager" : "Computer");
         y += 25;
-    }
-    m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_CONTROL, false, "Controlled By :");
-    RowValue(190, y + 1, m_team->m_isHumanManaged ? "Human Manager" : "Computer");
-    y += 25;
-    m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_PARK, false, "Home Park :");
-    SelectFontIndex(1);
-    SetTextColorIndex(WHITE);
-    DrawShadowedText(190, y + 2, ParkName(m_team->m_ballpark));
-    if (g_league && g_league->m_isInternetLeague)
-        m_buttons.Add(60, 555, 440, 575, CMD_SETUP_PASSWORD, false, "Enter new Team Password");
-    m_buttons.Add(60, 580, 230, 605, CMD_SETUP_EXPORT, false, "Export Team");
-    m_buttons.Add(270, 580, 440, 605, CMD_SETUP_IMPORT, false, "Import Team");
+        m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_PARK, false, "Home Park :");
+        SelectFontIndex(1);
+        SetTextColorIndex(WHITE);
+        DrawShadowedText(190, y + 2, ParkName(m_team->m_ballpark));
+        if (g_league && g_league->m_isInternetLeague)
+            m_buttons.Add(60, 555, 440, 575, CMD_SETUP_PASSWORD, false, "Enter new Team Password");
+        m_buttons.Add(60, 580, 230, 605, CMD_SETUP_EXPORT, false, "Export Team");
+        m_buttons.Add(270, 580, 440, 605, CMD_SETUP_IMPORT, false, "Import Team");
 
-    SelectPanelTile(1);
-    DrawPanel(570, 330, 400, 300, 200);
-    SelectFontIndex(2);
-    SetTextColorIndex(YELLOW);
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    DrawShadowedText(580, 340, "Managerial Tendencies");
-    y = 410;
-    for (const CTendencyRow& row : TENDENCY_ROWS) {
-        m_buttons.Add(580, y, 700, y + 20, row.code, false, row.caption);
-        RowValue(710, y + 1,
-                 TendencyWord(static_cast<CTeamRecord&>(*m_team).*(row.field), row.code == CMD_SETUP_HOOK));
-        y += 35;
-    }
-
-    if (g_menuBar)
-        g_menuBar->Draw();
-    m_buttons.DrawAll();
-    if (CScreenButton* first = m_buttons.At(0))
-        first->Focus();
-    m_buttons.m_focusedButton = 0;
-    EndScreenBatch();
+        SelectPanelTile(1);
+        DrawPanel(570, 330, 400, 300, 200);
+        SelectFontIndex(2);
+        SetTextColorIndex(YELLOW);
+        SetTextAlignment(TEXT_ALIGN_LEFT);
+        DrawShadowedText(580, 340, "Managerial Tendencies");
+        y = 410;
+        for (const CTendencyRow& row : TENDENCY_ROWS) {
+            m_buttons.Add(580, y, 700, y + 20, row.code, false, row.caption);
+            RowValue(
+                710, y + 1,
+                TendencyWord(static_cast<CTeamRecord&>(*m_team).*(row.field), row.code == CMD_SETUP_HOOK));
+            y += 35;
+        }
+    });
 }
 
 void CTeamSetupScreen::ChangePassword() {
@@ -180,7 +169,7 @@ void CTeamSetupScreen::ChangePassword() {
 }
 
 bool CTeamSetupScreen::HandleCommand(int command) {
-    const bool mayManage = m_team->m_isHumanManaged || !IsChallengeMode();
+    const bool mayManage = MayChangeTeamSettings(*m_team);
     const CNameRow* nameRow = nullptr;
     for (const CNameRow& row : NAME_ROWS)
         if (row.code == command)
@@ -203,7 +192,7 @@ bool CTeamSetupScreen::HandleCommand(int command) {
     } else if (command == CMD_SETUP_IMPORT) {
         m_team->Import();
     } else if (command == CMD_SETUP_CONTROL) {
-        if (!IsChallengeMode())
+        if (!IsChallengeLeague())
             m_team->m_isHumanManaged = m_team->m_isHumanManaged ? 0 : 1;
     } else if (command == CMD_SETUP_PARK) {
         if (mayManage) {

@@ -92,8 +92,6 @@ constexpr CReasonText REASON_TEXTS[] = {
 
 int TeamCount() { return g_league ? g_league->GetTeamCount() : 0; }
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
-
 std::string PlayerName(const CPlayer& player) {
     return SanitizeName(player.FirstName()) + " " + SanitizeName(player.LastName());
 }
@@ -228,7 +226,7 @@ void CTradeScreen::DrawSide(ETradeSide side) {
     SelectPanelTile(17);
     DrawPanel(SIDE_PANEL_LEFT + shift, 150, 340, 445, 200);
     // In challenge mode the offering team is the user's own and cannot be changed.
-    if (!offering || !IsChallengeMode())
+    if (!offering || !IsChallengeLeague())
         m_buttons.Add(x0, 160, x0 + 300, 185, layout.teamCommand, false, layout.teamCaption);
     CTeam* team = TeamOf(side);
     if (team == nullptr) {
@@ -356,7 +354,7 @@ bool CTradeScreen::HandleCommand(int command) {
         ChooseTeamForSide(ETradeSide::Receiving, ChooseTeam("Choose Team"));
         break;
     case CMD_TRADE_CHOOSE_OFFERING_TEAM:
-        if (!IsChallengeMode())
+        if (!IsChallengeLeague())
             ChooseTeamForSide(ETradeSide::Offering, ChooseTeam("Choose Team"));
         break;
     case CMD_TRADE_COMPLETE:

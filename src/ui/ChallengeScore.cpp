@@ -253,13 +253,7 @@ void CChallengeScoreScreen::Draw() {
 
 int CChallengeScoreScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HandleClick();
-        CWindowMessage message;
-        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeDialogTurn(EDialogMessage::Always);
         // A restored display would otherwise hide the score before it was seen.
         if (g_command == CMD_REDRAW) {
             Draw();

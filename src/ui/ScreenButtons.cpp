@@ -102,3 +102,15 @@ bool CScreenButtons::PumpMessage(CWindowMessage& message) {
         HandleKey(message.key);
     return true;
 }
+
+int CScreenButtons::TakeDialogTurn(EDialogMessage when) {
+    g_command = CMD_NONE;
+    LoopIdleHook();
+    if (PollLeftClick())
+        HandleClick();
+    CWindowMessage message;
+    if ((when == EDialogMessage::Always || g_command == CMD_NONE) && PumpMessage(message) &&
+        message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
+        g_command = CMD_CLOSE;
+    return g_command;
+}

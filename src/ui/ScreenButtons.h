@@ -10,6 +10,7 @@
 //     if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
 //         g_command = CMD_CLOSE;
 //     ... act on g_command ...
+// A dialog with no click targets of its own takes those steps with TakeDialogTurn.
 #pragma once
 
 #include <string>
@@ -17,6 +18,11 @@
 #include "ui/ScreenButton.h"
 
 struct CWindowMessage;
+
+// When a dialog's turn reads the next window message: always, or only when no button was
+// pressed (a pressed button then acts first, and the message may be meant for the screen the
+// button opens).
+enum class EDialogMessage { Always, UnlessPressed };
 
 class CScreenButtons {
 public:
@@ -47,6 +53,10 @@ public:
     // HandleKey. False when no message was waiting; otherwise the message is returned for the
     // screen's own keys.
     bool PumpMessage(CWindowMessage& message);
+    // One turn of a dialog's loop: g_command cleared, the idle hook, a click on a button, then
+    // one waiting message (PumpMessage) in which Escape asks to close (CMD_CLOSE). Returns
+    // g_command.
+    int TakeDialogTurn(EDialogMessage when);
 
     CScreenButtonArray m_buttons;
     int m_focusedButton = 0;

@@ -26,6 +26,13 @@ constexpr CScrollKey SCROLL_KEYS[] = {
     {VK_PRIOR, &CTextBox::PageUp}, {VK_NEXT, &CTextBox::PageDown}, {VK_END, &CTextBox::End},
     {VK_HOME, &CTextBox::Home},    {VK_UP, &CTextBox::LineUp},     {VK_DOWN, &CTextBox::LineDown},
 };
+
+constexpr CViewerButton BUTTONS[] = {
+    {305, 620, 425, 645, CMD_VIEWER_PRINT, "Print"},
+    {445, 620, 565, 645, CMD_VIEWER_TEXT_EXPORT, "Text Export"},
+    {585, 620, 705, 645, CMD_VIEWER_HTML_EXPORT, "HTML Export"},
+    {445, 655, 565, 675, CMD_CLOSE, "Close"},
+};
 } // namespace
 
 bool HandleTextViewerCommand(CTextBox& box, int code) {
@@ -75,6 +82,42 @@ bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey,
     }
 }
 
+void DrawTextViewerBody(CScreenButtons& buttons, CTextBox& box, std::span<const CViewerButton> table) {
+    buttons.Clear();
+    box.Draw();
+    for (const CViewerButton& button : table)
+        buttons.Add(button.left, button.top, button.right, button.bottom, button.command, false,
+                    button.caption);
+    buttons.DrawAll();
+    buttons.m_focusedButton = 0;
+    PostDrawHook();
+    EndScreenBatch();
+}
+
+void RunTextViewer(CScreenButtons& buttons, CTextBox& box, bool homeAndEnd, const std::function<void()>& draw,
+                   const std::function<bool(int)>& ownCommand) {
+    do {
+        g_command = CMD_NONE;
+        LoopIdleHook();
+        if (PollLeftClick()) {
+            box.HandleMouse();
+            if (g_command == CMD_NONE)
+                buttons.HandleClick();
+        }
+        CWindowMessage message;
+        if (PeekWindowMessage(message, true)) {
+            DispatchWindowMessage(message);
+            if (message.message == WM_KEYDOWN && HandleTextViewerKey(buttons, box, message.key, homeAndEnd))
+                draw();
+        }
+        if (ownCommand && ownCommand(g_command))
+            continue;
+        if (HandleTextViewerCommand(box, g_command))
+            draw();
+    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
+    g_command = CMD_NONE;
+}
+
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)
     : m_filePath(std::move(filePath)), m_title(std::move(title)),
       m_savedBackground(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, WINDOW_HEIGHT) {
@@ -102,45 +145,9 @@ void CTextFileViewer::Draw() {
     DrawPanel(300, 110, 420, 42, 255);
     DrawShadowedText(510, 115, m_title);
 
-    m_buttons.Clear();
-    m_textBox->Draw();
-
-    m_buttons.Add(305, 620, 425, 645, CMD_VIEWER_PRINT, false, "Print");
-    m_buttons.Add(445, 620, 565, 645, CMD_VIEWER_TEXT_EXPORT, false, "Text Export");
-    m_buttons.Add(585, 620, 705, 645, CMD_VIEWER_HTML_EXPORT, false, "HTML Export");
-    m_buttons.Add(445, 655, 565, 675, CMD_CLOSE, false, "Close");
-    m_buttons.At(0)->Focus();
-    m_buttons.DrawAll();
-    m_buttons.m_focusedButton = 0;
-    PostDrawHook();
-    EndScreenBatch();
-}
-
-void CTextFileViewer::HandleClick() {
-    m_textBox->HandleMouse();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
-void CTextFileViewer::HandleKey(int virtualKey) {
-    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey))
-        Draw();
+    DrawTextViewerBody(m_buttons, *m_textBox, BUTTONS);
 }
 
 void CTextFileViewer::Run() {
-    do {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HandleClick();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
-        }
-        if (HandleTextViewerCommand(*m_textBox, g_command))
-            Draw();
-    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
-    g_command = CMD_NONE;
+    RunTextViewer(m_buttons, *m_textBox, true, [this] { Draw(); });
 }

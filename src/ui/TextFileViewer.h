@@ -3,7 +3,9 @@
 // The caller constructs it (which draws it), runs it, deletes it and redraws its own screen.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "ui/SavedScreenArea.h"
@@ -27,6 +29,26 @@ bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey);
 // homeAndEnd). True when the box scrolled: the caller then redraws its window.
 bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey, bool homeAndEnd = true);
 
+// A button of a viewer window: its rectangle, code and caption.
+struct CViewerButton {
+    int left, top, right, bottom;
+    int command;
+    const char* caption;
+};
+
+// The part of a viewer window's drawing below its heading: the buttons cleared, the text box,
+// the window's buttons from the table drawn, the focused index at the first, and the batch ended
+// (the caller began it and drew the window and its heading).
+void DrawTextViewerBody(CScreenButtons& buttons, CTextBox& box, std::span<const CViewerButton> table);
+
+// The loop of a viewer window. Each turn: a click (the box's scroll bar first, then the
+// buttons), one window message with the viewer keys (a scroll redraws), then the command, which
+// goes to ownCommand first (true when it acted on it) and otherwise runs Print or an export
+// (HandleTextViewerCommand) and redraws. Until Close or Escape (a window close does not end
+// it) or a stop of the program; g_command is 0 after.
+void RunTextViewer(CScreenButtons& buttons, CTextBox& box, bool homeAndEnd, const std::function<void()>& draw,
+                   const std::function<bool(int)>& ownCommand = {});
+
 class CTextFileViewer {
 public:
     // Loads the file and draws the window.
@@ -44,10 +66,6 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
-    // The scroll bar first, then the buttons.
-    void HandleClick();
-    void HandleKey(int virtualKey);
-
     CScreenButtons m_buttons;
     std::string m_filePath;
     std::string m_title;
