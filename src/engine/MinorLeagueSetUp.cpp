@@ -27,11 +27,25 @@ constexpr CKeyMinimum KEY_MINIMUMS[] = {
     {POSITION_CENTER_FIELD, 1}, {POSITION_RIGHT_FIELD, 1},
 };
 
-int CountKey(const CTeam& team, int key) {
-    return static_cast<int>(
-        std::count_if(team.m_players.begin(), team.m_players.end(),
-                      [key](const CPlayer* p) { return GetPlayerPositionKey(*p) == key; }));
-}
+// The players of each position key, counted once and kept up to date as fillers join.
+class CKeyCounts {
+public:
+    explicit CKeyCounts(const CTeam& team) {
+        for (const CPlayer* player : team.m_players)
+            Add(*player);
+    }
+    void Add(const CPlayer& player) {
+        // Only the keys a minimum asks for are counted; a damaged position counts for none.
+        const int key = GetPlayerPositionKey(player);
+        if (key >= 0 && key < KEYS)
+            ++m_counts[key];
+    }
+    int Of(int key) const { return key >= 0 && key < KEYS ? m_counts[key] : 0; }
+
+private:
+    static constexpr int KEYS = POSITION_KEY_CLOSER + 1;
+    int m_counts[KEYS] = {};
+};
 
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
@@ -40,12 +54,11 @@ int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_a
 
 void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
     const CSlotRange levelSlots = RosterLevelSlots(RosterLevelOfMinorLevel(m_minorLevel));
-    // The organisations as stored; a missing file leaves one empty.
+    // The organisations as stored, for their level's roster slots (their staff plays no part);
+    // a missing file leaves one empty.
     CTeam organizations[2];
     organizations[VISITORS].Load(visitingTeam);
-    organizations[VISITORS].LoadCoaches();
     organizations[HOME].Load(homeTeam);
-    organizations[HOME].LoadCoaches();
 
     m_ready = true;
     int nextFillerId = FirstFillerId();
@@ -61,7 +74,8 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
         FillUpTeam(team, nextFillerId);
         team.AutoSetPitchingStaff(false);
         team.AutoSetDepthCharts(false);
-        team.AutoSetLineups(false);
+        // The game plays one batting order, built once its starters are known.
+        MarkAllLineupStarters(team);
     }
     // The new teams' own tendencies: all "Normal" (a hit-and-run weight of 4).
     CopyManagerTendencies();
@@ -70,9 +84,12 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
 }
 
 void CMinorLeagueGame::FillUpTeam(CTeam& team, int& nextFillerId) {
+    CKeyCounts counts(team);
     for (const CKeyMinimum& minimum : KEY_MINIMUMS)
-        for (int count = CountKey(team, minimum.key); count < minimum.count; ++count)
+        for (int count = counts.Of(minimum.key); count < minimum.count; ++count) {
             AddFiller(team, minimum.key, nextFillerId);
+            counts.Add(*team.m_players.back());
+        }
     while (static_cast<int>(team.m_players.size()) < MINOR_ROSTER_MINIMUM)
         AddFiller(team, RandomInt(8) + 1, nextFillerId);
 }
@@ -102,6 +119,7 @@ void CMinorLeagueGame::SetUpLineup(int team) {
     const CPlayer* opposingStarter = m_teams[1 - team]->m_fielders[0];
     const bool leftHander = opposingStarter != nullptr && opposingStarter->m_throws == 'L';
     const int order = LineupIndex(leftHander, true);
+    BuildMarkedLineup(side, leftHander, true);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const CLineupEntry* stored = side.LineupEntry(order, slot);
         CGameLineupEntry& entry = LineupSlot(side, slot);

@@ -576,6 +576,9 @@ bool CanBeOpenedForWriting(const std::string& resolved) {
 // Spans this close together go to the disk and the journal as one.
 constexpr std::size_t SPAN_MERGE_GAP = 64;
 bool g_stepFailed = false;
+// The bytes of whole texts the open step holds (HoldWholeText), at most: counted down only when
+// the step writes everything it holds.
+std::size_t g_heldTextBytes = 0;
 
 // Writes what the open step holds (of one file, or all of it with the pending replacements):
 // every entry that undoes it is noted and made durable first, then the changes go to the disk.
@@ -638,6 +641,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         appends.emplace_back(it->first, std::move(it->second));
         it = g_held.appends.erase(it);
     }
+    if (only == nullptr)
+        g_heldTextBytes = 0;
     if (withRenames)
         for (const CPendingRename& pending : g_pendingRenames)
             journal::NoteReplace(pending.target);
@@ -680,6 +685,7 @@ void SettleHeld(const std::string& resolved) {
 void DiscardHeld() {
     g_held.spans.clear();
     g_held.appends.clear();
+    g_heldTextBytes = 0;
     for (auto& [path, preImage] : g_held.preImages)
         preImage.End();
     g_stepFailed = false;
@@ -1141,7 +1147,36 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
     return WriteWholeFileAtomic(path, data.data(), data.size());
 }
 
+namespace {
+// A whole text the open step may hold in memory until its commit, and all of them together:
+// past that a text goes through a temporary file as outside a step.
+constexpr std::size_t HELD_TEXT_LIMIT = std::size_t{256} << 10;
+constexpr std::size_t HELD_TEXTS_LIMIT = std::size_t{32} << 20;
+
+// In a step, a whole text replaces its file at the commit with the step's appends (the journal
+// keeps the old file, or that there was none): nothing to create now and rename then. False,
+// and nothing held, when the step does not cover the file, the text is too large or the file
+// could not be opened for writing.
+bool HoldWholeText(const std::string& resolved, const std::string& data) {
+    if (!Holds(resolved) || data.size() > HELD_TEXT_LIMIT || g_heldTextBytes + data.size() > HELD_TEXTS_LIMIT)
+        return false;
+    SettlePending(resolved);
+    if (g_held.appends.count(resolved) == 0 && !CanBeOpenedForWriting(resolved))
+        return false;
+    // Its bytes bypass the kept ones, as a held append's do.
+    ForgetRunFile(resolved);
+    g_run.streamed.insert(resolved);
+    g_run.emptied.erase(resolved);
+    g_held.appends[resolved] = CHeldAppend{true, data};
+    g_heldTextBytes += data.size();
+    Journal(resolved, -1, 0);
+    return true;
+}
+} // namespace
+
 bool WriteWholeFileUnsynced(const std::string& path, const std::string& data) {
+    if (HoldWholeText(ResolvePath(path), data))
+        return true;
     CAtomicFileWriter writer;
     return writer.Open(path, false) && writer.Write(data.data(), data.size()) && writer.Commit();
 }

@@ -11,6 +11,7 @@
 
 #include "common/helpers.h"
 #include "common/keysort.h"
+#include "league/PlayerRatingGeneration.h"
 #include "league/sortkeys.h"
 #include "teamops/CandidateList.h"
 #include "teamops/LevelAssignment.h"
@@ -421,6 +422,7 @@ struct CLineupCandidate {
     uint16_t m_speedValue;
     double m_recentSlugging;
     double m_recentAverage;
+    double m_recentOnBase;
 };
 
 // The comparisons of ComparePlayersOffenceValue1/2, ComparePlayersRecentSluggingPct,
@@ -438,13 +440,79 @@ int CompareRecentAverage(const CLineupCandidate* a, const CLineupCandidate* b) {
     return sortdetail::CompareKeys(a->m_recentAverage, b->m_recentAverage);
 }
 
-CLineupCandidate GatherLineupCandidate(const CPlayer& starter, bool vsLeftHanded) {
+// A starter as the batting order sees him once marked: at his position, with his work line
+// against the hand.
+CLineupCandidate GatherLineupCandidate(const CPlayer& starter, int position, const CBattingLine& work,
+                                       bool vsLeftHanded) {
     return CLineupCandidate{starter.m_id,
-                            starter.m_gamePosition,
+                            static_cast<uint8_t>(position),
                             static_cast<uint16_t>(starter.m_overallValues[vsLeftHanded ? 4 : 5]),
                             static_cast<uint16_t>(SpeedValue(starter)),
-                            starter.m_recentBatting.m_slg,
-                            starter.m_recentBatting.m_avg};
+                            work.m_slg,
+                            work.m_avg,
+                            work.m_obp};
+}
+
+// The chart's starters of a batting order, every one on the roster; false (and nothing
+// touched) when one is missing.
+bool FindLineupStarters(CTeam& team, int index, bool withDesignatedHitter,
+                        CPlayer* (&starters)[POSITION_DESIGNATED_HITTER + 1]) {
+    for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
+        const int id = team.m_depthCharts[index][position][0].m_playerId;
+        starters[position] = id != 0 ? team.FindPlayer(id) : nullptr;
+        if (starters[position] == nullptr)
+            return false;
+    }
+    return true;
+}
+
+// The batting order of the candidates (one per starting position), written into the team.
+void ComposeBattingOrder(CTeam& team, int index, CLineupCandidate* rows, int count, bool withDesignatedHitter) {
+    std::vector<const CLineupCandidate*> candidates;
+    candidates.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        candidates.push_back(&rows[i]);
+
+    CLineupEntry order[TEAM_LINEUP_SIZE] = {};
+    const CLineupCandidate* picked[TEAM_LINEUP_SIZE] = {};
+    auto sort = [&](int (*key)(const CLineupCandidate*, const CLineupCandidate*)) {
+        g_sortDescending = 1;
+        ShellSortObjects(candidates, key);
+    };
+    auto pick = [&](int spot) {
+        for (const CLineupCandidate* candidate : candidates) {
+            if (!IsInBattingOrder(candidate->m_id, order)) {
+                order[spot - 1] =
+                    CLineupEntry{static_cast<uint16_t>(candidate->m_id), candidate->m_gamePosition, 0};
+                picked[spot - 1] = candidate;
+                return;
+            }
+        }
+    };
+    sort(CompareBattingValue);
+    pick(3);
+    sort(CompareRecentSlugging);
+    pick(4);
+    pick(5);
+    sort(CompareSpeedValue);
+    pick(1);
+    sort(CompareRecentSlugging);
+    pick(6);
+    sort(CompareRecentAverage);
+    pick(2);
+    // A second batter almost as fast who gets on base more often leads off.
+    const CLineupCandidate* first = picked[0];
+    const CLineupCandidate* second = picked[1];
+    if (first != nullptr && second != nullptr && second->m_speedValue - first->m_speedValue >= -2 &&
+        second->m_recentOnBase > first->m_recentOnBase)
+        std::swap(order[0], order[1]);
+    sort(CompareBattingValue);
+    pick(7);
+    pick(8);
+    if (withDesignatedHitter)
+        pick(9);
+
+    std::copy(std::begin(order), std::end(order), std::begin(team.m_lineups[index]));
 }
 } // namespace
 
@@ -499,60 +567,67 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
 
     // Every starter must be on the roster before anybody is touched.
     CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
-    for (int position = POSITION_CATCHER; position <= last; ++position) {
-        const int id = m_depthCharts[index][position][0].m_playerId;
-        starters[position] = id != 0 ? FindPlayer(id) : nullptr;
-        if (starters[position] == nullptr)
-            return false;
-    }
+    if (!FindLineupStarters(*this, index, withDesignatedHitter, starters))
+        return false;
     for (int position = POSITION_CATCHER; position <= last; ++position)
         MarkLineupStarter(*starters[position], position, vsLeftHanded);
     CLineupCandidate rows[POSITION_DESIGNATED_HITTER + 1];
-    std::vector<const CLineupCandidate*> candidates;
-    candidates.reserve(std::size(rows));
-    for (int position = POSITION_CATCHER; position <= last; ++position) {
-        rows[position] = GatherLineupCandidate(*starters[position], vsLeftHanded);
-        candidates.push_back(&rows[position]);
-    }
+    int count = 0;
+    for (int position = POSITION_CATCHER; position <= last; ++position)
+        rows[count++] = GatherLineupCandidate(*starters[position], starters[position]->m_gamePosition,
+                                              starters[position]->m_recentBatting, vsLeftHanded);
+    ComposeBattingOrder(*this, index, rows, count, withDesignatedHitter);
+    return true;
+}
 
-    CLineupEntry order[TEAM_LINEUP_SIZE] = {};
-    auto sort = [&](int (*key)(const CLineupCandidate*, const CLineupCandidate*)) {
-        g_sortDescending = 1;
-        ShellSortObjects(candidates, key);
+void MarkAllLineupStarters(CTeam& team) {
+    // Each starter's last order in the order of building decides what he is left with.
+    struct CMark {
+        CPlayer* player;
+        int position;
+        bool vsLeftHanded;
     };
-    auto pick = [&](int spot) {
-        for (const CLineupCandidate* candidate : candidates) {
-            if (!IsInBattingOrder(candidate->m_id, order)) {
-                order[spot - 1] =
-                    CLineupEntry{static_cast<uint16_t>(candidate->m_id), candidate->m_gamePosition, 0};
-                return;
-            }
+    std::vector<CMark> marks;
+    for (const COrderChoice& choice : ORDERS_BUILT) {
+        CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
+        const int index = LineupIndex(choice.vsLeftHanded, choice.withDesignatedHitter);
+        if (!FindLineupStarters(team, index, choice.withDesignatedHitter, starters))
+            continue;
+        for (int position = POSITION_CATCHER; position <= LastStarterPosition(choice.withDesignatedHitter);
+             ++position) {
+            CPlayer* starter = starters[position];
+            const auto kept = std::find_if(marks.begin(), marks.end(),
+                                           [starter](const CMark& mark) { return mark.player == starter; });
+            if (kept != marks.end())
+                *kept = CMark{starter, position, choice.vsLeftHanded};
+            else
+                marks.push_back(CMark{starter, position, choice.vsLeftHanded});
         }
-    };
-    sort(CompareBattingValue);
-    pick(3);
-    sort(CompareRecentSlugging);
-    pick(4);
-    pick(5);
-    sort(CompareSpeedValue);
-    pick(1);
-    sort(CompareRecentSlugging);
-    pick(6);
-    sort(CompareRecentAverage);
-    pick(2);
-    // A second batter almost as fast who gets on base more often leads off.
-    const CPlayer* first = order[0].m_playerId != 0 ? FindPlayer(order[0].m_playerId) : nullptr;
-    const CPlayer* second = order[1].m_playerId != 0 ? FindPlayer(order[1].m_playerId) : nullptr;
-    if (first != nullptr && second != nullptr && SpeedValue(*second) - SpeedValue(*first) >= -2 &&
-        second->m_recentBatting.m_obp > first->m_recentBatting.m_obp)
-        std::swap(order[0], order[1]);
-    sort(CompareBattingValue);
-    pick(7);
-    pick(8);
-    if (withDesignatedHitter)
-        pick(9);
+    }
+    for (const CMark& mark : marks)
+        MarkLineupStarter(*mark.player, mark.position, mark.vsLeftHanded);
+    // As the orders' sorts leave it, when one was built.
+    if (!marks.empty())
+        g_sortDescending = 1;
+}
 
-    std::copy(std::begin(order), std::end(order), std::begin(m_lineups[index]));
+bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter) {
+    const int index = LineupIndex(vsLeftHanded, withDesignatedHitter);
+    CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
+    if (!FindLineupStarters(team, index, withDesignatedHitter, starters))
+        return false;
+    // The work line a mark against this hand would leave: the stored line, worked out by the
+    // marks already made.
+    const int line = vsLeftHanded ? RATING_LINE_VS_LEFT : RATING_LINE_VS_RIGHT;
+    CLineupCandidate rows[POSITION_DESIGNATED_HITTER + 1];
+    int count = 0;
+    for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position)
+        rows[count++] = GatherLineupCandidate(*starters[position], position,
+                                              starters[position]->m_battingRatings[line], vsLeftHanded);
+    // The orders were all built before: sorting this one again leaves the sort direction alone.
+    const int direction = g_sortDescending;
+    ComposeBattingOrder(team, index, rows, count, withDesignatedHitter);
+    g_sortDescending = direction;
     return true;
 }
 

@@ -23,6 +23,15 @@ inline constexpr int LineupIndex(bool vsLeftHanded, bool withDesignatedHitter) {
     return (vsLeftHanded ? 2 : 0) + (withDesignatedHitter ? 1 : 0);
 }
 
+// What CTeam::AutoSetLineups leaves on the players, without the batting orders: every starter
+// of each complete order has the work lines against its hand and its position, the last order
+// he starts in (in the order of building) deciding.
+void MarkAllLineupStarters(CTeam& team);
+// After MarkAllLineupStarters, the one batting order that AutoSetLineups would have built
+// for this hand and rule, written into the team without touching a player; false (the order
+// left as it was) when a chart's starter is missing. A farm game plays one of the four.
+bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter);
+
 // False when the id stands in one of the team's closer slots (or set-up slots).
 bool IsNotCloser(const CTeam& team, int playerId);
 bool IsNotSetupReliever(const CTeam& team, int playerId);

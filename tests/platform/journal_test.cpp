@@ -48,6 +48,11 @@ void EveryKindOfWrite(const std::string& folder) {
     RenamePath(folder + "/moved.dat", folder + "/whole2.dat");
     CreateFolder(folder + "/box");
     AppendToFile(folder + "/box/log1.txt", "inside a new folder\n");
+    // Texts written without a wait: a new one, and an old one replaced twice and added to.
+    WriteWholeFileUnsynced(folder + "/box/box1.txt", "a new box score\n");
+    WriteWholeFileUnsynced(folder + "/report.txt", "first new report\n");
+    WriteWholeFileUnsynced(folder + "/report.txt", "second new report\n");
+    AppendToFile(folder + "/report.txt", "and a line more\n");
 }
 
 void FillFolder(const CTempFolder& dir) {
@@ -62,6 +67,7 @@ void FillFolder(const CTempFolder& dir) {
     dir.WriteFile("lg/gone.dat", "soon gone");
     dir.WriteFile("lg/moved.dat", "moved bytes");
     dir.WriteFile("lg/whole2.dat", "renamed over");
+    dir.WriteFile("lg/report.txt", "old report\n");
 }
 
 // Runs the step on a fresh copy of the folder, crashing after n writes (negative: never).
@@ -95,6 +101,8 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     EXPECT_EQ(dir.ReadFile("lg/kept.dat"), "01xy45zz89");
     EXPECT_EQ(dir.ReadFile("lg/emptied.txt"), "");
     EXPECT_EQ(dir.ReadFile("lg/box/log1.txt"), "inside a new folder\n");
+    EXPECT_EQ(dir.ReadFile("lg/box/box1.txt"), "a new box score\n");
+    EXPECT_EQ(dir.ReadFile("lg/report.txt"), "second new report\nand a line more\n");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
     ASSERT_GT(total, 5);
     int undone = 0;
@@ -117,6 +125,37 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     // Every crash after the journal was in place (its first two writes) was rolled back, the
     // crash at the commit's own write (the journal's removal) too.
     EXPECT_EQ(undone, total - 2);
+}
+
+// A text written without a wait inside a step is read back as written before the commit, by
+// every way of reading; one too large to wait in memory is written as outside a step. After the
+// commit both are on the disk and no temporary file is left.
+TEST(FileStepJournal, TextsWrittenInAStepReadBackBeforeTheCommit) {
+    CTempFolder dir;
+    dir.WriteFile("lg/old.txt", "an old text that is longer");
+    const std::string folder = dir / "lg";
+    const std::string large(std::size_t{1} << 20, 'L');
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        ASSERT_TRUE(WriteWholeFileUnsynced(folder + "/new.txt", "new"));
+        ASSERT_TRUE(WriteWholeFileUnsynced(folder + "/old.txt", "short"));
+        ASSERT_TRUE(WriteWholeFileUnsynced(folder + "/large.txt", large));
+        EXPECT_TRUE(FileExists(folder + "/new.txt"));
+        EXPECT_EQ(GetFileSize(folder + "/old.txt"), 5);
+        EXPECT_EQ(ReadWholeFile(folder + "/new.txt").value_or(""), "new");
+        EXPECT_EQ(ReadWholeFile(folder + "/old.txt").value_or(""), "short");
+        char first[2] = {};
+        ASSERT_TRUE(ReadRecord(folder + "/old.txt", 3, first, 2));
+        EXPECT_EQ(std::string(first, 2), "rt");
+        EXPECT_EQ(ReadWholeFile(folder + "/large.txt").value_or("").size(), large.size());
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(dir.ReadFile("lg/new.txt"), "new");
+    EXPECT_EQ(dir.ReadFile("lg/old.txt"), "short");
+    EXPECT_EQ(dir.ReadFile("lg/large.txt"), large);
+    for (const auto& entry : fs::directory_iterator(dir / "lg"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 namespace {

@@ -512,6 +512,80 @@ TEST_F(BattingOrders, AStarterOffTheRosterLeavesTheOrderAlone) {
     EXPECT_EQ(g_allPlayers[0]->m_gamePosition, 0); // nobody was touched
 }
 
+// A farm game builds only the order it plays: the marks of all four orders, made once per
+// starter, and that one order must leave the players and the order exactly as the build of all
+// four does. The charts differ by hand and rule, so a player's last order decides his marks;
+// in the second case one order lacks a starter and marks nobody.
+TEST_F(BattingOrders, OneMarkedOrderIsTheOrderTheFullBuildMakes) {
+    CPlayer& hitter = AddActive(300, 10);      // id 9: the designated hitter against right-handers
+    CPlayer& leftFielder = AddActive(300, 7);  // id 10: plays only against left-handers
+    CPlayer& leftHitter = AddActive(300, 10);  // id 11: the designated hitter against left-handers
+    const CPlayer& outsider = m_org.Add(300, 5); // in the organisation, not on the roster
+    for (CPlayer* player : {&hitter, &leftFielder, &leftHitter})
+        for (int line : {RATING_LINE_VS_LEFT, RATING_LINE_VS_RIGHT})
+            player->m_battingRatings[line].m_walks = 40;
+    // Each hand its own averages and power, so the work lines tell the hands apart.
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        CPlayer& player = *g_allPlayers[i];
+        player.m_battingRatings[RATING_LINE_VS_LEFT].m_avg = .200 + .010 * static_cast<double>(i);
+        player.m_battingRatings[RATING_LINE_VS_RIGHT].m_homeRuns = static_cast<uint8_t>(5 + 3 * i);
+        player.m_overallValues[4] = static_cast<int16_t>(200 + 37 * i % 300);
+    }
+    m_team.m_depthCharts[1][10][0].m_playerId = static_cast<uint16_t>(hitter.m_id);
+    m_team.m_depthCharts[3][10][0].m_playerId = static_cast<uint16_t>(leftHitter.m_id);
+    for (int chart : {2, 3}) {
+        m_team.m_depthCharts[chart][2][0].m_playerId = 2; // the first baseman catches ...
+        m_team.m_depthCharts[chart][3][0].m_playerId = 1; // ... and the catcher plays first
+        m_team.m_depthCharts[chart][7][0].m_playerId = static_cast<uint16_t>(leftFielder.m_id);
+    }
+
+    struct CMarks {
+        std::vector<std::vector<int>> orders;
+        std::vector<std::vector<double>> players;
+        bool operator==(const CMarks&) const = default;
+    };
+    const auto marks = [this] {
+        CMarks now;
+        for (int index = 0; index < TEAM_ORDER_COUNT; ++index)
+            for (const auto& [id, position] : Order(index))
+                now.orders.push_back({index, id, position});
+        for (const auto& player : g_allPlayers) {
+            const CBattingLine& work = player->m_recentBatting;
+            now.players.push_back({static_cast<double>(player->m_id), static_cast<double>(player->m_gamePosition),
+                                   work.m_avg, work.m_slg, work.m_obp, static_cast<double>(work.m_homeRuns)});
+        }
+        return now;
+    };
+    const auto forget = [this] {
+        for (auto& order : m_team.m_lineups)
+            for (CLineupEntry& entry : order)
+                entry = CLineupEntry{};
+        for (const auto& player : g_allPlayers) {
+            player->m_gamePosition = 0;
+            player->m_recentBatting = CBattingLine{};
+        }
+    };
+    for (const bool missingStarter : {false, true}) {
+        SCOPED_TRACE(missingStarter);
+        if (missingStarter)
+            m_team.m_depthCharts[2][5][0].m_playerId = static_cast<uint16_t>(outsider.m_id);
+        forget();
+        m_team.AutoSetLineups(true);
+        const CMarks full = marks();
+
+        forget();
+        m_team.BuildActiveRosterList();
+        MarkAllLineupStarters(m_team);
+        for (int index = 0; index < TEAM_ORDER_COUNT; ++index)
+            EXPECT_EQ(BuildMarkedLineup(m_team, index >= 2, index % 2 == 1), !(missingStarter && index == 2));
+        m_team.m_players.clear();
+        EXPECT_EQ(marks(), full);
+        // Marked by the left-handers' orders only; the catcher last by an order against right-handers.
+        EXPECT_EQ(leftFielder.m_gamePosition, 7);
+        EXPECT_EQ(g_allPlayers[0]->m_gamePosition, 2);
+    }
+}
+
 TEST_F(AutoStaff, ManagingAComputerTeam) {
     CRecordingLogSink sink;
     m_org.AddStandardPlayers();
