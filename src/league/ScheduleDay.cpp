@@ -83,3 +83,10 @@ CScheduledGame* CScheduleDay::Game(int slot) {
 const CScheduledGame* CScheduleDay::Game(int slot) const {
     return slot >= 0 && slot < SCHEDULE_GAMES_PER_DAY ? &m_games[slot] : nullptr;
 }
+
+bool IsScheduleDayComplete(const CScheduleDay& day) {
+    for (const CScheduledGame& game : day.m_games)
+        if (!game.IsFree() && game.m_isPlayed == 0)
+            return false;
+    return true;
+}

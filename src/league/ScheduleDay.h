@@ -113,3 +113,6 @@ static_assert(offsetof(CScheduleDay, m_dayNumber) == 496);
 static_assert(offsetof(CScheduleDay, m_resetFlag) == 500);
 static_assert(offsetof(CScheduleDay, m_isPostseasonDay) == 501);
 static_assert(offsetof(CScheduleDay, m_unused502) == 502);
+
+// True when every slot holding a game has its result; a day without games is complete.
+bool IsScheduleDayComplete(const CScheduleDay& day);

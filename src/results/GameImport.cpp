@@ -16,7 +16,6 @@
 #include "platform/files.h"
 #include "results/ImportedGameLines.h"
 #include "results/ImportedGameNews.h"
-#include "season/CalendarScreen.h"
 
 CImportNewsStep g_importNewsSteps[3] = {WriteImportedGameNews, CheckImportedBattingRecords,
                                         CheckImportedPitchingRecords};

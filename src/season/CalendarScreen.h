@@ -86,8 +86,6 @@ bool IsPlayableSlot(const CScheduledGame& slot);
 // "Monday, 4/2/2001": the weekday's name and the date without leading zeros.
 std::string CalendarDateText(int weekday, int month, int day, int year);
 
-// True when every slot holding a game has its result; a day without games is complete.
-bool IsScheduleDayComplete(const CScheduleDay& day);
 
 class CCalendarScreen {
 public:
@@ -109,7 +107,7 @@ public:
     // Plays (quickSim false) or simulates the game in slot 0..19 of the displayed day.
     void PlayGame(int slot, bool quickSim);
 
-    // Bulk simulation (BulkSimulation.cpp).
+    // Bulk simulation (BulkSimulationScreen.cpp).
     void SimulateDay();
     void SimulateWeek();
     void SimulateMonth();

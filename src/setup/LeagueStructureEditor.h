@@ -61,7 +61,7 @@ public:
     void SetUpPostseasonFormat();
 
     // Numbers all teams of the lists afresh and moves their files and records with them
-    // (RenumberTeamFiles.cpp). m_teamCount must hold the new count.
+    // (RenumberTeamFilesEditor.cpp). m_teamCount must hold the new count.
     void RenumberTeamFiles();
 
     // [league entry][division]; the working copies of the league's teams.

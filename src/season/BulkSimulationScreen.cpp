@@ -109,13 +109,6 @@ void RecordScheduledResult(const CGame& game, CScheduledGame& slot) {
                                                                     : game.m_teams[SIDE_HOME]->m_number);
 }
 
-bool IsScheduleDayComplete(const CScheduleDay& day) {
-    for (const CScheduledGame& game : day.m_games)
-        if (!game.IsFree() && game.m_isPlayed == 0)
-            return false;
-    return true;
-}
-
 void CCalendarScreen::PollInterruptKey() {
     CWindowMessage message;
     while (m_display->TakeWaitingMessage(message)) {
