@@ -93,10 +93,12 @@ void CLeague::AdvanceDay() {
         CTeam team;
         team.Load(number);
         team.RunDailyRosterUpkeep();
-        // Saved as the organisation stands; the next scouted build rates them again.
-        team.BuildOrganizationListUnscouted();
-        if (!g_bulkSimulation)
+        // Saved as the organisation stands; the next scouted build rates them again. A bulk
+        // run writes every player at its step's commit.
+        if (!g_bulkSimulation) {
+            team.BuildOrganizationListUnscouted();
             team.SavePlayers();
+        }
         team.Save(number);
     }
 

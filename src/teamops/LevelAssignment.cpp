@@ -287,9 +287,12 @@ void AssignAffiliatesAndReport(CTeam& team) {
 
     if (g_league->m_suppressRosterNews)
         return;
-    for (const CPlayer* player : team.m_players) {
+    std::vector<uint8_t> levels;
+    GetListedPlayerLevels(team, levels);
+    for (std::size_t i = 0; i < team.m_players.size(); ++i) {
+        const CPlayer* player = team.m_players[i];
         const int before = player->m_previousLevel;
-        const int now = team.GetPlayerLevel(player->m_id);
+        const int now = levels[i];
         // A player left on no level would be named to an empty level: no line.
         if (before == 0 || now == 0 || before == now)
             continue;
@@ -307,8 +310,10 @@ bool StartAssignment(CTeam& team) {
     else
         team.BuildOrganizationList();
     team.m_organizationRated = false;
-    for (CPlayer* player : team.m_players)
-        player->m_previousLevel = team.GetPlayerLevel(player->m_id);
+    std::vector<uint8_t> levels;
+    GetListedPlayerLevels(team, levels);
+    for (std::size_t i = 0; i < team.m_players.size(); ++i)
+        team.m_players[i]->m_previousLevel = levels[i];
     return !team.m_players.empty();
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "league/Team.h"
 #include "platform/files.h"
@@ -30,6 +31,40 @@ TEST(RosterLevels, LevelOfTheFirstListHoldingTheId) {
         team.SetPlayerSlot(c.range.end() - 1, 5);
         EXPECT_EQ(team.GetPlayerLevel(5), c.level);
     }
+}
+
+TEST(RosterLevels, ListedLevelsInOneWalkAreTheSearchedLevels) {
+    CTestPlayers players;
+    CTeam team;
+    CTeam other;
+    // Ids 1..7: active; AAA and A at once (a damaged team: AAA is searched first); AA; A and
+    // the disabled list; the disabled list only; the organisation only; listed but on no slot.
+    team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 3, 1);
+    team.SetPlayerSlot(A_SLOTS.first, 2);
+    team.SetPlayerSlot(AAA_SLOTS.end() - 1, 2);
+    team.SetPlayerSlot(AA_SLOTS.first + 7, 3);
+    team.SetPlayerSlot(DISABLED_LIST_SLOTS.first, 4);
+    team.SetPlayerSlot(A_SLOTS.first + 1, 4);
+    team.SetPlayerSlot(DISABLED_LIST_SLOTS.end() - 1, 5);
+    team.SetPlayerSlot(ORGANIZATION_SLOTS.first, 6);
+    // The other team holds 1 in A and nobody else: the first team's levels must not carry over.
+    other.SetPlayerSlot(A_SLOTS.first + 4, 1);
+    for (int id : {3, 1, 2, 4, 5, 6, 7, 1})
+        team.m_players.push_back(&players.Add(id));
+    other.m_players = team.m_players;
+
+    for (CTeam* listed : {&team, &other}) {
+        std::vector<uint8_t> levels;
+        GetListedPlayerLevels(*listed, levels);
+        ASSERT_EQ(levels.size(), listed->m_players.size());
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(levels[i], listed->GetPlayerLevel(listed->m_players[i]->m_id))
+                << "player " << listed->m_players[i]->m_id;
+    }
+    std::vector<uint8_t> levels;
+    GetListedPlayerLevels(team, levels);
+    EXPECT_EQ(levels, (std::vector<uint8_t>{ROSTER_LEVEL_AA, ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_A,
+                                            ROSTER_LEVEL_DL, 0, 0, ROSTER_LEVEL_ACTIVE}));
 }
 
 TEST(RosterLevels, ThresholdsAreStrict) {
