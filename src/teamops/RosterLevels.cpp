@@ -122,7 +122,7 @@ void GetListedPlayerLevels(const CTeam& team, std::vector<uint8_t>& levels) {
     levels.clear();
     levels.reserve(team.m_players.size());
     for (const CPlayer* player : team.m_players)
-        levels.push_back(player->m_id > 0 ? levelOfId[static_cast<std::size_t>(player->m_id)] : uint8_t{0});
+        levels.push_back(player != nullptr && player->m_id > 0 ? levelOfId[static_cast<std::size_t>(player->m_id)] : uint8_t{0});
     for (int level : LEVEL_SEARCH_ORDER) {
         const CSlotRange range = RosterLevelSlots(level);
         for (int slot = range.first; slot < range.end(); ++slot)
