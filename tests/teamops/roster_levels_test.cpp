@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "teamops/CandidateList.h"
 #include "teamops/RosterLevels.h"
 
 namespace {
@@ -65,6 +67,38 @@ TEST(RosterLevels, ListedLevelsInOneWalkAreTheSearchedLevels) {
     GetListedPlayerLevels(team, levels);
     EXPECT_EQ(levels, (std::vector<uint8_t>{ROSTER_LEVEL_AA, ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_A,
                                             ROSTER_LEVEL_DL, 0, 0, ROSTER_LEVEL_ACTIVE}));
+}
+
+TEST(RosterLevels, CandidatesSortAsTheirPredicateSorts) {
+    CTestPlayers players;
+    CTeam team;
+    // Ties, a stored -1 (65,535 unsigned) and an entry that differs from the others, in an
+    // order no sort leaves alone.
+    const int16_t values[] = {300, -1, 250, 300, 0, 410, 250, 300, 120, 410, 5};
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i) {
+        CPlayer& player = players.Add(i + 1);
+        for (int entry = 0; entry < 12; ++entry)
+            player.m_overallValues[entry] = static_cast<int16_t>(values[(i + entry) % std::size(values)]);
+        player.m_age = static_cast<int16_t>(20 + (i * 7) % 5);
+        team.m_players.push_back(&player);
+    }
+    const CPlayerPredicate predicates[] = {
+        ComparePlayersOverallValue,  ComparePlayersOverallValue1, ComparePlayersOverallValue2,
+        ComparePlayersOffenceValue1, ComparePlayersOffenceValue2, ComparePlayersSpeedValue,
+        ComparePlayersPotentialValue, ComparePlayersValuePlusPotential, ComparePlayersOverallGrade,
+        ComparePlayersOverallGrade1, ComparePlayersOverallGrade2,
+        ComparePlayersAge, // no value entry: sorted by the predicate itself
+    };
+    for (std::size_t p = 0; p < std::size(predicates); ++p) {
+        std::vector<CPlayer*> expected = team.m_players;
+        g_sortDescending = 1;
+        ShellSortObjects(expected, predicates[p]);
+        team.m_candidates = team.m_players;
+        g_sortDescending = 0;
+        SortCandidates(team, predicates[p]);
+        EXPECT_EQ(team.m_candidates, expected) << "predicate " << p;
+        EXPECT_EQ(g_sortDescending, 1);
+    }
 }
 
 TEST(RosterLevels, ThresholdsAreStrict) {
