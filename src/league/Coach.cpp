@@ -20,7 +20,7 @@ int64_t CoachOffset(int id) { return int64_t{id} * COACH_RECORD_SIZE; }
 
 CCoach::CCoach() { std::memset(static_cast<CCoachRecord*>(this), 0, sizeof(CCoachRecord)); }
 
-CRecordReader OpenCoachesForReading() { return CRecordReader(LeaguePath(COACHES_FILE)); }
+CRecordReader OpenCoachesForReading() { return CRecordReader(LeagueFilePath(COACHES_FILE)); }
 
 bool CCoach::Load(int id) { return Load(OpenCoachesForReading(), id); }
 
@@ -31,7 +31,7 @@ bool CCoach::Load(const CRecordReader& coaches, int id) {
 }
 
 bool CCoach::Save(int id) const {
-    const std::string path = LeaguePath(COACHES_FILE);
+    const std::string& path = LeagueFilePath(COACHES_FILE);
     if (!IsCoachId(id)) {
         ShowSaveFailure(path);
         return false;
@@ -72,7 +72,7 @@ void CCoach::SetFirstName(std::string_view name) {
     CopyToFixedField(std::string(name), m_firstName, sizeof(m_firstName));
 }
 
-int ReadCoachCount() { return ReadRecordCount(LeaguePath(COACHES_FILE), COACH_RECORD_SIZE, COACH_MAX_ID); }
+int ReadCoachCount() { return ReadRecordCount(LeagueFilePath(COACHES_FILE), COACH_RECORD_SIZE, COACH_MAX_ID); }
 
 bool WriteCoachCount(int count) {
     const int32_t stored = count;

@@ -115,7 +115,7 @@ void CLeague::Load() {
 
 bool CLeague::Save() const {
     const CLeagueRecord& record = GetRecord();
-    return SaveSingleBlockFile(LeaguePath("league.dat"), &record, sizeof(record));
+    return SaveSingleBlockFile(LeagueFilePath("league.dat"), &record, sizeof(record));
 }
 
 std::string CLeague::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }

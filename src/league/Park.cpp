@@ -28,21 +28,21 @@ std::string PictureName(const char* field, std::size_t width) {
 CPark::CPark() { std::memset(static_cast<void*>(this), 0, sizeof(CPark)); }
 
 void CPark::Load(int number) {
-    if (!IsParkNumber(number) || !FileExists(LeaguePath(PARK_FILE)))
+    if (!IsParkNumber(number) || !FileExists(LeagueFilePath(PARK_FILE)))
         return;
-    ReadRecord(LeaguePath(PARK_FILE), int64_t{number} * PARK_RECORD_SIZE, this, PARK_RECORD_SIZE);
-    ReadRecord(LeaguePath(PARK_CONFIG_FILE), int64_t{number} * PARK_CONFIG_RECORD_SIZE, m_screenPoints,
+    ReadRecord(LeagueFilePath(PARK_FILE), int64_t{number} * PARK_RECORD_SIZE, this, PARK_RECORD_SIZE);
+    ReadRecord(LeagueFilePath(PARK_CONFIG_FILE), int64_t{number} * PARK_CONFIG_RECORD_SIZE, m_screenPoints,
                PARK_CONFIG_RECORD_SIZE);
 }
 
 bool CPark::Save(int number) const {
     if (!IsParkNumber(number)) {
-        ShowSaveFailure(LeaguePath(PARK_FILE));
+        ShowSaveFailure(LeagueFilePath(PARK_FILE));
         return false;
     }
-    return SaveRecordInPlace(LeaguePath(PARK_FILE), int64_t{number} * PARK_RECORD_SIZE, this,
+    return SaveRecordInPlace(LeagueFilePath(PARK_FILE), int64_t{number} * PARK_RECORD_SIZE, this,
                              PARK_RECORD_SIZE) &&
-           SaveRecordInPlace(LeaguePath(PARK_CONFIG_FILE), int64_t{number} * PARK_CONFIG_RECORD_SIZE,
+           SaveRecordInPlace(LeagueFilePath(PARK_CONFIG_FILE), int64_t{number} * PARK_CONFIG_RECORD_SIZE,
                              m_screenPoints, PARK_CONFIG_RECORD_SIZE);
 }
 
@@ -77,9 +77,9 @@ void CPark::ComputeOverallFactors() {
                                         0.3333 * m_parkFactors[PARK_FACTOR_HOME_RUNS_LEFT]));
 }
 
-int ReadParkCount() { return ReadRecordCount(LeaguePath(PARK_FILE), PARK_RECORD_SIZE, PARK_MAX_NUMBER); }
+int ReadParkCount() { return ReadRecordCount(LeagueFilePath(PARK_FILE), PARK_RECORD_SIZE, PARK_MAX_NUMBER); }
 
 bool WriteParkCount(int count) {
     const int32_t stored = count;
-    return SaveRecordInPlace(LeaguePath(PARK_FILE), 0, &stored, sizeof stored);
+    return SaveRecordInPlace(LeagueFilePath(PARK_FILE), 0, &stored, sizeof stored);
 }

@@ -52,11 +52,11 @@ CScheduleDay::CScheduleDay() { std::memset(static_cast<void*>(this), 0, sizeof(C
 void CScheduleDay::Load(int day) {
     if (!IsDayNumber(day))
         return;
-    ReadRecord(LeaguePath(SCHEDULE_FILE), int64_t{day} * SCHEDULE_DAY_SIZE, this, SCHEDULE_DAY_SIZE);
+    ReadRecord(LeagueFilePath(SCHEDULE_FILE), int64_t{day} * SCHEDULE_DAY_SIZE, this, SCHEDULE_DAY_SIZE);
 }
 
 bool CScheduleDay::Save(int day) const {
-    const std::string path = LeaguePath(SCHEDULE_FILE);
+    const std::string& path = LeagueFilePath(SCHEDULE_FILE);
     if (!IsDayNumber(day)) {
         ShowSaveFailure(path);
         return false;

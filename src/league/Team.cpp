@@ -62,21 +62,21 @@ CTeam::CTeam() : m_gameLineup{}, m_fielders{} {
 void CTeam::Load(int number) {
     // The size, not FileExists: in a bulk run the size comes from the run's kept bytes, while
     // FileExists first writes out what the step holds of the file (a durable write each time).
-    if (!IsTeamNumber(number) || GetFileSize(LeaguePath(TEAMS_FILE)) < 0)
+    if (!IsTeamNumber(number) || GetFileSize(LeagueFilePath(TEAMS_FILE)) < 0)
         return;
-    ReadRecord(LeaguePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
-    ReadRecord(LeaguePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),
+    ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
+    ReadRecord(LeagueFilePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),
                TEAM_STAFF_RECORD_SIZE);
 }
 
 bool CTeam::Save(int number) const {
     if (!IsTeamNumber(number)) {
-        ShowSaveFailure(LeaguePath(TEAMS_FILE));
+        ShowSaveFailure(LeagueFilePath(TEAMS_FILE));
         return false;
     }
-    return SaveRecordInPlace(LeaguePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(),
+    return SaveRecordInPlace(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(),
                              TEAM_RECORD_SIZE) &&
-           SaveRecordInPlace(LeaguePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE,
+           SaveRecordInPlace(LeagueFilePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE,
                              &StaffRecord(), TEAM_STAFF_RECORD_SIZE);
 }
 

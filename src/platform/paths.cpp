@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/filecache.h"
@@ -165,7 +167,41 @@ void RefreshModified(const std::string& folder, CFolderListing& listing) {
 std::string ProgramPath(const std::string& name) { return g_programFolder + Slashes(name); }
 
 std::string LeaguePath(const std::string& name) {
-    return g_programFolder + g_leagueFolder + "/" + Slashes(name);
+    std::string path;
+    path.reserve(g_programFolder.size() + g_leagueFolder.size() + 1 + name.size());
+    path += g_programFolder;
+    path += g_leagueFolder;
+    path += '/';
+    const std::size_t start = path.size();
+    path += name;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(start), path.end(), '\\', '/');
+    return path;
+}
+
+namespace {
+// The paths LeagueFilePath has built, for the folders they were built in. A deque: the
+// references handed out stay where they are as names are added.
+struct CKeptLeaguePaths {
+    std::string programFolder;
+    std::string leagueFolder;
+    std::deque<std::pair<std::string, std::string>> paths; // name, path
+};
+CKeptLeaguePaths g_keptLeaguePaths;
+} // namespace
+
+const std::string& LeagueFilePath(const char* name) {
+    CKeptLeaguePaths& kept = g_keptLeaguePaths;
+    // The folders are plain strings anyone may assign: compared, not trusted.
+    if (kept.programFolder != g_programFolder || kept.leagueFolder != g_leagueFolder) {
+        kept.programFolder = g_programFolder;
+        kept.leagueFolder = g_leagueFolder;
+        for (auto& [keptName, path] : kept.paths)
+            path = LeaguePath(keptName);
+    }
+    for (const auto& [keptName, path] : kept.paths)
+        if (keptName == name)
+            return path;
+    return kept.paths.emplace_back(name, LeaguePath(name)).second;
 }
 
 namespace {

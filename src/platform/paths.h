@@ -17,6 +17,10 @@ extern std::string g_leagueFolder;
 std::string ProgramPath(const std::string& name);
 // g_programFolder + g_leagueFolder + "/" + name.
 std::string LeaguePath(const std::string& name);
+// LeaguePath(name) for a league file the program names with a constant ("Teams.dat"), built
+// once per program and league folder: the hot record files are opened many times a day. The
+// string stays in place; a change of folder rebuilds it in place on the next call.
+const std::string& LeagueFilePath(const char* name);
 
 // The path to use on disk for a path the program spells: "\" becomes "/", and every
 // component that exists resolves to its existing spelling (the exact name when it

@@ -28,6 +28,26 @@ TEST(Paths, BackslashesAndFolders) {
     EXPECT_EQ(LeaguePath("BOX\\log7.txt"), program.Path() + "car2000.lg/BOX/log7.txt");
 }
 
+TEST(Paths, KeptLeagueFilePathsFollowEveryChangeOfFolder) {
+    CTempProgramFolder program("car2000.lg");
+    const std::string& teams = LeagueFilePath("Teams.dat");
+    EXPECT_EQ(teams, LeaguePath("Teams.dat"));
+    EXPECT_EQ(LeagueFilePath("news\\today.txt"), program.Path() + "car2000.lg/news/today.txt");
+    // Another name, then the same name again: each keeps its own path.
+    EXPECT_EQ(LeagueFilePath("Teams2.dat"), program.Path() + "car2000.lg/Teams2.dat");
+    EXPECT_EQ(&LeagueFilePath("Teams.dat"), &teams);
+
+    const std::string savedLeague = g_leagueFolder;
+    g_leagueFolder = "other.lg";
+    EXPECT_EQ(LeagueFilePath("Teams.dat"), program.Path() + "other.lg/Teams.dat");
+    g_leagueFolder = savedLeague;
+    {
+        CTempProgramFolder second("car2000.lg");
+        EXPECT_EQ(LeagueFilePath("Teams.dat"), second.Path() + "car2000.lg/Teams.dat");
+    }
+    EXPECT_EQ(LeagueFilePath("Teams.dat"), program.Path() + "car2000.lg/Teams.dat");
+}
+
 TEST(Paths, ResolvesEachComponentIgnoringCase) {
     CTempFolder dir;
     dir.WriteFile("graphics/BC1.BMP", "picture");
