@@ -64,18 +64,27 @@ void CTeam::Load(int number) {
     // FileExists first writes out what the step holds of the file (a durable write each time).
     if (!IsTeamNumber(number) || GetFileSize(LeagueFilePath(TEAMS_FILE)) < 0)
         return;
-    ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
+    LoadRecord(number);
     ReadRecord(LeagueFilePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),
                TEAM_STAFF_RECORD_SIZE);
 }
 
-bool CTeam::Save(int number) const {
+void CTeam::LoadRecord(int number) {
+    if (IsTeamNumber(number))
+        ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
+}
+
+bool CTeam::SaveRecord(int number) const {
     if (!IsTeamNumber(number)) {
         ShowSaveFailure(LeagueFilePath(TEAMS_FILE));
         return false;
     }
     return SaveRecordInPlace(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(),
-                             TEAM_RECORD_SIZE) &&
+                             TEAM_RECORD_SIZE);
+}
+
+bool CTeam::Save(int number) const {
+    return SaveRecord(number) &&
            SaveRecordInPlace(LeagueFilePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE,
                              &StaffRecord(), TEAM_STAFF_RECORD_SIZE);
 }

@@ -71,6 +71,10 @@ public:
     // nothing else in the files changes. False after "Could not save file :" when a
     // write failed or n is outside 1..42.
     bool Save(int number) const;
+    // The Teams.dat record alone, as Load and Save read and write it: what the standings of
+    // the day change read and change (the won-lost counters and the standings).
+    void LoadRecord(int number);
+    bool SaveRecord(int number) const;
 
     // EXPIMP\TEAM<n>.EXP of the league folder (n = m_number): both records, 3,028 bytes.
     // Reports "Export done :" or "Could not create file :" with the path.

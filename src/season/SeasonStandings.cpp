@@ -21,8 +21,8 @@ void CLeague::UpdateAllStandings() const {
     for (int league = 0; league < GetLeagueCount(); ++league) {
         const CLeagueConference& conference = GetConference(league);
         for (int division = 0; division < conference.GetDivisionCount(); ++division) {
-            CObjectList<CTeam> teams = LoadDivisionTeams(conference, division);
-            ComputeStandings(teams, true);
+            CObjectList<CTeam> teams = LoadDivisionStandings(conference, division);
+            UpdateStandingsRecords(teams);
         }
     }
 }
@@ -40,7 +40,7 @@ bool CLeague::IsRegularSeasonOver() const {
     const int today = std::max<int>(m_dayNumber, 1);
     if (today <= SCHEDULE_DAYS) {
         CScheduleDay day;
-        if (ReadRecord(LeaguePath("schedule.dat"), int64_t{today} * SCHEDULE_DAY_SIZE, &day, SCHEDULE_DAY_SIZE) &&
+        if (ReadRecord(LeagueFilePath("schedule.dat"), int64_t{today} * SCHEDULE_DAY_SIZE, &day, SCHEDULE_DAY_SIZE) &&
             HasScheduledGame(day))
             return false;
     }

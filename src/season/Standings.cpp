@@ -3,6 +3,7 @@
 #include "season/Standings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr uint8_t LAST_TEN_WIN = 2;
 constexpr uint8_t LAST_TEN_LOSS = 1;
 
-template <class Elem> void ComputeStandingsOf(std::vector<Elem>& teams, bool complete) {
+// save(team) stores a complete computation's values.
+template <class Elem, class Save> void ComputeStandingsOf(std::vector<Elem>& teams, bool complete, Save save) {
     if (teams.empty())
         return;
     // Any team serves as the reference: the values are moved to the leader below.
@@ -46,8 +48,45 @@ template <class Elem> void ComputeStandingsOf(std::vector<Elem>& teams, bool com
             team.m_magicNumber = static_cast<int16_t>(leads ? seasonGames - team.m_gamesPlayed - secondBehind
                                                             : MAGIC_NUMBER_NONE);
         team.m_divisionPlace = static_cast<uint8_t>(team.m_gamesBehind > 0 ? i + 1 : 1);
-        team.Save(team.m_number);
+        save(team);
     }
+}
+
+void SaveWholeTeam(const CTeam& team) { team.Save(team.m_number); }
+
+// The bytes of what a complete computation stores.
+struct CStandingsBytes {
+    const CTeam* team;
+    unsigned char bytes[sizeof(CTeam::m_gamesBehind) + sizeof(CTeam::m_magicNumber) + sizeof(CTeam::m_divisionPlace)];
+};
+
+CStandingsBytes StandingsBytes(const CTeam& team) {
+    CStandingsBytes kept{&team, {}};
+    unsigned char* to = kept.bytes;
+    std::memcpy(to, &team.m_gamesBehind, sizeof team.m_gamesBehind);
+    to += sizeof team.m_gamesBehind;
+    std::memcpy(to, &team.m_magicNumber, sizeof team.m_magicNumber);
+    to += sizeof team.m_magicNumber;
+    std::memcpy(to, &team.m_divisionPlace, sizeof team.m_divisionPlace);
+    return kept;
+}
+
+std::unique_ptr<CTeam> LoadLeagueTeamWith(int number, void (CTeam::*load)(int)) {
+    if (!g_league || number < 1 || number > g_league->GetTeamCount())
+        return nullptr;
+    auto team = std::make_unique<CTeam>();
+    (team.get()->*load)(number);
+    if (team->m_number != number)
+        return nullptr;
+    return team;
+}
+
+CObjectList<CTeam> LoadTeams(const std::vector<int>& numbers, void (CTeam::*load)(int)) {
+    CObjectList<CTeam> teams;
+    for (const int number : numbers)
+        if (auto team = LoadLeagueTeamWith(number, load))
+            teams.push_back(std::move(team));
+    return teams;
 }
 
 int CountLastTen(const CTeam& team, uint8_t result) {
@@ -57,9 +96,23 @@ int CountLastTen(const CTeam& team, uint8_t result) {
 
 } // namespace
 
-void ComputeStandings(CObjectList<CTeam>& teams, bool complete) { ComputeStandingsOf(teams, complete); }
+void ComputeStandings(CObjectList<CTeam>& teams, bool complete) { ComputeStandingsOf(teams, complete, SaveWholeTeam); }
 
-void ComputeStandings(std::vector<CTeam*>& teams, bool complete) { ComputeStandingsOf(teams, complete); }
+void ComputeStandings(std::vector<CTeam*>& teams, bool complete) { ComputeStandingsOf(teams, complete, SaveWholeTeam); }
+
+void UpdateStandingsRecords(CObjectList<CTeam>& teams) {
+    std::vector<CStandingsBytes> before;
+    before.reserve(teams.size());
+    for (const auto& team : teams)
+        before.push_back(StandingsBytes(*team));
+    ComputeStandingsOf(teams, true, [&before](const CTeam& team) {
+        const auto kept = std::find_if(before.begin(), before.end(),
+                                       [&team](const CStandingsBytes& entry) { return entry.team == &team; });
+        // The record as read, written back unchanged, would leave the file as it is.
+        if (kept == before.end() || std::memcmp(kept->bytes, StandingsBytes(team).bytes, sizeof kept->bytes) != 0)
+            team.SaveRecord(team.m_number);
+    });
+}
 
 std::string FormatGamesBehind(double gamesBehind) {
     if (gamesBehind == 0.0)
@@ -106,20 +159,12 @@ std::vector<int> DivisionTeamNumbers(const CLeagueConference& league, int divisi
     return numbers;
 }
 
-std::unique_ptr<CTeam> LoadLeagueTeam(int number) {
-    if (!g_league || number < 1 || number > g_league->GetTeamCount())
-        return nullptr;
-    auto team = std::make_unique<CTeam>();
-    team->Load(number);
-    if (team->m_number != number)
-        return nullptr;
-    return team;
-}
+std::unique_ptr<CTeam> LoadLeagueTeam(int number) { return LoadLeagueTeamWith(number, &CTeam::Load); }
 
 CObjectList<CTeam> LoadDivisionTeams(const CLeagueConference& league, int division) {
-    CObjectList<CTeam> teams;
-    for (const int number : DivisionTeamNumbers(league, division))
-        if (auto team = LoadLeagueTeam(number))
-            teams.push_back(std::move(team));
-    return teams;
+    return LoadTeams(DivisionTeamNumbers(league, division), &CTeam::Load);
+}
+
+CObjectList<CTeam> LoadDivisionStandings(const CLeagueConference& league, int division) {
+    return LoadTeams(DivisionTeamNumbers(league, division), &CTeam::LoadRecord);
 }

@@ -82,14 +82,37 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndEachTeamSavedOnce) {
     filetest::StopJournal();
 
     std::map<int64_t, int> teamWrites; // record offset in Teams.dat -> writes
-    for (const CFileWriteEvent& write : writes)
-        if (write.path == LeaguePath("Teams.dat"))
-            ++teamWrites[write.offset];
+    for (const CFileWriteEvent& write : writes) {
+        EXPECT_EQ(write.path, LeaguePath("Teams.dat")) << "the standings change nothing else";
+        ++teamWrites[write.offset];
+    }
     // Teams 1..8 once each; team 9's record is never written.
     std::map<int64_t, int> expectedWrites;
     for (int number = 1; number <= 8; ++number)
         expectedWrites[int64_t{number} * TEAM_RECORD_SIZE] = 1;
     EXPECT_EQ(teamWrites, expectedWrites);
+
+    // A day that changes no standings writes nothing; one team's new result rewrites the teams of
+    // its division whose standings moved, and no other.
+    filetest::StartJournal();
+    m_league->UpdateAllStandings();
+    EXPECT_TRUE(filetest::TakeJournal().empty());
+    auto winner = Saved(4);
+    winner->m_wins = 12;
+    winner->m_gamesPlayed = 15;
+    winner->m_winPct = 12.0 / 15;
+    winner->Save(4);
+    filetest::TakeJournal();
+    m_league->UpdateAllStandings();
+    std::vector<int64_t> rewritten;
+    for (const CFileWriteEvent& write : filetest::TakeJournal())
+        rewritten.push_back(write.offset);
+    filetest::StopJournal();
+    // Team 4 now leads team 5 by a half game: team 4's place and magic number and team 5's
+    // games behind, place and magic number changed.
+    EXPECT_EQ(rewritten, (std::vector<int64_t>{4 * TEAM_RECORD_SIZE, 5 * TEAM_RECORD_SIZE}));
+    EXPECT_EQ(Saved(4)->m_divisionPlace, 1);
+    EXPECT_EQ(Saved(5)->m_gamesBehind, 0.5);
 
     struct CExpected {
         int number;
