@@ -66,9 +66,9 @@ void CountDownPlayerInjury(CPlayer& player) {
     if (player.m_injuryDays == 0)
         player.m_playingHurt = 0;
 
+    // Only the positions he has no rating at read their fielding lines, each its one count.
     for (int position = 1; position <= 9; ++position)
-        if (player.m_defense[position] == 0 &&
-            player.FieldingLine(position).m_gamesStarted > GAMES_TO_LEARN_POSITION)
+        if (player.m_defense[position] == 0 && player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION)
             player.m_defense[position] =
                 static_cast<uint8_t>(std::clamp(GetPositionRating(player, position), 0, MAX_POSITION_RATING));
 }
