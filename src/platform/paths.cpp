@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -198,8 +199,9 @@ const std::string& LeagueFilePath(const char* name) {
         for (auto& [keptName, path] : kept.paths)
             path = LeaguePath(keptName);
     }
+    const std::string_view wanted(name);
     for (const auto& [keptName, path] : kept.paths)
-        if (keptName == name)
+        if (keptName == wanted)
             return path;
     return kept.paths.emplace_back(name, LeaguePath(name)).second;
 }
