@@ -428,11 +428,15 @@ TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
 }
 
 // A view kept from an earlier call must be the view worked out afresh, whatever byte of the
-// player or of the scout changed since: each case warms the kept view, changes one byte,
-// and compares every byte of the player with a copy whose view is worked out again.
+// player or of the scout changed since: each case warms the kept work, changes one byte,
+// and compares every byte of the player with a copy whose view is worked out again. Where
+// another coach looked first (as a development coach does before the scouting director),
+// only the truth under the view is kept from that look, and the second look must still be
+// the fresh view.
 TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
     static_assert(std::is_trivially_copyable_v<CPlayer> && std::is_trivially_copyable_v<CCoach>);
     CScoutingLeague league;
+    constexpr int SAME_SCOUT = -1;
     struct Case {
         const char* what;
         bool pitcher;
@@ -440,12 +444,23 @@ TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
         int scoutSkill; // 0: no scout
         int q;
         bool systemOn;
+        int firstSkill = SAME_SCOUT; // who looked first: 0 no scout
+        int firstQ = 0;
     };
     const Case cases[] = {
-        {"batter, poor scout", false, 0, 1, 25, true},  {"batter, perfect eye", false, 0, 10, 24, true},
-        {"batter, no scout", false, 0, 0, 0, true},     {"starter, good scout", true, 1, 7, 25, true},
-        {"closer, poor scout", true, 3, 1, 21, true},   {"middle reliever, no scout", true, 2, 0, 0, true},
+        {"batter, poor scout", false, 0, 1, 25, true},
+        {"batter, perfect eye", false, 0, 10, 24, true},
+        {"batter, no scout", false, 0, 0, 0, true},
+        {"starter, good scout", true, 1, 7, 25, true},
+        {"closer, poor scout", true, 3, 1, 21, true},
+        {"middle reliever, no scout", true, 2, 0, 0, true},
         {"pitcher, system off", true, 1, 4, 25, false},
+        {"batter, coach then poor scout", false, 0, 1, 25, true, 6, 22},
+        {"batter, no coach then scout", false, 0, 4, 23, true, 0},
+        {"batter, scout then no scout", false, 0, 0, 0, true, 8, 21},
+        {"starter, coach then good scout", true, 1, 7, 25, true, 3, 24},
+        {"closer, no coach then scout", true, 3, 5, 23, true, 0},
+        {"middle reliever, perfect eye then poor scout", true, 2, 2, 21, true, 10, 24},
     };
     const auto kept = std::make_unique<CPlayer>();
     const auto fresh = std::make_unique<CPlayer>();
@@ -458,6 +473,8 @@ TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
         const CCoach baseScout = MakeScout(c.scoutSkill, c.scoutSkill, c.q);
         CCoach scout = baseScout;
         const CCoach* viewer = c.scoutSkill != 0 ? &scout : nullptr;
+        const CCoach firstCoach = MakeScout(c.firstSkill, c.firstSkill, c.firstQ);
+        const CCoach* first = c.firstSkill == SAME_SCOUT ? viewer : c.firstSkill != 0 ? &firstCoach : nullptr;
         // A settled view: working it out once more changes nothing.
         ComputeScoutedRatings(*base, viewer);
 
@@ -467,7 +484,7 @@ TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
             for (size_t at = 0; at < size; ++at) {
                 std::memcpy(kept.get(), base.get(), sizeof(CPlayer));
                 scout = baseScout;
-                ComputeScoutedRatings(*kept, viewer);
+                ComputeScoutedRatings(*kept, first);
                 bytes[at] ^= CHANGE;
                 std::memcpy(fresh.get(), kept.get(), sizeof(CPlayer));
                 ComputeScoutedRatings(*kept, viewer);
