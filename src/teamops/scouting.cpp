@@ -287,6 +287,12 @@ void PrefetchKeptViewBytes(const CPlayer& player) {
 
 } // namespace
 
+void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
+    if (g_observer != nullptr)
+        g_observer(player, scout);
+    WorkOutScoutedRatings(player, scout);
+}
+
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
