@@ -259,7 +259,9 @@ void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
 // organisation's players are looked at one after the other, each of them in a cold record.
-void PrefetchViewFields(const CPlayer& player) {
+// The prefetches below change nothing the compiler can see, so it would take each of these
+// functions for one without effects and drop the calls: noipa keeps them.
+[[gnu::noipa]] void PrefetchViewFields(const CPlayer& player) {
     const auto fetch = [](const auto& field) {
         const char* bytes = reinterpret_cast<const char*>(&field);
         for (std::size_t offset = 0; offset < sizeof field; offset += 64)
@@ -272,12 +274,12 @@ void PrefetchViewFields(const CPlayer& player) {
 
 // The kept view's place, once the player's id has arrived; then its bytes, once the place
 // has arrived.
-void PrefetchKeptView(const CPlayer& player) {
+[[gnu::noipa]] void PrefetchKeptView(const CPlayer& player) {
     if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.places.size())
         __builtin_prefetch(&g_views.places[static_cast<std::size_t>(player.m_id)]);
 }
 
-void PrefetchKeptViewBytes(const CPlayer& player) {
+[[gnu::noipa]] void PrefetchKeptViewBytes(const CPlayer& player) {
     if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.places.size())
         return;
     const std::vector<unsigned char>& bytes = g_views.places[static_cast<std::size_t>(player.m_id)].bytes;
