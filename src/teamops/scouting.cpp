@@ -80,14 +80,14 @@ void HideDisturbableGrades(CPlayer& player) {
 // him (as the work left him) would work the view out once more.
 
 // The bytes the truth (the grades and values as the ratings give them, before any scout's
-// errors) is worked out from; the view reads these and the few below. See "The truth".
+// errors) is worked out from, but for a batter's ERA grade; the view reads these and the few
+// below. See "The truth".
 template <class Player, class Visit> void VisitTruthInputs(Player& player, Visit&& visit) {
     visit(player.m_battingRatings);
     visit(player.m_pitchingRatings);
     visit(player.m_battingGrades);
     visit(player.m_pitchingGrades);
     visit(player.m_pitchingTalent[GRADE_TRIPLES]);
-    visit(player.m_isPitcher != 0 ? uint8_t{0} : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
     visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_VS_LEFT - 1]); // between two groups
     for (int entry = 0; entry < static_cast<int>(std::size(player.m_overallValues)); ++entry)
         if (entry != GRADE_VALUE_ENTRY)
@@ -247,7 +247,12 @@ CKeptWorks g_truths;
 
 void WorkOutTruth(CPlayer& player) {
     KeptOrWorkedOut(
-        g_truths, player, [&player](auto&& visit) { VisitTruthInputs(player, visit); },
+        g_truths, player,
+        [&player](auto&& visit) {
+            VisitTruthInputs(player, visit);
+            visit(player.m_isPitcher != 0 ? uint8_t{0}
+                                          : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+        },
         [&player](auto&& visit) { VisitViewOutputs(player, visit); },
         [&player] {
             ComputeRatingGrades(player);
