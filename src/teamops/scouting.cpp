@@ -180,6 +180,7 @@ struct CKeptWork {
 struct CKeptWorks {
     std::vector<CKeptWork> places;
     std::vector<unsigned char> key; // the key gathered for the call at hand
+    size_t keySize = 0;             // of every place's keys, once one has been kept
 };
 
 // Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
@@ -219,6 +220,7 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         return;
     }
 
+    kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
     work();
@@ -287,8 +289,10 @@ void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 [[gnu::noipa]] void PrefetchKeptViewBytes(const CPlayer& player) {
     if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.places.size())
         return;
+    // A view found again is found under the player as the work left him: the key as he came
+    // is read only when that one differs, so the asking starts at the second key.
     const std::vector<unsigned char>& bytes = g_views.places[static_cast<std::size_t>(player.m_id)].bytes;
-    for (std::size_t offset = 0; offset < bytes.size(); offset += 64)
+    for (std::size_t offset = g_views.keySize; offset < bytes.size(); offset += 64)
         __builtin_prefetch(bytes.data() + offset);
 }
 
