@@ -21,7 +21,7 @@ void CLeague::UpdateAllStandings() const {
     for (int league = 0; league < GetLeagueCount(); ++league) {
         const CLeagueConference& conference = GetConference(league);
         for (int division = 0; division < conference.GetDivisionCount(); ++division) {
-            CObjectList<CTeam> teams = LoadDivisionStandings(conference, division);
+            CObjectList<CTeam> teams = LoadDivisionTeamRecords(conference, division);
             UpdateStandingsRecords(teams);
         }
     }

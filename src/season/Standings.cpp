@@ -165,6 +165,6 @@ CObjectList<CTeam> LoadDivisionTeams(const CLeagueConference& league, int divisi
     return LoadTeams(DivisionTeamNumbers(league, division), &CTeam::Load);
 }
 
-CObjectList<CTeam> LoadDivisionStandings(const CLeagueConference& league, int division) {
+CObjectList<CTeam> LoadDivisionTeamRecords(const CLeagueConference& league, int division) {
     return LoadTeams(DivisionTeamNumbers(league, division), &CTeam::LoadRecord);
 }

@@ -28,7 +28,7 @@ constexpr int MAGIC_NUMBER_NONE = 1000;
 void ComputeStandings(CObjectList<CTeam>& teams, bool complete);
 void ComputeStandings(std::vector<CTeam*>& teams, bool complete);
 // The day change's complete computation for teams of which only the Teams.dat record is loaded
-// (LoadDivisionStandings): saves that record alone, and only of a team whose games behind,
+// (LoadDivisionTeamRecords): saves that record alone, and only of a team whose games behind,
 // place or magic number changed. The files end as ComputeStandings(teams, true) leaves them.
 void UpdateStandingsRecords(CObjectList<CTeam>& teams);
 
@@ -53,4 +53,4 @@ std::unique_ptr<CTeam> LoadLeagueTeam(int number);
 // The loaded teams of a division, in slot order.
 CObjectList<CTeam> LoadDivisionTeams(const CLeagueConference& league, int division);
 // The same teams with only their Teams.dat record read (CTeam::LoadRecord).
-CObjectList<CTeam> LoadDivisionStandings(const CLeagueConference& league, int division);
+CObjectList<CTeam> LoadDivisionTeamRecords(const CLeagueConference& league, int division);
