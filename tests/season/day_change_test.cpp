@@ -184,14 +184,15 @@ TEST_F(DayChange, SeptemberFirstInTheRegularSeasonOnly) {
         bool postseason, financial;
         int rosterLimit, team1Writes;
     };
-    // Team 1 is written by the daily upkeep and the standings, and on September 1 of the
-    // regular season by the extensions (financial system on) and the computer upkeep. In the
-    // postseason this fixture has no series, so the round counts as played and the season ends:
-    // the awards save the winner's team (team 1) once more.
+    // Team 1 is written by the daily upkeep, and on September 1 of the regular season by the
+    // extensions (financial system on) and the computer upkeep. The standings write it when they
+    // moved: on the first day only, as no game is played between the days. In the postseason
+    // this fixture has no series, so the round counts as played and the season ends: the awards
+    // save the winner's team (team 1) once more.
     const std::vector<CCase> cases = {
         {"regular season", false, true, 40, 4},
-        {"financial system off", false, false, 40, 3},
-        {"postseason", true, true, 25, 3},
+        {"financial system off", false, false, 40, 2},
+        {"postseason", true, true, 25, 2},
     };
     for (const CCase& c : cases) {
         SetDate(*m_league, {100, 8, 31, 2005, 2}); // games still to come
@@ -213,9 +214,10 @@ TEST_F(DayChange, MondaysMoveTheWeeklyLinesAndRunTheWeeklyWorkByPhase) {
         int team1Writes;
     };
     // In the postseason: no computer upkeep or transactions. Team 1 is written by the daily
-    // upkeep, its staff moves (none in a replay league) and the standings; in the career league
-    // also by the season's awards, as this fixture's postseason has no series and ends at once.
-    const std::vector<CCase> cases = {{"career league", false, 4}, {"replay league", true, 2}};
+    // upkeep, its staff moves (none in a replay league) and, on the first day, the standings (no
+    // game moves them after); in the career league also by the season's awards, as this
+    // fixture's postseason has no series and ends at once.
+    const std::vector<CCase> cases = {{"career league", false, 4}, {"replay league", true, 1}};
     // No coach of team 1 is in his last year: a replacement (a firing and a hiring, two more
     // writes) is the coach pool's chance, not the week's work.
     CTeam first;
@@ -273,13 +275,13 @@ TEST_F(DayChange, TheSeasonEndsOnceWhenNoGameIsLeft) {
     // The daily upkeep, the computer upkeep, the standings and the tie-breaker standings.
     EXPECT_EQ(CountTeamWrites(journal, 1), 4);
 
-    // Later days leave the ended season alone.
+    // Later days leave the ended season alone; its standings no longer move.
     m_league->m_rosterLimit = 30;
     const std::vector<CFileWriteEvent> later = AdvanceWithJournal();
     EXPECT_EQ(m_league->m_rosterLimit, 30);
     EXPECT_EQ(m_league->m_isSeasonOver, 1);
     EXPECT_EQ(m_league->m_isPostseason, 0);
-    EXPECT_EQ(CountTeamWrites(later, 1), 2);
+    EXPECT_EQ(CountTeamWrites(later, 1), 1);
 }
 
 TEST_F(DayChange, PlayersAreWrittenOnlyOutsideBulkRunsAndLeagueDatIsLast) {

@@ -63,7 +63,7 @@ protected:
     CTestLeague m_league{10};
 };
 
-TEST_F(SeasonStandings, EveryDivisionIsComputedAndEachTeamSavedOnce) {
+TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove) {
     // Two leagues of two divisions; empty places between and after the teams.
     m_league->m_leagueCount = 2;
     SetDivision(0, 0, {1, 2, 3});
@@ -92,6 +92,27 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndEachTeamSavedOnce) {
         expectedWrites[int64_t{number} * TEAM_RECORD_SIZE] = 1;
     EXPECT_EQ(teamWrites, expectedWrites);
 
+    struct CExpected {
+        int number;
+        double gamesBehind;
+        int place, magic;
+    };
+    // Teams 1 and 3 are equal in both keys; in a division of three they keep their slot order.
+    const CExpected expected[] = {
+        {1, 2, 2, 1000}, {2, 0, 1, 145}, {3, 2, 3, 1000}, {4, 1, 2, 1000},
+        {5, 0, 1, 141},  {6, 0, 1, 147}, {7, 0, 1, 143},  {8, 0, 1, 77},
+    };
+    for (const CExpected& e : expected) {
+        SCOPED_TRACE(e.number);
+        const auto team = Saved(e.number);
+        EXPECT_EQ(team->m_gamesBehind, e.gamesBehind);
+        EXPECT_EQ(team->m_divisionPlace, e.place);
+        EXPECT_EQ(team->m_magicNumber, e.magic);
+    }
+    EXPECT_EQ(Saved(9)->m_number, 8) << "the damaged record stays as it was";
+    EXPECT_EQ(Saved(9)->m_divisionPlace, 9);
+    EXPECT_EQ(g_sortDescending, 0);
+
     // A day that changes no standings writes nothing; one team's new result rewrites the teams of
     // its division whose standings moved, and no other.
     filetest::StartJournal();
@@ -113,27 +134,6 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndEachTeamSavedOnce) {
     EXPECT_EQ(rewritten, (std::vector<int64_t>{4 * TEAM_RECORD_SIZE, 5 * TEAM_RECORD_SIZE}));
     EXPECT_EQ(Saved(4)->m_divisionPlace, 1);
     EXPECT_EQ(Saved(5)->m_gamesBehind, 0.5);
-
-    struct CExpected {
-        int number;
-        double gamesBehind;
-        int place, magic;
-    };
-    // Teams 1 and 3 are equal in both keys; in a division of three they keep their slot order.
-    const CExpected expected[] = {
-        {1, 2, 2, 1000}, {2, 0, 1, 145}, {3, 2, 3, 1000}, {4, 1, 2, 1000},
-        {5, 0, 1, 141},  {6, 0, 1, 147}, {7, 0, 1, 143},  {8, 0, 1, 77},
-    };
-    for (const CExpected& e : expected) {
-        SCOPED_TRACE(e.number);
-        const auto team = Saved(e.number);
-        EXPECT_EQ(team->m_gamesBehind, e.gamesBehind);
-        EXPECT_EQ(team->m_divisionPlace, e.place);
-        EXPECT_EQ(team->m_magicNumber, e.magic);
-    }
-    EXPECT_EQ(Saved(9)->m_number, 8) << "the damaged record stays as it was";
-    EXPECT_EQ(Saved(9)->m_divisionPlace, 9);
-    EXPECT_EQ(g_sortDescending, 0);
 }
 
 TEST_F(SeasonStandings, LaterDivisionsTakeTheDirectionTheFirstLeft) {
