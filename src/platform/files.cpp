@@ -119,6 +119,17 @@ struct CRunCache {
 };
 CRunCache g_run;
 
+// The memory of the largest file a run kept, kept for the next run: fresh memory costs a page
+// fault a page, and players.dat's 30 MB are kept again by every bulk run.
+CKeptBytes g_spareKept;
+
+void KeepSpare(CKeptBytes&& bytes) {
+    if (bytes.capacity() >= CLargeBlockAllocator<char>::LARGE && bytes.capacity() > g_spareKept.capacity()) {
+        g_spareKept = std::move(bytes);
+        g_spareKept.clear();
+    }
+}
+
 // What the open step (journal.h) holds back until its commit: the spans of kept files written
 // in place, and the appends (after an emptying) of files written as streams.
 struct CHeldAppend {
@@ -214,6 +225,7 @@ void ForgetRunFile(const std::string& resolved) {
     g_run.emptied.erase(resolved);
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end()) {
         g_run.bytes -= it->second.size();
+        KeepSpare(std::move(it->second));
         g_run.files.erase(it);
     }
     if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
@@ -258,6 +270,9 @@ const CKeptBytes* RunFile(const std::string& resolved) {
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
               static_cast<std::size_t>(st.st_size) <= RUN_FILE_LIMIT &&
               g_run.bytes + static_cast<std::size_t>(st.st_size) <= RUN_CACHE_LIMIT;
+    if (ok && g_spareKept.capacity() >= static_cast<std::size_t>(st.st_size) &&
+        static_cast<std::size_t>(st.st_size) >= CLargeBlockAllocator<char>::LARGE)
+        bytes = std::move(g_spareKept);
     if (ok) {
         bytes.resize(static_cast<std::size_t>(st.st_size));
         ok = ReadAt(fd, 0, bytes.data(), bytes.size());
@@ -1300,6 +1315,8 @@ void DropFileRunCache() {
         ::close(fd);
     g_run.appenders.clear();
     RestoreBusErrorHandler();
+    for (auto& [path, bytes] : g_run.files)
+        KeepSpare(std::move(bytes));
     g_run.files.clear();
     g_run.streamed.clear();
     g_run.emptied.clear();
