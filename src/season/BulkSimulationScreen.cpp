@@ -28,6 +28,11 @@ namespace {
 constexpr int SIDE_VISITORS = 0;
 constexpr int SIDE_HOME = 1;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
+// The weeks of a bulk run one step holds at most. A commit costs some 20 ms of CPU on the
+// default league however few days it holds (players.dat compared with the players, the journal
+// and the changed files made durable) and some 15 ms more a week of changes: a day per commit
+// would add 3 s to a season's 3, a week per commit adds 0.3-0.4 s to four weeks per commit.
+constexpr int WEEKS_PER_STEP = 1;
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
 
@@ -213,9 +218,7 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     const CFileRunCache fileCache;
     // The days up to the end of a week, each with its day change, are one step, committed when
     // the week ends, when the run does and when the user stops it: a kill loses at most the
-    // days of the week in progress, never part of a day. (Every commit compares players.dat
-    // with the players, writes back its changed bytes and waits for the disk: a commit a day
-    // would cost as much again as the whole season's simulation.)
+    // days of the week in progress, never part of a day.
     std::unique_ptr<CLeagueStep> step;
     std::string firstDay;
     auto beginDay = [&step, &firstDay] {
@@ -240,6 +243,7 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         step->Commit();
         step.reset();
     };
+    int weeksInStep = 0;
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
     g_bulkSimulation = true;
@@ -250,8 +254,10 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         const bool gameless = !HasGames(today);
         beginDay();
         SimulateDay();
-        if (g_league->m_weekday == 1)
+        if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
             commitStep();
+            weeksInStep = 0;
+        }
         // A day that could not be completed (a game not set up, a slot no team can play)
         // leaves the date where it was: running it again would change nothing.
         if (m_interrupted != 0 || g_league->m_dayNumber == dayBefore)
