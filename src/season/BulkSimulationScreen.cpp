@@ -221,16 +221,18 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     // days of the week in progress, never part of a day.
     std::unique_ptr<CLeagueStep> step;
     std::string firstDay;
-    auto beginDay = [&step, &firstDay] {
+    std::string currentDay;
+    auto beginDay = [&step, &firstDay, &currentDay] {
         const std::string today = StepDateText(g_league->m_month, g_league->m_day, g_league->m_year);
         if (!step) {
             firstDay = today;
             step = std::make_unique<CLeagueStep>("The last simulated day (" + today +
                                                  ") was interrupted and has been undone.");
-        } else {
+        } else if (today != currentDay) {
             step->Describe("The simulated days from " + firstDay + " to " + today +
                            " were interrupted and have been undone.");
         }
+        currentDay = today;
     };
     auto commitStep = [&step] {
         if (!step)
@@ -244,6 +246,8 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         step.reset();
     };
     int weeksInStep = 0;
+    // The screen's standings pass saves the teams: inside the step.
+    beginDay();
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
     g_bulkSimulation = true;
