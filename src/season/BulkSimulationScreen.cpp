@@ -28,10 +28,10 @@ namespace {
 constexpr int SIDE_VISITORS = 0;
 constexpr int SIDE_HOME = 1;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
-// The weeks of a bulk run one step holds at most. A commit costs some 20 ms of CPU on the
-// default league however few days it holds (players.dat compared with the players, the journal
-// and the changed files made durable) and some 15 ms more a week of changes: a day per commit
-// would add 3 s to a season's 3, a week per commit adds 0.3-0.4 s to four weeks per commit.
+// The weeks of a bulk run one step holds at most. Every commit compares players.dat with the
+// players, writes the journal and the changed pages and waits for the disk: on the default
+// league a day per commit doubles a season's CPU time, while a season with a commit a week
+// costs what one with a commit every four weeks does (within the noise of a busy machine).
 constexpr int WEEKS_PER_STEP = 1;
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
