@@ -21,6 +21,13 @@ bool CLeagueStep::Commit() {
     return false;
 }
 
+void CLeagueStep::Describe(const std::string& undoneMessage) {
+    if (!m_open)
+        return;
+    m_message = undoneMessage;
+    DescribeFileStep(undoneMessage);
+}
+
 std::string StepDateText(int month, int day, int year) {
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
 }

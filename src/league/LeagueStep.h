@@ -18,6 +18,8 @@ public:
 
     // Ends the step; a step that could not be written is undone and the user told so.
     bool Commit();
+    // A new sentence for a step that grows as it runs (the days of a bulk run).
+    void Describe(const std::string& undoneMessage);
 
 private:
     CFileStep m_step;

@@ -209,24 +209,22 @@ bool SavePlayersInPlace(const CPlayerList& list) {
     const std::string path = LeaguePath(PLAYERS_FILE);
     CRecordWriter writer(path);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
-    for (int i = 1; i <= count; ++i) {
-        CPlayer* player = list[static_cast<std::size_t>(i - 1)].get();
-        std::unique_ptr<CPlayer> empty;
+    std::unique_ptr<CPlayer> empty;
+    const bool ok = writer.WriteEach(static_cast<int64_t>(RECORD_SIZE), RECORD_SIZE, count, [&](int i) {
+        CPlayer* player = list[static_cast<std::size_t>(i)].get();
         if (player == nullptr) {
             empty = std::make_unique<CPlayer>();
-            MarkEmptySlot(*empty, i);
+            MarkEmptySlot(*empty, i + 1);
             player = empty.get();
         } else if (player->m_id < 1) {
             player->m_isEmptySlot = 1;
-            player->m_id = static_cast<int16_t>(i);
+            player->m_id = static_cast<int16_t>(i + 1);
         }
-        if (!writer.Write(static_cast<int64_t>(i) * static_cast<int64_t>(RECORD_SIZE), &player->Record(),
-                          RECORD_SIZE)) {
-            ShowSaveFailure(path);
-            return false;
-        }
-    }
-    return true;
+        return static_cast<const void*>(&player->Record());
+    });
+    if (!ok)
+        ShowSaveFailure(path);
+    return ok;
 }
 
 int PeekFreePlayerId(bool& isNewSlot) {

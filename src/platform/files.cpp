@@ -119,6 +119,17 @@ struct CRunCache {
 };
 CRunCache g_run;
 
+// The memory of the largest file a run kept, kept for the next run: fresh memory costs a page
+// fault a page, and players.dat's 30 MB are kept again by every bulk run.
+CKeptBytes g_spareKept;
+
+void KeepSpare(CKeptBytes&& bytes) {
+    if (bytes.capacity() >= CLargeBlockAllocator<char>::LARGE && bytes.capacity() > g_spareKept.capacity()) {
+        g_spareKept = std::move(bytes);
+        g_spareKept.clear();
+    }
+}
+
 // What the open step (journal.h) holds back until its commit: the spans of kept files written
 // in place, and the appends (after an emptying) of files written as streams.
 struct CHeldAppend {
@@ -214,6 +225,7 @@ void ForgetRunFile(const std::string& resolved) {
     g_run.emptied.erase(resolved);
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end()) {
         g_run.bytes -= it->second.size();
+        KeepSpare(std::move(it->second));
         g_run.files.erase(it);
     }
     if (const auto it = g_run.writers.find(resolved); it != g_run.writers.end()) {
@@ -258,6 +270,9 @@ const CKeptBytes* RunFile(const std::string& resolved) {
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
               static_cast<std::size_t>(st.st_size) <= RUN_FILE_LIMIT &&
               g_run.bytes + static_cast<std::size_t>(st.st_size) <= RUN_CACHE_LIMIT;
+    if (ok && g_spareKept.capacity() >= static_cast<std::size_t>(st.st_size) &&
+        static_cast<std::size_t>(st.st_size) >= CLargeBlockAllocator<char>::LARGE)
+        bytes = std::move(g_spareKept);
     if (ok) {
         bytes.resize(static_cast<std::size_t>(st.st_size));
         ok = ReadAt(fd, 0, bytes.data(), bytes.size());
@@ -302,10 +317,11 @@ bool SameBlock(const char* a, const char* b) {
 // one journal entry (an entry costs some 50 bytes of its own) ...
 constexpr std::size_t DIFF_BLOCK = 32;
 constexpr std::size_t JOURNAL_RUN_GAP = 256;
-// ... and journal entries this close together one write: a write of a few kilobytes of
-// unchanged bytes costs less than a system call more. (A week of a bulk run changes some
-// 300 KB of players.dat's 30 MB, spread over two thirds of its pages.)
-constexpr std::size_t WRITE_RUN_GAP = 4096;
+// ... and the runs of one page or of neighbouring pages one write: joined, they make no page
+// dirty that was clean, and a write costs a system call and the file system's work per page.
+// (A week of a bulk run changes some 1,500 players of players.dat's 14,000, spread over a
+// quarter of its pages.)
+constexpr std::size_t WRITE_PAGE = 4096;
 
 using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
 
@@ -313,6 +329,16 @@ using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
 // gap is small.
 void AddSpan(CSpanList& list, std::size_t from, std::size_t to, std::size_t gap) {
     if (!list.empty() && from >= list.back().first && from <= list.back().second + gap)
+        list.back().second = std::max(list.back().second, to);
+    else
+        list.emplace_back(from, to);
+}
+
+// Adds [from, to) to a list of writes, joined to the last one when it starts in the last one's
+// final page or the page after it.
+void AddWrite(CSpanList& list, std::size_t from, std::size_t to) {
+    if (!list.empty() && from >= list.back().first && list.back().second > 0 &&
+        from / WRITE_PAGE <= (list.back().second - 1) / WRITE_PAGE + 1)
         list.back().second = std::max(list.back().second, to);
     else
         list.emplace_back(from, to);
@@ -608,7 +634,7 @@ bool WriteHeld(const std::string* only, bool withRenames) {
                 to > kept->second.size()) {
                 // Not comparable: the whole span is journalled from the disk and written.
                 journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
-                AddSpan(writes, from, to, WRITE_RUN_GAP);
+                AddWrite(writes, from, to);
                 continue;
             }
             const std::size_t oldSize = preImage->second.Old(kept->second, from, to, old);
@@ -619,7 +645,7 @@ bool WriteHeld(const std::string* only, bool withRenames) {
                 const std::size_t inOld = std::min(runTo, from + oldSize);
                 journal::NoteSpanBytes(it->first, static_cast<int64_t>(runFrom), old.data() + (runFrom - from),
                                        inOld > runFrom ? inOld - runFrom : 0);
-                AddSpan(writes, runFrom, runTo, WRITE_RUN_GAP);
+                AddWrite(writes, runFrom, runTo);
             }
         }
         spans.emplace_back(it->first, std::move(writes));
@@ -1103,6 +1129,41 @@ bool CRecordWriter::Write(int64_t offset, const void* data, std::size_t size) {
     return WriteResolvedRecord(m_resolved, offset, data, size);
 }
 
+bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
+                              const std::function<const void*(int)>& record) {
+    if (offset < 0)
+        return false;
+    // A run's kept file: what lies in the way of its kept bytes is settled once, and a record
+    // that equals them is passed over (a bulk run's commit saves some 14,000 players, of which a week changes 1,500).
+    const CKeptBytes* kept = nullptr;
+    if (g_run.depth > 0 && count > 0) {
+        SettlePending(m_resolved);
+        if (g_held.appends.count(m_resolved) != 0)
+            SettleHeld(m_resolved);
+        if (g_run.streamed.count(m_resolved) == 0) {
+            kept = RunFile(m_resolved);
+            // Opened now, so an unwritable file fails as a write of an unchanged record does.
+            if (kept != nullptr && RunWriter(m_resolved) == nullptr)
+                return false;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const void* data = record(i);
+        const int64_t at = offset + static_cast<int64_t>(i) * static_cast<int64_t>(size);
+        if (kept != nullptr && static_cast<std::size_t>(at) + size <= kept->size() &&
+            std::memcmp(kept->data() + at, data, size) == 0) {
+            Journal(m_resolved, at, size);
+            continue;
+        }
+        if (!WriteResolvedRecord(m_resolved, at, data, size))
+            return false;
+        // A write may have forgotten the kept bytes.
+        if (kept != nullptr)
+            kept = g_run.depth > 0 && g_run.streamed.count(m_resolved) == 0 ? RunFile(m_resolved) : nullptr;
+    }
+    return true;
+}
+
 std::optional<int32_t> ReadCount(const std::string& path, int32_t max) {
     int32_t count = 0;
     if (!ReadRecord(path, 0, &count, sizeof count))
@@ -1254,6 +1315,8 @@ void DropFileRunCache() {
         ::close(fd);
     g_run.appenders.clear();
     RestoreBusErrorHandler();
+    for (auto& [path, bytes] : g_run.files)
+        KeepSpare(std::move(bytes));
     g_run.files.clear();
     g_run.streamed.clear();
     g_run.emptied.clear();
@@ -1309,6 +1372,11 @@ bool CommitFileStep() {
 }
 
 bool IsFileStepOpen() { return g_stepDepth > 0; }
+
+void DescribeFileStep(const std::string& description) {
+    if (g_stepDepth > 0)
+        journal::Describe(description);
+}
 
 CFileStep::CFileStep(const std::string& folder, const std::string& description) {
     BeginFileStep(folder, description);

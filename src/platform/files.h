@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,6 +83,10 @@ class CRecordWriter {
 public:
     explicit CRecordWriter(const std::string& path);
     bool Write(int64_t offset, const void* data, std::size_t size);
+    // Writes count records of size bytes, record(i) at offset + i * size, as Write does each;
+    // during a run a record equal to the kept bytes costs one comparison. False at the first
+    // that fails.
+    bool WriteEach(int64_t offset, std::size_t size, int count, const std::function<const void*(int)>& record);
 
 private:
     std::string m_resolved;

@@ -2,7 +2,8 @@
 // rollback of a step left unfinished.
 //
 // The journal is a header (magic, the writing process's id, the step's description) and
-// entries, each checked by its own digest. An entry is written and made durable before the
+// entries, each checked by its own digest; a description entry replaces the header's for a
+// step that grows as it runs. An entry is written and made durable before the
 // change it undoes reaches the disk, so the entries of a journal undo, applied from the last to
 // the first, every change the step made. Rolling back is repeatable: a rollback cut short is
 // simply run again.
@@ -55,6 +56,7 @@ enum EEntryKind : uint8_t {
     CREATED = 3,        // the file did not exist
     WHOLE = 4,          // data: the old bytes of the whole file
     FOLDER_CREATED = 5, // the folder did not exist
+    DESCRIPTION = 6,    // data: the step's description from here on (no path)
 };
 
 struct CEntry {
@@ -158,6 +160,9 @@ struct CStep {
     uint64_t sealedAt = 0; // where the sealed length is kept
     uint64_t sealed = 0;   // the journal's sealed length
     std::string pending;   // entries noted, not yet written
+    // The description entry of a step that grows, written past the sealed length as a note
+    // (never waited for): it goes first into the sealed entries with the next ones.
+    std::string described;
     std::unordered_map<std::string, CTouchedFile> touched;
     std::map<std::string, bool> written; // whether a writer of the file syncs
     std::set<std::string> folders;
@@ -260,6 +265,26 @@ struct CParsedJournal {
     std::vector<CEntry> entries;
 };
 
+// A whole description entry just past the sealed length is the step's latest description (a
+// note, or the first of entries being sealed when the step was cut short); anything else
+// there is ignored, as unsealed entries are.
+void ReadDescriptionNote(const std::string& bytes, std::size_t at, CParsedJournal& out) {
+    if (bytes.size() < at + ENTRY_FIXED + 8 || static_cast<uint8_t>(bytes[at]) != DESCRIPTION ||
+        GetWord(bytes, at + 2, 2) != 0)
+        return;
+    const uint64_t dataSize = GetWord(bytes, at + 16, 8);
+    if (dataSize > MAX_DESCRIPTION || bytes.size() - at < ENTRY_FIXED + dataSize + 8)
+        return;
+    const std::size_t total = ENTRY_FIXED + static_cast<std::size_t>(dataSize);
+    if (GetWord(bytes, at + total, 8) != JournalChecksum(bytes.data() + at, total))
+        return;
+    std::string description = bytes.substr(at + ENTRY_FIXED, static_cast<std::size_t>(dataSize));
+    for (const char c : description)
+        if (static_cast<unsigned char>(c) < 32)
+            return;
+    out.description = std::move(description);
+}
+
 // The problem with the journal's bytes, empty when they are sound.
 std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
     const std::size_t fixed = sizeof MAGIC + 4 + 4;
@@ -307,18 +332,28 @@ std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
         if (GetWord(bytes, at + static_cast<std::size_t>(total), 8) !=
             JournalChecksum(bytes.data() + at, static_cast<std::size_t>(total)))
             return "an entry's checksum is wrong";
-        if (entry.kind < SPAN || entry.kind > FOLDER_CREATED)
+        if (entry.kind < SPAN || entry.kind > DESCRIPTION)
             return "an entry is damaged";
         entry.path = bytes.substr(at + ENTRY_FIXED, static_cast<std::size_t>(pathSize));
         entry.data = bytes.substr(at + ENTRY_FIXED + static_cast<std::size_t>(pathSize),
                                   static_cast<std::size_t>(dataSize));
+        at += static_cast<std::size_t>(total) + 8;
+        if (entry.kind == DESCRIPTION) {
+            if (!entry.path.empty() || entry.data.size() > MAX_DESCRIPTION)
+                return "an entry is damaged";
+            for (const char c : entry.data)
+                if (static_cast<unsigned char>(c) < 32)
+                    return "an entry is damaged";
+            out.description = std::move(entry.data);
+            continue;
+        }
         if (!IsSafeRelativePath(entry.path) || entry.path == FILE_STEP_JOURNAL)
             return "it names a file outside the league folder";
         if (entry.kind == SPAN && entry.value > static_cast<uint64_t>(MAX_JOURNAL_BYTES))
             return "an entry is damaged";
         out.entries.push_back(std::move(entry));
-        at += static_cast<std::size_t>(total) + 8;
     }
+    ReadDescriptionNote(bytes, end, out);
     return {};
 }
 
@@ -398,6 +433,24 @@ std::string WithoutTrailingSlashes(std::string path) {
     return path;
 }
 
+// A description as the journal keeps it: bounded, no control characters.
+std::string CleanDescription(const std::string& description) {
+    std::string clean = description.substr(0, MAX_DESCRIPTION);
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+    return clean;
+}
+
+// Forgets the open step, keeping the memory of its pending entries for the next one (a week's
+// entries are megabytes).
+void ResetStep() {
+    std::string pending = std::move(g_step.pending);
+    pending.clear();
+    g_step = CStep{};
+    g_step.pending = std::move(pending);
+}
+
 } // namespace
 
 // ---- the journal of the open step ----
@@ -405,16 +458,31 @@ std::string WithoutTrailingSlashes(std::string path) {
 namespace journal {
 
 void Open(const std::string& folder, const std::string& description) {
-    g_step = CStep{};
+    ResetStep();
     g_step.open = true;
     g_step.folder = WithoutTrailingSlashes(folder);
-    g_step.description = description.substr(0, MAX_DESCRIPTION);
-    for (char& c : g_step.description)
-        if (static_cast<unsigned char>(c) < 32)
-            c = ' ';
+    g_step.description = CleanDescription(description);
 }
 
 bool IsOpen() { return g_step.open; }
+
+void Describe(const std::string& description) {
+    if (!g_step.open)
+        return;
+    const std::string clean = CleanDescription(description);
+    if (clean == g_step.description)
+        return;
+    g_step.description = clean;
+    if (g_step.fd < 0)
+        return; // the header will hold it
+    // Not worth a wait for the disk of its own: a kill finds the note (a process's writes
+    // survive it), and the next entries make it durable. A note cut short by a power cut fails
+    // its checksum and the last durable description stands.
+    g_step.described.clear();
+    EncodeEntry(g_step.described, DESCRIPTION, 0, std::string(), clean.data(), clean.size());
+    if (MayWrite())
+        WriteAt(g_step.fd, g_step.sealed, g_step.described);
+}
 
 bool Covers(const std::string& resolved) {
     return g_step.open && resolved.size() > g_step.folder.size() + 1 &&
@@ -502,13 +570,14 @@ bool Barrier() {
         const std::string header = EncodeHeader(static_cast<uint32_t>(::getpid()), g_step.description);
         g_step.sealedAt = header.size();
         g_step.sealed = header.size() + 16 + g_step.pending.size();
-        const std::string bytes = header + EncodeSealed(g_step.sealed) + g_step.pending;
+        const std::string head = header + EncodeSealed(g_step.sealed);
         if (!MayWrite())
             return false;
         const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
             return false;
-        if (!WriteFully(fd, bytes.data(), bytes.size()) || ::fdatasync(fd) != 0 || !MayWrite() ||
+        if (!WriteFully(fd, head.data(), head.size()) ||
+            !WriteFully(fd, g_step.pending.data(), g_step.pending.size()) || ::fdatasync(fd) != 0 || !MayWrite() ||
             ::rename(temp.c_str(), JournalPathIn(g_step.folder).c_str()) != 0) {
             ::close(fd);
             ::unlink(temp.c_str());
@@ -519,14 +588,16 @@ bool Barrier() {
     } else {
         // The entries go past the sealed length, then the length moves over them: a kill in
         // between leaves entries that are ignored, and no change they would undo was made.
-        const uint64_t sealed = g_step.sealed + g_step.pending.size();
+        const uint64_t sealed = g_step.sealed + g_step.described.size() + g_step.pending.size();
         const std::string length = EncodeSealed(sealed);
-        if (!MayWrite() || !WriteAt(g_step.fd, g_step.sealed, g_step.pending) ||
+        if (!MayWrite() || !WriteAt(g_step.fd, g_step.sealed, g_step.described) ||
+            !WriteAt(g_step.fd, g_step.sealed + g_step.described.size(), g_step.pending) ||
             ::fdatasync(g_step.fd) != 0 || !MayWrite() || !WriteAt(g_step.fd, g_step.sealedAt, length) ||
             ::fdatasync(g_step.fd) != 0)
             return false;
         g_step.sealed = sealed;
     }
+    g_step.described.clear();
     g_step.pending.clear();
     return true;
 }
@@ -569,7 +640,7 @@ bool Finish() {
             SyncPath(g_step.folder);
     }
     if (ok)
-        g_step = CStep{};
+        ResetStep();
     return ok;
 }
 
@@ -580,7 +651,7 @@ void Undo() {
     const bool journalled = g_step.fd >= 0;
     if (journalled)
         ::close(g_step.fd);
-    g_step = CStep{};
+    ResetStep();
     if (journalled)
         RollBackFileStep(folder);
 }
@@ -588,7 +659,7 @@ void Undo() {
 void Forget() {
     if (g_step.fd >= 0)
         ::close(g_step.fd);
-    g_step = CStep{};
+    ResetStep();
 }
 
 bool MayWrite() {

@@ -31,6 +31,10 @@ void BeginFileStep(const std::string& folder, const std::string& description);
 // when something could not be written: the folder is then put back as it was before the step.
 bool CommitFileStep();
 bool IsFileStepOpen();
+// Changes the open step's description, for a step whose extent grows as it runs (the days of
+// a bulk run): the rollback tells the last description that reached the disk with the changes
+// it undoes. Nothing happens when no step is open.
+void DescribeFileStep(const std::string& description);
 
 // A step for as long as the object lives; committed at the end unless committed before.
 class CFileStep {

@@ -12,6 +12,9 @@ namespace journal {
 // written until the first Barrier.
 void Open(const std::string& folder, const std::string& description);
 bool IsOpen();
+// Changes what the step is described as: the journal's header when it is not written yet,
+// else an entry that goes with the next Barrier (a later description replaces an earlier one).
+void Describe(const std::string& description);
 // Whether the resolved path lies inside the step's folder, so that its changes are journalled.
 bool Covers(const std::string& resolved);
 

@@ -28,8 +28,11 @@ namespace {
 constexpr int SIDE_VISITORS = 0;
 constexpr int SIDE_HOME = 1;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
-// The weeks of a bulk run one step holds at most.
-constexpr int WEEKS_PER_STEP = 4;
+// The weeks of a bulk run one step holds at most. Every commit compares players.dat with the
+// players, writes the journal and the changed pages and waits for the disk: on the default
+// league a day per commit doubles a season's CPU time, while a season with a commit a week
+// costs what one with a commit every four weeks does (within the noise of a busy machine).
+constexpr int WEEKS_PER_STEP = 1;
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
 
@@ -213,18 +216,23 @@ void CCalendarScreen::SimulateDay() {
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
     // The league's records are read once for the run and kept current by every write.
     const CFileRunCache fileCache;
-    // The days of up to four weeks, each with its day change, are one step, committed when the
-    // fourth week ends and when the run does: a kill loses at most the weeks in progress, never
-    // part of a day. (Every commit writes back the changed bytes of players.dat, which a week
-    // spreads over two thirds of its pages, and waits for the disk: a commit a day would cost
-    // more than the season's simulation, a commit a week still a seventh of it.)
+    // The days up to the end of a week, each with its day change, are one step, committed when
+    // the week ends, when the run does and when the user stops it: a kill loses at most the
+    // days of the week in progress, never part of a day.
     std::unique_ptr<CLeagueStep> step;
-    auto beginStep = [&step] {
-        if (!step)
-            step = std::make_unique<CLeagueStep>(
-                "The last simulated days, from " +
-                StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-                " on, were interrupted and have been undone.");
+    std::string firstDay;
+    std::string currentDay;
+    auto beginDay = [&step, &firstDay, &currentDay] {
+        const std::string today = StepDateText(g_league->m_month, g_league->m_day, g_league->m_year);
+        if (!step) {
+            firstDay = today;
+            step = std::make_unique<CLeagueStep>("The last simulated day (" + today +
+                                                 ") was interrupted and has been undone.");
+        } else if (today != currentDay) {
+            step->Describe("The simulated days from " + firstDay + " to " + today +
+                           " were interrupted and have been undone.");
+        }
+        currentDay = today;
     };
     auto commitStep = [&step] {
         if (!step)
@@ -238,7 +246,8 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         step.reset();
     };
     int weeksInStep = 0;
-    beginStep();
+    // The screen's standings pass saves the teams: inside the step.
+    beginDay();
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
     g_bulkSimulation = true;
@@ -247,7 +256,7 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         CScheduleDay today;
         today.Load(dayBefore);
         const bool gameless = !HasGames(today);
-        beginStep();
+        beginDay();
         SimulateDay();
         if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
             commitStep();

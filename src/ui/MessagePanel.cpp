@@ -42,10 +42,20 @@ void WrapOnto(std::string& line, std::string& next) {
     line.erase(split);
 }
 
+// Whether the line names a folder or file: a "/" beside something else than a digit (the
+// slashes of a date, "5/12/2001", stand between digits).
+bool NamesAPath(const std::string& line) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = line.find('/'); at != std::string::npos; at = line.find('/', at + 1))
+        if (at == 0 || at + 1 == line.size() || !isDigit(line[at - 1]) || !isDigit(line[at + 1]))
+            return true;
+    return false;
+}
+
 // A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
 // up its middle; any other text is drawn in a smaller size of the font.
 void DrawPanelLine(int x, int y, const std::string& line, int width) {
-    if (line.find('/') != std::string::npos) {
+    if (NamesAPath(line)) {
         DrawShadowedText(x, y, FitTextMiddle(line, width));
         return;
     }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/digest.h"
 #include "platform/filecache.h"
@@ -225,6 +227,68 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
     }
 }
 
+// A step that grows as it runs (the days of a bulk run) is described anew as it goes: a crash
+// at any write rolls it back whole, and the rollback tells the description of the part in
+// progress, never one of a part not yet begun.
+TEST(FileStepJournal, AGrowingStepIsUndoneWholeAndNamesThePartInProgress) {
+    const std::vector<std::string> descriptions = {"Day 1 was undone.", "Days 1 to 2 were undone.",
+                                                   "Days 1 to 3 were undone."};
+    const auto fill = [](const CTempFolder& dir) {
+        fs::remove_all(dir / "lg");
+        dir.WriteFile("lg/league.dat", "day 0");
+        dir.WriteFile("lg/players.dat", std::string(64, 'p'));
+    };
+    // Each part replaces a whole file (the journal is made at the first) and changes a record.
+    const auto run = [&](const CTempFolder& dir, int n, int* writes) {
+        fill(dir);
+        InvalidatePathCache();
+        const std::string folder = dir / "lg";
+        filetest::CrashAfterWrites(n);
+        {
+            CFileRunCache cache;
+            CFileStep step(folder, descriptions[0]);
+            for (int day = 1; day <= 3; ++day) {
+                if (day > 1)
+                    DescribeFileStep(descriptions[static_cast<std::size_t>(day - 1)]);
+                WriteWholeFileAtomic(folder + "/league.dat", "day " + std::to_string(day));
+                WriteRecord(folder + "/players.dat", 8 * day, "changed!", 8);
+            }
+            step.Commit();
+        }
+        if (writes != nullptr)
+            *writes = filetest::CountedWrites();
+        filetest::SimulateProcessDeath();
+        return FolderDigests(folder);
+    };
+    CTempFolder dir;
+    fill(dir);
+    const std::map<std::string, uint64_t> before = FolderDigests(dir / "lg");
+    int total = 0;
+    const std::map<std::string, uint64_t> after = run(dir, -1, &total);
+    ASSERT_EQ(dir.ReadFile("lg/league.dat"), "day 3");
+    std::size_t latest = 0;
+    std::string last;
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        run(dir, n, nullptr);
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        const std::map<std::string, uint64_t> now = FolderDigests(dir / "lg");
+        EXPECT_TRUE(now == before || now == after);
+        if (rollback.result != CFileStepRollback::EResult::UNDONE)
+            continue;
+        EXPECT_EQ(now, before);
+        const auto found = std::find(descriptions.begin(), descriptions.end(), rollback.description);
+        ASSERT_NE(found, descriptions.end()) << rollback.description;
+        // A later crash never names fewer parts.
+        const auto index = static_cast<std::size_t>(found - descriptions.begin());
+        EXPECT_GE(index, latest);
+        latest = index;
+        last = rollback.description;
+    }
+    // Cut short at its commit, the step names every part.
+    EXPECT_EQ(last, descriptions.back());
+}
+
 TEST(FileStepJournal, WithoutAStepNothingIsJournalled) {
     CTempFolder dir;
     dir.WriteFile("lg/records.dat", "0123");
@@ -269,6 +333,7 @@ std::string Entry(int kind, uint64_t value, const std::string& path, const std::
 
 constexpr int SPAN = 1;
 constexpr int WHOLE = 4;
+constexpr int DESCRIPTION = 6;
 } // namespace
 
 TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
@@ -299,6 +364,10 @@ TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
          "it names a file outside the league folder"},
         {"a linked file", Journal("A step.", Entry(WHOLE, 0, "linkfile.dat", "x")),
          "it names a file outside the league folder"},
+        {"description with a path", Journal("A step.", Entry(DESCRIPTION, 0, "records.dat", "Later.")),
+         "an entry is damaged"},
+        {"description with a line end", Journal("A step.", Entry(DESCRIPTION, 0, "", "Two\nlines.")),
+         "an entry is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,4 +397,37 @@ TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
     EXPECT_EQ(dir.ReadFile("lg/records.dat"), "OLD records");
     EXPECT_EQ(dir.ReadFile("lg/other.dat"), "other old");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+}
+
+// A step described anew: the last description among its entries holds, and a whole description
+// just past the sealed length (written without a wait) is the latest; a note cut short there is
+// ignored, as unsealed entries are.
+TEST(FileStepJournal, TheLatestWholeDescriptionIsTold) {
+    const std::string entries = Entry(SPAN, 0, "records.dat", "OLD") + Entry(DESCRIPTION, 0, "", "Two days.") +
+                                Entry(WHOLE, 0, "other.dat", "other old");
+    const std::string note = Entry(DESCRIPTION, 0, "", "Three days.");
+    struct Case {
+        const char* name;
+        std::string journal;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"sealed", Journal("One day.", entries), "Two days."},
+        {"note past the sealed length", Journal("One day.", entries) + note, "Three days."},
+        {"note cut short", Journal("One day.", entries) + note.substr(0, note.size() - 3), "Two days."},
+        {"note followed by unsealed entries",
+         Journal("One day.", entries) + note + Entry(WHOLE, 0, "records.dat", "never"), "Three days."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder dir;
+        dir.WriteFile("lg/records.dat", "NEW records");
+        dir.WriteFile("lg/other.dat", "other new");
+        dir.WriteFile("lg/undo.jnl", c.journal);
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        EXPECT_EQ(rollback.result, CFileStepRollback::EResult::UNDONE);
+        EXPECT_EQ(rollback.description, c.description);
+        EXPECT_EQ(dir.ReadFile("lg/records.dat"), "OLD records");
+        EXPECT_EQ(dir.ReadFile("lg/other.dat"), "other old");
+    }
 }

@@ -10,10 +10,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "league/DraftState.h"
 #include "league/League.h"
 #include "league/LeagueCheck.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
@@ -83,8 +85,14 @@ protected:
         step();
     }
 
-    // The folder as it stands is the one to start every run from.
     void CheckEveryCrash(const std::function<void()>& step, const std::string& undoneMessage) {
+        CheckEveryCrash(step, std::vector<std::string>{undoneMessage});
+    }
+
+    // The folder as it stands is the one to start every run from. A step that grows as it runs
+    // (the days of a bulk run) names the part in progress: undoneMessages are its messages in
+    // order, a later crash never names an earlier one, and a crash at the commit names the last.
+    void CheckEveryCrash(const std::function<void()>& step, const std::vector<std::string>& undoneMessages) {
         ASSERT_FALSE(HasFailure());
         fs::copy(m_folder, m_pristine.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -103,6 +111,8 @@ protected:
 
         const int stride = std::max(1, (total + MAX_CRASH_RUNS - 1) / MAX_CRASH_RUNS);
         int undone = 0;
+        std::size_t latest = 0;
+        std::string lastMessage;
         // Crashes after 0 .. total - 1 writes: the last one is the commit's.
         for (int n = 0; n < total; n = n == total - 1 ? total : std::min(n + stride, total - 1)) {
             SCOPED_TRACE("crash after write " + std::to_string(n) + " of " + std::to_string(total));
@@ -127,11 +137,17 @@ protected:
             EXPECT_EQ(CheckLeagueFolder(m_folder), "");
             if (!message.empty()) {
                 ++undone;
-                EXPECT_EQ(message, undoneMessage);
                 EXPECT_EQ(now, before);
+                const auto found = std::find(undoneMessages.begin(), undoneMessages.end(), message);
+                ASSERT_NE(found, undoneMessages.end()) << message;
+                const auto index = static_cast<std::size_t>(found - undoneMessages.begin());
+                EXPECT_GE(index, latest) << message;
+                latest = index;
+                lastMessage = message;
             }
         }
         EXPECT_GT(undone, 0);
+        EXPECT_EQ(lastMessage, undoneMessages.back());
         Restore();
     }
 
@@ -154,6 +170,13 @@ void GoToDay(int number) {
     g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
 }
 
+// The date of a day of the schedule as the step messages give it.
+std::string DateOfDay(int number) {
+    CScheduleDay day;
+    day.Load(number);
+    return StepDateText(day.m_month, day.m_dayOfMonth, day.m_year);
+}
+
 int FirstGameSlot(int dayNumber) {
     CScheduleDay day;
     day.Load(dayNumber);
@@ -171,14 +194,36 @@ TEST_F(StepRollbackTest, ABulkDayWithMinorLeagueGames) {
     g_league->m_weekday = 7;
     g_league->m_simulateMinors = 1;
     ASSERT_TRUE(g_league->Save());
-    const std::string date = std::to_string(g_league->m_month) + "/" + std::to_string(g_league->m_day) + "/" +
-                             std::to_string(g_league->m_year);
     CheckEveryCrash(
         [] {
             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
             screen.SimulateWeek();
         },
-        "The last simulated days, from " + date + " on, were interrupted and have been undone.");
+        "The last simulated day (" + DateOfDay(92) + ") was interrupted and has been undone.");
+}
+
+// The days of a bulk run up to the week's end are one step: a kill on any of them undoes them
+// all, and the message names the days from the first to the one in progress.
+TEST_F(StepRollbackTest, TheBulkDaysToTheWeeksEnd) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    // A Friday: the week's run holds Friday, Saturday and Sunday.
+    g_league->m_weekday = 5;
+    ASSERT_TRUE(g_league->Save());
+    const std::string first = DateOfDay(92);
+    CheckEveryCrash(
+        [] {
+            CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+            screen.SimulateWeek();
+        },
+        {"The last simulated day (" + first + ") was interrupted and has been undone.",
+         "The simulated days from " + first + " to " + DateOfDay(93) + " were interrupted and have been undone.",
+         "The simulated days from " + first + " to " + DateOfDay(94) + " were interrupted and have been undone."});
+    // Run whole, the three days are done and the next run starts on Monday.
+    CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+    screen.SimulateWeek();
+    EXPECT_EQ(g_league->m_dayNumber, 95);
+    EXPECT_EQ(g_league->m_weekday, 1);
 }
 
 TEST_F(StepRollbackTest, AQuickGame) {

@@ -125,6 +125,20 @@ TEST_F(MessagePanelTest, ThreeLineMessageDrawsEachRow) {
     EXPECT_EQ(FindDrawnText("third")->top, 410);
 }
 
+// A line too wide for the panel is drawn whole in a smaller size, dates and all; only a folder
+// path gives up its middle.
+TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndAPathGivesUpItsMiddle) {
+    ScriptEnter();
+    ShowMessage("League recovered",
+                "The simulated days from 4/9/2001 to 4/12/2001 were interrupted and have been undone.");
+    EXPECT_NE(FindDrawnText("4/12/2001 were interrupted and have been undone."), nullptr);
+
+    const std::string path = "/home/a-user-with-a-long-name/leagues/a-league-with-a-long-name.lg/players.dat";
+    ScriptEnter();
+    ShowMessage3("Could not write", path, "");
+    EXPECT_EQ(FindDrawnText(path), nullptr);
+}
+
 TEST_F(MessagePanelTest, PromptEditsAndEnds) {
     struct CCase {
         const char* name;
