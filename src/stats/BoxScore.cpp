@@ -164,6 +164,8 @@ private:
         Line(line + "  AB  R  H BI BB  K   AVG");
 
         std::vector<const CPlayer*> batters;
+        // Each batter's short name, worked out once for his line and every list he is in.
+        std::vector<std::string> names;
         int totals[6] = {};
         for (const auto& slot : m_game.m_slotPlayers[side]) {
             bool first = true;
@@ -171,7 +173,8 @@ private:
                 if (batter == nullptr)
                     continue;
                 batters.push_back(batter);
-                line = LinkStart(*batter) + (first ? "  " : "   ") + ShortName(*batter) + LINK_MARK + ' ';
+                names.push_back(ShortName(*batter));
+                line = LinkStart(*batter) + (first ? "  " : "   ") + names.back() + LINK_MARK + ' ';
                 first = false;
                 for (int position : batter->m_gamePositions)
                     if (position >= 1 && position <= 12)
@@ -200,17 +203,19 @@ private:
 
         Line("6 BATTING: ");
         for (EHitKind kind : {HIT_DOUBLE, HIT_TRIPLE, HIT_HOME_RUN})
-            WriteHitList(batters, kind);
-        WriteCountLists(batters);
+            WriteHitList(batters, names, kind);
+        WriteCountLists(batters, names);
         WriteErrorsList(side);
         EmptyLine();
         EmptyLine();
     }
 
-    void WriteHitList(const std::vector<const CPlayer*>& batters, EHitKind kind) {
+    void WriteHitList(const std::vector<const CPlayer*>& batters, const std::vector<std::string>& names,
+                      EHitKind kind) {
         static constexpr const char* HEADINGS[] = {"6 Doubles: ", "6 Triples: ", "6 Homeruns: "};
         bool begun = false;
-        for (const CPlayer* batter : batters) {
+        for (std::size_t b = 0; b < batters.size(); ++b) {
+            const CPlayer* batter = batters[b];
             const CBattingLine& game = batter->m_gameBatting;
             const CBattingLine& post = batter->m_battingPostseason;
             const CSeasonBattingLine& season = batter->m_seasonBatting;
@@ -240,7 +245,7 @@ private:
                 Line(HEADINGS[kind]);
             begun = true;
 
-            std::string entry = ShortName(*batter);
+            std::string entry = names[b];
             if (count >= 2)
                 entry += " " + IntToString(count);
             entry += " (" + IntToString(total) + ",";
@@ -272,6 +277,7 @@ private:
     // are written once they pass 70 characters; a list without entries writes nothing.
     struct CCountEntry {
         const CPlayer* player;
+        const std::string* name; // the short name when already worked out
         int count;
         int total;
     };
@@ -287,7 +293,7 @@ private:
                     Line(headingLine);
                 line = NOTE_LINE_PREFIX;
             }
-            line.append(" ").append(ShortName(*entry.player));
+            line.append(" ").append(entry.name != nullptr ? *entry.name : ShortName(*entry.player));
             if (entry.count >= 2)
                 line += " " + IntToString(entry.count) + " ";
             if (withTotals)
@@ -308,7 +314,7 @@ private:
         }
     }
 
-    void WriteCountLists(const std::vector<const CPlayer*>& batters) {
+    void WriteCountLists(const std::vector<const CPlayer*>& batters, const std::vector<std::string>& names) {
         struct CCountKind {
             const char* heading;
             int (*count)(const CBattingLine&);
@@ -330,10 +336,16 @@ private:
         entries.reserve(batters.size());
         for (const CCountKind& kind : KINDS) {
             entries.clear();
-            for (const CPlayer* batter : batters)
-                entries.push_back({batter, kind.count(batter->m_gameBatting),
+            // Only a batter with a count this game is listed: the others' totals are not read.
+            for (std::size_t b = 0; b < batters.size(); ++b) {
+                const CPlayer* batter = batters[b];
+                const int count = kind.count(batter->m_gameBatting);
+                if (count < 1)
+                    continue;
+                entries.push_back({batter, &names[b], count,
                                    m_postseason ? kind.count(batter->m_battingPostseason)
                                                 : kind.season(batter->m_seasonBatting)});
+            }
             WriteCountList(entries, {kind.heading}, true);
         }
     }
@@ -343,12 +355,13 @@ private:
     void WriteErrorsList(int side) {
         std::vector<CCountEntry> entries;
         for (const CPlayer* player : Side(side).m_players) {
-            if (player == nullptr)
+            // A player without an error this game is not listed: his season's lines are not read.
+            if (player == nullptr || player->m_gameErrors < 1)
                 continue;
             int seasonErrors = 0;
             for (int position = 1; position <= 9; ++position)
                 seasonErrors += player->FieldingLine(position).m_errors;
-            entries.push_back({player, player->m_gameErrors, seasonErrors});
+            entries.push_back({player, nullptr, player->m_gameErrors, seasonErrors});
         }
         WriteCountList(entries, {"", "6 FIELDING:", "6 Errors: "}, !m_postseason);
     }

@@ -176,10 +176,11 @@ void FitRatingsToMinorLevel(CPlayer& player, int level, const CCoach* scout) {
     }
 }
 
-void ReduceRatingsForMinorGame(CPlayer& player, int gameLevel) {
+bool ReduceRatingsForMinorGame(CPlayer& player, int gameLevel) {
     CCutFactors factors{};
     if (!GameFactorsForLevel(gameLevel, factors))
-        return;
+        return false;
     ApplyCommonCut(player, factors, MINOR_HOME_RUN_EXTRA);
     RecomputeValues(player);
+    return true;
 }
