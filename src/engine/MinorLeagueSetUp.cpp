@@ -52,22 +52,22 @@ int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_a
 
 } // namespace
 
-void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
+void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& visitingOrganization) {
     const CSlotRange levelSlots = RosterLevelSlots(RosterLevelOfMinorLevel(m_minorLevel));
-    // The organisations as stored, for their level's roster slots (their staff plays no part);
-    // a missing file leaves one empty.
-    CTeam organizations[2];
-    organizations[VISITORS].Load(visitingTeam);
-    organizations[HOME].Load(homeTeam);
+    // The organisations for their level's roster slots (their staff plays no part).
+    const CTeam* organizations[2] = {};
+    organizations[VISITORS] = &visitingOrganization;
+    organizations[HOME] = &homeOrganization;
 
     m_ready = true;
-    int nextFillerId = FirstFillerId();
+    m_firstFillerId = FirstFillerId();
+    int nextFillerId = m_firstFillerId;
     for (int side : {VISITORS, HOME}) {
         m_teams[side] = std::make_unique<CTeam>();
         CTeam& team = *m_teams[side];
         int slot = ACTIVE_ROSTER_SLOTS.first;
         for (int i = levelSlots.first; i < levelSlots.end() && slot < ACTIVE_ROSTER_SLOTS.end(); ++i)
-            if (const int id = organizations[side].GetPlayerSlot(i); id != 0)
+            if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
                 team.SetPlayerSlot(slot++, id);
         team.BuildActiveRosterList();
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
