@@ -3,6 +3,7 @@
 #include "stats/BoxScore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,39 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string RightAligned(int value, std::size_t width) { return RightAligned(IntToString(value), width); }
 
+// The decimal digits of a value appended, as IntToString writes them.
+void AppendInt(std::string& text, int value) {
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
+}
+
+// The value right-aligned in width columns, appended.
+void AppendRightAligned(std::string& text, int value, std::size_t width) {
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (length < width)
+        text.append(width - length, ' ');
+    text.append(digits, result.ptr);
+}
+
+// Blanks up to width columns of the line that begins at start.
+void PadLineFrom(std::string& text, std::size_t start, std::size_t width) {
+    if (text.size() - start < width)
+        text.append(width - (text.size() - start), ' ');
+}
+
+// The start of a player's link line, up to and including "$", appended.
+void AppendLinkStart(std::string& text, const CPlayer& player) {
+    const std::size_t start = text.size();
+    text += LINK_MARK;
+    AppendInt(text, player.m_id);
+    text += ".htm";
+    PadLineFrom(text, start, LINK_TARGET_WIDTH);
+    text += '$';
+}
+
 // "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
 // there is no first name.
 // A sanitized name as running text: its words with one blank between them. The hit lists are
@@ -64,16 +98,6 @@ std::string ShortName(const CPlayer& player) {
 }
 
 std::string TeamName(const CTeam& team) { return SanitizeName(team.GetName()); }
-
-// The start of a player's link line, up to and including "$".
-std::string LinkStart(const CPlayer& player) {
-    std::string text(1, LINK_MARK);
-    text += IntToString(player.m_id);
-    text += ".htm";
-    PadWithBlanks(text, LINK_TARGET_WIDTH);
-    text += '$';
-    return text;
-}
 
 // A pitcher of a hit detail is named only when the id names a loaded player.
 const CPlayer* LoadedPlayer(int id) {
@@ -174,23 +198,33 @@ private:
                     continue;
                 batters.push_back(batter);
                 names.push_back(ShortName(*batter));
-                line = LinkStart(*batter) + (first ? "  " : "   ") + names.back() + LINK_MARK + ' ';
+                // Built in place: a season writes tens of thousands of these lines.
+                const std::size_t start = m_text.size();
+                AppendLinkStart(m_text, *batter);
+                m_text += first ? "  " : "   ";
+                m_text += names.back();
+                m_text += LINK_MARK;
+                m_text += ' ';
                 first = false;
                 for (int position : batter->m_gamePositions)
-                    if (position >= 1 && position <= 12)
-                        line += PositionAbbrev(position) + ",";
-                line.pop_back();
-                PadWithBlanks(line, BATTER_NAME_WIDTH);
+                    if (position >= 1 && position <= 12) {
+                        m_text += PositionAbbrev(position);
+                        m_text += ',';
+                    }
+                // The last comma, or the blank when he held no position.
+                m_text.pop_back();
+                PadLineFrom(m_text, start, BATTER_NAME_WIDTH);
                 const CBattingLine& game = batter->m_gameBatting;
                 const int counts[6] = {game.m_atBats, game.m_runs,  game.m_hits,
                                        game.m_rbi,    game.m_walks, game.m_strikeouts};
                 for (int i = 0; i < 6; ++i) {
-                    line += IntToString(counts[i]) + "  ";
+                    AppendInt(m_text, counts[i]);
+                    m_text += "  ";
                     totals[i] += counts[i];
                 }
-                line += FormatDecimal(
+                m_text += FormatDecimal(
                     m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
-                Line(line);
+                m_text += '\n';
             }
         }
         EmptyLine();
@@ -385,7 +419,13 @@ private:
         const bool winner = &pitcher == m_game.m_winningPitcher;
         const bool loser = &pitcher == m_game.m_losingPitcher;
         const bool saver = &pitcher == m_game.m_savePitcher;
-        std::string line = LinkStart(pitcher) + "  " + ShortName(pitcher) + LINK_MARK;
+        // Built in place, as a batter's line is.
+        std::string& line = m_text;
+        const std::size_t start = line.size();
+        AppendLinkStart(line, pitcher);
+        line += "  ";
+        line += ShortName(pitcher);
+        line += LINK_MARK;
         if (winner)
             line += " W";
         if (loser)
@@ -394,7 +434,7 @@ private:
             line += " S";
         if (m_game.IsLeading(side) && pitcher.m_inHoldSituation != 0)
             line += " H";
-        PadWithBlanks(line, PITCHER_NAME_WIDTH);
+        PadLineFrom(line, start, PITCHER_NAME_WIDTH);
 
         const CPitchingLine& game = pitcher.m_gamePitching;
         std::string innings = IntToString(game.m_innings);
@@ -402,12 +442,17 @@ private:
             innings += "." + IntToString(game.m_thirds);
         if (innings.size() == 1)
             innings.insert(0, "  ");
-        line += innings + " ";
+        line += innings;
+        line += ' ';
         for (int figure : {int{game.m_hits}, int{game.m_runs}, int{game.m_earnedRuns}, int{game.m_walks},
-                           int{game.m_strikeouts}})
-            line += RightAligned(figure, 2) + " ";
-        line += RightAligned(pitcher.m_gamePitches, 3) + " ";
-        line += RightAligned(pitcher.m_gameStrikes, 3) + " ";
+                           int{game.m_strikeouts}}) {
+            AppendRightAligned(line, figure, 2);
+            line += ' ';
+        }
+        AppendRightAligned(line, pitcher.m_gamePitches, 3);
+        line += ' ';
+        AppendRightAligned(line, pitcher.m_gameStrikes, 3);
+        line += ' ';
 
         std::string era =
             m_postseason ? FormatEarnedRunAverage(pitcher.m_pitchingPostseason.m_era,
@@ -430,7 +475,7 @@ private:
             line += "  " + IntToString(wins) + "-" + IntToString(losses);
         if (saver)
             line += "  " + IntToString(saves) + " SV";
-        Line(line);
+        line += '\n';
     }
 
     void WriteFooter() {
