@@ -73,28 +73,35 @@ void AppendLinkStart(std::string& text, const CPlayer& player) {
     text += '$';
 }
 
-// "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
-// there is no first name.
-// A sanitized name as running text: its words with one blank between them. The hit lists are
-// word-wrapped, and there two blanks in a row end an entry.
-std::string ListName(const std::string& name) {
-    std::string words;
-    for (char ch : SanitizeName(name)) {
-        if (ch == ' ' && (words.empty() || words.back() == ' '))
+// A stored name field (up to its first zero byte) sanitized as running text, appended: its
+// words with one blank between them. The hit lists are word-wrapped, and there two blanks in a
+// row end an entry.
+void AppendListName(std::string& text, const char* field, std::size_t width) {
+    const std::size_t start = text.size();
+    for (std::size_t i = 0; i < width && field[i] != 0; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(field[i]);
+        // What SanitizeName drops, then the blanks ListName drops.
+        if (byte < 32 || byte == 0xA7 || (byte == ' ' && (text.size() == start || text.back() == ' ')))
             continue;
-        words += ch;
+        text += field[i];
     }
-    if (!words.empty() && words.back() == ' ')
-        words.pop_back();
-    return words;
+    if (text.size() > start && text.back() == ' ')
+        text.pop_back();
 }
 
+// "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
+// there is no first name.
 std::string ShortName(const CPlayer& player) {
-    const std::string first = ListName(player.FirstName());
-    const std::string last = ListName(player.LastName());
-    if (first.empty())
-        return last;
-    return first.substr(0, 1) + ". " + last;
+    std::string name;
+    AppendListName(name, player.m_firstName, CPlayer::NAME_WIDTH);
+    if (name.empty()) {
+        AppendListName(name, player.m_lastName, CPlayer::NAME_WIDTH);
+        return name;
+    }
+    name.resize(1);
+    name += ". ";
+    AppendListName(name, player.m_lastName, CPlayer::NAME_WIDTH);
+    return name;
 }
 
 std::string TeamName(const CTeam& team) { return SanitizeName(team.GetName()); }
@@ -287,8 +294,10 @@ private:
             for (int i = 0; i < std::min(count, STORED_HIT_DETAILS); ++i) {
                 const CHitDetail& hit = details[i];
                 entry.append(" ").append(InningName(hit.m_inning));
-                if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId))
-                    entry += " off " + ListName(pitcher->LastName());
+                if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId)) {
+                    entry += " off ";
+                    AppendListName(entry, pitcher->m_lastName, CPlayer::NAME_WIDTH);
+                }
                 entry +=
                     ", " + IntToString(hit.m_runnersOnBase) + " on, " + IntToString(hit.m_outs) + " out,";
             }
