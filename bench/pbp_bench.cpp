@@ -24,6 +24,7 @@
 #include "league/startup.h"
 #include "platform/random.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 
 namespace {
 constexpr int DEFAULT_GAMES = 300;
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         records.push_back(player->Record());
     const int teams = g_league->GetTeamCount();
 
-    CAnnouncer announcer;
+    CAnnouncer announcer{CommentaryPanel()};
     CTimingAnnouncer timing(&announcer);
     g_gameAnnouncer = &timing;
     g_bulkSimulation = true;

@@ -37,6 +37,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "stats/PlayerStatistics.h"
 
 namespace {
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
     g_league->m_simulateMinors = simulateMinors ? 1 : 0;
     g_recordBook = std::make_unique<CRecordBook>();
     CPlayerStatistics statistics;
-    CAnnouncer announcer; // every game writes its log while the option is on
+    CAnnouncer announcer{CommentaryPanel()}; // every game writes its log while the option is on
     CCheckedStories stories;
     g_bulkSimulation = true;
     SeedRandom(seed);

@@ -9,6 +9,7 @@
 #include "news/NewspaperStories.h"
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "season/CalendarScreen.h"
@@ -27,7 +28,7 @@ int main() {
     InstallTerminationHandlers();
     CPlayerStatistics statistics;
     CNewspaperStories stories;
-    CAnnouncer announcer;
+    CAnnouncer announcer{CommentaryPanel()};
     CDisplayedGameScreen gameScreen;
     g_mainScreenTargets.playerCard = RunPlayerCard;
     InstallTeamScreens(g_mainScreenTargets);

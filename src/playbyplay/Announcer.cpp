@@ -10,7 +10,6 @@
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "platform/clock.h"
-#include "playbyplay/CommentaryPanel.h"
 
 std::string g_heldPhrase;
 bool g_heldPhraseSet = false;
@@ -81,7 +80,9 @@ constexpr std::array<CNarration, LAST_EVENT_KIND + 1> NARRATIONS = MakeNarration
 
 int GetEffectivePbpSpeed(int stored) { return stored >= 1 && stored <= 5 ? stored : NORMAL_PBP_SPEED; }
 
-CAnnouncer::CAnnouncer() : m_previous(g_gameAnnouncer) { g_gameAnnouncer = this; }
+CAnnouncer::CAnnouncer(CCommentaryOutput& output) : m_output(output), m_previous(g_gameAnnouncer) {
+    g_gameAnnouncer = this;
+}
 
 CAnnouncer::~CAnnouncer() { g_gameAnnouncer = m_previous; }
 
@@ -117,12 +118,12 @@ void CAnnouncer::ShowCommentary(CGameState& game, int code) {
     m_game = &game;
     if (code != EVENT_PAUSE && code >= 0)
         DecodeEvent(code);
-    SetCommentaryTextColor(COMMENTARY_COLOR);
+    m_output.SetTextColor(COMMENTARY_COLOR);
     g_heldPhraseSet = false;
     g_noHoldPhrase = false;
     if (code == EVENT_PAUSE) {
         // Only the line: the engine itself waits once for the key.
-        DrawCommentaryPauseLine();
+        m_output.DrawPauseLine();
         return;
     }
     if (code < 0 || game.m_eventKind < 0 || game.m_eventKind > LAST_EVENT_KIND)
@@ -138,35 +139,35 @@ void CAnnouncer::ClearCommentaryBox(CGameState& game) {
     // The first box after a full redraw of the game screen fades the screen in.
     const bool fadeIn = !game.m_boxFaded;
     game.m_boxFaded = true;
-    DrawCommentaryBox(fadeIn);
+    m_output.DrawBox(fadeIn);
 }
 
 void CAnnouncer::SayLine(CGameState& game, const std::string& text) {
     m_game = &game;
     if (game.m_quickSim)
         return;
-    const int color = GetCommentaryTextColor();
+    const int color = m_output.TextColor();
     game.m_pbpLines.push_back(std::make_unique<CPlayByPlayLine>(CPlayByPlayLine{text}));
     const int row = std::max(game.m_pbpLineCount, 1);
     if (row < COMMENTARY_ROWS) {
-        DrawCommentaryLine(row, text, color);
+        m_output.DrawLine(row, text, color);
     } else {
         // The box scrolls: the last lines held (at most 14), the newest at the bottom.
-        SetCommentaryTextColor(COMMENTARY_COLOR);
+        m_output.SetTextColor(COMMENTARY_COLOR);
         ClearCommentaryBox(game);
         const std::size_t held = game.m_pbpLines.size();
         const std::size_t shown = std::min<std::size_t>(held, COMMENTARY_ROWS);
         for (std::size_t i = 0; i < shown; ++i) {
             const std::size_t index = held - shown + i;
-            DrawCommentaryLine(static_cast<int>(i) + 1, game.m_pbpLines[index]->m_text,
+            m_output.DrawLine(static_cast<int>(i) + 1, game.m_pbpLines[index]->m_text,
                                index + 1 == held ? color : COMMENTARY_COLOR);
         }
     }
-    PresentCommentary();
+    m_output.Present();
     const int speed = GetEffectivePbpSpeed(g_league != nullptr ? g_league->m_pbpSpeed : NORMAL_PBP_SPEED);
     WaitTicks(1200 - 200 * speed);
     game.m_pbpLineCount = row + 1;
-    SetCommentaryTextColor(COMMENTARY_COLOR);
+    m_output.SetTextColor(COMMENTARY_COLOR);
 }
 
 void CAnnouncer::SayLine(const std::string& text) { SayLine(*m_game, text); }

@@ -1,8 +1,9 @@
 // CAnnouncer: the program's announcer behind the engine's announcer seam. Every event the
 // engine reports becomes lines of the game log (box\log<n>.txt, while the league's "Generate
 // Game Logs" option is on) and, in a displayed game, radio-style commentary in the
-// play-by-play box, one line at a time at the user's pace. An object installs itself as the
-// seam for its lifetime and puts the previous one back when it goes.
+// play-by-play box, one line at a time at the user's pace, drawn by the output it is given.
+// An object installs itself as the seam for its lifetime and puts the previous one back when
+// it goes.
 //
 // The commentary and log routines take no arguments: they read the event's digits and
 // players from the game being announced (Game()). Every random choice is one draw in the
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "engine/GameSeams.h"
+#include "playbyplay/CommentaryOutput.h"
 
 class CGameState;
 class CPlayer;
@@ -44,7 +46,7 @@ std::string DescribeFielder(int position);
 
 class CAnnouncer : public CGameAnnouncer {
 public:
-    CAnnouncer();
+    explicit CAnnouncer(CCommentaryOutput& output);
     ~CAnnouncer() override;
     CAnnouncer(const CAnnouncer&) = delete;
     CAnnouncer& operator=(const CAnnouncer&) = delete;
@@ -297,6 +299,7 @@ private:
     // "5  Score: " order: the visitors first only when they lead.
     std::string ScoreText() const;
 
+    CCommentaryOutput& m_output;
     CGameAnnouncer* m_previous;
     CGameState* m_game = nullptr;
 };

@@ -46,10 +46,22 @@ void DrawCommentaryPauseLine() {
     PresentScreen();
 }
 
-void PresentCommentary() { PresentScreen(); }
+namespace {
+class CCommentaryPanel final : public CCommentaryOutput {
+public:
+    void DrawBox(bool fadeIn) override { DrawCommentaryBox(fadeIn); }
+    void DrawLine(int row, const std::string& text, int color) override {
+        DrawCommentaryLine(row, text, color);
+    }
+    void DrawPauseLine() override { DrawCommentaryPauseLine(); }
+    void Present() override { PresentScreen(); }
+    void SetAlignmentLeft() override { SetTextAlignment(TEXT_ALIGN_LEFT); }
+    int TextColor() const override { return GetTextColorIndex(); }
+    void SetTextColor(int color) override { SetTextColorIndex(color); }
+};
+} // namespace
 
-void SetCommentaryAlignmentLeft() { SetTextAlignment(TEXT_ALIGN_LEFT); }
-
-int GetCommentaryTextColor() { return GetTextColorIndex(); }
-
-void SetCommentaryTextColor(int color) { SetTextColorIndex(color); }
+CCommentaryOutput& CommentaryPanel() {
+    static CCommentaryPanel panel;
+    return panel;
+}

@@ -4,11 +4,10 @@
 
 #include <string>
 
-// Text colour of the commentary (white) and of the pause line (yellow).
-constexpr int COMMENTARY_COLOR = 100;
-constexpr int PAUSE_LINE_COLOR = 6;
-// Rows 1..14 of the box.
-constexpr int COMMENTARY_ROWS = 14;
+#include "playbyplay/CommentaryOutput.h"
+
+// The box as the announcer's output.
+CCommentaryOutput& CommentaryPanel();
 
 // The empty box; with fadeIn the screen fades in first (translucency only).
 void DrawCommentaryBox(bool fadeIn);
@@ -16,9 +15,3 @@ void DrawCommentaryBox(bool fadeIn);
 void DrawCommentaryLine(int row, const std::string& text, int color);
 // "Press a key or mouse button to continue...." in yellow under the box, then presented.
 void DrawCommentaryPauseLine();
-void PresentCommentary();
-// Left-aligned text from here on (the pinch hitter's pause line relies on it).
-void SetCommentaryAlignmentLeft();
-// The current text colour, which a line keeps (the engine's questions are colour 7).
-int GetCommentaryTextColor();
-void SetCommentaryTextColor(int color);

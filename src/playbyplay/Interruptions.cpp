@@ -5,7 +5,6 @@
 #include "common/helpers.h"
 #include "engine/GameState.h"
 #include "playbyplay/Announcer.h"
-#include "playbyplay/CommentaryPanel.h"
 #include "playbyplay/GameFacts.h"
 #include "playbyplay/Phrases.h"
 
@@ -73,7 +72,7 @@ void CAnnouncer::NarratePinchHitter() {
     if (player == nullptr)
         return;
     SayLine("There is a pinch hitter: " + phrases::First(*player) + " " + phrases::Last(*player));
-    SetCommentaryAlignmentLeft();
+    m_output.SetAlignmentLeft();
     game.PauseForKey();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
@@ -292,7 +293,7 @@ protected:
         return std::make_unique<CGame>(H, V, false, nonCounting, nonCounting ? 0 : 7);
     }
     CPlayerStatistics m_statistics;
-    CAnnouncer m_announcer;
+    CAnnouncer m_announcer{CommentaryPanel()};
     CDisplayedGameScreen m_screen;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "stats/BoxScore.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
@@ -266,7 +267,7 @@ namespace {
 class PregameSetUpTest : public PregameTest {
 protected:
     CPlayerStatistics m_statistics;
-    CAnnouncer m_announcer;
+    CAnnouncer m_announcer{CommentaryPanel()};
     CDisplayedGameScreen m_screen;
 };
 

@@ -74,7 +74,7 @@ protected:
     }
 
     CHeadlessDisplay m_display;
-    CAnnouncer m_announcer;
+    CAnnouncer m_announcer{CommentaryPanel()};
     CDisplayedGameScreen m_screen;
     CPlayState m_play;
 };

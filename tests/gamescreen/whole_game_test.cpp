@@ -34,6 +34,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "stats/BoxScore.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
@@ -97,7 +98,7 @@ protected:
 
     std::unique_ptr<CHeadlessDisplay> m_display;
     CPlayerStatistics m_statistics;
-    CAnnouncer m_announcer;
+    CAnnouncer m_announcer{CommentaryPanel()};
     CDisplayedGameScreen m_screen;
     std::unique_ptr<CEngineLeague> m_league;
 };
@@ -467,7 +468,7 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     league.Write();
     SeedRandom(3);
     CPlayerStatistics statistics;
-    CAnnouncer announcer;
+    CAnnouncer announcer{CommentaryPanel()};
     CPictureTakingGameScreen screen;
     // Simulated to the 3rd at once: a displayed inning takes long on a real window.
     screen.m_scripts[1] = [](CGameState&) {

@@ -66,7 +66,7 @@ TEST_F(AnnouncerTest, LinesStepDownTheBoxAndScrollFromTheFourteenth) {
     EXPECT_EQ(texts.back().top, 728);
 
     headless::ClearDrawLog();
-    SetCommentaryTextColor(7); // a question keeps its colour; the older lines are white
+    CommentaryPanel().SetTextColor(7); // a question keeps its colour; the older lines are white
     Announcer().SayLine("line 15");
     texts = TextDraws();
     ASSERT_EQ(texts.size(), 14u);
@@ -74,7 +74,7 @@ TEST_F(AnnouncerTest, LinesStepDownTheBoxAndScrollFromTheFourteenth) {
     EXPECT_EQ(texts.front().color, 100);
     EXPECT_EQ(texts.back().text, "line 15");
     EXPECT_EQ(texts.back().color, 7);
-    EXPECT_EQ(GetCommentaryTextColor(), 100);
+    EXPECT_EQ(CommentaryPanel().TextColor(), 100);
     EXPECT_EQ(Game().m_pbpLineCount, 16);
 }
 

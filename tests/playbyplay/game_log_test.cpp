@@ -13,6 +13,7 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "platform/headless.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "support/PbpFixture.h"
 #include "ui/TextBox.h"
 
@@ -476,7 +477,7 @@ namespace {
 
 // A whole quick game of the engine with the program's announcer.
 TEST(WholeGameLogTest, AQuickGameLeavesACompleteLog) {
-    CAnnouncer announcer;
+    CAnnouncer announcer{CommentaryPanel()};
     CEngineLeague league;
     g_league->m_generateGameLogs = 1;
     randomtest::Seed(5);

@@ -11,6 +11,7 @@
 
 #include "league/RecordBook.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
@@ -18,6 +19,7 @@
 // The announcer with every line it says kept, in order.
 class CLineRecordingAnnouncer : public CAnnouncer {
 public:
+    CLineRecordingAnnouncer() : CAnnouncer(CommentaryPanel()) {}
     using CAnnouncer::SayLine;
     void SayLine(CGameState& game, const std::string& text) override;
 

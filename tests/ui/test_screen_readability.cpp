@@ -35,6 +35,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "reports/WebSite.h"
@@ -340,7 +341,7 @@ protected:
 
     CPlayerStatistics m_statistics;
     CNewspaperStories m_stories;
-    CAnnouncer m_announcer;
+    CAnnouncer m_announcer{CommentaryPanel()};
     CDisplayedGameScreen m_gameScreen;
     CHeadlessDisplay m_display{ShippedDisplaySettings()};
     std::unique_ptr<CTestLeague> m_league;
