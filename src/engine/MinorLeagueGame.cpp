@@ -168,7 +168,8 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
     SetUp(organizations[HOME], organizations[VISITORS]);
 }
 
-CMinorLeagueGame::CMinorLeagueGame(const CTeam& homeOrganization, const CTeam& visitingOrganization, int level) {
+CMinorLeagueGame::CMinorLeagueGame(const CTeam& homeOrganization, const CTeam& visitingOrganization,
+                                   int level) {
     if (BeginSetUp(level))
         SetUp(homeOrganization, visitingOrganization);
 }

@@ -57,7 +57,8 @@ void PrefetchSetUpBytes(const CTeam& team) {
         PrefetchBytes(record + offsetof(CPlayerRecord, m_lastName),
                       offsetof(CPlayerRecord, m_battingLastWeek) - offsetof(CPlayerRecord, m_lastName));
         PrefetchBytes(record + offsetof(CPlayerRecord, m_battingAsPinchHitter),
-                      offsetof(CPlayerRecord, m_pitchingLastWeek) - offsetof(CPlayerRecord, m_battingAsPinchHitter));
+                      offsetof(CPlayerRecord, m_pitchingLastWeek) -
+                          offsetof(CPlayerRecord, m_battingAsPinchHitter));
         PrefetchBytes(record + offsetof(CPlayerRecord, m_awardCounts),
                       sizeof(CPlayerRecord) - offsetof(CPlayerRecord, m_awardCounts));
     }

@@ -247,7 +247,8 @@ TEST_F(PlayerGenerationTest, FillerIsGradedAsAFullGradingAfterTheCutLeavesIt) {
             SCOPED_TRACE("level " + std::to_string(level) + " key " + std::to_string(key));
             EXPECT_EQ(std::memcmp(&full.Record(), &filler.Record(), sizeof(CPlayerRecord)), 0);
             EXPECT_EQ(std::memcmp(&full.m_recentBatting, &filler.m_recentBatting, sizeof(CBattingLine)), 0);
-            EXPECT_EQ(std::memcmp(&full.m_recentPitching, &filler.m_recentPitching, sizeof(CPitchingLine)), 0);
+            EXPECT_EQ(std::memcmp(&full.m_recentPitching, &filler.m_recentPitching, sizeof(CPitchingLine)),
+                      0);
         }
 }
 
