@@ -237,7 +237,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         // The fillers go with the game: only the organisations' players are cleared.
         if (m_teams[team])
             for (CPlayer* player : m_teams[team]->m_players)
-                if (player != nullptr && player->m_id < m_firstFillerId)
+                if (player != nullptr && !IsFiller(*player))
                     player->ClearGameLines();
     }
     m_scoringLog.clear();
@@ -251,6 +251,11 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     for (auto& side : m_teams)
         side.reset();
     m_generatedPlayers.clear();
+}
+
+bool CMinorLeagueGame::IsFiller(const CPlayer& player) const {
+    return std::any_of(m_generatedPlayers.begin(), m_generatedPlayers.end(),
+                       [&player](const std::unique_ptr<CPlayer>& filler) { return filler.get() == &player; });
 }
 
 void CMinorLeagueGame::Play() {

@@ -58,7 +58,6 @@ public:
     // Roster sizes of both sides before any filler was added.
     int m_levelSizes[2] = {};
     std::vector<std::unique_ptr<CPlayer>> m_generatedPlayers; // the fillers, owned
-    int m_firstFillerId = 0;                                  // the fillers' ids start here
 
 private:
     // The game's own state before any team: false for a level outside 1..3.
@@ -67,6 +66,7 @@ private:
     void SetUpTeams(const CTeam& homeOrganization, const CTeam& visitingOrganization);
     void FillUpTeam(CTeam& team, int& nextFillerId);
     void AddFiller(CTeam& team, int key, int& nextFillerId);
+    bool IsFiller(const CPlayer& player) const;
     CPlayer* ChooseStartingPitcher(int team);
     void SetUpLineup(int team);
     void PlaceLineupInField(int team);

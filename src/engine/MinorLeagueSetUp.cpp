@@ -52,6 +52,8 @@ private:
 // roster at once, lets their misses overlap instead of waiting on them one player at a time.
 void PrefetchSetUpBytes(const CTeam& team) {
     for (const CPlayer* player : team.m_players) {
+        if (player == nullptr)
+            continue;
         const auto* record = reinterpret_cast<const char*>(&player->Record());
         // Identity, position, ratings and values; the pitching ratings; the roles and statuses.
         PrefetchBytes(record + offsetof(CPlayerRecord, m_lastName),
@@ -77,8 +79,7 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
     organizations[HOME] = &homeOrganization;
 
     m_ready = true;
-    m_firstFillerId = FirstFillerId();
-    int nextFillerId = m_firstFillerId;
+    int nextFillerId = FirstFillerId();
     for (int side : {VISITORS, HOME}) {
         m_teams[side] = std::make_unique<CTeam>();
         CTeam& team = *m_teams[side];
