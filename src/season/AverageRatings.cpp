@@ -1,15 +1,16 @@
 // The league's average overall value by position key, from the best players of every
 // organisation: one per position 2..10, five starters, five middle relievers, one closer.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
-#include "league/sortpredicates.h"
 #include "teamops/RosterLevels.h"
 
 namespace {
@@ -25,6 +26,8 @@ int PlayersCounted(int key) {
         return 1;
     }
 }
+
+uint16_t OverallValueOf(const CPlayer* player) { return static_cast<uint16_t>(player->m_overallValues[0]); }
 
 // The key a player counts for, or 0: pitchers by role, everybody else by position 2..10.
 int AverageKey(const CPlayer& player) {
@@ -53,7 +56,8 @@ void CLeague::ComputeAverageRatingsByPosition(const std::vector<std::unique_ptr<
         // Sorted apart: the team's own list keeps its slot order.
         best = team->m_players;
         g_sortDescending = 1;
-        ShellSortObjects(best, ComparePlayersOverallValue);
+        // ComparePlayersOverallValue's order, from keys read once.
+        ShellSortByKey(best, OverallValueOf, true);
         std::array<int, KEY_COUNT> taken{};
         for (const CPlayer* player : best) {
             const int key = AverageKey(*player);

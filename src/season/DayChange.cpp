@@ -13,6 +13,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/startup.h"
+#include "platform/files.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/DailyUpkeep.h"
 #include "teamops/Development.h"
@@ -74,14 +75,18 @@ void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
     }
 }
 
+// Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
+// at a time: only those born today are written.
 void AgeCoachesOnBirthday(int day, int month) {
-    std::vector<std::unique_ptr<CCoach>> coaches;
-    LoadAllCoaches(coaches, false);
-    for (std::size_t i = 0; i < coaches.size(); ++i) {
-        CCoach& coach = *coaches[i];
+    const int count = ReadCoachCount();
+    if (count <= 0)
+        return;
+    const CRecordReader records = OpenCoachesForReading();
+    CCoach coach;
+    for (int id = 1; id <= count && coach.Load(records, id); ++id) {
         if (coach.m_birthDay == day && coach.m_birthMonth == month) {
             ++coach.m_age;
-            coach.Save(static_cast<int>(i) + 1);
+            coach.Save(id);
         }
     }
 }
@@ -93,10 +98,12 @@ void CLeague::AdvanceDay() {
         CTeam team;
         team.Load(number);
         team.RunDailyRosterUpkeep();
-        // Saved as the organisation stands; the next scouted build rates them again.
-        team.BuildOrganizationListUnscouted();
-        if (!g_bulkSimulation)
+        // Saved as the organisation stands; the next scouted build rates them again. A bulk
+        // run writes every player at its step's commit.
+        if (!g_bulkSimulation) {
+            team.BuildOrganizationListUnscouted();
             team.SavePlayers();
+        }
         team.Save(number);
     }
 

@@ -1,12 +1,16 @@
 // The day change's standings of every division, and the test for the end of the regular
 // season.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "season/Standings.h"
 #include "setup/ScheduleFile.h"
 
@@ -23,17 +27,30 @@ void CLeague::UpdateAllStandings() const {
     }
 }
 
+namespace {
+bool HasScheduledGame(const CScheduleDay& day) {
+    return std::any_of(std::begin(day.m_games), std::end(day.m_games),
+                       [](const CScheduledGame& game) { return !game.IsFree(); });
+}
+} // namespace
+
 bool CLeague::IsRegularSeasonOver() const {
+    // Most days a game lies ahead on the day itself: its one record answers. Otherwise (a
+    // day off, a record that cannot be read) the whole schedule is walked.
+    const int today = std::max<int>(m_dayNumber, 1);
+    if (today <= SCHEDULE_DAYS) {
+        CScheduleDay day;
+        if (ReadRecord(LeaguePath("schedule.dat"), int64_t{today} * SCHEDULE_DAY_SIZE, &day, SCHEDULE_DAY_SIZE) &&
+            HasScheduledGame(day))
+            return false;
+    }
     CScheduleFile schedule;
     // A schedule that cannot be read must not end the season.
     if (!schedule.Load())
         return false;
-    for (int day = std::max<int>(m_dayNumber, 1); day <= SCHEDULE_DAYS; ++day) {
-        const CScheduleDay& record = schedule.Day(day);
-        if (std::any_of(std::begin(record.m_games), std::end(record.m_games),
-                        [](const CScheduledGame& game) { return !game.IsFree(); }))
+    for (int day = today; day <= SCHEDULE_DAYS; ++day)
+        if (HasScheduledGame(schedule.Day(day)))
             return false;
-    }
     const std::unique_ptr<CTeam> first = LoadLeagueTeam(1);
     if (first == nullptr || first->m_gamesPlayed == 0) {
         g_leagueUi->ShowMessage("CREATE A SCHEDULE!", "(League Setup)");

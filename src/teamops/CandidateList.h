@@ -25,10 +25,9 @@ inline CPlayerPredicate PlayerValueKey() {
     return IsReplayLeague() ? ComparePlayersOverallGrade : ComparePlayersOverallValue;
 }
 
-inline void SortCandidates(CTeam& team, CPlayerPredicate key) {
-    g_sortDescending = 1;
-    ShellSortObjects(team.m_candidates, key);
-}
+// Sorts the candidates descending on the key (g_sortDescending is left at 1), in the order
+// ShellSortObjects gives.
+void SortCandidates(CTeam& team, CPlayerPredicate key);
 
 // The candidates := the listed players that pass, in list order.
 template <class Keep> void SelectCandidates(CTeam& team, Keep keep) {

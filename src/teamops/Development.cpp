@@ -277,7 +277,7 @@ void DevelopWeekly(const CWeeklyRow& row, CPlayer& player, CTeam& team) {
         ApplyTalentBreakthrough(player, team);
 
     // The truth re-derived, then shown as his development coach sees him.
-    ComputeScoutedRatings(player, coaching.coach);
+    ComputeScoutedRatingsOnce(player, coaching.coach);
 }
 
 // ---- The yearly row of each kind ---------------------------------------------------------

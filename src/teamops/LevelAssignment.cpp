@@ -275,21 +275,30 @@ void AssignAffiliatesAndReport(CTeam& team) {
     SortCandidates(team, ComparePlayersPotentialValue);
     FillAffiliate(team, ROSTER_LEVEL_AA);
 
-    SelectCandidates(team, [&](const CPlayer& p) { return team.GetPlayerLevel(p.m_id) == 0; });
+    // Everybody still on no level goes to A. Only A changes meanwhile, and Place turns down
+    // a player listed twice once he is there.
+    std::vector<uint8_t> levels;
+    GetListedPlayerLevels(team, levels);
+    team.m_candidates.clear();
+    for (std::size_t i = 0; i < team.m_players.size(); ++i)
+        if (team.m_players[i] != nullptr && levels[i] == 0)
+            team.m_candidates.push_back(team.m_players[i]);
     SortCandidates(team, ComparePlayersPotentialValue);
     int held = team.CountA();
     for (CPlayer* player : team.m_candidates) {
         if (held >= AFFILIATE_ASSIGNMENT_LIMIT)
             break;
-        if (team.GetPlayerLevel(player->m_id) == 0 && Place(team, ROSTER_LEVEL_A, *player))
+        if (Place(team, ROSTER_LEVEL_A, *player))
             ++held;
     }
 
     if (g_league->m_suppressRosterNews)
         return;
-    for (const CPlayer* player : team.m_players) {
+    GetListedPlayerLevels(team, levels);
+    for (std::size_t i = 0; i < team.m_players.size(); ++i) {
+        const CPlayer* player = team.m_players[i];
         const int before = player->m_previousLevel;
-        const int now = team.GetPlayerLevel(player->m_id);
+        const int now = levels[i];
         // A player left on no level would be named to an empty level: no line.
         if (before == 0 || now == 0 || before == now)
             continue;
@@ -307,8 +316,10 @@ bool StartAssignment(CTeam& team) {
     else
         team.BuildOrganizationList();
     team.m_organizationRated = false;
-    for (CPlayer* player : team.m_players)
-        player->m_previousLevel = team.GetPlayerLevel(player->m_id);
+    std::vector<uint8_t> levels;
+    GetListedPlayerLevels(team, levels);
+    for (std::size_t i = 0; i < team.m_players.size(); ++i)
+        team.m_players[i]->m_previousLevel = levels[i];
     return !team.m_players.empty();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "league/League.h"
 #include "league/Player.h"
@@ -105,6 +106,28 @@ int CTeam::GetPlayerLevel(int playerId) const {
         if (IsInSlots(*this, RosterLevelSlots(level), playerId))
             return level;
     return 0;
+}
+
+void GetListedPlayerLevels(const CTeam& team, std::vector<uint8_t>& levels) {
+    // By slot id (a slot holds 0..65535); all zero between calls.
+    static std::vector<uint8_t> levelOfId(UINT16_MAX + 1, 0);
+    // The levels written last to first, so that the first level of the search order holding
+    // an id is the one left.
+    for (auto level = std::rbegin(LEVEL_SEARCH_ORDER); level != std::rend(LEVEL_SEARCH_ORDER); ++level) {
+        const CSlotRange range = RosterLevelSlots(*level);
+        for (int slot = range.first; slot < range.end(); ++slot)
+            levelOfId[team.m_playerSlots[slot]] = static_cast<uint8_t>(*level);
+    }
+    levelOfId[0] = 0;
+    levels.clear();
+    levels.reserve(team.m_players.size());
+    for (const CPlayer* player : team.m_players)
+        levels.push_back(player != nullptr && player->m_id > 0 ? levelOfId[static_cast<std::size_t>(player->m_id)] : uint8_t{0});
+    for (int level : LEVEL_SEARCH_ORDER) {
+        const CSlotRange range = RosterLevelSlots(level);
+        for (int slot = range.first; slot < range.end(); ++slot)
+            levelOfId[team.m_playerSlots[slot]] = 0;
+    }
 }
 
 namespace {

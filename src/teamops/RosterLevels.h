@@ -3,6 +3,9 @@
 // and CTeam::AddPlayerToOrganization, declared with the team).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 class CPlayer;
 class CTeam;
 struct CSlotRange;
@@ -26,3 +29,7 @@ int GetPlayerPositionKey(const CPlayer& player);
 // Whether any slot of the range holds the id (CTeam::FindSlot found something), for the
 // roster passes that ask it of every player many times a day.
 bool IsInSlots(const CTeam& team, CSlotRange range, int playerId);
+
+// The level of every player of team.m_players, in list order, as GetPlayerLevel gives it:
+// one walk over the level slots instead of a search of them for each player.
+void GetListedPlayerLevels(const CTeam& team, std::vector<uint8_t>& levels);

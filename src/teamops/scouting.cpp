@@ -79,15 +79,19 @@ void HideDisturbableGrades(CPlayer& player) {
 // the player as he came and as the work left him. Without the second key the next look at
 // him (as the work left him) would work the view out once more.
 
-template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&& visit) {
+// The bytes the truth (the grades and values as the ratings give them, before any scout's
+// errors) is worked out from, but for a batter's ERA grade; the view reads these and the few
+// below. See "The truth".
+template <class Player, class Visit> void VisitTruthInputs(Player& player, Visit&& visit) {
     visit(player.m_battingRatings);
     visit(player.m_pitchingRatings);
     visit(player.m_battingGrades);
     visit(player.m_pitchingGrades);
     visit(player.m_pitchingTalent[GRADE_TRIPLES]);
-    visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
     visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_VS_LEFT - 1]); // between two groups
-    visit(player.m_overallValues);
+    for (int entry = 0; entry < static_cast<int>(std::size(player.m_overallValues)); ++entry)
+        if (entry != GRADE_VALUE_ENTRY)
+            visit(player.m_overallValues[entry]);
     visit(player.m_previousSeasonPitching.m_gamesStarted);
     visit(player.m_previousSeasonPitching.m_innings);
     visit(player.m_defense);
@@ -99,6 +103,12 @@ template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&
     visit(player.m_isGeneratedProspect);
     visit(player.m_throws);
     visit(player.m_age);
+}
+
+template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&& visit) {
+    VisitTruthInputs(player, visit);
+    visit(player.m_overallValues[GRADE_VALUE_ENTRY]);
+    visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
     visit(player.m_experience);
     visit(player.m_birthYear);
     visit(player.m_birthMonth);
@@ -146,9 +156,10 @@ CViewer Viewer(const CCoach* scout) {
     return viewer;
 }
 
+// The viewer first: a player whom another coach looked at last fails the compare at once.
 template <class Player, class Visit> void VisitViewKey(Player& player, const CViewer& viewer, Visit&& visit) {
-    VisitViewInputs(player, visit);
     visit(viewer);
+    VisitViewInputs(player, visit);
 }
 
 template <class Visit> size_t BytesVisited(Visit&& visitFields) {
@@ -157,21 +168,107 @@ template <class Visit> size_t BytesVisited(Visit&& visitFields) {
     return size;
 }
 
-// One view: the key's bytes (inputs and viewer) as the player came, the key's bytes as the
-// work left him, then the outputs' bytes.
-struct CRememberedView {
+// One kept piece of work: the key's bytes as the player came, the key's bytes as the work
+// left him, then the outputs' bytes.
+struct CKeptWork {
     std::vector<unsigned char> bytes;
 };
 
-// By player id. Two objects of one id (a copy, a player freed and another made) share a
-// place: the key tells them apart, so one only works out what the other left there.
-std::vector<CRememberedView> g_views;
+// One kind of work kept by player id. Two objects of one id (a copy, a player freed and
+// another made) share a place: the key tells them apart, so one only works out what the
+// other left there.
+struct CKeptWorks {
+    std::vector<CKeptWork> places;
+    std::vector<unsigned char> key; // the key gathered for the call at hand
+    size_t keySize = 0;             // of every place's keys, once one has been kept
+};
+
+// Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
+// runs the work and keeps its key and outputs. The work must depend on no byte outside the
+// key (the player's own outputs included, unless it writes them before it reads them) and
+// write no byte of the player outside the outputs.
+template <class VisitKey, class VisitOutputs, class Work>
+void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
+                     Work&& work) {
+    if (player.m_id <= 0) {
+        work();
+        return;
+    }
+    const size_t keySize = BytesVisited(visitKey);
+    const size_t outputSize = BytesVisited(visitOutputs);
+    const size_t place = static_cast<size_t>(player.m_id);
+    if (place >= kept.places.size())
+        kept.places.resize(place + 1);
+    // The key's bytes gathered once, then compared whole with both kept keys.
+    kept.key.resize(keySize);
+    unsigned char* next = kept.key.data();
+    const auto store = [&next](const auto& field) {
+        std::memcpy(next, &field, sizeof field);
+        next += sizeof field;
+    };
+    visitKey(store);
+
+    CKeptWork& entry = kept.places[place];
+    if (entry.bytes.size() == 2 * keySize + outputSize &&
+        (std::memcmp(kept.key.data(), entry.bytes.data() + keySize, keySize) == 0 ||
+         std::memcmp(kept.key.data(), entry.bytes.data(), keySize) == 0)) {
+        const unsigned char* from = entry.bytes.data() + 2 * keySize;
+        visitOutputs([&from](auto& field) {
+            std::memcpy(&field, from, sizeof field);
+            from += sizeof field;
+        });
+        return;
+    }
+
+    kept.keySize = keySize;
+    entry.bytes.resize(2 * keySize + outputSize);
+    std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
+    work();
+    next = entry.bytes.data() + keySize;
+    visitKey(store);
+    visitOutputs(store);
+}
+
+CKeptWorks g_views;
+
+// ---- The truth, kept apart from any scout's view --------------------------------------------
+// Every view starts from the truth (the grades and values as the ratings give them), and a
+// player is looked at by more than one coach: after a week's development his development
+// coach sees him first, his scouting director next. The truth is kept on its own so that the
+// second look only adds the scout's errors.
+//
+// The truth's key leaves out, of the view's inputs, what only the scout's errors read (the
+// player's experience and birth date) and the bytes that only a scout's view changes: the
+// grade value, which the truth writes before anything reads it, and a pitcher's ERA grade,
+// which his truth writes as well (a batter's truth never touches it, so his stays in the
+// key). A view writes no other byte of this key, so the truth is found again under the
+// player as any view left him. Its outputs are the view's: every output byte the truth does
+// not write is a key byte.
+
+CKeptWorks g_truths;
+
+void WorkOutTruth(CPlayer& player) {
+    KeptOrWorkedOut(
+        g_truths, player,
+        [&player](auto&& visit) {
+            VisitTruthInputs(player, visit);
+            visit(player.m_isPitcher != 0 ? uint8_t{0}
+                                          : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+        },
+        [&player](auto&& visit) { VisitViewOutputs(player, visit); },
+        [&player] {
+            ComputeRatingGrades(player);
+            ComputeOverallValues(player);
+        });
+}
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
 // organisation's players are looked at one after the other, each of them in a cold record.
-void PrefetchViewFields(const CPlayer& player) {
+// The prefetches below change nothing the compiler can see, so it would take each of these
+// functions for one without effects and drop the calls: noipa keeps them.
+[[gnu::noipa]] void PrefetchViewFields(const CPlayer& player) {
     const auto fetch = [](const auto& field) {
         const char* bytes = reinterpret_cast<const char*>(&field);
         for (std::size_t offset = 0; offset < sizeof field; offset += 64)
@@ -184,73 +281,49 @@ void PrefetchViewFields(const CPlayer& player) {
 
 // The kept view's place, once the player's id has arrived; then its bytes, once the place
 // has arrived.
-void PrefetchKeptView(const CPlayer& player) {
-    if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.size())
-        __builtin_prefetch(&g_views[static_cast<std::size_t>(player.m_id)]);
+[[gnu::noipa]] void PrefetchKeptView(const CPlayer& player) {
+    if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.places.size())
+        __builtin_prefetch(&g_views.places[static_cast<std::size_t>(player.m_id)]);
 }
 
-void PrefetchKeptViewBytes(const CPlayer& player) {
-    if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.size())
+[[gnu::noipa]] void PrefetchKeptViewBytes(const CPlayer& player) {
+    if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.places.size())
         return;
-    const std::vector<unsigned char>& bytes = g_views[static_cast<std::size_t>(player.m_id)].bytes;
-    for (std::size_t offset = 0; offset < bytes.size(); offset += 64)
+    // A view found again is found under the player as the work left him: the key as he came
+    // is read only when that one differs, so the asking starts at the second key.
+    const std::vector<unsigned char>& bytes = g_views.places[static_cast<std::size_t>(player.m_id)].bytes;
+    for (std::size_t offset = g_views.keySize; offset < bytes.size(); offset += 64)
         __builtin_prefetch(bytes.data() + offset);
 }
 
 } // namespace
 
+void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
+    if (g_observer != nullptr)
+        g_observer(player, scout);
+    WorkOutScoutedRatings(player, scout);
+}
+
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
-
     const CViewer viewer = Viewer(scout);
-    static const size_t keySize = BytesVisited([&](auto&& visit) { VisitViewKey(player, viewer, visit); });
-    static const size_t outputSize = BytesVisited([&](auto&& visit) { VisitViewOutputs(player, visit); });
-    if (player.m_id <= 0) {
-        WorkOutScoutedRatings(player, scout);
-        return;
-    }
-    const size_t place = static_cast<size_t>(player.m_id);
-    if (place >= g_views.size())
-        g_views.resize(place + 1);
-    // The key's bytes gathered once, then compared whole with both kept keys.
-    static std::vector<unsigned char> key;
-    key.resize(keySize);
-    unsigned char* next = key.data();
-    const auto store = [&next](const auto& field) {
-        std::memcpy(next, &field, sizeof field);
-        next += sizeof field;
-    };
-    VisitViewKey(player, viewer, store);
-
-    CRememberedView& view = g_views[place];
-    if (view.bytes.size() == 2 * keySize + outputSize &&
-        (std::memcmp(key.data(), view.bytes.data() + keySize, keySize) == 0 ||
-         std::memcmp(key.data(), view.bytes.data(), keySize) == 0)) {
-        const unsigned char* kept = view.bytes.data() + 2 * keySize;
-        VisitViewOutputs(player, [&kept](auto& field) {
-            std::memcpy(&field, kept, sizeof field);
-            kept += sizeof field;
-        });
-        return;
-    }
-
-    view.bytes.resize(2 * keySize + outputSize);
-    std::memcpy(view.bytes.data(), key.data(), keySize);
-    WorkOutScoutedRatings(player, scout);
-    next = view.bytes.data() + keySize;
-    VisitViewKey(player, viewer, store);
-    VisitViewOutputs(player, store);
+    KeptOrWorkedOut(
+        g_views, player, [&](auto&& visit) { VisitViewKey(player, viewer, visit); },
+        [&player](auto&& visit) { VisitViewOutputs(player, visit); },
+        [&] { WorkOutScoutedRatings(player, scout); });
 }
 
-void scoutingtest::ForgetViews() { g_views.clear(); }
+void scoutingtest::ForgetViews() {
+    g_views.places.clear();
+    g_truths.places.clear();
+}
 
 namespace {
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout) {
     // The truth first, so that every call starts from the same picture.
-    ComputeRatingGrades(player);
-    ComputeOverallValues(player);
+    WorkOutTruth(player);
     if (!g_league || g_league->m_isCoachSystemOn == 0)
         return;
     if (scout == nullptr) {

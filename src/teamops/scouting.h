@@ -13,6 +13,11 @@ class CCoach;
 // same way. No file access; lists call it for every shown player on every redraw.
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 
+// The same view for a look that is not repeated: a development coach's, once a week after
+// the player's ratings moved, before his scouting director looks at him. Only the truth
+// under the view is kept (the director's look finds it); the view itself is not.
+void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout);
+
 // Test support: an observer told of every player whose ratings are computed, with the
 // scout used (null for none). Null removes it.
 namespace scoutingtest {

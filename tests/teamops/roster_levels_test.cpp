@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "teamops/CandidateList.h"
 #include "teamops/RosterLevels.h"
 
 namespace {
@@ -29,6 +32,72 @@ TEST(RosterLevels, LevelOfTheFirstListHoldingTheId) {
         // Added from the last searched level to the first: each new one wins.
         team.SetPlayerSlot(c.range.end() - 1, 5);
         EXPECT_EQ(team.GetPlayerLevel(5), c.level);
+    }
+}
+
+TEST(RosterLevels, ListedLevelsInOneWalkAreTheSearchedLevels) {
+    CTestPlayers players;
+    CTeam team;
+    CTeam other;
+    // Ids 1..7: active; AAA and A at once (a damaged team: AAA is searched first); AA; A and
+    // the disabled list; the disabled list only; the organisation only; listed but on no slot.
+    team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 3, 1);
+    team.SetPlayerSlot(A_SLOTS.first, 2);
+    team.SetPlayerSlot(AAA_SLOTS.end() - 1, 2);
+    team.SetPlayerSlot(AA_SLOTS.first + 7, 3);
+    team.SetPlayerSlot(DISABLED_LIST_SLOTS.first, 4);
+    team.SetPlayerSlot(A_SLOTS.first + 1, 4);
+    team.SetPlayerSlot(DISABLED_LIST_SLOTS.end() - 1, 5);
+    team.SetPlayerSlot(ORGANIZATION_SLOTS.first, 6);
+    // The other team holds 1 in A and nobody else: the first team's levels must not carry over.
+    other.SetPlayerSlot(A_SLOTS.first + 4, 1);
+    for (int id : {3, 1, 2, 4, 5, 6, 7, 1})
+        team.m_players.push_back(&players.Add(id));
+    other.m_players = team.m_players;
+
+    for (CTeam* listed : {&team, &other}) {
+        std::vector<uint8_t> levels;
+        GetListedPlayerLevels(*listed, levels);
+        ASSERT_EQ(levels.size(), listed->m_players.size());
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(levels[i], listed->GetPlayerLevel(listed->m_players[i]->m_id))
+                << "player " << listed->m_players[i]->m_id;
+    }
+    std::vector<uint8_t> levels;
+    GetListedPlayerLevels(team, levels);
+    EXPECT_EQ(levels, (std::vector<uint8_t>{ROSTER_LEVEL_AA, ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_A,
+                                            ROSTER_LEVEL_DL, 0, 0, ROSTER_LEVEL_ACTIVE}));
+}
+
+TEST(RosterLevels, CandidatesSortAsTheirPredicateSorts) {
+    CTestPlayers players;
+    CTeam team;
+    // Ties, a stored -1 (65,535 unsigned) and an entry that differs from the others, in an
+    // order no sort leaves alone.
+    const int16_t values[] = {300, -1, 250, 300, 0, 410, 250, 300, 120, 410, 5};
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i) {
+        CPlayer& player = players.Add(i + 1);
+        for (int entry = 0; entry < 12; ++entry)
+            player.m_overallValues[entry] = static_cast<int16_t>(values[(i + entry) % std::size(values)]);
+        player.m_age = static_cast<int16_t>(20 + (i * 7) % 5);
+        team.m_players.push_back(&player);
+    }
+    const CPlayerPredicate predicates[] = {
+        ComparePlayersOverallValue,  ComparePlayersOverallValue1, ComparePlayersOverallValue2,
+        ComparePlayersOffenceValue1, ComparePlayersOffenceValue2, ComparePlayersSpeedValue,
+        ComparePlayersPotentialValue, ComparePlayersValuePlusPotential, ComparePlayersOverallGrade,
+        ComparePlayersOverallGrade1, ComparePlayersOverallGrade2,
+        ComparePlayersAge, // no value entry: sorted by the predicate itself
+    };
+    for (std::size_t p = 0; p < std::size(predicates); ++p) {
+        std::vector<CPlayer*> expected = team.m_players;
+        g_sortDescending = 1;
+        ShellSortObjects(expected, predicates[p]);
+        team.m_candidates = team.m_players;
+        g_sortDescending = 0;
+        SortCandidates(team, predicates[p]);
+        EXPECT_EQ(team.m_candidates, expected) << "predicate " << p;
+        EXPECT_EQ(g_sortDescending, 1);
     }
 }
 

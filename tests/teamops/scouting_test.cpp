@@ -357,8 +357,8 @@ TEST(ScoutedRatings, ErrorBoundsOverManyScouts) {
 // work done again on its own result gives that result back. Generated players of every kind
 // (their display grades, talents, values and work lines filled with junk first, so the work
 // has something to overwrite) through scouts of every skill, without a scout and with the
-// system off: the work once more on its result, the kept view of the result and the kept
-// view of the player as he came all equal the result.
+// system off: the work once more on its result, the kept view of the result, the kept
+// view of the player as he came and a look that is not kept all equal the result.
 TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
     static_assert(std::is_trivially_copyable_v<CPlayer>);
     CScoutingLeague league;
@@ -420,6 +420,10 @@ TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
                     ComputeScoutedRatings(*again, viewer);
                     ASSERT_EQ(0, std::memcmp(again.get(), result.get(), sizeof(CPlayer)))
                         << what << ": kept, as he came";
+                    std::memcpy(again.get(), came.get(), sizeof(CPlayer));
+                    ComputeScoutedRatingsOnce(*again, viewer);
+                    ASSERT_EQ(0, std::memcmp(again.get(), result.get(), sizeof(CPlayer)))
+                        << what << ": a look not kept";
                 }
             }
         }
@@ -428,11 +432,15 @@ TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
 }
 
 // A view kept from an earlier call must be the view worked out afresh, whatever byte of the
-// player or of the scout changed since: each case warms the kept view, changes one byte,
-// and compares every byte of the player with a copy whose view is worked out again.
+// player or of the scout changed since: each case warms the kept work, changes one byte,
+// and compares every byte of the player with a copy whose view is worked out again. Where
+// another coach looked first (another team's scout, or a development coach whose look is
+// not kept), what the second look finds kept is the truth under the first one, and the
+// second look must still be the fresh view.
 TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
     static_assert(std::is_trivially_copyable_v<CPlayer> && std::is_trivially_copyable_v<CCoach>);
     CScoutingLeague league;
+    constexpr int SAME_SCOUT = -1;
     struct Case {
         const char* what;
         bool pitcher;
@@ -440,12 +448,25 @@ TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
         int scoutSkill; // 0: no scout
         int q;
         bool systemOn;
+        int firstSkill = SAME_SCOUT; // who looked first: 0 no scout
+        int firstQ = 0;
+        bool firstOnce = false; // a development coach's look, not kept
     };
     const Case cases[] = {
-        {"batter, poor scout", false, 0, 1, 25, true},  {"batter, perfect eye", false, 0, 10, 24, true},
-        {"batter, no scout", false, 0, 0, 0, true},     {"starter, good scout", true, 1, 7, 25, true},
-        {"closer, poor scout", true, 3, 1, 21, true},   {"middle reliever, no scout", true, 2, 0, 0, true},
+        {"batter, poor scout", false, 0, 1, 25, true},
+        {"batter, perfect eye", false, 0, 10, 24, true},
+        {"batter, no scout", false, 0, 0, 0, true},
+        {"starter, good scout", true, 1, 7, 25, true},
+        {"closer, poor scout", true, 3, 1, 21, true},
+        {"middle reliever, no scout", true, 2, 0, 0, true},
         {"pitcher, system off", true, 1, 4, 25, false},
+        {"batter, development coach then poor scout", false, 0, 1, 25, true, 6, 22, true},
+        {"batter, no development coach then scout", false, 0, 4, 23, true, 0, 0, true},
+        {"batter, another scout then poor scout", false, 0, 1, 25, true, 6, 22},
+        {"batter, scout then no scout", false, 0, 0, 0, true, 8, 21},
+        {"starter, development coach then good scout", true, 1, 7, 25, true, 3, 24, true},
+        {"closer, no development coach then scout", true, 3, 5, 23, true, 0, 0, true},
+        {"middle reliever, perfect eye then poor scout", true, 2, 2, 21, true, 10, 24},
     };
     const auto kept = std::make_unique<CPlayer>();
     const auto fresh = std::make_unique<CPlayer>();
@@ -458,6 +479,8 @@ TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
         const CCoach baseScout = MakeScout(c.scoutSkill, c.scoutSkill, c.q);
         CCoach scout = baseScout;
         const CCoach* viewer = c.scoutSkill != 0 ? &scout : nullptr;
+        const CCoach firstCoach = MakeScout(c.firstSkill, c.firstSkill, c.firstQ);
+        const CCoach* first = c.firstSkill == SAME_SCOUT ? viewer : c.firstSkill != 0 ? &firstCoach : nullptr;
         // A settled view: working it out once more changes nothing.
         ComputeScoutedRatings(*base, viewer);
 
@@ -467,7 +490,10 @@ TEST(ScoutedRatings, AKeptViewIsTheViewWorkedOutAgainAfterAnyChangedByte) {
             for (size_t at = 0; at < size; ++at) {
                 std::memcpy(kept.get(), base.get(), sizeof(CPlayer));
                 scout = baseScout;
-                ComputeScoutedRatings(*kept, viewer);
+                if (c.firstOnce)
+                    ComputeScoutedRatingsOnce(*kept, first);
+                else
+                    ComputeScoutedRatings(*kept, first);
                 bytes[at] ^= CHANGE;
                 std::memcpy(fresh.get(), kept.get(), sizeof(CPlayer));
                 ComputeScoutedRatings(*kept, viewer);
