@@ -55,6 +55,10 @@ inline int RoundToInt(double x) {
         return static_cast<int>(x); // a negative fraction never rounds up
     return RoundToIntOutOfRange(x);
 }
+// A prefetch changes nothing the compiler can see, so it would take a function that only
+// prefetches for one without effects and drop the calls to it. A function that only prefetches
+// ends with this, which the compiler must keep and which costs no instruction.
+inline void KeepPrefetches(const void* start) { asm volatile("" : : "r"(start)); }
 // Asks the processor to bring these bytes into its caches ahead of use; changes nothing.
 inline void PrefetchBytes(const void* start, std::size_t size) {
     constexpr std::size_t CACHE_LINE = 64;
@@ -63,6 +67,7 @@ inline void PrefetchBytes(const void* start, std::size_t size) {
         __builtin_prefetch(bytes + offset);
     if (size > 0)
         __builtin_prefetch(bytes + size - 1);
+    KeepPrefetches(start);
 }
 int RoundToHundreds(double x);
 int RoundToTenThousands(double x);

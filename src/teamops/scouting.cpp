@@ -266,9 +266,8 @@ void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
 // organisation's players are looked at one after the other, each of them in a cold record.
-// The prefetches below change nothing the compiler can see, so it would take each of these
-// functions for one without effects and drop the calls: noipa keeps them.
-[[gnu::noipa]] void PrefetchViewFields(const CPlayer& player) {
+// Each ends with KeepPrefetches, or the compiler would drop the calls.
+void PrefetchViewFields(const CPlayer& player) {
     const auto fetch = [](const auto& field) {
         const char* bytes = reinterpret_cast<const char*>(&field);
         for (std::size_t offset = 0; offset < sizeof field; offset += 64)
@@ -277,16 +276,18 @@ void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
     fetch(player.m_id);
     VisitViewInputs(player, fetch);
     VisitViewOutputs(player, fetch);
+    KeepPrefetches(&player);
 }
 
 // The kept view's place, once the player's id has arrived; then its bytes, once the place
 // has arrived.
-[[gnu::noipa]] void PrefetchKeptView(const CPlayer& player) {
+void PrefetchKeptView(const CPlayer& player) {
     if (player.m_id > 0 && static_cast<std::size_t>(player.m_id) < g_views.places.size())
         __builtin_prefetch(&g_views.places[static_cast<std::size_t>(player.m_id)]);
+    KeepPrefetches(&player);
 }
 
-[[gnu::noipa]] void PrefetchKeptViewBytes(const CPlayer& player) {
+void PrefetchKeptViewBytes(const CPlayer& player) {
     if (player.m_id <= 0 || static_cast<std::size_t>(player.m_id) >= g_views.places.size())
         return;
     // A view found again is found under the player as the work left him: the key as he came
@@ -294,6 +295,7 @@ void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
     const std::vector<unsigned char>& bytes = g_views.places[static_cast<std::size_t>(player.m_id)].bytes;
     for (std::size_t offset = g_views.keySize; offset < bytes.size(); offset += 64)
         __builtin_prefetch(bytes.data() + offset);
+    KeepPrefetches(bytes.data());
 }
 
 } // namespace
