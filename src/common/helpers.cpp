@@ -219,19 +219,30 @@ std::string FormatEarnedRunAverage(double era, int innings, int thirds, int earn
     return FormatDecimal(era, 2);
 }
 
-std::string FormatDecimal(double value, int decimals) {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    // No record field needs more places than a double holds exactly.
-    decimals = std::clamp(decimals, 0, 1100);
+namespace {
+// The text of a value rounded to its last place: the whole digits without leading zeros (empty
+// below 1) and the places.
+std::string ComposeDecimalText(bool negative, const std::string& whole, const std::string& fraction,
+                               int decimals) {
+    std::string text;
+    const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    if (negative && !isZero)
+        text += '-';
+    // Below 1 there is no leading zero (.300), except with two decimals (0.05).
+    if (!whole.empty())
+        text += whole;
+    else if (decimals == 0 || decimals == 2)
+        text += '0';
+    if (decimals > 0) {
+        text += '.';
+        text += fraction;
+    }
+    return text;
+}
 
-    const bool negative = std::signbit(value);
-    const double magnitude = std::fabs(value);
-
-    // The exact decimal value first, then rounded half away from zero at the last place,
-    // as the classic fixed-point conversion does (so 0.125 with 2 decimals reads 0.13).
+// The exact decimal value first, then rounded half away from zero at the last place, as the
+// classic fixed-point conversion does (so 0.125 with 2 decimals reads 0.13).
+std::string FormatMagnitudeExactly(bool negative, double magnitude, int decimals) {
     std::string whole = "0";
     std::string fraction;
     if (magnitude != 0.0) {
@@ -255,21 +266,58 @@ std::string FormatDecimal(double value, int decimals) {
     whole = digits.substr(0, digits.size() - fraction.size());
     fraction = digits.substr(digits.size() - fraction.size());
     whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    return ComposeDecimalText(negative, whole, fraction, decimals);
+}
 
-    std::string text;
-    const bool isZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
-    if (negative && !isZero)
-        text += '-';
-    // Below 1 there is no leading zero (.300), except with two decimals (0.05).
-    if (!whole.empty())
-        text += whole;
-    else if (decimals == 0 || decimals == 2)
-        text += '0';
+// The same rounding decided in a double, for the figures of every screen and box score: the
+// scaled value errs by at most half a unit of its last bit, far less than the margin, so only
+// a value within the margin of a tie needs the exact expansion. False when it does, or when
+// the value or the places are too large for the quick way.
+bool FormatMagnitudeQuickly(bool negative, double magnitude, int decimals, std::string& text) {
+    static constexpr double SCALES[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr uint64_t UNITS[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    constexpr int QUICK_PLACES = 6;
+    constexpr double QUICK_LIMIT = 1e9;
+    constexpr double TIE_MARGIN = 1e-6;
+    if (decimals > QUICK_PLACES)
+        return false;
+    const double scaled = magnitude * SCALES[decimals];
+    if (!(scaled < QUICK_LIMIT))
+        return false;
+    const double below = std::floor(scaled);
+    const double rest = scaled - below;
+    if (std::fabs(rest - 0.5) <= TIE_MARGIN)
+        return false;
+    const uint64_t units = static_cast<uint64_t>(below) + (rest > 0.5 ? 1 : 0);
+    const uint64_t wholeUnits = units / UNITS[decimals];
+    std::string fraction;
     if (decimals > 0) {
-        text += '.';
-        text += fraction;
+        fraction = std::to_string(units % UNITS[decimals]);
+        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
     }
-    return text;
+    text = ComposeDecimalText(negative, wholeUnits == 0 ? std::string() : std::to_string(wholeUnits),
+                              fraction, decimals);
+    return true;
+}
+} // namespace
+
+std::string FormatDecimal(double value, int decimals) {
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    // No record field needs more places than a double holds exactly.
+    decimals = std::clamp(decimals, 0, 1100);
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    std::string text;
+    if (FormatMagnitudeQuickly(negative, magnitude, decimals, text))
+        return text;
+    return FormatMagnitudeExactly(negative, magnitude, decimals);
+}
+
+std::string helperstest::FormatDecimalExactly(double value, int decimals) {
+    return FormatMagnitudeExactly(std::signbit(value), std::fabs(value), decimals);
 }
 
 std::string FormatThousands(int v) {

@@ -85,6 +85,11 @@ std::string IntToString(int v);
 // text, so 3 decimals give .001). 0 decimals (or fewer) give the rounded whole number
 // without a point; NaN and infinities read nan, inf, -inf.
 std::string FormatDecimal(double value, int decimals);
+namespace helperstest {
+// FormatDecimal by the exact expansion alone (finite values, 0..1100 places): what its quicker
+// way must always agree with.
+std::string FormatDecimalExactly(double value, int decimals);
+} // namespace helperstest
 // An earned run average with two decimals; "-.--" for earned runs without an out recorded,
 // where the rate has no value (the stored figure is then a stale one).
 std::string FormatEarnedRunAverage(double era, int innings, int thirds, int earnedRuns);

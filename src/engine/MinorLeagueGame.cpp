@@ -159,6 +159,22 @@ void ComputeMinorLeaguePitchLimit(CPlayer& player) {
 // ---- The game ------------------------------------------------------------------------------
 
 CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
+    if (!BeginSetUp(level))
+        return;
+    // The organisations as stored; a missing file leaves one empty.
+    CTeam organizations[2];
+    organizations[VISITORS].Load(visitingTeam);
+    organizations[HOME].Load(homeTeam);
+    SetUp(organizations[HOME], organizations[VISITORS]);
+}
+
+CMinorLeagueGame::CMinorLeagueGame(const CTeam& homeOrganization, const CTeam& visitingOrganization,
+                                   int level) {
+    if (BeginSetUp(level))
+        SetUp(homeOrganization, visitingOrganization);
+}
+
+bool CMinorLeagueGame::BeginSetUp(int level) {
     m_minorLevel = level;
     m_statistics = &MinorLeagueStatistics();
     m_announcer = &SilentAnnouncer();
@@ -168,10 +184,11 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
     m_balls = m_strikes = m_outs = 0;
     m_gameOver = false;
     m_ready = false;
-    if (!IsValidLevel(level))
-        return;
+    return IsValidLevel(level);
+}
 
-    SetUpTeams(homeTeam, visitingTeam);
+void CMinorLeagueGame::SetUp(const CTeam& homeOrganization, const CTeam& visitingOrganization) {
+    SetUpTeams(homeOrganization, visitingOrganization);
     if (!m_ready)
         return;
 
@@ -217,8 +234,11 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         // Today's pitches are one byte: a long outing counts as 255, never as its low byte.
         for (CPlayer* pitcher : m_pitchersUsed[team])
             pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
+        // The fillers go with the game: only the organisations' players are cleared.
         if (m_teams[team])
-            m_teams[team]->ClearPlayersGameLines();
+            for (CPlayer* player : m_teams[team]->m_players)
+                if (player != nullptr && !IsFiller(*player))
+                    player->ClearGameLines();
     }
     m_scoringLog.clear();
     for (auto& team : m_slotPlayers)
@@ -231,6 +251,11 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     for (auto& side : m_teams)
         side.reset();
     m_generatedPlayers.clear();
+}
+
+bool CMinorLeagueGame::IsFiller(const CPlayer& player) const {
+    return std::any_of(m_generatedPlayers.begin(), m_generatedPlayers.end(),
+                       [&player](const std::unique_ptr<CPlayer>& filler) { return filler.get() == &player; });
 }
 
 void CMinorLeagueGame::Play() {
@@ -290,8 +315,13 @@ bool ShouldPlayMinorLeagueGames(bool gameOver, bool nonCounting) {
 }
 
 void PlayMinorLeagueGames(int homeTeam, int visitingTeam) {
+    // A farm game changes players, never the organisations' records.
+    CTeam home;
+    CTeam visitors;
+    home.Load(homeTeam);
+    visitors.Load(visitingTeam);
     for (int level = MINOR_LEVEL_AAA; level <= MINOR_LEVEL_A; ++level) {
-        CMinorLeagueGame game(homeTeam, visitingTeam, level);
+        CMinorLeagueGame game(home, visitors, level);
         game.Play();
     }
 }

@@ -44,6 +44,9 @@ public:
     // Team numbers are the organisations' (1-based); level 1..3. The game comes out not ready
     // (m_ready clear) when neither organisation has a player at the level.
     CMinorLeagueGame(int homeTeam, int visitingTeam, int level);
+    // The same with both organisations already loaded: the three games of one major-league
+    // game read them once.
+    CMinorLeagueGame(const CTeam& homeOrganization, const CTeam& visitingOrganization, int level);
     // Statuses of the day, today's pitches, game lines cleared; teams and fillers deleted.
     ~CMinorLeagueGame();
 
@@ -57,9 +60,13 @@ public:
     std::vector<std::unique_ptr<CPlayer>> m_generatedPlayers; // the fillers, owned
 
 private:
-    void SetUpTeams(int homeTeam, int visitingTeam);
+    // The game's own state before any team: false for a level outside 1..3.
+    bool BeginSetUp(int level);
+    void SetUp(const CTeam& homeOrganization, const CTeam& visitingOrganization);
+    void SetUpTeams(const CTeam& homeOrganization, const CTeam& visitingOrganization);
     void FillUpTeam(CTeam& team, int& nextFillerId);
     void AddFiller(CTeam& team, int key, int& nextFillerId);
+    bool IsFiller(const CPlayer& player) const;
     CPlayer* ChooseStartingPitcher(int team);
     void SetUpLineup(int team);
     void PlaceLineupInField(int team);

@@ -3,6 +3,7 @@
 // starters by rest, designated-hitter lineups against the other starter's hand, the fielders,
 // the games counted and the pitch limits of the day.
 #include <algorithm>
+#include <cstddef>
 
 #include "common/helpers.h"
 #include "engine/Game.h"
@@ -47,18 +48,35 @@ private:
     int m_counts[KEYS] = {};
 };
 
+// The records are mostly cold: asking for the bytes the charts and orders read, for the whole
+// roster at once, lets their misses overlap instead of waiting on them one player at a time.
+void PrefetchSetUpBytes(const CTeam& team) {
+    for (const CPlayer* player : team.m_players) {
+        if (player == nullptr)
+            continue;
+        const auto* record = reinterpret_cast<const char*>(&player->Record());
+        // Identity, position, ratings and values; the pitching ratings; the roles and statuses.
+        PrefetchBytes(record + offsetof(CPlayerRecord, m_lastName),
+                      offsetof(CPlayerRecord, m_battingLastWeek) - offsetof(CPlayerRecord, m_lastName));
+        PrefetchBytes(record + offsetof(CPlayerRecord, m_battingAsPinchHitter),
+                      offsetof(CPlayerRecord, m_pitchingLastWeek) -
+                          offsetof(CPlayerRecord, m_battingAsPinchHitter));
+        PrefetchBytes(record + offsetof(CPlayerRecord, m_awardCounts),
+                      sizeof(CPlayerRecord) - offsetof(CPlayerRecord, m_awardCounts));
+    }
+}
+
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
 
 } // namespace
 
-void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
+void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& visitingOrganization) {
     const CSlotRange levelSlots = RosterLevelSlots(RosterLevelOfMinorLevel(m_minorLevel));
-    // The organisations as stored, for their level's roster slots (their staff plays no part);
-    // a missing file leaves one empty.
-    CTeam organizations[2];
-    organizations[VISITORS].Load(visitingTeam);
-    organizations[HOME].Load(homeTeam);
+    // The organisations for their level's roster slots (their staff plays no part).
+    const CTeam* organizations[2] = {};
+    organizations[VISITORS] = &visitingOrganization;
+    organizations[HOME] = &homeOrganization;
 
     m_ready = true;
     int nextFillerId = FirstFillerId();
@@ -67,9 +85,10 @@ void CMinorLeagueGame::SetUpTeams(int homeTeam, int visitingTeam) {
         CTeam& team = *m_teams[side];
         int slot = ACTIVE_ROSTER_SLOTS.first;
         for (int i = levelSlots.first; i < levelSlots.end() && slot < ACTIVE_ROSTER_SLOTS.end(); ++i)
-            if (const int id = organizations[side].GetPlayerSlot(i); id != 0)
+            if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
                 team.SetPlayerSlot(slot++, id);
         team.BuildActiveRosterList();
+        PrefetchSetUpBytes(team);
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);
         team.AutoSetPitchingStaff(false);

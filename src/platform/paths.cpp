@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -21,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct CFolderListing {
-    std::vector<std::string> names; // sorted bytewise
+    // Sorted bytewise; a set, as a run adds a name at a time to folders of thousands.
+    std::set<std::string> names;
     struct timespec modified {};
     unsigned trustedInRun = 0; // the run generation that checked it against the disk
     // How many names fold to each lower-case spelling; made when first needed.
@@ -67,8 +69,7 @@ CFolderListing* Listing(const std::string& folder) {
     listing.modified = st.st_mtim;
     std::error_code ec;
     for (fs::directory_iterator d(folder.empty() ? "." : folder, ec), end; !ec && d != end; d.increment(ec))
-        listing.names.push_back(d->path().filename().string());
-    std::sort(listing.names.begin(), listing.names.end());
+        listing.names.insert(d->path().filename().string());
     return &(g_listings[folder] = std::move(listing));
 }
 
@@ -112,7 +113,7 @@ bool IsTrusted(const CFolderListing& listing) {
 
 // The exact name if listed, else the first listed name equal to it ignoring case.
 std::string FindInListing(CFolderListing& listing, const std::string& name) {
-    if (std::binary_search(listing.names.begin(), listing.names.end(), name))
+    if (listing.names.count(name) != 0)
         return name;
     // A new file matches no name: the folded count tells so without a walk over the whole
     // folder.
@@ -327,12 +328,8 @@ void NotePathCreated(const std::string& resolvedPath) {
     auto it = g_listings.find(parent);
     if (it == g_listings.end() || name.empty())
         return;
-    auto& names = it->second.names;
-    auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at == names.end() || *at != name) {
-        names.insert(at, name);
+    if (it->second.names.insert(name).second)
         NoteFolded(it->second, name, 1);
-    }
     // A trusted listing is not checked against the folder's time again in this run; the
     // first check after it lists the folder afresh.
     if (!IsTrusted(it->second))
@@ -346,12 +343,8 @@ void NotePathRemoved(const std::string& resolvedPath) {
     auto it = g_listings.find(parent);
     if (it == g_listings.end())
         return;
-    auto& names = it->second.names;
-    auto at = std::lower_bound(names.begin(), names.end(), name);
-    if (at != names.end() && *at == name) {
-        names.erase(at);
+    if (it->second.names.erase(name) != 0)
         NoteFolded(it->second, name, -1);
-    }
     RefreshModified(parent, it->second);
     g_listings.erase(resolvedPath);
 }

@@ -3,6 +3,7 @@
 #include "stats/BoxScore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -39,41 +40,71 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string RightAligned(int value, std::size_t width) { return RightAligned(IntToString(value), width); }
 
-// "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
-// there is no first name.
-// A sanitized name as running text: its words with one blank between them. The hit lists are
-// word-wrapped, and there two blanks in a row end an entry.
-std::string ListName(const std::string& name) {
-    std::string words;
-    for (char ch : SanitizeName(name)) {
-        if (ch == ' ' && (words.empty() || words.back() == ' '))
-            continue;
-        words += ch;
-    }
-    if (!words.empty() && words.back() == ' ')
-        words.pop_back();
-    return words;
+// The decimal digits of a value appended, as IntToString writes them.
+void AppendInt(std::string& text, int value) {
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
 }
 
+// The value right-aligned in width columns, appended.
+void AppendRightAligned(std::string& text, int value, std::size_t width) {
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (length < width)
+        text.append(width - length, ' ');
+    text.append(digits, result.ptr);
+}
+
+// Blanks up to width columns of the line that begins at start.
+void PadLineFrom(std::string& text, std::size_t start, std::size_t width) {
+    if (text.size() - start < width)
+        text.append(width - (text.size() - start), ' ');
+}
+
+// The start of a player's link line, up to and including "$", appended.
+void AppendLinkStart(std::string& text, const CPlayer& player) {
+    const std::size_t start = text.size();
+    text += LINK_MARK;
+    AppendInt(text, player.m_id);
+    text += ".htm";
+    PadLineFrom(text, start, LINK_TARGET_WIDTH);
+    text += '$';
+}
+
+// A stored name field (up to its first zero byte) sanitized as running text, appended: its
+// words with one blank between them. The hit lists are word-wrapped, and there two blanks in a
+// row end an entry.
+void AppendListName(std::string& text, const char* field, std::size_t width) {
+    const std::size_t start = text.size();
+    for (std::size_t i = 0; i < width && field[i] != 0; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(field[i]);
+        // What SanitizeName drops, then the blanks ListName drops.
+        if (byte < 32 || byte == 0xA7 || (byte == ' ' && (text.size() == start || text.back() == ' ')))
+            continue;
+        text += field[i];
+    }
+    if (text.size() > start && text.back() == ' ')
+        text.pop_back();
+}
+
+// "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
+// there is no first name.
 std::string ShortName(const CPlayer& player) {
-    const std::string first = ListName(player.FirstName());
-    const std::string last = ListName(player.LastName());
-    if (first.empty())
-        return last;
-    return first.substr(0, 1) + ". " + last;
+    std::string name;
+    AppendListName(name, player.m_firstName, CPlayer::NAME_WIDTH);
+    if (name.empty()) {
+        AppendListName(name, player.m_lastName, CPlayer::NAME_WIDTH);
+        return name;
+    }
+    name.resize(1);
+    name += ". ";
+    AppendListName(name, player.m_lastName, CPlayer::NAME_WIDTH);
+    return name;
 }
 
 std::string TeamName(const CTeam& team) { return SanitizeName(team.GetName()); }
-
-// The start of a player's link line, up to and including "$".
-std::string LinkStart(const CPlayer& player) {
-    std::string text(1, LINK_MARK);
-    text += IntToString(player.m_id);
-    text += ".htm";
-    PadWithBlanks(text, LINK_TARGET_WIDTH);
-    text += '$';
-    return text;
-}
 
 // A pitcher of a hit detail is named only when the id names a loaded player.
 const CPlayer* LoadedPlayer(int id) {
@@ -164,6 +195,8 @@ private:
         Line(line + "  AB  R  H BI BB  K   AVG");
 
         std::vector<const CPlayer*> batters;
+        // Each batter's short name, worked out once for his line and every list he is in.
+        std::vector<std::string> names;
         int totals[6] = {};
         for (const auto& slot : m_game.m_slotPlayers[side]) {
             bool first = true;
@@ -171,23 +204,34 @@ private:
                 if (batter == nullptr)
                     continue;
                 batters.push_back(batter);
-                line = LinkStart(*batter) + (first ? "  " : "   ") + ShortName(*batter) + LINK_MARK + ' ';
+                names.push_back(ShortName(*batter));
+                // Built in place: a season writes tens of thousands of these lines.
+                const std::size_t start = m_text.size();
+                AppendLinkStart(m_text, *batter);
+                m_text += first ? "  " : "   ";
+                m_text += names.back();
+                m_text += LINK_MARK;
+                m_text += ' ';
                 first = false;
                 for (int position : batter->m_gamePositions)
-                    if (position >= 1 && position <= 12)
-                        line += PositionAbbrev(position) + ",";
-                line.pop_back();
-                PadWithBlanks(line, BATTER_NAME_WIDTH);
+                    if (position >= 1 && position <= 12) {
+                        m_text += PositionAbbrev(position);
+                        m_text += ',';
+                    }
+                // The last comma, or the blank when he held no position.
+                m_text.pop_back();
+                PadLineFrom(m_text, start, BATTER_NAME_WIDTH);
                 const CBattingLine& game = batter->m_gameBatting;
                 const int counts[6] = {game.m_atBats, game.m_runs,  game.m_hits,
                                        game.m_rbi,    game.m_walks, game.m_strikeouts};
                 for (int i = 0; i < 6; ++i) {
-                    line += IntToString(counts[i]) + "  ";
+                    AppendInt(m_text, counts[i]);
+                    m_text += "  ";
                     totals[i] += counts[i];
                 }
-                line += FormatDecimal(
+                m_text += FormatDecimal(
                     m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
-                Line(line);
+                m_text += '\n';
             }
         }
         EmptyLine();
@@ -200,17 +244,19 @@ private:
 
         Line("6 BATTING: ");
         for (EHitKind kind : {HIT_DOUBLE, HIT_TRIPLE, HIT_HOME_RUN})
-            WriteHitList(batters, kind);
-        WriteCountLists(batters);
+            WriteHitList(batters, names, kind);
+        WriteCountLists(batters, names);
         WriteErrorsList(side);
         EmptyLine();
         EmptyLine();
     }
 
-    void WriteHitList(const std::vector<const CPlayer*>& batters, EHitKind kind) {
+    void WriteHitList(const std::vector<const CPlayer*>& batters, const std::vector<std::string>& names,
+                      EHitKind kind) {
         static constexpr const char* HEADINGS[] = {"6 Doubles: ", "6 Triples: ", "6 Homeruns: "};
         bool begun = false;
-        for (const CPlayer* batter : batters) {
+        for (std::size_t b = 0; b < batters.size(); ++b) {
+            const CPlayer* batter = batters[b];
             const CBattingLine& game = batter->m_gameBatting;
             const CBattingLine& post = batter->m_battingPostseason;
             const CSeasonBattingLine& season = batter->m_seasonBatting;
@@ -240,7 +286,7 @@ private:
                 Line(HEADINGS[kind]);
             begun = true;
 
-            std::string entry = ShortName(*batter);
+            std::string entry = names[b];
             if (count >= 2)
                 entry += " " + IntToString(count);
             entry += " (" + IntToString(total) + ",";
@@ -248,8 +294,10 @@ private:
             for (int i = 0; i < std::min(count, STORED_HIT_DETAILS); ++i) {
                 const CHitDetail& hit = details[i];
                 entry.append(" ").append(InningName(hit.m_inning));
-                if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId))
-                    entry += " off " + ListName(pitcher->LastName());
+                if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId)) {
+                    entry += " off ";
+                    AppendListName(entry, pitcher->m_lastName, CPlayer::NAME_WIDTH);
+                }
                 entry +=
                     ", " + IntToString(hit.m_runnersOnBase) + " on, " + IntToString(hit.m_outs) + " out,";
             }
@@ -272,6 +320,7 @@ private:
     // are written once they pass 70 characters; a list without entries writes nothing.
     struct CCountEntry {
         const CPlayer* player;
+        const std::string* name; // the short name when already worked out
         int count;
         int total;
     };
@@ -287,7 +336,7 @@ private:
                     Line(headingLine);
                 line = NOTE_LINE_PREFIX;
             }
-            line.append(" ").append(ShortName(*entry.player));
+            line.append(" ").append(entry.name != nullptr ? *entry.name : ShortName(*entry.player));
             if (entry.count >= 2)
                 line += " " + IntToString(entry.count) + " ";
             if (withTotals)
@@ -308,7 +357,7 @@ private:
         }
     }
 
-    void WriteCountLists(const std::vector<const CPlayer*>& batters) {
+    void WriteCountLists(const std::vector<const CPlayer*>& batters, const std::vector<std::string>& names) {
         struct CCountKind {
             const char* heading;
             int (*count)(const CBattingLine&);
@@ -330,10 +379,16 @@ private:
         entries.reserve(batters.size());
         for (const CCountKind& kind : KINDS) {
             entries.clear();
-            for (const CPlayer* batter : batters)
-                entries.push_back({batter, kind.count(batter->m_gameBatting),
+            // Only a batter with a count this game is listed: the others' totals are not read.
+            for (std::size_t b = 0; b < batters.size(); ++b) {
+                const CPlayer* batter = batters[b];
+                const int count = kind.count(batter->m_gameBatting);
+                if (count < 1)
+                    continue;
+                entries.push_back({batter, &names[b], count,
                                    m_postseason ? kind.count(batter->m_battingPostseason)
                                                 : kind.season(batter->m_seasonBatting)});
+            }
             WriteCountList(entries, {kind.heading}, true);
         }
     }
@@ -343,12 +398,13 @@ private:
     void WriteErrorsList(int side) {
         std::vector<CCountEntry> entries;
         for (const CPlayer* player : Side(side).m_players) {
-            if (player == nullptr)
+            // A player without an error this game is not listed: his season's lines are not read.
+            if (player == nullptr || player->m_gameErrors < 1)
                 continue;
             int seasonErrors = 0;
             for (int position = 1; position <= 9; ++position)
                 seasonErrors += player->FieldingLine(position).m_errors;
-            entries.push_back({player, player->m_gameErrors, seasonErrors});
+            entries.push_back({player, nullptr, player->m_gameErrors, seasonErrors});
         }
         WriteCountList(entries, {"", "6 FIELDING:", "6 Errors: "}, !m_postseason);
     }
@@ -372,7 +428,13 @@ private:
         const bool winner = &pitcher == m_game.m_winningPitcher;
         const bool loser = &pitcher == m_game.m_losingPitcher;
         const bool saver = &pitcher == m_game.m_savePitcher;
-        std::string line = LinkStart(pitcher) + "  " + ShortName(pitcher) + LINK_MARK;
+        // Built in place, as a batter's line is.
+        std::string& line = m_text;
+        const std::size_t start = line.size();
+        AppendLinkStart(line, pitcher);
+        line += "  ";
+        line += ShortName(pitcher);
+        line += LINK_MARK;
         if (winner)
             line += " W";
         if (loser)
@@ -381,7 +443,7 @@ private:
             line += " S";
         if (m_game.IsLeading(side) && pitcher.m_inHoldSituation != 0)
             line += " H";
-        PadWithBlanks(line, PITCHER_NAME_WIDTH);
+        PadLineFrom(line, start, PITCHER_NAME_WIDTH);
 
         const CPitchingLine& game = pitcher.m_gamePitching;
         std::string innings = IntToString(game.m_innings);
@@ -389,12 +451,17 @@ private:
             innings += "." + IntToString(game.m_thirds);
         if (innings.size() == 1)
             innings.insert(0, "  ");
-        line += innings + " ";
+        line += innings;
+        line += ' ';
         for (int figure : {int{game.m_hits}, int{game.m_runs}, int{game.m_earnedRuns}, int{game.m_walks},
-                           int{game.m_strikeouts}})
-            line += RightAligned(figure, 2) + " ";
-        line += RightAligned(pitcher.m_gamePitches, 3) + " ";
-        line += RightAligned(pitcher.m_gameStrikes, 3) + " ";
+                           int{game.m_strikeouts}}) {
+            AppendRightAligned(line, figure, 2);
+            line += ' ';
+        }
+        AppendRightAligned(line, pitcher.m_gamePitches, 3);
+        line += ' ';
+        AppendRightAligned(line, pitcher.m_gameStrikes, 3);
+        line += ' ';
 
         std::string era =
             m_postseason ? FormatEarnedRunAverage(pitcher.m_pitchingPostseason.m_era,
@@ -417,7 +484,7 @@ private:
             line += "  " + IntToString(wins) + "-" + IntToString(losses);
         if (saver)
             line += "  " + IntToString(saves) + " SV";
-        Line(line);
+        line += '\n';
     }
 
     void WriteFooter() {

@@ -3,6 +3,7 @@
 // league news, the history logs of six-hit, three-homer and fifteen-strikeout games, the
 // newspaper stories and the season's special-feats record. Only the players' lines of this
 // game and their career totals are read; no statistic changes.
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -37,36 +38,48 @@ struct CGameDate {
 class CFeatReport {
 public:
     CFeatReport(CGameState& game, int side, CPlayer& player, const CGameDate& date, bool postseason)
-        : m_game(game), m_team(*game.m_teams[side]), m_player(player), m_date(date), m_postseason(postseason),
-          m_name(player.FullName()), m_abbr(m_team.GetAbbreviation()),
-          m_opp(game.m_teams[1 - side]->GetName()), m_won(game.IsLeading(side)) {}
+        : m_game(game), m_team(*game.m_teams[side]), m_opponent(*game.m_teams[1 - side]), m_player(player),
+          m_date(date), m_postseason(postseason), m_won(game.IsLeading(side)) {}
 
     void Run();
 
 private:
     void TeamNews(const std::string& body) { WriteTeamNews(m_team, NEWS + body); }
-    void LeagueNews(const std::string& body) { WriteLeagueNews(NEWS + m_abbr + ": " + body); }
+    void LeagueNews(const std::string& body) { WriteLeagueNews(NEWS + Texts().abbr + ": " + body); }
     std::string RbiItem(int rbi, bool drivesIn) const {
-        return drivesIn ? m_name + " drives in " + Num(rbi) + " runs against " + m_opp + "."
-                        : m_name + " has " + Num(rbi) + " RBI against " + m_opp + ".";
+        return drivesIn ? Texts().name + " drives in " + Num(rbi) + " runs against " + Texts().opp + "."
+                        : Texts().name + " has " + Num(rbi) + " RBI against " + Texts().opp + ".";
     }
     std::string StrikeoutItem(int strikeouts, bool strikesOut) const {
-        return strikesOut ? m_name + " strikes out " + Num(strikeouts) + " against " + m_opp + "."
-                          : m_name + " fans " + Num(strikeouts) + " batters against " + m_opp + ".";
+        return strikesOut
+                   ? Texts().name + " strikes out " + Num(strikeouts) + " against " + Texts().opp + "."
+                   : Texts().name + " fans " + Num(strikeouts) + " batters against " + Texts().opp + ".";
     }
     void ReportCycle();
     void ReportMilestones();
     void ReportThreeHomers(const std::string& verb);
 
+    // The texts the items name, made when the first item needs them: most players of a game
+    // have no feat.
+    struct CTexts {
+        std::string name;
+        std::string abbr;
+        std::string opp;
+    };
+    const CTexts& Texts() const {
+        if (!m_texts)
+            m_texts = CTexts{m_player.FullName(), m_team.GetAbbreviation(), m_opponent.GetName()};
+        return *m_texts;
+    }
+
     CGameState& m_game;
     CTeam& m_team;
+    const CTeam& m_opponent;
     CPlayer& m_player;
     const CGameDate& m_date;
     bool m_postseason;
-    std::string m_name;
-    std::string m_abbr;
-    std::string m_opp;
     bool m_won;
+    mutable std::optional<CTexts> m_texts;
 };
 
 void CFeatReport::Run() {
@@ -77,7 +90,7 @@ void CFeatReport::Run() {
     const int rbi = bat.m_rbi;
 
     if (hits > 3)
-        TeamNews(m_name + " has " + Num(hits) + " hits against " + m_opp + ".");
+        TeamNews(Texts().name + " has " + Num(hits) + " hits against " + Texts().opp + ".");
 
     const bool cycle = hits - bat.m_doubles - bat.m_triples - homeRuns > 0 && bat.m_doubles > 0 &&
                        bat.m_triples > 0 && homeRuns > 0;
@@ -92,14 +105,14 @@ void CFeatReport::Run() {
         ReportMilestones();
 
     if (hits > 5) {
-        LeagueNews(m_name + " has " + Num(hits) + " hits against " + m_opp + ".");
-        WriteSixHitGameHistory(m_date.Head() + SixHitGameHistory(bat, m_name, m_abbr));
+        LeagueNews(Texts().name + " has " + Num(hits) + " hits against " + Texts().opp + ".");
+        WriteSixHitGameHistory(m_date.Head() + SixHitGameHistory(bat, Texts().name, Texts().abbr));
     }
 
     // Drawn for every listed player, whether he homered or played at all.
     const std::string verb = DrawHomerVerb();
     if (homeRuns > 1)
-        TeamNews(m_name + " " + verb + " " + Num(homeRuns) + " homers against " + m_opp + ".");
+        TeamNews(Texts().name + " " + verb + " " + Num(homeRuns) + " homers against " + Texts().opp + ".");
     if (homeRuns > 2)
         ReportThreeHomers(verb);
 
@@ -109,14 +122,15 @@ void CFeatReport::Run() {
     if (rbi > 7)
         LeagueNews(RbiItem(rbi, CoinFlip()));
     if (bat.m_runs > 3)
-        TeamNews(m_name + " scores " + Num(bat.m_runs) + " runs against " + m_opp + ".");
+        TeamNews(Texts().name + " scores " + Num(bat.m_runs) + " runs against " + Texts().opp + ".");
 
     const int strikeouts = pitch.m_strikeouts;
     if (strikeouts > 10)
         TeamNews(StrikeoutItem(strikeouts, CoinFlip()));
     if (strikeouts > 14) {
         LeagueNews(StrikeoutItem(strikeouts, CoinFlip()));
-        WriteFifteenStrikeoutGameHistory(m_date.Head() + FifteenStrikeoutGameHistory(pitch, m_name, m_abbr));
+        WriteFifteenStrikeoutGameHistory(m_date.Head() +
+                                         FifteenStrikeoutGameHistory(pitch, Texts().name, Texts().abbr));
     }
 }
 
@@ -131,8 +145,8 @@ void CFeatReport::ReportCycle() {
         g_specialFeats->m_lastCycleMonth = m_date.month;
         g_specialFeats->m_lastCycleYear = m_date.year;
     }
-    TeamNews(m_name + " hits for the cycle against " + m_opp + "!");
-    LeagueNews(m_name + " hits for the cycle against " + m_opp + "!");
+    TeamNews(Texts().name + " hits for the cycle against " + Texts().opp + "!");
+    LeagueNews(Texts().name + " hits for the cycle against " + Texts().opp + "!");
 }
 
 void CFeatReport::ReportMilestones() {
@@ -141,11 +155,11 @@ void CFeatReport::ReportMilestones() {
     if (homeRuns > 0) {
         if (const CCareerMilestone* milestone =
                 FindMilestone(HOME_RUN_MILESTONES, GetCareerHomeRuns(m_player) - homeRuns))
-            LeagueNews(m_name + " hits his " + milestone->ordinal + " career homer!!");
+            LeagueNews(Texts().name + " hits his " + milestone->ordinal + " career homer!!");
     }
     if (hits > 0) {
         if (const CCareerMilestone* milestone = FindMilestone(HIT_MILESTONES, GetCareerHits(m_player) - hits))
-            LeagueNews(m_name + " gets his " + milestone->ordinal + " career hit!!");
+            LeagueNews(Texts().name + " gets his " + milestone->ordinal + " career hit!!");
     }
 }
 
@@ -162,8 +176,9 @@ void CFeatReport::ReportThreeHomers(const std::string& verb) {
         g_specialFeats->m_lastThreeHomerMonth = m_date.month;
         g_specialFeats->m_lastThreeHomerYear = m_date.year;
     }
-    LeagueNews(m_name + " " + verb + " " + Num(bat.m_homeRuns) + " homers against " + m_opp + ".");
-    WriteThreeHomerGameHistory(m_date.Head() + ThreeHomerGameHistory(bat, m_name, m_abbr));
+    LeagueNews(Texts().name + " " + verb + " " + Num(bat.m_homeRuns) + " homers against " + Texts().opp +
+               ".");
+    WriteThreeHomerGameHistory(m_date.Head() + ThreeHomerGameHistory(bat, Texts().name, Texts().abbr));
 }
 } // namespace
 

@@ -176,10 +176,17 @@ void FitRatingsToMinorLevel(CPlayer& player, int level, const CCoach* scout) {
     }
 }
 
-void ReduceRatingsForMinorGame(CPlayer& player, int gameLevel) {
+bool ReduceRatingsForMinorGame(CPlayer& player, int gameLevel) {
     CCutFactors factors{};
     if (!GameFactorsForLevel(gameLevel, factors))
-        return;
+        return false;
     ApplyCommonCut(player, factors, MINOR_HOME_RUN_EXTRA);
-    RecomputeValues(player);
+    ComputeRatingGrades(player);
+    // A filler's values are zeroed by its maker; of working them out only what it leaves
+    // beside them is done: a pitcher's overall work lines and the ERA grade read from them.
+    if (player.m_isPitcher != 0) {
+        SetWorkRatingLines(player, true, true, nullptr);
+        GradeFromEra(player);
+    }
+    return true;
 }

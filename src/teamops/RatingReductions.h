@@ -19,5 +19,6 @@ void ReduceToProspectRatings(CPlayer& player);
 void FitRatingsToMinorLevel(CPlayer& player, int level, const CCoach* scout);
 
 // Cuts a filler of a minor-league game by the game's level (1 AAA, 2 AA, 3 A), then
-// recomputes the display grades and values.
-void ReduceRatingsForMinorGame(CPlayer& player, int gameLevel);
+// recomputes the display grades, and of the values only what working them out leaves beside
+// them (its maker zeroes the values); false, and nothing changed, for another level.
+bool ReduceRatingsForMinorGame(CPlayer& player, int gameLevel);

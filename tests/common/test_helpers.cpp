@@ -145,6 +145,21 @@ TEST(NumberTextTest, FormatDecimal) {
         EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
 }
 
+// FormatDecimal rounds most values in a double and leaves those next to a tie to the exact
+// expansion: both must give one text. Values on and beside the ties of every place count the
+// quick way serves (and one more), stored a little above and below, and values whose scaled
+// form is near its limit; sampled evenly, a few hundred thousand texts.
+TEST(NumberTextTest, FormatDecimalQuickAndExactWaysAgree) {
+    for (int decimals = 0; decimals <= 7; ++decimals)
+        for (int i = -2000; i <= 2000; ++i) {
+            const double tie = (i + 0.5) / 1000.0;
+            for (const double value : {i / 1000.0, tie, std::nextafter(tie, 1e9), std::nextafter(tie, -1e9),
+                                       i / 8.0, i / 3.0, i * 0.0125 + 0.0005, i * 249999.9995})
+                ASSERT_EQ(FormatDecimal(value, decimals), helperstest::FormatDecimalExactly(value, decimals))
+                    << value << " with " << decimals;
+        }
+}
+
 TEST(NumberTextTest, FormatDecimalOfExtremeValues) {
     EXPECT_EQ(FormatDecimal(std::numeric_limits<double>::infinity(), 2), "inf");
     EXPECT_EQ(FormatDecimal(-std::numeric_limits<double>::infinity(), 2), "-inf");

@@ -2,6 +2,8 @@
 // the popup, minor-league filling, fillers, and what a failed write does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +228,28 @@ TEST_F(PlayerGenerationTest, FillerIsMadeInMemoryOnly) {
     }
     EXPECT_TRUE(g_allPlayers.empty());
     EXPECT_FALSE(FileExists(PlayersPath()));
+}
+
+// A filler skips the gradings that its reduction does over: it must come out exactly as a
+// filler graded in full after the cut (grades, work lines, values zeroed), byte for byte.
+TEST_F(PlayerGenerationTest, FillerIsGradedAsAFullGradingAfterTheCutLeavesIt) {
+    for (int level : {1, 2, 3})
+        for (int key : {2, 6, 8, 11, 12, 13}) {
+            CPlayer filler;
+            RerollPlayer(level, key, 10000 + key, nullptr, filler);
+            CPlayer full;
+            full.Record() = filler.Record();
+            full.m_recentBatting = filler.m_recentBatting;
+            full.m_recentPitching = filler.m_recentPitching;
+            ComputeRatingGrades(full);
+            ComputeOverallValues(full);
+            std::fill(std::begin(full.m_overallValues), std::end(full.m_overallValues), int16_t{0});
+            SCOPED_TRACE("level " + std::to_string(level) + " key " + std::to_string(key));
+            EXPECT_EQ(std::memcmp(&full.Record(), &filler.Record(), sizeof(CPlayerRecord)), 0);
+            EXPECT_EQ(std::memcmp(&full.m_recentBatting, &filler.m_recentBatting, sizeof(CBattingLine)), 0);
+            EXPECT_EQ(std::memcmp(&full.m_recentPitching, &filler.m_recentPitching, sizeof(CPitchingLine)),
+                      0);
+        }
 }
 
 TEST_F(PlayerGenerationTest, ClubCountsDecideWhatIsMade) {
