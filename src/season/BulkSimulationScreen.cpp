@@ -30,9 +30,9 @@ constexpr int SIDE_HOME = 1;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
 // The weeks of a bulk run one step holds at most. Every commit compares players.dat with the
 // players, writes the journal and the changed pages and waits for the disk: on the default
-// league a day per commit doubles a season's CPU time, while a season with a commit a week
-// costs what one with a commit every four weeks does (within the noise of a busy machine).
-constexpr int WEEKS_PER_STEP = 1;
+// league a day per commit doubles a season's CPU time, and a commit a week still costs a
+// season without minor-league games about a quarter more than a commit every four weeks.
+constexpr int WEEKS_PER_STEP = 4;
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
 
@@ -216,9 +216,9 @@ void CCalendarScreen::SimulateDay() {
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
     // The league's records are read once for the run and kept current by every write.
     const CFileRunCache fileCache;
-    // The days up to the end of a week, each with its day change, are one step, committed when
-    // the week ends, when the run does and when the user stops it: a kill loses at most the
-    // days of the week in progress, never part of a day.
+    // The days of up to WEEKS_PER_STEP weeks, each with its day change, are one step, committed
+    // when the last of those weeks ends, when the run does and when the user stops it: a kill
+    // loses at most the days of the weeks in progress, never part of a day.
     std::unique_ptr<CLeagueStep> step;
     std::string firstDay;
     std::string currentDay;
