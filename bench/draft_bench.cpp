@@ -85,14 +85,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "draft_bench: the rookies could not be generated\n");
         return 1;
     }
-    CDraftState amateur;
+    CDraftState amateur = CDraftState::YearlyAmateurDraft();
     for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
         amateur.SetTeamAtSlot(slot, slot);
-    amateur.m_round = 1;
-    amateur.m_slot = 1;
-    amateur.m_roundCount = 5;
-    amateur.m_isCareerDraft = 1;
-    amateur.m_isAmateurDraft = 1;
     amateur.Save();
     TimeDraft("amateur draft, 5 rounds");
     return 0;

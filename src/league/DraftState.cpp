@@ -6,6 +6,16 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+CDraftState CDraftState::YearlyAmateurDraft() {
+    CDraftState draft;
+    draft.m_round = 1;
+    draft.m_slot = 1;
+    draft.m_roundCount = 5;
+    draft.m_isCareerDraft = 1;
+    draft.m_isAmateurDraft = 1;
+    return draft;
+}
+
 void CDraftState::Load() { ReadRecord(LeaguePath("draft.dat"), 0, this, sizeof(CDraftState)); }
 
 bool CDraftState::Save() const {

@@ -16,6 +16,9 @@ constexpr int DRAFT_ORDER_SLOTS = 70;
 class CDraftState {
 public:
     CDraftState() = default;
+    // The opening state of the yearly amateur draft of a career league: round 1, slot 1 of
+    // five rounds, with an empty order.
+    static CDraftState YearlyAmateurDraft();
 
     // Reads draft.dat when it exists (a short file fills what it holds); a missing
     // file leaves the state as it is.

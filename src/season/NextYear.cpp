@@ -165,12 +165,7 @@ void SetUpAmateurDraft() {
     ShellSortObjects(teams, CompareTeamsWinPct);
     g_sortDescending = 1;
 
-    CDraftState draft;
-    draft.m_round = 1;
-    draft.m_slot = 1;
-    draft.m_roundCount = 5;
-    draft.m_isCareerDraft = 1;
-    draft.m_isAmateurDraft = 1;
+    CDraftState draft = CDraftState::YearlyAmateurDraft();
     for (int slot = 1; slot <= count; ++slot)
         draft.SetTeamAtSlot(slot, teams[static_cast<std::size_t>(slot) - 1]->m_number);
     draft.Save();

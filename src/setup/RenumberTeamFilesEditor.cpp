@@ -279,12 +279,7 @@ void CLeagueStructureEditor::RenumberTeamFiles() {
 
     if (league.m_isAmateurDraftPending) {
         // The opening state of the yearly amateur draft with a fresh order.
-        CDraftState draft;
-        draft.m_round = 1;
-        draft.m_slot = 1;
-        draft.m_roundCount = 5;
-        draft.m_isCareerDraft = 1;
-        draft.m_isAmateurDraft = 1;
+        CDraftState draft = CDraftState::YearlyAmateurDraft();
         draft.RandomizeDraftOrder();
         draft.Save();
     } else if (league.m_isInitialDraftPending) {
