@@ -8,6 +8,8 @@
 // outermost one, so a file changed behind the program's back is read afresh at the next run.
 #pragma once
 
+#include <string>
+
 class CFileRunCache {
 public:
     CFileRunCache();
@@ -22,6 +24,9 @@ bool IsFileRunCacheOn();
 void DropFileRunCache();
 // Forgets the run's resolved paths alone (a path was removed).
 void ForgetResolvedPaths();
+// During a run: whether a resolved path is known to name nothing, its folder's listing being
+// checked against the disk in this run and kept current since. False when not known.
+bool IsKnownMissing(const std::string& resolvedPath);
 // Record writes of a run that are copies into a mapped file honour the file size limit
 // (RLIMIT_FSIZE) read when the file was first written; after a change of the limit every
 // write of the run goes through write(2), which checks it each time.

@@ -135,6 +135,7 @@ void KeepSpare(CKeptBytes&& bytes) {
 struct CHeldAppend {
     bool truncate = false;
     std::string bytes;
+    bool synced = false; // made durable at the commit even when the file is new
 };
 // The old bytes of a kept file that the step's held spans change: copied from the kept bytes
 // (the disk's, as nothing held has reached the disk) before the first held change of each block,
@@ -576,27 +577,40 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
 }
 
 bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes) {
-    const bool existed = ::access(resolved.c_str(), F_OK) == 0;
-    const int fd =
-        ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+    const int mode = O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
+    // A new file first (most held texts are new): one system call tells whether it was made.
+    int fd = ::open(resolved.c_str(), mode | O_CREAT | O_EXCL, 0666);
+    const bool created = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(resolved.c_str(), mode | O_CREAT, 0666);
     if (fd < 0)
         return false;
-    if (!existed)
+    if (created)
         NotePathCreated(resolved);
     const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
     return ::close(fd) == 0 && ok;
 }
 
+// The folders the open step found writable: a step makes thousands of new texts in a few.
+std::unordered_set<std::string> g_writableFolders;
+
 // Whether a held append or emptying will be able to open the file at the commit: an existing
 // writable file, or a new name in a writable folder.
 bool CanBeOpenedForWriting(const std::string& resolved) {
-    struct stat st {};
-    if (::stat(resolved.c_str(), &st) == 0)
-        return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+    // A name the run's listing of its folder does not hold needs no look at the disk.
+    if (!IsKnownMissing(resolved)) {
+        struct stat st {};
+        if (::stat(resolved.c_str(), &st) == 0)
+            return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+    }
     const std::size_t slash = resolved.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    std::string folder = slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
+    if (g_writableFolders.count(folder) != 0)
+        return true;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return false;
+    g_writableFolders.insert(std::move(folder));
+    return true;
 }
 
 // Spans this close together go to the disk and the journal as one.
@@ -660,7 +674,9 @@ bool WriteHeld(const std::string* only, bool withRenames) {
             ++it;
             continue;
         }
-        if (it->second.truncate)
+        if (it->second.truncate && IsKnownMissing(it->first))
+            journal::NoteCreated(it->first);
+        else if (it->second.truncate)
             journal::NoteReplace(it->first);
         else
             journal::NoteAppend(it->first);
@@ -688,7 +704,7 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     }
     for (const auto& [path, append] : appends) {
         ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
-        journal::NoteWritten(path, false);
+        journal::NoteWritten(path, append.synced);
     }
     if (withRenames)
         for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
@@ -701,6 +717,15 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     return ok;
 }
 
+// The whole text the open step holds for a file (its bytes replace the file's at the commit),
+// or null.
+const std::string* HeldWholeText(const std::string& resolved) {
+    if (g_held.appends.empty())
+        return nullptr;
+    const auto it = g_held.appends.find(resolved);
+    return it != g_held.appends.end() && it->second.truncate ? &it->second.bytes : nullptr;
+}
+
 // Before a file is read or changed by other means than the run's kept bytes: what the step
 // holds of it goes to the disk.
 void SettleHeld(const std::string& resolved) {
@@ -709,6 +734,7 @@ void SettleHeld(const std::string& resolved) {
 }
 
 void DiscardHeld() {
+    g_writableFolders.clear();
     g_held.spans.clear();
     g_held.appends.clear();
     g_heldTextBytes = 0;
@@ -749,6 +775,8 @@ std::optional<long> TempFileOwner(const std::string& name) {
 bool FileExists(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     // A held append may be what makes the file; held spans change a kept file, which exists.
+    if (HeldWholeText(resolved) != nullptr)
+        return true;
     if (g_held.appends.count(resolved) != 0)
         SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
@@ -796,6 +824,8 @@ std::string GetCurrentFolder() {
 int64_t GetFileSize(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     SettlePending(resolved);
+    if (const std::string* text = HeldWholeText(resolved))
+        return static_cast<int64_t>(text->size());
     if (g_held.appends.count(resolved) != 0)
         SettleHeld(resolved);
     if (g_run.depth > 0)
@@ -1180,6 +1210,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         // A kept file is read from its kept bytes: what the open step holds of it stays held.
         const std::string resolved = ResolvePath(path);
         SettlePending(resolved);
+        if (const std::string* text = HeldWholeText(resolved))
+            return *text;
         if (g_held.appends.count(resolved) == 0)
             if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
                 return std::string(it->second.data(), it->second.size());
@@ -1199,15 +1231,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
-bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size) {
-    CAtomicFileWriter writer;
-    return writer.Open(path) && writer.Write(data, size) && writer.Commit();
-}
-
-bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
-    return WriteWholeFileAtomic(path, data.data(), data.size());
-}
-
 namespace {
 // A whole text the open step may hold in memory until its commit, and all of them together:
 // past that a text goes through a temporary file as outside a step.
@@ -1218,25 +1241,45 @@ constexpr std::size_t HELD_TEXTS_LIMIT = std::size_t{32} << 20;
 // keeps the old file, or that there was none): nothing to create now and rename then. False,
 // and nothing held, when the step does not cover the file, the text is too large or the file
 // could not be opened for writing.
-bool HoldWholeText(const std::string& resolved, const std::string& data) {
-    if (!Holds(resolved) || data.size() > HELD_TEXT_LIMIT || g_heldTextBytes + data.size() > HELD_TEXTS_LIMIT)
+bool HoldWholeText(const std::string& resolved, const char* data, std::size_t size, bool synced) {
+    if (!Holds(resolved) || size > HELD_TEXT_LIMIT || g_heldTextBytes + size > HELD_TEXTS_LIMIT)
         return false;
     SettlePending(resolved);
-    if (g_held.appends.count(resolved) == 0 && !CanBeOpenedForWriting(resolved))
+    const auto held = g_held.appends.find(resolved);
+    if (held == g_held.appends.end() && !CanBeOpenedForWriting(resolved))
         return false;
     // Its bytes bypass the kept ones, as a held append's do.
     ForgetRunFile(resolved);
     g_run.streamed.insert(resolved);
     g_run.emptied.erase(resolved);
-    g_held.appends[resolved] = CHeldAppend{true, data};
-    g_heldTextBytes += data.size();
+    CHeldAppend& text = held != g_held.appends.end() ? held->second : g_held.appends[resolved];
+    // A text held again replaces the one before (a file saved every day of a step).
+    if (text.truncate)
+        g_heldTextBytes -= std::min(g_heldTextBytes, text.bytes.size());
+    text.truncate = true;
+    text.bytes.assign(data, size);
+    text.synced = text.synced || synced;
+    g_heldTextBytes += size;
     Journal(resolved, -1, 0);
     return true;
 }
 } // namespace
 
+bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size) {
+    // In a step, a small file waits in memory for the commit, as a text does: the journal keeps
+    // the old file, so the commit writes it in place, with no temporary file and no rename.
+    if (HoldWholeText(ResolvePath(path), static_cast<const char*>(data), size, true))
+        return true;
+    CAtomicFileWriter writer;
+    return writer.Open(path) && writer.Write(data, size) && writer.Commit();
+}
+
+bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
+    return WriteWholeFileAtomic(path, data.data(), data.size());
+}
+
 bool WriteWholeFileUnsynced(const std::string& path, const std::string& data) {
-    if (HoldWholeText(ResolvePath(path), data))
+    if (HoldWholeText(ResolvePath(path), data.data(), data.size(), false))
         return true;
     CAtomicFileWriter writer;
     return writer.Open(path, false) && writer.Write(data.data(), data.size()) && writer.Commit();

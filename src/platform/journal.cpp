@@ -201,10 +201,10 @@ int64_t LengthOf(const std::string& path) {
 }
 
 // The file's first change in the step: its old length, or that it is new.
-CTouchedFile& Touch(const std::string& resolved) {
+CTouchedFile& Touch(const std::string& resolved, bool knownNew = false) {
     auto [it, first] = g_step.touched.try_emplace(resolved);
     if (first) {
-        it->second.oldLength = LengthOf(resolved);
+        it->second.oldLength = knownNew ? -1 : LengthOf(resolved);
         if (it->second.oldLength < 0) {
             it->second.complete = true;
             EncodeEntry(g_step.pending, CREATED, 0, Relative(resolved), nullptr, 0);
@@ -528,15 +528,16 @@ void NoteAppend(const std::string& resolved) {
         Touch(resolved);
 }
 
-void NoteReplace(const std::string& resolved) {
+namespace {
+void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     if (!Covers(resolved))
         return;
     const bool first = g_step.touched.count(resolved) == 0;
-    CTouchedFile& file = Touch(resolved);
+    CTouchedFile& file = Touch(resolved, knownNew);
     if (file.complete)
         return;
     std::string old;
-    const int64_t length = LengthOf(resolved);
+    const int64_t length = knownNew ? -1 : LengthOf(resolved);
     // A file that has gone since its first change is brought back by the entries before.
     if (length >= 0)
         ReadFrom(resolved, 0, static_cast<std::size_t>(length), old);
@@ -544,6 +545,11 @@ void NoteReplace(const std::string& resolved) {
         EncodeEntry(g_step.pending, WHOLE, 0, Relative(resolved), old.data(), old.size());
     file.complete = true;
 }
+} // namespace
+
+void NoteReplace(const std::string& resolved) { NoteReplaceOf(resolved, false); }
+
+void NoteCreated(const std::string& resolved) { NoteReplaceOf(resolved, true); }
 
 void NoteFolderCreated(const std::string& path) {
     const std::string resolved = WithoutTrailingSlashes(path);

@@ -27,6 +27,9 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
 void NoteAppend(const std::string& resolved);
 // Before a file is replaced, truncated, renamed or removed: its old bytes, or that it is new.
 void NoteReplace(const std::string& resolved);
+// Before a file is made that the caller knows does not exist (as NoteReplace, without a look
+// at the disk).
+void NoteCreated(const std::string& resolved);
 // After a folder was created inside the step's folder.
 void NoteFolderCreated(const std::string& resolved);
 // A file the step wrote, made durable at the commit; a new one only when synced (false for

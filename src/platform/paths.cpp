@@ -336,6 +336,14 @@ void NotePathCreated(const std::string& resolvedPath) {
         RefreshModified(parent, it->second);
 }
 
+bool IsKnownMissing(const std::string& resolvedPath) {
+    std::string parent, name;
+    SplitParent(resolvedPath, parent, name);
+    const auto it = g_listings.find(parent);
+    return !name.empty() && it != g_listings.end() && IsTrusted(it->second) &&
+           FindInListing(it->second, name).empty();
+}
+
 void NotePathRemoved(const std::string& resolvedPath) {
     ForgetResolvedPaths();
     std::string parent, name;

@@ -160,6 +160,37 @@ TEST(FileStepJournal, TextsWrittenInAStepReadBackBeforeTheCommit) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// A small file replaced whole again and again in a step (league.dat, saved every simulated day)
+// keeps its old bytes on the disk until the commit, with no temporary file beside it, and is
+// read back as last saved by every way of reading. Saved more often than all held texts
+// together could hold, it still waits: each save replaces the bytes of the one before.
+TEST(FileStepJournal, AFileSavedWholeInAStepWaitsForTheCommit) {
+    CTempFolder dir;
+    dir.WriteFile("lg/league.dat", "old league");
+    const std::string folder = dir / "lg";
+    const std::string path = folder + "/league.dat";
+    std::string last;
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        for (int day = 0; day < 200; ++day) {
+            last.assign(std::size_t{200} << 10, static_cast<char>('a' + day % 26));
+            ASSERT_TRUE(WriteWholeFileAtomic(path, last));
+        }
+        EXPECT_EQ(dir.ReadFile("lg/league.dat"), "old league");
+        EXPECT_TRUE(FileExists(path));
+        EXPECT_EQ(GetFileSize(path), static_cast<int64_t>(last.size()));
+        EXPECT_EQ(ReadWholeFile(path).value_or(""), last);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"league.dat"});
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(dir.ReadFile("lg/league.dat"), last);
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+}
+
 namespace {
 constexpr std::size_t BIG_RECORD = 1024;
 
