@@ -489,6 +489,50 @@ bool WriteSpanNow(CRunWriter& w, int64_t offset, const char* record, std::size_t
     return ok;
 }
 
+// A record the open step holds, inside the kept bytes of its file: in one pass over its blocks,
+// each block that differs has its old bytes kept (the pre-image) and its new ones copied into
+// the kept bytes, and the runs of such blocks wait for the commit. A bulk run's commit saves
+// thousands of players of some 11 KB each, most of them changed.
+// What the open step holds of one kept file, looked up at its first change.
+struct CHeldFile {
+    const std::string& resolved;
+    CPreImage* preImage = nullptr;
+    CSpanList* spans = nullptr;
+
+    void Find(const CKeptBytes& bytes) {
+        if (spans != nullptr)
+            return;
+        preImage = &g_held.preImages[resolved];
+        spans = &g_held.spans[resolved];
+        if (!preImage->active)
+            preImage->Begin(bytes.size());
+    }
+};
+
+void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted, std::size_t size) {
+    char* kept = bytes.data() + at;
+    std::size_t runFrom = 0;
+    std::size_t runTo = 0;
+    for (std::size_t pos = 0; pos < size; pos += DIFF_BLOCK) {
+        const std::size_t n = std::min(DIFF_BLOCK, size - pos);
+        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos) : std::memcmp(wanted + pos, kept + pos, n) == 0)
+            continue;
+        file.Find(bytes);
+        file.preImage->Keep(bytes, at + pos, at + pos + n);
+        std::memcpy(kept + pos, wanted + pos, n);
+        if (runTo > runFrom && at + pos <= runTo + JOURNAL_RUN_GAP) {
+            runTo = at + pos + n;
+            continue;
+        }
+        if (runTo > runFrom)
+            file.spans->emplace_back(runFrom, runTo);
+        runFrom = at + pos;
+        runTo = at + pos + n;
+    }
+    if (runTo > runFrom)
+        file.spans->emplace_back(runFrom, runTo);
+}
+
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes. In
 // a step the kept bytes alone change, and the span waits for the step's commit.
 bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
@@ -510,6 +554,12 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     std::size_t to = size;
     const bool covered =
         kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size();
+    if (covered && held) {
+        CHeldFile file{resolved};
+        HoldDifferingBlocks(kept->second, file, static_cast<std::size_t>(offset), wanted, size);
+        Journal(resolved, offset, size);
+        return true;
+    }
     if (covered)
         std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
     bool ok = from == to;
@@ -1177,7 +1227,21 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                 return false;
         }
     }
-    for (int i = 0; i < count; ++i) {
+    // Held by the open step: the records the kept bytes cover are compared and held in one pass
+    // each, without the lookups of a write of its own.
+    int i = 0;
+    if (kept != nullptr && Holds(m_resolved)) {
+        CKeptBytes& bytes = g_run.files.find(m_resolved)->second;
+        CHeldFile file{m_resolved};
+        for (; i < count; ++i) {
+            const auto at = static_cast<std::size_t>(offset) + static_cast<std::size_t>(i) * size;
+            if (at + size > bytes.size())
+                break;
+            HoldDifferingBlocks(bytes, file, at, static_cast<const char*>(record(i)), size);
+            Journal(m_resolved, static_cast<int64_t>(at), size);
+        }
+    }
+    for (; i < count; ++i) {
         const void* data = record(i);
         const int64_t at = offset + static_cast<int64_t>(i) * static_cast<int64_t>(size);
         if (kept != nullptr && static_cast<std::size_t>(at) + size <= kept->size() &&
