@@ -626,10 +626,23 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
     return true;
 }
 
+bool WriteAndClose(int fd, const std::string& bytes) {
+    const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
 bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes) {
     const int mode = O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
-    // A new file first (most held texts are new): one system call tells whether it was made.
-    int fd = ::open(resolved.c_str(), mode | O_CREAT | O_EXCL, 0666);
+    // A file the run's listing knows to be missing (a box score) is made with O_EXCL, any other
+    // (a team's news) opened as it is and made only when missing: one system call either way,
+    // and it tells whether the file was made.
+    int fd = -1;
+    if (!IsKnownMissing(resolved)) {
+        fd = ::open(resolved.c_str(), mode);
+        if (fd >= 0 || errno != ENOENT)
+            return fd >= 0 && WriteAndClose(fd, bytes);
+    }
+    fd = ::open(resolved.c_str(), mode | O_CREAT | O_EXCL, 0666);
     const bool created = fd >= 0;
     if (fd < 0 && errno == EEXIST)
         fd = ::open(resolved.c_str(), mode | O_CREAT, 0666);
@@ -637,8 +650,7 @@ bool AppendNow(const std::string& resolved, bool truncate, const std::string& by
         return false;
     if (created)
         NotePathCreated(resolved);
-    const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
-    return ::close(fd) == 0 && ok;
+    return WriteAndClose(fd, bytes);
 }
 
 // The folders the open step found writable: a step makes thousands of new texts in a few.
