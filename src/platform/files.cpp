@@ -143,6 +143,7 @@ struct CHeldAppend {
 // Kept from step to step: its memory is used again.
 struct CPreImage {
     static constexpr std::size_t BLOCK = 64;
+    static constexpr std::size_t RESERVE = std::size_t{8} << 20;
     bool active = false;
     std::size_t oldSize = 0;     // the file's length before its first held change
     std::vector<uint32_t> slot;  // block number -> 1 + its place in `bytes` (in blocks), 0 when not copied
@@ -152,6 +153,9 @@ struct CPreImage {
     void Begin(std::size_t size) {
         active = true;
         oldSize = size;
+        // Reserved whole at once, as the journal's entries are (journal.cpp): a step of a bulk
+        // run keeps megabytes of players.dat's old bytes.
+        bytes.reserve(std::min(size, RESERVE));
         const std::size_t blocks = (size + BLOCK - 1) / BLOCK;
         if (slot.size() < blocks)
             slot.resize(blocks, 0);

@@ -442,11 +442,17 @@ std::string CleanDescription(const std::string& description) {
     return clean;
 }
 
+// A bulk run's step of four weeks notes some 2 MB of old bytes of players.dat.
+constexpr std::size_t PENDING_RESERVE = std::size_t{8} << 20;
+
 // Forgets the open step, keeping the memory of its pending entries for the next one (a week's
 // entries are megabytes).
 void ResetStep() {
     std::string pending = std::move(g_step.pending);
     pending.clear();
+    // Reserved whole at once: grown by doubling, each larger copy would be fresh memory, which
+    // costs a page fault a page, and the smaller ones would go back to the system.
+    pending.reserve(PENDING_RESERVE);
     g_step = CStep{};
     g_step.pending = std::move(pending);
 }
