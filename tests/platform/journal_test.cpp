@@ -193,9 +193,10 @@ TEST(FileStepJournal, AFileSavedWholeInAStepWaitsForTheCommit) {
 
 namespace {
 constexpr std::size_t BIG_RECORD = 1024;
+constexpr std::size_t BIG_RECORDS = 256;
 
 // A step that saves records of a large kept file again, each changed in a few bytes at its two
-// ends (one of them changed and changed back), as a game saves its players.
+// ends (one of them changed and changed back), as a game saves its players, then all of them.
 void SaveRecordsAgain(const std::string& folder) {
     const std::string path = folder + "/big.dat";
     for (const std::size_t record : {0u, 100u, 200u}) {
@@ -208,12 +209,21 @@ void SaveRecordsAgain(const std::string& folder) {
         if (record == 200)
             WriteRecord(path, static_cast<int64_t>(record * BIG_RECORD), old.data(), old.size());
     }
+    // Then every record saved again in one pass, as a bulk run's commit saves its players: one
+    // more changed in a byte, and a new one past the old end.
+    std::string all = ReadWholeFile(path).value_or("");
+    ASSERT_EQ(all.size(), BIG_RECORDS * BIG_RECORD);
+    all[50 * BIG_RECORD + 7] = 'Q';
+    all.append(BIG_RECORD, 'n');
+    CRecordWriter writer(path);
+    ASSERT_TRUE(writer.WriteEach(0, BIG_RECORD, BIG_RECORDS + 1,
+                                 [&](int i) { return all.data() + static_cast<std::size_t>(i) * BIG_RECORD; }));
 }
 } // namespace
 
 TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
     CTempFolder dir;
-    std::string big(256 * BIG_RECORD, '\0');
+    std::string big(BIG_RECORDS * BIG_RECORD, '\0');
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>('a' + i % 23);
     const auto run = [&](int n) {
@@ -237,12 +247,15 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
         after[record * BIG_RECORD + 1] = 'A';
         after[record * BIG_RECORD + BIG_RECORD - 2] = 'Z';
     }
+    after[50 * BIG_RECORD + 7] = 'Q';
+    after.append(BIG_RECORD, 'n');
     EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
     for (int n = 0; n < total; ++n) {
         SCOPED_TRACE(n);
         run(n);
         // Cut short at the journal's removal, the journal holds everything the step noted: the
-        // four blocks that changed, not the kilobytes of the records around them.
+        // five blocks that changed and the old length, not the kilobytes of the records around
+        // them.
         if (n == total - 1) {
             ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
             EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
