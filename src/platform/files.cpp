@@ -657,26 +657,34 @@ bool AppendNow(const std::string& resolved, bool truncate, const std::string& by
     return WriteAndClose(fd, bytes);
 }
 
-// The folders the open step found writable: a step makes thousands of new texts in a few.
-std::unordered_set<std::string> g_writableFolders;
+// The files and folders the run found writable: its steps append to the same few hundred
+// files and make thousands of new texts in a few folders. (Made unwritable meanwhile, a file
+// fails the step's commit, which puts the folder back.)
+std::unordered_set<std::string> g_writablePaths;
+
+bool IsWritable(std::string path, int mode) {
+    if (g_writablePaths.count(path) != 0)
+        return true;
+    if (::access(path.c_str(), mode) != 0)
+        return false;
+    g_writablePaths.insert(std::move(path));
+    return true;
+}
 
 // Whether a held append or emptying will be able to open the file at the commit: an existing
 // writable file, or a new name in a writable folder.
 bool CanBeOpenedForWriting(const std::string& resolved) {
+    if (g_writablePaths.count(resolved) != 0)
+        return true;
     // A name the run's listing of its folder does not hold needs no look at the disk.
     if (!IsKnownMissing(resolved)) {
         struct stat st {};
         if (::stat(resolved.c_str(), &st) == 0)
-            return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+            return !S_ISDIR(st.st_mode) && IsWritable(resolved, W_OK);
     }
     const std::size_t slash = resolved.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
-    if (g_writableFolders.count(folder) != 0)
-        return true;
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return false;
-    g_writableFolders.insert(std::move(folder));
-    return true;
+    return IsWritable(slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1)),
+                      W_OK | X_OK);
 }
 
 // Spans this close together go to the disk and the journal as one.
@@ -800,7 +808,6 @@ void SettleHeld(const std::string& resolved) {
 }
 
 void DiscardHeld() {
-    g_writableFolders.clear();
     g_held.spans.clear();
     g_held.appends.clear();
     g_heldTextBytes = 0;
@@ -1444,6 +1451,7 @@ void DropFileRunCache() {
     g_run.streamed.clear();
     g_run.emptied.clear();
     g_run.bytes = 0;
+    g_writablePaths.clear();
     ForgetResolvedPaths();
 }
 
