@@ -614,6 +614,9 @@ struct CPendingRename {
 int g_batchDepth = 0;
 std::vector<CPendingRename> g_pendingRenames;
 
+// The files the open step has replaced whole (WriteWholeFileAtomic's rename).
+std::unordered_set<std::string> g_replacedInStep;
+
 // The temporary file over its target, with the old file's permissions; removed on failure.
 bool PutInPlace(const std::string& temp, const std::string& target, bool synced) {
     struct stat st {};
@@ -627,6 +630,8 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
     }
     NotePathCreated(target);
     Journal(target, -1, 0);
+    if (Holds(target))
+        g_replacedInStep.insert(target);
     return true;
 }
 
@@ -808,6 +813,7 @@ void SettleHeld(const std::string& resolved) {
 }
 
 void DiscardHeld() {
+    g_replacedInStep.clear();
     g_held.spans.clear();
     g_held.appends.clear();
     g_heldTextBytes = 0;
@@ -1353,9 +1359,15 @@ bool HoldWholeText(const std::string& resolved, const char* data, std::size_t si
 } // namespace
 
 bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size) {
-    // In a step, a small file waits in memory for the commit, as a text does: the journal keeps
-    // the old file, so the commit writes it in place, with no temporary file and no rename.
-    if (HoldWholeText(ResolvePath(path), static_cast<const char*>(data), size, true))
+    // A small file the open step replaces whole again (league.dat, saved every simulated day)
+    // waits in memory for the commit, as a text does: the journal keeps the old file, so the
+    // commit writes it in place, with no temporary file and no rename. Its first save in the
+    // step goes as outside one, so that a failure names the file at once.
+    const std::string resolved = ResolvePath(path);
+    const bool again = g_replacedInStep.count(resolved) != 0 || HeldWholeText(resolved) != nullptr ||
+                       std::any_of(g_pendingRenames.begin(), g_pendingRenames.end(),
+                                   [&](const CPendingRename& r) { return r.target == resolved; });
+    if (again && HoldWholeText(resolved, static_cast<const char*>(data), size, true))
         return true;
     CAtomicFileWriter writer;
     return writer.Open(path) && writer.Write(data, size) && writer.Commit();
