@@ -450,11 +450,11 @@ TEST(ScoutedRatings, ALookLeftForTheNextOneLeavesThePlayerAsBothLooks) {
     const auto left = std::make_unique<CPlayer>();
     for (int position = 1; position <= 10; ++position) {
         for (int draw = 0; draw < 3; ++draw) {
-            MakeJunkedPlayer(*came, position, draw);
             for (int coachSkill : {0, 1, 10}) {
                 for (int scoutSkill : {0, 3, 10}) {
                     for (bool systemOn : {true, false}) {
                         league->m_isCoachSystemOn = systemOn ? 1 : 0;
+                        const CCoach lastWeeks = MakeScout(5, 5, 40 + position);
                         const CCoach coach = MakeScout(coachSkill, coachSkill, 11 + position + draw);
                         const CCoach scout = MakeScout(scoutSkill, scoutSkill, 30 + position);
                         const CCoach* developer = coachSkill != 0 ? &coach : nullptr;
@@ -463,8 +463,10 @@ TEST(ScoutedRatings, ALookLeftForTheNextOneLeavesThePlayerAsBothLooks) {
                                                  std::to_string(draw) + ", coach " + std::to_string(coachSkill) +
                                                  ", scout " + std::to_string(scoutSkill) +
                                                  (systemOn ? "" : ", system off");
-                        // Last week's look, then a week's moves on both sides.
-                        ComputeScoutedRatings(*came, director);
+                        // Junk in what a look writes (a batter's ERA grade among it), last
+                        // week's look, then a week's moves on both sides.
+                        MakeJunkedPlayer(*came, position, draw);
+                        ComputeScoutedRatings(*came, &lastWeeks);
                         for (int line : {RATING_LINE_VS_LEFT, RATING_LINE_VS_RIGHT}) {
                             came->m_battingRatings[line].m_doubles += 2;
                             came->m_pitchingRatings[line].m_walks += 3;
