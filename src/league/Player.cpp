@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "league/PlayerMarks.h"
 #include "platform/files.h"
 
 namespace {
@@ -30,6 +31,7 @@ void CPlayer::Clear() {
 }
 
 void CPlayer::ClearTransient() {
+    MarkPlayerChanged(*this);
     ClearGameLines();
     m_responsiblePitcher = nullptr;
     m_recentBatting = CBattingLine{};
