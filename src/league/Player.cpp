@@ -26,6 +26,7 @@ void CPitchingSeason::SetTeams(std::string_view text) { SetFixedField(m_teams, t
 CPlayer::CPlayer() : CPlayerRecord{}, CGameDayState{} {}
 
 void CPlayer::Clear() {
+    MarkPlayerChanged(*this); // by the id he had
     Record() = CPlayerRecord{};
     ClearTransient();
 }

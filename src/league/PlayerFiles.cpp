@@ -69,6 +69,7 @@ void MarkEmptySlot(CPlayer& player, int slot) {
     player.Clear();
     player.m_isEmptySlot = 1;
     player.m_id = static_cast<int16_t>(slot);
+    MarkPlayerChanged(slot);
 }
 
 // A slot that was never written or is damaged; NaN counts as damaged too.

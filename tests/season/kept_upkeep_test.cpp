@@ -117,10 +117,15 @@ int FirstPlayerOf(int number, int level) {
 
 struct CChange {
     const char* name;
-    // Made before the marks are trusted (a hand-made state the league starts from).
+    // Made before the marks are trusted (a hand-made state the league starts from). The
+    // changes pick farm hands where they can: the batting orders' starters are looked at
+    // every day anyway, and would hide a change that was not marked.
     std::function<void()> prepare;
     // Made by the program's own routine inside the bulk run.
     std::function<void()> change;
+    // The share of the league's organisation players the kept upkeep may look at again: the
+    // starters and those the change touched.
+    int looksAtMostPercent;
 };
 
 class KeptUpkeep : public ::testing::Test {
@@ -191,13 +196,14 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
     const auto none = [] {};
     // The players are found when the change is made: each change moves somebody.
     const std::vector<CChange> changes = {
-        {"nothing", none, none},
+        {"nothing", none, none, 20},
         {"a game with its farm games", none,
          [] {
              auto game = std::make_unique<CGame>(2, 1, true, false, 102);
              ASSERT_TRUE(game->m_ready);
              game->Play();
-         }},
+         },
+         70},
         {"a trade", none,
          [] {
              CTradeProposal proposal;
@@ -206,17 +212,19 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              proposal.m_playersFromA[0] = FirstPlayerOf(1, ROSTER_LEVEL_ACTIVE);
              proposal.m_playersFromB[0] = FirstPlayerOf(2, ROSTER_LEVEL_AAA);
              ASSERT_TRUE(proposal.Execute());
-         }},
+         },
+         20},
         {"an injury healed by the day's countdown",
          [] {
-             CPlayer& player = *PlayerById(FirstPlayerOf(1, ROSTER_LEVEL_ACTIVE));
+             CPlayer& player = *PlayerById(FirstPlayerOf(1, ROSTER_LEVEL_AA));
              player.m_injuryDays = 1;
              player.m_healthStatus = GAME_STATUS_INJURED;
          },
          [] {
              for (const auto& player : g_allPlayers)
                  CountDownPlayerInjury(*player);
-         }},
+         },
+         20},
         {"a farm hand called up", none,
          [] {
              const int farmHand = FirstPlayerOf(2, ROSTER_LEVEL_AAA);
@@ -225,7 +233,8 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              team.RemovePlayerFromLevels(farmHand, false);
              team.SetPlayerSlot(team.FindSlot(ACTIVE_ROSTER_SLOTS, 0), farmHand);
              ASSERT_TRUE(team.Save(2));
-         }},
+         },
+         20},
         {"a week's development", none,
          [] {
              CTeam team;
@@ -237,14 +246,16 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
                  else
                      DevelopHitterWeekly(*player, team);
              }
-         }},
+         },
+         40},
         {"the scouting director fired", none,
          [] {
              CTeam team;
              team.Load(1);
              team.LoadCoaches();
              ASSERT_TRUE(team.FireCoach(COACH_JOB_SCOUTING_DIRECTOR));
-         }},
+         },
+         40},
         {"a release and a signing", none,
          [] {
              const int released = FirstPlayerOf(1, ROSTER_LEVEL_ACTIVE);
@@ -256,15 +267,17 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              taker.Load(3);
              ASSERT_TRUE(taker.AddPlayerToOrganization(released));
              ASSERT_TRUE(taker.Save(3));
-         }},
+         },
+         20},
         {"a birthday", none,
          [] {
-             const CPlayer& player = *PlayerById(FirstPlayerOf(2, ROSTER_LEVEL_ACTIVE));
+             const CPlayer& player = *PlayerById(FirstPlayerOf(2, ROSTER_LEVEL_AAA));
              g_league->m_month = player.m_birthMonth;
              g_league->m_day = player.m_birthDay;
              for (const auto& each : g_allPlayers)
                  AgePlayerOnBirthday(*each);
-         }},
+         },
+         20},
     };
     int organisationPlayers = 0;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number)
@@ -279,8 +292,8 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
         int looks = -1;
         Compare(change, kept, scratch, looks);
         ExpectSameBytes(kept, scratch);
-        // The upkeep looks again only at those a change or the upkeep itself marked (the
-        // batting orders' starters get their work lines): never at the whole league.
-        EXPECT_LT(looks, organisationPlayers / 2);
+        // The upkeep looks again only at those the change or the upkeep itself marked (the
+        // batting orders' starters get their work lines), never at the whole league.
+        EXPECT_LT(looks, organisationPlayers * change.looksAtMostPercent / 100) << looks;
     }
 }
