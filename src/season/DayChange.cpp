@@ -11,6 +11,7 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/startup.h"
 #include "platform/files.h"
@@ -176,19 +177,29 @@ void CLeague::AdvanceDay() {
         team.Save(number);
     }
 
+    // The work of a month, a week, the season's end and the all-star day may change any player
+    // without marking him: everybody is marked before and after it.
+    const auto acrossTheLeague = [](auto&& work) {
+        MarkAllPlayersChanged();
+        work();
+        MarkAllPlayersChanged();
+    };
+
     m_unused51[0] = 0; // a spare byte every day change clears
     m_dayNumber = NextInt16(m_dayNumber);
     m_day = NextInt16(m_day);
     if (m_day > MonthLength(m_month)) {
         m_month = NextInt16(m_month);
         m_day = 1;
-        if (m_month == 9 && m_isPostseason == 0) {
-            m_rosterLimit = 40;
-            RunSeptemberExtensions();
-            AutoManageComputerTeams();
-        }
-        if (m_month >= 5 && m_month <= 10 && m_isPostseason == 0)
-            ChooseMonthlyAwards();
+        acrossTheLeague([this] {
+            if (m_month == 9 && m_isPostseason == 0) {
+                m_rosterLimit = 40;
+                RunSeptemberExtensions();
+                AutoManageComputerTeams();
+            }
+            if (m_month >= 5 && m_month <= 10 && m_isPostseason == 0)
+                ChooseMonthlyAwards();
+        });
     }
     if (m_month > 12) {
         m_year = NextInt16(m_year);
@@ -200,9 +211,11 @@ void CLeague::AdvanceDay() {
     m_weekday = static_cast<int16_t>(weekday + 1);
     if (m_weekday > 7) {
         m_weekday = 1;
-        RunWeeklyWork();
-        if (m_isPostseason == 0)
-            ChoosePlayerOfTheWeek();
+        acrossTheLeague([this] {
+            RunWeeklyWork();
+            if (m_isPostseason == 0)
+                ChoosePlayerOfTheWeek();
+        });
     }
 
     UpdateAllStandings();
@@ -212,12 +225,14 @@ void CLeague::AdvanceDay() {
     if (m_isSeasonOver == 0) {
         if (m_isPostseason != 0) {
             if (IsPlayoffRoundFinished())
-                StartNextPlayoffRound();
+                acrossTheLeague([this] { StartNextPlayoffRound(); });
         } else if (IsRegularSeasonOver() && !ResolveEndOfSeasonTies()) {
-            m_rosterLimit = 25;
-            AutoManageComputerTeams();
-            m_isPostseason = 1;
-            StartPlayoffs();
+            acrossTheLeague([this] {
+                m_rosterLimit = 25;
+                AutoManageComputerTeams();
+                m_isPostseason = 1;
+                StartPlayoffs();
+            });
         }
     }
 
@@ -240,12 +255,14 @@ void CLeague::AdvanceDay() {
     AgeCoachesOnBirthday(m_day, m_month);
 
     if (m_dayNumber == m_allStarDay)
-        PrepareAllStarGame();
+        acrossTheLeague([this] { PrepareAllStarGame(); });
 
     Save();
 }
 
 void CLeague::RunWeeklyWork() {
+    // The week's development, staff moves, signings and releases may touch anybody.
+    MarkAllPlayersChanged();
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
         // The computer clubs' upkeep below looks at their players (with the coaches system
@@ -308,9 +325,12 @@ void CLeague::RunWeeklyWork() {
         player->m_battingThisWeek = {};
         player->m_pitchingThisWeek = {};
     }
+    MarkAllPlayersChanged();
 }
 
 void CLeague::AutoManageComputerTeams() {
+    // Called after work that may have changed anybody (a week's, a month's, a draft).
+    MarkAllPlayersChanged();
     for (int number = 1; number <= GetTeamCount(); ++number) {
         CTeam team;
         team.Load(number);

@@ -11,6 +11,7 @@
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "teamops/RosterLevels.h"
@@ -203,6 +204,7 @@ CCoaching FindCoaching(const CWeeklyRow& row, const CTeam& team, int level) {
 // The week up to its last step, for the player at that level; gives the coach who then
 // looks at the player.
 const CCoach* RunWeek(const CWeeklyRow& row, CPlayer& player, CTeam& team, int level) {
+    MarkPlayerChanged(player);
     const CCoaching coaching = FindCoaching(row, team, level);
     const int b = coaching.skill;
     const int age = player.m_age;
@@ -294,6 +296,7 @@ constexpr CYearlyRow HITTER_YEAR{50, 3};
 constexpr CYearlyRow PITCHER_YEAR{70, 2};
 
 void DevelopYearly(const CYearlyRow& row, CPlayer& player, CTeam& team) {
+    MarkPlayerChanged(player);
     const int age = player.m_age;
     const int peak = GetPeakAge(player);
     const int agingClass = GetAgingClass(player);
