@@ -20,6 +20,7 @@
 #include "BenchLeague.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
+#include "league/PlayerMarks.h"
 #include "league/startup.h"
 #include "platform/filecache.h"
 #include "platform/random.h"
@@ -45,7 +46,8 @@ void AdvanceFrom(benchmark::State& state, CBenchDate date) {
         }
         if (!step) {
             state.PauseTiming();
-            step = std::make_unique<CLeagueStep>("The benchmark's days were interrupted and have been undone.");
+            step =
+                std::make_unique<CLeagueStep>("The benchmark's days were interrupted and have been undone.");
             state.ResumeTiming();
         }
         ++daysInStep;
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     g_bulkSimulation = true;
     SeedRandom(1);
     const CFileRunCache fileCache;
+    const CTrustedPlayerMarks trustedMarks;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_bulkSimulation = false;

@@ -11,6 +11,7 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
 
@@ -82,8 +83,13 @@ CGame::~CGame() {
             slot.clear();
     for (auto& pitchers : m_pitchersUsed)
         pitchers.clear();
-    for (auto& side : m_teams)
+    // The game's players once more, for what their end wrote after anything was kept of them.
+    for (auto& side : m_teams) {
+        if (side)
+            for (const CPlayer* player : side->m_players)
+                MarkPlayerChanged(*player);
         side.reset();
+    }
     m_park.reset();
     m_gameNotes.clear();
     m_boxLines.clear();
@@ -104,8 +110,10 @@ CGame::~CGame() {
 
     // Everything the game credited to its players goes; changes made before it stay. An
     // out-of-town game that its owner reset gives back its own players the same way.
-    if ((m_nonCounting || !m_gameOver) && m_restoreOnFinish)
+    if ((m_nonCounting || !m_gameOver) && m_restoreOnFinish) {
         RestoreSnapshot();
+        MarkAllPlayersChanged();
+    }
 }
 
 void CGame::RecordOutOfTownResult() {

@@ -9,6 +9,7 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "platform/clock.h"
@@ -156,6 +157,9 @@ void CGame::LoadTeam(int team, int number) {
     auto side = std::make_unique<CTeam>();
     side->Load(number);
     side->BuildActiveRosterList();
+    // Whatever the game does to its players, what was kept of them no longer holds.
+    for (const CPlayer* player : side->m_players)
+        MarkPlayerChanged(*player);
     // What a non-counting or unfinished game gives back.
     KeepForUndo(side->m_players);
     if (m_nonCounting)

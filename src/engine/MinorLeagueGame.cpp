@@ -12,6 +12,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 
 namespace {
@@ -237,8 +238,10 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         // The fillers go with the game: only the organisations' players are cleared.
         if (m_teams[team])
             for (CPlayer* player : m_teams[team]->m_players)
-                if (player != nullptr && !IsFiller(*player))
+                if (player != nullptr && !IsFiller(*player)) {
                     player->ClearGameLines();
+                    MarkPlayerChanged(*player);
+                }
     }
     m_scoringLog.clear();
     for (auto& team : m_slotPlayers)

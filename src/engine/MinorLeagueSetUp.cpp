@@ -10,6 +10,7 @@
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/PlayerGeneration.h"
@@ -88,6 +89,10 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
             if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
                 team.SetPlayerSlot(slot++, id);
         team.BuildActiveRosterList();
+        // Whatever the game does to the organisation's players, what was kept of them no
+        // longer holds.
+        for (const CPlayer* player : team.m_players)
+            MarkPlayerChanged(*player);
         PrefetchSetUpBytes(team);
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "league/PlayerMarks.h"
 #include "platform/files.h"
 
 namespace {
@@ -25,11 +26,13 @@ void CPitchingSeason::SetTeams(std::string_view text) { SetFixedField(m_teams, t
 CPlayer::CPlayer() : CPlayerRecord{}, CGameDayState{} {}
 
 void CPlayer::Clear() {
+    MarkPlayerChanged(*this); // by the id he had
     Record() = CPlayerRecord{};
     ClearTransient();
 }
 
 void CPlayer::ClearTransient() {
+    MarkPlayerChanged(*this);
     ClearGameLines();
     m_responsiblePitcher = nullptr;
     m_recentBatting = CBattingLine{};

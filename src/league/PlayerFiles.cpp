@@ -10,6 +10,7 @@
 
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/RecordCount.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -68,6 +69,7 @@ void MarkEmptySlot(CPlayer& player, int slot) {
     player.Clear();
     player.m_isEmptySlot = 1;
     player.m_id = static_cast<int16_t>(slot);
+    MarkPlayerChanged(slot);
 }
 
 // A slot that was never written or is damaged; NaN counts as damaged too.
@@ -109,6 +111,7 @@ bool WritePlayerCount(int count) { return WriteSlotCount(LeaguePath(PLAYERS_FILE
 
 void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
     const std::string path = LeagueFileIn(leagueFolder, PLAYERS_FILE);
+    MarkAllPlayersChanged();
     // A count beyond the file reads as the players the file holds; read as stored, the next
     // save would grow the file to that many slots for good.
     const int count = ReadRecordCount(path, static_cast<int>(RECORD_SIZE), MAX_PLAYER_SLOTS);
@@ -263,6 +266,7 @@ CPlayer* PlaceNewPlayer(const CPlayerRecord& record, int id, CPlayerList& list) 
     player.ClearTransient();
     player.m_id = static_cast<int16_t>(id);
     player.m_isEmptySlot = 0;
+    MarkPlayerChanged(id);
     return &player;
 }
 

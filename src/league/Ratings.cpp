@@ -13,6 +13,7 @@
 #include "common/helpers.h"
 #include "league/Park.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/PlayerRatingGeneration.h" // the rating lines and their 550 at-bats
 
 namespace {
@@ -532,6 +533,7 @@ void DeriveStoredRatingLines(CPlayer& player) {
     if (AreDerivedLines(player, kept))
         return;
     WorkOutStoredRatingLines(player);
+    MarkPlayerChanged(player);
     std::memcpy(kept.batting, player.m_battingRatings, sizeof kept.batting);
     std::memcpy(kept.pitching, player.m_pitchingRatings, sizeof kept.pitching);
     kept.throws = player.m_throws;
@@ -606,6 +608,7 @@ void WorkOutStoredRatingLines(CPlayer& player) {
 } // namespace
 
 void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park) {
+    MarkPlayerChanged(player);
     const int line = overall             ? RATING_LINE_OVERALL
                      : againstLeftHander ? RATING_LINE_VS_LEFT
                                          : RATING_LINE_VS_RIGHT;
@@ -643,6 +646,7 @@ void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, co
 }
 
 void GradeFromEra(CPlayer& player) {
+    MarkPlayerChanged(player);
     const double era = Finite(player.m_recentPitching.m_era);
     int grade = ERA_GRADE_OTHERWISE;
     for (const CEraGradeBand& band : ERA_GRADE_BANDS)
@@ -674,6 +678,7 @@ int ComputeGradeValue(const CPlayer& player, const uint8_t (&grades)[GRADE_KINDS
 }
 
 void ComputeOverallValues(CPlayer& player) {
+    MarkPlayerChanged(player);
     if (player.m_isPitcher == 0)
         ComputeBatterValues(player);
     else
@@ -685,6 +690,7 @@ void ComputeOverallValues(CPlayer& player) {
 }
 
 void ComputeRatingGrades(CPlayer& player) {
+    MarkPlayerChanged(player);
     uint8_t* batting = player.m_battingDisplayGrades;
     // The stored lines once: deriving them again gives the same lines.
     DeriveStoredRatingLines(player);

@@ -11,6 +11,7 @@
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
@@ -216,6 +217,8 @@ void CCalendarScreen::SimulateDay() {
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
     // The league's records are read once for the run and kept current by every write.
     const CFileRunCache fileCache;
+    // Every routine of a run marks the players it changes: what is kept of the others holds.
+    const CTrustedPlayerMarks trustedMarks;
     // The days of up to WEEKS_PER_STEP weeks, each with its day change, are one step, committed
     // when the last of those weeks ends, when the run does and when the user stops it: a kill
     // loses at most the days of the weeks in progress, never part of a day.

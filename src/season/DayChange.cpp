@@ -11,12 +11,15 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/DailyUpkeep.h"
 #include "teamops/Development.h"
+#include "teamops/RosterLevels.h"
+#include "teamops/scouting.h"
 #include "transactions/TradeSchedule.h"
 
 namespace {
@@ -75,6 +78,73 @@ void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
     }
 }
 
+// The development coaches' looks at the end of a week that a computer club's roster upkeep
+// makes needless: the upkeep's scouting director looks at every player of the organisation
+// before anything reads his grades, and between the week and that look nothing reads a
+// player but a second week of one held by two clubs. He is shown to his first coach before
+// that second week, and whoever the Monday purge takes from the club that developed him is
+// shown at once (the coaches are still those who developed him).
+class CLeftLooks {
+public:
+    // False (nothing left) for a player without a sound id: he is shown at once.
+    bool Leave(CPlayer& player, const CCoach* coach, std::size_t team) {
+        if (player.m_id <= 0)
+            return false;
+        const auto id = static_cast<std::size_t>(player.m_id);
+        if (id >= m_waiting.size())
+            m_waiting.resize(id + 1, NONE);
+        LeaveLookForNextLook(player, coach);
+        m_waiting[id] = m_left.size();
+        m_left.push_back({&player, coach, team});
+        return true;
+    }
+
+    void ShowBeforeAnotherWeek(CPlayer& player) {
+        const auto id = static_cast<std::size_t>(player.m_id);
+        if (player.m_id <= 0 || id >= m_waiting.size() || m_waiting[id] == NONE)
+            return;
+        CLeft& left = m_left[m_waiting[id]];
+        if (left.player != &player)
+            return;
+        m_waiting[id] = NONE;
+        Show(left);
+    }
+
+    // After the purge (which leaves nobody in two organisations), before any staff moves.
+    void ShowThoseNoLongerHeld(const std::vector<std::unique_ptr<CTeam>>& teams) {
+        std::vector<std::size_t>& holders = m_waiting; // by player id now: the team holding him
+        std::fill(holders.begin(), holders.end(), NONE);
+        for (std::size_t t = 0; t < teams.size(); ++t) {
+            for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+                const int id = teams[t]->GetPlayerSlot(slot);
+                if (id > 0 && static_cast<std::size_t>(id) < holders.size())
+                    holders[static_cast<std::size_t>(id)] = t;
+            }
+        }
+        for (CLeft& left : m_left)
+            if (left.player != nullptr && holders[static_cast<std::size_t>(left.player->m_id)] != left.team)
+                Show(left);
+        m_left.clear();
+        m_waiting.clear();
+    }
+
+private:
+    struct CLeft {
+        CPlayer* player;
+        const CCoach* coach;
+        std::size_t team;
+    };
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+    static void Show(CLeft& left) {
+        ComputeScoutedRatingsOnce(*left.player, left.coach);
+        left.player = nullptr;
+    }
+
+    std::vector<CLeft> m_left;
+    std::vector<std::size_t> m_waiting; // by player id: his place in m_left, or NONE
+};
+
 // Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
 // at a time: only those born today are written.
 void AgeCoachesOnBirthday(int day, int month) {
@@ -107,19 +177,29 @@ void CLeague::AdvanceDay() {
         team.Save(number);
     }
 
+    // The work of a month, a week, the season's end and the all-star day may change any player
+    // without marking him: everybody is marked before and after it.
+    const auto acrossTheLeague = [](auto&& work) {
+        MarkAllPlayersChanged();
+        work();
+        MarkAllPlayersChanged();
+    };
+
     m_unused51[0] = 0; // a spare byte every day change clears
     m_dayNumber = NextInt16(m_dayNumber);
     m_day = NextInt16(m_day);
     if (m_day > MonthLength(m_month)) {
         m_month = NextInt16(m_month);
         m_day = 1;
-        if (m_month == 9 && m_isPostseason == 0) {
-            m_rosterLimit = 40;
-            RunSeptemberExtensions();
-            AutoManageComputerTeams();
-        }
-        if (m_month >= 5 && m_month <= 10 && m_isPostseason == 0)
-            ChooseMonthlyAwards();
+        acrossTheLeague([this] {
+            if (m_month == 9 && m_isPostseason == 0) {
+                m_rosterLimit = 40;
+                RunSeptemberExtensions();
+                AutoManageComputerTeams();
+            }
+            if (m_month >= 5 && m_month <= 10 && m_isPostseason == 0)
+                ChooseMonthlyAwards();
+        });
     }
     if (m_month > 12) {
         m_year = NextInt16(m_year);
@@ -131,9 +211,11 @@ void CLeague::AdvanceDay() {
     m_weekday = static_cast<int16_t>(weekday + 1);
     if (m_weekday > 7) {
         m_weekday = 1;
-        RunWeeklyWork();
-        if (m_isPostseason == 0)
-            ChoosePlayerOfTheWeek();
+        acrossTheLeague([this] {
+            RunWeeklyWork();
+            if (m_isPostseason == 0)
+                ChoosePlayerOfTheWeek();
+        });
     }
 
     UpdateAllStandings();
@@ -143,12 +225,14 @@ void CLeague::AdvanceDay() {
     if (m_isSeasonOver == 0) {
         if (m_isPostseason != 0) {
             if (IsPlayoffRoundFinished())
-                StartNextPlayoffRound();
+                acrossTheLeague([this] { StartNextPlayoffRound(); });
         } else if (IsRegularSeasonOver() && !ResolveEndOfSeasonTies()) {
-            m_rosterLimit = 25;
-            AutoManageComputerTeams();
-            m_isPostseason = 1;
-            StartPlayoffs();
+            acrossTheLeague([this] {
+                m_rosterLimit = 25;
+                AutoManageComputerTeams();
+                m_isPostseason = 1;
+                StartPlayoffs();
+            });
         }
     }
 
@@ -171,24 +255,35 @@ void CLeague::AdvanceDay() {
     AgeCoachesOnBirthday(m_day, m_month);
 
     if (m_dayNumber == m_allStarDay)
-        PrepareAllStarGame();
+        acrossTheLeague([this] { PrepareAllStarGame(); });
 
     Save();
 }
 
 void CLeague::RunWeeklyWork() {
+    // The week's development, staff moves, signings and releases may touch anybody.
+    MarkAllPlayersChanged();
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
+        // The computer clubs' upkeep below looks at their players (with the coaches system
+        // on); a bulk run saves nobody before it.
+        const bool upkeepLooksNext = g_bulkSimulation && m_isPostseason == 0 && m_isCoachSystemOn != 0;
+        CLeftLooks leftLooks;
+        std::vector<uint8_t> levels;
         std::vector<std::unique_ptr<CTeam>> working;
         for (int number = 1; number <= teams; ++number) {
             auto team = std::make_unique<CTeam>();
             team->Load(number);
             team->BuildOrganizationList();
-            for (CPlayer* player : team->m_players) {
-                if (player->m_isPitcher != 0)
-                    DevelopPitcherWeekly(*player, *team);
-                else
-                    DevelopHitterWeekly(*player, *team);
+            const bool leaveLooks = upkeepLooksNext && team->m_isHumanManaged == 0;
+            // The week moves no player between levels.
+            GetListedPlayerLevels(*team, levels);
+            for (std::size_t i = 0; i < team->m_players.size(); ++i) {
+                CPlayer* player = team->m_players[i];
+                leftLooks.ShowBeforeAnotherWeek(*player);
+                const CCoach* coach = DevelopWeeklyUnshown(*player, *team, levels[i]);
+                if (!leaveLooks || !leftLooks.Leave(*player, coach, working.size()))
+                    ComputeScoutedRatingsOnce(*player, coach);
             }
             if (!g_bulkSimulation)
                 team->SavePlayers();
@@ -196,6 +291,7 @@ void CLeague::RunWeeklyWork() {
         }
         LoadAllCoaches(g_availableCoaches.Items(), true);
         PurgeDuplicatePlayers(working);
+        leftLooks.ShowThoseNoLongerHeld(working);
         // The staff moves go in random team order: the first team picks from the pool first.
         while (!working.empty()) {
             const int size = static_cast<int>(working.size());
@@ -211,17 +307,30 @@ void CLeague::RunWeeklyWork() {
         RunComputerTransactions();
     }
 
-    for (const auto& player : g_allPlayers) {
-        if (!player)
+    // The week lines of every player are cold: asked for a few players ahead.
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD]) {
+            const CPlayer& next = *g_allPlayers[i + AHEAD];
+            PrefetchBytes(&next.m_battingThisWeek, sizeof next.m_battingThisWeek);
+            PrefetchBytes(&next.m_battingLastWeek, sizeof next.m_battingLastWeek);
+            PrefetchBytes(&next.m_pitchingThisWeek, sizeof next.m_pitchingThisWeek);
+            PrefetchBytes(&next.m_pitchingLastWeek, sizeof next.m_pitchingLastWeek);
+        }
+        CPlayer* player = g_allPlayers[i].get();
+        if (player == nullptr)
             continue;
         player->m_battingLastWeek = player->m_battingThisWeek;
         player->m_pitchingLastWeek = player->m_pitchingThisWeek;
         player->m_battingThisWeek = {};
         player->m_pitchingThisWeek = {};
     }
+    MarkAllPlayersChanged();
 }
 
 void CLeague::AutoManageComputerTeams() {
+    // Called after work that may have changed anybody (a week's, a month's, a draft).
+    MarkAllPlayersChanged();
     for (int number = 1; number <= GetTeamCount(); ++number) {
         CTeam team;
         team.Load(number);

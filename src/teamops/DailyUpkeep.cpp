@@ -11,6 +11,7 @@
 #include "league/Injuries.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 
 namespace {
@@ -34,6 +35,20 @@ constexpr CAllowance RELIEVER_ALLOWANCES[MAX_DURATION + 1] = {{80, true},  {45, 
 
 bool IsStarter(const CPlayer& player) { return player.m_pitcherRole == 1; }
 
+// What the injury countdown may change, but for the defense.
+struct CInjuryState {
+    int16_t injuryDays, dlDaysLeft, penaltyPct;
+    uint8_t status, playingHurt;
+    bool operator==(const CInjuryState&) const = default;
+};
+CInjuryState InjuryState(const CPlayer& player) {
+    return {player.m_injuryDays, player.m_dlDaysLeft, player.m_injuryPenaltyPct, player.m_healthStatus,
+            player.m_playingHurt};
+}
+
+// The pitcher's allowance and his tiredness after today's pitch counts.
+void UpdateFatigueStatus(CPlayer& player);
+
 double EraEnduranceFactor() {
     return EnduranceFactor(g_league && g_league->m_era ? g_league->m_era->m_pitcherEndurance : 0);
 }
@@ -41,11 +56,14 @@ double EraEnduranceFactor() {
 
 void AgePlayerOnBirthday(CPlayer& player) {
     // The league year has no 29 February, so a leap-day birthday never comes round.
-    if (g_league && player.m_birthMonth == g_league->m_month && player.m_birthDay == g_league->m_day)
+    if (g_league && player.m_birthMonth == g_league->m_month && player.m_birthDay == g_league->m_day) {
         ++player.m_age;
+        MarkPlayerChanged(player);
+    }
 }
 
 void CountDownPlayerInjury(CPlayer& player) {
+    const CInjuryState before = InjuryState(player);
     // A negative count (a damaged or edited record) counts as 0: the player heals.
     if (player.m_injuryDays < 0)
         player.m_injuryDays = 0;
@@ -68,9 +86,14 @@ void CountDownPlayerInjury(CPlayer& player) {
 
     // Only the positions he has no rating at read their fielding lines, each its one count.
     for (int position = 1; position <= 9; ++position)
-        if (player.m_defense[position] == 0 && player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION)
+        if (player.m_defense[position] == 0 &&
+            player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION) {
             player.m_defense[position] =
                 static_cast<uint8_t>(std::clamp(GetPositionRating(player, position), 0, MAX_POSITION_RATING));
+            MarkPlayerChanged(player);
+        }
+    if (!(InjuryState(player) == before))
+        MarkPlayerChanged(player);
 }
 
 void UpdatePitcherDailyFatigue(CPlayer& player) {
@@ -80,7 +103,14 @@ void UpdatePitcherDailyFatigue(CPlayer& player) {
     player.m_todaysPitches = 0;
     if (!player.m_isPitcher)
         return;
+    const uint8_t statusBefore = player.m_healthStatus;
+    UpdateFatigueStatus(player);
+    if (player.m_healthStatus != statusBefore)
+        MarkPlayerChanged(player);
+}
 
+namespace {
+void UpdateFatigueStatus(CPlayer& player) {
     const int recent =
         std::accumulate(std::begin(player.m_recentPitches), std::end(player.m_recentPitches), 0);
     const int duration = IsStarter(player) ? player.m_durationAsStarter : player.m_durationAsReliever;
@@ -108,11 +138,13 @@ void UpdatePitcherDailyFatigue(CPlayer& player) {
     if (player.m_playingHurt)
         status = GAME_STATUS_DAY_TO_DAY;
 }
+} // namespace
 
 void PrefetchDailyUpdates(const CPlayer& player) {
     const auto span = [](const auto& first, const auto& last) {
         const char* from = reinterpret_cast<const char*>(&first);
-        PrefetchBytes(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&last) - from) + sizeof last);
+        PrefetchBytes(from,
+                      static_cast<std::size_t>(reinterpret_cast<const char*>(&last) - from) + sizeof last);
     };
     PrefetchBytes(&player.m_isEmptySlot, sizeof player.m_isEmptySlot);
     // Birth date, injury counts, durations and defense lie together; then the pitch history.

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "teamops/CandidateList.h"
 #include "teamops/RosterLevels.h"
 
@@ -308,19 +310,29 @@ void AssignAffiliatesAndReport(CTeam& team) {
     }
 }
 
-// Lists the organisation as the scout sees it and remembers everybody's level; false for
-// an empty organisation.
-bool StartAssignment(CTeam& team) {
+// Lists the organisation as the scout sees it; false for an empty organisation.
+bool ListOrganization(CTeam& team) {
     if (team.m_organizationRated)
         team.BuildOrganizationListUnscouted();
     else
         team.BuildOrganizationList();
     team.m_organizationRated = false;
+    return !team.m_players.empty();
+}
+
+// Remembers everybody's level as the assignment begins.
+void NotePreviousLevels(CTeam& team) {
     std::vector<uint8_t> levels;
     GetListedPlayerLevels(team, levels);
     for (std::size_t i = 0; i < team.m_players.size(); ++i)
         team.m_players[i]->m_previousLevel = levels[i];
-    return !team.m_players.empty();
+}
+
+bool StartAssignment(CTeam& team) {
+    if (!ListOrganization(team))
+        return false;
+    NotePreviousLevels(team);
+    return true;
 }
 
 void EndAssignment(CTeam& team) {
@@ -389,15 +401,25 @@ template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& writ
           player.m_contract.m_salary >= EXPENSIVE_SALARY && EraGrade(player) <= 1);
 }
 
-CAssignmentInputs AssignmentInputs(const CTeam& team) {
+template <class Visit> std::size_t BytesOf(Visit&& visit) {
     std::size_t size = 0;
     auto count = [&size](const auto& field) { size += sizeof field; };
-    VisitLeagueAndTeamInputs(team, count);
-    std::size_t perPlayer = 0;
-    auto countPlayer = [&perPlayer](const auto& field) { perPlayer += sizeof field; };
-    if (!team.m_players.empty())
-        VisitPlayerInputs(*team.m_players.front(), countPlayer);
-    CAssignmentInputs inputs(size + perPlayer * team.m_players.size());
+    visit(count);
+    return size;
+}
+
+std::size_t LeagueAndTeamInputBytes(const CTeam& team) {
+    return BytesOf([&team](auto& count) { VisitLeagueAndTeamInputs(team, count); });
+}
+
+// The same for every player: fields of fixed size.
+std::size_t PlayerInputBytes() {
+    static const std::size_t bytes = BytesOf([](auto& count) { VisitPlayerInputs(CPlayer{}, count); });
+    return bytes;
+}
+
+CAssignmentInputs AssignmentInputs(const CTeam& team) {
+    CAssignmentInputs inputs(LeagueAndTeamInputBytes(team) + PlayerInputBytes() * team.m_players.size());
     CInputWriter write(inputs.data());
     VisitLeagueAndTeamInputs(team, write);
     for (const CPlayer* player : team.m_players)
@@ -405,12 +427,52 @@ CAssignmentInputs AssignmentInputs(const CTeam& team) {
     return inputs;
 }
 
-// By team number: the inputs its last assignment left as they were.
-std::vector<CAssignmentInputs> g_unchangedInputs;
+// The inputs an assignment left as they were, with the mark of the moment they were read and
+// the ids of the list they were read from.
+struct CKeptAssignment {
+    CAssignmentInputs inputs;
+    PlayerMark mark = 0;
+    std::vector<int> ids;
+};
+
+// Whether the team's inputs are the kept ones. With trusted marks a player who has not been
+// marked since they were read holds his part of them still, and only the others are read.
+bool AreKeptInputs(const CTeam& team, const CKeptAssignment& kept) {
+    if (kept.inputs.empty())
+        return false;
+    if (!ArePlayerMarksTrusted())
+        return AssignmentInputs(team) == kept.inputs;
+    static std::vector<int> ids;
+    GetListedOrganizationIds(team, ids);
+    if (ids != kept.ids)
+        return false;
+    const std::size_t head = LeagueAndTeamInputBytes(team);
+    const std::size_t perPlayer = PlayerInputBytes();
+    if (kept.inputs.size() != head + perPlayer * ids.size())
+        return false;
+    static CAssignmentInputs part;
+    part.resize(std::max(head, perPlayer));
+    CInputWriter writeHead(part.data());
+    VisitLeagueAndTeamInputs(team, writeHead);
+    if (std::memcmp(part.data(), kept.inputs.data(), head) != 0)
+        return false;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] != 0 && IsPlayerUnchangedSince(ids[i], kept.mark))
+            continue;
+        CInputWriter write(part.data());
+        VisitPlayerInputs(*team.m_players[i], write);
+        if (std::memcmp(part.data(), kept.inputs.data() + head + i * perPlayer, perPlayer) != 0)
+            return false;
+    }
+    return true;
+}
+
+// By team number: what its last assignment left as it was.
+std::vector<CKeptAssignment> g_unchangedInputs;
 bool g_keepUnchangedInputs = true;
 int g_skippedAssignments = 0;
 
-CAssignmentInputs* UnchangedInputsOf(const CTeam& team) {
+CKeptAssignment* UnchangedInputsOf(const CTeam& team) {
     if (!g_keepUnchangedInputs || team.m_number == 0)
         return nullptr;
     if (g_unchangedInputs.size() <= team.m_number)
@@ -486,21 +548,25 @@ CPlayer* FindBestCandidateAtPosition(int position, const CTeam& team) {
 }
 
 void CTeam::AutoAssignAllLevels() {
-    if (!g_league || !StartAssignment(*this)) {
+    if (!g_league || !ListOrganization(*this)) {
         EndAssignment(*this);
         return;
     }
-    CAssignmentInputs* unchanged = UnchangedInputsOf(*this);
-    CAssignmentInputs inputs;
+    CKeptAssignment* unchanged = UnchangedInputsOf(*this);
+    CKeptAssignment inputs;
     if (unchanged != nullptr) {
-        inputs = AssignmentInputs(*this);
-        if (inputs == *unchanged) {
+        if (AreKeptInputs(*this, *unchanged)) {
             ++g_skippedAssignments;
             EndAssignment(*this);
             return;
         }
-        unchanged->clear();
+        unchanged->inputs.clear();
+        // Read before the assignment runs: anyone it marks is read again next time.
+        inputs.mark = CurrentPlayerMark();
+        GetListedOrganizationIds(*this, inputs.ids);
+        inputs.inputs = AssignmentInputs(*this);
     }
+    NotePreviousLevels(*this);
     uint16_t slotsBefore[TEAM_PLAYER_SLOTS];
     std::copy(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
     const bool september = g_league->m_rosterLimit == SEPTEMBER_ROSTER_LIMIT;

@@ -9,6 +9,7 @@
 
 #include "common/helpers.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -67,6 +68,7 @@ void CutPitchingLine(CPitchingLine& line, double p) {
 }
 
 void ApplyCommonCut(CPlayer& player, CCutFactors factors, double homeRunExtra) {
+    MarkPlayerChanged(player);
     if (player.m_isPitcher == 0) {
         for (int line : SPLIT_LINES)
             CutBattingLine(player.m_battingRatings[line], factors.batter, homeRunExtra);
@@ -84,6 +86,7 @@ void ApplyCommonCut(CPlayer& player, CCutFactors factors, double homeRunExtra) {
 // One fitting step in both split lines: hits by hitFactor, then home runs (a batter) or walks
 // (a pitcher) by countFactor.
 void StepRatings(CPlayer& player, double hitFactor, double countFactor) {
+    MarkPlayerChanged(player);
     for (int line : SPLIT_LINES) {
         if (player.m_isPitcher == 0) {
             CBattingLine& split = player.m_battingRatings[line];

@@ -122,12 +122,28 @@ void GetListedPlayerLevels(const CTeam& team, std::vector<uint8_t>& levels) {
     levels.clear();
     levels.reserve(team.m_players.size());
     for (const CPlayer* player : team.m_players)
-        levels.push_back(player != nullptr && player->m_id > 0 ? levelOfId[static_cast<std::size_t>(player->m_id)] : uint8_t{0});
+        levels.push_back(player != nullptr && player->m_id > 0
+                             ? levelOfId[static_cast<std::size_t>(player->m_id)]
+                             : uint8_t{0});
     for (int level : LEVEL_SEARCH_ORDER) {
         const CSlotRange range = RosterLevelSlots(level);
         for (int slot = range.first; slot < range.end(); ++slot)
             levelOfId[team.m_playerSlots[slot]] = 0;
     }
+}
+
+void GetListedOrganizationIds(const CTeam& team, std::vector<int>& ids) {
+    ids.clear();
+    std::size_t next = 0;
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end() && next < team.m_players.size();
+         ++slot) {
+        const int id = team.GetPlayerSlot(slot);
+        if (id != 0 && PlayerObjectById(id) == team.m_players[next]) {
+            ids.push_back(id);
+            ++next;
+        }
+    }
+    ids.resize(team.m_players.size(), 0);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -12,8 +14,10 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
+#include "teamops/RosterLevels.h"
 
 namespace {
 
@@ -186,7 +190,8 @@ struct CKeptWorks {
 // Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
 // runs the work and keeps its key and outputs. The work must depend on no byte outside the
 // key (the player's own outputs included, unless it writes them before it reads them) and
-// write no byte of the player outside the outputs.
+// write no byte of the player outside the outputs. A player whose bytes this changes is
+// marked (league/PlayerMarks.h); one given back what he already holds is not.
 template <class VisitKey, class VisitOutputs, class Work>
 void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
                      Work&& work) {
@@ -213,10 +218,16 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         (std::memcmp(kept.key.data(), entry.bytes.data() + keySize, keySize) == 0 ||
          std::memcmp(kept.key.data(), entry.bytes.data(), keySize) == 0)) {
         const unsigned char* from = entry.bytes.data() + 2 * keySize;
-        visitOutputs([&from](auto& field) {
-            std::memcpy(&field, from, sizeof field);
+        bool changed = false;
+        visitOutputs([&from, &changed](auto& field) {
+            if (std::memcmp(&field, from, sizeof field) != 0) {
+                std::memcpy(&field, from, sizeof field);
+                changed = true;
+            }
             from += sizeof field;
         });
+        if (changed)
+            MarkPlayerChanged(player);
         return;
     }
 
@@ -224,12 +235,47 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
     work();
+    MarkPlayerChanged(player);
     next = entry.bytes.data() + keySize;
     visitKey(store);
     visitOutputs(store);
 }
 
 CKeptWorks g_views;
+
+// ---- Views that still stand ------------------------------------------------------------------
+// Most of an organisation is untouched from one day to the next. Once a player of the store
+// holds his scouting director's view, the view is stamped with the mark of that moment; while
+// his change mark (league/PlayerMarks.h) stays at or below the stamp, nothing has written him
+// since, and he still holds that view: the next look by the same scout needs no byte of him.
+
+struct CViewStamp {
+    PlayerMark mark = 0;
+    CViewer viewer;
+    bool valid = false;
+};
+
+// By player id.
+std::vector<CViewStamp> g_viewStamps;
+
+// The store's player of the id (the trusted marks are by id, a copy has none of its own).
+bool IsStoredPlayer(const CPlayer& player, int id) { return PlayerObjectById(id) == &player; }
+
+bool StillHoldsView(int id, const CViewer& viewer) {
+    if (static_cast<std::size_t>(id) >= g_viewStamps.size())
+        return false;
+    const CViewStamp& stamp = g_viewStamps[static_cast<std::size_t>(id)];
+    return stamp.valid && IsPlayerUnchangedSince(id, stamp.mark) &&
+           std::memcmp(&stamp.viewer, &viewer, sizeof viewer) == 0;
+}
+
+void StampView(const CPlayer& player, int id, const CViewer& viewer) {
+    if (id < 1 || player.m_id != id || !IsStoredPlayer(player, id) || !ArePlayerMarksTrusted())
+        return;
+    if (static_cast<std::size_t>(id) >= g_viewStamps.size())
+        g_viewStamps.resize(static_cast<std::size_t>(id) + 1);
+    g_viewStamps[static_cast<std::size_t>(id)] = CViewStamp{CurrentPlayerMark(), viewer, true};
+}
 
 // ---- The truth, kept apart from any scout's view --------------------------------------------
 // Every view starts from the truth (the grades and values as the ratings give them), and a
@@ -304,11 +350,11 @@ void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
     WorkOutScoutedRatings(player, scout);
+    MarkPlayerChanged(player);
 }
 
-void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
-    if (g_observer != nullptr)
-        g_observer(player, scout);
+namespace {
+void LookAt(CPlayer& player, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
     KeptOrWorkedOut(
         g_views, player, [&](auto&& visit) { VisitViewKey(player, viewer, visit); },
@@ -316,9 +362,46 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
         [&] { WorkOutScoutedRatings(player, scout); });
 }
 
+#ifndef NDEBUG
+// A player whose mark says he still holds the view must be left byte for byte as he is by
+// looking at him again: otherwise a routine changed him without marking him.
+void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
+    const CPlayerRecord record = player.Record();
+    const CBattingLine recentBatting = player.m_recentBatting;
+    const CPitchingLine recentPitching = player.m_recentPitching;
+    LookAt(player, scout);
+    if (std::memcmp(&record, &player.Record(), sizeof record) != 0 ||
+        std::memcmp(&recentBatting, &player.m_recentBatting, sizeof recentBatting) != 0 ||
+        std::memcmp(&recentPitching, &player.m_recentPitching, sizeof recentPitching) != 0) {
+        std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
+        std::abort();
+    }
+}
+#endif
+
+} // namespace
+
+void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
+    if (g_observer != nullptr)
+        g_observer(player, scout);
+    LookAt(player, scout);
+}
+
+void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
+    // Every look writes the truth's outputs again from its inputs and puts the scout's errors
+    // on them; the only output byte that is neither a truth output nor written by every look
+    // is a batter's ERA grade, which the look without a scout hides.
+    if (g_league != nullptr && g_league->m_isCoachSystemOn != 0 && scout == nullptr && player.m_isPitcher == 0 &&
+        player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] != 0) {
+        player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 0;
+        MarkPlayerChanged(player);
+    }
+}
+
 void scoutingtest::ForgetViews() {
     g_views.places.clear();
     g_truths.places.clear();
+    g_viewStamps.clear();
 }
 
 namespace {
@@ -408,14 +491,33 @@ void CTeam::BuildOrganizationList() {
         return;
     LoadCoaches();
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+    const CViewer viewer = Viewer(scout);
+    // The ids from the slots, in the list's order: a player's own id is in a cold line.
+    static std::vector<int> ids;
+    GetListedOrganizationIds(*this, ids);
     const std::size_t count = m_players.size();
+    // Those who may not hold the view any more are looked at.
+    static std::vector<std::size_t> toLook;
+    toLook.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 3 < count)
-            PrefetchViewFields(*m_players[i + 3]);
-        if (i + 2 < count)
-            PrefetchKeptView(*m_players[i + 2]);
-        if (i + 1 < count)
-            PrefetchKeptViewBytes(*m_players[i + 1]);
-        ComputeScoutedRatings(*m_players[i], scout);
+        const int id = ids[i];
+        if (id == 0 || !IsStoredPlayer(*m_players[i], id) || !StillHoldsView(id, viewer))
+            toLook.push_back(i);
+#ifndef NDEBUG
+        else
+            CheckViewStillHeld(*m_players[i], scout);
+#endif
+    }
+    const std::size_t looks = toLook.size();
+    for (std::size_t k = 0; k < looks; ++k) {
+        if (k + 3 < looks)
+            PrefetchViewFields(*m_players[toLook[k + 3]]);
+        if (k + 2 < looks)
+            PrefetchKeptView(*m_players[toLook[k + 2]]);
+        if (k + 1 < looks)
+            PrefetchKeptViewBytes(*m_players[toLook[k + 1]]);
+        CPlayer& player = *m_players[toLook[k]];
+        ComputeScoutedRatings(player, scout);
+        StampView(player, ids[toLook[k]], viewer);
     }
 }

@@ -1,0 +1,40 @@
+// Change marks of the players in g_allPlayers, in memory only (never in a file): what is
+// worked out from a player (a scouted view, a level assignment's inputs) is kept with the
+// mark he had then, and while no routine has marked him since, it still holds, with no
+// look at his record.
+//
+// The marks are trusted only inside a CTrustedPlayerMarks (a bulk run of days), where every
+// routine that runs marks the players it changes: a game its players, the rating-line and
+// grade work, the daily updates, a new or reloaded player. Work that changes many players
+// at once (the weekly, monthly and season-end work) marks them all. Outside a bulk run
+// (editors, screens, imports) nothing is trusted, and opening one forgets every mark.
+#pragma once
+
+#include <cstdint>
+
+class CPlayer;
+
+// A mark is a number that only grows: a player's mark is the last time he was marked.
+using PlayerMark = uint64_t;
+
+// Marks the player of this id (an id outside the store is ignored).
+void MarkPlayerChanged(int playerId);
+void MarkPlayerChanged(const CPlayer& player);
+// Every player counts as changed now.
+void MarkAllPlayersChanged();
+// The latest mark handed out: a kept result taken now holds while the player's mark stays
+// at or below it.
+PlayerMark CurrentPlayerMark();
+// Whether the player of this id is unchanged since the mark: marks are trusted, the id
+// names a player of the store and neither he nor every player was marked after it.
+bool IsPlayerUnchangedSince(int playerId, PlayerMark mark);
+bool ArePlayerMarksTrusted();
+
+// Trusts the marks for its lifetime; every player counts as changed when it opens.
+class CTrustedPlayerMarks {
+public:
+    CTrustedPlayerMarks();
+    ~CTrustedPlayerMarks();
+    CTrustedPlayerMarks(const CTrustedPlayerMarks&) = delete;
+    CTrustedPlayerMarks& operator=(const CTrustedPlayerMarks&) = delete;
+};

@@ -1,0 +1,299 @@
+// What the daily roster upkeep keeps from one day to the next (every player's scouted view,
+// each organisation's level assignment, the staffs, charts and batting orders) stands only
+// while nothing it was worked out from has changed. In a bulk run the change marks tell the
+// upkeep who was not touched; after each kind of change, made by the routine that makes it,
+// the upkeep with its kept results leaves every team and player as one worked out from
+// scratch does.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/randomscript.h"
+#include "engine/Game.h"
+#include "league/Coach.h"
+#include "league/GameCodes.h"
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/PlayerMarks.h"
+#include "league/RecordBook.h"
+#include "league/Team.h"
+#include "stats/PlayerStatistics.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingGameSeams.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/RecordingLogSink.h"
+#include "teamops/AutoLineups.h"
+#include "teamops/DailyUpkeep.h"
+#include "teamops/Development.h"
+#include "teamops/LevelAssignment.h"
+#include "teamops/scouting.h"
+#include "transactions/TradeProposal.h"
+
+namespace {
+// Every team's two records and every player's record with his work lines.
+struct CLeagueBytes {
+    std::vector<std::vector<unsigned char>> teams;
+    std::vector<std::vector<unsigned char>> players;
+};
+
+template <class T> void Append(std::vector<unsigned char>& bytes, const T& object) {
+    const auto* from = reinterpret_cast<const unsigned char*>(&object);
+    bytes.insert(bytes.end(), from, from + sizeof object);
+}
+
+CLeagueBytes TakeBytes() {
+    CLeagueBytes state;
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        std::vector<unsigned char>& bytes = state.teams.emplace_back();
+        Append(bytes, team.Record());
+        Append(bytes, team.StaffRecord());
+    }
+    for (const auto& player : g_allPlayers) {
+        std::vector<unsigned char>& bytes = state.players.emplace_back();
+        Append(bytes, player->Record());
+        Append(bytes, player->m_recentBatting);
+        Append(bytes, player->m_recentPitching);
+    }
+    return state;
+}
+
+void PutBackBytes(const CLeagueBytes& state) {
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        const std::vector<unsigned char>& bytes = state.teams[static_cast<std::size_t>(number - 1)];
+        std::memcpy(&team.Record(), bytes.data(), sizeof(CTeamRecord));
+        std::memcpy(&team.StaffRecord(), bytes.data() + sizeof(CTeamRecord), sizeof(CTeamStaffRecord));
+        ASSERT_TRUE(team.Save(number));
+    }
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        CPlayer& player = *g_allPlayers[i];
+        const unsigned char* from = state.players[i].data();
+        std::memcpy(&player.Record(), from, sizeof(CPlayerRecord));
+        from += sizeof(CPlayerRecord);
+        std::memcpy(&player.m_recentBatting, from, sizeof player.m_recentBatting);
+        from += sizeof player.m_recentBatting;
+        std::memcpy(&player.m_recentPitching, from, sizeof player.m_recentPitching);
+    }
+    // Written behind the marks' back: nothing kept may be trusted.
+    MarkAllPlayersChanged();
+}
+
+void ForgetEverythingKept() {
+    scoutingtest::ForgetViews();
+    assignmenttest::KeepUnchangedAssignments(true);
+    rostertest::KeepUnchangedRosters(true);
+}
+
+// The day change's upkeep of every team, as the bulk run's day change does it.
+void RunUpkeep() {
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.RunDailyRosterUpkeep();
+        team.Save(number);
+    }
+}
+
+int g_looks = 0;
+void CountLook(const CPlayer&, const CCoach*) { ++g_looks; }
+
+// The first organisation player of a team on the given level (0: any).
+int FirstPlayerOf(int number, int level) {
+    CTeam team;
+    team.Load(number);
+    team.BuildOrganizationListUnscouted();
+    for (const CPlayer* player : team.m_players)
+        if (level == 0 || team.GetPlayerLevel(player->m_id) == level)
+            return player->m_id;
+    return 0;
+}
+
+struct CChange {
+    const char* name;
+    // Made before the marks are trusted (a hand-made state the league starts from). The
+    // changes pick farm hands where they can: the batting orders' starters are looked at
+    // every day anyway, and would hide a change that was not marked.
+    std::function<void()> prepare;
+    // Made by the program's own routine inside the bulk run.
+    std::function<void()> change;
+    // The share of the league's organisation players the kept upkeep may look at again: the
+    // starters and those the change touched.
+    int looksAtMostPercent;
+};
+
+class KeptUpkeep : public ::testing::Test {
+protected:
+    KeptUpkeep() {
+        g_league->m_simulateMinors = 1;
+        g_league->m_noticeInjuries = 0;
+        m_savedBook = std::move(g_recordBook);
+        g_recordBook = std::make_unique<CRecordBook>();
+    }
+    ~KeptUpkeep() override {
+        g_recordBook = std::move(m_savedBook);
+        scoutingtest::SetObserver(nullptr);
+        ForgetEverythingKept();
+        randomtest::Reset();
+    }
+
+    // Settles the upkeep, makes the change, and gives the upkeep's result with what it kept
+    // and the result worked out from scratch from the same state; `looks` gets the players
+    // the kept upkeep looked at through the scout's eyes.
+    void Compare(const CChange& change, CLeagueBytes& kept, CLeagueBytes& scratch, int& looks) {
+        ForgetEverythingKept();
+        randomtest::Seed(11);
+        change.prepare();
+        const CTrustedPlayerMarks trusted;
+        RunUpkeep();
+        RunUpkeep(); // settled: what is kept now stands
+        change.change();
+        const CLeagueBytes before = TakeBytes();
+
+        g_looks = 0;
+        scoutingtest::SetObserver(CountLook);
+        randomtest::Seed(12);
+        RunUpkeep();
+        scoutingtest::SetObserver(nullptr);
+        looks = g_looks;
+        kept = TakeBytes();
+
+        PutBackBytes(before);
+        ForgetEverythingKept();
+        randomtest::Seed(12);
+        RunUpkeep();
+        scratch = TakeBytes();
+    }
+
+    CRecordingLeagueUi m_ui;
+    CTestLeague m_league{CTestLeagueSpec{}};
+    CRecordingLogSink m_logs;
+    CRecordingStories m_stories;
+    CPlayerStatistics m_statistics;
+    std::unique_ptr<CRecordBook> m_savedBook;
+};
+
+void ExpectSameBytes(const CLeagueBytes& kept, const CLeagueBytes& scratch) {
+    ASSERT_EQ(kept.teams.size(), scratch.teams.size());
+    for (std::size_t t = 0; t < kept.teams.size(); ++t)
+        EXPECT_TRUE(kept.teams[t] == scratch.teams[t]) << "team " << t + 1;
+    ASSERT_EQ(kept.players.size(), scratch.players.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < kept.players.size(); ++i)
+        if (kept.players[i] != scratch.players[i] && ++differing <= 5)
+            ADD_FAILURE() << "player " << i + 1 << " differs";
+}
+} // namespace
+
+TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    const auto none = [] {};
+    // The players are found when the change is made: each change moves somebody.
+    const std::vector<CChange> changes = {
+        {"nothing", none, none, 20},
+        {"a game with its farm games", none,
+         [] {
+             auto game = std::make_unique<CGame>(2, 1, true, false, 102);
+             ASSERT_TRUE(game->m_ready);
+             game->Play();
+         },
+         70},
+        {"a trade", none,
+         [] {
+             CTradeProposal proposal;
+             proposal.m_teamA = 1;
+             proposal.m_teamB = 2;
+             proposal.m_playersFromA[0] = FirstPlayerOf(1, ROSTER_LEVEL_ACTIVE);
+             proposal.m_playersFromB[0] = FirstPlayerOf(2, ROSTER_LEVEL_AAA);
+             ASSERT_TRUE(proposal.Execute());
+         },
+         20},
+        {"an injury healed by the day's countdown",
+         [] {
+             CPlayer& player = *PlayerById(FirstPlayerOf(1, ROSTER_LEVEL_AA));
+             player.m_injuryDays = 1;
+             player.m_healthStatus = GAME_STATUS_INJURED;
+         },
+         [] {
+             for (const auto& player : g_allPlayers)
+                 CountDownPlayerInjury(*player);
+         },
+         20},
+        {"a farm hand called up", none,
+         [] {
+             const int farmHand = FirstPlayerOf(2, ROSTER_LEVEL_AAA);
+             CTeam team;
+             team.Load(2);
+             team.RemovePlayerFromLevels(farmHand, false);
+             team.SetPlayerSlot(team.FindSlot(ACTIVE_ROSTER_SLOTS, 0), farmHand);
+             ASSERT_TRUE(team.Save(2));
+         },
+         20},
+        {"a week's development", none,
+         [] {
+             CTeam team;
+             team.Load(1);
+             team.BuildOrganizationList();
+             for (CPlayer* player : team.m_players) {
+                 if (player->m_isPitcher != 0)
+                     DevelopPitcherWeekly(*player, team);
+                 else
+                     DevelopHitterWeekly(*player, team);
+             }
+         },
+         40},
+        {"the scouting director fired", none,
+         [] {
+             CTeam team;
+             team.Load(1);
+             team.LoadCoaches();
+             ASSERT_TRUE(team.FireCoach(COACH_JOB_SCOUTING_DIRECTOR));
+         },
+         40},
+        {"a release and a signing", none,
+         [] {
+             const int released = FirstPlayerOf(1, ROSTER_LEVEL_ACTIVE);
+             CTeam giver;
+             giver.Load(1);
+             giver.ReleasePlayer(released, true);
+             ASSERT_TRUE(giver.Save(1));
+             CTeam taker;
+             taker.Load(3);
+             ASSERT_TRUE(taker.AddPlayerToOrganization(released));
+             ASSERT_TRUE(taker.Save(3));
+         },
+         20},
+        {"a birthday", none,
+         [] {
+             const CPlayer& player = *PlayerById(FirstPlayerOf(2, ROSTER_LEVEL_AAA));
+             g_league->m_month = player.m_birthMonth;
+             g_league->m_day = player.m_birthDay;
+             for (const auto& each : g_allPlayers)
+                 AgePlayerOnBirthday(*each);
+         },
+         20},
+    };
+    int organisationPlayers = 0;
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number)
+        organisationPlayers += [number] {
+            CTeam team;
+            team.Load(number);
+            return team.CountFilledSlots(ORGANIZATION_SLOTS);
+        }();
+    for (const CChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        CLeagueBytes kept, scratch;
+        int looks = -1;
+        Compare(change, kept, scratch, looks);
+        ExpectSameBytes(kept, scratch);
+        // The upkeep looks again only at those the change or the upkeep itself marked (the
+        // batting orders' starters get their work lines), never at the whole league.
+        EXPECT_LT(looks, organisationPlayers * change.looksAtMostPercent / 100) << looks;
+    }
+}
