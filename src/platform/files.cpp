@@ -115,6 +115,7 @@ struct CRunCache {
     std::unordered_set<std::string> streamed;            // opened as a stream for writing: never kept
     std::unordered_map<std::string, int> appenders;      // resolved path -> descriptor for appends
     std::unordered_set<std::string> emptied;             // made empty by CreateEmptyFile, untouched since
+    std::unordered_set<std::string> writableFolders;     // found writable (new files held in them)
     std::size_t bytes = 0;
 };
 CRunCache g_run;
@@ -134,6 +135,7 @@ void KeepSpare(CKeptBytes&& bytes) {
 // in place, and the appends (after an emptying) of files written as streams.
 struct CHeldAppend {
     bool truncate = false;
+    bool isNew = false; // no such file when the step first held it
     std::string bytes;
 };
 // The old bytes of a kept file that the step's held spans change: copied from the kept bytes
@@ -575,28 +577,46 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
     return true;
 }
 
-bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes) {
-    const bool existed = ::access(resolved.c_str(), F_OK) == 0;
-    const int fd =
-        ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+bool AppendNow(const std::string& resolved, const CHeldAppend& append) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append.truncate ? O_TRUNC : O_APPEND);
+    // A file that was new when held is made by the one call that also tells it is new (a step
+    // creates thousands: box scores and game logs).
+    int fd = append.isNew ? ::open(resolved.c_str(), flags | O_EXCL, 0666) : -1;
+    bool created = fd >= 0;
+    if (fd < 0) {
+        created = ::access(resolved.c_str(), F_OK) != 0;
+        fd = ::open(resolved.c_str(), flags, 0666);
+    }
     if (fd < 0)
         return false;
-    if (!existed)
+    if (created)
         NotePathCreated(resolved);
-    const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
+    const bool ok = WriteAllToDescriptor(fd, append.bytes.data(), append.bytes.size());
     return ::close(fd) == 0 && ok;
 }
 
 // Whether a held append or emptying will be able to open the file at the commit: an existing
-// writable file, or a new name in a writable folder.
-bool CanBeOpenedForWriting(const std::string& resolved) {
-    struct stat st {};
-    if (::stat(resolved.c_str(), &st) == 0)
-        return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+// writable file, or a new name in a writable folder; isNew tells the second. A name that the
+// run's kept listing of its folder does not hold is new without a look at the disk, and a
+// folder found writable is taken as such for the rest of the run.
+bool CanBeOpenedForWriting(const std::string& resolved, bool& isNew) {
+    isNew = IsKnownAbsent(resolved);
+    if (!isNew) {
+        struct stat st {};
+        if (::stat(resolved.c_str(), &st) == 0)
+            return !S_ISDIR(st.st_mode) && ::access(resolved.c_str(), W_OK) == 0;
+        isNew = errno == ENOENT;
+    }
     const std::size_t slash = resolved.rfind('/');
     const std::string folder =
         slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1));
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    if (g_run.depth > 0 && g_run.writableFolders.count(folder) != 0)
+        return true;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return false;
+    if (g_run.depth > 0)
+        g_run.writableFolders.insert(folder);
+    return true;
 }
 
 // Spans this close together go to the disk and the journal as one.
@@ -687,7 +707,7 @@ bool WriteHeld(const std::string* only, bool withRenames) {
             journal::NoteWritten(path);
     }
     for (const auto& [path, append] : appends) {
-        ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
+        ok = ok && journal::MayWrite() && AppendNow(path, append);
         journal::NoteWritten(path, false);
     }
     if (withRenames)
@@ -958,11 +978,13 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
     if (Holds(resolved)) {
         if (g_held.appends.count(resolved) == 0) {
             // A file that could not be opened fails now, as it would unheld.
-            if (!CanBeOpenedForWriting(resolved))
+            bool isNew = false;
+            if (!CanBeOpenedForWriting(resolved, isNew))
                 return false;
             // Its appends bypass the kept bytes.
             ForgetRunFile(resolved);
             g_run.streamed.insert(resolved);
+            g_held.appends[resolved].isNew = isNew;
         }
         g_run.emptied.erase(resolved);
         g_held.appends[resolved].bytes += bytes;
@@ -1010,8 +1032,9 @@ bool CreateEmptyFile(const std::string& path) {
         ForgetRunFile(resolved);
         g_run.streamed.insert(resolved);
     }
-    if (Holds(resolved) && CanBeOpenedForWriting(resolved)) {
-        g_held.appends[resolved] = CHeldAppend{true, {}};
+    bool isNew = false;
+    if (Holds(resolved) && CanBeOpenedForWriting(resolved, isNew)) {
+        g_held.appends[resolved] = CHeldAppend{true, isNew, {}};
         g_run.emptied.insert(resolved);
         Journal(resolved, -1, 0);
         return true;
@@ -1222,13 +1245,16 @@ bool HoldWholeText(const std::string& resolved, const std::string& data) {
     if (!Holds(resolved) || data.size() > HELD_TEXT_LIMIT || g_heldTextBytes + data.size() > HELD_TEXTS_LIMIT)
         return false;
     SettlePending(resolved);
-    if (g_held.appends.count(resolved) == 0 && !CanBeOpenedForWriting(resolved))
+    // A file held already is as the step first found it.
+    const auto held = g_held.appends.find(resolved);
+    bool isNew = held != g_held.appends.end() && held->second.isNew;
+    if (held == g_held.appends.end() && !CanBeOpenedForWriting(resolved, isNew))
         return false;
     // Its bytes bypass the kept ones, as a held append's do.
     ForgetRunFile(resolved);
     g_run.streamed.insert(resolved);
     g_run.emptied.erase(resolved);
-    g_held.appends[resolved] = CHeldAppend{true, data};
+    g_held.appends[resolved] = CHeldAppend{true, isNew, data};
     g_heldTextBytes += data.size();
     Journal(resolved, -1, 0);
     return true;
@@ -1320,6 +1346,7 @@ void DropFileRunCache() {
     g_run.files.clear();
     g_run.streamed.clear();
     g_run.emptied.clear();
+    g_run.writableFolders.clear();
     g_run.bytes = 0;
     ForgetResolvedPaths();
 }

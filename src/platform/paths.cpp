@@ -349,6 +349,14 @@ void NotePathRemoved(const std::string& resolvedPath) {
     g_listings.erase(resolvedPath);
 }
 
+bool IsKnownAbsent(const std::string& resolvedPath) {
+    std::string parent, name;
+    SplitParent(resolvedPath, parent, name);
+    const auto it = g_listings.find(parent);
+    return it != g_listings.end() && IsTrusted(it->second) && !name.empty() &&
+           it->second.names.count(name) == 0;
+}
+
 bool IsSafeFileName(const std::string& name) {
     if (name.empty() || name == "." || name.find("..") != std::string::npos)
         return false;

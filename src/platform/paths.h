@@ -36,6 +36,9 @@ void InvalidatePathCache();
 // resolved path. The file helpers call these; nothing else needs to.
 void NotePathCreated(const std::string& resolvedPath);
 void NotePathRemoved(const std::string& resolvedPath);
+// During a run: the resolved path's folder listing is one the layer keeps current and it holds
+// no such name, so no such file exists (told without a system call). False when not known.
+bool IsKnownAbsent(const std::string& resolvedPath);
 
 // A name read from a file or typed by the user that may become one path component:
 // not empty, no "/" or "\", not ".." (nor containing ".."), no control byte or NUL.

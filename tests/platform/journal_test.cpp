@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -158,6 +159,28 @@ TEST(FileStepJournal, TextsWrittenInAStepReadBackBeforeTheCommit) {
     EXPECT_EQ(dir.ReadFile("lg/large.txt"), large);
     for (const auto& entry : fs::directory_iterator(dir / "lg"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// New texts held in a step are made at the commit without a look at the disk in between: a
+// name that another program took meanwhile gets the step's bytes all the same.
+TEST(FileStepJournal, ANewTextWhoseNameWasTakenBeforeTheCommitIsWrittenOverIt) {
+    CTempFolder dir;
+    dir.WriteFile("lg/box/box1.txt", "an old box score");
+    InvalidatePathCache();
+    const std::string folder = dir / "lg";
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        ASSERT_TRUE(WriteWholeFileUnsynced(folder + "/box/box2.txt", "a new box score"));
+        ASSERT_TRUE(CreateEmptyFile(folder + "/box/log2.txt"));
+        // Written as another program would, unseen by the layer.
+        std::ofstream(dir / "lg/box/box2.txt", std::ios::binary) << "taken by another program";
+        std::ofstream(dir / "lg/box/log2.txt", std::ios::binary) << "taken too";
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(dir.ReadFile("lg/box/box2.txt"), "a new box score");
+    EXPECT_EQ(dir.ReadFile("lg/box/log2.txt"), "");
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
 }
 
 namespace {
