@@ -17,6 +17,8 @@
 #include "teamops/ComputerTransactions.h"
 #include "teamops/DailyUpkeep.h"
 #include "teamops/Development.h"
+#include "teamops/RosterLevels.h"
+#include "teamops/scouting.h"
 #include "transactions/TradeSchedule.h"
 
 namespace {
@@ -74,6 +76,73 @@ void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
         team.Save(static_cast<int>(t) + 1);
     }
 }
+
+// The development coaches' looks at the end of a week that a computer club's roster upkeep
+// makes needless: the upkeep's scouting director looks at every player of the organisation
+// before anything reads his grades, and between the week and that look nothing reads a
+// player but a second week of one held by two clubs. He is shown to his first coach before
+// that second week, and whoever the Monday purge takes from the club that developed him is
+// shown at once (the coaches are still those who developed him).
+class CLeftLooks {
+public:
+    // False (nothing left) for a player without a sound id: he is shown at once.
+    bool Leave(CPlayer& player, const CCoach* coach, std::size_t team) {
+        if (player.m_id <= 0)
+            return false;
+        const auto id = static_cast<std::size_t>(player.m_id);
+        if (id >= m_waiting.size())
+            m_waiting.resize(id + 1, NONE);
+        LeaveLookForNextLook(player, coach);
+        m_waiting[id] = m_left.size();
+        m_left.push_back({&player, coach, team});
+        return true;
+    }
+
+    void ShowBeforeAnotherWeek(CPlayer& player) {
+        const auto id = static_cast<std::size_t>(player.m_id);
+        if (player.m_id <= 0 || id >= m_waiting.size() || m_waiting[id] == NONE)
+            return;
+        CLeft& left = m_left[m_waiting[id]];
+        if (left.player != &player)
+            return;
+        m_waiting[id] = NONE;
+        Show(left);
+    }
+
+    // After the purge (which leaves nobody in two organisations), before any staff moves.
+    void ShowThoseNoLongerHeld(const std::vector<std::unique_ptr<CTeam>>& teams) {
+        std::vector<std::size_t>& holders = m_waiting; // by player id now: the team holding him
+        std::fill(holders.begin(), holders.end(), NONE);
+        for (std::size_t t = 0; t < teams.size(); ++t) {
+            for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+                const int id = teams[t]->GetPlayerSlot(slot);
+                if (id > 0 && static_cast<std::size_t>(id) < holders.size())
+                    holders[static_cast<std::size_t>(id)] = t;
+            }
+        }
+        for (CLeft& left : m_left)
+            if (left.player != nullptr && holders[static_cast<std::size_t>(left.player->m_id)] != left.team)
+                Show(left);
+        m_left.clear();
+        m_waiting.clear();
+    }
+
+private:
+    struct CLeft {
+        CPlayer* player;
+        const CCoach* coach;
+        std::size_t team;
+    };
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+    static void Show(CLeft& left) {
+        ComputeScoutedRatingsOnce(*left.player, left.coach);
+        left.player = nullptr;
+    }
+
+    std::vector<CLeft> m_left;
+    std::vector<std::size_t> m_waiting; // by player id: his place in m_left, or NONE
+};
 
 // Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
 // at a time: only those born today are written.
@@ -179,16 +248,25 @@ void CLeague::AdvanceDay() {
 void CLeague::RunWeeklyWork() {
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
+        // The computer clubs' upkeep below looks at their players (with the coaches system
+        // on); a bulk run saves nobody before it.
+        const bool upkeepLooksNext = g_bulkSimulation && m_isPostseason == 0 && m_isCoachSystemOn != 0;
+        CLeftLooks leftLooks;
+        std::vector<uint8_t> levels;
         std::vector<std::unique_ptr<CTeam>> working;
         for (int number = 1; number <= teams; ++number) {
             auto team = std::make_unique<CTeam>();
             team->Load(number);
             team->BuildOrganizationList();
-            for (CPlayer* player : team->m_players) {
-                if (player->m_isPitcher != 0)
-                    DevelopPitcherWeekly(*player, *team);
-                else
-                    DevelopHitterWeekly(*player, *team);
+            const bool leaveLooks = upkeepLooksNext && team->m_isHumanManaged == 0;
+            // The week moves no player between levels.
+            GetListedPlayerLevels(*team, levels);
+            for (std::size_t i = 0; i < team->m_players.size(); ++i) {
+                CPlayer* player = team->m_players[i];
+                leftLooks.ShowBeforeAnotherWeek(*player);
+                const CCoach* coach = DevelopWeeklyUnshown(*player, *team, levels[i]);
+                if (!leaveLooks || !leftLooks.Leave(*player, coach, working.size()))
+                    ComputeScoutedRatingsOnce(*player, coach);
             }
             if (!g_bulkSimulation)
                 team->SavePlayers();
@@ -196,6 +274,7 @@ void CLeague::RunWeeklyWork() {
         }
         LoadAllCoaches(g_availableCoaches.Items(), true);
         PurgeDuplicatePlayers(working);
+        leftLooks.ShowThoseNoLongerHeld(working);
         // The staff moves go in random team order: the first team picks from the pool first.
         while (!working.empty()) {
             const int size = static_cast<int>(working.size());
@@ -211,8 +290,18 @@ void CLeague::RunWeeklyWork() {
         RunComputerTransactions();
     }
 
-    for (const auto& player : g_allPlayers) {
-        if (!player)
+    // The week lines of every player are cold: asked for a few players ahead.
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD]) {
+            const CPlayer& next = *g_allPlayers[i + AHEAD];
+            PrefetchBytes(&next.m_battingThisWeek, sizeof next.m_battingThisWeek);
+            PrefetchBytes(&next.m_battingLastWeek, sizeof next.m_battingLastWeek);
+            PrefetchBytes(&next.m_pitchingThisWeek, sizeof next.m_pitchingThisWeek);
+            PrefetchBytes(&next.m_pitchingLastWeek, sizeof next.m_pitchingLastWeek);
+        }
+        CPlayer* player = g_allPlayers[i].get();
+        if (player == nullptr)
             continue;
         player->m_battingLastWeek = player->m_battingThisWeek;
         player->m_pitchingLastWeek = player->m_pitchingThisWeek;

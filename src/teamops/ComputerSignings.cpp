@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/PitcherRatingGeneration.h"
@@ -73,15 +74,31 @@ bool IsSurplus(const CKeyCounts& counts, int key) {
     return counts[key] > limit;
 }
 
-// The pool, best first, in the team's candidate list.
-void GatherPool(CTeam& team) {
+bool IsInPool(const CPlayer& player) {
+    return player.m_isDraftEligible != 0 && player.m_isEmptySlot == 0 && player.m_injuryDays != CAREER_OVER;
+}
+
+// The pool, best first, in the team's candidate list. With a list of an earlier gathering
+// (in g_allPlayers order) the pool is taken from it: right where only the pool's own
+// players can have left it since. The gathering is kept in that list.
+void GatherPool(CTeam& team, std::vector<CPlayer*>* gathered = nullptr) {
     team.m_candidates.clear();
-    for (const auto& player : g_allPlayers)
-        if (player && player->m_isDraftEligible != 0 && player->m_isEmptySlot == 0 &&
-            player->m_injuryDays != CAREER_OVER)
-            team.m_candidates.push_back(player.get());
+    if (gathered != nullptr && !gathered->empty()) {
+        for (CPlayer* player : *gathered)
+            if (IsInPool(*player))
+                team.m_candidates.push_back(player);
+    } else {
+        for (const auto& player : g_allPlayers)
+            if (player && IsInPool(*player))
+                team.m_candidates.push_back(player.get());
+    }
+    if (gathered != nullptr)
+        *gathered = team.m_candidates;
+    // ComparePlayersOverallValue's order, from keys read once.
     g_sortDescending = 1;
-    ShellSortObjects(team.m_candidates, ComparePlayersOverallValue);
+    ShellSortByKey(
+        team.m_candidates, [](const CPlayer* player) { return static_cast<uint16_t>(player->m_overallValues[0]); },
+        true);
 }
 
 // Signs the pool player on the terms; false (nothing changed) when the organisation is full.
@@ -198,15 +215,22 @@ void CTeam::SignFreeAgentsForNeeds() {
     if (m_isHumanManaged != 0)
         return;
     bool signedAny = false;
+    // Between the passes only this team's signings take players from the pool: after a pass
+    // without one the pool is the last pass's.
+    std::vector<CPlayer*> gathered;
+    bool poolChanged = true;
     for (int pass = 1; pass <= RandomInt(5); ++pass) {
-        GatherPool(*this);
+        if (poolChanged)
+            GatherPool(*this, &gathered);
+        poolChanged = false;
         const int key = ChooseSigningNeed(*this);
         if (key == 0)
             continue;
         const ESigning result = SignForNeed(*this, key);
         if (result == ESigning::FULL)
             break;
-        signedAny = signedAny || result == ESigning::SIGNED;
+        poolChanged = result == ESigning::SIGNED;
+        signedAny = signedAny || poolChanged;
     }
     m_candidates.clear();
     m_players.clear();

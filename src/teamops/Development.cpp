@@ -200,8 +200,9 @@ CCoaching FindCoaching(const CWeeklyRow& row, const CTeam& team, int level) {
     return c;
 }
 
-void DevelopWeekly(const CWeeklyRow& row, CPlayer& player, CTeam& team) {
-    const int level = team.GetPlayerLevel(player.m_id);
+// The week up to its last step, for the player at that level; gives the coach who then
+// looks at the player.
+const CCoach* RunWeek(const CWeeklyRow& row, CPlayer& player, CTeam& team, int level) {
     const CCoaching coaching = FindCoaching(row, team, level);
     const int b = coaching.skill;
     const int age = player.m_age;
@@ -276,8 +277,11 @@ void DevelopWeekly(const CWeeklyRow& row, CPlayer& player, CTeam& team) {
     else if (RandomInt(20 * b + row.talentBreakthroughBase) == 1)
         ApplyTalentBreakthrough(player, team);
 
-    // The truth re-derived, then shown as his development coach sees him.
-    ComputeScoutedRatingsOnce(player, coaching.coach);
+    return coaching.coach;
+}
+
+const CWeeklyRow& WeeklyRowOf(const CPlayer& player) {
+    return player.m_isPitcher != 0 ? PITCHER_WEEK : HITTER_WEEK;
 }
 
 // ---- The yearly row of each kind ---------------------------------------------------------
@@ -323,8 +327,16 @@ void DevelopYearly(const CYearlyRow& row, CPlayer& player, CTeam& team) {
 
 } // namespace
 
-void DevelopHitterWeekly(CPlayer& player, CTeam& team) { DevelopWeekly(HITTER_WEEK, player, team); }
-void DevelopPitcherWeekly(CPlayer& player, CTeam& team) { DevelopWeekly(PITCHER_WEEK, player, team); }
+// The truth re-derived, then shown as his development coach sees him.
+void DevelopHitterWeekly(CPlayer& player, CTeam& team) {
+    ComputeScoutedRatingsOnce(player, RunWeek(HITTER_WEEK, player, team, team.GetPlayerLevel(player.m_id)));
+}
+void DevelopPitcherWeekly(CPlayer& player, CTeam& team) {
+    ComputeScoutedRatingsOnce(player, RunWeek(PITCHER_WEEK, player, team, team.GetPlayerLevel(player.m_id)));
+}
+const CCoach* DevelopWeeklyUnshown(CPlayer& player, CTeam& team, int level) {
+    return RunWeek(WeeklyRowOf(player), player, team, level);
+}
 
 void DevelopHitterYearly(CPlayer& player, CTeam& team) { DevelopYearly(HITTER_YEAR, player, team); }
 void DevelopPitcherYearly(CPlayer& player, CTeam& team) { DevelopYearly(PITCHER_YEAR, player, team); }

@@ -5,6 +5,7 @@
 // the band steps of teamops/TalentBands.h.
 #pragma once
 
+class CCoach;
 class CPlayer;
 class CTeam;
 
@@ -35,6 +36,13 @@ void LowerFieldingRange(CPlayer& player, CTeam& team);
 // the player's ratings re-derived and shown as his development coach sees them.
 void DevelopHitterWeekly(CPlayer& player, CTeam& team);
 void DevelopPitcherWeekly(CPlayer& player, CTeam& team);
+// The week of either kind (by m_isPitcher) without its last look, the player's level given
+// (team.GetPlayerLevel(player.m_id); GetListedPlayerLevels gives a listed organisation's at
+// once): gives the development coach (null when the team has none), for a caller that shows
+// the player to him itself (ComputeScoutedRatingsOnce) or leaves the look for the next one
+// (LeaveLookForNextLook in teamops/scouting.h). Until then the grades and values are those
+// from before the week.
+const CCoach* DevelopWeeklyUnshown(CPlayer& player, CTeam& team, int level);
 
 // ---- Yearly development, setbacks and breakthroughs --------------------------------------
 // A setback: talent grades may drop, a pitcher may lose duration, and every component above

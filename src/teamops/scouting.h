@@ -18,6 +18,13 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 // under the view is kept (the director's look finds it); the view itself is not.
 void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout);
 
+// For a player whose next look (ComputeScoutedRatings or ComputeScoutedRatingsOnce, by any
+// scout) comes before anything reads his grades or values: does only what this scout's look
+// would leave behind that the next look does not write again, so that the player after the
+// next look is the same as with this look made. The grades and values read until then are
+// stale: the caller makes sure nothing reads them.
+void LeaveLookForNextLook(CPlayer& player, const CCoach* scout);
+
 // Test support: an observer told of every player whose ratings are computed, with the
 // scout used (null for none). Null removes it.
 namespace scoutingtest {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,10 +13,12 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/Ratings.h"
 #include "league/Team.h"
 #include "league/TeamRecord.h"
 #include "league/startup.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
 #include "transactions/TradeSchedule.h"
@@ -457,4 +460,75 @@ TEST_F(DayChangeTeams, ComputerTransactionsNeedBothOptionsAndDrawTheirOrder) {
         EXPECT_TRUE(randomtest::TakeRequestedRanges().size() == c.draws.size()) << c.name;
         randomtest::Reset();
     }
+}
+
+namespace {
+// Every player's record and work lines after a Monday's weekly work on a generated league in
+// the regular season (each call builds it afresh): club 2 human-managed, club 3 without a
+// hitting coach and with an ERA grade on every batter (a look without a coach hides it), the
+// first player of club 1 held by club 4 as well. Also how many records the week changed.
+struct CWeekOfPlayers {
+    std::vector<std::vector<unsigned char>> players;
+    int changed = 0;
+};
+
+CWeekOfPlayers PlayersAfterAWeek(bool bulk) {
+    CTestLeague league{CTestLeagueSpec{}};
+    SetDate(*league, {100, 4, 10, 2005, 7});
+    league->m_isPostseason = 0;
+    CTeam second;
+    second.Load(2);
+    second.m_isHumanManaged = 1;
+    EXPECT_TRUE(second.Save(2));
+    CTeam third;
+    third.Load(3);
+    EXPECT_TRUE(third.FireCoach(COACH_JOB_HITTING_COACH));
+    third.BuildOrganizationListUnscouted();
+    for (CPlayer* player : third.m_players)
+        if (player->m_isPitcher == 0)
+            player->m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 4;
+    CTeam first;
+    first.Load(1);
+    CTeam fourth;
+    fourth.Load(4);
+    const int shared = first.GetPlayerSlot(ORGANIZATION_SLOTS.first);
+    EXPECT_NE(shared, 0);
+    EXPECT_GE(fourth.FindSlot(ORGANIZATION_SLOTS, 0), 0);
+    fourth.SetPlayerSlot(fourth.FindSlot(ORGANIZATION_SLOTS, 0), shared);
+    EXPECT_TRUE(fourth.Save(4));
+
+    const auto bytesOf = [](const CPlayer& player) {
+        std::vector<unsigned char> bytes(sizeof(CPlayerRecord) + sizeof player.m_recentBatting +
+                                         sizeof player.m_recentPitching);
+        std::memcpy(bytes.data(), &player.Record(), sizeof(CPlayerRecord));
+        std::memcpy(bytes.data() + sizeof(CPlayerRecord), &player.m_recentBatting, sizeof player.m_recentBatting);
+        std::memcpy(bytes.data() + sizeof(CPlayerRecord) + sizeof player.m_recentBatting, &player.m_recentPitching,
+                    sizeof player.m_recentPitching);
+        return bytes;
+    };
+    CWeekOfPlayers week;
+    std::vector<std::vector<unsigned char>> before;
+    for (const auto& player : g_allPlayers)
+        before.push_back(bytesOf(*player));
+    SeedRandom(3);
+    g_bulkSimulation = bulk;
+    league->RunWeeklyWork();
+    g_bulkSimulation = false;
+    for (const auto& player : g_allPlayers) {
+        week.players.push_back(bytesOf(*player));
+        week.changed += week.players.back() != before[week.players.size() - 1] ? 1 : 0;
+    }
+    return week;
+}
+} // namespace
+
+// A bulk run leaves the development coaches' looks at a computer club's players to the club's
+// upkeep that follows; the players after the week are those of a run that makes every look.
+TEST(WeeklyWork, ABulkRunLeavesThePlayersAsARunThatMakesEveryLook) {
+    const CWeekOfPlayers bulk = PlayersAfterAWeek(true);
+    const CWeekOfPlayers looked = PlayersAfterAWeek(false);
+    EXPECT_GT(bulk.changed, 100);
+    ASSERT_EQ(bulk.players.size(), looked.players.size());
+    for (std::size_t i = 0; i < bulk.players.size(); ++i)
+        EXPECT_TRUE(bulk.players[i] == looked.players[i]) << "player " << i + 1;
 }

@@ -91,6 +91,37 @@ struct CScoutingLeague : CTestLeague {
     CScoutingLeague() { (*this)->m_isCoachSystemOn = 1; }
 };
 
+// A generated player of the position (1 a pitcher), his display grades, talents, values and
+// work lines filled with junk, so that a look has something to overwrite.
+void MakeJunkedPlayer(CPlayer& player, int position, int draw) {
+    player.Clear();
+    GeneratePlayerRatingsForPosition(player, position);
+    player.m_id = 1;
+    player.m_isPitcher = player.m_position == 1 ? 1 : 0;
+    if (player.m_isPitcher)
+        GeneratePitcherPlatoonSplits(player);
+    else
+        GenerateBatterPlatoonSplits(player);
+    ComputeGradesFromRatings(player);
+    player.m_age = static_cast<int16_t>(20 + 3 * draw);
+    player.m_experience = static_cast<int16_t>(draw);
+    player.m_birthYear = static_cast<int16_t>(1970 + draw);
+    player.m_birthMonth = static_cast<int16_t>(1 + position);
+    player.m_birthDay = static_cast<int16_t>(3 + 4 * draw);
+    auto junk = [&](auto& field, int seed) {
+        auto* bytes = reinterpret_cast<unsigned char*>(&field);
+        for (std::size_t at = 0; at < sizeof field; ++at)
+            bytes[at] = static_cast<unsigned char>(seed * 37 + at * 11 + draw);
+    };
+    junk(player.m_battingDisplayGrades, 1);
+    junk(player.m_pitchingDisplayGrades, 2);
+    junk(player.m_battingTalent, 3);
+    junk(player.m_pitchingTalent, 4);
+    junk(player.m_overallValues, 5);
+    junk(player.m_recentBatting, 6);
+    junk(player.m_recentPitching, 7);
+}
+
 TEST(ScoutedRatings, BattersErrorsByKind) {
     CScoutingLeague league;
     struct Case {
@@ -368,32 +399,7 @@ TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
     const auto again = std::make_unique<CPlayer>();
     for (int position = 1; position <= 10; ++position) {
         for (int draw = 0; draw < 6; ++draw) {
-            came->Clear();
-            GeneratePlayerRatingsForPosition(*came, position);
-            came->m_id = 1;
-            came->m_isPitcher = came->m_position == 1 ? 1 : 0;
-            if (came->m_isPitcher)
-                GeneratePitcherPlatoonSplits(*came);
-            else
-                GenerateBatterPlatoonSplits(*came);
-            ComputeGradesFromRatings(*came);
-            came->m_age = static_cast<int16_t>(20 + 3 * draw);
-            came->m_experience = static_cast<int16_t>(draw);
-            came->m_birthYear = static_cast<int16_t>(1970 + draw);
-            came->m_birthMonth = static_cast<int16_t>(1 + position);
-            came->m_birthDay = static_cast<int16_t>(3 + 4 * draw);
-            auto junk = [&](auto& field, int seed) {
-                auto* bytes = reinterpret_cast<unsigned char*>(&field);
-                for (std::size_t at = 0; at < sizeof field; ++at)
-                    bytes[at] = static_cast<unsigned char>(seed * 37 + at * 11 + draw);
-            };
-            junk(came->m_battingDisplayGrades, 1);
-            junk(came->m_pitchingDisplayGrades, 2);
-            junk(came->m_battingTalent, 3);
-            junk(came->m_pitchingTalent, 4);
-            junk(came->m_overallValues, 5);
-            junk(came->m_recentBatting, 6);
-            junk(came->m_recentPitching, 7);
+            MakeJunkedPlayer(*came, position, draw);
             for (int skill : {0, 1, 5, 9, 10}) {
                 for (bool systemOn : {true, false}) {
                     league->m_isCoachSystemOn = systemOn ? 1 : 0;
@@ -424,6 +430,55 @@ TEST(ScoutedRatings, TheViewOfAViewIsTheViewItself) {
                     ComputeScoutedRatingsOnce(*again, viewer);
                     ASSERT_EQ(0, std::memcmp(again.get(), result.get(), sizeof(CPlayer)))
                         << what << ": a look not kept";
+                }
+            }
+        }
+    }
+    scoutingtest::ForgetViews();
+}
+
+// The Monday's development coach's look may be left for the scouting director's look that
+// follows (LeaveLookForNextLook): the player after that look must be the player after both.
+// Generated players of every kind, junk in what the looks write, ratings moved after the
+// last look as a week does; development coaches and scouts of every skill and none, with
+// the system on and off.
+TEST(ScoutedRatings, ALookLeftForTheNextOneLeavesThePlayerAsBothLooks) {
+    CScoutingLeague league;
+    SeedRandom(11);
+    const auto came = std::make_unique<CPlayer>();
+    const auto looked = std::make_unique<CPlayer>();
+    const auto left = std::make_unique<CPlayer>();
+    for (int position = 1; position <= 10; ++position) {
+        for (int draw = 0; draw < 3; ++draw) {
+            for (int coachSkill : {0, 1, 10}) {
+                for (int scoutSkill : {0, 3, 10}) {
+                    for (bool systemOn : {true, false}) {
+                        league->m_isCoachSystemOn = systemOn ? 1 : 0;
+                        const CCoach lastWeeks = MakeScout(5, 5, 40 + position);
+                        const CCoach coach = MakeScout(coachSkill, coachSkill, 11 + position + draw);
+                        const CCoach scout = MakeScout(scoutSkill, scoutSkill, 30 + position);
+                        const CCoach* developer = coachSkill != 0 ? &coach : nullptr;
+                        const CCoach* director = scoutSkill != 0 ? &scout : nullptr;
+                        const std::string what = "position " + std::to_string(position) + ", draw " +
+                                                 std::to_string(draw) + ", coach " + std::to_string(coachSkill) +
+                                                 ", scout " + std::to_string(scoutSkill) +
+                                                 (systemOn ? "" : ", system off");
+                        // Junk in what a look writes (a batter's ERA grade among it), last
+                        // week's look, then a week's moves on both sides.
+                        MakeJunkedPlayer(*came, position, draw);
+                        ComputeScoutedRatings(*came, &lastWeeks);
+                        for (int line : {RATING_LINE_VS_LEFT, RATING_LINE_VS_RIGHT}) {
+                            came->m_battingRatings[line].m_doubles += 2;
+                            came->m_pitchingRatings[line].m_walks += 3;
+                        }
+                        std::memcpy(looked.get(), came.get(), sizeof(CPlayer));
+                        std::memcpy(left.get(), came.get(), sizeof(CPlayer));
+                        ComputeScoutedRatingsOnce(*looked, developer);
+                        ComputeScoutedRatings(*looked, director);
+                        LeaveLookForNextLook(*left, developer);
+                        ComputeScoutedRatings(*left, director);
+                        ASSERT_EQ(0, std::memcmp(looked.get(), left.get(), sizeof(CPlayer))) << what;
+                    }
                 }
             }
         }
