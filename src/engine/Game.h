@@ -23,7 +23,9 @@ public:
 
     // Team numbers are the league's 1-based numbers; the home team's park is played in.
     // Game number: the schedule slot's game id, 5000 the all-star game, 0 an exhibition.
-    CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber);
+    // Played through: the creator plays the game to its end once it is ready (a bulk run).
+    CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber,
+          bool playedThrough = false);
     // The finish: books, saves or discards the game.
     ~CGame();
 
@@ -70,6 +72,9 @@ private:
     void SaveAllPlayersAsSetUp();
 
     // ---- What a game that is not kept gives back (GameUndo.cpp) ----
+    // Whether the game may be given back once it is set up: every game but a counting quick
+    // one that its creator plays through and that no alert can hand to the screen.
+    bool MayBeGivenBack(bool playedThrough) const;
     // The bytes of the players' records that a game can change, as they are now.
     void KeepForUndo(const std::vector<CPlayer*>& players);
     // The game logs of the kept players, when the game may still be given back after its end.

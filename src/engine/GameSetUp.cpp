@@ -26,7 +26,8 @@ bool IsSubstitutionHuman(const CGameState& game, int team) {
 }
 } // namespace
 
-CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber) {
+CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber,
+             bool playedThrough) {
     m_gameNumber = gameNumber;
     m_nonCounting = nonCounting;
     m_backgroundGame = false;
@@ -38,6 +39,7 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     }
 
     m_quickSim = quickSimulation;
+    m_keptAtSetUp = MayBeGivenBack(playedThrough);
     OpenGameLog();
 
     m_snapshotPlayers.reserve(SNAPSHOT_CAPACITY);
@@ -98,6 +100,11 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     while (!RunSetUpScreens()) {
     }
     if (!m_ready) {
+        // Nothing of the records has changed since the teams were loaded: the refused game
+        // keeps them now, to give them back (with the players' game state cleared) as any does.
+        if (!m_keptAtSetUp)
+            for (int team : {VISITORS, HOME})
+                KeepForUndo(m_teams[team]->m_players);
         m_settingUp = false;
         return;
     }
@@ -161,7 +168,8 @@ void CGame::LoadTeam(int team, int number) {
     for (const CPlayer* player : side->m_players)
         MarkPlayerChanged(*player);
     // What a non-counting or unfinished game gives back.
-    KeepForUndo(side->m_players);
+    if (m_keptAtSetUp)
+        KeepForUndo(side->m_players);
     if (m_nonCounting)
         ClearFatigueAndStatus(side.get());
     const uint8_t human = side->m_isHumanManaged != 0 && !m_quickSim ? 1 : 0;

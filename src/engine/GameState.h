@@ -279,6 +279,10 @@ public:
     // After every batter.
     void UpdateBullpenWarmUp();
     void CheckSimulationAlerts();
+    // Whether an alert may still switch this game to the game screen: a quick game of the
+    // league's own (not an out-of-town one) with a jump option on, whose set-up kept its
+    // players as it found them.
+    bool MayShowSimulationAlert() const;
 
     // ---- Out-of-town games, Simulate mode and the simulation alerts -----------------
 
@@ -470,6 +474,9 @@ public:
     int m_leader = 0; // 0, 1, or 2 for a tie
     bool m_nonCounting = false;
     bool m_backgroundGame = false;
+    // The set-up kept the players' records to give back: a game that kept nothing (played
+    // through by its creator) never hands itself to the screen.
+    bool m_keptAtSetUp = true;
     bool m_outOfTownScoreboard = false;
     CPlayer* m_pitcher = nullptr;
     CPlayer* m_playerOfTheGame = nullptr;

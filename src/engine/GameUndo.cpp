@@ -91,6 +91,10 @@ unsigned char* Bytes(CPlayer& player) { return reinterpret_cast<unsigned char*>(
 void SwapBytes(unsigned char* a, unsigned char* b, std::size_t size) { std::swap_ranges(a, a + size, b); }
 } // namespace
 
+bool CGame::MayBeGivenBack(bool playedThrough) const {
+    return !playedThrough || m_nonCounting || !m_quickSim || IsAllStarDay() || MayShowSimulationAlert();
+}
+
 void CGame::KeepForUndo(const std::vector<CPlayer*>& players) {
     const CGameRanges ranges = GameRanges(m_monthIndex);
     // The records are mostly cold: asking for all of the roster's bytes at once lets their

@@ -63,8 +63,17 @@ bool FindAlert(const CGameState& game, CAlert& alert) {
 }
 } // namespace
 
+bool CGameState::MayShowSimulationAlert() const {
+    if (m_backgroundGame || !m_quickSim || m_simulateUntil || m_alertShown || !m_keptAtSetUp || !g_league)
+        return false;
+    const CLeague& league = *g_league;
+    return league.m_jumpIfNoHitter || league.m_jumpIfEighteenStrikeouts || league.m_jumpIfThreeHomers ||
+           league.m_jumpIfFiveHits || league.m_jumpIfNineRbi || league.m_jumpIf3000thHit ||
+           league.m_jumpIf500thHomer;
+}
+
 void CGameState::CheckSimulationAlerts() {
-    if (m_backgroundGame || !m_quickSim || m_simulateUntil || m_alertShown || !g_league)
+    if (!MayShowSimulationAlert())
         return;
     CAlert alert;
     if (!FindAlert(*this, alert))

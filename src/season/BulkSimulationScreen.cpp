@@ -152,8 +152,9 @@ void CCalendarScreen::AskAboutInjuries(const CGame& game) {
 void CCalendarScreen::SimulateSlot(CScheduleDay& day, int slot) {
     const int dayNumber = g_league->m_dayNumber;
     CScheduledGame& scheduled = day.m_games[slot];
+    // Played to its end once it is ready.
     auto game = std::make_unique<CGame>(scheduled.GetHomeTeam(), scheduled.GetVisitingTeam(), true, false,
-                                        scheduled.m_gameId);
+                                        scheduled.m_gameId, true);
     if (g_league->m_isInternetLeague != 0 && scheduled.m_wasStarted != 0)
         game->m_exportFlag = true;
     if (game->m_ready) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -124,6 +125,8 @@ public:
         : m_game(game), m_postseason(g_league != nullptr && g_league->m_isPostseason != 0) {}
 
     std::string Build() {
+        PrefetchPlayers();
+        m_text.reserve(TEXT_CAPACITY);
         m_game.m_boxLines.clear();
         m_game.m_currentBoxLine.reset();
         WriteHeader();
@@ -136,6 +139,40 @@ public:
     }
 
 private:
+    // Room for a long box score: the text is never moved while it grows.
+    static constexpr std::size_t TEXT_CAPACITY = 16 << 10;
+
+    // What the tables read of each batter and pitcher is mostly cold at the end of a game:
+    // asking for all of it first lets the misses overlap instead of waiting on each in turn.
+    void PrefetchPlayers() const {
+        const auto prefetch = [this](const CPlayer& player, bool pitcher) {
+            PrefetchBytes(&player.m_lastName, sizeof player.m_lastName + sizeof player.m_firstName);
+            PrefetchBytes(&player.m_id, sizeof player.m_id);
+            const CGameDayState& day = player;
+            PrefetchBytes(&day, offsetof(CGameDayState, m_gameAtBatLog));
+            const auto* lines = reinterpret_cast<const char*>(&player.m_gameBatting);
+            PrefetchBytes(lines, static_cast<std::size_t>(
+                                     reinterpret_cast<const char*>(&player.m_gamePitching + 1) - lines));
+            if (pitcher && m_postseason)
+                PrefetchBytes(&player.m_pitchingPostseason, sizeof player.m_pitchingPostseason);
+            else if (pitcher)
+                PrefetchBytes(&player.m_seasonPitching, sizeof player.m_seasonPitching);
+            else if (m_postseason)
+                PrefetchBytes(&player.m_battingPostseason, sizeof player.m_battingPostseason);
+            else
+                PrefetchBytes(&player.m_seasonBatting, sizeof player.m_seasonBatting);
+        };
+        for (int side : {VISITORS, HOME}) {
+            for (const auto& slot : m_game.m_slotPlayers[side])
+                for (const CPlayer* batter : slot)
+                    if (batter != nullptr)
+                        prefetch(*batter, false);
+            for (const CPlayer* pitcher : m_game.m_pitchersUsed[side])
+                if (pitcher != nullptr)
+                    prefetch(*pitcher, true);
+        }
+    }
+
     void Line(std::string_view text) {
         m_text += text;
         m_text += '\n';
@@ -463,14 +500,14 @@ private:
         AppendRightAligned(line, pitcher.m_gameStrikes, 3);
         line += ' ';
 
-        std::string era =
-            m_postseason ? FormatEarnedRunAverage(pitcher.m_pitchingPostseason.m_era,
-                                                  pitcher.m_pitchingPostseason.m_innings,
-                                                  pitcher.m_pitchingPostseason.m_thirds,
-                                                  pitcher.m_pitchingPostseason.m_earnedRuns)
-                         : FormatEarnedRunAverage(pitcher.m_seasonPitching.m_era, pitcher.m_seasonPitching.m_innings,
-                                                  pitcher.m_seasonPitching.m_thirds,
-                                                  pitcher.m_seasonPitching.m_earnedRuns);
+        std::string era = m_postseason ? FormatEarnedRunAverage(pitcher.m_pitchingPostseason.m_era,
+                                                                pitcher.m_pitchingPostseason.m_innings,
+                                                                pitcher.m_pitchingPostseason.m_thirds,
+                                                                pitcher.m_pitchingPostseason.m_earnedRuns)
+                                       : FormatEarnedRunAverage(pitcher.m_seasonPitching.m_era,
+                                                                pitcher.m_seasonPitching.m_innings,
+                                                                pitcher.m_seasonPitching.m_thirds,
+                                                                pitcher.m_seasonPitching.m_earnedRuns);
         if (!era.empty() && era[0] == '.')
             era.insert(era.begin(), '0');
         line += RightAligned(era, 5);

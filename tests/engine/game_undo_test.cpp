@@ -1,7 +1,8 @@
 // A game that is not kept gives back every byte of its players' records, with the program's
 // statistics crediting its end (the game logs among it): an exhibition, a game of the
 // all-star day, a game never played, each in a month of its own (a game reaches only its
-// month's lines); and an alert writes players.dat as the set-up found it.
+// month's lines), a game refused at its set-up; and an alert writes players.dat as the set-up
+// found it, also in a game that its creator plays through.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -50,13 +51,26 @@ protected:
         randomtest::Seed(23);
         MarkLogs(m_league);
         m_league.Write();
-        for (int number : {V, H})
-            for (int index = 0; index < CEngineLeague::ROSTER; ++index)
-                m_before.push_back(m_league.Player(number, index).Record());
+        m_before = Records();
     }
     void TearDown() override {
         g_recordBook = std::move(m_savedBook);
         randomtest::Reset();
+    }
+
+    // Both rosters' records, the visitors' first.
+    std::vector<CPlayerRecord> Records() {
+        std::vector<CPlayerRecord> records;
+        for (int number : {V, H})
+            for (int index = 0; index < CEngineLeague::ROSTER; ++index)
+                records.push_back(m_league.Player(number, index).Record());
+        return records;
+    }
+    void PutBackRecordsBefore() {
+        std::size_t i = 0;
+        for (int number : {V, H})
+            for (int index = 0; index < CEngineLeague::ROSTER; ++index)
+                m_league.Player(number, index).Record() = m_before[i++];
     }
 
     // The roster players whose record differs from the one before the game, by byte compare.
@@ -97,10 +111,7 @@ TEST_F(GameUndoTest, AGameThatIsNotKeptGivesBackEveryByte) {
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::size_t i = 0;
-        for (int number : {V, H})
-            for (int index = 0; index < CEngineLeague::ROSTER; ++index)
-                m_league.Player(number, index).Record() = m_before[i++];
+        PutBackRecordsBefore();
         g_league->m_month = static_cast<int16_t>(c.month);
         g_league->m_allStarDay = 60;
         g_league->m_dayNumber = c.allStarDay ? 60 : 20;
@@ -118,7 +129,7 @@ TEST_F(GameUndoTest, AGameThatIsNotKeptGivesBackEveryByte) {
         }
         EXPECT_GE(ChangedPlayers(), 18); // at least both lineups
         game.reset();
-        i = 0;
+        std::size_t i = 0;
         for (int number : {V, H})
             for (int index = 0; index < CEngineLeague::ROSTER; ++index) {
                 const CPlayer& player = m_league.Player(number, index);
@@ -128,36 +139,74 @@ TEST_F(GameUndoTest, AGameThatIsNotKeptGivesBackEveryByte) {
     }
 }
 
+// A game refused at its set-up (the visitors have nobody fit to play) gives back what its
+// finish changed: here the game status of a home player that the finish resets. A game that
+// its creator plays through keeps its players only then, and gives them back the same.
+TEST_F(GameUndoTest, AGameRefusedAtItsSetUpGivesBackEveryByte) {
+    for (int index = 0; index < CEngineLeague::ROSTER; ++index)
+        m_league.Player(V, index).m_healthStatus = GAME_STATUS_INJURED;
+    m_league.Player(H, 12).m_healthStatus = GAME_STATUS_REMOVED;
+    m_league.Write();
+    m_before = Records();
+    for (const bool playedThrough : {false, true}) {
+        SCOPED_TRACE(playedThrough ? "played through" : "ordinary");
+        auto game = std::make_unique<CGame>(H, V, true, false, 7, playedThrough);
+        ASSERT_FALSE(game->m_ready);
+        game.reset();
+        EXPECT_EQ(ChangedPlayers(), 0);
+    }
+}
+
 // A quick game switched to display by an alert writes its players as the set-up found them,
-// and plays on with their records as they are.
+// and plays on with their records as they are; so does a game its creator plays through. A
+// game played through that was set up with every alert off keeps nothing to write, and shows
+// none when an option is turned on during it.
 TEST_F(GameUndoTest, AnAlertWritesThePlayersAsTheSetUpFoundThem) {
-    auto game = m_league.NewGame();
-    ASSERT_TRUE(game->m_ready);
-    CPlayer& regular = m_league.Player(V, 12);
-    regular.m_seasonBatting.m_hits = 44;
-    regular.m_injuryDays = 3;
-    std::vector<CPlayerRecord> during;
-    for (int number : {V, H})
-        for (int index = 0; index < CEngineLeague::ROSTER; ++index)
-            during.push_back(m_league.Player(number, index).Record());
-    g_league->m_jumpIfEighteenStrikeouts = 1;
-    game->m_pitcher->m_gamePitching.m_strikeouts = 18;
-    CRecordingGameScreen screen;
-    game->CheckSimulationAlerts();
-    ASSERT_TRUE(game->m_simulateUntil);
-    std::size_t i = 0;
-    for (int number : {V, H})
-        for (int index = 0; index < CEngineLeague::ROSTER; ++index) {
-            const CPlayer& player = m_league.Player(number, index);
-            CPlayerRecord stored{};
-            ASSERT_TRUE(ReadRecord(LeaguePath("players.dat"),
-                                   int64_t{player.m_id} * static_cast<int64_t>(PLAYER_RECORD_SIZE), &stored,
-                                   PLAYER_RECORD_SIZE));
-            EXPECT_EQ(std::memcmp(&stored, &m_before[i], PLAYER_RECORD_SIZE), 0) << "player " << player.m_id;
-            EXPECT_EQ(std::memcmp(&player.Record(), &during[i], PLAYER_RECORD_SIZE), 0)
-                << "player " << player.m_id;
-            ++i;
-        }
+    struct CCase {
+        const char* name;
+        bool playedThrough;
+        bool optionAtSetUp;
+        bool alerted;
+    };
+    const CCase cases[] = {
+        {"an ordinary quick game, the option turned on during it", false, false, true},
+        {"a game played through, the option on at its set-up", true, true, true},
+        {"a game played through, the option turned on during it", true, false, false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBackRecordsBefore();
+        m_league.Write();
+        g_league->m_jumpIfEighteenStrikeouts = c.optionAtSetUp ? 1 : 0;
+        auto game = std::make_unique<CGame>(H, V, true, false, 7, c.playedThrough);
+        ASSERT_TRUE(game->m_ready);
+        CPlayer& regular = m_league.Player(V, 12);
+        regular.m_seasonBatting.m_hits = 44;
+        regular.m_injuryDays = 3;
+        const std::vector<CPlayerRecord> during = Records();
+        g_league->m_jumpIfEighteenStrikeouts = 1;
+        game->m_pitcher->m_gamePitching.m_strikeouts = 18;
+        CRecordingGameScreen screen;
+        game->CheckSimulationAlerts();
+        ASSERT_EQ(game->m_simulateUntil, c.alerted);
+        std::size_t i = 0;
+        for (int number : {V, H})
+            for (int index = 0; index < CEngineLeague::ROSTER; ++index) {
+                const CPlayer& player = m_league.Player(number, index);
+                CPlayerRecord stored{};
+                ASSERT_TRUE(ReadRecord(LeaguePath("players.dat"),
+                                       int64_t{player.m_id} * static_cast<int64_t>(PLAYER_RECORD_SIZE),
+                                       &stored, PLAYER_RECORD_SIZE));
+                EXPECT_EQ(std::memcmp(&stored, &m_before[i], PLAYER_RECORD_SIZE), 0)
+                    << "player " << player.m_id;
+                EXPECT_EQ(std::memcmp(&player.Record(), &during[i], PLAYER_RECORD_SIZE), 0)
+                    << "player " << player.m_id;
+                ++i;
+            }
+        // Left without its finish: the next case starts from the records as they were.
+        game->m_gameOver = false;
+        game.reset();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -187,6 +188,28 @@ TEST(FileStepJournal, AFileSavedWholeInAStepWaitsForTheCommit) {
         ASSERT_TRUE(step.Commit());
     }
     EXPECT_EQ(dir.ReadFile("lg/league.dat"), last);
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+}
+
+// New texts held in a step are made at the commit without a look at the disk in between: a
+// name that another program took meanwhile gets the step's bytes all the same.
+TEST(FileStepJournal, ANewTextWhoseNameWasTakenBeforeTheCommitIsWrittenOverIt) {
+    CTempFolder dir;
+    dir.WriteFile("lg/box/box1.txt", "an old box score");
+    InvalidatePathCache();
+    const std::string folder = dir / "lg";
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        ASSERT_TRUE(WriteWholeFileUnsynced(folder + "/box/box2.txt", "a new box score"));
+        ASSERT_TRUE(CreateEmptyFile(folder + "/box/log2.txt"));
+        // Written as another program would, unseen by the layer.
+        std::ofstream(dir / "lg/box/box2.txt", std::ios::binary) << "taken by another program";
+        std::ofstream(dir / "lg/box/log2.txt", std::ios::binary) << "taken too";
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(dir.ReadFile("lg/box/box2.txt"), "a new box score");
+    EXPECT_EQ(dir.ReadFile("lg/box/log2.txt"), "");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
 }
 
