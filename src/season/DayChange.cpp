@@ -260,9 +260,9 @@ void CLeague::AdvanceDay() {
     Save();
 }
 
+// The week's development, staff moves, signings and releases may touch anybody: the day
+// change marks every player before and after it.
 void CLeague::RunWeeklyWork() {
-    // The week's development, staff moves, signings and releases may touch anybody.
-    MarkAllPlayersChanged();
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
         // The computer clubs' upkeep below looks at their players (with the coaches system
@@ -325,7 +325,6 @@ void CLeague::RunWeeklyWork() {
         player->m_battingThisWeek = {};
         player->m_pitchingThisWeek = {};
     }
-    MarkAllPlayersChanged();
 }
 
 void CLeague::AutoManageComputerTeams() {
