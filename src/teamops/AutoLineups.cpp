@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -758,15 +760,66 @@ void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
                 utility.m_startingPct = static_cast<uint8_t>(FirstUtilityShare(position));
         }
     }
-    for (const COrderChoice& order : ORDERS_BUILT) {
-        const int index = LineupIndex(order.vsLeftHanded, order.withDesignatedHitter);
-        for (int position = POSITION_CATCHER; position <= LastStarterPosition(order.withDesignatedHitter);
-             ++position)
-            if (CPlayer* starter = team.FindPlayer(team.m_depthCharts[index][position][0].m_playerId))
-                MarkLineupStarter(*starter, position, order.vsLeftHanded);
-    }
+    // Every batting order was built (a kept build found all its starters): each starter once,
+    // as his last order leaves him.
+    MarkAllLineupStarters(team);
     g_sortDescending = 1;
 }
+
+// The staff, charts and batting orders built afresh from the listed active roster; false when
+// the build kept anything of what the team held before (no pitcher to staff, nobody to chart,
+// a batting order whose starter is missing).
+bool BuildRoster(CTeam& team) {
+    const bool pitchers = std::any_of(team.m_players.begin(), team.m_players.end(), [](const CPlayer* p) {
+        return p->m_isPitcher && p->m_healthStatus != HEALTH_INJURED;
+    });
+    team.AutoSetPitchingStaff(false);
+    team.AutoSetDepthCharts(false);
+    const bool lineups = BuildAllLineups(team);
+    return pitchers && !team.m_players.empty() && lineups;
+}
+
+#ifndef NDEBUG
+// What a build leaves behind: the team record, the listed players' records, work lines and game
+// positions, the sort direction and the generator's state.
+std::vector<unsigned char> BuiltState(CTeam& team) {
+    std::vector<unsigned char> bytes;
+    auto append = [&bytes](const auto& field) {
+        const auto* from = reinterpret_cast<const unsigned char*>(&field);
+        bytes.insert(bytes.end(), from, from + sizeof field);
+    };
+    append(team.Record());
+    for (const CPlayer* player : team.m_players) {
+        append(player->Record());
+        append(player->m_recentBatting);
+        append(player->m_recentPitching);
+        append(player->m_gamePosition);
+    }
+    append(g_sortDescending);
+    append(randomdetail::g_state);
+    return bytes;
+}
+
+// A kept build put back must be what building afresh leaves, draws included: otherwise an input
+// of the builders is missing from the kept ones. (Not with scripted draws: the build would
+// take the script's next numbers.)
+void PutBackCheckedRoster(CTeam& team, const CKeptRoster& kept) {
+    if (randomdetail::g_controlled) {
+        PutBackRoster(team, kept);
+        return;
+    }
+    const uint64_t generator = randomdetail::g_state;
+    PutBackRoster(team, kept);
+    const std::vector<unsigned char> putBack = BuiltState(team);
+    randomdetail::g_state = generator;
+    BuildRoster(team);
+    if (BuiltState(team) != putBack) {
+        std::fprintf(stderr, "The kept roster of team %d is not what building it gives.\n",
+                     static_cast<int>(team.m_number));
+        std::abort();
+    }
+}
+#endif
 } // namespace
 
 void rostertest::KeepUnchangedRosters(bool keep) {
@@ -788,20 +841,19 @@ void CTeam::AutoManageRoster() {
         inputs = RosterInputs(*this);
         if (!kept->outputs.empty() && inputs == kept->inputs) {
             ++g_keptRosterUses;
+#ifndef NDEBUG
+            PutBackCheckedRoster(*this, *kept);
+#else
             PutBackRoster(*this, *kept);
+#endif
             return;
         }
         kept->outputs.clear();
     }
-    const bool pitchers = std::any_of(m_players.begin(), m_players.end(), [](const CPlayer* p) {
-        return p->m_isPitcher && p->m_healthStatus != HEALTH_INJURED;
-    });
-    AutoSetPitchingStaff(false);
-    AutoSetDepthCharts(false);
-    const bool lineups = BuildAllLineups(*this);
+    const bool complete = BuildRoster(*this);
     // Kept under the inputs as the build left them: the only ones it writes are the derived
     // parts of its starters' rating lines, which derive to themselves again.
-    if (kept != nullptr && pitchers && !m_players.empty() && lineups) {
+    if (kept != nullptr && complete) {
         kept->inputs = RosterInputs(*this);
         KeepRosterOutputs(*this, *kept);
     }

@@ -5,9 +5,13 @@
 #include "teamops/LevelAssignment.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "common/helpers.h"
@@ -27,46 +31,115 @@ constexpr int BENCH_INFIELD_MAX = 3;
 constexpr int SEPTEMBER_ROSTER_LIMIT = 40;
 constexpr int MINOR_CONTRACT_CALL_UP_SALARY = 100000;
 
-bool IsOn(const CTeam& team, int level, const CPlayer& player) {
-    return !IsPlayerNotOnLevel(player.m_id, level, team);
+// Which levels every id in the level slots stands on, kept while an assignment places players:
+// it asks whether a candidate is on a level many times over, and a level has up to 50 slots to
+// look through. Any slot change of the running assignment goes through Place and Clear.
+class CLevelPlaces {
+public:
+    explicit CLevelPlaces(CTeam& team) : m_team(team) {
+        for (int level : LEVELS)
+            for (uint16_t id : Slots(level))
+                Levels()[id] |= Bit(level);
+        Levels()[0] = 0;
+    }
+    ~CLevelPlaces() {
+        for (int level : LEVELS)
+            for (uint16_t id : Slots(level))
+                Levels()[id] = 0;
+    }
+    CLevelPlaces(const CLevelPlaces&) = delete;
+    CLevelPlaces& operator=(const CLevelPlaces&) = delete;
+
+    CTeam& Team() const { return m_team; }
+
+    // As !IsPlayerNotOnLevel(player.m_id, level, team).
+    bool IsOn(int level, const CPlayer& player) const {
+        return player.m_id > 0 && (Levels()[static_cast<std::size_t>(player.m_id)] & Bit(level)) != 0;
+    }
+    bool IsActive(const CPlayer& player) const { return IsOn(ROSTER_LEVEL_ACTIVE, player); }
+    // The first level of GetPlayerLevel's search order holding the player; 0 for none.
+    int LevelOf(const CPlayer& player) const {
+        if (player.m_id <= 0)
+            return 0;
+        const unsigned bits = Levels()[static_cast<std::size_t>(player.m_id)];
+        return bits == 0 ? 0 : std::countr_zero(bits);
+    }
+
+    // Into the first free slot of the level; false when it is full. A player listed twice (a
+    // damaged organisation) still takes one slot.
+    bool Place(int level, const CPlayer& player) {
+        const int slot = m_team.FindSlot(RosterLevelSlots(level), 0);
+        if (slot < 0 || IsOn(level, player))
+            return false;
+        m_team.SetPlayerSlot(slot, player.m_id);
+        Levels()[m_team.m_playerSlots[slot]] |= Bit(level);
+        return true;
+    }
+
+    void Clear(int level) {
+        const CSlotRange range = RosterLevelSlots(level);
+        for (int slot = range.first; slot < range.end(); ++slot) {
+            Levels()[m_team.m_playerSlots[slot]] &= static_cast<uint8_t>(~Bit(level));
+            m_team.SetPlayerSlot(slot, 0);
+        }
+        Levels()[0] = 0;
+    }
+
+private:
+    // GetPlayerLevel's levels, in its order: the first is the lowest.
+    static constexpr int LEVELS[] = {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A,
+                                     ROSTER_LEVEL_DL};
+    static uint8_t Bit(int level) { return static_cast<uint8_t>(1u << level); }
+    // By slot id (a slot holds 0..65535); all zero between assignments.
+    static std::vector<uint8_t>& Levels() {
+        static std::vector<uint8_t> levels(UINT16_MAX + 1, 0);
+        return levels;
+    }
+    std::span<const uint16_t> Slots(int level) const {
+        const CSlotRange range = RosterLevelSlots(level);
+        return {m_team.m_playerSlots + range.first, static_cast<std::size_t>(range.count)};
+    }
+
+    CTeam& m_team;
+};
+
+// FindBestCandidateAtPosition with the question whether a player is active.
+template <class IsActive> CPlayer* FindBestCandidateWhere(int position, const CTeam& team, IsActive isActive) {
+    for (CPlayer* player : team.m_candidates)
+        if (player->m_position != 0 && IsPlayerEligibleAtPosition(*player, position, true) && !isActive(*player))
+            return player;
+    if (position < POSITION_DESIGNATED_HITTER && position >= 0) {
+        for (CPlayer* player : team.m_candidates)
+            if (player->m_position != 0 && player->m_defense[position] > 0 && !isActive(*player))
+                return player;
+    }
+    return nullptr;
 }
 
-bool IsActive(const CTeam& team, const CPlayer& player) { return IsOn(team, ROSTER_LEVEL_ACTIVE, player); }
-
-// Into the first free slot of the level; false when it is full. A player listed twice (a
-// damaged organisation) still takes one slot.
-bool Place(CTeam& team, int level, const CPlayer& player) {
-    const int slot = team.FindSlot(RosterLevelSlots(level), 0);
-    if (slot < 0 || IsOn(team, level, player))
-        return false;
-    team.SetPlayerSlot(slot, player.m_id);
-    return true;
-}
-
-void ClearLevel(CTeam& team, int level) {
-    const CSlotRange range = RosterLevelSlots(level);
-    for (int slot = range.first; slot < range.end(); ++slot)
-        team.SetPlayerSlot(slot, 0);
+CPlayer* FindBestCandidate(int position, const CLevelPlaces& places) {
+    return FindBestCandidateWhere(position, places.Team(),
+                                  [&places](const CPlayer& player) { return places.IsActive(player); });
 }
 
 // Takes the first candidate, in order, whose primary position is one of the two and who is
 // not yet active; his position, or 0 when there is none.
-int TakeFirstAtEitherPosition(CTeam& team, int a, int b) {
+int TakeFirstAtEitherPosition(CLevelPlaces& places, int a, int b) {
+    CTeam& team = places.Team();
     for (CPlayer* player : team.m_candidates)
-        if ((player->m_position == a || player->m_position == b) && !IsActive(team, *player))
-            return Place(team, ROSTER_LEVEL_ACTIVE, *player) ? player->m_position : 0;
+        if ((player->m_position == a || player->m_position == b) && !places.IsActive(*player))
+            return places.Place(ROSTER_LEVEL_ACTIVE, *player) ? player->m_position : 0;
     return 0;
 }
 
 // One pass over a bench share: the middle positions, a corner, the other corner (anybody
 // when no corner player was left). True when anybody was taken.
-bool FillBenchShare(CTeam& team, int& share, std::initializer_list<int> middle, int cornerA, int cornerB) {
+bool FillBenchShare(CLevelPlaces& places, int& share, std::initializer_list<int> middle, int cornerA, int cornerB) {
     bool tookAnybody = false;
     auto takeBest = [&](int position) {
         if (share <= 0)
             return;
-        if (CPlayer* player = FindBestCandidateAtPosition(position, team);
-            player != nullptr && Place(team, ROSTER_LEVEL_ACTIVE, *player)) {
+        if (CPlayer* player = FindBestCandidate(position, places);
+            player != nullptr && places.Place(ROSTER_LEVEL_ACTIVE, *player)) {
             --share;
             tookAnybody = true;
         }
@@ -75,7 +148,7 @@ bool FillBenchShare(CTeam& team, int& share, std::initializer_list<int> middle, 
         takeBest(position);
     int corner = 0;
     if (share > 0) {
-        corner = TakeFirstAtEitherPosition(team, cornerA, cornerB);
+        corner = TakeFirstAtEitherPosition(places, cornerA, cornerB);
         if (corner != 0) {
             --share;
             tookAnybody = true;
@@ -85,23 +158,24 @@ bool FillBenchShare(CTeam& team, int& share, std::initializer_list<int> middle, 
     return tookAnybody;
 }
 
-void AssignActiveBatters(CTeam& team, int bench) {
+void AssignActiveBatters(CLevelPlaces& places, int bench) {
+    CTeam& team = places.Team();
     SelectCandidates(team,
                      [](const CPlayer& p) { return !p.m_isPitcher && p.m_previousLevel != ROSTER_LEVEL_DL; });
     SortCandidates(team, PlayerValueKey());
 
     // An injured batter the disabled list did not take keeps his place.
     for (CPlayer* player : team.m_candidates)
-        if (player->m_healthStatus == HEALTH_INJURED && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+        if (player->m_healthStatus == HEALTH_INJURED && places.Place(ROSTER_LEVEL_ACTIVE, *player))
             --bench;
 
     static constexpr int STARTING_POSITIONS[] = {2, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int position : STARTING_POSITIONS)
-        if (CPlayer* player = FindBestCandidateAtPosition(position, team))
-            Place(team, ROSTER_LEVEL_ACTIVE, *player);
+        if (CPlayer* player = FindBestCandidate(position, places))
+            places.Place(ROSTER_LEVEL_ACTIVE, *player);
     if (team.m_usesDesignatedHitter) {
-        if (CPlayer* player = FindBestCandidateAtPosition(POSITION_DESIGNATED_HITTER, team))
-            Place(team, ROSTER_LEVEL_ACTIVE, *player);
+        if (CPlayer* player = FindBestCandidate(POSITION_DESIGNATED_HITTER, places))
+            places.Place(ROSTER_LEVEL_ACTIVE, *player);
     } else {
         ++bench;
     }
@@ -112,7 +186,7 @@ void AssignActiveBatters(CTeam& team, int bench) {
             if (bench <= 0)
                 break;
             if (player->m_contract.m_salary > EXPENSIVE_SALARY && BattingGrade(*player, GRADE_AVERAGE) > 3 &&
-                !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                !places.IsActive(*player) && places.Place(ROSTER_LEVEL_ACTIVE, *player))
                 --bench;
         }
     }
@@ -121,14 +195,15 @@ void AssignActiveBatters(CTeam& team, int bench) {
     int infield = std::min(BENCH_INFIELD_MAX, RoundToInt(bench / 2.0));
     int outfield = bench - infield;
     // A pass that finds nobody would find nobody again.
-    while (infield > 0 && FillBenchShare(team, infield, {4, 6}, 5, 3)) {
+    while (infield > 0 && FillBenchShare(places, infield, {4, 6}, 5, 3)) {
     }
-    while (outfield > 0 && FillBenchShare(team, outfield, {8}, 7, 9)) {
+    while (outfield > 0 && FillBenchShare(places, outfield, {8}, 7, 9)) {
     }
 }
 
 // False when the organisation has no pitcher outside the disabled list.
-bool AssignActivePitchers(CTeam& team, int relievers) {
+bool AssignActivePitchers(CLevelPlaces& places, int relievers) {
+    CTeam& team = places.Team();
     SelectCandidates(team,
                      [](const CPlayer& p) { return p.m_isPitcher && p.m_previousLevel != ROSTER_LEVEL_DL; });
     if (team.m_candidates.empty())
@@ -137,7 +212,7 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
     const bool replay = IsReplayLeague();
 
     for (CPlayer* player : team.m_candidates)
-        if (player->m_healthStatus == HEALTH_INJURED && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+        if (player->m_healthStatus == HEALTH_INJURED && places.Place(ROSTER_LEVEL_ACTIVE, *player))
             --relievers;
 
     int starters = 0;
@@ -148,8 +223,8 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
             const bool provenThisSeason =
                 player->m_seasonPitching.m_games > 1 && player->m_seasonPitching.m_era < 6.0;
             if (player->m_pitcherRole == PITCHER_ROLE_STARTER &&
-                player->m_contract.m_salary >= EXPENSIVE_SALARY && !IsActive(team, *player) &&
-                (EraGrade(*player) > 1 || provenThisSeason) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                player->m_contract.m_salary >= EXPENSIVE_SALARY && !places.IsActive(*player) &&
+                (EraGrade(*player) > 1 || provenThisSeason) && places.Place(ROSTER_LEVEL_ACTIVE, *player))
                 ++starters;
         }
     }
@@ -163,7 +238,7 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
         const bool isStarter = player.m_pitcherRole == PITCHER_ROLE_STARTER;
         const bool qualifies = wrapped ? isStarter || player.m_durationAsStarter > 0
                                        : isStarter && (!replay || IsRegular(player));
-        if (qualifies && !IsActive(team, player) && Place(team, ROSTER_LEVEL_ACTIVE, player))
+        if (qualifies && !places.IsActive(player) && places.Place(ROSTER_LEVEL_ACTIVE, player))
             ++starters;
         if (++index == count) {
             index = 0;
@@ -176,32 +251,33 @@ bool AssignActivePitchers(CTeam& team, int relievers) {
             if (relievers <= 0)
                 break;
             if (IsRegular(*player) && player->m_pitcherRole != PITCHER_ROLE_STARTER &&
-                !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                !places.IsActive(*player) && places.Place(ROSTER_LEVEL_ACTIVE, *player))
                 --relievers;
         }
         for (CPlayer* player : team.m_candidates) {
             if (relievers <= 0)
                 break;
             if ((player->m_pitcherRole != PITCHER_ROLE_STARTER || player->m_durationAsReliever > 0) &&
-                !IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+                !places.IsActive(*player) && places.Place(ROSTER_LEVEL_ACTIVE, *player))
                 --relievers;
         }
     }
     return true;
 }
 
-void FillActiveRosterToLimit(CTeam& team) {
+void FillActiveRosterToLimit(CLevelPlaces& places) {
+    CTeam& team = places.Team();
     const int limit = g_league->m_rosterLimit;
     int active = team.CountActiveRoster();
     if (active >= limit)
         return;
     SelectCandidates(team,
-                     [&](const CPlayer& p) { return !IsActive(team, p) && !IsOn(team, ROSTER_LEVEL_DL, p); });
+                     [&](const CPlayer& p) { return !places.IsActive(p) && !places.IsOn(ROSTER_LEVEL_DL, p); });
     SortCandidates(team, PlayerValueKey());
     for (CPlayer* player : team.m_candidates) {
         if (active >= limit)
             break;
-        if (!IsActive(team, *player) && Place(team, ROSTER_LEVEL_ACTIVE, *player))
+        if (!places.IsActive(*player) && places.Place(ROSTER_LEVEL_ACTIVE, *player))
             ++active;
     }
 }
@@ -247,18 +323,19 @@ private:
 // Young players first, then anybody, each good enough for the level and wanted at his
 // position key, until the affiliate holds its limit. The level's count per key is kept as
 // players are placed instead of counting the level again for every candidate.
-void FillAffiliate(CTeam& team, int level) {
+void FillAffiliate(CLevelPlaces& places, int level) {
+    CTeam& team = places.Team();
     int held = team.CountFilledSlots(RosterLevelSlots(level));
     CKeyCounts atKey(team, level);
     for (int walk = 0; walk < 2; ++walk) {
         for (CPlayer* player : team.m_candidates) {
             if (held >= AFFILIATE_ASSIGNMENT_LIMIT)
                 return;
-            if (walk == 0 ? player->m_age >= 25 : IsOn(team, level, *player))
+            if (walk == 0 ? player->m_age >= 25 : places.IsOn(level, *player))
                 continue;
             const int key = GetPlayerPositionKey(*player);
             if (IsPlayerGoodEnoughForLevel(level, *player) && !atKey.IsFull(level, key) &&
-                Place(team, level, *player)) {
+                places.Place(level, *player)) {
                 ++held;
                 atKey.Add(key);
             }
@@ -267,40 +344,34 @@ void FillAffiliate(CTeam& team, int level) {
 }
 
 // The shared end of both assignments: AAA, AA and A from everybody left, then the news.
-void AssignAffiliatesAndReport(CTeam& team) {
-    auto isFree = [&](const CPlayer& p) { return !IsActive(team, p) && !IsOn(team, ROSTER_LEVEL_DL, p); };
+void AssignAffiliatesAndReport(CLevelPlaces& places) {
+    CTeam& team = places.Team();
+    auto isFree = [&](const CPlayer& p) { return !places.IsActive(p) && !places.IsOn(ROSTER_LEVEL_DL, p); };
     SelectCandidates(team, isFree);
     SortCandidates(team, ComparePlayersPotentialValue);
-    FillAffiliate(team, ROSTER_LEVEL_AAA);
+    FillAffiliate(places, ROSTER_LEVEL_AAA);
 
-    SelectCandidates(team, [&](const CPlayer& p) { return isFree(p) && !IsOn(team, ROSTER_LEVEL_AAA, p); });
+    SelectCandidates(team, [&](const CPlayer& p) { return isFree(p) && !places.IsOn(ROSTER_LEVEL_AAA, p); });
     SortCandidates(team, ComparePlayersPotentialValue);
-    FillAffiliate(team, ROSTER_LEVEL_AA);
+    FillAffiliate(places, ROSTER_LEVEL_AA);
 
     // Everybody still on no level goes to A. Only A changes meanwhile, and Place turns down
     // a player listed twice once he is there.
-    std::vector<uint8_t> levels;
-    GetListedPlayerLevels(team, levels);
-    team.m_candidates.clear();
-    for (std::size_t i = 0; i < team.m_players.size(); ++i)
-        if (team.m_players[i] != nullptr && levels[i] == 0)
-            team.m_candidates.push_back(team.m_players[i]);
+    SelectCandidates(team, [&](const CPlayer& p) { return places.LevelOf(p) == 0; });
     SortCandidates(team, ComparePlayersPotentialValue);
     int held = team.CountA();
     for (CPlayer* player : team.m_candidates) {
         if (held >= AFFILIATE_ASSIGNMENT_LIMIT)
             break;
-        if (Place(team, ROSTER_LEVEL_A, *player))
+        if (places.Place(ROSTER_LEVEL_A, *player))
             ++held;
     }
 
     if (g_league->m_suppressRosterNews)
         return;
-    GetListedPlayerLevels(team, levels);
-    for (std::size_t i = 0; i < team.m_players.size(); ++i) {
-        const CPlayer* player = team.m_players[i];
+    for (const CPlayer* player : team.m_players) {
         const int before = player->m_previousLevel;
-        const int now = levels[i];
+        const int now = places.LevelOf(*player);
         // A player left on no level would be named to an empty level: no line.
         if (before == 0 || now == 0 || before == now)
             continue;
@@ -321,18 +392,9 @@ bool ListOrganization(CTeam& team) {
 }
 
 // Remembers everybody's level as the assignment begins.
-void NotePreviousLevels(CTeam& team) {
-    std::vector<uint8_t> levels;
-    GetListedPlayerLevels(team, levels);
-    for (std::size_t i = 0; i < team.m_players.size(); ++i)
-        team.m_players[i]->m_previousLevel = levels[i];
-}
-
-bool StartAssignment(CTeam& team) {
-    if (!ListOrganization(team))
-        return false;
-    NotePreviousLevels(team);
-    return true;
+void NotePreviousLevels(const CLevelPlaces& places) {
+    for (CPlayer* player : places.Team().m_players)
+        player->m_previousLevel = places.LevelOf(*player);
 }
 
 void EndAssignment(CTeam& team) {
@@ -535,17 +597,90 @@ bool IsPlayerEligibleAtPosition(const CPlayer& player, int position, bool strict
 }
 
 CPlayer* FindBestCandidateAtPosition(int position, const CTeam& team) {
-    for (CPlayer* player : team.m_candidates)
-        if (player->m_position != 0 && IsPlayerEligibleAtPosition(*player, position, true) &&
-            !IsActive(team, *player))
-            return player;
-    if (position < POSITION_DESIGNATED_HITTER && position >= 0) {
-        for (CPlayer* player : team.m_candidates)
-            if (player->m_position != 0 && player->m_defense[position] > 0 && !IsActive(team, *player))
-                return player;
-    }
-    return nullptr;
+    return FindBestCandidateWhere(position, team, [&team](const CPlayer& player) {
+        return !IsPlayerNotOnLevel(player.m_id, ROSTER_LEVEL_ACTIVE, team);
+    });
 }
+
+namespace {
+// What an assignment of a listed organisation did.
+struct CAssignmentRun {
+    // False when it had no pitcher to place and stopped with the affiliates cleared.
+    bool complete = false;
+    // Whether a level slot or a contract changed.
+    bool changed = false;
+    // Whether an assignment run on what this one left would leave it as it is.
+    bool settled = false;
+};
+
+// After a run that moved players or paid new big leaguers, the next run reads the same
+// players and settings, and the slots and contracts this one left. It clears every level it
+// fills before it fills them, so the level slots it finds are no input of it; of a contract it
+// asks only whether the salary is expensive, and of a player's level before it only whether
+// it was the disabled list, which it never fills or empties. So it settles when no call-up was
+// paid an expensive salary and nobody came to stand, or stopped standing, on the disabled list
+// alone (a player listed twice).
+bool SettlesAfterChange(const CLevelPlaces& places, const std::vector<int>& calledUpSalaries) {
+    for (int salary : calledUpSalaries)
+        if (salary >= EXPENSIVE_SALARY)
+            return false;
+    for (const CPlayer* player : places.Team().m_players)
+        if ((player->m_previousLevel == ROSTER_LEVEL_DL) != (places.LevelOf(*player) == ROSTER_LEVEL_DL))
+            return false;
+    return true;
+}
+
+CAssignmentRun AssignListedOrganization(CLevelPlaces& places) {
+    CTeam& team = places.Team();
+    CAssignmentRun run;
+    NotePreviousLevels(places);
+    uint16_t slotsBefore[TEAM_PLAYER_SLOTS];
+    std::copy(std::begin(team.m_playerSlots), std::end(team.m_playerSlots), slotsBefore);
+    const bool september = g_league->m_rosterLimit == SEPTEMBER_ROSTER_LIMIT;
+    for (int level : {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
+        places.Clear(level);
+
+    AssignActiveBatters(places, september ? 12 : 4);
+    if (!AssignActivePitchers(places, september ? 13 : 6))
+        return run;
+    FillActiveRosterToLimit(places);
+    AssignAffiliatesAndReport(places);
+
+    // Whoever plays in the big league is paid like a big leaguer.
+    team.BuildOrganizationListUnscouted();
+    run.complete = true;
+    run.changed = !std::equal(std::begin(team.m_playerSlots), std::end(team.m_playerSlots), slotsBefore);
+    std::vector<int> calledUpSalaries;
+    for (CPlayer* player : team.m_players) {
+        if (places.IsActive(*player) && player->m_contract.m_isBigLeague == 0) {
+            calledUpSalaries.push_back(player->m_contract.m_salary);
+            player->m_contract.m_isBigLeague = 1;
+            player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
+            player->m_contract.m_years = 1;
+            run.changed = true;
+        }
+    }
+    run.settled = !run.changed || SettlesAfterChange(places, calledUpSalaries);
+    return run;
+}
+
+#ifndef NDEBUG
+// An organisation whose assignment is skipped must be left as it is by assigning it: otherwise
+// an input changed unseen (a player changed without a change mark) or the kept result was
+// wrong.
+void CheckSkippedAssignment(CTeam& team) {
+    const int direction = g_sortDescending;
+    CLevelPlaces places(team);
+    const CAssignmentRun run = AssignListedOrganization(places);
+    g_sortDescending = direction;
+    if (!run.complete || run.changed) {
+        std::fprintf(stderr, "The levels of team %d were kept though assigning them changes them.\n",
+                     static_cast<int>(team.m_number));
+        std::abort();
+    }
+}
+#endif
+} // namespace
 
 void CTeam::AutoAssignAllLevels() {
     if (!g_league || !ListOrganization(*this)) {
@@ -553,57 +688,45 @@ void CTeam::AutoAssignAllLevels() {
         return;
     }
     CKeptAssignment* unchanged = UnchangedInputsOf(*this);
-    CKeptAssignment inputs;
+    CKeptAssignment kept;
     if (unchanged != nullptr) {
         if (AreKeptInputs(*this, *unchanged)) {
             ++g_skippedAssignments;
+#ifndef NDEBUG
+            CheckSkippedAssignment(*this);
+#endif
             EndAssignment(*this);
             return;
         }
         unchanged->inputs.clear();
-        // Read before the assignment runs: anyone it marks is read again next time.
-        inputs.mark = CurrentPlayerMark();
-        GetListedOrganizationIds(*this, inputs.ids);
-        inputs.inputs = AssignmentInputs(*this);
+        // Taken before the assignment runs: anyone marked while it runs is read again next time.
+        kept.mark = CurrentPlayerMark();
     }
-    NotePreviousLevels(*this);
-    uint16_t slotsBefore[TEAM_PLAYER_SLOTS];
-    std::copy(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
-    const bool september = g_league->m_rosterLimit == SEPTEMBER_ROSTER_LIMIT;
-    for (int level : {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
-        ClearLevel(*this, level);
-
-    AssignActiveBatters(*this, september ? 12 : 4);
-    if (!AssignActivePitchers(*this, september ? 13 : 6)) {
-        EndAssignment(*this);
-        return;
+    CAssignmentRun run;
+    {
+        CLevelPlaces places(*this);
+        run = AssignListedOrganization(places);
     }
-    FillActiveRosterToLimit(*this);
-    AssignAffiliatesAndReport(*this);
-
-    // Whoever plays in the big league is paid like a big leaguer.
-    BuildOrganizationListUnscouted();
-    bool changed = !std::equal(std::begin(m_playerSlots), std::end(m_playerSlots), slotsBefore);
-    for (CPlayer* player : m_players) {
-        if (IsActive(*this, *player) && player->m_contract.m_isBigLeague == 0) {
-            player->m_contract.m_isBigLeague = 1;
-            player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
-            player->m_contract.m_years = 1;
-            changed = true;
-        }
+    // Kept as the assignment left them, for the next run to find when it would leave them so.
+    if (unchanged != nullptr && run.complete && run.settled) {
+        GetListedOrganizationIds(*this, kept.ids);
+        kept.inputs = AssignmentInputs(*this);
+        *unchanged = std::move(kept);
     }
-    if (unchanged != nullptr && !changed)
-        *unchanged = std::move(inputs);
     EndAssignment(*this);
 }
 
 void CTeam::AutoAssignMinorLevels() {
-    if (!g_league || !StartAssignment(*this)) {
+    if (!g_league || !ListOrganization(*this)) {
         EndAssignment(*this);
         return;
     }
-    for (int level : {ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
-        ClearLevel(*this, level);
-    AssignAffiliatesAndReport(*this);
+    {
+        CLevelPlaces places(*this);
+        NotePreviousLevels(places);
+        for (int level : {ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A})
+            places.Clear(level);
+        AssignAffiliatesAndReport(places);
+    }
     EndAssignment(*this);
 }

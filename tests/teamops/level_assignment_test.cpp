@@ -491,6 +491,17 @@ struct CAssignmentResult {
     bool operator==(const CAssignmentResult&) const = default;
 };
 
+// The slots and every listed player's salary; the kept assignments back to their default.
+CAssignmentResult ResultOf(CTeam& team) {
+    CAssignmentResult result;
+    result.slots.assign(std::begin(team.m_playerSlots), std::end(team.m_playerSlots));
+    team.BuildOrganizationListUnscouted();
+    for (const CPlayer* player : team.m_players)
+        result.salaries.push_back(player->m_contract.m_salary);
+    assignmenttest::KeepUnchangedAssignments(true);
+    return result;
+}
+
 // Assigns the team until it settles, makes the change and assigns again, keeping unchanged
 // assignments or not; `skipped` gets the assignments skipped.
 CAssignmentResult AssignAfterChange(CTeam& team, const std::function<void(CTeam&)>& change, bool keep,
@@ -499,15 +510,10 @@ CAssignmentResult AssignAfterChange(CTeam& team, const std::function<void(CTeam&
     team.AutoAssignAllLevels();
     team.AutoAssignAllLevels(); // settled: nothing moves, the inputs are kept
     change(team);
+    const int skippedBefore = assignmenttest::SkippedAssignments();
     team.AutoAssignAllLevels();
-    skipped = assignmenttest::SkippedAssignments();
-    CAssignmentResult result;
-    result.slots.assign(std::begin(team.m_playerSlots), std::end(team.m_playerSlots));
-    team.BuildOrganizationListUnscouted();
-    for (const CPlayer* player : team.m_players)
-        result.salaries.push_back(player->m_contract.m_salary);
-    assignmenttest::KeepUnchangedAssignments(true);
-    return result;
+    skipped = assignmenttest::SkippedAssignments() - skippedBefore;
+    return ResultOf(team);
 }
 
 TEST_F(LevelAssignment, UnchangedOrganisationsAreNotAssignedAgainUntilAnInputChanges) {
@@ -544,6 +550,50 @@ TEST_F(LevelAssignment, UnchangedOrganisationsAreNotAssignedAgainUntilAnInputCha
         EXPECT_TRUE(results[true] == results[false]);
     }
     m_league->m_rosterLimit = 25;
+}
+
+// An assignment that moved players or called them up is kept for the next one, which would
+// leave it as it is, unless what it changed is something the next one reads: the salary of an
+// expensive call-up, or a player listed twice who ends on the disabled list alone.
+TEST_F(LevelAssignment, AChangingAssignmentIsKeptWhenTheNextWouldLeaveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(COrganization&)> prepare;
+        bool keeps;
+    };
+    auto minorContract = [](int salary) {
+        return [salary](COrganization&) {
+            CPlayer& catcher = *PlayerById(1); // the best catcher: he plays in the big league
+            catcher.m_contract.m_isBigLeague = 0;
+            catcher.m_contract.m_salary = salary;
+        };
+    };
+    const Case cases[] = {
+        {"a new organisation placed", [](COrganization&) {}, true},
+        {"a minor leaguer called up", minorContract(200000), true},
+        {"an expensive minor leaguer called up", minorContract(3000000), false},
+        {"a weak reliever on the active roster and the disabled list",
+         [](COrganization& org) {
+             org.PutOn(ROSTER_LEVEL_ACTIVE, *PlayerById(50));
+             org.PutOn(ROSTER_LEVEL_DL, *PlayerById(50));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAssignmentResult results[2];
+        for (bool keep : {false, true}) {
+            COrganization org;
+            org.AddStandardPlayers();
+            c.prepare(org);
+            assignmenttest::KeepUnchangedAssignments(keep);
+            org.Team().AutoAssignAllLevels();
+            org.Team().AutoAssignAllLevels();
+            EXPECT_EQ(assignmenttest::SkippedAssignments(), keep && c.keeps ? 1 : 0);
+            results[keep] = ResultOf(org.Team());
+        }
+        EXPECT_TRUE(results[true] == results[false]);
+    }
 }
 
 // With coaches and scouts the organisation is assigned as its scouting director sees it: a new
