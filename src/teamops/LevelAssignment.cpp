@@ -504,10 +504,15 @@ bool AreKeptInputs(const CTeam& team, const CKeptAssignment& kept) {
         return false;
     if (!ArePlayerMarksTrusted())
         return AssignmentInputs(team) == kept.inputs;
-    static std::vector<int> ids;
-    GetListedOrganizationIds(team, ids);
-    if (ids != kept.ids)
+    // The players listed then, in the same order: told by the objects of the kept ids, with no
+    // look at a player's record. With the same slots (the team's inputs below) the ids read
+    // from them are the kept ones again.
+    const std::vector<int>& ids = kept.ids;
+    if (team.m_players.size() != ids.size())
         return false;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == 0 || PlayerObjectById(ids[i]) != team.m_players[i])
+            return false;
     const std::size_t head = LeagueAndTeamInputBytes(team);
     const std::size_t perPlayer = PlayerInputBytes();
     if (kept.inputs.size() != head + perPlayer * ids.size())
@@ -519,7 +524,7 @@ bool AreKeptInputs(const CTeam& team, const CKeptAssignment& kept) {
     if (std::memcmp(part.data(), kept.inputs.data(), head) != 0)
         return false;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] != 0 && IsPlayerUnchangedSince(ids[i], kept.mark))
+        if (IsPlayerUnchangedSince(ids[i], kept.mark))
             continue;
         CInputWriter write(part.data());
         VisitPlayerInputs(*team.m_players[i], write);
