@@ -405,10 +405,12 @@ void EndAssignment(CTeam& team) {
 // ---- Assignments that change nothing ----
 //
 // Most days a computer organisation is already as the assignment would leave it. What the
-// assignment reads, once the organisation is listed and scouted, is kept for such a team:
-// when the same inputs come again the assignment would leave them as they are once more,
-// so it is not run. The inputs are the whole of what it reads, never a sign of change, so a
-// change made anywhere (a roster move, an injury, new ratings, another scout) is seen.
+// assignment reads, once the organisation is listed and scouted, is kept for such a team as
+// its last assignment left it (also after one that moved players, when the next would leave
+// them where they are: SettlesAfterChange): when the same inputs come again the assignment
+// would leave them as they are once more, so it is not run. The inputs are the whole of what
+// it reads, never a sign of change, so a change made anywhere (a roster move, an injury, new
+// ratings, another scout) is seen.
 
 using CAssignmentInputs = std::vector<unsigned char>;
 

@@ -38,7 +38,8 @@ CPlayer* FindBestCandidateAtPosition(int position, const CTeam& team);
 
 namespace assignmenttest {
 // Whether AutoAssignAllLevels skips an organisation whose inputs are those its last assignment
-// left unchanged (on by default); either way the kept inputs are forgotten.
+// left, when assigning them again would change nothing (on by default); either way the kept
+// inputs are forgotten.
 void KeepUnchangedAssignments(bool keep);
 // The assignments skipped since the last KeepUnchangedAssignments.
 int SkippedAssignments();
