@@ -145,8 +145,6 @@ private:
     std::vector<std::size_t> m_waiting; // by player id: his place in m_left, or NONE
 };
 
-// Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
-// at a time: only those born today are written.
 // The full roster upkeep of every computer-managed club, on the marks as they stand.
 void RunComputerClubsUpkeep(const CLeague& league) {
     for (int number = 1; number <= league.GetTeamCount(); ++number) {
@@ -159,6 +157,8 @@ void RunComputerClubsUpkeep(const CLeague& league) {
     }
 }
 
+// Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
+// at a time: only those born today are written.
 void AgeCoachesOnBirthday(int day, int month) {
     const int count = ReadCoachCount();
     if (count <= 0)
@@ -189,8 +189,8 @@ void CLeague::AdvanceDay() {
         team.Save(number);
     }
 
-    // The work of a month, a week, the season's end and the all-star day may change any player
-    // without marking him: everybody is marked before and after it.
+    // The work of a month, the season's end and the all-star day may change any player
+    // without marking him: everybody is marked before and after it (the week marks its own).
     const auto acrossTheLeague = [](auto&& work) {
         MarkAllPlayersChanged();
         work();
