@@ -129,9 +129,11 @@ namespace {
 }
 #endif
 
-// Visits the list's players of the key in list order until visit says stop (true).
-template <class Visit> void ForEachAtKey(int key, const std::vector<CPlayer*>& list, Visit visit) {
-    if (const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Of(list)) {
+// Visits the list's players of the key in list order until visit says stop (true): from the
+// list's index when there is one (CTradeKeyIndexes::Of or Sorted of the list as it stands).
+template <class Visit>
+void ForEachAtKey(int key, const std::vector<CPlayer*>& list, const CTradeKeyIndexes::CIndex* index, Visit visit) {
+    if (index != nullptr) {
         const auto first = index->entries.begin() + static_cast<std::ptrdiff_t>(index->starts[static_cast<std::size_t>(key)]);
         const auto end = index->entries.begin() + static_cast<std::ptrdiff_t>(index->starts[static_cast<std::size_t>(key) + 1]);
 #ifndef NDEBUG
@@ -154,13 +156,13 @@ template <class Visit> void ForEachAtKey(int key, const std::vector<CPlayer*>& l
 
 // The average the weakness tests compare, over players out fewer than injuryLimit days of a
 // list sorted highest first; none when no such player has the key.
-std::optional<int> KeyAverage(int key, const CTeam& team, int injuryLimit) {
+std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index, int injuryLimit) {
     const int wanted = key == POSITION_KEY_STARTER           ? STARTERS_COUNTED
                        : key == POSITION_KEY_MIDDLE_RELIEVER ? RELIEVERS_COUNTED
                                                              : 1;
     int64_t sum = 0;
     int found = 0;
-    ForEachAtKey(key, team.m_players, [&](const CKeyed& entry) {
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
         if (entry.injuryDays < injuryLimit) {
             sum += entry.overall;
             ++found;
@@ -228,31 +230,35 @@ template <class Visit> void ForEachSidePlayer(const int32_t (&side)[TRADE_SIDE_S
 int TradeOverallValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[0]); }
 int TradeGradeValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[7]); }
 
-void SortByOverallValueDescending(std::vector<CPlayer*>& players) {
+CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Sorted(std::vector<CPlayer*>& players) {
     // The trade tests sort the same rosters again and again: ComparePlayersOverallValue's
     // order, from keys read once.
     g_sortDescending = 1;
     CSortedRosters* const sorted = CSortedRosters::s_active;
     if (sorted != nullptr) {
         if (std::find(sorted->m_lists.begin(), sorted->m_lists.end(), &players) != sorted->m_lists.end())
-            return;
+            return Of(players);
         sorted->m_lists.push_back(&players);
     }
     // A list its pass found in order and that has not changed since needs no look at its
     // players' values.
-    if (const CTradeKeyIndexes::CIndex* kept = CTradeKeyIndexes::Kept(players); kept != nullptr && kept->sorted) {
+    if (CIndex* kept = Kept(players); kept != nullptr && kept->sorted) {
 #ifndef NDEBUG
         std::vector<CPlayer*> resorted = players;
         ShellSortByKey(resorted, TradeOverallValueOf, true);
         if (resorted != players)
             AbortOnStaleIndex();
 #endif
-        return;
+        return kept;
     }
     ShellSortByKey(players, TradeOverallValueOf, true);
-    if (CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Of(players))
+    CIndex* index = Of(players);
+    if (index != nullptr)
         index->sorted = true;
+    return index;
 }
+
+void SortByOverallValueDescending(std::vector<CPlayer*>& players) { CTradeKeyIndexes::Sorted(players); }
 
 int64_t TradeFunds(const CTeam& team) {
     return static_cast<int64_t>(team.m_lastMerchandisingRevenue) + team.m_lastAttendanceRevenue +
@@ -279,16 +285,16 @@ int64_t PayrollAfterTrade(const CTeam& team, const CTradeProposal& proposal, int
 bool IsTeamWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
-    SortByOverallValueDescending(team.m_players);
-    const std::optional<int> average = KeyAverage(key, team, TRADE_COUNT_INJURY_LIMIT);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
+    const std::optional<int> average = KeyAverage(key, team, index, TRADE_COUNT_INJURY_LIMIT);
     return !average || *average < LeagueAverage(key);
 }
 
 bool IsTeamVeryWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
-    SortByOverallValueDescending(team.m_players);
-    const int average = KeyAverage(key, team, INT16_MAX + 1).value_or(0);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
+    const int average = KeyAverage(key, team, index, INT16_MAX + 1).value_or(0);
     return average + VERY_WEAK_MARGIN < LeagueAverage(key);
 }
 
@@ -296,10 +302,10 @@ CPlayer* FindDepthPlayerAtKey(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return nullptr;
     const int depth = DepthAtKey(key);
-    SortByOverallValueDescending(team.m_players);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
     CPlayer* walked = nullptr;
     int healthy = 0;
-    ForEachAtKey(key, team.m_players, [&](const CKeyed& entry) {
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
         walked = entry.player;
         return entry.injuryDays < TRADE_PICK_INJURY_LIMIT && ++healthy == depth;
     });
@@ -311,9 +317,9 @@ CPlayer* FindDepthPlayerAtKey(int key, CTeam& team) {
 CPlayer* FindBestHealthyPlayerAtKey(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return nullptr;
-    SortByOverallValueDescending(team.m_players);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
     CPlayer* best = nullptr;
-    ForEachAtKey(key, team.m_players, [&](const CKeyed& entry) {
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
         if (entry.injuryDays < TRADE_PICK_INJURY_LIMIT)
             best = entry.player;
         return best != nullptr;
@@ -325,7 +331,7 @@ int CountPlayersAtKey(int key, const CTeam& team) {
     if (!IsKnownKey(key))
         return 0;
     int count = 0;
-    ForEachAtKey(key, team.m_players, [&](const CKeyed& entry) {
+    ForEachAtKey(key, team.m_players, CTradeKeyIndexes::Of(team.m_players), [&](const CKeyed& entry) {
         count += entry.injuryDays < TRADE_COUNT_INJURY_LIMIT ? 1 : 0;
         return false;
     });

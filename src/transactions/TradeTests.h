@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    friend void SortByOverallValueDescending(std::vector<CPlayer*>& players);
+    friend class CTradeKeyIndexes;
     static inline CSortedRosters* s_active = nullptr;
     std::vector<const std::vector<CPlayer*>*> m_lists;
 };
@@ -88,6 +88,8 @@ public:
     static CIndex* Kept(const std::vector<CPlayer*>& list);
     // The same, built when none is kept.
     static CIndex* Of(const std::vector<CPlayer*>& list);
+    // SortByOverallValueDescending, giving the sorted list's index (null when none is open).
+    static CIndex* Sorted(std::vector<CPlayer*>& list);
 
 private:
     static inline CTradeKeyIndexes* s_active = nullptr;
