@@ -5,9 +5,10 @@
 //
 // The marks are trusted only inside a CTrustedPlayerMarks (a bulk run of days), where every
 // routine that runs marks the players it changes: a game its players, the rating-line and
-// grade work, the daily updates, a new or reloaded player. Work that changes many players
-// at once (the weekly, monthly and season-end work) marks them all. Outside a bulk run
-// (editors, screens, imports) nothing is trusted, and opening one forgets every mark.
+// grade work, the daily updates, a new or reloaded player, the week's development. Work that
+// changes many players at once (the monthly and season-end work, the rest of the week) marks
+// them all. Outside a bulk run (editors, screens, imports) nothing is trusted, and opening
+// one forgets every mark.
 #pragma once
 
 #include <cstdint>

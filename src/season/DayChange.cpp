@@ -145,6 +145,18 @@ private:
     std::vector<std::size_t> m_waiting; // by player id: his place in m_left, or NONE
 };
 
+// The full roster upkeep of every computer-managed club, on the marks as they stand.
+void RunComputerClubsUpkeep(const CLeague& league) {
+    for (int number = 1; number <= league.GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        if (team.m_isHumanManaged != 0)
+            continue;
+        team.RunDailyRosterUpkeep();
+        team.Save(number);
+    }
+}
+
 // Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
 // at a time: only those born today are written.
 void AgeCoachesOnBirthday(int day, int month) {
@@ -177,8 +189,8 @@ void CLeague::AdvanceDay() {
         team.Save(number);
     }
 
-    // The work of a month, a week, the season's end and the all-star day may change any player
-    // without marking him: everybody is marked before and after it.
+    // The work of a month, the season's end and the all-star day may change any player
+    // without marking him: everybody is marked before and after it (the week marks its own).
     const auto acrossTheLeague = [](auto&& work) {
         MarkAllPlayersChanged();
         work();
@@ -211,11 +223,12 @@ void CLeague::AdvanceDay() {
     m_weekday = static_cast<int16_t>(weekday + 1);
     if (m_weekday > 7) {
         m_weekday = 1;
-        acrossTheLeague([this] {
-            RunWeeklyWork();
-            if (m_isPostseason == 0)
-                ChoosePlayerOfTheWeek();
-        });
+        // The week marks whom it changes up to the computer clubs' upkeep (RunWeeklyWork);
+        // what follows it is marked as a whole.
+        RunWeeklyWork();
+        if (m_isPostseason == 0)
+            ChoosePlayerOfTheWeek();
+        MarkAllPlayersChanged();
     }
 
     UpdateAllStandings();
@@ -260,8 +273,11 @@ void CLeague::AdvanceDay() {
     Save();
 }
 
-// The week's development, staff moves, signings and releases may touch anybody: the day
-// change marks every player before and after it.
+// Up to the computer clubs' upkeep the week marks every player it changes: the development
+// marks whom it moved, a look whom it showed differently; the purge and the staff moves change
+// teams and coaches, no player. The upkeep then trusts the marks (the day change's own upkeep
+// this morning looked at everybody). The signings and releases after it, and the turn of the
+// week lines, mark nobody: the day change marks everybody after the week.
 void CLeague::RunWeeklyWork() {
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
@@ -303,7 +319,7 @@ void CLeague::RunWeeklyWork() {
     }
 
     if (m_isPostseason == 0) {
-        AutoManageComputerTeams();
+        RunComputerClubsUpkeep(*this);
         RunComputerTransactions();
     }
 
@@ -328,16 +344,9 @@ void CLeague::RunWeeklyWork() {
 }
 
 void CLeague::AutoManageComputerTeams() {
-    // Called after work that may have changed anybody (a week's, a month's, a draft).
+    // Called after work that may have changed anybody (a month's, a draft).
     MarkAllPlayersChanged();
-    for (int number = 1; number <= GetTeamCount(); ++number) {
-        CTeam team;
-        team.Load(number);
-        if (team.m_isHumanManaged != 0)
-            continue;
-        team.RunDailyRosterUpkeep();
-        team.Save(number);
-    }
+    RunComputerClubsUpkeep(*this);
 }
 
 void CLeague::RunSeptemberExtensions() {

@@ -4,7 +4,13 @@
 #include "teamops/Development.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "common/helpers.h"
 #include "league/Coach.h"
@@ -201,10 +207,70 @@ CCoaching FindCoaching(const CWeeklyRow& row, const CTeam& team, int level) {
     return c;
 }
 
+// The parts of the record a week's development may write: from his age to his fielding
+// percentages (talents, grades, speed, durations, ranges), the rating lines and the overall
+// values. Many a week leaves a player as he was, and then he keeps what was worked out from
+// him (a scouted view, a level assignment): he is marked only when one of these changed.
+struct CRecordSpan {
+    std::size_t from;
+    std::size_t to;
+};
+constexpr CRecordSpan WEEK_SPANS[] = {
+    {offsetof(CPlayerRecord, m_age), offsetof(CPlayerRecord, m_battingPostseason)},
+    {offsetof(CPlayerRecord, m_pitchingRatings), offsetof(CPlayerRecord, m_pitchingPostseason)},
+    {offsetof(CPlayerRecord, m_overallValues), offsetof(CPlayerRecord, m_careerHighs)},
+};
+constexpr std::size_t WeekSpanBytes() {
+    std::size_t bytes = 0;
+    for (const CRecordSpan& span : WEEK_SPANS)
+        bytes += span.to - span.from;
+    return bytes;
+}
+
+class CWeekChangeMark {
+public:
+    explicit CWeekChangeMark(const CPlayer& player) : m_player(player) {
+        const auto* record = reinterpret_cast<const unsigned char*>(&player.Record());
+        unsigned char* to = m_before.data();
+        for (const CRecordSpan& span : WEEK_SPANS) {
+            std::memcpy(to, record + span.from, span.to - span.from);
+            to += span.to - span.from;
+        }
+#ifndef NDEBUG
+        m_wholeBefore = std::make_unique<CPlayerRecord>(player.Record());
+#endif
+    }
+    // Marks the player when the week changed him.
+    void MarkIfChanged() const {
+        const auto* record = reinterpret_cast<const unsigned char*>(&m_player.Record());
+        const unsigned char* before = m_before.data();
+        for (const CRecordSpan& span : WEEK_SPANS) {
+            if (std::memcmp(before, record + span.from, span.to - span.from) != 0) {
+                MarkPlayerChanged(m_player);
+                return;
+            }
+            before += span.to - span.from;
+        }
+#ifndef NDEBUG
+        if (std::memcmp(m_wholeBefore.get(), &m_player.Record(), sizeof(CPlayerRecord)) != 0) {
+            std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(m_player.m_id));
+            std::abort();
+        }
+#endif
+    }
+
+private:
+    const CPlayer& m_player;
+    std::array<unsigned char, WeekSpanBytes()> m_before;
+#ifndef NDEBUG
+    std::unique_ptr<CPlayerRecord> m_wholeBefore;
+#endif
+};
+
 // The week up to its last step, for the player at that level; gives the coach who then
 // looks at the player.
 const CCoach* RunWeek(const CWeeklyRow& row, CPlayer& player, CTeam& team, int level) {
-    MarkPlayerChanged(player);
+    const CWeekChangeMark changeMark(player);
     const CCoaching coaching = FindCoaching(row, team, level);
     const int b = coaching.skill;
     const int age = player.m_age;
@@ -279,6 +345,7 @@ const CCoach* RunWeek(const CWeeklyRow& row, CPlayer& player, CTeam& team, int l
     else if (RandomInt(20 * b + row.talentBreakthroughBase) == 1)
         ApplyTalentBreakthrough(player, team);
 
+    changeMark.MarkIfChanged();
     return coaching.coach;
 }
 

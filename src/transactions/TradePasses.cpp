@@ -3,6 +3,7 @@
 // and submits it; the first submission ends the pass. Every draw sits where it decides
 // something, so scripted draws pin a pass in tests.
 #include <memory>
+#include <optional>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -43,7 +44,10 @@ namespace {
 // The list's helpers the passes share: drawing a team, building and submitting a proposal.
 class CPassContext {
 public:
-    explicit CPassContext(CLeagueTeamList& list) : m_list(list) {}
+    explicit CPassContext(CLeagueTeamList& list) : m_list(list) {
+        if (!CTradeKeyIndexes::IsOpen())
+            m_indexes.emplace();
+    }
 
     int Count() const { return static_cast<int>(m_list.m_teams.size()); }
 
@@ -75,6 +79,8 @@ public:
         m_list.m_partnerTeam = &teamB;
         if (!ValidateTradeProposal(teamA, teamB, *proposal))
             return false;
+        // The submission may move and change players: nothing kept of the lists holds after it.
+        const CTradeKeyIndexes::CPause pause;
         SubmitTradeProposal(std::move(proposal), teamB, teamA);
         Reload(teamA);
         Reload(teamB);
@@ -123,6 +129,9 @@ private:
     }
 
     CLeagueTeamList& m_list;
+    // Each listed team's players by key, for the pass's many key tests, when the runner
+    // keeps none for the whole step.
+    std::optional<CTradeKeyIndexes> m_indexes;
 };
 } // namespace
 

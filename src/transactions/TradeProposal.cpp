@@ -137,8 +137,10 @@ bool ScanTradeProposals(const std::function<bool(CTradeProposal&)>& visit, bool 
     for (int index = 1; index <= ReadTradeProposalCount(); ++index) {
         if (!record.Read(index))
             return false;
+        const CTradeProposalRecord read = record.Record();
         const bool stop = visit(record);
-        if (writeBack)
+        // A record the visit left as it was is the file's already.
+        if (writeBack && std::memcmp(&read, &record.Record(), sizeof read) != 0)
             record.Write(index);
         if (stop)
             return true;

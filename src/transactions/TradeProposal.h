@@ -91,8 +91,8 @@ int ReadTradeProposalCount();
 bool WriteTradeProposalCount(int count);
 
 // Walks the stored proposals 1..count in order through one scratch proposal, reading the count
-// again before each step (a record appended meanwhile is visited too); with writeBack every
-// record is written back to its place after the visit, changed or not. The visit returns true
+// again before each step (a record appended meanwhile is visited too); with writeBack a
+// record the visit changed is written back to its place after it. The visit returns true
 // to stop; the walk returns whether it was stopped. A record the file cannot give ends it.
 bool ScanTradeProposals(const std::function<bool(CTradeProposal&)>& visit, bool writeBack);
 // Closes every open stored proposal that names one of the players on either side.

@@ -6,6 +6,7 @@
 #include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "transactions/TradeProposal.h"
+#include "transactions/TradeTests.h"
 
 namespace {
 // Repetitions on an ordinary trading day, the trading-day draw's n, and the repetitions
@@ -46,8 +47,10 @@ CLeagueTradePassRunner::~CLeagueTradePassRunner() = default;
 void CLeagueTradePassRunner::BuildTeamList() {
     m_session = std::make_unique<CTradeFileSession>();
     m_list = std::make_unique<CLeagueTeamList>();
+    m_indexes = std::make_unique<CTradeKeyIndexes>();
 }
 void CLeagueTradePassRunner::FreeTeamList() {
+    m_indexes.reset();
     m_list.reset();
     m_session.reset();
 }

@@ -6,6 +6,7 @@
 
 class CLeagueTeamList;
 class CTradeFileSession;
+class CTradeKeyIndexes;
 
 // What a trading step drives: one team list built, the passes run over it, the list freed.
 class CTradePassRunner {
@@ -22,7 +23,7 @@ public:
 
 // The program's runner: every team of the league in a CLeagueTeamList, its own passes. While
 // the list lives Trade.dat is held in memory, so the passes' many open-trade questions read
-// the file once per step.
+// the file once per step, and the teams' players by key are kept for the key tests.
 class CLeagueTradePassRunner : public CTradePassRunner {
 public:
     CLeagueTradePassRunner();
@@ -38,6 +39,8 @@ public:
 private:
     std::unique_ptr<CTradeFileSession> m_session;
     std::unique_ptr<CLeagueTeamList> m_list;
+    // The listed teams' players by key, kept across the step's passes.
+    std::unique_ptr<CTradeKeyIndexes> m_indexes;
 };
 
 // The runner the day change uses; never null. A test that installs its own puts the

@@ -1,6 +1,8 @@
 #include "transactions/TradeTests.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -36,22 +38,137 @@ bool HasKey(const CPlayer& player, int key) {
     return IsPitcherKey(key) ? GetPlayerPositionKey(player) == key : player.m_position == key;
 }
 
+// What the key tests read of a player of the key.
+struct CKeyed {
+    CPlayer* player;
+    int injuryDays;
+    int overall;
+    bool operator==(const CKeyed&) const = default;
+};
+
+CKeyed Keyed(CPlayer& player) {
+    return {&player, player.m_injuryDays, static_cast<uint16_t>(player.m_overallValues[0])};
+}
+
+constexpr std::size_t KEY_SLOTS = POSITION_KEY_CLOSER + 1;
+} // namespace
+
+struct CTradeKeyIndexes::CIndex {
+    const std::vector<CPlayer*>* address;
+    std::vector<CPlayer*> list; // as it stood when the index was built
+    bool sorted = false;        // the sort found it in order
+    // Grouped by key, in list order within a key: key k's are [starts[k], starts[k + 1]).
+    std::vector<CKeyed> entries;
+    std::array<std::size_t, KEY_SLOTS + 1> starts{};
+
+    explicit CIndex(const std::vector<CPlayer*>& players) : address(&players), list(players) {
+        // HasKey's two ways: the position for a fielding key, the role for a pitcher key.
+        static std::vector<std::array<int, 2>> keys;
+        keys.clear();
+        std::array<std::size_t, KEY_SLOTS + 1> counts{};
+        for (const CPlayer* player : players) {
+            const int fielding = IsKnownKey(player->m_position) && !IsPitcherKey(player->m_position)
+                                     ? player->m_position
+                                     : 0;
+            const int role = GetPlayerPositionKey(*player);
+            keys.push_back({fielding, IsPitcherKey(role) ? role : 0});
+            for (int key : keys.back())
+                if (key != 0)
+                    ++counts[static_cast<std::size_t>(key)];
+        }
+        for (std::size_t key = 1; key <= KEY_SLOTS; ++key)
+            starts[key] = starts[key - 1] + counts[key - 1];
+        entries.resize(starts[KEY_SLOTS]);
+        std::array<std::size_t, KEY_SLOTS + 1> next = starts;
+        for (std::size_t i = 0; i < players.size(); ++i)
+            for (int key : keys[i])
+                if (key != 0)
+                    entries[next[static_cast<std::size_t>(key)]++] = Keyed(*players[i]);
+    }
+};
+
+CTradeKeyIndexes::CTradeKeyIndexes() : m_outer(s_active) { s_active = this; }
+CTradeKeyIndexes::~CTradeKeyIndexes() { s_active = m_outer; }
+
+bool CTradeKeyIndexes::IsOpen() { return s_active != nullptr; }
+
+CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
+    if (m_paused != nullptr)
+        m_paused->m_indexes.clear();
+    s_active = nullptr;
+}
+CTradeKeyIndexes::CPause::~CPause() { s_active = m_paused; }
+
+CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Kept(const std::vector<CPlayer*>& list) {
+    if (s_active == nullptr)
+        return nullptr;
+    for (const auto& index : s_active->m_indexes)
+        if (index->address == &list)
+            return index->list == list ? index.get() : nullptr;
+    return nullptr;
+}
+
+CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Of(const std::vector<CPlayer*>& list) {
+    if (s_active == nullptr)
+        return nullptr;
+    for (auto& index : s_active->m_indexes) {
+        if (index->address != &list)
+            continue;
+        if (index->list != list)
+            index = std::make_unique<CIndex>(list);
+        return index.get();
+    }
+    return s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list)).get();
+}
+
+namespace {
+#ifndef NDEBUG
+[[noreturn]] void AbortOnStaleIndex() {
+    std::fprintf(stderr, "A trade pass changed a listed player while its key index was kept.\n");
+    std::abort();
+}
+#endif
+
+// Visits the list's players of the key in list order until visit says stop (true): from the
+// list's index when there is one (CTradeKeyIndexes::Of or Sorted of the list as it stands).
+template <class Visit>
+void ForEachAtKey(int key, const std::vector<CPlayer*>& list, const CTradeKeyIndexes::CIndex* index, Visit visit) {
+    if (index != nullptr) {
+        const auto first = index->entries.begin() + static_cast<std::ptrdiff_t>(index->starts[static_cast<std::size_t>(key)]);
+        const auto end = index->entries.begin() + static_cast<std::ptrdiff_t>(index->starts[static_cast<std::size_t>(key) + 1]);
+#ifndef NDEBUG
+        std::vector<CKeyed> walked;
+        for (CPlayer* player : list)
+            if (HasKey(*player, key))
+                walked.push_back(Keyed(*player));
+        if (!std::equal(walked.begin(), walked.end(), first, end))
+            AbortOnStaleIndex();
+#endif
+        for (auto entry = first; entry != end; ++entry)
+            if (visit(*entry))
+                return;
+        return;
+    }
+    for (CPlayer* player : list)
+        if (HasKey(*player, key) && visit(Keyed(*player)))
+            return;
+}
+
 // The average the weakness tests compare, over players out fewer than injuryLimit days of a
 // list sorted highest first; none when no such player has the key.
-std::optional<int> KeyAverage(int key, const CTeam& team, int injuryLimit) {
+std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index, int injuryLimit) {
     const int wanted = key == POSITION_KEY_STARTER           ? STARTERS_COUNTED
                        : key == POSITION_KEY_MIDDLE_RELIEVER ? RELIEVERS_COUNTED
                                                              : 1;
     int64_t sum = 0;
     int found = 0;
-    for (const CPlayer* player : team.m_players) {
-        if (found == wanted)
-            break;
-        if (player->m_injuryDays < injuryLimit && HasKey(*player, key)) {
-            sum += TradeOverallValue(*player);
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
+        if (entry.injuryDays < injuryLimit) {
+            sum += entry.overall;
             ++found;
         }
-    }
+        return found == wanted;
+    });
     if (found == 0)
         return std::nullopt;
     if (key == POSITION_KEY_STARTER && found < STARTERS_COUNTED)
@@ -113,18 +230,35 @@ template <class Visit> void ForEachSidePlayer(const int32_t (&side)[TRADE_SIDE_S
 int TradeOverallValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[0]); }
 int TradeGradeValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[7]); }
 
-void SortByOverallValueDescending(std::vector<CPlayer*>& players) {
+CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Sorted(std::vector<CPlayer*>& players) {
     // The trade tests sort the same rosters again and again: ComparePlayersOverallValue's
     // order, from keys read once.
     g_sortDescending = 1;
     CSortedRosters* const sorted = CSortedRosters::s_active;
     if (sorted != nullptr) {
         if (std::find(sorted->m_lists.begin(), sorted->m_lists.end(), &players) != sorted->m_lists.end())
-            return;
+            return Of(players);
         sorted->m_lists.push_back(&players);
     }
+    // A list its pass found in order and that has not changed since needs no look at its
+    // players' values.
+    if (CIndex* kept = Kept(players); kept != nullptr && kept->sorted) {
+#ifndef NDEBUG
+        std::vector<CPlayer*> resorted = players;
+        ShellSortByKey(resorted, TradeOverallValueOf, true);
+        if (resorted != players)
+            AbortOnStaleIndex();
+#endif
+        return kept;
+    }
     ShellSortByKey(players, TradeOverallValueOf, true);
+    CIndex* index = Of(players);
+    if (index != nullptr)
+        index->sorted = true;
+    return index;
 }
+
+void SortByOverallValueDescending(std::vector<CPlayer*>& players) { CTradeKeyIndexes::Sorted(players); }
 
 int64_t TradeFunds(const CTeam& team) {
     return static_cast<int64_t>(team.m_lastMerchandisingRevenue) + team.m_lastAttendanceRevenue +
@@ -151,16 +285,16 @@ int64_t PayrollAfterTrade(const CTeam& team, const CTradeProposal& proposal, int
 bool IsTeamWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
-    SortByOverallValueDescending(team.m_players);
-    const std::optional<int> average = KeyAverage(key, team, TRADE_COUNT_INJURY_LIMIT);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
+    const std::optional<int> average = KeyAverage(key, team, index, TRADE_COUNT_INJURY_LIMIT);
     return !average || *average < LeagueAverage(key);
 }
 
 bool IsTeamVeryWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
-    SortByOverallValueDescending(team.m_players);
-    const int average = KeyAverage(key, team, INT16_MAX + 1).value_or(0);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
+    const int average = KeyAverage(key, team, index, INT16_MAX + 1).value_or(0);
     return average + VERY_WEAK_MARGIN < LeagueAverage(key);
 }
 
@@ -168,16 +302,13 @@ CPlayer* FindDepthPlayerAtKey(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return nullptr;
     const int depth = DepthAtKey(key);
-    SortByOverallValueDescending(team.m_players);
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
     CPlayer* walked = nullptr;
     int healthy = 0;
-    for (CPlayer* player : team.m_players) {
-        if (!HasKey(*player, key))
-            continue;
-        walked = player;
-        if (player->m_injuryDays < TRADE_PICK_INJURY_LIMIT && ++healthy == depth)
-            break;
-    }
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
+        walked = entry.player;
+        return entry.injuryDays < TRADE_PICK_INJURY_LIMIT && ++healthy == depth;
+    });
     if (key == POSITION_KEY_STARTER || key == POSITION_KEY_MIDDLE_RELIEVER)
         return healthy == depth ? walked : nullptr;
     return healthy == 0 ? nullptr : walked;
@@ -186,20 +317,24 @@ CPlayer* FindDepthPlayerAtKey(int key, CTeam& team) {
 CPlayer* FindBestHealthyPlayerAtKey(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return nullptr;
-    SortByOverallValueDescending(team.m_players);
-    for (CPlayer* player : team.m_players)
-        if (HasKey(*player, key) && player->m_injuryDays < TRADE_PICK_INJURY_LIMIT)
-            return player;
-    return nullptr;
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
+    CPlayer* best = nullptr;
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
+        if (entry.injuryDays < TRADE_PICK_INJURY_LIMIT)
+            best = entry.player;
+        return best != nullptr;
+    });
+    return best;
 }
 
 int CountPlayersAtKey(int key, const CTeam& team) {
     if (!IsKnownKey(key))
         return 0;
     int count = 0;
-    for (const CPlayer* player : team.m_players)
-        if (HasKey(*player, key) && player->m_injuryDays < TRADE_COUNT_INJURY_LIMIT)
-            ++count;
+    ForEachAtKey(key, team.m_players, CTradeKeyIndexes::Of(team.m_players), [&](const CKeyed& entry) {
+        count += entry.injuryDays < TRADE_COUNT_INJURY_LIMIT ? 1 : 0;
+        return false;
+    });
     return count;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CPlayer;
@@ -51,9 +52,49 @@ public:
     }
 
 private:
-    friend void SortByOverallValueDescending(std::vector<CPlayer*>& players);
+    friend class CTradeKeyIndexes;
     static inline CSortedRosters* s_active = nullptr;
     std::vector<const std::vector<CPlayer*>*> m_lists;
+};
+
+// While one lives (a trading step's team list, or one pass), the key tests keep for each
+// team list they read its players of every key in list order, with their injury days and
+// overall values: the passes ask the same lists again and again, and one walk of a list then
+// serves every key until the list changes (any other order or member builds it again). The
+// players themselves must not change meanwhile: a pass pauses the indexes, forgetting them,
+// while it submits a proposal. Debug builds check each kept key against a walk of the list.
+class CTradeKeyIndexes {
+public:
+    CTradeKeyIndexes();
+    ~CTradeKeyIndexes();
+    CTradeKeyIndexes(const CTradeKeyIndexes&) = delete;
+    CTradeKeyIndexes& operator=(const CTradeKeyIndexes&) = delete;
+
+    static bool IsOpen();
+    // Forgets what the open indexes keep and keeps nothing for its lifetime.
+    class CPause {
+    public:
+        CPause();
+        ~CPause();
+        CPause(const CPause&) = delete;
+        CPause& operator=(const CPause&) = delete;
+
+    private:
+        CTradeKeyIndexes* m_paused;
+    };
+
+    struct CIndex;
+    // The kept index of the list as it stands now, or null (none kept, or no index open).
+    static CIndex* Kept(const std::vector<CPlayer*>& list);
+    // The same, built when none is kept.
+    static CIndex* Of(const std::vector<CPlayer*>& list);
+    // SortByOverallValueDescending, giving the sorted list's index (null when none is open).
+    static CIndex* Sorted(std::vector<CPlayer*>& list);
+
+private:
+    static inline CTradeKeyIndexes* s_active = nullptr;
+    CTradeKeyIndexes* m_outer;
+    std::vector<std::unique_ptr<CIndex>> m_indexes;
 };
 
 // Last season's merchandising, attendance and broadcast revenues plus the cash.

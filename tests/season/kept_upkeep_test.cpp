@@ -248,6 +248,17 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              }
          },
          40},
+        {"a week's development left to the upkeep's look", none,
+         [] {
+             // As the week does it for a computer club in a bulk run.
+             CTeam team;
+             team.Load(1);
+             team.BuildOrganizationList();
+             for (CPlayer* player : team.m_players)
+                 LeaveLookForNextLook(*player,
+                                      DevelopWeeklyUnshown(*player, team, team.GetPlayerLevel(player->m_id)));
+         },
+         40},
         {"the scouting director fired", none,
          [] {
              CTeam team;
@@ -296,4 +307,29 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
         // batting orders' starters get their work lines), never at the whole league.
         EXPECT_LT(looks, organisationPlayers * change.looksAtMostPercent / 100) << looks;
     }
+}
+
+// A week's development marks a player exactly when it changed his record: many a week leaves
+// a player as he was, and he keeps what was worked out from him.
+TEST_F(KeptUpkeep, AWeekMarksExactlyThePlayersItChanges) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    randomtest::Seed(5);
+    const CTrustedPlayerMarks trusted;
+    int changed = 0;
+    int unchanged = 0;
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.BuildOrganizationListUnscouted();
+        for (CPlayer* player : team.m_players) {
+            const PlayerMark mark = CurrentPlayerMark();
+            const auto before = std::make_unique<CPlayerRecord>(player->Record());
+            DevelopWeeklyUnshown(*player, team, team.GetPlayerLevel(player->m_id));
+            const bool differs = std::memcmp(before.get(), &player->Record(), sizeof(CPlayerRecord)) != 0;
+            EXPECT_EQ(!IsPlayerUnchangedSince(player->m_id, mark), differs) << "player " << player->m_id;
+            ++(differs ? changed : unchanged);
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(unchanged, 0);
 }

@@ -137,6 +137,69 @@ TEST_F(TradeTestsTest, SortedRostersAreTrustedUntilATestPasses) {
     EXPECT_EQ(team.m_players.front(), &shortstop);
 }
 
+// A pass keeps each list's players by key: the answers are the walk's, and a list that
+// changed (sorted another way, rebuilt, a player added) is indexed afresh.
+TEST_F(TradeTestsTest, KeyIndexesAnswerAsTheWalkAndFollowTheList) {
+    Sign(team, 450, C, 40);
+    Sign(team, 300, C);
+    Sign(team, 320, C, 254);
+    Sign(team, 500, SS);
+    Sign(team, 100, SS, 10);
+    for (int value : {500, 480, 470, 460, 450, 300})
+        Sign(team, value, SP);
+    Sign(team, 350, MR);
+    Sign(team, 360, CL, 31);
+    const auto answers = [this] {
+        std::vector<std::string> out;
+        for (int key = 2; key <= 13; ++key) {
+            const CPlayer* best = FindBestHealthyPlayerAtKey(key, team);
+            const CPlayer* depth = key == SP || key == MR ? nullptr : FindDepthPlayerAtKey(key, team);
+            out.push_back(std::to_string(IsTeamWeakAtPosition(key, team)) +
+                          std::to_string(IsTeamVeryWeakAtPosition(key, team)) + " " +
+                          std::to_string(CountPlayersAtKey(key, team)) + " " +
+                          std::to_string(best ? best->m_id : 0) + " " + std::to_string(depth ? depth->m_id : 0));
+        }
+        return out;
+    };
+    const std::vector<std::string> walked = answers();
+    {
+        CTradeKeyIndexes indexes;
+        EXPECT_EQ(answers(), walked);
+        EXPECT_EQ(answers(), walked); // from the kept index
+        team.BuildOrganizationListUnscouted(); // slot order again
+        EXPECT_EQ(answers(), walked);
+        const CPlayer& newBest = Sign(team, 600, C);
+        EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &newBest);
+        EXPECT_EQ(CountPlayersAtKey(C, team), 4);
+    }
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team)->m_id, m_nextId - 1);
+}
+
+#ifndef NDEBUG
+// Debug builds check what a pass takes from an index against the list: a player changed while
+// his list's index is kept stops the program.
+TEST_F(TradeTestsTest, PlayerChangedUnderAKeptIndexIsCaught) {
+    CPlayer& catcher = Sign(team, 300, C);
+    Sign(team, 400, SS);
+    EXPECT_DEATH(
+        {
+            CTradeKeyIndexes indexes;
+            CountPlayersAtKey(C, team);
+            catcher.m_injuryDays = 254;
+            CountPlayersAtKey(C, team);
+        },
+        "changed a listed player");
+    EXPECT_DEATH(
+        {
+            CTradeKeyIndexes indexes;
+            SortByOverallValueDescending(team.m_players);
+            catcher.m_overallValues[0] = 500;
+            SortByOverallValueDescending(team.m_players);
+        },
+        "changed a listed player");
+}
+#endif
+
 TEST_F(TradeTestsTest, DepthOfTheRotationAndBullpenIsDrawn) {
     std::vector<const CPlayer*> rotation;
     for (int value : {500, 490, 480, 470})
