@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/randomscript.h"
 #include "platform/random.h"
 
@@ -271,9 +272,10 @@ std::string FormatMagnitudeExactly(bool negative, double magnitude, int decimals
 
 // The same rounding decided in a double, for the figures of every screen and box score: the
 // scaled value errs by at most half a unit of its last bit, far less than the margin, so only
-// a value within the margin of a tie needs the exact expansion. False when it does, or when
-// the value or the places are too large for the quick way.
-bool FormatMagnitudeQuickly(bool negative, double magnitude, int decimals, std::string& text) {
+// a value within the margin of a tie needs the exact expansion. False (and nothing appended)
+// when it does, or when the value or the places are too large for the quick way. The text is
+// the one ComposeDecimalText makes, written straight after the text it is appended to.
+bool AppendMagnitudeQuickly(bool negative, double magnitude, int decimals, std::string& text) {
     static constexpr double SCALES[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     static constexpr uint64_t UNITS[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     constexpr int QUICK_PLACES = 6;
@@ -290,30 +292,46 @@ bool FormatMagnitudeQuickly(bool negative, double magnitude, int decimals, std::
         return false;
     const uint64_t units = static_cast<uint64_t>(below) + (rest > 0.5 ? 1 : 0);
     const uint64_t wholeUnits = units / UNITS[decimals];
-    std::string fraction;
+    const uint64_t fractionUnits = units % UNITS[decimals];
+    if (negative && units != 0)
+        text += '-';
+    char digits[24];
+    if (wholeUnits != 0)
+        text.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, wholeUnits).ptr - digits));
+    else if (decimals == 0 || decimals == 2)
+        text += '0';
     if (decimals > 0) {
-        fraction = std::to_string(units % UNITS[decimals]);
-        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text += '.';
+        const auto length =
+            static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, fractionUnits).ptr - digits);
+        text.append(static_cast<std::size_t>(decimals) - length, '0');
+        text.append(digits, length);
     }
-    text = ComposeDecimalText(negative, wholeUnits == 0 ? std::string() : std::to_string(wholeUnits),
-                              fraction, decimals);
     return true;
 }
 } // namespace
 
-std::string FormatDecimal(double value, int decimals) {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
+void AppendDecimal(std::string& text, double value, int decimals) {
+    if (std::isnan(value)) {
+        text += "nan";
+        return;
+    }
+    if (std::isinf(value)) {
+        text += value < 0 ? "-inf" : "inf";
+        return;
+    }
     // No record field needs more places than a double holds exactly.
     decimals = std::clamp(decimals, 0, 1100);
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
+    if (!AppendMagnitudeQuickly(negative, magnitude, decimals, text))
+        text += FormatMagnitudeExactly(negative, magnitude, decimals);
+}
+
+std::string FormatDecimal(double value, int decimals) {
     std::string text;
-    if (FormatMagnitudeQuickly(negative, magnitude, decimals, text))
-        return text;
-    return FormatMagnitudeExactly(negative, magnitude, decimals);
+    AppendDecimal(text, value, decimals);
+    return text;
 }
 
 std::string helperstest::FormatDecimalExactly(double value, int decimals) {

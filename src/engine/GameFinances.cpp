@@ -3,6 +3,7 @@
 // them a share of merchandising and broadcasting income, and the home team takes the gate.
 // A postseason game earns playoff income instead. Amounts are whole dollars.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -46,22 +47,24 @@ int AdjustBroadcastShare(int share, const CTeam& home) {
     return share;
 }
 
-// Asks for every organisation player's contract before the first is read: by the end of a
-// game most of the records are cold, and one at a time each read waits for the last.
-void PrefetchContracts(const CTeam& team) {
+void BookRegularSeasonGame(CTeam& team, const CTeam& home) {
+    // The organisation's players are found once, and every contract is asked for before the
+    // first is read: by the end of a game most of the records are cold, and one at a time
+    // each read waits for the last.
+    std::array<const CPlayer*, ORGANIZATION_SLOTS.count> players;
+    std::size_t count = 0;
     for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot)
-        if (const CPlayer* player = PlayerObjectById(team.GetPlayerSlot(slot)))
+        if (const CPlayer* player = PlayerObjectById(team.GetPlayerSlot(slot))) {
             PrefetchBytes(&player->m_contract,
                           offsetof(CPlayerRecord, m_isEmptySlot) - offsetof(CPlayerRecord, m_contract) + 1);
-}
-
-void BookRegularSeasonGame(CTeam& team, const CTeam& home) {
-    PrefetchContracts(team);
+            players[count++] = player;
+        }
     int64_t expenses = 0;
-    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
-        const CPlayer* player = PlayerById(team.GetPlayerSlot(slot));
-        // A minor-league contract is paid by the farm club, not per big-league game.
-        if (player != nullptr && player->m_contract.m_isBigLeague)
+    for (std::size_t i = 0; i < count; ++i) {
+        const CPlayer* player = players[i];
+        // An empty slot's record is no player; a minor-league contract is paid by the farm
+        // club, not per big-league game.
+        if (player->m_isEmptySlot == 0 && player->m_contract.m_isBigLeague)
             expenses += PerGame(player->m_contract.m_salary);
     }
     for (const auto& coach : team.m_coaches)

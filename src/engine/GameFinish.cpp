@@ -92,9 +92,7 @@ CGame::~CGame() {
     }
     m_park.reset();
     m_gameNotes.clear();
-    m_boxLines.clear();
     m_currentNote.reset();
-    m_currentBoxLine.reset();
 
     // ---- The minor-league games of both organisations ----
     if (ShouldPlayMinorLeagueGames(m_gameOver, m_nonCounting)) {

@@ -4,8 +4,6 @@
 #include "engine/GameState.h"
 
 namespace {
-constexpr std::size_t WRAP_WIDTH = 80;
-
 // The word that starts at the position and ends at the next blank, and the position after
 // that blank (where the following word starts); no blank left: an empty word and npos.
 struct CWordAt {
@@ -38,27 +36,16 @@ std::string ExtractWord(std::string_view text, int n) {
     return std::string(WordAt(text, start).word);
 }
 
-// Word k of the text is ExtractWord(text, k); the scan below walks the same words in one pass.
+// Word k of the text is ExtractWord(text, k); the scan walks the same words in one pass.
 void AppendWrappedWords(CGameNoteLines& closedLines, std::unique_ptr<CGameNoteLine>& openLine,
                         std::string_view text) {
-    // The text with one blank appended: every word is then followed by a blank.
-    std::string work(text);
-    work += ' ';
     if (!openLine)
         openLine = NewNoteLine();
-    CWordAt word = WordAt(work, 0);
-    do {
-        if (openLine->m_text.size() > WRAP_WIDTH) {
-            openLine->m_text += '\n';
-            closedLines.push_back(std::move(openLine));
-            openLine = NewNoteLine();
-        }
-        openLine->m_text += word.word;
-        openLine->m_text += ' ';
-        word = WordAt(work, word.next);
-    } while (!word.word.empty());
-}
-
-void CGameState::AddBoxScoreListText(const std::string& text) {
-    AppendWrappedWords(m_boxLines, m_currentBoxLine, text);
+    WrapWords(openLine->m_text, text, [&closedLines](std::string& line) {
+        auto closed = std::make_unique<CGameNoteLine>();
+        closed->m_text = std::move(line);
+        closed->m_text += '\n';
+        closedLines.push_back(std::move(closed));
+        line = NOTE_LINE_PREFIX;
+    });
 }

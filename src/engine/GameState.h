@@ -156,12 +156,6 @@ public:
     bool WriteBoxScore(bool counting);
     void ComputeLeagueLeaderRanks();
 
-    // ---- Box score --------------------------------------------------------------------
-
-    // Appends a hit-list entry to the box score's own wrapped lines (m_boxLines and
-    // m_currentBoxLine), exactly as AddGameNote fills the notes.
-    void AddBoxScoreListText(const std::string& text);
-
     // ---- Announcer, game screen, stories (forwarded) -------------------------------
 
     // Splits the code into m_eventKind and m_eventDigits and reports it.
@@ -378,8 +372,6 @@ public:
     std::vector<const CInjuryType*> m_injuryCandidates;       // not owned
     CGameNoteLines m_gameNotes;
     std::unique_ptr<CGameNoteLine> m_currentNote;
-    CGameNoteLines m_boxLines;
-    std::unique_ptr<CGameNoteLine> m_currentBoxLine;
     CCoach* m_scoutingDirector = nullptr; // not owned
     bool m_quickSim = false;
     int m_paOutcome = 0;

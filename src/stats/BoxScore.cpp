@@ -11,6 +11,7 @@
 #include "common/TextColumns.h"
 #include "common/TextFormat.h"
 #include "common/helpers.h"
+#include "engine/GameNotes.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -32,14 +33,6 @@ constexpr int BATTER_NAME_WIDTH = 34;
 constexpr int PITCHER_NAME_WIDTH = 31;
 constexpr int TEAM_HEADING_WIDTH = 20;
 constexpr int LINE_SCORE_NAME_WIDTH = 19;
-
-std::string RightAligned(const std::string& text, std::size_t width) {
-    if (text.size() >= width)
-        return text;
-    return std::string(width - text.size(), ' ') + text;
-}
-
-std::string RightAligned(int value, std::size_t width) { return RightAligned(IntToString(value), width); }
 
 // The decimal digits of a value appended, as IntToString writes them.
 void AppendInt(std::string& text, int value) {
@@ -91,18 +84,26 @@ void AppendListName(std::string& text, const char* field, std::size_t width) {
 }
 
 // "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
-// there is no first name.
-std::string ShortName(const CPlayer& player) {
-    std::string name;
-    AppendListName(name, player.m_firstName, CPlayer::NAME_WIDTH);
-    if (name.empty()) {
-        AppendListName(name, player.m_lastName, CPlayer::NAME_WIDTH);
-        return name;
+// there is no first name. Appended: a season writes hundreds of thousands of these.
+void AppendShortName(std::string& text, const CPlayer& player) {
+    const std::size_t start = text.size();
+    AppendListName(text, player.m_firstName, CPlayer::NAME_WIDTH);
+    if (text.size() > start) {
+        text.resize(start + 1);
+        text += ". ";
     }
-    name.resize(1);
-    name += ". ";
-    AppendListName(name, player.m_lastName, CPlayer::NAME_WIDTH);
-    return name;
+    AppendListName(text, player.m_lastName, CPlayer::NAME_WIDTH);
+}
+
+// "1st inning" ... as InningName gives it, appended.
+void AppendInningName(std::string& text, int inning) {
+    static constexpr const char* FIRST_THREE[] = {"1st inning", "2nd inning", "3rd inning"};
+    if (inning >= 1 && inning <= 3) {
+        text += FIRST_THREE[inning - 1];
+    } else if (inning > 3) {
+        AppendInt(text, inning);
+        text += "th inning";
+    }
 }
 
 std::string TeamName(const CTeam& team) { return SanitizeName(team.GetName()); }
@@ -127,8 +128,8 @@ public:
     std::string Build() {
         PrefetchPlayers();
         m_text.reserve(TEXT_CAPACITY);
-        m_game.m_boxLines.clear();
-        m_game.m_currentBoxLine.reset();
+        for (int side : {VISITORS, HOME})
+            m_teamNames[side] = TeamName(Side(side));
         WriteHeader();
         WriteLineScore();
         for (int side : {VISITORS, HOME})
@@ -141,6 +142,14 @@ public:
 private:
     // Room for a long box score: the text is never moved while it grows.
     static constexpr std::size_t TEXT_CAPACITY = 16 << 10;
+
+    // A batter of the side's table and where his short name is in the text: his lists copy
+    // it from there (the text may move as it grows, so not a view of it).
+    struct CListedBatter {
+        const CPlayer* player;
+        std::size_t nameAt;
+        std::size_t nameSize;
+    };
 
     // What the tables read of each batter and pitcher is mostly cold at the end of a game:
     // asking for all of it first lets the misses overlap instead of waiting on each in turn.
@@ -186,70 +195,90 @@ private:
 
     const CTeam& Side(int side) const { return *m_game.m_teams[side]; }
 
+    // "6  Team name" padded to the table's name column.
+    void WriteTableHeading(int side) {
+        const std::size_t start = m_text.size();
+        m_text += "6  ";
+        m_text += m_teamNames[side];
+        PadLineFrom(m_text, start, TEAM_HEADING_WIDTH);
+    }
+
     void WriteHeader() {
-        Line("1   Game No.: " + IntToString(m_game.m_gameNumber) + ".");
-        const int month = g_league ? g_league->m_month : 0;
-        const int day = g_league ? g_league->m_day : 0;
-        const int year = g_league ? g_league->m_year : 0;
-        Line("1   " + IntToString(month) + "/" + IntToString(day) + "/" + IntToString(year) + ": ");
-        Line("1   " + TeamName(Side(VISITORS)) + " at " + TeamName(Side(HOME)));
+        m_text += "1   Game No.: ";
+        AppendInt(m_text, m_game.m_gameNumber);
+        m_text += ".\n1   ";
+        AppendInt(m_text, g_league ? g_league->m_month : 0);
+        m_text += '/';
+        AppendInt(m_text, g_league ? g_league->m_day : 0);
+        m_text += '/';
+        AppendInt(m_text, g_league ? g_league->m_year : 0);
+        m_text += ": \n1   ";
+        m_text += m_teamNames[VISITORS];
+        m_text += " at ";
+        m_text += m_teamNames[HOME];
+        m_text += '\n';
         RuleWithSpace();
     }
 
     // One cell per inning begun; innings past the table's last row are in its last cell.
     void WriteLineScore() {
         const int cells = std::clamp(m_game.m_inningsPlayed, 0, BY_INNING_ROWS);
-        std::string line = "6" + std::string(18, ' ');
-        for (int inning = 1; inning <= cells; ++inning)
-            line += IntToString(inning) + " ";
-        line += "   R  H  E";
-        Line(line);
+        m_text += '6';
+        m_text.append(18, ' ');
+        for (int inning = 1; inning <= cells; ++inning) {
+            AppendInt(m_text, inning);
+            m_text += ' ';
+        }
+        m_text += "   R  H  E\n";
         for (int side : {VISITORS, HOME}) {
-            line = "3  " + TeamName(Side(side));
-            PadWithBlanks(line, LINE_SCORE_NAME_WIDTH);
+            const std::size_t start = m_text.size();
+            m_text += "3  ";
+            m_text += m_teamNames[side];
+            PadLineFrom(m_text, start, LINE_SCORE_NAME_WIDTH);
             for (int inning = 1; inning <= cells; ++inning) {
                 const int runs = m_game.m_runsByInning[inning - 1][side];
                 // The home side that leads without scoring in the last inning did not bat in it.
                 if (side == HOME && inning == cells && m_game.m_runs[HOME] > m_game.m_runs[VISITORS] &&
                     runs == 0)
-                    line += "X ";
+                    m_text += 'X';
                 else
-                    line += IntToString(runs) + " ";
+                    AppendInt(m_text, runs);
+                m_text += ' ';
                 if (inning >= 10)
-                    line += ' ';
+                    m_text += ' ';
             }
-            line += "  ";
-            for (int figure : {m_game.m_runs[side], m_game.m_hits[side], m_game.m_errors[side]})
-                line += RightAligned(figure, 2) + " ";
-            Line(line);
+            m_text += "  ";
+            for (int figure : {m_game.m_runs[side], m_game.m_hits[side], m_game.m_errors[side]}) {
+                AppendRightAligned(m_text, figure, 2);
+                m_text += ' ';
+            }
+            m_text += '\n';
         }
         RuleWithSpace();
     }
 
     void WriteBatting(int side) {
-        std::string line = "6  " + TeamName(Side(side));
-        PadWithBlanks(line, TEAM_HEADING_WIDTH);
-        Line(line + "  AB  R  H BI BB  K   AVG");
+        WriteTableHeading(side);
+        Line("  AB  R  H BI BB  K   AVG");
 
-        std::vector<const CPlayer*> batters;
-        // Each batter's short name, worked out once for his line and every list he is in.
-        std::vector<std::string> names;
+        m_batters.clear();
         int totals[6] = {};
         for (const auto& slot : m_game.m_slotPlayers[side]) {
             bool first = true;
             for (const CPlayer* batter : slot) {
                 if (batter == nullptr)
                     continue;
-                batters.push_back(batter);
-                names.push_back(ShortName(*batter));
                 // Built in place: a season writes tens of thousands of these lines.
                 const std::size_t start = m_text.size();
                 AppendLinkStart(m_text, *batter);
                 m_text += first ? "  " : "   ";
-                m_text += names.back();
+                first = false;
+                // Each batter's short name, worked out once for his line and every list he is in.
+                const std::size_t nameAt = m_text.size();
+                AppendShortName(m_text, *batter);
+                m_batters.push_back({batter, nameAt, m_text.size() - nameAt});
                 m_text += LINK_MARK;
                 m_text += ' ';
-                first = false;
                 for (int position : batter->m_gamePositions)
                     if (position >= 1 && position <= 12) {
                         m_text += PositionAbbrev(position);
@@ -266,34 +295,37 @@ private:
                     m_text += "  ";
                     totals[i] += counts[i];
                 }
-                m_text += FormatDecimal(
-                    m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
+                AppendDecimal(m_text,
+                              m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
                 m_text += '\n';
             }
         }
         EmptyLine();
-        line = "  Totals:";
-        PadWithBlanks(line, 21);
-        for (int total : totals)
-            line += RightAligned(total, 2) + " ";
-        Line(line);
+        const std::size_t totalsStart = m_text.size();
+        m_text += "  Totals:";
+        PadLineFrom(m_text, totalsStart, 21);
+        for (int total : totals) {
+            AppendRightAligned(m_text, total, 2);
+            m_text += ' ';
+        }
+        m_text += '\n';
         EmptyLine();
 
         Line("6 BATTING: ");
         for (EHitKind kind : {HIT_DOUBLE, HIT_TRIPLE, HIT_HOME_RUN})
-            WriteHitList(batters, names, kind);
-        WriteCountLists(batters, names);
+            WriteHitList(kind);
+        WriteCountLists();
         WriteErrorsList(side);
         EmptyLine();
         EmptyLine();
     }
 
-    void WriteHitList(const std::vector<const CPlayer*>& batters, const std::vector<std::string>& names,
-                      EHitKind kind) {
+    // Entries run on in word-wrapped lines; a name's blanks never break an entry.
+    void WriteHitList(EHitKind kind) {
         static constexpr const char* HEADINGS[] = {"6 Doubles: ", "6 Triples: ", "6 Homeruns: "};
         bool begun = false;
-        for (std::size_t b = 0; b < batters.size(); ++b) {
-            const CPlayer* batter = batters[b];
+        for (const CListedBatter& listed : m_batters) {
+            const CPlayer* batter = listed.player;
             const CBattingLine& game = batter->m_gameBatting;
             const CBattingLine& post = batter->m_battingPostseason;
             const CSeasonBattingLine& season = batter->m_seasonBatting;
@@ -319,36 +351,45 @@ private:
             }
             if (count < 1)
                 continue;
-            if (!begun)
+            if (!begun) {
                 Line(HEADINGS[kind]);
+                m_line = NOTE_LINE_PREFIX;
+            }
             begun = true;
 
-            std::string entry = names[b];
-            if (count >= 2)
-                entry += " " + IntToString(count);
-            entry += " (" + IntToString(total) + ",";
+            std::string& entry = m_entry;
+            entry.assign(m_text, listed.nameAt, listed.nameSize);
+            if (count >= 2) {
+                entry += ' ';
+                AppendInt(entry, count);
+            }
+            entry += " (";
+            AppendInt(entry, total);
+            entry += ',';
             // More hits of a kind than the engine keeps details of: the count says how many.
             for (int i = 0; i < std::min(count, STORED_HIT_DETAILS); ++i) {
                 const CHitDetail& hit = details[i];
-                entry.append(" ").append(InningName(hit.m_inning));
+                entry += ' ';
+                AppendInningName(entry, hit.m_inning);
                 if (const CPlayer* pitcher = LoadedPlayer(hit.m_pitcherId)) {
                     entry += " off ";
                     AppendListName(entry, pitcher->m_lastName, CPlayer::NAME_WIDTH);
                 }
-                entry +=
-                    ", " + IntToString(hit.m_runnersOnBase) + " on, " + IntToString(hit.m_outs) + " out,";
+                entry += ", ";
+                AppendInt(entry, hit.m_runnersOnBase);
+                entry += " on, ";
+                AppendInt(entry, hit.m_outs);
+                entry += " out,";
             }
             entry.back() = '.';
             entry += ") ";
-            m_game.AddBoxScoreListText(entry);
+            WrapWords(m_line, entry, [this](std::string& line) {
+                Line(line);
+                line = NOTE_LINE_PREFIX;
+            });
         }
-        for (const auto& line : m_game.m_boxLines)
-            m_text += line->m_text;
-        m_game.m_boxLines.clear();
-        if (m_game.m_currentBoxLine) {
-            Line(m_game.m_currentBoxLine->m_text);
-            m_game.m_currentBoxLine.reset();
-        }
+        if (begun)
+            Line(m_line);
         if (!begun || kind == HIT_HOME_RUN)
             EmptyLine();
     }
@@ -357,13 +398,14 @@ private:
     // are written once they pass 70 characters; a list without entries writes nothing.
     struct CCountEntry {
         const CPlayer* player;
-        const std::string* name; // the short name when already worked out
+        const CListedBatter* listed; // whose short name is in the text already, or none
         int count;
         int total;
     };
     void WriteCountList(const std::vector<CCountEntry>& entries,
                         std::initializer_list<std::string_view> heading, bool withTotals) {
-        std::string line;
+        std::string& line = m_line;
+        line.clear();
         bool pending = false;
         for (const CCountEntry& entry : entries) {
             if (entry.count < 1)
@@ -373,12 +415,22 @@ private:
                     Line(headingLine);
                 line = NOTE_LINE_PREFIX;
             }
-            line.append(" ").append(entry.name != nullptr ? *entry.name : ShortName(*entry.player));
-            if (entry.count >= 2)
-                line += " " + IntToString(entry.count) + " ";
-            if (withTotals)
-                line += " (" + IntToString(entry.total) + ")";
-            line += ",";
+            line += ' ';
+            if (entry.listed != nullptr)
+                line.append(m_text, entry.listed->nameAt, entry.listed->nameSize);
+            else
+                AppendShortName(line, *entry.player);
+            if (entry.count >= 2) {
+                line += ' ';
+                AppendInt(line, entry.count);
+                line += ' ';
+            }
+            if (withTotals) {
+                line += " (";
+                AppendInt(line, entry.total);
+                line += ')';
+            }
+            line += ',';
             pending = true;
             if (line.size() > COUNT_LINE_WIDTH) {
                 line.back() = ' ';
@@ -394,7 +446,7 @@ private:
         }
     }
 
-    void WriteCountLists(const std::vector<const CPlayer*>& batters, const std::vector<std::string>& names) {
+    void WriteCountLists() {
         struct CCountKind {
             const char* heading;
             int (*count)(const CBattingLine&);
@@ -412,17 +464,16 @@ private:
             {"6 Sacrifice Flies: ", [](const CBattingLine& l) -> int { return l.m_sacFlies; },
              [](const CSeasonBattingLine& l) -> int { return l.m_sacFlies; }},
         };
-        std::vector<CCountEntry> entries;
-        entries.reserve(batters.size());
+        std::vector<CCountEntry>& entries = m_entries;
         for (const CCountKind& kind : KINDS) {
             entries.clear();
             // Only a batter with a count this game is listed: the others' totals are not read.
-            for (std::size_t b = 0; b < batters.size(); ++b) {
-                const CPlayer* batter = batters[b];
+            for (const CListedBatter& listed : m_batters) {
+                const CPlayer* batter = listed.player;
                 const int count = kind.count(batter->m_gameBatting);
                 if (count < 1)
                     continue;
-                entries.push_back({batter, &names[b], count,
+                entries.push_back({batter, &listed, count,
                                    m_postseason ? kind.count(batter->m_battingPostseason)
                                                 : kind.season(batter->m_seasonBatting)});
             }
@@ -433,7 +484,8 @@ private:
     // Over the side's whole player list; the season's errors at every position in parentheses,
     // none in the postseason.
     void WriteErrorsList(int side) {
-        std::vector<CCountEntry> entries;
+        std::vector<CCountEntry>& entries = m_entries;
+        entries.clear();
         for (const CPlayer* player : Side(side).m_players) {
             // A player without an error this game is not listed: his season's lines are not read.
             if (player == nullptr || player->m_gameErrors < 1)
@@ -452,9 +504,8 @@ private:
         Line("6 PITCHING:");
         for (int side : {VISITORS, HOME}) {
             EmptyLine();
-            std::string line = "6  " + TeamName(Side(side));
-            PadWithBlanks(line, TEAM_HEADING_WIDTH);
-            Line(line + " IP  H  R ER BB  K  PI  PS   ERA RECORD");
+            WriteTableHeading(side);
+            Line(" IP  H  R ER BB  K  PI  PS   ERA RECORD");
             for (const CPlayer* pitcher : m_game.m_pitchersUsed[side])
                 if (pitcher != nullptr)
                     WritePitcher(side, *pitcher);
@@ -470,7 +521,7 @@ private:
         const std::size_t start = line.size();
         AppendLinkStart(line, pitcher);
         line += "  ";
-        line += ShortName(pitcher);
+        AppendShortName(line, pitcher);
         line += LINK_MARK;
         if (winner)
             line += " W";
@@ -483,12 +534,14 @@ private:
         PadLineFrom(line, start, PITCHER_NAME_WIDTH);
 
         const CPitchingLine& game = pitcher.m_gamePitching;
-        std::string innings = IntToString(game.m_innings);
-        if (game.m_thirds != 0)
-            innings += "." + IntToString(game.m_thirds);
-        if (innings.size() == 1)
-            innings.insert(0, "  ");
-        line += innings;
+        const std::size_t innings = line.size();
+        AppendInt(line, game.m_innings);
+        if (game.m_thirds != 0) {
+            line += '.';
+            AppendInt(line, game.m_thirds);
+        }
+        if (line.size() - innings == 1)
+            line.insert(innings, "  ");
         line += ' ';
         for (int figure : {int{game.m_hits}, int{game.m_runs}, int{game.m_earnedRuns}, int{game.m_walks},
                            int{game.m_strikeouts}}) {
@@ -500,27 +553,31 @@ private:
         AppendRightAligned(line, pitcher.m_gameStrikes, 3);
         line += ' ';
 
-        std::string era = m_postseason ? FormatEarnedRunAverage(pitcher.m_pitchingPostseason.m_era,
-                                                                pitcher.m_pitchingPostseason.m_innings,
-                                                                pitcher.m_pitchingPostseason.m_thirds,
-                                                                pitcher.m_pitchingPostseason.m_earnedRuns)
-                                       : FormatEarnedRunAverage(pitcher.m_seasonPitching.m_era,
-                                                                pitcher.m_seasonPitching.m_innings,
-                                                                pitcher.m_seasonPitching.m_thirds,
-                                                                pitcher.m_seasonPitching.m_earnedRuns);
-        if (!era.empty() && era[0] == '.')
-            era.insert(era.begin(), '0');
-        line += RightAligned(era, 5);
-
-        const int wins = m_postseason ? pitcher.m_pitchingPostseason.m_wins : pitcher.m_seasonPitching.m_wins;
-        const int losses =
-            m_postseason ? pitcher.m_pitchingPostseason.m_losses : pitcher.m_seasonPitching.m_losses;
-        const int saves =
-            m_postseason ? pitcher.m_pitchingPostseason.m_saves : pitcher.m_seasonPitching.m_saves;
-        if (winner || loser)
-            line += "  " + IntToString(wins) + "-" + IntToString(losses);
-        if (saver)
-            line += "  " + IntToString(saves) + " SV";
+        // The ERA and the record: the season's, or the postseason's lines (of another layout).
+        const auto appendRecord = [&](const auto& record) {
+            std::string era =
+                FormatEarnedRunAverage(record.m_era, record.m_innings, record.m_thirds, record.m_earnedRuns);
+            if (!era.empty() && era[0] == '.')
+                era.insert(era.begin(), '0');
+            if (era.size() < 5)
+                line.append(5 - era.size(), ' ');
+            line += era;
+            if (winner || loser) {
+                line += "  ";
+                AppendInt(line, record.m_wins);
+                line += '-';
+                AppendInt(line, record.m_losses);
+            }
+            if (saver) {
+                line += "  ";
+                AppendInt(line, record.m_saves);
+                line += " SV";
+            }
+        };
+        if (m_postseason)
+            appendRecord(pitcher.m_pitchingPostseason);
+        else
+            appendRecord(pitcher.m_seasonPitching);
         line += '\n';
     }
 
@@ -528,9 +585,15 @@ private:
         RuleWithSpace();
         const int minutes = std::max(0, m_game.ComputeGameDuration());
         const int rest = minutes % 60;
-        Line("1     Time: " + IntToString(minutes / 60) + ":" + (rest < 10 ? "0" : "") + IntToString(rest));
-        Line("1     Attendance: " + IntToString(m_game.m_attendance) + " (" +
-             IntToString(m_game.m_park ? m_game.m_park->m_capacity : 0) + ")");
+        m_text += "1     Time: ";
+        AppendInt(m_text, minutes / 60);
+        m_text += rest < 10 ? ":0" : ":";
+        AppendInt(m_text, rest);
+        m_text += "\n1     Attendance: ";
+        AppendInt(m_text, m_game.m_attendance);
+        m_text += " (";
+        AppendInt(m_text, m_game.m_park ? m_game.m_park->m_capacity : 0);
+        m_text += ")\n";
         if (const CPlayer* best = m_game.m_playerOfTheGame)
             Line("1     PLAYER OF THE GAME: " + SanitizeName(best->FirstName()) + " " +
                  SanitizeName(best->LastName()));
@@ -548,20 +611,18 @@ private:
     CGameState& m_game;
     const bool m_postseason;
     std::string m_text;
+    std::string m_teamNames[2];
+    std::vector<CListedBatter> m_batters; // of the side being written
+    std::vector<CCountEntry> m_entries;
+    std::string m_line;  // a list line being filled
+    std::string m_entry; // a hit-list entry
 };
 } // namespace
 
 std::string InningName(int inning) {
-    switch (inning) {
-    case 1:
-        return "1st inning";
-    case 2:
-        return "2nd inning";
-    case 3:
-        return "3rd inning";
-    default:
-        return inning <= 0 ? std::string() : IntToString(inning) + "th inning";
-    }
+    std::string name;
+    AppendInningName(name, inning);
+    return name;
 }
 
 std::string BoxScorePath(int gameNumber) { return LeaguePath("box\\box" + IntToString(gameNumber) + ".txt"); }

@@ -16,6 +16,5 @@ std::string InningName(int inning);
 // The league folder's box\box<n>.txt.
 std::string BoxScorePath(int gameNumber);
 // The whole box score of the game as it stands, as the file holds it (Latin-1, lines ending
-// in "\n"). Recomputes the game's duration and uses (and leaves empty) the box score's own
-// list accumulator; the game notes stay.
+// in "\n"). Recomputes the game's duration; the game notes stay.
 std::string BuildBoxScoreText(CGameState& game);

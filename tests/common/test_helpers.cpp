@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TextColumns.h"
 #include "common/helpers.h"
 
 namespace {
@@ -141,8 +142,13 @@ TEST(NumberTextTest, FormatDecimal) {
         {-0.0001, 3, ".000"},
         {-0.0, 2, "0.00"},
     };
-    for (const CDecimalCase& c : cases)
+    for (const CDecimalCase& c : cases) {
         EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
+        // Appended after a line's text, the quick and the exact way alike (0.125 is a tie).
+        std::string line = "AVG ";
+        AppendDecimal(line, c.value, c.decimals);
+        EXPECT_EQ(line, std::string("AVG ") + c.text) << c.value << " with " << c.decimals;
+    }
 }
 
 // FormatDecimal rounds most values in a double and leaves those next to a tie to the exact

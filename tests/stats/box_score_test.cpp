@@ -92,15 +92,13 @@ TEST(BoxScore, WholeTextMatchesTheHandWrittenFiles) {
     }
 }
 
-TEST(BoxScore, WritingLeavesTheNotesAndEmptiesItsOwnLines) {
+TEST(BoxScore, WritingLeavesTheNotes) {
     CBoxScoreGame fixture;
     fixture.BuildRegularSeasonGame();
     CGameState& game = fixture.Game();
     game.m_durationMinutes = 0;
     const std::string first = BuildBoxScoreText(game);
     EXPECT_EQ(game.m_durationMinutes, 125);
-    EXPECT_TRUE(game.m_boxLines.empty());
-    EXPECT_EQ(game.m_currentBoxLine, nullptr);
     EXPECT_EQ(game.m_gameNotes.size(), 2u);
     ASSERT_NE(game.m_currentNote, nullptr);
     // A box score written during the game and again at its end prints the notes both times.
@@ -306,18 +304,40 @@ TEST(GameNoteWrap, ExtractWordCountsBlanks) {
         EXPECT_EQ(ExtractWord(c.text, c.n), c.word) << '"' << c.text << "\" " << c.n;
 }
 
-// The edge cases run on both accumulators of the game, which wrap alike.
-TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
+// The edge cases run on the game's notes and on the one line the box score's lists fill,
+// which wrap alike.
+TEST(GameNoteWrap, NotesAndListLinesWrapAlike) {
+    struct CWrapped {
+        std::vector<std::string> closed;
+        std::string open;
+    };
     struct Accumulator {
         const char* name;
-        void (CGameState::*add)(const std::string&);
-        CGameNoteLines CGameState::*closed;
-        std::unique_ptr<CGameNoteLine> CGameState::*open;
+        CWrapped (*wrap)(const std::vector<std::string>& texts);
     };
     const Accumulator accumulators[] = {
-        {"notes", &CGameState::AddGameNote, &CGameState::m_gameNotes, &CGameState::m_currentNote},
-        {"box lines", &CGameState::AddBoxScoreListText, &CGameState::m_boxLines,
-         &CGameState::m_currentBoxLine},
+        {"notes",
+         [](const std::vector<std::string>& texts) {
+             CGameState game;
+             for (const std::string& text : texts)
+                 game.AddGameNote(text);
+             CWrapped wrapped;
+             for (const auto& line : game.m_gameNotes)
+                 wrapped.closed.push_back(line->m_text);
+             wrapped.open = game.m_currentNote ? game.m_currentNote->m_text : "<none>";
+             return wrapped;
+         }},
+        {"list line",
+         [](const std::vector<std::string>& texts) {
+             CWrapped wrapped;
+             wrapped.open = NOTE_LINE_PREFIX;
+             for (const std::string& text : texts)
+                 WrapWords(wrapped.open, text, [&wrapped](std::string& line) {
+                     wrapped.closed.push_back(line + "\n");
+                     line = NOTE_LINE_PREFIX;
+                 });
+             return wrapped;
+         }},
     };
     const std::string seventyTwo(72, 'x'); // with the prefix: a line of 80 characters
     const std::string longWord(85, 'z');
@@ -346,15 +366,9 @@ TEST(GameNoteWrap, BothAccumulatorsWrapAlike) {
     for (const Accumulator& accumulator : accumulators) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(accumulator.name) + ": " + c.what);
-            CGameState game;
-            for (const std::string& text : c.texts)
-                (game.*accumulator.add)(text);
-            std::vector<std::string> closed;
-            for (const auto& line : game.*accumulator.closed)
-                closed.push_back(line->m_text);
-            EXPECT_EQ(closed, c.closed);
-            ASSERT_NE(game.*accumulator.open, nullptr);
-            EXPECT_EQ((game.*accumulator.open)->m_text, c.open);
+            const CWrapped wrapped = accumulator.wrap(c.texts);
+            EXPECT_EQ(wrapped.closed, c.closed);
+            EXPECT_EQ(wrapped.open, c.open);
         }
     }
 }
