@@ -31,6 +31,7 @@
 #include "platform/filecache.h"
 #include "platform/journal.h"
 #include "platform/journal_writer.h"
+#include "platform/largeblock.h"
 #include "platform/paths.h"
 
 namespace {
@@ -50,36 +51,8 @@ std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
 
-// Memory for the run's copy of a large file (players.dat's 30 MB): in 2 MB pages where the
-// system allows, so that it costs a handful of page faults rather than thousands. Smaller
-// blocks come from malloc as usual.
-template <typename T> struct CLargeBlockAllocator {
-    using value_type = T;
-    static constexpr std::size_t LARGE = std::size_t{4} << 20;
-    static constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
-
-    CLargeBlockAllocator() = default;
-    template <typename U> CLargeBlockAllocator(const CLargeBlockAllocator<U>&) {}
-
-    T* allocate(std::size_t n) {
-        const std::size_t bytes = n * sizeof(T);
-        void* p = nullptr;
-        if (bytes >= LARGE) {
-            const std::size_t rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
-            p = std::aligned_alloc(HUGE_PAGE, rounded);
-            if (p != nullptr)
-                ::madvise(p, rounded, MADV_HUGEPAGE);
-        } else {
-            p = std::malloc(bytes);
-        }
-        if (p == nullptr)
-            throw std::bad_alloc();
-        return static_cast<T*>(p);
-    }
-    void deallocate(T* p, std::size_t) { std::free(p); }
-    template <typename U> bool operator==(const CLargeBlockAllocator<U>&) const { return true; }
-};
-using CKeptBytes = std::basic_string<char, std::char_traits<char>, CLargeBlockAllocator<char>>;
+// The run's copy of a file (players.dat's 30 MB) in large blocks (largeblock.h).
+using CKeptBytes = CLargeBytes;
 
 // The run's memory of record files (filecache.h).
 // A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
@@ -146,9 +119,10 @@ struct CPreImage {
     static constexpr std::size_t RESERVE = std::size_t{8} << 20;
     bool active = false;
     std::size_t oldSize = 0;     // the file's length before its first held change
-    std::vector<uint32_t> slot;  // block number -> 1 + its place in `bytes` (in blocks), 0 when not copied
+    // block number -> 1 + its place in `bytes` (in blocks), 0 when not copied
+    std::vector<uint32_t, CLargeBlockAllocator<uint32_t>> slot;
     std::vector<uint32_t> taken; // the blocks copied
-    std::string bytes;
+    CLargeBytes bytes;
 
     void Begin(std::size_t size) {
         active = true;
@@ -322,6 +296,9 @@ bool SameBlock(const char* a, const char* b) {
 // one journal entry (an entry costs some 50 bytes of its own) ...
 constexpr std::size_t DIFF_BLOCK = 32;
 constexpr std::size_t JOURNAL_RUN_GAP = 256;
+// A stretch of blocks compared at once before its blocks are, one at a time.
+constexpr std::size_t EQUAL_STRETCH = 256;
+static_assert(EQUAL_STRETCH % DIFF_BLOCK == 0);
 // ... and the runs of one page or of neighbouring pages one write: joined, they make no page
 // dirty that was clean, and a write costs a system call and the file system's work per page.
 // (A week of a bulk run changes some 1,500 players of players.dat's 14,000, spread over a
@@ -518,6 +495,13 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
     std::size_t runFrom = 0;
     std::size_t runTo = 0;
     for (std::size_t pos = 0; pos < size; pos += DIFF_BLOCK) {
+        // Most of a record saved again is as it was: its equal stretches are passed over a
+        // stretch at a time.
+        if (pos % EQUAL_STRETCH == 0 && size - pos >= EQUAL_STRETCH &&
+            std::memcmp(wanted + pos, kept + pos, EQUAL_STRETCH) == 0) {
+            pos += EQUAL_STRETCH - DIFF_BLOCK;
+            continue;
+        }
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
         if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos) : std::memcmp(wanted + pos, kept + pos, n) == 0)
             continue;

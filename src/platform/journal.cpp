@@ -24,6 +24,7 @@
 #include "platform/fdio.h"
 #include "platform/files.h"
 #include "platform/journal_writer.h"
+#include "platform/largeblock.h"
 #include "platform/paths.h"
 
 uint64_t JournalChecksum(const void* data, std::size_t size) {
@@ -66,7 +67,7 @@ struct CEntry {
     std::string data;
 };
 
-void PutWord(std::string& out, uint64_t value, int bytes) {
+template <typename Bytes> void PutWord(Bytes& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -99,7 +100,7 @@ std::string EncodeSealed(uint64_t sealed) {
     return out;
 }
 
-void EncodeEntry(std::string& out, uint8_t kind, uint64_t value, const std::string& path, const char* data,
+void EncodeEntry(CLargeBytes& out, uint8_t kind, uint64_t value, const std::string& path, const char* data,
                  std::size_t size) {
     const std::size_t start = out.size();
     out.push_back(static_cast<char>(kind));
@@ -122,7 +123,7 @@ bool g_crashed = false;
 
 bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
 
-bool WriteAt(int fd, uint64_t offset, const std::string& bytes) {
+template <typename Bytes> bool WriteAt(int fd, uint64_t offset, const Bytes& bytes) {
     return WriteAllAt(fd, static_cast<int64_t>(offset), bytes.data(), bytes.size());
 }
 
@@ -159,10 +160,10 @@ struct CStep {
     int fd = -1;
     uint64_t sealedAt = 0; // where the sealed length is kept
     uint64_t sealed = 0;   // the journal's sealed length
-    std::string pending;   // entries noted, not yet written
+    CLargeBytes pending;   // entries noted, not yet written
     // The description entry of a step that grows, written past the sealed length as a note
     // (never waited for): it goes first into the sealed entries with the next ones.
-    std::string described;
+    CLargeBytes described;
     std::unordered_map<std::string, CTouchedFile> touched;
     std::map<std::string, bool> written; // whether a writer of the file syncs
     std::set<std::string> folders;
@@ -448,10 +449,10 @@ constexpr std::size_t PENDING_RESERVE = std::size_t{8} << 20;
 // Forgets the open step, keeping the memory of its pending entries for the next one (a week's
 // entries are megabytes).
 void ResetStep() {
-    std::string pending = std::move(g_step.pending);
+    CLargeBytes pending = std::move(g_step.pending);
     pending.clear();
-    // Reserved whole at once: grown by doubling, each larger copy would be fresh memory, which
-    // costs a page fault a page, and the smaller ones would go back to the system.
+    // Reserved whole at once, in large pages: grown by doubling, each larger copy would be fresh
+    // memory, and the smaller ones would go back to the system.
     pending.reserve(PENDING_RESERVE);
     g_step = CStep{};
     g_step.pending = std::move(pending);

@@ -241,6 +241,25 @@ void SaveRecordsAgain(const std::string& folder) {
     ASSERT_TRUE(writer.WriteEach(0, BIG_RECORD, BIG_RECORDS + 1,
                                  [&](int i) { return all.data() + static_cast<std::size_t>(i) * BIG_RECORD; }));
 }
+
+// Runs a step of work over big.dat, made afresh with the given bytes, crashing after n writes
+// (negative: never); the writes it counted.
+int RunBigFileStep(const CTempFolder& dir, const std::string& big, int n,
+                   const std::function<void(const std::string&)>& work) {
+    fs::remove_all(dir / "lg");
+    dir.WriteFile("lg/big.dat", big);
+    InvalidatePathCache();
+    filetest::CrashAfterWrites(n);
+    {
+        CFileRunCache cache;
+        CFileStep step(dir / "lg", "The big step was interrupted and has been undone.");
+        work(dir / "lg");
+        step.Commit();
+    }
+    const int writes = filetest::CountedWrites();
+    filetest::SimulateProcessDeath();
+    return writes;
+}
 } // namespace
 
 TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
@@ -248,21 +267,7 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
     std::string big(BIG_RECORDS * BIG_RECORD, '\0');
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<char>('a' + i % 23);
-    const auto run = [&](int n) {
-        fs::remove_all(dir / "lg");
-        dir.WriteFile("lg/big.dat", big);
-        InvalidatePathCache();
-        filetest::CrashAfterWrites(n);
-        {
-            CFileRunCache cache;
-            CFileStep step(dir / "lg", "The big step was interrupted and has been undone.");
-            SaveRecordsAgain(dir / "lg");
-            step.Commit();
-        }
-        const int writes = filetest::CountedWrites();
-        filetest::SimulateProcessDeath();
-        return writes;
-    };
+    const auto run = [&](int n) { return RunBigFileStep(dir, big, n, SaveRecordsAgain); };
     const int total = run(-1);
     std::string after = big;
     for (const std::size_t record : {0u, 100u}) {
@@ -291,6 +296,36 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
             EXPECT_EQ(now, big);
         }
     }
+}
+
+// Records saved again in one pass, each changed in one byte at the edges of the stretches a
+// held record is compared in (the last one short): each change reaches the file, and cut short
+// at the journal's removal, the step is undone with only the changed blocks journalled.
+TEST(FileStepJournal, EveryChangedByteOfARecordSavedAgainIsHeld) {
+    constexpr std::size_t RECORD = 1000;
+    const std::vector<std::size_t> changedAt = {0, 31, 32, 255, 256, 511, 767, 768, 991, 992, 999};
+    std::string before;
+    for (std::size_t i = 0; i < (changedAt.size() + 1) * RECORD; ++i)
+        before.push_back(static_cast<char>('a' + i % 19));
+    std::string after = before;
+    for (std::size_t record = 0; record < changedAt.size(); ++record)
+        after[record * RECORD + changedAt[record]] = '#';
+    CTempFolder dir;
+    const auto run = [&](int n) {
+        return RunBigFileStep(dir, before, n, [&](const std::string& folder) {
+            CRecordWriter writer(folder + "/big.dat");
+            EXPECT_TRUE(writer.WriteEach(0, RECORD, static_cast<int>(changedAt.size()) + 1, [&](int i) {
+                return after.data() + static_cast<std::size_t>(i) * RECORD;
+            }));
+        });
+    };
+    const int total = run(-1);
+    EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
+    run(total - 1);
+    ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+    EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), changedAt.size() * 100);
+    EXPECT_EQ(RollBackFileStep(dir / "lg").result, CFileStepRollback::EResult::UNDONE);
+    EXPECT_EQ(dir.ReadFile("lg/big.dat"), before);
 }
 
 // A step that grows as it runs (the days of a bulk run) is described anew as it goes: a crash
