@@ -275,9 +275,9 @@ std::vector<CViewWorkLines> g_viewWorkLines;
 bool IsStoredPlayer(const CPlayer& player, int id) { return PlayerObjectById(id) == &player; }
 
 enum class EViewHeld {
-    NO,                      // a look works it out (or finds it kept)
-    WHOLE,                   // nothing of the player needs writing
-    BUT_FOR_THE_WORK_LINES,  // the view's work lines are given back
+    NO,                     // a look works it out (or finds it kept)
+    WHOLE,                  // nothing of the player needs writing
+    BUT_FOR_THE_WORK_LINES, // the view's work lines are given back
 };
 
 EViewHeld ViewHeld(int id, const CViewer& viewer) {
@@ -312,7 +312,8 @@ void PrefetchViewHeld(const CPlayer* player, int id) {
     PrefetchBytes(&g_viewWorkLines[place], sizeof(CViewWorkLines));
     PrefetchPlayerMarks(id);
     const char* lines = reinterpret_cast<const char*>(&player->m_recentBatting);
-    PrefetchBytes(lines, static_cast<std::size_t>(reinterpret_cast<const char*>(&player->m_recentPitching + 1) - lines));
+    PrefetchBytes(lines, static_cast<std::size_t>(
+                             reinterpret_cast<const char*>(&player->m_recentPitching + 1) - lines));
 }
 
 // Gives the player the work lines of the view he holds otherwise. Marked as a change of his
