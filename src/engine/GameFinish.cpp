@@ -87,7 +87,7 @@ CGame::~CGame() {
     for (auto& side : m_teams) {
         if (side)
             for (const CPlayer* player : side->m_players)
-                MarkPlayerChanged(*player);
+                MarkPlayerPlayStateChanged(*player);
         side.reset();
     }
     m_park.reset();

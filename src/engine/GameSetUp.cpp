@@ -164,9 +164,10 @@ void CGame::LoadTeam(int team, int number) {
     auto side = std::make_unique<CTeam>();
     side->Load(number);
     side->BuildActiveRosterList();
-    // Whatever the game does to its players, what was kept of them no longer holds.
+    // Whatever the game does to its players' play state, what was kept of it no longer holds;
+    // the routines that change more of them (the rating lines) mark them themselves.
     for (const CPlayer* player : side->m_players)
-        MarkPlayerChanged(*player);
+        MarkPlayerPlayStateChanged(*player);
     // What a non-counting or unfinished game gives back.
     if (m_keptAtSetUp)
         KeepForUndo(side->m_players);

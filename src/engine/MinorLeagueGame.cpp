@@ -240,7 +240,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
             for (CPlayer* player : m_teams[team]->m_players)
                 if (player != nullptr && !IsFiller(*player)) {
                     player->ClearGameLines();
-                    MarkPlayerChanged(*player);
+                    MarkPlayerPlayStateChanged(*player);
                 }
     }
     m_scoringLog.clear();

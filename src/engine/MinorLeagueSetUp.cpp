@@ -89,10 +89,10 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
             if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
                 team.SetPlayerSlot(slot++, id);
         team.BuildActiveRosterList();
-        // Whatever the game does to the organisation's players, what was kept of them no
-        // longer holds.
+        // Whatever the game does to the organisation's players' play state, what was kept
+        // of it no longer holds.
         for (const CPlayer* player : team.m_players)
-            MarkPlayerChanged(*player);
+            MarkPlayerPlayStateChanged(*player);
         PrefetchSetUpBytes(team);
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);

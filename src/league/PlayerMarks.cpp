@@ -3,40 +3,79 @@
 
 #include <vector>
 
+#include "common/helpers.h"
 #include "league/Player.h"
 
 namespace {
-// By player id; 0 for a player never marked on his own.
-std::vector<PlayerMark> g_marks;
+// A player's last mark of any kind, and his last mark of more than his play state; 0 for
+// none of his own.
+struct CMarks {
+    PlayerMark any = 0;
+    PlayerMark beyondPlayState = 0;
+};
+
+// By player id.
+std::vector<CMarks> g_marks;
 PlayerMark g_lastMark = 0;
 // Every player counts as marked at this mark.
 PlayerMark g_everybodyMarked = 0;
 int g_trustDepth = 0;
+
+CMarks* MarksOf(int playerId) {
+    if (playerId < 1 || playerId > MAX_PLAYER_SLOTS)
+        return nullptr;
+    const auto place = static_cast<std::size_t>(playerId);
+    if (place >= g_marks.size())
+        g_marks.resize(place + 1);
+    return &g_marks[place];
+}
+
+// The player's marks as they stand; none for an id never marked.
+CMarks MarksFound(int playerId) {
+    const auto place = static_cast<std::size_t>(playerId);
+    return place < g_marks.size() ? g_marks[place] : CMarks{};
+}
+
+bool IsTrustedSince(int playerId, PlayerMark mark) {
+    return g_trustDepth > 0 && g_everybodyMarked <= mark && playerId >= 1;
+}
 } // namespace
 
 void MarkPlayerChanged(int playerId) {
-    if (playerId < 1 || playerId > MAX_PLAYER_SLOTS)
-        return;
-    const auto place = static_cast<std::size_t>(playerId);
-    if (place >= g_marks.size())
-        g_marks.resize(place + 1, 0);
-    g_marks[place] = ++g_lastMark;
+    if (CMarks* marks = MarksOf(playerId)) {
+        marks->any = ++g_lastMark;
+        marks->beyondPlayState = marks->any;
+    }
 }
 
 void MarkPlayerChanged(const CPlayer& player) { MarkPlayerChanged(player.m_id); }
+
+void MarkPlayerPlayStateChanged(int playerId) {
+    if (CMarks* marks = MarksOf(playerId))
+        marks->any = ++g_lastMark;
+}
+
+void MarkPlayerPlayStateChanged(const CPlayer& player) { MarkPlayerPlayStateChanged(player.m_id); }
 
 void MarkAllPlayersChanged() { g_everybodyMarked = ++g_lastMark; }
 
 PlayerMark CurrentPlayerMark() { return g_lastMark; }
 
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark) {
-    if (g_trustDepth == 0 || g_everybodyMarked > mark || playerId < 1)
-        return false;
-    const auto place = static_cast<std::size_t>(playerId);
-    return place >= g_marks.size() || g_marks[place] <= mark;
+    return IsTrustedSince(playerId, mark) && MarksFound(playerId).any <= mark;
+}
+
+bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark) {
+    return IsTrustedSince(playerId, mark) && MarksFound(playerId).beyondPlayState <= mark;
 }
 
 bool ArePlayerMarksTrusted() { return g_trustDepth > 0; }
+
+void PrefetchPlayerMarks(int playerId) {
+    const auto place = static_cast<std::size_t>(playerId);
+    if (playerId >= 1 && place < g_marks.size())
+        PrefetchBytes(&g_marks[place], sizeof(CMarks));
+}
 
 CTrustedPlayerMarks::CTrustedPlayerMarks() {
     MarkAllPlayersChanged();

@@ -21,6 +21,12 @@ using PlayerMark = uint64_t;
 // Marks the player of this id (an id outside the store is ignored).
 void MarkPlayerChanged(int playerId);
 void MarkPlayerChanged(const CPlayer& player);
+// A narrower mark for a change of his play state only: his game lines and statistics, his
+// health, fatigue and pitch counts, his work lines (m_recentBatting, m_recentPitching). None
+// of his ratings, rating lines, grades, values, positions, roles, hands, age, experience,
+// birth date or last season's lines: what a scout's view is worked out from.
+void MarkPlayerPlayStateChanged(int playerId);
+void MarkPlayerPlayStateChanged(const CPlayer& player);
 // Every player counts as changed now.
 void MarkAllPlayersChanged();
 // The latest mark handed out: a kept result taken now holds while the player's mark stays
@@ -29,7 +35,11 @@ PlayerMark CurrentPlayerMark();
 // Whether the player of this id is unchanged since the mark: marks are trusted, the id
 // names a player of the store and neither he nor every player was marked after it.
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark);
+// The same, but for changes of his play state alone.
+bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark);
 bool ArePlayerMarksTrusted();
+// Asks the memory early for the marks of the player of this id, before a walk asks them.
+void PrefetchPlayerMarks(int playerId);
 
 // Trusts the marks for its lifetime; every player counts as changed when it opens.
 class CTrustedPlayerMarks {

@@ -608,7 +608,8 @@ void WorkOutStoredRatingLines(CPlayer& player) {
 } // namespace
 
 void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park) {
-    MarkPlayerChanged(player);
+    // Only the work lines are written.
+    MarkPlayerPlayStateChanged(player);
     const int line = overall             ? RATING_LINE_OVERALL
                      : againstLeftHander ? RATING_LINE_VS_LEFT
                                          : RATING_LINE_VS_RIGHT;

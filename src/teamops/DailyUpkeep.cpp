@@ -93,7 +93,7 @@ void CountDownPlayerInjury(CPlayer& player) {
             MarkPlayerChanged(player);
         }
     if (!(InjuryState(player) == before))
-        MarkPlayerChanged(player);
+        MarkPlayerPlayStateChanged(player);
 }
 
 void UpdatePitcherDailyFatigue(CPlayer& player) {
@@ -106,7 +106,7 @@ void UpdatePitcherDailyFatigue(CPlayer& player) {
     const uint8_t statusBefore = player.m_healthStatus;
     UpdateFatigueStatus(player);
     if (player.m_healthStatus != statusBefore)
-        MarkPlayerChanged(player);
+        MarkPlayerPlayStateChanged(player);
 }
 
 namespace {

@@ -248,6 +248,12 @@ CKeptWorks g_views;
 // holds his scouting director's view, the view is stamped with the mark of that moment; while
 // his change mark (league/PlayerMarks.h) stays at or below the stamp, nothing has written him
 // since, and he still holds that view: the next look by the same scout needs no byte of him.
+//
+// A game, a day's countdowns and a batting order's build mark only the player's play state.
+// Of the view's bytes they write nothing but the work lines (an output the view writes from
+// inputs they do not touch), so a player whose marks beyond his play state stay at or below
+// the stamp holds the view but for his work lines: the view's work lines are kept with the
+// stamp and given back, and the look needs no other byte of him.
 
 struct CViewStamp {
     PlayerMark mark = 0;
@@ -255,26 +261,72 @@ struct CViewStamp {
     bool valid = false;
 };
 
+// The work lines as the stamped view left them.
+struct CViewWorkLines {
+    CBattingLine batting{};
+    CPitchingLine pitching{};
+};
+
 // By player id.
 std::vector<CViewStamp> g_viewStamps;
+std::vector<CViewWorkLines> g_viewWorkLines;
 
 // The store's player of the id (the trusted marks are by id, a copy has none of its own).
 bool IsStoredPlayer(const CPlayer& player, int id) { return PlayerObjectById(id) == &player; }
 
-bool StillHoldsView(int id, const CViewer& viewer) {
+enum class EViewHeld {
+    NO,                     // a look works it out (or finds it kept)
+    WHOLE,                  // nothing of the player needs writing
+    BUT_FOR_THE_WORK_LINES, // the view's work lines are given back
+};
+
+EViewHeld ViewHeld(int id, const CViewer& viewer) {
     if (static_cast<std::size_t>(id) >= g_viewStamps.size())
-        return false;
+        return EViewHeld::NO;
     const CViewStamp& stamp = g_viewStamps[static_cast<std::size_t>(id)];
-    return stamp.valid && IsPlayerUnchangedSince(id, stamp.mark) &&
-           std::memcmp(&stamp.viewer, &viewer, sizeof viewer) == 0;
+    if (!stamp.valid || !IsPlayerUnchangedBeyondPlayStateSince(id, stamp.mark) ||
+        std::memcmp(&stamp.viewer, &viewer, sizeof viewer) != 0)
+        return EViewHeld::NO;
+    return IsPlayerUnchangedSince(id, stamp.mark) ? EViewHeld::WHOLE : EViewHeld::BUT_FOR_THE_WORK_LINES;
 }
 
 void StampView(const CPlayer& player, int id, const CViewer& viewer) {
     if (id < 1 || player.m_id != id || !IsStoredPlayer(player, id) || !ArePlayerMarksTrusted())
         return;
-    if (static_cast<std::size_t>(id) >= g_viewStamps.size())
-        g_viewStamps.resize(static_cast<std::size_t>(id) + 1);
-    g_viewStamps[static_cast<std::size_t>(id)] = CViewStamp{CurrentPlayerMark(), viewer, true};
+    const auto place = static_cast<std::size_t>(id);
+    if (place >= g_viewStamps.size()) {
+        g_viewStamps.resize(place + 1);
+        g_viewWorkLines.resize(place + 1);
+    }
+    g_viewStamps[place] = CViewStamp{CurrentPlayerMark(), viewer, true};
+    g_viewWorkLines[place] = CViewWorkLines{player.m_recentBatting, player.m_recentPitching};
+}
+
+// Asks the memory early for what ViewHeld and PutBackViewWorkLines read of the player of the
+// id: his stamp, marks and kept work lines, and his own work lines.
+void PrefetchViewHeld(const CPlayer* player, int id) {
+    const auto place = static_cast<std::size_t>(id);
+    if (player == nullptr || id < 1 || place >= g_viewStamps.size())
+        return;
+    PrefetchBytes(&g_viewStamps[place], sizeof(CViewStamp));
+    PrefetchBytes(&g_viewWorkLines[place], sizeof(CViewWorkLines));
+    PrefetchPlayerMarks(id);
+    const char* lines = reinterpret_cast<const char*>(&player->m_recentBatting);
+    PrefetchBytes(lines, static_cast<std::size_t>(
+                             reinterpret_cast<const char*>(&player->m_recentPitching + 1) - lines));
+}
+
+// Gives the player the work lines of the view he holds otherwise. Marked as a change of his
+// play state when they differ; the view is stamped again.
+void PutBackViewWorkLines(CPlayer& player, int id) {
+    const CViewWorkLines& lines = g_viewWorkLines[static_cast<std::size_t>(id)];
+    if (std::memcmp(&player.m_recentBatting, &lines.batting, sizeof lines.batting) != 0 ||
+        std::memcmp(&player.m_recentPitching, &lines.pitching, sizeof lines.pitching) != 0) {
+        player.m_recentBatting = lines.batting;
+        player.m_recentPitching = lines.pitching;
+        MarkPlayerPlayStateChanged(player);
+    }
+    g_viewStamps[static_cast<std::size_t>(id)].mark = CurrentPlayerMark();
 }
 
 // ---- The truth, kept apart from any scout's view --------------------------------------------
@@ -402,6 +454,7 @@ void scoutingtest::ForgetViews() {
     g_views.places.clear();
     g_truths.places.clear();
     g_viewStamps.clear();
+    g_viewWorkLines.clear();
 }
 
 namespace {
@@ -499,13 +552,21 @@ void CTeam::BuildOrganizationList() {
     // Those who may not hold the view any more are looked at.
     static std::vector<std::size_t> toLook;
     toLook.clear();
+    constexpr std::size_t AHEAD = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count)
+            PrefetchViewHeld(m_players[i + AHEAD], ids[i + AHEAD]);
         const int id = ids[i];
-        if (id == 0 || !IsStoredPlayer(*m_players[i], id) || !StillHoldsView(id, viewer))
+        const EViewHeld held =
+            id != 0 && IsStoredPlayer(*m_players[i], id) ? ViewHeld(id, viewer) : EViewHeld::NO;
+        if (held == EViewHeld::NO) {
             toLook.push_back(i);
+            continue;
+        }
+        if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
+            PutBackViewWorkLines(*m_players[i], id);
 #ifndef NDEBUG
-        else
-            CheckViewStillHeld(*m_players[i], scout);
+        CheckViewStillHeld(*m_players[i], scout);
 #endif
     }
     const std::size_t looks = toLook.size();

@@ -118,13 +118,13 @@ int FirstPlayerOf(int number, int level) {
 struct CChange {
     const char* name;
     // Made before the marks are trusted (a hand-made state the league starts from). The
-    // changes pick farm hands where they can: the batting orders' starters are looked at
-    // every day anyway, and would hide a change that was not marked.
+    // changes pick farm hands where they can: the batting orders' starters are marked every
+    // day anyway, and would hide a change that was not marked.
     std::function<void()> prepare;
     // Made by the program's own routine inside the bulk run.
     std::function<void()> change;
-    // The share of the league's organisation players the kept upkeep may look at again: the
-    // starters and those the change touched.
+    // The share of the league's organisation players the kept upkeep may look at again:
+    // those the change touched.
     int looksAtMostPercent;
 };
 
@@ -203,7 +203,7 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              ASSERT_TRUE(game->m_ready);
              game->Play();
          },
-         70},
+         20},
         {"a trade", none,
          [] {
              CTradeProposal proposal;
@@ -303,8 +303,8 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
         int looks = -1;
         Compare(change, kept, scratch, looks);
         ExpectSameBytes(kept, scratch);
-        // The upkeep looks again only at those the change or the upkeep itself marked (the
-        // batting orders' starters get their work lines), never at the whole league.
+        // The upkeep looks again only at those whose ratings or standing the change may have
+        // moved, never at the whole league: a game changes its players' play state alone.
         EXPECT_LT(looks, organisationPlayers * change.looksAtMostPercent / 100) << looks;
     }
 }
