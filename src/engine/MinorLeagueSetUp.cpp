@@ -4,13 +4,14 @@
 // the games counted and the pitch limits of the day.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/PlayerGeneration.h"
@@ -70,6 +71,27 @@ void PrefetchSetUpBytes(const CTeam& team) {
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
 
+// The fillers of finished games, kept for the next ones: a season draws tens of thousands of
+// fillers, and a large record freshly allocated each time costs more than blanking one. Two
+// full teams of fillers are as many as a game can use.
+constexpr std::size_t MAX_SPARE_FILLERS = 2 * MINOR_ROSTER_MINIMUM;
+std::vector<std::unique_ptr<CPlayer>>& SpareFillers() {
+    static std::vector<std::unique_ptr<CPlayer>> s_spares;
+    return s_spares;
+}
+
+// A blank player, as a new one comes, for a filler to be drawn into.
+std::unique_ptr<CPlayer> TakeBlankFiller() {
+    std::vector<std::unique_ptr<CPlayer>>& spares = SpareFillers();
+    if (spares.empty())
+        return std::make_unique<CPlayer>();
+    std::unique_ptr<CPlayer> filler = std::move(spares.back());
+    spares.pop_back();
+    std::destroy_at(filler.get());
+    std::construct_at(filler.get());
+    return filler;
+}
+
 } // namespace
 
 void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& visitingOrganization) {
@@ -89,10 +111,8 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
             if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
                 team.SetPlayerSlot(slot++, id);
         team.BuildActiveRosterList();
-        // Whatever the game does to the organisation's players, what was kept of them no
-        // longer holds.
-        for (const CPlayer* player : team.m_players)
-            MarkPlayerChanged(*player);
+        // What the game does to the organisation's players is marked on them as it closes
+        // (nothing reads a mark of theirs before then).
         PrefetchSetUpBytes(team);
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);
@@ -119,10 +139,18 @@ void CMinorLeagueGame::FillUpTeam(CTeam& team, int& nextFillerId) {
 }
 
 void CMinorLeagueGame::AddFiller(CTeam& team, int key, int& nextFillerId) {
-    auto filler = std::make_unique<CPlayer>();
+    std::unique_ptr<CPlayer> filler = TakeBlankFiller();
     RerollPlayer(m_minorLevel, key, nextFillerId++, &team, *filler);
     team.m_players.push_back(filler.get());
     m_generatedPlayers.push_back(std::move(filler));
+}
+
+void CMinorLeagueGame::ReleaseFillers() {
+    std::vector<std::unique_ptr<CPlayer>>& spares = SpareFillers();
+    for (std::unique_ptr<CPlayer>& filler : m_generatedPlayers)
+        if (spares.size() < MAX_SPARE_FILLERS)
+            spares.push_back(std::move(filler));
+    m_generatedPlayers.clear();
 }
 
 CPlayer* CMinorLeagueGame::ChooseStartingPitcher(int team) {
