@@ -68,6 +68,37 @@ void PrefetchSetUpBytes(const CTeam& team) {
     }
 }
 
+// The roster's ids side by side, in roster order: the set-up looks players up by id dozens of
+// times, and CTeam::FindPlayer reads each player's large, mostly cold record to find one.
+class CRosterIndex {
+public:
+    explicit CRosterIndex(const CTeam& team) {
+        m_ids.reserve(team.m_players.size());
+        m_players.reserve(team.m_players.size());
+        for (CPlayer* player : team.m_players)
+            if (player != nullptr) {
+                m_ids.push_back(player->m_id);
+                m_players.push_back(player);
+            }
+    }
+    // As CTeam::FindPlayer: the first player of the id, else null.
+    CPlayer* Find(int id) const {
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            if (m_ids[i] == id)
+                return m_players[i];
+        return nullptr;
+    }
+    // As FindLineupPlayer.
+    CPlayer* InLineupSlot(const CTeam& team, int slot) const {
+        const int id = slot >= 0 && slot < LINEUP_SLOTS ? LineupSlot(team, slot).m_playerId : 0;
+        return id == 0 ? nullptr : Find(id);
+    }
+
+private:
+    std::vector<int> m_ids;
+    std::vector<CPlayer*> m_players;
+};
+
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
 
@@ -172,12 +203,13 @@ void CMinorLeagueGame::SetUpLineup(int team) {
     const bool leftHander = opposingStarter != nullptr && opposingStarter->m_throws == 'L';
     const int order = LineupIndex(leftHander, true);
     BuildMarkedLineup(side, leftHander, true);
+    const CRosterIndex roster(side);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const CLineupEntry* stored = side.LineupEntry(order, slot);
         CGameLineupEntry& entry = LineupSlot(side, slot);
         entry = CGameLineupEntry{};
         if (stored == nullptr || stored->m_position > POSITION_PINCH_RUNNER ||
-            (stored->m_playerId != 0 && side.FindPlayer(stored->m_playerId) == nullptr))
+            (stored->m_playerId != 0 && roster.Find(stored->m_playerId) == nullptr))
             continue;
         entry.m_playerId = static_cast<int16_t>(stored->m_playerId);
         entry.m_position = stored->m_position;
@@ -187,13 +219,12 @@ void CMinorLeagueGame::SetUpLineup(int team) {
     // plays hurt.
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         CGameLineupEntry& entry = LineupSlot(side, slot);
-        const CPlayer* regular = entry.m_playerId != 0 ? side.FindPlayer(entry.m_playerId) : nullptr;
+        const CPlayer* regular = entry.m_playerId != 0 ? roster.Find(entry.m_playerId) : nullptr;
         if (regular == nullptr)
             continue;
         for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
             const CDepthChartEntry* utility = side.DepthChartEntry(order, entry.m_position, e);
-            if (utility == nullptr || utility->m_playerId == 0 ||
-                side.FindPlayer(utility->m_playerId) == nullptr)
+            if (utility == nullptr || utility->m_playerId == 0 || roster.Find(utility->m_playerId) == nullptr)
                 continue;
             const bool starts =
                 RandomInt(100) + 1 <= utility->m_startingPct || (regular->m_playingHurt && CoinFlip());
@@ -212,11 +243,12 @@ void CMinorLeagueGame::SetUpLineup(int team) {
 void CMinorLeagueGame::PlaceLineupInField(int team) {
     CTeam& side = *m_teams[team];
     CPlayer* starter = side.m_fielders[0];
+    const CRosterIndex roster(side);
     for (int i = 1; i < 10; ++i)
         side.m_fielders[i] = nullptr;
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const int position = LineupSlot(side, slot).m_position;
-        CPlayer* player = FindLineupPlayer(side, slot);
+        CPlayer* player = roster.InLineupSlot(side, slot);
         if (player == nullptr)
             continue;
         if (position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER) {
@@ -236,7 +268,7 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
         if (player->m_isPitcher)
             ComputeMinorLeaguePitchLimit(*player);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
-        if (CPlayer* player = FindLineupPlayer(side, slot)) {
+        if (CPlayer* player = roster.InLineupSlot(side, slot)) {
             m_slotPlayers[team][slot].push_back(player);
             CountMinorLeagueBatterGame(*player);
         }
