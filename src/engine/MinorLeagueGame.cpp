@@ -104,7 +104,8 @@ void RecomputeMinorBattingAverages(CPlayer& player, int level) {
     }
     // Times on base over plate appearances, as every batting line counts it.
     if (line.m_plateAppearances > 0)
-        line.m_obp = static_cast<double>(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
+        line.m_obp =
+            static_cast<double>(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
 }
 
 void RecomputeMinorPitchingAverages(CPlayer& player, int level) {

@@ -96,7 +96,8 @@ TEST_F(MinorGameTest, AFillerDrawnIntoAnEarlierGamesRecordIsAsNew) {
         ASSERT_EQ(game.m_generatedPlayers.size(), 50u);
         records = fillersOf(game);
         for (CPlayer* filler : records) {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(static_cast<const CPlayerRecord*>(filler));
+            const auto* bytes =
+                reinterpret_cast<const unsigned char*>(static_cast<const CPlayerRecord*>(filler));
             drawn.emplace_back(bytes, bytes + sizeof(CPlayerRecord));
             // What a played game leaves on a filler, and worse.
             std::memset(static_cast<CPlayerRecord*>(filler), 0x5a, sizeof(CPlayerRecord));
@@ -112,7 +113,8 @@ TEST_F(MinorGameTest, AFillerDrawnIntoAnEarlierGamesRecordIsAsNew) {
     int reused = 0;
     for (std::size_t i = 0; i < fillers.size(); ++i) {
         reused += std::count(records.begin(), records.end(), fillers[i]) > 0 ? 1 : 0;
-        EXPECT_EQ(std::memcmp(static_cast<const CPlayerRecord*>(fillers[i]), drawn[i].data(), drawn[i].size()), 0)
+        EXPECT_EQ(
+            std::memcmp(static_cast<const CPlayerRecord*>(fillers[i]), drawn[i].data(), drawn[i].size()), 0)
             << "filler " << i;
         EXPECT_EQ(fillers[i]->m_pitchLimit, 0);
         EXPECT_EQ(fillers[i]->m_gamePitches, 0);
