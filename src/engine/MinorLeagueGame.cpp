@@ -31,7 +31,7 @@ public:
         if (game.m_batter == nullptr || !IsValidLevel(game.m_minorLevel))
             return;
         AddBatterCredit(game.m_batter->m_minorBatting[game.m_minorLevel - 1], credit);
-        RecomputeMinorBattingAverages(*game.m_batter);
+        RecomputeMinorBattingAverages(*game.m_batter, game.m_minorLevel);
     }
 
     void CreditPitcherEvent(CGameState& game, const CPitcherCredit& credit, CPlayer& pitcher) override {
@@ -92,19 +92,20 @@ int MinorLevelOfRosterLevel(int rosterLevel) {
     return 0;
 }
 
-void RecomputeMinorBattingAverages(CPlayer& player) {
-    for (CBattingLine& line : player.m_minorBatting) {
-        line.m_totalBases =
-            static_cast<uint16_t>(line.m_hits + line.m_doubles + 2 * line.m_triples + 3 * line.m_homeRuns);
-        if (line.m_atBats > 0) {
-            line.m_avg = static_cast<double>(line.m_hits) / line.m_atBats;
-            line.m_slg = static_cast<double>(line.m_totalBases) / line.m_atBats;
-        }
-        // Times on base over plate appearances, as every batting line counts it.
-        if (line.m_plateAppearances > 0)
-            line.m_obp =
-                static_cast<double>(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
+void RecomputeMinorBattingAverages(CPlayer& player, int level) {
+    if (!IsValidLevel(level))
+        return;
+    CBattingLine& line = player.m_minorBatting[level - 1];
+    line.m_totalBases =
+        static_cast<uint16_t>(line.m_hits + line.m_doubles + 2 * line.m_triples + 3 * line.m_homeRuns);
+    if (line.m_atBats > 0) {
+        line.m_avg = static_cast<double>(line.m_hits) / line.m_atBats;
+        line.m_slg = static_cast<double>(line.m_totalBases) / line.m_atBats;
     }
+    // Times on base over plate appearances, as every batting line counts it.
+    if (line.m_plateAppearances > 0)
+        line.m_obp =
+            static_cast<double>(line.m_hits + line.m_walks + line.m_hitByPitch) / line.m_plateAppearances;
 }
 
 void RecomputeMinorPitchingAverages(CPlayer& player, int level) {
@@ -253,7 +254,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     m_runnerOnFirst = m_runnerOnSecond = m_runnerOnThird = nullptr;
     for (auto& side : m_teams)
         side.reset();
-    m_generatedPlayers.clear();
+    ReleaseFillers();
 }
 
 bool CMinorLeagueGame::IsFiller(const CPlayer& player) const {

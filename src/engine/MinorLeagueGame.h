@@ -28,9 +28,10 @@ inline constexpr int MINOR_ROSTER_MINIMUM = 25;
 int RosterLevelOfMinorLevel(int level);
 int MinorLevelOfRosterLevel(int rosterLevel);
 
-// The derived figures of the player's three farm batting lines, and of his farm pitching line
-// of the level (1..3). A figure whose divisor is 0 keeps its value.
-void RecomputeMinorBattingAverages(CPlayer& player);
+// The derived figures of the player's farm batting and pitching lines of the level (1..3); a
+// game credits one level, so the other two lines are left alone. A figure whose divisor is 0
+// keeps its value.
+void RecomputeMinorBattingAverages(CPlayer& player, int level);
 void RecomputeMinorPitchingAverages(CPlayer& player, int level);
 
 // All five days of recent pitches are 0.
@@ -47,7 +48,8 @@ public:
     // The same with both organisations already loaded: the three games of one major-league
     // game read them once.
     CMinorLeagueGame(const CTeam& homeOrganization, const CTeam& visitingOrganization, int level);
-    // Statuses of the day, today's pitches, game lines cleared; teams and fillers deleted.
+    // Statuses of the day, today's pitches, game lines cleared; teams deleted, fillers handed
+    // back for later games.
     ~CMinorLeagueGame();
 
     // Plays the game to its end and credits the decisions; nothing when not ready.
@@ -66,6 +68,8 @@ private:
     void SetUpTeams(const CTeam& homeOrganization, const CTeam& visitingOrganization);
     void FillUpTeam(CTeam& team, int& nextFillerId);
     void AddFiller(CTeam& team, int key, int& nextFillerId);
+    // The fillers handed back for later games to draw again.
+    void ReleaseFillers();
     bool IsFiller(const CPlayer& player) const;
     CPlayer* ChooseStartingPitcher(int team);
     void SetUpLineup(int team);

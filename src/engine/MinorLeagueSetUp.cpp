@@ -4,13 +4,14 @@
 // the games counted and the pitch limits of the day.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
-#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/PlayerGeneration.h"
@@ -67,8 +68,60 @@ void PrefetchSetUpBytes(const CTeam& team) {
     }
 }
 
+// The roster's ids side by side, in roster order: the set-up looks players up by id dozens of
+// times, and CTeam::FindPlayer reads each player's large, mostly cold record to find one.
+class CRosterIndex {
+public:
+    explicit CRosterIndex(const CTeam& team) {
+        m_ids.reserve(team.m_players.size());
+        m_players.reserve(team.m_players.size());
+        for (CPlayer* player : team.m_players)
+            if (player != nullptr) {
+                m_ids.push_back(player->m_id);
+                m_players.push_back(player);
+            }
+    }
+    // As CTeam::FindPlayer: the first player of the id, else null.
+    CPlayer* Find(int id) const {
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            if (m_ids[i] == id)
+                return m_players[i];
+        return nullptr;
+    }
+    // As FindLineupPlayer.
+    CPlayer* InLineupSlot(const CTeam& team, int slot) const {
+        const int id = slot >= 0 && slot < LINEUP_SLOTS ? LineupSlot(team, slot).m_playerId : 0;
+        return id == 0 ? nullptr : Find(id);
+    }
+
+private:
+    std::vector<int> m_ids;
+    std::vector<CPlayer*> m_players;
+};
+
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
+
+// The fillers of finished games, kept for the next ones: a season draws tens of thousands of
+// fillers, and a large record freshly allocated each time costs more than blanking one. Two
+// full teams of fillers are as many as a game can use.
+constexpr std::size_t MAX_SPARE_FILLERS = 2 * MINOR_ROSTER_MINIMUM;
+std::vector<std::unique_ptr<CPlayer>>& SpareFillers() {
+    static std::vector<std::unique_ptr<CPlayer>> s_spares;
+    return s_spares;
+}
+
+// A blank player, as a new one comes, for a filler to be drawn into.
+std::unique_ptr<CPlayer> TakeBlankFiller() {
+    std::vector<std::unique_ptr<CPlayer>>& spares = SpareFillers();
+    if (spares.empty())
+        return std::make_unique<CPlayer>();
+    std::unique_ptr<CPlayer> filler = std::move(spares.back());
+    spares.pop_back();
+    std::destroy_at(filler.get());
+    std::construct_at(filler.get());
+    return filler;
+}
 
 } // namespace
 
@@ -89,10 +142,8 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
             if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
                 team.SetPlayerSlot(slot++, id);
         team.BuildActiveRosterList();
-        // Whatever the game does to the organisation's players' play state, what was kept
-        // of it no longer holds.
-        for (const CPlayer* player : team.m_players)
-            MarkPlayerPlayStateChanged(*player);
+        // What the game does to the organisation's players is marked on them as it closes
+        // (nothing reads a mark of theirs before then).
         PrefetchSetUpBytes(team);
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);
@@ -119,10 +170,18 @@ void CMinorLeagueGame::FillUpTeam(CTeam& team, int& nextFillerId) {
 }
 
 void CMinorLeagueGame::AddFiller(CTeam& team, int key, int& nextFillerId) {
-    auto filler = std::make_unique<CPlayer>();
+    std::unique_ptr<CPlayer> filler = TakeBlankFiller();
     RerollPlayer(m_minorLevel, key, nextFillerId++, &team, *filler);
     team.m_players.push_back(filler.get());
     m_generatedPlayers.push_back(std::move(filler));
+}
+
+void CMinorLeagueGame::ReleaseFillers() {
+    std::vector<std::unique_ptr<CPlayer>>& spares = SpareFillers();
+    for (std::unique_ptr<CPlayer>& filler : m_generatedPlayers)
+        if (spares.size() < MAX_SPARE_FILLERS)
+            spares.push_back(std::move(filler));
+    m_generatedPlayers.clear();
 }
 
 CPlayer* CMinorLeagueGame::ChooseStartingPitcher(int team) {
@@ -144,12 +203,13 @@ void CMinorLeagueGame::SetUpLineup(int team) {
     const bool leftHander = opposingStarter != nullptr && opposingStarter->m_throws == 'L';
     const int order = LineupIndex(leftHander, true);
     BuildMarkedLineup(side, leftHander, true);
+    const CRosterIndex roster(side);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const CLineupEntry* stored = side.LineupEntry(order, slot);
         CGameLineupEntry& entry = LineupSlot(side, slot);
         entry = CGameLineupEntry{};
         if (stored == nullptr || stored->m_position > POSITION_PINCH_RUNNER ||
-            (stored->m_playerId != 0 && side.FindPlayer(stored->m_playerId) == nullptr))
+            (stored->m_playerId != 0 && roster.Find(stored->m_playerId) == nullptr))
             continue;
         entry.m_playerId = static_cast<int16_t>(stored->m_playerId);
         entry.m_position = stored->m_position;
@@ -159,13 +219,12 @@ void CMinorLeagueGame::SetUpLineup(int team) {
     // plays hurt.
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         CGameLineupEntry& entry = LineupSlot(side, slot);
-        const CPlayer* regular = entry.m_playerId != 0 ? side.FindPlayer(entry.m_playerId) : nullptr;
+        const CPlayer* regular = entry.m_playerId != 0 ? roster.Find(entry.m_playerId) : nullptr;
         if (regular == nullptr)
             continue;
         for (int e = 2; e < DEPTH_CHART_ENTRIES; ++e) {
             const CDepthChartEntry* utility = side.DepthChartEntry(order, entry.m_position, e);
-            if (utility == nullptr || utility->m_playerId == 0 ||
-                side.FindPlayer(utility->m_playerId) == nullptr)
+            if (utility == nullptr || utility->m_playerId == 0 || roster.Find(utility->m_playerId) == nullptr)
                 continue;
             const bool starts =
                 RandomInt(100) + 1 <= utility->m_startingPct || (regular->m_playingHurt && CoinFlip());
@@ -184,11 +243,12 @@ void CMinorLeagueGame::SetUpLineup(int team) {
 void CMinorLeagueGame::PlaceLineupInField(int team) {
     CTeam& side = *m_teams[team];
     CPlayer* starter = side.m_fielders[0];
+    const CRosterIndex roster(side);
     for (int i = 1; i < 10; ++i)
         side.m_fielders[i] = nullptr;
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const int position = LineupSlot(side, slot).m_position;
-        CPlayer* player = FindLineupPlayer(side, slot);
+        CPlayer* player = roster.InLineupSlot(side, slot);
         if (player == nullptr)
             continue;
         if (position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER) {
@@ -208,7 +268,7 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
         if (player->m_isPitcher)
             ComputeMinorLeaguePitchLimit(*player);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
-        if (CPlayer* player = FindLineupPlayer(side, slot)) {
+        if (CPlayer* player = roster.InLineupSlot(side, slot)) {
             m_slotPlayers[team][slot].push_back(player);
             CountMinorLeagueBatterGame(*player);
         }

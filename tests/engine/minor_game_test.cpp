@@ -1,8 +1,10 @@
 // The farm game as a whole: the teams it builds from a level (fillers, starters by rest,
 // designated-hitter lineups), a played game's lines and what it leaves behind, and the finish
 // step of a major-league game that plays the three farm games.
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,50 @@ TEST_F(MinorGameTest, AnOrganisationWithoutARecordPlaysWithFillers) {
     EXPECT_EQ(game.m_teams[1]->m_players.size(), 25u);
     CMinorLeagueGame none(9, 8, MINOR_LEVEL_AAA);
     EXPECT_FALSE(none.m_ready);
+}
+
+TEST_F(MinorGameTest, AFillerDrawnIntoAnEarlierGamesRecordIsAsNew) {
+    // Two empty clubs: both teams are fillers, and the set-up stops before using them.
+    auto fillersOf = [](const CMinorLeagueGame& game) {
+        std::vector<CPlayer*> fillers;
+        for (const auto& filler : game.m_generatedPlayers)
+            fillers.push_back(filler.get());
+        return fillers;
+    };
+    std::vector<std::vector<unsigned char>> drawn;
+    std::vector<CPlayer*> records;
+    randomtest::Seed(41);
+    {
+        CMinorLeagueGame game(HOME, VISITORS_TEAM, MINOR_LEVEL_A);
+        ASSERT_EQ(game.m_generatedPlayers.size(), 50u);
+        records = fillersOf(game);
+        for (CPlayer* filler : records) {
+            const auto* bytes =
+                reinterpret_cast<const unsigned char*>(static_cast<const CPlayerRecord*>(filler));
+            drawn.emplace_back(bytes, bytes + sizeof(CPlayerRecord));
+            // What a played game leaves on a filler, and worse.
+            std::memset(static_cast<CPlayerRecord*>(filler), 0x5a, sizeof(CPlayerRecord));
+            filler->m_pitchLimit = 99;
+            filler->m_gamePitches = 120;
+            filler->m_responsiblePitcher = filler;
+        }
+    }
+    randomtest::Seed(41);
+    CMinorLeagueGame again(HOME, VISITORS_TEAM, MINOR_LEVEL_A);
+    const std::vector<CPlayer*> fillers = fillersOf(again);
+    ASSERT_EQ(fillers.size(), drawn.size());
+    int reused = 0;
+    for (std::size_t i = 0; i < fillers.size(); ++i) {
+        reused += std::count(records.begin(), records.end(), fillers[i]) > 0 ? 1 : 0;
+        EXPECT_EQ(
+            std::memcmp(static_cast<const CPlayerRecord*>(fillers[i]), drawn[i].data(), drawn[i].size()), 0)
+            << "filler " << i;
+        EXPECT_EQ(fillers[i]->m_pitchLimit, 0);
+        EXPECT_EQ(fillers[i]->m_gamePitches, 0);
+        EXPECT_EQ(fillers[i]->m_responsiblePitcher, nullptr);
+    }
+    // The second game drew into the first one's records.
+    EXPECT_EQ(reused, 50);
 }
 
 TEST_F(MinorGameTest, AFullLevelGetsOnlyTheMissingReliever) {

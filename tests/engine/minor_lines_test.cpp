@@ -23,7 +23,7 @@ TEST(MinorLevels, TheTwoNumberingsMeetInOnePlace) {
     EXPECT_EQ(MinorLevelOfRosterLevel(ROSTER_LEVEL_DL), 0);
 }
 
-TEST(MinorLines, BattingFiguresCountTimesOnBaseWithoutSacrificeFlies) {
+TEST(MinorLines, BattingFiguresOfTheLevelCountTimesOnBaseWithoutSacrificeFlies) {
     CPlayer player;
     CBattingLine& line = player.m_minorBatting[1];
     line.m_atBats = 8;
@@ -34,16 +34,27 @@ TEST(MinorLines, BattingFiguresCountTimesOnBaseWithoutSacrificeFlies) {
     line.m_hitByPitch = 1;
     line.m_sacFlies = 2;
     line.m_plateAppearances = 12;
-    // A line without at-bats or plate appearances keeps its figures.
-    player.m_minorBatting[2].m_avg = 0.25;
-    player.m_minorBatting[2].m_obp = 0.3;
-    RecomputeMinorBattingAverages(player);
+    // Another level's line is not the game's: it keeps its figures, stale or not.
+    player.m_minorBatting[0].m_atBats = 4;
+    player.m_minorBatting[0].m_hits = 4;
+    RecomputeMinorBattingAverages(player, MINOR_LEVEL_AA);
     EXPECT_EQ(line.m_totalBases, 4 + 1 + 3);
     EXPECT_DOUBLE_EQ(line.m_avg, 0.5);
     EXPECT_DOUBLE_EQ(line.m_slg, 1.0);
     EXPECT_DOUBLE_EQ(line.m_obp, 0.5);
+    EXPECT_DOUBLE_EQ(player.m_minorBatting[0].m_avg, 0.0);
+    EXPECT_EQ(player.m_minorBatting[0].m_totalBases, 0);
+
+    // A line without at-bats or plate appearances keeps its figures; no level touches nothing.
+    player.m_minorBatting[2].m_avg = 0.25;
+    player.m_minorBatting[2].m_obp = 0.3;
+    RecomputeMinorBattingAverages(player, MINOR_LEVEL_A);
     EXPECT_DOUBLE_EQ(player.m_minorBatting[2].m_avg, 0.25);
     EXPECT_DOUBLE_EQ(player.m_minorBatting[2].m_obp, 0.3);
+    line.m_hits = 0;
+    RecomputeMinorBattingAverages(player, 0);
+    RecomputeMinorBattingAverages(player, 4);
+    EXPECT_DOUBLE_EQ(line.m_avg, 0.5);
 }
 
 TEST(MinorLines, PitchingFiguresOfTheLevel) {
