@@ -1,5 +1,6 @@
 // Shared number, random, text and file helpers, and the test control of the random draws.
 #include "common/helpers.h"
+#include "common/TextColumns.h"
 
 #include <algorithm>
 #include <array>
