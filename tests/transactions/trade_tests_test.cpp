@@ -170,7 +170,7 @@ TEST_F(TradeTestsTest, KeyIndexesAnswerAsTheWalkAndFollowTheList) {
         EXPECT_EQ(answers(), walked);
         const CPlayer& newBest = Sign(team, 600, C);
         EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &newBest);
-        EXPECT_EQ(CountPlayersAtKey(C, team), 4);
+        EXPECT_EQ(CountPlayersAtKey(C, team), 3); // the one out 254 days is not counted
     }
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team)->m_id, m_nextId - 1);
 }
