@@ -4,6 +4,9 @@
 // the games counted and the pitch limits of the day.
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -111,6 +114,37 @@ std::vector<std::unique_ptr<CPlayer>>& SpareFillers() {
     return s_spares;
 }
 
+// The record's bytes a filler's life writes: from the identity to the history, and from the
+// awards to the end. The reroll draws ratings and the farm game credits its game and farm
+// lines only, so the season, split and fielding lines, the history and the logs before and
+// between them stay as a new player has them (most of the record's bytes).
+struct CByteSpan {
+    std::size_t offset;
+    std::size_t size;
+};
+constexpr CByteSpan FILLER_WRITTEN_SPANS[] = {
+    {offsetof(CPlayerRecord, m_lastName),
+     offsetof(CPlayerRecord, m_battingHistory) - offsetof(CPlayerRecord, m_lastName)},
+    {offsetof(CPlayerRecord, m_awardCounts), sizeof(CPlayerRecord) - offsetof(CPlayerRecord, m_awardCounts)},
+};
+
+// A used filler made a new player again: the spans its life wrote and the transient part.
+void BlankUsedFiller(CPlayer& filler) {
+    auto* record = reinterpret_cast<unsigned char*>(&filler.Record());
+    for (const CByteSpan& span : FILLER_WRITTEN_SPANS)
+        std::memset(record + span.offset, 0, span.size);
+    // The id is blank by now: no change is marked on the player the filler was.
+    filler.ClearTransient();
+#ifndef NDEBUG
+    // Whatever else a filler's life wrote would go on into the next filler.
+    static const CPlayer s_blank;
+    if (std::memcmp(&filler.Record(), &s_blank.Record(), sizeof(CPlayerRecord)) != 0) {
+        std::fprintf(stderr, "A filler's record was written outside the spans blanked for the next one.\n");
+        std::abort();
+    }
+#endif
+}
+
 // A blank player, as a new one comes, for a filler to be drawn into.
 std::unique_ptr<CPlayer> TakeBlankFiller() {
     std::vector<std::unique_ptr<CPlayer>>& spares = SpareFillers();
@@ -118,8 +152,7 @@ std::unique_ptr<CPlayer> TakeBlankFiller() {
         return std::make_unique<CPlayer>();
     std::unique_ptr<CPlayer> filler = std::move(spares.back());
     spares.pop_back();
-    std::destroy_at(filler.get());
-    std::construct_at(filler.get());
+    BlankUsedFiller(*filler);
     return filler;
 }
 
