@@ -2,6 +2,7 @@
 // designated-hitter lineups), a played game's lines and what it leaves behind, and the finish
 // step of a major-league game that plays the three farm games.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -80,6 +81,15 @@ TEST_F(MinorGameTest, AnOrganisationWithoutARecordPlaysWithFillers) {
     EXPECT_FALSE(none.m_ready);
 }
 
+// Every byte of the parts of a filler's record that its reroll and its game write.
+void ScribbleWrittenParts(CPlayer& filler) {
+    auto* record = reinterpret_cast<unsigned char*>(static_cast<CPlayerRecord*>(&filler));
+    const std::size_t identity = offsetof(CPlayerRecord, m_lastName);
+    const std::size_t awards = offsetof(CPlayerRecord, m_awardCounts);
+    std::memset(record + identity, 0x5a, offsetof(CPlayerRecord, m_battingHistory) - identity);
+    std::memset(record + awards, 0x5a, sizeof(CPlayerRecord) - awards);
+}
+
 TEST_F(MinorGameTest, AFillerDrawnIntoAnEarlierGamesRecordIsAsNew) {
     // Two empty clubs: both teams are fillers, and the set-up stops before using them.
     auto fillersOf = [](const CMinorLeagueGame& game) {
@@ -99,8 +109,9 @@ TEST_F(MinorGameTest, AFillerDrawnIntoAnEarlierGamesRecordIsAsNew) {
             const auto* bytes =
                 reinterpret_cast<const unsigned char*>(static_cast<const CPlayerRecord*>(filler));
             drawn.emplace_back(bytes, bytes + sizeof(CPlayerRecord));
-            // What a played game leaves on a filler, and worse.
-            std::memset(static_cast<CPlayerRecord*>(filler), 0x5a, sizeof(CPlayerRecord));
+            // What a played game leaves on a filler, and worse: every byte of the parts its
+            // reroll and its game write (identity to the farm lines, awards to the statuses).
+            ScribbleWrittenParts(*filler);
             filler->m_pitchLimit = 99;
             filler->m_gamePitches = 120;
             filler->m_responsiblePitcher = filler;
@@ -123,6 +134,22 @@ TEST_F(MinorGameTest, AFillerDrawnIntoAnEarlierGamesRecordIsAsNew) {
     // The second game drew into the first one's records.
     EXPECT_EQ(reused, 50);
 }
+
+#ifndef NDEBUG
+// A filler's season lines, history and logs are left as they are between games, so a debug
+// build stops the program when a game wrote there.
+TEST_F(MinorGameTest, AFillerWrittenOutsideItsGamesPartsIsCaught) {
+    EXPECT_DEATH(
+        {
+            {
+                CMinorLeagueGame game(HOME, VISITORS_TEAM, MINOR_LEVEL_A);
+                game.m_generatedPlayers.front()->m_battingHistory[3].m_hits = 7;
+            }
+            CMinorLeagueGame again(HOME, VISITORS_TEAM, MINOR_LEVEL_A);
+        },
+        "written outside the spans");
+}
+#endif
 
 TEST_F(MinorGameTest, AFullLevelGetsOnlyTheMissingReliever) {
     // The engine roster lists four middle relievers: one filler completes the five.
