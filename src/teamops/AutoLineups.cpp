@@ -333,12 +333,21 @@ void ChooseDepthChartStarters(CDepthChartWork& work, const CChartCandidates& can
             work.m_chart[position][0].m_playerId = static_cast<uint16_t>(starter->m_id);
 }
 
-void ChooseDefensiveReplacements(CDepthChartWork& work, const CChartCandidates& candidates) {
+// The candidates who start nowhere in the chart, in order: the replacements and backups are
+// chosen among them alone.
+void ListChartBench(const CChartCandidates& candidates, CChartCandidates& bench) {
+    bench.clear();
+    for (const CChartCandidate* candidate : candidates)
+        if (!IsChosenStarter(*candidate))
+            bench.push_back(candidate);
+}
+
+void ChooseDefensiveReplacements(CDepthChartWork& work, const CChartCandidates& bench) {
     for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
         const CChartCandidate* best = nullptr;
         int bestDefense = Defense(work.m_starters[position], position);
-        for (const CChartCandidate* candidate : candidates) {
-            if (!IsChosenStarter(*candidate) && candidate->m_defense[position] > bestDefense) {
+        for (const CChartCandidate* candidate : bench) {
+            if (candidate->m_defense[position] > bestDefense) {
                 best = candidate;
                 bestDefense = candidate->m_defense[position];
             }
@@ -368,17 +377,16 @@ int ReplayBackupShare(const CPlayer& player, int position) {
 // The share of starts of a chart's first utility player outside a replay league.
 int FirstUtilityShare(int position) { return (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5); }
 
-void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& candidates,
+void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& bench,
                              bool withDesignatedHitter) {
     const bool replay = IsReplayLeague();
     for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
         const int lastEntry = position == POSITION_DESIGNATED_HITTER ? 2 : DEPTH_CHART_ENTRIES - 1;
         int entry = 2;
-        for (const CChartCandidate* candidate : candidates) {
+        for (const CChartCandidate* candidate : bench) {
             if (entry > lastEntry)
                 break;
-            if (IsChosenStarter(*candidate) ||
-                (position != POSITION_DESIGNATED_HITTER && candidate->m_defense[position] <= 0))
+            if (position != POSITION_DESIGNATED_HITTER && candidate->m_defense[position] <= 0)
                 continue;
             int share = 1;
             if (replay && position != POSITION_DESIGNATED_HITTER) {
@@ -469,7 +477,8 @@ bool FindLineupStarters(CTeam& team, int index, bool withDesignatedHitter,
 }
 
 // The batting order of the candidates (one per starting position), written into the team.
-void ComposeBattingOrder(CTeam& team, int index, CLineupCandidate* rows, int count, bool withDesignatedHitter) {
+void ComposeBattingOrder(CTeam& team, int index, CLineupCandidate* rows, int count,
+                         bool withDesignatedHitter) {
     std::vector<const CLineupCandidate*> candidates;
     candidates.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -549,14 +558,18 @@ void CTeam::AutoSetDepthCharts(bool rebuildList) {
     candidates.reserve(rows.size());
     for (const CChartCandidate& row : rows)
         candidates.push_back(&row);
+    CChartCandidates bench;
+    bench.reserve(rows.size());
     for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
         const bool vsLeft = chart >= 2;
         const bool withDesignatedHitter = chart % 2 == 1;
         SortChartCandidates(candidates, vsLeft);
         CDepthChartWork work(rows);
         ChooseDepthChartStarters(work, candidates, withDesignatedHitter);
-        ChooseDefensiveReplacements(work, candidates);
-        ChooseDepthChartBackups(work, candidates, withDesignatedHitter);
+        // The starters are final: the rest of the chart is chosen from the others.
+        ListChartBench(candidates, bench);
+        ChooseDefensiveReplacements(work, bench);
+        ChooseDepthChartBackups(work, bench, withDesignatedHitter);
         std::copy(&work.m_chart[0][0], &work.m_chart[0][0] + DEPTH_CHART_ROWS * DEPTH_CHART_ENTRIES,
                   &m_depthCharts[chart][0][0]);
     }
@@ -754,7 +767,8 @@ void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
         team.m_spotStartPct = static_cast<uint8_t>(10 + RandomInt(20));
     for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart) {
         const bool withDesignatedHitter = chart % 2 == 1;
-        for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
+        for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter);
+             ++position) {
             CDepthChartEntry& utility = team.m_depthCharts[chart][position][FIRST_UTILITY_ENTRY];
             if (utility.m_playerId != 0)
                 utility.m_startingPct = static_cast<uint8_t>(FirstUtilityShare(position));
