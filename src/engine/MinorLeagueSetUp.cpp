@@ -15,6 +15,7 @@
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/Ratings.h"
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/PlayerGeneration.h"
@@ -68,6 +69,8 @@ void PrefetchSetUpBytes(const CTeam& team) {
                           offsetof(CPlayerRecord, m_battingAsPinchHitter));
         PrefetchBytes(record + offsetof(CPlayerRecord, m_awardCounts),
                       sizeof(CPlayerRecord) - offsetof(CPlayerRecord, m_awardCounts));
+        // The lines kept for him, which marking a lineup's starters compares.
+        PrefetchRatingLines(*player);
     }
 }
 
