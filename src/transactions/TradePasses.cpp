@@ -270,7 +270,9 @@ void CLeagueTeamList::ProposeSellOffTrades() {
         if (r == nullptr || TradeOverallValue(*r) <= 360 || !HasNotChangedTeamsThisSeason(*r) || !IsFree(r) ||
             r->m_experience < 4 || r->m_contract.m_years != 1 || r->m_extension.m_salary != 0)
             return false;
+        // The demand works r's values out again, which a kept index of his list would miss.
         const CContractTerms demand = ComputeSalaryDemand(*r, true);
+        CTradeKeyIndexes::Forget();
         if (CanAffordPlayerSalary(*r, demand.m_salary, teamA) || teamA.m_winPct >= 0.450)
             return false;
         CSortedRosters sorted;

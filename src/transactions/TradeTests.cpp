@@ -92,9 +92,13 @@ CTradeKeyIndexes::~CTradeKeyIndexes() { s_active = m_outer; }
 
 bool CTradeKeyIndexes::IsOpen() { return s_active != nullptr; }
 
+void CTradeKeyIndexes::Forget() {
+    if (s_active != nullptr)
+        s_active->m_indexes.clear();
+}
+
 CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
-    if (m_paused != nullptr)
-        m_paused->m_indexes.clear();
+    Forget();
     s_active = nullptr;
 }
 CTradeKeyIndexes::CPause::~CPause() { s_active = m_paused; }

@@ -62,7 +62,8 @@ private:
 // overall values: the passes ask the same lists again and again, and one walk of a list then
 // serves every key until the list changes (any other order or member builds it again). The
 // players themselves must not change meanwhile: a pass pauses the indexes, forgetting them,
-// while it submits a proposal. Debug builds check each kept key against a walk of the list.
+// while it submits a proposal, and has them forget what they keep when it works a player's
+// values out again. Debug builds check each kept key against a walk of the list.
 class CTradeKeyIndexes {
 public:
     CTradeKeyIndexes();
@@ -71,6 +72,8 @@ public:
     CTradeKeyIndexes& operator=(const CTradeKeyIndexes&) = delete;
 
     static bool IsOpen();
+    // Forgets what the open indexes keep (a listed player's injury or values changed).
+    static void Forget();
     // Forgets what the open indexes keep and keeps nothing for its lifetime.
     class CPause {
     public:

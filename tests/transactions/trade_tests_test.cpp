@@ -175,6 +175,19 @@ TEST_F(TradeTestsTest, KeyIndexesAnswerAsTheWalkAndFollowTheList) {
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team)->m_id, m_nextId - 1);
 }
 
+// A pass that works a listed player's values out again (a salary demand does) has the indexes
+// forget what they keep: the next key test sees the new values and sorts the list again.
+TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
+    CPlayer& backup = Sign(team, 300, C);
+    CPlayer& regular = Sign(team, 400, C);
+    const CTradeKeyIndexes indexes;
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    backup.m_overallValues[0] = 450;
+    CTradeKeyIndexes::Forget();
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &backup);
+    EXPECT_EQ(team.m_players.front(), &backup);
+}
+
 #ifndef NDEBUG
 // Debug builds check what a pass takes from an index against the list: a player changed while
 // his list's index is kept stops the program.
