@@ -175,7 +175,9 @@ struct CHeldWrites {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
         spans; // resolved path -> [from, to)
     std::unordered_map<std::string, CPreImage> preImages;
-    std::map<std::string, CHeldAppend> appends;
+    // Looked up by every write of a text (a step makes thousands); written in the order of
+    // their paths.
+    std::unordered_map<std::string, CHeldAppend> appends;
     bool Empty() const { return spans.empty() && appends.empty(); }
 };
 CHeldWrites g_held;
@@ -744,21 +746,28 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         bool knownMissing;
     };
     std::vector<CAppendToWrite> appends;
-    for (auto it = g_held.appends.begin(); it != g_held.appends.end();) {
-        if (only != nullptr && it->first != *only) {
-            ++it;
-            continue;
-        }
+    const auto takeAppend = [&appends](std::unordered_map<std::string, CHeldAppend>::iterator it) {
         // Asked once: the file's making at the end of the commit goes by the same answer.
         const bool knownMissing = IsKnownMissing(it->first);
-        if (it->second.truncate && knownMissing)
-            journal::NoteCreated(it->first);
-        else if (it->second.truncate)
-            journal::NoteReplace(it->first);
-        else
-            journal::NoteAppend(it->first, knownMissing);
         appends.push_back({it->first, std::move(it->second), knownMissing});
-        it = g_held.appends.erase(it);
+        return g_held.appends.erase(it);
+    };
+    if (only != nullptr) {
+        if (const auto it = g_held.appends.find(*only); it != g_held.appends.end())
+            takeAppend(it);
+    } else {
+        for (auto it = g_held.appends.begin(); it != g_held.appends.end();)
+            it = takeAppend(it);
+    }
+    std::sort(appends.begin(), appends.end(),
+              [](const CAppendToWrite& a, const CAppendToWrite& b) { return a.path < b.path; });
+    for (const CAppendToWrite& held : appends) {
+        if (held.append.truncate && held.knownMissing)
+            journal::NoteCreated(held.path);
+        else if (held.append.truncate)
+            journal::NoteReplace(held.path);
+        else
+            journal::NoteAppend(held.path, held.knownMissing);
     }
     if (only == nullptr)
         g_heldTextBytes = 0;
