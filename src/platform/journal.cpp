@@ -121,7 +121,9 @@ void EncodeEntry(CLargeBytes& out, uint8_t kind, uint64_t value, std::string_vie
     out.append(path.data(), path.size());
     if (size > 0)
         out.append(data, size);
-    PutWord(out, JournalChecksum(out.data() + start, out.size() - start), 8);
+    char checksum[8];
+    StoreWord(checksum, JournalChecksum(out.data() + start, out.size() - start), 8);
+    out.append(checksum, sizeof checksum);
 }
 
 // ---- durable writes ----
