@@ -2,7 +2,6 @@
 // and the league's appends.
 #include "league/NewsLogs.h"
 
-#include <cstdio>
 
 #include "league/League.h"
 #include "league/texttables.h"
@@ -12,15 +11,6 @@
 namespace {
 std::string NewsPath(const std::string& logName) { return LeaguePath("news/" + logName); }
 
-bool WriteWithMode(const std::string& logName, const char* mode, const std::string& text) {
-    std::FILE* file = OpenFile(NewsPath(logName), mode);
-    if (file == nullptr)
-        return false;
-    if (!text.empty())
-        std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    return true;
-}
 } // namespace
 
 bool CLogSink::Append(const std::string& logName, const std::string& text) {
@@ -28,7 +18,9 @@ bool CLogSink::Append(const std::string& logName, const std::string& text) {
     return AppendToFile(NewsPath(logName), text);
 }
 
-bool CLogSink::Empty(const std::string& logName) { return WriteWithMode(logName, "w", {}); }
+// Inside a step the emptying waits for the commit with the log's appends (today.txt is emptied
+// every simulated day), so the log is opened once a step rather than once a day.
+bool CLogSink::Empty(const std::string& logName) { return CreateEmptyFile(NewsPath(logName)); }
 
 CLogSink& FileLogSink() {
     static CLogSink sink;

@@ -175,7 +175,9 @@ struct CHeldWrites {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
         spans; // resolved path -> [from, to)
     std::unordered_map<std::string, CPreImage> preImages;
-    std::map<std::string, CHeldAppend> appends;
+    // Looked up by every write of a text (a step makes thousands); written in the order of
+    // their paths.
+    std::unordered_map<std::string, CHeldAppend> appends;
     bool Empty() const { return spans.empty() && appends.empty(); }
 };
 CHeldWrites g_held;
@@ -624,13 +626,20 @@ bool WriteAndClose(int fd, const std::string& bytes) {
     return ::close(fd) == 0 && ok;
 }
 
-bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes) {
+// knownMissing: the run's listing of the folder holds no such name (IsKnownMissing).
+bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes, bool knownMissing) {
     const int mode = O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
+    // A new file with nothing in it (a game log of a simulated game) is made by one call, with
+    // no descriptor to open and close; where the file system cannot, it is opened as below.
+    if (knownMissing && bytes.empty() && ::mknod(resolved.c_str(), S_IFREG | 0666, 0) == 0) {
+        NotePathCreated(resolved);
+        return true;
+    }
     // A file the run's listing knows to be missing (a box score) is made with O_EXCL, any other
     // (a team's news) opened as it is and made only when missing: one system call either way,
     // and it tells whether the file was made.
     int fd = -1;
-    if (!IsKnownMissing(resolved)) {
+    if (!knownMissing) {
         fd = ::open(resolved.c_str(), mode);
         if (fd >= 0 || errno != ENOENT)
             return fd >= 0 && WriteAndClose(fd, bytes);
@@ -731,20 +740,34 @@ bool WriteHeld(const std::string* only, bool withRenames) {
             preImage->second.End();
         it = g_held.spans.erase(it);
     }
-    std::vector<std::pair<std::string, CHeldAppend>> appends;
-    for (auto it = g_held.appends.begin(); it != g_held.appends.end();) {
-        if (only != nullptr && it->first != *only) {
-            ++it;
-            continue;
-        }
-        if (it->second.truncate && IsKnownMissing(it->first))
-            journal::NoteCreated(it->first);
-        else if (it->second.truncate)
-            journal::NoteReplace(it->first);
+    struct CAppendToWrite {
+        std::string path;
+        CHeldAppend append;
+        bool knownMissing;
+    };
+    std::vector<CAppendToWrite> appends;
+    const auto takeAppend = [&appends](std::unordered_map<std::string, CHeldAppend>::iterator it) {
+        // Asked once: the file's making at the end of the commit goes by the same answer.
+        const bool knownMissing = IsKnownMissing(it->first);
+        appends.push_back({it->first, std::move(it->second), knownMissing});
+        return g_held.appends.erase(it);
+    };
+    if (only != nullptr) {
+        if (const auto it = g_held.appends.find(*only); it != g_held.appends.end())
+            takeAppend(it);
+    } else {
+        for (auto it = g_held.appends.begin(); it != g_held.appends.end();)
+            it = takeAppend(it);
+    }
+    std::sort(appends.begin(), appends.end(),
+              [](const CAppendToWrite& a, const CAppendToWrite& b) { return a.path < b.path; });
+    for (const CAppendToWrite& held : appends) {
+        if (held.append.truncate && held.knownMissing)
+            journal::NoteCreated(held.path);
+        else if (held.append.truncate)
+            journal::NoteReplace(held.path);
         else
-            journal::NoteAppend(it->first);
-        appends.emplace_back(it->first, std::move(it->second));
-        it = g_held.appends.erase(it);
+            journal::NoteAppend(held.path, held.knownMissing);
     }
     if (only == nullptr)
         g_heldTextBytes = 0;
@@ -765,9 +788,10 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         if (!list.empty())
             journal::NoteWritten(path);
     }
-    for (const auto& [path, append] : appends) {
-        ok = ok && journal::MayWrite() && AppendNow(path, append.truncate, append.bytes);
-        journal::NoteWritten(path, append.synced);
+    for (const CAppendToWrite& held : appends) {
+        ok = ok && journal::MayWrite() &&
+             AppendNow(held.path, held.append.truncate, held.append.bytes, held.knownMissing);
+        journal::NoteWritten(held.path, held.append.synced);
     }
     if (withRenames)
         for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +73,11 @@ template <typename Bytes> void PutWord(Bytes& out, uint64_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+void StoreWord(char* at, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 uint64_t GetWord(const std::string& in, std::size_t at, int bytes) {
     uint64_t value = 0;
     for (int i = 0; i < bytes; ++i)
@@ -100,18 +106,24 @@ std::string EncodeSealed(uint64_t sealed) {
     return out;
 }
 
-void EncodeEntry(CLargeBytes& out, uint8_t kind, uint64_t value, const std::string& path, const char* data,
+// The fixed part of an entry: kind, a zero byte, the path's length (2 bytes), 4 zero bytes, the
+// value and the data's length (8 bytes each), all little-endian.
+void EncodeEntry(CLargeBytes& out, uint8_t kind, uint64_t value, std::string_view path, const char* data,
                  std::size_t size) {
+    // A commit notes thousands of entries: the fixed part is made aside and appended whole.
+    char fixed[ENTRY_FIXED] = {};
+    fixed[0] = static_cast<char>(kind);
+    StoreWord(fixed + 2, path.size(), 2);
+    StoreWord(fixed + 8, value, 8);
+    StoreWord(fixed + 16, size, 8);
     const std::size_t start = out.size();
-    out.push_back(static_cast<char>(kind));
-    out.push_back(0);
-    PutWord(out, path.size(), 2);
-    PutWord(out, 0, 4);
-    PutWord(out, value, 8);
-    PutWord(out, size, 8);
-    out += path;
-    out.append(data, size);
-    PutWord(out, JournalChecksum(out.data() + start, out.size() - start), 8);
+    out.append(fixed, ENTRY_FIXED);
+    out.append(path.data(), path.size());
+    if (size > 0)
+        out.append(data, size);
+    char checksum[8];
+    StoreWord(checksum, JournalChecksum(out.data() + start, out.size() - start), 8);
+    out.append(checksum, sizeof checksum);
 }
 
 // ---- durable writes ----
@@ -170,7 +182,9 @@ struct CStep {
 };
 CStep g_step;
 
-std::string Relative(const std::string& resolved) { return resolved.substr(g_step.folder.size() + 1); }
+std::string_view Relative(const std::string& resolved) {
+    return std::string_view(resolved).substr(g_step.folder.size() + 1);
+}
 
 // Reads the bytes of a file from offset on (size bytes at most); false when it cannot be read.
 bool ReadFrom(const std::string& path, int64_t offset, std::size_t size, std::string& out) {
@@ -486,7 +500,7 @@ void Describe(const std::string& description) {
     // survive it), and the next entries make it durable. A note cut short by a power cut fails
     // its checksum and the last durable description stands.
     g_step.described.clear();
-    EncodeEntry(g_step.described, DESCRIPTION, 0, std::string(), clean.data(), clean.size());
+    EncodeEntry(g_step.described, DESCRIPTION, 0, {}, clean.data(), clean.size());
     if (MayWrite())
         WriteAt(g_step.fd, g_step.sealed, g_step.described);
 }
@@ -530,9 +544,9 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
     EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old, oldSize);
 }
 
-void NoteAppend(const std::string& resolved) {
+void NoteAppend(const std::string& resolved, bool knownNew) {
     if (Covers(resolved))
-        Touch(resolved);
+        Touch(resolved, knownNew);
 }
 
 namespace {

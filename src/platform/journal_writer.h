@@ -23,8 +23,9 @@ bool Covers(const std::string& resolved);
 void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size);
 // As NoteSpan, with the old bytes the caller read (the disk's, the change not made yet).
 void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size);
-// Before a file is appended to: on its first change, its old length or that it is new.
-void NoteAppend(const std::string& resolved);
+// Before a file is appended to: on its first change, its old length or that it is new
+// (knownNew: the caller knows that it does not exist, so the disk is not asked).
+void NoteAppend(const std::string& resolved, bool knownNew = false);
 // Before a file is replaced, truncated, renamed or removed: its old bytes, or that it is new.
 void NoteReplace(const std::string& resolved);
 // Before a file is made that the caller knows does not exist (as NoteReplace, without a look

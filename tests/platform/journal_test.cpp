@@ -51,6 +51,12 @@ void EveryKindOfWrite(const std::string& folder) {
     RenamePath(folder + "/moved.dat", folder + "/whole2.dat");
     CreateFolder(folder + "/box");
     AppendToFile(folder + "/box/log1.txt", "inside a new folder\n");
+    // A new empty text (a simulated game's log), and a log emptied before each day's lines.
+    CreateEmptyFile(folder + "/box/log2.txt");
+    for (const char* day : {"day one\n", "day two\n"}) {
+        CreateEmptyFile(folder + "/today.txt");
+        AppendToFile(folder + "/today.txt", day);
+    }
     // Texts written without a wait: a new one, and an old one replaced twice and added to.
     WriteWholeFileUnsynced(folder + "/box/box1.txt", "a new box score\n");
     WriteWholeFileUnsynced(folder + "/report.txt", "first new report\n");
@@ -71,6 +77,7 @@ void FillFolder(const CTempFolder& dir) {
     dir.WriteFile("lg/moved.dat", "moved bytes");
     dir.WriteFile("lg/whole2.dat", "renamed over");
     dir.WriteFile("lg/report.txt", "old report\n");
+    dir.WriteFile("lg/today.txt", "the day before\n");
 }
 
 // Runs the step on a fresh copy of the folder, crashing after n writes (negative: never).
@@ -105,6 +112,9 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     EXPECT_EQ(dir.ReadFile("lg/emptied.txt"), "");
     EXPECT_EQ(dir.ReadFile("lg/box/log1.txt"), "inside a new folder\n");
     EXPECT_EQ(dir.ReadFile("lg/box/box1.txt"), "a new box score\n");
+    EXPECT_TRUE(fs::is_regular_file(dir / "lg/box/log2.txt"));
+    EXPECT_EQ(dir.ReadFile("lg/box/log2.txt"), "");
+    EXPECT_EQ(dir.ReadFile("lg/today.txt"), "day two\n");
     EXPECT_EQ(dir.ReadFile("lg/report.txt"), "second new report\nand a line more\n");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
     ASSERT_GT(total, 5);
