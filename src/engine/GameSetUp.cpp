@@ -165,7 +165,10 @@ void CGame::LoadTeam(int team, int number) {
     side->Load(number);
     side->BuildActiveRosterList();
     // Whatever the game does to its players' play state, what was kept of it no longer holds;
-    // the routines that change more of them (the rating lines) mark them themselves.
+    // the routines that change more of them (the rating lines) mark them themselves. Their ids
+    // are cold, and the set-up soon reads the bytes around them: all are asked for at once.
+    for (const CPlayer* player : side->m_players)
+        PrefetchBytes(&player->m_id, sizeof player->m_id);
     for (const CPlayer* player : side->m_players)
         MarkPlayerPlayStateChanged(*player);
     // What a non-counting or unfinished game gives back.
@@ -409,6 +412,9 @@ void CGame::PlaceLineupInField(int team) {
         starter->m_isWarmedUp = 1;
 
     m_currentTeam = &side;
+    for (const CPlayer* player : side.m_players)
+        if (player->m_isPitcher)
+            PrefetchBytes(&player->m_durationAsStarter, 2);
     for (CPlayer* player : side.m_players)
         if (player->m_isPitcher)
             ComputePitchLimit(*player);

@@ -36,6 +36,12 @@ constexpr int LINE_SCORE_NAME_WIDTH = 19;
 
 // The decimal digits of a value appended, as IntToString writes them.
 void AppendInt(std::string& text, int value) {
+    // Most figures of a box score have one or two digits.
+    if (value >= 0 && value < 100) {
+        const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+        text.append(value < 10 ? digits + 1 : digits, value < 10 ? 1 : 2);
+        return;
+    }
     char digits[12];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     text.append(digits, result.ptr);
@@ -71,6 +77,17 @@ void AppendLinkStart(std::string& text, const CPlayer& player) {
 // words with one blank between them. The hit lists are word-wrapped, and there two blanks in a
 // row end an entry.
 void AppendListName(std::string& text, const char* field, std::size_t width) {
+    // A name of one word with nothing to drop goes in whole.
+    std::size_t length = 0;
+    bool plain = true;
+    for (; length < width && field[length] != 0; ++length) {
+        const unsigned char byte = static_cast<unsigned char>(field[length]);
+        plain = plain && byte > ' ' && byte != 0xA7;
+    }
+    if (plain) {
+        text.append(field, length);
+        return;
+    }
     const std::size_t start = text.size();
     for (std::size_t i = 0; i < width && field[i] != 0; ++i) {
         const unsigned char byte = static_cast<unsigned char>(field[i]);

@@ -265,6 +265,21 @@ TEST(BoxScore, InningsPastTheTableShareItsLastCell) {
     EXPECT_EQ(lines[8].substr(lines[8].size() - 17), "0  2     6  9  2 ");
 }
 
+TEST(BoxScore, LineScoreCellsKeepEveryDigitAndTheSign) {
+    // One and two digits are written the short way, longer and negative figures in full.
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    game.m_inningsPlayed = 9;
+    game.m_runs[HOME] = 0;
+    const int runs[9] = {0, 9, 10, 99, 100, -1, -10, 12345, 2147483647};
+    for (int inning = 0; inning < 9; ++inning)
+        game.m_runsByInning[inning][VISITORS] = runs[inning];
+    const std::vector<std::string> lines = Lines(BuildBoxScoreText(game));
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[7].substr(0, 19 + 40), "3  Bayside Gulls   0 9 10 99 100 -1 -10 12345 2147483647   ");
+}
+
 TEST(BoxScore, InningNamesAndPadding) {
     const std::pair<int, const char*> names[] = {
         {1, "1st inning"},   {2, "2nd inning"},   {3, "3rd inning"}, {4, "4th inning"}, {11, "11th inning"},
