@@ -672,6 +672,7 @@ template <class Write> void VisitPlayerPlayStateRosterInputs(const CPlayer& play
     write(player.m_healthStatus == HEALTH_INJURED);
 }
 
+// The rest of what the builders read of him: none of it is play state.
 template <class Write> void VisitPlayerRosterInputs(const CPlayer& player, Write& write) {
     write(player.m_id);
     write(player.m_isPitcher);

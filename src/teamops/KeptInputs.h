@@ -15,8 +15,6 @@
 #include "league/PlayerMarks.h"
 #include "league/Team.h"
 
-CPlayer* PlayerObjectById(int playerId);
-
 struct CKeptInputs {
     std::vector<unsigned char> bytes; // the team's part, then one part per listed player
     std::vector<int> ids;             // of the listed players, in the list's order

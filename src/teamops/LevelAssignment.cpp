@@ -433,6 +433,7 @@ template <class Write> void VisitPlayerPlayStateInputs(const CPlayer& player, Wr
           player.m_contract.m_salary >= EXPENSIVE_SALARY && EraGrade(player) <= 1);
 }
 
+// The rest of what it reads of him: none of it is play state.
 template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& write) {
     write(player.m_id);
     write(player.m_isPitcher);
@@ -455,9 +456,10 @@ template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& writ
 }
 
 const auto& AssignmentVisits() {
-    static const auto visits = InputVisits([](const CTeam& team, auto& write) { VisitLeagueAndTeamInputs(team, write); },
-                                           [](const CPlayer& player, auto& write) { VisitPlayerPlayStateInputs(player, write); },
-                                           [](const CPlayer& player, auto& write) { VisitPlayerInputs(player, write); });
+    static const auto visits = InputVisits(
+        [](const CTeam& team, auto& write) { VisitLeagueAndTeamInputs(team, write); },
+        [](const CPlayer& player, auto& write) { VisitPlayerPlayStateInputs(player, write); },
+        [](const CPlayer& player, auto& write) { VisitPlayerInputs(player, write); });
     return visits;
 }
 

@@ -308,6 +308,16 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
                  AgePlayerOnBirthday(*each);
          },
          20},
+        {"the week's signings and releases, then the turn of the week lines", none,
+         [] {
+             // Last: the league keeps these settings for the rest of the test.
+             g_league->m_isFinancialSystemOn = 1;
+             g_league->ComputerTradesOn() = 1;
+             g_league->RunComputerTransactions();
+             // As the day change marks the turn of the week lines.
+             MarkAllPlayersPlayStateChanged();
+         },
+         20},
     };
     int organisationPlayers = 0;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number)
