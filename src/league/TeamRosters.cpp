@@ -1,5 +1,6 @@
 // A team's ids turned into objects: player lists by level, the coaching staff, lookups,
 // slot counts, writing the listed players; team lookups by number; the list of all teams.
+#include <algorithm>
 #include <cstring>
 
 #include "common/helpers.h"
@@ -24,13 +25,18 @@ CPlayer* PlayerById(int playerId) {
 void CTeam::BuildList(CSlotRange range) {
     m_players.clear();
     // Each listed record's empty-slot mark is usually cold: ask for all of them before
-    // waiting on the first.
-    for (int slot = range.first; slot < range.end(); ++slot)
-        if (const CPlayer* player = PlayerObjectById(m_playerSlots[slot]))
+    // waiting on the first, and look each slot's object up once.
+    CPlayer* objects[TEAM_PLAYER_SLOTS];
+    std::size_t count = 0;
+    const int end = std::min(range.end(), TEAM_PLAYER_SLOTS);
+    for (int slot = std::max(range.first, 0); slot < end; ++slot)
+        if (CPlayer* player = PlayerObjectById(m_playerSlots[slot])) {
             PrefetchBytes(&player->m_isEmptySlot, sizeof player->m_isEmptySlot);
-    for (int slot = range.first; slot < range.end(); ++slot)
-        if (CPlayer* player = PlayerById(m_playerSlots[slot]))
-            m_players.push_back(player);
+            objects[count++] = player;
+        }
+    for (std::size_t i = 0; i < count; ++i)
+        if (objects[i]->m_isEmptySlot == 0)
+            m_players.push_back(objects[i]);
 }
 
 void CTeam::BuildOrganizationListUnscouted() { BuildList(ORGANIZATION_SLOTS); }

@@ -223,12 +223,12 @@ void CLeague::AdvanceDay() {
     m_weekday = static_cast<int16_t>(weekday + 1);
     if (m_weekday > 7) {
         m_weekday = 1;
-        // The week marks whom it changes up to the computer clubs' upkeep (RunWeeklyWork);
-        // what follows it is marked as a whole.
+        // The week marks whom it changes (RunWeeklyWork) but for the turn of the week lines,
+        // a change of everybody's play state.
         RunWeeklyWork();
         if (m_isPostseason == 0)
             ChoosePlayerOfTheWeek();
-        MarkAllPlayersChanged();
+        MarkAllPlayersPlayStateChanged();
     }
 
     UpdateAllStandings();
@@ -273,11 +273,11 @@ void CLeague::AdvanceDay() {
     Save();
 }
 
-// Up to the computer clubs' upkeep the week marks every player it changes: the development
-// marks whom it moved, a look whom it showed differently; the purge and the staff moves change
-// teams and coaches, no player. The upkeep then trusts the marks (the day change's own upkeep
-// this morning looked at everybody). The signings and releases after it, and the turn of the
-// week lines, mark nobody: the day change marks everybody after the week.
+// The week marks every player it changes: the development marks whom it moved, a look whom it
+// showed differently; the purge and the staff moves change teams and coaches, no player. The
+// upkeep then trusts the marks (the day change's own upkeep this morning looked at everybody).
+// The signings and releases after it mark whom they sign or release; the turn of the week
+// lines marks nobody: the day change marks everybody's play state after the week.
 void CLeague::RunWeeklyWork() {
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {

@@ -16,6 +16,7 @@
 #include "league/CareerTotals.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
@@ -126,6 +127,7 @@ void AnnouncePlayerOfTheWeek(CPlayer* player, int team, int league) {
     g_league->AppendLeagueNews(kIndent + PositionAbbrev(player->m_position) + " " + player->FullName() +
                                " (" + winnerTeam->GetAbbreviation() + ") !!");
     winnerTeam->AppendTeamNews(kIndent + player->FullName() + " was named Player of the Week !!");
+    MarkPlayerChanged(*player); // his award counts
     if (player->m_isPitcher != 0) {
         Bump(player->m_awardCounts[AWARD_PITCHER_OF_WEEK]);
         const CPitchingLine& line = player->m_pitchingLastWeek;

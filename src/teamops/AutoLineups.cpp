@@ -16,6 +16,7 @@
 #include "league/PlayerRatingGeneration.h"
 #include "league/sortkeys.h"
 #include "teamops/CandidateList.h"
+#include "teamops/KeptInputs.h"
 #include "teamops/LevelAssignment.h"
 
 namespace {
@@ -679,41 +680,36 @@ void CTeam::AutoSetLineups(bool rebuildList) {
 namespace {
 constexpr int FIRST_UTILITY_ENTRY = 2;
 
-template <class Write> void VisitRosterInputs(const CTeam& team, Write& write) {
-    write(team.m_rotationSize);
-    for (const CPlayer* player : team.m_players) {
-        write(player->m_id);
-        write(player->m_isPitcher);
-        // Only an injury counts: the builders place a tired player as a healthy one.
-        write(player->m_healthStatus == HEALTH_INJURED);
-        write(player->m_position);
-        write(player->m_pitcherRole);
-        write(player->m_isGeneratedProspect);
-        write(player->m_durationAsStarter);
-        write(player->m_durationAsReliever);
-        write(player->m_throws);
-        write(player->m_overallValues);
-        write(player->m_defense);
-        // The designated hitter's grades; the ERA grade.
-        write(player->m_battingDisplayGrades);
-        write(player->m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
-        // The batting orders' work lines come from these.
-        write(player->m_battingRatings);
-    }
+// Only an injury counts: the builders place a tired player as a healthy one.
+template <class Write> void VisitPlayerPlayStateRosterInputs(const CPlayer& player, Write& write) {
+    write(player.m_healthStatus == HEALTH_INJURED);
 }
 
-std::vector<unsigned char> RosterInputs(const CTeam& team) {
-    std::size_t size = 0;
-    auto count = [&size](const auto& field) { size += sizeof field; };
-    VisitRosterInputs(team, count);
-    std::vector<unsigned char> inputs(size);
-    unsigned char* next = inputs.data();
-    auto write = [&next](const auto& field) {
-        std::memcpy(next, &field, sizeof field);
-        next += sizeof field;
-    };
-    VisitRosterInputs(team, write);
-    return inputs;
+// The rest of what the builders read of him: none of it is play state.
+template <class Write> void VisitPlayerRosterInputs(const CPlayer& player, Write& write) {
+    write(player.m_id);
+    write(player.m_isPitcher);
+    write(player.m_position);
+    write(player.m_pitcherRole);
+    write(player.m_isGeneratedProspect);
+    write(player.m_durationAsStarter);
+    write(player.m_durationAsReliever);
+    write(player.m_throws);
+    write(player.m_overallValues);
+    write(player.m_defense);
+    // The designated hitter's grades; the ERA grade.
+    write(player.m_battingDisplayGrades);
+    write(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+    // The batting orders' work lines come from these.
+    write(player.m_battingRatings);
+}
+
+const auto& RosterVisits() {
+    static const auto visits =
+        InputVisits([](const CTeam& team, auto& write) { write(team.m_rotationSize); },
+                    [](const CPlayer& player, auto& write) { VisitPlayerPlayStateRosterInputs(player, write); },
+                    [](const CPlayer& player, auto& write) { VisitPlayerRosterInputs(player, write); });
+    return visits;
 }
 
 // What the builders wrote into the team record.
@@ -729,7 +725,7 @@ template <class Visit> void VisitRosterOutputs(CTeam& team, Visit&& visit) {
 }
 
 struct CKeptRoster {
-    std::vector<unsigned char> inputs;
+    CKeptInputs inputs;
     std::vector<unsigned char> outputs;
 };
 
@@ -850,10 +846,8 @@ void CTeam::AutoManageRoster() {
     AutoAssignAllLevels();
     CKeptRoster* kept = KeptRosterOf(*this);
     CBuilderLists lists(*this, true);
-    std::vector<unsigned char> inputs;
     if (kept != nullptr) {
-        inputs = RosterInputs(*this);
-        if (!kept->outputs.empty() && inputs == kept->inputs) {
+        if (!kept->outputs.empty() && AreKeptInputs(kept->inputs, *this, RosterVisits())) {
             ++g_keptRosterUses;
 #ifndef NDEBUG
             PutBackCheckedRoster(*this, *kept);
@@ -866,9 +860,10 @@ void CTeam::AutoManageRoster() {
     }
     const bool complete = BuildRoster(*this);
     // Kept under the inputs as the build left them: the only ones it writes are the derived
-    // parts of its starters' rating lines, which derive to themselves again.
+    // parts of its starters' rating lines, which derive to themselves again. Read now, so a
+    // player marked from here on is read again.
     if (kept != nullptr && complete) {
-        kept->inputs = RosterInputs(*this);
+        KeepInputs(kept->inputs, *this, RosterVisits(), CurrentPlayerMark());
         KeepRosterOutputs(*this, *kept);
     }
 }

@@ -18,6 +18,7 @@
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
 #include "teamops/CandidateList.h"
+#include "teamops/KeptInputs.h"
 #include "teamops/RosterLevels.h"
 
 namespace {
@@ -412,22 +413,6 @@ void EndAssignment(CTeam& team) {
 // it reads, never a sign of change, so a change made anywhere (a roster move, an injury, new
 // ratings, another scout) is seen.
 
-using CAssignmentInputs = std::vector<unsigned char>;
-
-// Writes fields one after another into a buffer sized beforehand.
-class CInputWriter {
-public:
-    explicit CInputWriter(unsigned char* next) : m_next(next) {}
-    template <class T> void operator()(const T& field) {
-        std::memcpy(m_next, &field, sizeof field);
-        m_next += sizeof field;
-    }
-    const unsigned char* End() const { return m_next; }
-
-private:
-    unsigned char* m_next;
-};
-
 template <class Write> void VisitLeagueAndTeamInputs(const CTeam& team, Write& write) {
     const CLeague& league = *g_league;
     write(league.m_rosterLimit);
@@ -438,11 +423,20 @@ template <class Write> void VisitLeagueAndTeamInputs(const CTeam& team, Write& w
     write(team.m_playerSlots);
 }
 
+// What a game or a day's countdown may change.
+template <class Write> void VisitPlayerPlayStateInputs(const CPlayer& player, Write& write) {
+    // Only an injury counts: a tired or day-to-day player is placed as a healthy one.
+    write(player.m_healthStatus == HEALTH_INJURED);
+    // This season's pitching is asked about only for an expensive starter of a poor ERA grade.
+    const bool provenThisSeason = player.m_seasonPitching.m_games > 1 && player.m_seasonPitching.m_era < 6.0;
+    write(provenThisSeason && player.m_pitcherRole == PITCHER_ROLE_STARTER &&
+          player.m_contract.m_salary >= EXPENSIVE_SALARY && EraGrade(player) <= 1);
+}
+
+// The rest of what it reads of him: none of it is play state.
 template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& write) {
     write(player.m_id);
     write(player.m_isPitcher);
-    // Only an injury counts: a tired or day-to-day player is placed as a healthy one.
-    write(player.m_healthStatus == HEALTH_INJURED);
     write(player.m_position);
     write(player.m_pitcherRole);
     write(player.m_durationAsStarter);
@@ -459,89 +453,22 @@ template <class Write> void VisitPlayerInputs(const CPlayer& player, Write& writ
     write(static_cast<uint8_t>(EraGrade(player)));
     write(player.m_contract.m_salary);
     write(player.m_contract.m_isBigLeague);
-    // This season's pitching is asked about only for an expensive starter of a poor ERA grade.
-    const bool provenThisSeason = player.m_seasonPitching.m_games > 1 && player.m_seasonPitching.m_era < 6.0;
-    write(provenThisSeason && player.m_pitcherRole == PITCHER_ROLE_STARTER &&
-          player.m_contract.m_salary >= EXPENSIVE_SALARY && EraGrade(player) <= 1);
 }
 
-template <class Visit> std::size_t BytesOf(Visit&& visit) {
-    std::size_t size = 0;
-    auto count = [&size](const auto& field) { size += sizeof field; };
-    visit(count);
-    return size;
-}
-
-std::size_t LeagueAndTeamInputBytes(const CTeam& team) {
-    return BytesOf([&team](auto& count) { VisitLeagueAndTeamInputs(team, count); });
-}
-
-// The same for every player: fields of fixed size.
-std::size_t PlayerInputBytes() {
-    static const std::size_t bytes = BytesOf([](auto& count) { VisitPlayerInputs(CPlayer{}, count); });
-    return bytes;
-}
-
-CAssignmentInputs AssignmentInputs(const CTeam& team) {
-    CAssignmentInputs inputs(LeagueAndTeamInputBytes(team) + PlayerInputBytes() * team.m_players.size());
-    CInputWriter write(inputs.data());
-    VisitLeagueAndTeamInputs(team, write);
-    for (const CPlayer* player : team.m_players)
-        VisitPlayerInputs(*player, write);
-    return inputs;
-}
-
-// The inputs an assignment left as they were, with the mark of the moment they were read and
-// the ids of the list they were read from.
-struct CKeptAssignment {
-    CAssignmentInputs inputs;
-    PlayerMark mark = 0;
-    std::vector<int> ids;
-};
-
-// Whether the team's inputs are the kept ones. With trusted marks a player who has not been
-// marked since they were read holds his part of them still, and only the others are read.
-bool AreKeptInputs(const CTeam& team, const CKeptAssignment& kept) {
-    if (kept.inputs.empty())
-        return false;
-    if (!ArePlayerMarksTrusted())
-        return AssignmentInputs(team) == kept.inputs;
-    // The players listed then, in the same order: told by the objects of the kept ids, with no
-    // look at a player's record. With the same slots (the team's inputs below) the ids read
-    // from them are the kept ones again.
-    const std::vector<int>& ids = kept.ids;
-    if (team.m_players.size() != ids.size())
-        return false;
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == 0 || PlayerObjectById(ids[i]) != team.m_players[i])
-            return false;
-    const std::size_t head = LeagueAndTeamInputBytes(team);
-    const std::size_t perPlayer = PlayerInputBytes();
-    if (kept.inputs.size() != head + perPlayer * ids.size())
-        return false;
-    static CAssignmentInputs part;
-    part.resize(std::max(head, perPlayer));
-    CInputWriter writeHead(part.data());
-    VisitLeagueAndTeamInputs(team, writeHead);
-    if (std::memcmp(part.data(), kept.inputs.data(), head) != 0)
-        return false;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (IsPlayerUnchangedSince(ids[i], kept.mark))
-            continue;
-        CInputWriter write(part.data());
-        VisitPlayerInputs(*team.m_players[i], write);
-        if (std::memcmp(part.data(), kept.inputs.data() + head + i * perPlayer, perPlayer) != 0)
-            return false;
-    }
-    return true;
+const auto& AssignmentVisits() {
+    static const auto visits = InputVisits(
+        [](const CTeam& team, auto& write) { VisitLeagueAndTeamInputs(team, write); },
+        [](const CPlayer& player, auto& write) { VisitPlayerPlayStateInputs(player, write); },
+        [](const CPlayer& player, auto& write) { VisitPlayerInputs(player, write); });
+    return visits;
 }
 
 // By team number: what its last assignment left as it was.
-std::vector<CKeptAssignment> g_unchangedInputs;
+std::vector<CKeptInputs> g_unchangedInputs;
 bool g_keepUnchangedInputs = true;
 int g_skippedAssignments = 0;
 
-CKeptAssignment* UnchangedInputsOf(const CTeam& team) {
+CKeptInputs* UnchangedInputsOf(const CTeam& team) {
     if (!g_keepUnchangedInputs || team.m_number == 0)
         return nullptr;
     if (g_unchangedInputs.size() <= team.m_number)
@@ -694,10 +621,10 @@ void CTeam::AutoAssignAllLevels() {
         EndAssignment(*this);
         return;
     }
-    CKeptAssignment* unchanged = UnchangedInputsOf(*this);
-    CKeptAssignment kept;
+    CKeptInputs* unchanged = UnchangedInputsOf(*this);
+    PlayerMark before = 0;
     if (unchanged != nullptr) {
-        if (AreKeptInputs(*this, *unchanged)) {
+        if (AreKeptInputs(*unchanged, *this, AssignmentVisits())) {
             ++g_skippedAssignments;
 #ifndef NDEBUG
             CheckSkippedAssignment(*this);
@@ -705,9 +632,9 @@ void CTeam::AutoAssignAllLevels() {
             EndAssignment(*this);
             return;
         }
-        unchanged->inputs.clear();
+        unchanged->bytes.clear();
         // Taken before the assignment runs: anyone marked while it runs is read again next time.
-        kept.mark = CurrentPlayerMark();
+        before = CurrentPlayerMark();
     }
     CAssignmentRun run;
     {
@@ -715,11 +642,8 @@ void CTeam::AutoAssignAllLevels() {
         run = AssignListedOrganization(places);
     }
     // Kept as the assignment left them, for the next run to find when it would leave them so.
-    if (unchanged != nullptr && run.complete && run.settled) {
-        GetListedOrganizationIds(*this, kept.ids);
-        kept.inputs = AssignmentInputs(*this);
-        *unchanged = std::move(kept);
-    }
+    if (unchanged != nullptr && run.complete && run.settled)
+        KeepInputs(*unchanged, *this, AssignmentVisits(), before);
     EndAssignment(*this);
 }
 

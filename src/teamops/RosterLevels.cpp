@@ -137,7 +137,7 @@ void GetListedOrganizationIds(const CTeam& team, std::vector<int>& ids) {
     std::size_t next = 0;
     for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end() && next < team.m_players.size();
          ++slot) {
-        const int id = team.GetPlayerSlot(slot);
+        const int id = team.m_playerSlots[slot];
         if (id != 0 && PlayerObjectById(id) == team.m_players[next]) {
             ids.push_back(id);
             ++next;

@@ -225,6 +225,25 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
                  CountDownPlayerInjury(*player);
          },
          20},
+        {"a big leaguer's day-long injury healed by the day's countdown",
+         [] {
+             // Hurt for a day, he stays on the active roster; healed, the charts and orders
+             // take him again, on a mark of his play state alone.
+             CTeam team;
+             team.Load(1);
+             team.BuildActiveRosterList();
+             for (CPlayer* player : team.m_players)
+                 if (player->m_isPitcher == 0 && player->m_position == 6) {
+                     player->m_injuryDays = 1;
+                     player->m_healthStatus = GAME_STATUS_INJURED;
+                     break;
+                 }
+         },
+         [] {
+             for (const auto& player : g_allPlayers)
+                 CountDownPlayerInjury(*player);
+         },
+         20},
         {"a farm hand called up", none,
          [] {
              const int farmHand = FirstPlayerOf(2, ROSTER_LEVEL_AAA);
@@ -287,6 +306,16 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              g_league->m_day = player.m_birthDay;
              for (const auto& each : g_allPlayers)
                  AgePlayerOnBirthday(*each);
+         },
+         20},
+        {"the week's signings and releases, then the turn of the week lines", none,
+         [] {
+             // Last: the league keeps these settings for the rest of the test.
+             g_league->m_isFinancialSystemOn = 1;
+             g_league->ComputerTradesOn() = 1;
+             g_league->RunComputerTransactions();
+             // As the day change marks the turn of the week lines.
+             MarkAllPlayersPlayStateChanged();
          },
          20},
     };
