@@ -2,6 +2,7 @@
 // and player upkeep and, at their dates, the September, monthly, weekly and season-end work.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -145,6 +146,16 @@ private:
     std::vector<std::size_t> m_waiting; // by player id: his place in m_left, or NONE
 };
 
+// No line of this week and none of the last: turning the week lines leaves him as he is.
+bool HasNoWeekLines(const CPlayer& player) {
+    static constexpr CBattingLine NO_BATTING{};
+    static constexpr CPitchingLine NO_PITCHING{};
+    return std::memcmp(&player.m_battingThisWeek, &NO_BATTING, sizeof NO_BATTING) == 0 &&
+           std::memcmp(&player.m_battingLastWeek, &NO_BATTING, sizeof NO_BATTING) == 0 &&
+           std::memcmp(&player.m_pitchingThisWeek, &NO_PITCHING, sizeof NO_PITCHING) == 0 &&
+           std::memcmp(&player.m_pitchingLastWeek, &NO_PITCHING, sizeof NO_PITCHING) == 0;
+}
+
 // The full roster upkeep of every computer-managed club, on the marks as they stand.
 void RunComputerClubsUpkeep(const CLeague& league) {
     for (int number = 1; number <= league.GetTeamCount(); ++number) {
@@ -223,12 +234,10 @@ void CLeague::AdvanceDay() {
     m_weekday = static_cast<int16_t>(weekday + 1);
     if (m_weekday > 7) {
         m_weekday = 1;
-        // The week marks whom it changes up to the computer clubs' upkeep (RunWeeklyWork);
-        // what follows it is marked as a whole.
+        // The week and the player of the week mark whom they change.
         RunWeeklyWork();
         if (m_isPostseason == 0)
             ChoosePlayerOfTheWeek();
-        MarkAllPlayersChanged();
     }
 
     UpdateAllStandings();
@@ -273,11 +282,10 @@ void CLeague::AdvanceDay() {
     Save();
 }
 
-// Up to the computer clubs' upkeep the week marks every player it changes: the development
-// marks whom it moved, a look whom it showed differently; the purge and the staff moves change
-// teams and coaches, no player. The upkeep then trusts the marks (the day change's own upkeep
-// this morning looked at everybody). The signings and releases after it, and the turn of the
-// week lines, mark nobody: the day change marks everybody after the week.
+// The week marks every player it changes: the development marks whom it moved, a look whom it
+// showed differently; the purge and the staff moves change teams and coaches, no player. The
+// upkeep then trusts the marks (the day change's own upkeep this morning looked at everybody).
+// A signing or a release marks its player, the turn of the week lines those who had any.
 void CLeague::RunWeeklyWork() {
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
@@ -336,6 +344,8 @@ void CLeague::RunWeeklyWork() {
         CPlayer* player = g_allPlayers[i].get();
         if (player == nullptr)
             continue;
+        if (!HasNoWeekLines(*player))
+            MarkPlayerPlayStateChanged(*player);
         player->m_battingLastWeek = player->m_battingThisWeek;
         player->m_pitchingLastWeek = player->m_pitchingThisWeek;
         player->m_battingThisWeek = {};

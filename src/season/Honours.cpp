@@ -16,6 +16,7 @@
 #include "league/CareerTotals.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
@@ -147,6 +148,7 @@ void AnnouncePlayerOfTheWeek(CPlayer* player, int team, int league) {
             batted += " with " + IntToString(line.m_rbi) + " RBI.";
         BothLogs(*winnerTeam, batted);
     }
+    MarkPlayerChanged(*player); // his award count
     g_league->AppendLeagueNews(" ");
 }
 

@@ -14,6 +14,7 @@
 #include "league/League.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "league/texttables.h"
@@ -109,6 +110,7 @@ bool SignFromPool(CTeam& team, CPlayer& player, CContractTerms terms, bool upgra
         player.m_signedThisSeason = 1;
     player.m_isDraftEligible = 0;
     player.m_contract = terms;
+    MarkPlayerChanged(player);
 
     const std::string who = PositionAbbrev(player.m_position) + " " + NewsName(player);
     const std::string team1 = "1   " + SanitizeName(team.GetName()) + ": Free agent " + who;

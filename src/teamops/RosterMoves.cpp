@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 
 namespace {
@@ -67,5 +68,6 @@ void CTeam::ReleasePlayer(int playerId, bool clearContract) {
         player->m_contract = CContractTerms{};
     player->m_isDraftEligible = 1;
     player->RejectedOffers() = 0;
+    MarkPlayerChanged(*player);
     player->Save(playerId);
 }
