@@ -344,8 +344,9 @@ void CLeague::RunWeeklyWork() {
         CPlayer* player = g_allPlayers[i].get();
         if (player == nullptr)
             continue;
-        if (!HasNoWeekLines(*player))
-            MarkPlayerPlayStateChanged(*player);
+        if (HasNoWeekLines(*player))
+            continue;
+        MarkPlayerPlayStateChanged(*player);
         player->m_battingLastWeek = player->m_battingThisWeek;
         player->m_pitchingLastWeek = player->m_pitchingThisWeek;
         player->m_battingThisWeek = {};
