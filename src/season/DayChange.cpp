@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "common/helpers.h"
@@ -39,19 +38,26 @@ int16_t NextInt16(int value) {
 // one held twice by that first team leaves every organisation. Each team that loses
 // somebody is saved once.
 void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     struct CFirstHolder {
-        std::size_t team;
-        int slots;
+        std::size_t team = NONE;
+        int slots = 0;
     };
-    std::unordered_map<int, CFirstHolder> firstHolders;
+    // By player id (a slot holds 0..65535).
+    std::vector<CFirstHolder> firstHolders;
     for (std::size_t t = 0; t < teams.size(); ++t) {
         for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
             const int id = teams[t]->GetPlayerSlot(slot);
-            if (id == 0)
+            if (id <= 0)
                 continue;
-            auto [holder, added] = firstHolders.try_emplace(id, CFirstHolder{t, 0});
-            if (holder->second.team == t)
-                ++holder->second.slots;
+            const auto place = static_cast<std::size_t>(id);
+            if (place >= firstHolders.size())
+                firstHolders.resize(std::max(place + 1, firstHolders.size() * 2));
+            CFirstHolder& holder = firstHolders[place];
+            if (holder.team == NONE)
+                holder.team = t;
+            if (holder.team == t)
+                ++holder.slots;
         }
     }
     for (std::size_t t = 0; t < teams.size(); ++t) {
@@ -59,9 +65,9 @@ void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
         std::vector<int> losses;
         for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
             const int id = team.GetPlayerSlot(slot);
-            if (id == 0)
+            if (id <= 0)
                 continue;
-            const CFirstHolder& holder = firstHolders.at(id);
+            const CFirstHolder& holder = firstHolders[static_cast<std::size_t>(id)];
             if ((holder.team != t || holder.slots > 1) &&
                 std::find(losses.begin(), losses.end(), id) == losses.end())
                 losses.push_back(id);
