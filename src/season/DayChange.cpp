@@ -382,11 +382,12 @@ void CLeague::RunComputerTransactions() {
     if (m_isFinancialSystemOn == 0 || ComputerTradesOn() == 0 || teams == 0)
         return;
     const bool ascending = CoinFlip();
+    std::vector<CPlayer*> pool;
     for (int k = 0; k < teams; ++k) {
         const int number = ascending ? k + 1 : teams - k;
         CTeam team;
         team.Load(number);
-        team.SignFreeAgentsForNeeds();
+        SignFreeAgentsForNeeds(team, pool);
         team.Save(number);
     }
     for (int upgrade = 1; upgrade <= RandomInt(3); ++upgrade) {
