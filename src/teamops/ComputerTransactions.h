@@ -21,9 +21,10 @@ class CTeam;
 // coach hired from it is marked unavailable in the pool object itself.
 extern CCoachArray g_availableCoaches;
 
-// CTeam::SignFreeAgentsForNeeds with a gathering of the pool that the needs signings of team
-// after team share (kept up to date in it): between them only signings take players from the
-// pool. Empty at first.
+// CTeam::SignFreeAgentsForNeeds with a gathering of the pool (in g_allPlayers order, empty at
+// first) that the needs signings of team after team share: between them only signings take
+// players from the pool, so each takes the pool from the last gathering, leaving out whom a
+// signing took since.
 void SignFreeAgentsForNeeds(CTeam& team, std::vector<CPlayer*>& poolGathering);
 
 // Whether the team is short at the key next season: counted over the listed players
