@@ -1,6 +1,7 @@
 // Time of the day change (CLeague::AdvanceDay) on a copy of a league, in a bulk run as the
 // season simulation runs it: an ordinary day, a Monday (weekly development, staff moves,
-// computer upkeep and transactions) and September 1 (extensions and the computer upkeep).
+// computer upkeep and transactions), the day after a Monday (its upkeep sees whom the week
+// changed) and September 1 (extensions and the computer upkeep).
 //
 //   day_change [league folder] [benchmark flags]
 //
@@ -28,6 +29,8 @@
 namespace {
 struct CBenchDate {
     int month, day, weekday;
+    // The day from the date is left out of the time, and the day after it is timed.
+    bool timeTheDayAfter = false;
 };
 
 // The days of a bulk run's step.
@@ -38,7 +41,7 @@ void AdvanceFrom(benchmark::State& state, CBenchDate date) {
     std::unique_ptr<CLeagueStep> step;
     int daysInStep = 0;
     for (auto _ : state) {
-        if (daysInStep == DAYS_PER_STEP) {
+        if (daysInStep >= DAYS_PER_STEP) {
             state.PauseTiming();
             step.reset();
             daysInStep = 0;
@@ -51,6 +54,8 @@ void AdvanceFrom(benchmark::State& state, CBenchDate date) {
             state.ResumeTiming();
         }
         ++daysInStep;
+        if (date.timeTheDayAfter)
+            state.PauseTiming();
         league.m_dayNumber = 163;
         league.m_month = static_cast<int16_t>(date.month);
         league.m_day = static_cast<int16_t>(date.day);
@@ -59,11 +64,17 @@ void AdvanceFrom(benchmark::State& state, CBenchDate date) {
         league.m_isSeasonOver = 0;
         league.m_rosterLimit = 25;
         league.AdvanceDay();
+        if (date.timeTheDayAfter) {
+            state.ResumeTiming();
+            ++daysInStep;
+            league.AdvanceDay();
+        }
     }
     step.reset(); // after the timed loop
 }
 BENCHMARK_CAPTURE(AdvanceFrom, ordinary_day, CBenchDate{6, 12, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AdvanceFrom, monday, CBenchDate{6, 17, 7})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AdvanceFrom, day_after_monday, CBenchDate{6, 17, 7, true})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AdvanceFrom, september_first, CBenchDate{8, 31, 2})->Unit(benchmark::kMillisecond);
 
 std::string DefaultLeague(const char* argv0) {

@@ -17,9 +17,8 @@ struct CMarks {
 // By player id.
 std::vector<CMarks> g_marks;
 PlayerMark g_lastMark = 0;
-// Every player counts as marked at this mark, and for his play state alone at the other.
+// Every player counts as marked at this mark.
 PlayerMark g_everybodyMarked = 0;
-PlayerMark g_everybodyPlayStateMarked = 0;
 int g_trustDepth = 0;
 
 CMarks* MarksOf(int playerId) {
@@ -60,12 +59,10 @@ void MarkPlayerPlayStateChanged(const CPlayer& player) { MarkPlayerPlayStateChan
 
 void MarkAllPlayersChanged() { g_everybodyMarked = ++g_lastMark; }
 
-void MarkAllPlayersPlayStateChanged() { g_everybodyPlayStateMarked = ++g_lastMark; }
-
 PlayerMark CurrentPlayerMark() { return g_lastMark; }
 
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark) {
-    return IsTrustedSince(playerId, mark) && g_everybodyPlayStateMarked <= mark && MarksFound(playerId).any <= mark;
+    return IsTrustedSince(playerId, mark) && MarksFound(playerId).any <= mark;
 }
 
 bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark) {

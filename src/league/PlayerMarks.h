@@ -29,8 +29,6 @@ void MarkPlayerPlayStateChanged(int playerId);
 void MarkPlayerPlayStateChanged(const CPlayer& player);
 // Every player counts as changed now.
 void MarkAllPlayersChanged();
-// Every player counts as changed now in his play state alone.
-void MarkAllPlayersPlayStateChanged();
 // The latest mark handed out: a kept result taken now holds while the player's mark stays
 // at or below it.
 PlayerMark CurrentPlayerMark();

@@ -2,9 +2,9 @@
 // and player upkeep and, at their dates, the September, monthly, weekly and season-end work.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "common/helpers.h"
@@ -38,19 +38,26 @@ int16_t NextInt16(int value) {
 // one held twice by that first team leaves every organisation. Each team that loses
 // somebody is saved once.
 void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     struct CFirstHolder {
-        std::size_t team;
-        int slots;
+        std::size_t team = NONE;
+        int slots = 0;
     };
-    std::unordered_map<int, CFirstHolder> firstHolders;
+    // By player id (a slot holds 0..65535).
+    std::vector<CFirstHolder> firstHolders;
     for (std::size_t t = 0; t < teams.size(); ++t) {
         for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
             const int id = teams[t]->GetPlayerSlot(slot);
-            if (id == 0)
+            if (id <= 0)
                 continue;
-            auto [holder, added] = firstHolders.try_emplace(id, CFirstHolder{t, 0});
-            if (holder->second.team == t)
-                ++holder->second.slots;
+            const auto place = static_cast<std::size_t>(id);
+            if (place >= firstHolders.size())
+                firstHolders.resize(std::max(place + 1, firstHolders.size() * 2));
+            CFirstHolder& holder = firstHolders[place];
+            if (holder.team == NONE)
+                holder.team = t;
+            if (holder.team == t)
+                ++holder.slots;
         }
     }
     for (std::size_t t = 0; t < teams.size(); ++t) {
@@ -58,9 +65,9 @@ void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
         std::vector<int> losses;
         for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
             const int id = team.GetPlayerSlot(slot);
-            if (id == 0)
+            if (id <= 0)
                 continue;
-            const CFirstHolder& holder = firstHolders.at(id);
+            const CFirstHolder& holder = firstHolders[static_cast<std::size_t>(id)];
             if ((holder.team != t || holder.slots > 1) &&
                 std::find(losses.begin(), losses.end(), id) == losses.end())
                 losses.push_back(id);
@@ -145,6 +152,16 @@ private:
     std::vector<std::size_t> m_waiting; // by player id: his place in m_left, or NONE
 };
 
+// No line of this week and none of the last: turning the week lines leaves him as he is.
+bool HasNoWeekLines(const CPlayer& player) {
+    static constexpr CBattingLine NO_BATTING{};
+    static constexpr CPitchingLine NO_PITCHING{};
+    return std::memcmp(&player.m_battingThisWeek, &NO_BATTING, sizeof NO_BATTING) == 0 &&
+           std::memcmp(&player.m_battingLastWeek, &NO_BATTING, sizeof NO_BATTING) == 0 &&
+           std::memcmp(&player.m_pitchingThisWeek, &NO_PITCHING, sizeof NO_PITCHING) == 0 &&
+           std::memcmp(&player.m_pitchingLastWeek, &NO_PITCHING, sizeof NO_PITCHING) == 0;
+}
+
 // The full roster upkeep of every computer-managed club, on the marks as they stand.
 void RunComputerClubsUpkeep(const CLeague& league) {
     for (int number = 1; number <= league.GetTeamCount(); ++number) {
@@ -223,12 +240,10 @@ void CLeague::AdvanceDay() {
     m_weekday = static_cast<int16_t>(weekday + 1);
     if (m_weekday > 7) {
         m_weekday = 1;
-        // The week marks whom it changes (RunWeeklyWork) but for the turn of the week lines,
-        // a change of everybody's play state.
+        // The week and the player of the week mark whom they change.
         RunWeeklyWork();
         if (m_isPostseason == 0)
             ChoosePlayerOfTheWeek();
-        MarkAllPlayersPlayStateChanged();
     }
 
     UpdateAllStandings();
@@ -276,8 +291,7 @@ void CLeague::AdvanceDay() {
 // The week marks every player it changes: the development marks whom it moved, a look whom it
 // showed differently; the purge and the staff moves change teams and coaches, no player. The
 // upkeep then trusts the marks (the day change's own upkeep this morning looked at everybody).
-// The signings and releases after it mark whom they sign or release; the turn of the week
-// lines marks nobody: the day change marks everybody's play state after the week.
+// A signing or a release marks its player, the turn of the week lines those who had any.
 void CLeague::RunWeeklyWork() {
     const int teams = GetTeamCount();
     if (m_isReplayMode == 0) {
@@ -336,6 +350,9 @@ void CLeague::RunWeeklyWork() {
         CPlayer* player = g_allPlayers[i].get();
         if (player == nullptr)
             continue;
+        if (HasNoWeekLines(*player))
+            continue;
+        MarkPlayerPlayStateChanged(*player);
         player->m_battingLastWeek = player->m_battingThisWeek;
         player->m_pitchingLastWeek = player->m_pitchingThisWeek;
         player->m_battingThisWeek = {};
@@ -365,11 +382,12 @@ void CLeague::RunComputerTransactions() {
     if (m_isFinancialSystemOn == 0 || ComputerTradesOn() == 0 || teams == 0)
         return;
     const bool ascending = CoinFlip();
+    std::vector<CPlayer*> pool;
     for (int k = 0; k < teams; ++k) {
         const int number = ascending ? k + 1 : teams - k;
         CTeam team;
         team.Load(number);
-        team.SignFreeAgentsForNeeds();
+        SignFreeAgentsForNeeds(team, pool);
         team.Save(number);
     }
     for (int upgrade = 1; upgrade <= RandomInt(3); ++upgrade) {

@@ -127,7 +127,6 @@ void AnnouncePlayerOfTheWeek(CPlayer* player, int team, int league) {
     g_league->AppendLeagueNews(kIndent + PositionAbbrev(player->m_position) + " " + player->FullName() +
                                " (" + winnerTeam->GetAbbreviation() + ") !!");
     winnerTeam->AppendTeamNews(kIndent + player->FullName() + " was named Player of the Week !!");
-    MarkPlayerChanged(*player); // his award counts
     if (player->m_isPitcher != 0) {
         Bump(player->m_awardCounts[AWARD_PITCHER_OF_WEEK]);
         const CPitchingLine& line = player->m_pitchingLastWeek;
@@ -149,6 +148,7 @@ void AnnouncePlayerOfTheWeek(CPlayer* player, int team, int league) {
             batted += " with " + IntToString(line.m_rbi) + " RBI.";
         BothLogs(*winnerTeam, batted);
     }
+    MarkPlayerChanged(*player); // his award count
     g_league->AppendLeagueNews(" ");
 }
 

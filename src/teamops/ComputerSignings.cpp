@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -93,6 +95,19 @@ void GatherPool(CTeam& team, std::vector<CPlayer*>* gathered = nullptr) {
             if (player && IsInPool(*player))
                 team.m_candidates.push_back(player.get());
     }
+#ifndef NDEBUG
+    // A pool taken from an earlier gathering must be the one a walk of every player finds.
+    if (gathered != nullptr && !gathered->empty()) {
+        std::vector<CPlayer*> walked;
+        for (const auto& player : g_allPlayers)
+            if (player && IsInPool(*player))
+                walked.push_back(player.get());
+        if (walked != team.m_candidates) {
+            std::fprintf(stderr, "A player joined the pool of free agents after it was gathered.\n");
+            std::abort();
+        }
+    }
+#endif
     if (gathered != nullptr)
         *gathered = team.m_candidates;
     // ComparePlayersOverallValue's order, from keys read once.
@@ -214,30 +229,34 @@ bool CTeam::HasEnoughAtPositionKey(int key) {
 }
 
 void CTeam::SignFreeAgentsForNeeds() {
-    if (m_isHumanManaged != 0)
+    std::vector<CPlayer*> gathered;
+    ::SignFreeAgentsForNeeds(*this, gathered);
+}
+
+void SignFreeAgentsForNeeds(CTeam& team, std::vector<CPlayer*>& gathered) {
+    if (team.m_isHumanManaged != 0)
         return;
     bool signedAny = false;
     // Between the passes only this team's signings take players from the pool: after a pass
     // without one the pool is the last pass's.
-    std::vector<CPlayer*> gathered;
     bool poolChanged = true;
     for (int pass = 1; pass <= RandomInt(5); ++pass) {
         if (poolChanged)
-            GatherPool(*this, &gathered);
+            GatherPool(team, &gathered);
         poolChanged = false;
-        const int key = ChooseSigningNeed(*this);
+        const int key = ChooseSigningNeed(team);
         if (key == 0)
             continue;
-        const ESigning result = SignForNeed(*this, key);
+        const ESigning result = SignForNeed(team, key);
         if (result == ESigning::FULL)
             break;
         poolChanged = result == ESigning::SIGNED;
         signedAny = signedAny || poolChanged;
     }
-    m_candidates.clear();
-    m_players.clear();
+    team.m_candidates.clear();
+    team.m_players.clear();
     if (signedAny)
-        AutoManageRoster();
+        team.AutoManageRoster();
 }
 
 void CTeam::SignFreeAgentUpgrades() {

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "league/Coach.h"
 
@@ -19,6 +20,12 @@ class CTeam;
 // calling CTeam::ManageComputerCoaches for the computer teams and empties it afterwards. A
 // coach hired from it is marked unavailable in the pool object itself.
 extern CCoachArray g_availableCoaches;
+
+// CTeam::SignFreeAgentsForNeeds with a gathering of the pool (in g_allPlayers order, empty at
+// first) that the needs signings of team after team share: between them only signings take
+// players from the pool, so each takes the pool from the last gathering, leaving out whom a
+// signing took since.
+void SignFreeAgentsForNeeds(CTeam& team, std::vector<CPlayer*>& poolGathering);
 
 // Whether the team is short at the key next season: counted over the listed players
 // (m_players as the caller built it), other than the excluded id, that stay under contract

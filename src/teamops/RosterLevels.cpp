@@ -7,6 +7,7 @@
 
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Team.h"
 
 namespace {
@@ -166,6 +167,7 @@ bool SignPlayer(CTeam& team, int playerId, const char* separator) {
         MarkFirstFreeRow(player->m_pitchingHistory, FindFreeSeasonRow(*player, true, false), mark);
     player->m_draftPoolYears = 0;
     player->m_isDraftEligible = 0;
+    MarkPlayerChanged(*player);
     player->Save(playerId);
 
     if (organizationSlot >= 0)

@@ -2,8 +2,12 @@
 // builds a proposal with the current team as team A and the partner as team B, validates it
 // and submits it; the first submission ends the pass. Every draw sits where it decides
 // something, so scripted draws pin a pass in tests.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -38,6 +42,41 @@ bool HasSurplus(int key, const CTeam& team, int pitcherThreshold = 1) {
 bool PartnerJoins(const CTeam& partner, int chance) { return IsHuman(partner) || RandomInt(chance) == 2; }
 
 bool IsFree(const CPlayer* player) { return player != nullptr && IsPlayerInNoOpenTrade(player->m_id); }
+
+// The partners a partner search has turned down for one player on offer. Testing whether a
+// fielder would improve a partner makes no draw and changes nothing but the order of the
+// partner's sorted list, so a partner drawn again gets the same answer until one passes and the
+// pass goes on to build a proposal (which may rebuild lists): then every answer is asked again.
+// A pitcher's test draws his depth, and is asked every time.
+class CTurnedDownPartners {
+public:
+    explicit CTurnedDownPartners(const CPlayer& offered) {
+        const int key = GetPlayerPositionKey(offered);
+        m_keep = key != STARTER_KEY && key != RELIEVER_KEY;
+    }
+
+    template <class Test> bool Passes(const CTeam& partner, Test test) {
+        if (std::find(m_teams.begin(), m_teams.end(), &partner) != m_teams.end()) {
+#ifndef NDEBUG
+            if (test()) {
+                std::fprintf(stderr, "A partner turned down by a trade pass passed when asked again.\n");
+                std::abort();
+            }
+#endif
+            return false;
+        }
+        const bool passed = test();
+        if (passed)
+            m_teams.clear();
+        else if (m_keep)
+            m_teams.push_back(&partner);
+        return passed;
+    }
+
+private:
+    bool m_keep = false;
+    std::vector<const CTeam*> m_teams;
+};
 } // namespace
 
 namespace {
@@ -144,8 +183,12 @@ void CLeagueTeamList::ProposeSurplusTrades() {
         if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
             return false;
         CSortedRosters sorted;
+        CTurnedDownPartners turnedDown(*r);
         return pass.TryPartners(
-            teamA, 50, 2, 9, [&](CTeam& teamB) { return sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); }); },
+            teamA, 50, 2, 9,
+            [&](CTeam& teamB) {
+                return turnedDown.Passes(teamB, [&] { return sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); }); });
+            },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;

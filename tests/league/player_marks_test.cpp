@@ -8,7 +8,7 @@ namespace {
 constexpr int PLAYER = 7;
 constexpr int OTHER = 8;
 
-enum class EMark { NONE, PLAY_STATE, FULL, OTHER_PLAYER, EVERYBODY, EVERYBODYS_PLAY_STATE };
+enum class EMark { NONE, PLAY_STATE, FULL, OTHER_PLAYER, EVERYBODY };
 
 void Make(EMark mark) {
     switch (mark) {
@@ -25,9 +25,6 @@ void Make(EMark mark) {
         break;
     case EMark::EVERYBODY:
         MarkAllPlayersChanged();
-        break;
-    case EMark::EVERYBODYS_PLAY_STATE:
-        MarkAllPlayersPlayStateChanged();
         break;
     }
 }
@@ -47,8 +44,6 @@ TEST(PlayerMarks, EachKindOfMarkTellsWhatMayHaveChanged) {
         {"more than his play state", EMark::PLAY_STATE, EMark::FULL, false, false},
         {"another player", EMark::NONE, EMark::OTHER_PLAYER, true, true},
         {"everybody", EMark::NONE, EMark::EVERYBODY, false, false},
-        {"everybody's play state", EMark::NONE, EMark::EVERYBODYS_PLAY_STATE, false, true},
-        {"everybody's play state before", EMark::EVERYBODYS_PLAY_STATE, EMark::NONE, true, true},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);

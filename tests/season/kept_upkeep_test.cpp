@@ -22,6 +22,7 @@
 #include "league/PlayerMarks.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
+#include "league/startup.h"
 #include "stats/PlayerStatistics.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingGameSeams.h"
@@ -308,14 +309,25 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
                  AgePlayerOnBirthday(*each);
          },
          20},
-        {"the week's signings and releases, then the turn of the week lines", none,
+        // Last: it turns the league's money and computer trades on for good.
+        {"a week with the computer clubs' signings and releases and the player of the week",
          [] {
-             // Last: the league keeps these settings for the rest of the test.
              g_league->m_isFinancialSystemOn = 1;
              g_league->ComputerTradesOn() = 1;
-             g_league->RunComputerTransactions();
-             // As the day change marks the turn of the week lines.
-             MarkAllPlayersPlayStateChanged();
+             for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+                 CTeam team;
+                 team.Load(number);
+                 team.m_gamesPlayed = 60; // enough seen of the players to release some
+                 ASSERT_TRUE(team.Save(number));
+             }
+             for (const auto& player : g_allPlayers)
+                 player->m_battingThisWeek.m_atBats = 20;
+         },
+         [] {
+             g_bulkSimulation = true;
+             g_league->RunWeeklyWork();
+             g_league->ChoosePlayerOfTheWeek();
+             g_bulkSimulation = false;
          },
          20},
     };

@@ -185,6 +185,27 @@ TEST_F(ComputerSignings, NeedsSigningTakesTheBestAffordableOfTheKey) {
                         {"1     Free agent " + who + " has been signed to a contract of", money, ""}));
 }
 
+// Clubs that share one gathering of the pool: whom another club signed since it was gathered
+// is not signed again.
+TEST_F(ComputerSignings, ASharedPoolGatheringLeavesOutWhomAnotherClubSigned) {
+    AddCore();
+    PutEverybodyOnLevels();
+    CPlayer& best = AddToPool(CLOSER, 350, 100);
+    CPlayer& next = AddToPool(CLOSER, 330, 101);
+    m_org.Team().m_gamesPlayed = 81;
+    AllowThisSeason(100'000'000);
+    std::vector<CPlayer*> gathering = {&best, &next};
+    best.m_isDraftEligible = 0; // signed by the club before
+
+    CRecordedDraws draws;
+    randomtest::ScriptResults({1}); // one pass
+    SignFreeAgentsForNeeds(m_org.Team(), gathering);
+
+    EXPECT_LT(m_org.Team().FindSlot(ORGANIZATION_SLOTS, best.m_id), 0);
+    EXPECT_GE(m_org.Team().FindSlot(ORGANIZATION_SLOTS, next.m_id), 0);
+    EXPECT_EQ(next.m_isDraftEligible, 0);
+}
+
 TEST_F(ComputerSignings, EveryPassDrawsFirst) {
     AddCore();
     m_org.Add(300, 1, 3);
