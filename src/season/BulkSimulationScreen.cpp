@@ -238,16 +238,19 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         }
         currentDay = today;
     };
+    // False when the step could not be written (the user is told): the folder is back where
+    // the step began.
     auto commitStep = [&step] {
         if (!step)
-            return;
+            return true;
         // The week's players and records go with it, the players written in place where they
         // changed.
         SavePlayersInPlace();
         if (g_recordBook)
             g_recordBook->Save();
-        step->Commit();
+        const bool committed = step->Commit();
         step.reset();
+        return committed;
     };
     int weeksInStep = 0;
     // The screen's standings pass saves the teams: inside the step.
@@ -263,7 +266,11 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         beginDay();
         SimulateDay();
         if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
-            commitStep();
+            // The run's kept copy of the files still holds what the failed step wrote, and the
+            // next step would write only what differs from it: the run stops here, and its
+            // kept copy goes with it.
+            if (!commitStep())
+                break;
             weeksInStep = 0;
         }
         // A day that could not be completed (a game not set up, a slot no team can play)

@@ -226,6 +226,30 @@ TEST_F(StepRollbackTest, TheBulkDaysToTheWeeksEnd) {
     EXPECT_EQ(g_league->m_weekday, 1);
 }
 
+// A step of a bulk run that cannot be written (a full disk: here every write fails) stops the
+// run: the folder is rolled back to where the step began, and the run does not go on to write
+// later steps against a kept copy of the files that holds the lost step.
+TEST_F(StepRollbackTest, AStepThatCannotBeWrittenStopsTheBulkRun) {
+    CTestLeagueSpec spec;
+    spec.m_scheduleDays = 60; // longer than a step of the run
+    Build(spec);
+    ASSERT_TRUE(g_league->Save());
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    const int firstDay = g_league->m_dayNumber;
+    filetest::CrashAfterWrites(0);
+    {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateSeason(true);
+    }
+    EXPECT_TRUE(filetest::HasCrashed());
+    // At most four weeks and a day were run, none of them kept.
+    EXPECT_LE(g_league->m_dayNumber, firstDay + 29);
+    filetest::SimulateProcessDeath();
+    RecoverInterruptedStep(m_folder);
+    EXPECT_EQ(FolderDigests(m_folder), before);
+    EXPECT_EQ(CheckLeagueFolder(m_folder), "");
+}
+
 TEST_F(StepRollbackTest, AQuickGame) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
