@@ -2,7 +2,6 @@
 // and the league's appends.
 #include "league/NewsLogs.h"
 
-
 #include "league/League.h"
 #include "league/texttables.h"
 #include "platform/files.h"
@@ -10,7 +9,6 @@
 
 namespace {
 std::string NewsPath(const std::string& logName) { return LeaguePath("news/" + logName); }
-
 } // namespace
 
 bool CLogSink::Append(const std::string& logName, const std::string& text) {

@@ -705,10 +705,10 @@ template <class Write> void VisitPlayerRosterInputs(const CPlayer& player, Write
 }
 
 const auto& RosterVisits() {
-    static const auto visits =
-        InputVisits([](const CTeam& team, auto& write) { write(team.m_rotationSize); },
-                    [](const CPlayer& player, auto& write) { VisitPlayerPlayStateRosterInputs(player, write); },
-                    [](const CPlayer& player, auto& write) { VisitPlayerRosterInputs(player, write); });
+    static const auto visits = InputVisits(
+        [](const CTeam& team, auto& write) { write(team.m_rotationSize); },
+        [](const CPlayer& player, auto& write) { VisitPlayerPlayStateRosterInputs(player, write); },
+        [](const CPlayer& player, auto& write) { VisitPlayerRosterInputs(player, write); });
     return visits;
 }
 

@@ -187,7 +187,8 @@ void CLeagueTeamList::ProposeSurplusTrades() {
         return pass.TryPartners(
             teamA, 50, 2, 9,
             [&](CTeam& teamB) {
-                return turnedDown.Passes(teamB, [&] { return sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); }); });
+                return turnedDown.Passes(
+                    teamB, [&] { return sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); }); });
             },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
