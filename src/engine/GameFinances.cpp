@@ -62,7 +62,7 @@ int PlayerShare(const CPlayer* player) {
 // Each team's players' shares as its last game worked them out. A game changes no contract,
 // so most of them hold at the next game: a share is kept while the slot holds the same player
 // and his mark says that nothing beyond his play state changed. Kept by the team's own
-// number; a damaged number only costs keeping, since every slot is compared.
+// number; a wrong number only costs keeping, since every slot is compared.
 struct CKeptShares {
     PlayerMark mark = 0;
     int seasonGames = 0;
@@ -85,8 +85,8 @@ void CheckShareStillHeld(int playerId, int kept) {
 int64_t PlayerExpenses(const CTeam& team) {
     const PlayerMark now = CurrentPlayerMark();
     const int seasonGames = g_league ? g_league->m_seasonGames : 0;
-    CKeptShares unkept;
-    CKeptShares& kept = team.m_number <= TEAM_NUMBER_MAX ? g_keptShares[team.m_number] : unkept;
+    // Number 0 is no team's: a damaged number shares it.
+    CKeptShares& kept = g_keptShares[team.m_number <= TEAM_NUMBER_MAX ? team.m_number : 0];
     const bool mayKeep = kept.seasonGames == seasonGames;
     // The players whose shares are worked out again are found first, and every contract is
     // asked for before the first is read: by the end of a game most of the records are
