@@ -591,6 +591,7 @@ CAssignmentRun AssignListedOrganization(CLevelPlaces& places) {
             player->m_contract.m_isBigLeague = 1;
             player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
             player->m_contract.m_years = 1;
+            MarkPlayerChanged(*player);
             run.changed = true;
         }
     }
