@@ -91,9 +91,10 @@ private:
     static constexpr int LEVELS[] = {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A,
                                      ROSTER_LEVEL_DL};
     static uint8_t Bit(int level) { return static_cast<uint8_t>(1u << level); }
-    // By slot id (a slot holds 0..65535); all zero between assignments.
-    static std::vector<uint8_t>& Levels() {
-        static std::vector<uint8_t> levels(UINT16_MAX + 1, 0);
+    // By slot id (a slot holds 0..65535); all zero between assignments. A plain array: the
+    // assignment asks it over and over, with no guard of a first use to pass.
+    static uint8_t* Levels() {
+        static uint8_t levels[UINT16_MAX + 1] = {};
         return levels;
     }
     std::span<const uint16_t> Slots(int level) const {
