@@ -461,7 +461,7 @@ std::string CleanDescription(const std::string& description) {
     return clean;
 }
 
-// A bulk run's step of four weeks notes some 2 MB of old bytes of players.dat.
+// A bulk run's step of eight weeks notes a few MB of old bytes of players.dat.
 constexpr std::size_t PENDING_RESERVE = std::size_t{8} << 20;
 
 // Forgets the open step, keeping the memory of its pending entries for the next one (a week's

@@ -31,9 +31,11 @@ constexpr int SIDE_HOME = 1;
 constexpr int DELAY_BETWEEN_GAMES_MS = 500;
 // The weeks of a bulk run one step holds at most. Every commit compares players.dat with the
 // players, writes the journal and the changed pages and waits for the disk: on the default
-// league a day per commit doubles a season's CPU time, and a commit a week still costs a
-// season without minor-league games about a quarter more than a commit every four weeks.
-constexpr int WEEKS_PER_STEP = 4;
+// league a day per commit doubles a season's CPU time, a commit a week costs a season without
+// minor-league games about a quarter more than a commit every four weeks, and that one about a
+// tenth more than a commit every eight. A kill loses at most the eight weeks in progress: about
+// a second of simulation, the folder back where they began.
+constexpr int WEEKS_PER_STEP = 8;
 
 bool IsLeagueTeam(int number) { return number >= 1 && number <= g_league->GetTeamCount(); }
 

@@ -206,8 +206,9 @@ void CLeague::AdvanceDay() {
         team.Save(number);
     }
 
-    // The work of a month, the season's end and the all-star day may change any player
-    // without marking him: everybody is marked before and after it (the week marks its own).
+    // September's work, the season's end and the all-star day may change any player without
+    // marking him: everybody is marked before and after it (the week and the monthly awards
+    // mark whom they change).
     const auto acrossTheLeague = [](auto&& work) {
         MarkAllPlayersChanged();
         work();
@@ -220,15 +221,14 @@ void CLeague::AdvanceDay() {
     if (m_day > MonthLength(m_month)) {
         m_month = NextInt16(m_month);
         m_day = 1;
-        acrossTheLeague([this] {
-            if (m_month == 9 && m_isPostseason == 0) {
+        if (m_month == 9 && m_isPostseason == 0)
+            acrossTheLeague([this] {
                 m_rosterLimit = 40;
                 RunSeptemberExtensions();
                 AutoManageComputerTeams();
-            }
-            if (m_month >= 5 && m_month <= 10 && m_isPostseason == 0)
-                ChooseMonthlyAwards();
-        });
+            });
+        if (m_month >= 5 && m_month <= 10 && m_isPostseason == 0)
+            ChooseMonthlyAwards();
     }
     if (m_month > 12) {
         m_year = NextInt16(m_year);

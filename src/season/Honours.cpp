@@ -167,6 +167,7 @@ void AnnounceMonthlyAward(CPlayer* pitcher, int pitcherTeam, CPlayer* batter, in
         team->AppendTeamNews(kIndent + pitcher->FullName() + " was named " + name +
                              "-Pitcher of the Month !");
         Bump(pitcher->m_awardCounts[AWARD_PITCHER_OF_MONTH]);
+        MarkPlayerChanged(*pitcher); // his award count
         std::string record = std::string(kIndent) + "He had a record of " + IntToString(line.m_wins) + "-" +
                              IntToString(line.m_losses) + " in " + IntToString(line.m_gamesStarted) +
                              " games started, with an ERA of " + FormatDecimal(line.m_era, 2);
@@ -180,6 +181,7 @@ void AnnounceMonthlyAward(CPlayer* pitcher, int pitcherTeam, CPlayer* batter, in
         g_league->AppendLeagueNews(kIndent + batter->FullName() + " (" + team->GetAbbreviation() + ") !!");
         team->AppendTeamNews(kIndent + batter->FullName() + " was named " + name + "-Batter of the Month !!");
         Bump(batter->m_awardCounts[AWARD_BATTER_OF_MONTH]);
+        MarkPlayerChanged(*batter);
         BothLogs(*team, std::string(kIndent) + "He batted " + FormatDecimal(line.m_avg, 3) + " in " +
                             IntToString(line.m_atBats) + " AB, with " + IntToString(line.m_homeRuns) +
                             " homers and " + IntToString(line.m_rbi) + " RBI.");

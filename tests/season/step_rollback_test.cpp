@@ -231,7 +231,7 @@ TEST_F(StepRollbackTest, TheBulkDaysToTheWeeksEnd) {
 // later steps against a kept copy of the files that holds the lost step.
 TEST_F(StepRollbackTest, AStepThatCannotBeWrittenStopsTheBulkRun) {
     CTestLeagueSpec spec;
-    spec.m_scheduleDays = 60; // longer than a step of the run
+    spec.m_scheduleDays = 120; // longer than a step of the run
     Build(spec);
     ASSERT_TRUE(g_league->Save());
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
@@ -242,8 +242,8 @@ TEST_F(StepRollbackTest, AStepThatCannotBeWrittenStopsTheBulkRun) {
         screen.SimulateSeason(true);
     }
     EXPECT_TRUE(filetest::HasCrashed());
-    // At most four weeks and a day were run, none of them kept.
-    EXPECT_LE(g_league->m_dayNumber, firstDay + 29);
+    // At most eight weeks and a day were run, none of them kept.
+    EXPECT_LE(g_league->m_dayNumber, firstDay + 57);
     filetest::SimulateProcessDeath();
     RecoverInterruptedStep(m_folder);
     EXPECT_EQ(FolderDigests(m_folder), before);
