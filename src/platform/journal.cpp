@@ -132,6 +132,7 @@ bool g_crashArmed = false;
 int g_writesLeft = 0;
 int g_writesCounted = 0;
 bool g_crashed = false;
+bool g_failFileSyncs = false;
 
 bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
 
@@ -689,10 +690,14 @@ bool Finish() {
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
             files.push_back(fd);
         }
+        // A file the disk could not make durable (an I/O error) fails the commit: the journal
+        // stays to undo the step, which the caller does.
         for (const int fd : files) {
-            ::fdatasync(fd);
+            ok = ::fdatasync(fd) == 0 && !g_failFileSyncs && ok;
             ::close(fd);
         }
+        if (!ok)
+            return false;
         // Folders made durable before the journal goes: the new names with them.
         for (const std::string& folder : folders)
             SyncPath(folder);
@@ -807,5 +812,6 @@ void CrashAfterWrites(int n) {
     g_crashed = false;
 }
 int CountedWrites() { return g_writesCounted; }
+void FailFileSyncs(bool fail) { g_failFileSyncs = fail; }
 bool HasCrashed() { return g_crashed; }
 } // namespace filetest

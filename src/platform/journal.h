@@ -82,4 +82,6 @@ bool HasCrashed();
 // Forgets what a dead process would have lost (held writes, the open step, kept files) without
 // writing anything, and disarms the crash.
 void SimulateProcessDeath();
+// Makes the commit's sync of the step's files fail, as a disk error would (false: as the disk says).
+void FailFileSyncs(bool fail);
 } // namespace filetest

@@ -155,6 +155,37 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
 // A text written without a wait inside a step is read back as written before the commit, by
 // every way of reading; one too large to wait in memory is written as outside a step. After the
 // commit both are on the disk and no temporary file is left.
+// A commit whose files the disk cannot make durable (an I/O error at their sync) is not
+// reported done: the step is undone from its journal, and the folder is as before it.
+TEST(FileStepJournal, AStepTheDiskCannotMakeDurableIsUndone) {
+    CTempFolder dir;
+    FillFolder(dir);
+    InvalidatePathCache();
+    const std::string folder = dir / "lg";
+    const std::map<std::string, uint64_t> before = FolderDigests(folder);
+    bool committed = true;
+    filetest::FailFileSyncs(true);
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        EveryKindOfWrite(folder);
+        committed = step.Commit();
+    }
+    filetest::FailFileSyncs(false);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(FolderDigests(folder), before);
+
+    // With the disk well again the same step is kept.
+    {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        EveryKindOfWrite(folder);
+        EXPECT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(dir.ReadFile("lg/whole.dat"), "replaced whole");
+    EXPECT_FALSE(fs::exists(dir / "lg" / "undo.jnl"));
+}
+
 TEST(FileStepJournal, TextsWrittenInAStepReadBackBeforeTheCommit) {
     CTempFolder dir;
     dir.WriteFile("lg/old.txt", "an old text that is longer");
