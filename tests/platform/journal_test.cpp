@@ -183,7 +183,7 @@ TEST(FileStepJournal, AStepTheDiskCannotMakeDurableIsUndone) {
         EXPECT_TRUE(step.Commit());
     }
     EXPECT_EQ(dir.ReadFile("lg/whole.dat"), "replaced whole");
-    EXPECT_FALSE(fs::exists(dir / "lg" / "undo.jnl"));
+    EXPECT_FALSE(fs::exists(folder + "/undo.jnl"));
 }
 
 TEST(FileStepJournal, TextsWrittenInAStepReadBackBeforeTheCommit) {
