@@ -18,6 +18,7 @@
 #include "teamops/CandidateList.h"
 #include "teamops/KeptInputs.h"
 #include "teamops/LevelAssignment.h"
+#include "teamops/RosterIndex.h"
 
 namespace {
 constexpr int POSITION_CATCHER = 2;
@@ -466,11 +467,11 @@ CLineupCandidate GatherLineupCandidate(const CPlayer& starter, int position, con
 
 // The chart's starters of a batting order, every one on the roster; false (and nothing
 // touched) when one is missing.
-bool FindLineupStarters(CTeam& team, int index, bool withDesignatedHitter,
+bool FindLineupStarters(const CTeam& team, const CRosterIndex& roster, int index, bool withDesignatedHitter,
                         CPlayer* (&starters)[POSITION_DESIGNATED_HITTER + 1]) {
     for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
         const int id = team.m_depthCharts[index][position][0].m_playerId;
-        starters[position] = id != 0 ? team.FindPlayer(id) : nullptr;
+        starters[position] = id != 0 ? roster.Find(id) : nullptr;
         if (starters[position] == nullptr)
             return false;
     }
@@ -583,7 +584,7 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
 
     // Every starter must be on the roster before anybody is touched.
     CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
-    if (!FindLineupStarters(*this, index, withDesignatedHitter, starters))
+    if (!FindLineupStarters(*this, CRosterIndex(*this), index, withDesignatedHitter, starters))
         return false;
     for (int position = POSITION_CATCHER; position <= last; ++position)
         MarkLineupStarter(*starters[position], position, vsLeftHanded);
@@ -603,34 +604,37 @@ void MarkAllLineupStarters(CTeam& team) {
         int position;
         bool vsLeftHanded;
     };
-    std::vector<CMark> marks;
+    // Each order marks at most one starter per position.
+    CMark marks[std::size(ORDERS_BUILT) * POSITION_DESIGNATED_HITTER];
+    CMark* const first = std::begin(marks);
+    CMark* last = first;
+    const CRosterIndex roster(team);
     for (const COrderChoice& choice : ORDERS_BUILT) {
         CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
         const int index = LineupIndex(choice.vsLeftHanded, choice.withDesignatedHitter);
-        if (!FindLineupStarters(team, index, choice.withDesignatedHitter, starters))
+        if (!FindLineupStarters(team, roster, index, choice.withDesignatedHitter, starters))
             continue;
         for (int position = POSITION_CATCHER; position <= LastStarterPosition(choice.withDesignatedHitter);
              ++position) {
             CPlayer* starter = starters[position];
-            const auto kept = std::find_if(marks.begin(), marks.end(),
-                                           [starter](const CMark& mark) { return mark.player == starter; });
-            if (kept != marks.end())
-                *kept = CMark{starter, position, choice.vsLeftHanded};
-            else
-                marks.push_back(CMark{starter, position, choice.vsLeftHanded});
+            CMark* const kept =
+                std::find_if(first, last, [starter](const CMark& mark) { return mark.player == starter; });
+            *kept = CMark{starter, position, choice.vsLeftHanded};
+            if (kept == last)
+                ++last;
         }
     }
-    for (const CMark& mark : marks)
-        MarkLineupStarter(*mark.player, mark.position, mark.vsLeftHanded);
+    for (const CMark* mark = first; mark != last; ++mark)
+        MarkLineupStarter(*mark->player, mark->position, mark->vsLeftHanded);
     // As the orders' sorts leave it, when one was built.
-    if (!marks.empty())
+    if (last != first)
         g_sortDescending = 1;
 }
 
 bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter) {
     const int index = LineupIndex(vsLeftHanded, withDesignatedHitter);
     CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
-    if (!FindLineupStarters(team, index, withDesignatedHitter, starters))
+    if (!FindLineupStarters(team, CRosterIndex(team), index, withDesignatedHitter, starters))
         return false;
     // The work line a mark against this hand would leave: the stored line, worked out by the
     // marks already made.
