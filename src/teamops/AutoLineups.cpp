@@ -203,6 +203,26 @@ struct CChartCandidate {
 
 using CChartCandidates = std::vector<const CChartCandidate*>;
 
+// The positions from the catcher to the designated hitter where the player is eligible,
+// strictly, a bit per position code. A fielding position takes its own players alone, so of
+// those only his own is asked.
+uint16_t StrictlyEligiblePositions(const CPlayer& player) {
+    uint16_t eligible = 0;
+    for (const int position : {static_cast<int>(player.m_position), POSITION_DESIGNATED_HITTER})
+        if (position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER &&
+            IsPlayerEligibleAtPosition(player, position, true))
+            eligible |= static_cast<uint16_t>(1u << position);
+#ifndef NDEBUG
+    for (int position = POSITION_CATCHER; position <= POSITION_DESIGNATED_HITTER; ++position)
+        if (IsPlayerEligibleAtPosition(player, position, true) != ((eligible >> position & 1u) != 0)) {
+            std::fprintf(stderr, "Player %d is eligible at position %d against his own position.\n",
+                         static_cast<int>(player.m_id), position);
+            std::abort();
+        }
+#endif
+    return eligible;
+}
+
 std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
     const bool replay = IsReplayLeague();
     std::vector<CChartCandidate> rows;
@@ -215,9 +235,7 @@ std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
         // The keys of ComparePlayersOverallGrade2/1 and ComparePlayersOverallValue2/1.
         row.m_valueVsRight = static_cast<uint16_t>(player->m_overallValues[replay ? 10 : 2]);
         row.m_valueVsLeft = static_cast<uint16_t>(player->m_overallValues[replay ? 11 : 1]);
-        for (int position = POSITION_CATCHER; position <= POSITION_DESIGNATED_HITTER; ++position)
-            if (IsPlayerEligibleAtPosition(*player, position, true))
-                row.m_eligible |= static_cast<uint16_t>(1u << position);
+        row.m_eligible = StrictlyEligiblePositions(*player);
         std::copy(std::begin(player->m_defense), std::end(player->m_defense), std::begin(row.m_defense));
         rows.push_back(row);
     }
