@@ -3,6 +3,7 @@
 #include "teamops/AutoLineups.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -193,6 +194,7 @@ struct CChartCandidate {
     uint16_t m_valueVsRight;
     uint16_t m_valueVsLeft;
     uint16_t m_eligible; // bit per position code: eligible there, strictly
+    uint16_t m_fields;   // bit per position code from the catcher to right field: a rating there
     // The first candidate with this id, whose mark tells for all of them whether that id is
     // already a chart's starter.
     const CChartCandidate* m_firstWithId;
@@ -237,6 +239,9 @@ std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
         row.m_valueVsLeft = static_cast<uint16_t>(player->m_overallValues[replay ? 11 : 1]);
         row.m_eligible = StrictlyEligiblePositions(*player);
         std::copy(std::begin(player->m_defense), std::end(player->m_defense), std::begin(row.m_defense));
+        for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+            if (row.m_defense[position] > 0)
+                row.m_fields |= static_cast<uint16_t>(1u << position);
         rows.push_back(row);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -362,19 +367,30 @@ void ListChartBench(const CChartCandidates& candidates, CChartCandidates& bench)
             bench.push_back(candidate);
 }
 
+// The position codes of the set bits, lowest first.
+template <class Visit> void ForEachPosition(unsigned positions, Visit visit) {
+    for (; positions != 0; positions &= positions - 1)
+        visit(std::countr_zero(positions));
+}
+
+// Each position's replacement is the first of the bench who fields it better than anybody
+// before him, its starter included. A rating of 0 never is better, so each candidate is asked
+// only at the positions he has a rating at.
 void ChooseDefensiveReplacements(CDepthChartWork& work, const CChartCandidates& bench) {
-    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
-        const CChartCandidate* best = nullptr;
-        int bestDefense = Defense(work.m_starters[position], position);
-        for (const CChartCandidate* candidate : bench) {
-            if (candidate->m_defense[position] > bestDefense) {
-                best = candidate;
-                bestDefense = candidate->m_defense[position];
+    const CChartCandidate* best[POSITION_RIGHT_FIELD + 1] = {};
+    int bestDefense[POSITION_RIGHT_FIELD + 1] = {};
+    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+        bestDefense[position] = Defense(work.m_starters[position], position);
+    for (const CChartCandidate* candidate : bench)
+        ForEachPosition(candidate->m_fields, [&](int position) {
+            if (candidate->m_defense[position] > bestDefense[position]) {
+                best[position] = candidate;
+                bestDefense[position] = candidate->m_defense[position];
             }
-        }
-        if (best != nullptr)
-            work.m_chart[position][1] = CDepthChartEntry{static_cast<uint16_t>(best->m_id), 0, 0};
-    }
+        });
+    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+        if (best[position] != nullptr)
+            work.m_chart[position][1] = CDepthChartEntry{static_cast<uint16_t>(best[position]->m_id), 0, 0};
 }
 
 // A replay backup starts about as often as he played the position last season.
@@ -397,17 +413,34 @@ int ReplayBackupShare(const CPlayer& player, int position) {
 // The share of starts of a chart's first utility player outside a replay league.
 int FirstUtilityShare(int position) { return (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5); }
 
+// Each position's backups are the first of the bench with a rating there (anybody for the
+// designated hitter). Who they are does not depend on their shares, so they are chosen first,
+// candidate by candidate; the shares follow position by position and entry by entry, the
+// order their draws have always come in.
 void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& bench,
                              bool withDesignatedHitter) {
+    const int last = LastStarterPosition(withDesignatedHitter);
+    const CChartCandidate* backups[POSITION_DESIGNATED_HITTER + 1][DEPTH_CHART_ENTRIES] = {};
+    int entries[POSITION_DESIGNATED_HITTER + 1] = {};
+    const unsigned designatedHitter = withDesignatedHitter ? 1u << POSITION_DESIGNATED_HITTER : 0u;
+    // The positions whose backups are not all chosen yet.
+    unsigned open = ((1u << (POSITION_RIGHT_FIELD + 1)) - (1u << POSITION_CATCHER)) | designatedHitter;
+    for (const CChartCandidate* candidate : bench) {
+        if (open == 0)
+            break;
+        ForEachPosition((candidate->m_fields | designatedHitter) & open, [&](int position) {
+            const int room = position == POSITION_DESIGNATED_HITTER ? 1 : DEPTH_CHART_ENTRIES - 2;
+            backups[position][entries[position]++] = candidate;
+            if (entries[position] == room)
+                open &= ~(1u << position);
+        });
+    }
+
     const bool replay = IsReplayLeague();
-    for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
-        const int lastEntry = position == POSITION_DESIGNATED_HITTER ? 2 : DEPTH_CHART_ENTRIES - 1;
-        int entry = 2;
-        for (const CChartCandidate* candidate : bench) {
-            if (entry > lastEntry)
-                break;
-            if (position != POSITION_DESIGNATED_HITTER && candidate->m_defense[position] <= 0)
-                continue;
+    for (int position = POSITION_CATCHER; position <= last; ++position)
+        for (int i = 0; i < entries[position]; ++i) {
+            const int entry = 2 + i;
+            const CChartCandidate* candidate = backups[position][i];
             int share = 1;
             if (replay && position != POSITION_DESIGNATED_HITTER) {
                 share = ReplayBackupShare(*candidate->m_player, position);
@@ -416,10 +449,9 @@ void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& benc
             } else if (entry == 2) {
                 share = FirstUtilityShare(position);
             }
-            work.m_chart[position][entry++] =
+            work.m_chart[position][entry] =
                 CDepthChartEntry{static_cast<uint16_t>(candidate->m_id), static_cast<uint8_t>(share), 0};
         }
-    }
 }
 
 // What building a batting order leaves on each starter: his work lines against the hand and
