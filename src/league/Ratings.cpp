@@ -247,6 +247,18 @@ template <class Line> void SetDisplayGroup(uint8_t* grades, const Line& line, co
         grades[kind] = counts.Of(kind, LineCount(line, kind));
 }
 
+// The display groups against left- and right-handers and overall, from the stored lines.
+struct CDisplayGroups {
+    int vsLeft, vsRight, overall;
+};
+template <class Line>
+void SetDisplayGroups(uint8_t* grades, const Line (&lines)[3], const CCountGrades& counts,
+                      CDisplayGroups groups) {
+    SetDisplayGroup(grades + groups.vsLeft, lines[RATING_LINE_VS_LEFT], counts);
+    SetDisplayGroup(grades + groups.vsRight, lines[RATING_LINE_VS_RIGHT], counts);
+    SetDisplayGroup(grades + groups.overall, lines[RATING_LINE_OVERALL], counts);
+}
+
 // The six 1..5 grades from a line.
 template <class Line>
 void SetGrades(uint8_t* grades, const Line& line, const CGradeBands (&bands)[GRADE_KINDS]) {
@@ -731,24 +743,11 @@ void ComputeRatingGrades(CPlayer& player) {
     // A batting work line without a park is the stored line of its hand, so the batting grades
     // read the stored lines too. The work lines are left as those against right-handers.
     SetWorkRatingLines(player, false, false, nullptr);
-    uint8_t* batting = player.m_battingDisplayGrades;
-    const CCountGrades& battingCounts = BattingCountGrades();
-    SetDisplayGroup(batting + BATTING_DISPLAY_VS_LEFT, player.m_battingRatings[RATING_LINE_VS_LEFT],
-                    battingCounts);
-    SetDisplayGroup(batting + BATTING_DISPLAY_VS_RIGHT, player.m_battingRatings[RATING_LINE_VS_RIGHT],
-                    battingCounts);
-    SetDisplayGroup(batting + BATTING_DISPLAY_OVERALL, player.m_battingRatings[RATING_LINE_OVERALL],
-                    battingCounts);
-
+    SetDisplayGroups(player.m_battingDisplayGrades, player.m_battingRatings, BattingCountGrades(),
+                     {BATTING_DISPLAY_VS_LEFT, BATTING_DISPLAY_VS_RIGHT, BATTING_DISPLAY_OVERALL});
     // The stored pitching lines, not the work line: a closer's grades are not sharpened.
-    uint8_t* pitching = player.m_pitchingDisplayGrades;
-    const CCountGrades& pitchingCounts = PitchingCountGrades();
-    SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_LEFT, player.m_pitchingRatings[RATING_LINE_VS_LEFT],
-                    pitchingCounts);
-    SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_RIGHT, player.m_pitchingRatings[RATING_LINE_VS_RIGHT],
-                    pitchingCounts);
-    SetDisplayGroup(pitching + PITCHING_DISPLAY_OVERALL, player.m_pitchingRatings[RATING_LINE_OVERALL],
-                    pitchingCounts);
+    SetDisplayGroups(player.m_pitchingDisplayGrades, player.m_pitchingRatings, PitchingCountGrades(),
+                     {PITCHING_DISPLAY_VS_LEFT, PITCHING_DISPLAY_VS_RIGHT, PITCHING_DISPLAY_OVERALL});
 
     CopyGradesToTalents(player);
 }
