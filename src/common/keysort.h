@@ -34,8 +34,12 @@ void ShellSortByKey(std::vector<Elem>& list, KeyOf keyOf, bool descending) {
     }
     if (ordered == n)
         return;
-    std::vector<std::pair<Key, std::size_t>> entries;
-    entries.reserve(n);
+    // The keys and the moved elements go through buffers kept from call to call: the lists are
+    // short and sorted tens of thousands of times a season. (The program has one thread, and a
+    // key never sorts a list itself.)
+    static std::vector<std::pair<Key, std::size_t>> entries;
+    static std::vector<Elem> moved;
+    entries.clear();
     for (std::size_t i = 0; i < n; ++i)
         entries.emplace_back(keyOf(sortdetail::Element(list[i])), i);
     const auto count = static_cast<std::ptrdiff_t>(n);
@@ -49,9 +53,10 @@ void ShellSortByKey(std::vector<Elem>& list, KeyOf keyOf, bool descending) {
                  j -= h)
                 std::swap(entries[j + h], entries[j]);
     }
-    std::vector<Elem> sorted;
-    sorted.reserve(n);
-    for (auto& entry : entries)
-        sorted.push_back(std::move(list[entry.second]));
-    list.swap(sorted);
+    moved.clear();
+    for (Elem& element : list)
+        moved.push_back(std::move(element));
+    for (std::size_t i = 0; i < n; ++i)
+        list[i] = std::move(moved[entries[i].second]);
+    moved.clear();
 }

@@ -19,6 +19,7 @@
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/PlayerGeneration.h"
+#include "teamops/RosterIndex.h"
 #include "teamops/RosterLevels.h"
 
 namespace {
@@ -74,36 +75,11 @@ void PrefetchSetUpBytes(const CTeam& team) {
     }
 }
 
-// The roster's ids side by side, in roster order: the set-up looks players up by id dozens of
-// times, and CTeam::FindPlayer reads each player's large, mostly cold record to find one.
-class CRosterIndex {
-public:
-    explicit CRosterIndex(const CTeam& team) {
-        m_ids.reserve(team.m_players.size());
-        m_players.reserve(team.m_players.size());
-        for (CPlayer* player : team.m_players)
-            if (player != nullptr) {
-                m_ids.push_back(player->m_id);
-                m_players.push_back(player);
-            }
-    }
-    // As CTeam::FindPlayer: the first player of the id, else null.
-    CPlayer* Find(int id) const {
-        for (std::size_t i = 0; i < m_ids.size(); ++i)
-            if (m_ids[i] == id)
-                return m_players[i];
-        return nullptr;
-    }
-    // As FindLineupPlayer.
-    CPlayer* InLineupSlot(const CTeam& team, int slot) const {
-        const int id = slot >= 0 && slot < LINEUP_SLOTS ? LineupSlot(team, slot).m_playerId : 0;
-        return id == 0 ? nullptr : Find(id);
-    }
-
-private:
-    std::vector<int> m_ids;
-    std::vector<CPlayer*> m_players;
-};
+// As FindLineupPlayer, through the index.
+CPlayer* InLineupSlot(const CRosterIndex& roster, const CTeam& team, int slot) {
+    const int id = slot >= 0 && slot < LINEUP_SLOTS ? LineupSlot(team, slot).m_playerId : 0;
+    return id == 0 ? nullptr : roster.Find(id);
+}
 
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
@@ -284,7 +260,7 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
         side.m_fielders[i] = nullptr;
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const int position = LineupSlot(side, slot).m_position;
-        CPlayer* player = roster.InLineupSlot(side, slot);
+        CPlayer* player = InLineupSlot(roster, side, slot);
         if (player == nullptr)
             continue;
         if (position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER) {
@@ -304,7 +280,7 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
         if (player->m_isPitcher)
             ComputeMinorLeaguePitchLimit(*player);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
-        if (CPlayer* player = roster.InLineupSlot(side, slot)) {
+        if (CPlayer* player = InLineupSlot(roster, side, slot)) {
             m_slotPlayers[team][slot].push_back(player);
             CountMinorLeagueBatterGame(*player);
         }

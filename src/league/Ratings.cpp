@@ -204,13 +204,59 @@ template <class Line> int LineCount(const Line& line, int kind) {
     }
 }
 
+// The stored display grades of one group's counts, looked up below LOOKED_UP_COUNTS (every
+// count but a strikeout count fits): a season's farm games grade tens of thousands of
+// generated players, and a look-up costs less than the division and the roundings.
+constexpr int LOOKED_UP_COUNTS = std::numeric_limits<uint8_t>::max() + 1;
+class CCountGrades {
+public:
+    explicit CCountGrades(const CCountDisplay (&displays)[GRADE_KINDS]) : m_displays(displays) {
+        for (int kind = GRADE_DOUBLES; kind < GRADE_KINDS; ++kind)
+            for (int count = 0; count < LOOKED_UP_COUNTS; ++count)
+                m_grades[kind][count] = Worked(kind, count);
+    }
+    uint8_t Of(int kind, int count) const {
+        return count >= 0 && count < LOOKED_UP_COUNTS ? m_grades[kind][count] : Worked(kind, count);
+    }
+    bool AverageFewerIsBetter() const { return m_displays[GRADE_AVERAGE].fewerIsBetter; }
+
+private:
+    uint8_t Worked(int kind, int count) const {
+        return Stored<uint8_t>(CountDisplayGrade(m_displays[kind], count));
+    }
+
+    const CCountDisplay (&m_displays)[GRADE_KINDS];
+    uint8_t m_grades[GRADE_KINDS][LOOKED_UP_COUNTS] = {};
+};
+
+const CCountGrades& BattingCountGrades() {
+    static const CCountGrades s_grades(BATTING_COUNT_DISPLAY);
+    return s_grades;
+}
+
+const CCountGrades& PitchingCountGrades() {
+    static const CCountGrades s_grades(PITCHING_COUNT_DISPLAY);
+    return s_grades;
+}
+
 // One group of six display grades from a line.
-template <class Line>
-void SetDisplayGroup(uint8_t* grades, const Line& line, const CCountDisplay (&displays)[GRADE_KINDS]) {
+template <class Line> void SetDisplayGroup(uint8_t* grades, const Line& line, const CCountGrades& counts) {
     grades[GRADE_AVERAGE] =
-        Stored<uint8_t>(AverageDisplayGrade(LineAverage(line), displays[GRADE_AVERAGE].fewerIsBetter));
+        Stored<uint8_t>(AverageDisplayGrade(LineAverage(line), counts.AverageFewerIsBetter()));
     for (int kind = GRADE_DOUBLES; kind < GRADE_KINDS; ++kind)
-        grades[kind] = Stored<uint8_t>(CountDisplayGrade(displays[kind], LineCount(line, kind)));
+        grades[kind] = counts.Of(kind, LineCount(line, kind));
+}
+
+// The display groups against left- and right-handers and overall, from the stored lines.
+struct CDisplayGroups {
+    int vsLeft, vsRight, overall;
+};
+template <class Line>
+void SetDisplayGroups(uint8_t* grades, const Line (&lines)[3], const CCountGrades& counts,
+                      CDisplayGroups groups) {
+    SetDisplayGroup(grades + groups.vsLeft, lines[RATING_LINE_VS_LEFT], counts);
+    SetDisplayGroup(grades + groups.vsRight, lines[RATING_LINE_VS_RIGHT], counts);
+    SetDisplayGroup(grades + groups.overall, lines[RATING_LINE_OVERALL], counts);
 }
 
 // The six 1..5 grades from a line.
@@ -692,25 +738,16 @@ void ComputeOverallValues(CPlayer& player) {
 
 void ComputeRatingGrades(CPlayer& player) {
     MarkPlayerChanged(player);
-    uint8_t* batting = player.m_battingDisplayGrades;
     // The stored lines once: deriving them again gives the same lines.
     DeriveStoredRatingLines(player);
-    SetWorkRatingLines(player, true, false, nullptr);
-    SetDisplayGroup(batting + BATTING_DISPLAY_VS_LEFT, player.m_recentBatting, BATTING_COUNT_DISPLAY);
+    // A batting work line without a park is the stored line of its hand, so the batting grades
+    // read the stored lines too. The work lines are left as those against right-handers.
     SetWorkRatingLines(player, false, false, nullptr);
-    SetDisplayGroup(batting + BATTING_DISPLAY_VS_RIGHT, player.m_recentBatting, BATTING_COUNT_DISPLAY);
-    SetDisplayGroup(batting + BATTING_DISPLAY_OVERALL, player.m_battingRatings[RATING_LINE_OVERALL],
-                    BATTING_COUNT_DISPLAY);
-
-    // The stored pitching lines, not the work line: a closer's grades are not sharpened. The
-    // work lines stay those against right-handers.
-    uint8_t* pitching = player.m_pitchingDisplayGrades;
-    SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_LEFT, player.m_pitchingRatings[RATING_LINE_VS_LEFT],
-                    PITCHING_COUNT_DISPLAY);
-    SetDisplayGroup(pitching + PITCHING_DISPLAY_VS_RIGHT, player.m_pitchingRatings[RATING_LINE_VS_RIGHT],
-                    PITCHING_COUNT_DISPLAY);
-    SetDisplayGroup(pitching + PITCHING_DISPLAY_OVERALL, player.m_pitchingRatings[RATING_LINE_OVERALL],
-                    PITCHING_COUNT_DISPLAY);
+    SetDisplayGroups(player.m_battingDisplayGrades, player.m_battingRatings, BattingCountGrades(),
+                     {BATTING_DISPLAY_VS_LEFT, BATTING_DISPLAY_VS_RIGHT, BATTING_DISPLAY_OVERALL});
+    // The stored pitching lines, not the work line: a closer's grades are not sharpened.
+    SetDisplayGroups(player.m_pitchingDisplayGrades, player.m_pitchingRatings, PitchingCountGrades(),
+                     {PITCHING_DISPLAY_VS_LEFT, PITCHING_DISPLAY_VS_RIGHT, PITCHING_DISPLAY_OVERALL});
 
     CopyGradesToTalents(player);
 }

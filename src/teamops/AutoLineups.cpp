@@ -3,6 +3,7 @@
 #include "teamops/AutoLineups.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "teamops/CandidateList.h"
 #include "teamops/KeptInputs.h"
 #include "teamops/LevelAssignment.h"
+#include "teamops/RosterIndex.h"
 
 namespace {
 constexpr int POSITION_CATCHER = 2;
@@ -192,6 +194,7 @@ struct CChartCandidate {
     uint16_t m_valueVsRight;
     uint16_t m_valueVsLeft;
     uint16_t m_eligible; // bit per position code: eligible there, strictly
+    uint16_t m_fields;   // bit per position code from the catcher to right field: a rating there
     // The first candidate with this id, whose mark tells for all of them whether that id is
     // already a chart's starter.
     const CChartCandidate* m_firstWithId;
@@ -201,6 +204,26 @@ struct CChartCandidate {
 };
 
 using CChartCandidates = std::vector<const CChartCandidate*>;
+
+// The positions from the catcher to the designated hitter where the player is eligible,
+// strictly, a bit per position code. A fielding position takes its own players alone, so of
+// those only his own is asked.
+uint16_t StrictlyEligiblePositions(const CPlayer& player) {
+    uint16_t eligible = 0;
+    for (const int position : {static_cast<int>(player.m_position), POSITION_DESIGNATED_HITTER})
+        if (position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER &&
+            IsPlayerEligibleAtPosition(player, position, true))
+            eligible |= static_cast<uint16_t>(1u << position);
+#ifndef NDEBUG
+    for (int position = POSITION_CATCHER; position <= POSITION_DESIGNATED_HITTER; ++position)
+        if (IsPlayerEligibleAtPosition(player, position, true) != ((eligible >> position & 1u) != 0)) {
+            std::fprintf(stderr, "Player %d is eligible at position %d against his own position.\n",
+                         static_cast<int>(player.m_id), position);
+            std::abort();
+        }
+#endif
+    return eligible;
+}
 
 std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
     const bool replay = IsReplayLeague();
@@ -214,10 +237,11 @@ std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
         // The keys of ComparePlayersOverallGrade2/1 and ComparePlayersOverallValue2/1.
         row.m_valueVsRight = static_cast<uint16_t>(player->m_overallValues[replay ? 10 : 2]);
         row.m_valueVsLeft = static_cast<uint16_t>(player->m_overallValues[replay ? 11 : 1]);
-        for (int position = POSITION_CATCHER; position <= POSITION_DESIGNATED_HITTER; ++position)
-            if (IsPlayerEligibleAtPosition(*player, position, true))
-                row.m_eligible |= static_cast<uint16_t>(1u << position);
+        row.m_eligible = StrictlyEligiblePositions(*player);
         std::copy(std::begin(player->m_defense), std::end(player->m_defense), std::begin(row.m_defense));
+        for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+            if (row.m_defense[position] > 0)
+                row.m_fields |= static_cast<uint16_t>(1u << position);
         rows.push_back(row);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -343,19 +367,30 @@ void ListChartBench(const CChartCandidates& candidates, CChartCandidates& bench)
             bench.push_back(candidate);
 }
 
+// The position codes of the set bits, lowest first.
+template <class Visit> void ForEachPosition(unsigned positions, Visit visit) {
+    for (; positions != 0; positions &= positions - 1)
+        visit(std::countr_zero(positions));
+}
+
+// Each position's replacement is the first of the bench who fields it better than anybody
+// before him, its starter included. A rating of 0 never is better, so each candidate is asked
+// only at the positions he has a rating at.
 void ChooseDefensiveReplacements(CDepthChartWork& work, const CChartCandidates& bench) {
-    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
-        const CChartCandidate* best = nullptr;
-        int bestDefense = Defense(work.m_starters[position], position);
-        for (const CChartCandidate* candidate : bench) {
-            if (candidate->m_defense[position] > bestDefense) {
-                best = candidate;
-                bestDefense = candidate->m_defense[position];
+    const CChartCandidate* best[POSITION_RIGHT_FIELD + 1] = {};
+    int bestDefense[POSITION_RIGHT_FIELD + 1] = {};
+    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+        bestDefense[position] = Defense(work.m_starters[position], position);
+    for (const CChartCandidate* candidate : bench)
+        ForEachPosition(candidate->m_fields, [&](int position) {
+            if (candidate->m_defense[position] > bestDefense[position]) {
+                best[position] = candidate;
+                bestDefense[position] = candidate->m_defense[position];
             }
-        }
-        if (best != nullptr)
-            work.m_chart[position][1] = CDepthChartEntry{static_cast<uint16_t>(best->m_id), 0, 0};
-    }
+        });
+    for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
+        if (best[position] != nullptr)
+            work.m_chart[position][1] = CDepthChartEntry{static_cast<uint16_t>(best[position]->m_id), 0, 0};
 }
 
 // A replay backup starts about as often as he played the position last season.
@@ -378,17 +413,34 @@ int ReplayBackupShare(const CPlayer& player, int position) {
 // The share of starts of a chart's first utility player outside a replay league.
 int FirstUtilityShare(int position) { return (position == POSITION_CATCHER ? 15 : 5) + RandomInt(5); }
 
+// Each position's backups are the first of the bench with a rating there (anybody for the
+// designated hitter). Who they are does not depend on their shares, so they are chosen first,
+// candidate by candidate; the shares follow position by position and entry by entry, the
+// order their draws have always come in.
 void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& bench,
                              bool withDesignatedHitter) {
+    const int last = LastStarterPosition(withDesignatedHitter);
+    const CChartCandidate* backups[POSITION_DESIGNATED_HITTER + 1][DEPTH_CHART_ENTRIES] = {};
+    int entries[POSITION_DESIGNATED_HITTER + 1] = {};
+    const unsigned designatedHitter = withDesignatedHitter ? 1u << POSITION_DESIGNATED_HITTER : 0u;
+    // The positions whose backups are not all chosen yet.
+    unsigned open = ((1u << (POSITION_RIGHT_FIELD + 1)) - (1u << POSITION_CATCHER)) | designatedHitter;
+    for (const CChartCandidate* candidate : bench) {
+        if (open == 0)
+            break;
+        ForEachPosition((candidate->m_fields | designatedHitter) & open, [&](int position) {
+            const int room = position == POSITION_DESIGNATED_HITTER ? 1 : DEPTH_CHART_ENTRIES - 2;
+            backups[position][entries[position]++] = candidate;
+            if (entries[position] == room)
+                open &= ~(1u << position);
+        });
+    }
+
     const bool replay = IsReplayLeague();
-    for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
-        const int lastEntry = position == POSITION_DESIGNATED_HITTER ? 2 : DEPTH_CHART_ENTRIES - 1;
-        int entry = 2;
-        for (const CChartCandidate* candidate : bench) {
-            if (entry > lastEntry)
-                break;
-            if (position != POSITION_DESIGNATED_HITTER && candidate->m_defense[position] <= 0)
-                continue;
+    for (int position = POSITION_CATCHER; position <= last; ++position)
+        for (int i = 0; i < entries[position]; ++i) {
+            const int entry = 2 + i;
+            const CChartCandidate* candidate = backups[position][i];
             int share = 1;
             if (replay && position != POSITION_DESIGNATED_HITTER) {
                 share = ReplayBackupShare(*candidate->m_player, position);
@@ -397,10 +449,9 @@ void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& benc
             } else if (entry == 2) {
                 share = FirstUtilityShare(position);
             }
-            work.m_chart[position][entry++] =
+            work.m_chart[position][entry] =
                 CDepthChartEntry{static_cast<uint16_t>(candidate->m_id), static_cast<uint8_t>(share), 0};
         }
-    }
 }
 
 // What building a batting order leaves on each starter: his work lines against the hand and
@@ -466,11 +517,11 @@ CLineupCandidate GatherLineupCandidate(const CPlayer& starter, int position, con
 
 // The chart's starters of a batting order, every one on the roster; false (and nothing
 // touched) when one is missing.
-bool FindLineupStarters(CTeam& team, int index, bool withDesignatedHitter,
+bool FindLineupStarters(const CTeam& team, const CRosterIndex& roster, int index, bool withDesignatedHitter,
                         CPlayer* (&starters)[POSITION_DESIGNATED_HITTER + 1]) {
     for (int position = POSITION_CATCHER; position <= LastStarterPosition(withDesignatedHitter); ++position) {
         const int id = team.m_depthCharts[index][position][0].m_playerId;
-        starters[position] = id != 0 ? team.FindPlayer(id) : nullptr;
+        starters[position] = id != 0 ? roster.Find(id) : nullptr;
         if (starters[position] == nullptr)
             return false;
     }
@@ -583,7 +634,7 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
 
     // Every starter must be on the roster before anybody is touched.
     CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
-    if (!FindLineupStarters(*this, index, withDesignatedHitter, starters))
+    if (!FindLineupStarters(*this, CRosterIndex(*this), index, withDesignatedHitter, starters))
         return false;
     for (int position = POSITION_CATCHER; position <= last; ++position)
         MarkLineupStarter(*starters[position], position, vsLeftHanded);
@@ -603,34 +654,37 @@ void MarkAllLineupStarters(CTeam& team) {
         int position;
         bool vsLeftHanded;
     };
-    std::vector<CMark> marks;
+    // Each order marks at most one starter per position.
+    CMark marks[std::size(ORDERS_BUILT) * POSITION_DESIGNATED_HITTER];
+    CMark* const first = std::begin(marks);
+    CMark* last = first;
+    const CRosterIndex roster(team);
     for (const COrderChoice& choice : ORDERS_BUILT) {
         CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
         const int index = LineupIndex(choice.vsLeftHanded, choice.withDesignatedHitter);
-        if (!FindLineupStarters(team, index, choice.withDesignatedHitter, starters))
+        if (!FindLineupStarters(team, roster, index, choice.withDesignatedHitter, starters))
             continue;
         for (int position = POSITION_CATCHER; position <= LastStarterPosition(choice.withDesignatedHitter);
              ++position) {
             CPlayer* starter = starters[position];
-            const auto kept = std::find_if(marks.begin(), marks.end(),
-                                           [starter](const CMark& mark) { return mark.player == starter; });
-            if (kept != marks.end())
-                *kept = CMark{starter, position, choice.vsLeftHanded};
-            else
-                marks.push_back(CMark{starter, position, choice.vsLeftHanded});
+            CMark* const kept =
+                std::find_if(first, last, [starter](const CMark& mark) { return mark.player == starter; });
+            *kept = CMark{starter, position, choice.vsLeftHanded};
+            if (kept == last)
+                ++last;
         }
     }
-    for (const CMark& mark : marks)
-        MarkLineupStarter(*mark.player, mark.position, mark.vsLeftHanded);
+    for (const CMark* mark = first; mark != last; ++mark)
+        MarkLineupStarter(*mark->player, mark->position, mark->vsLeftHanded);
     // As the orders' sorts leave it, when one was built.
-    if (!marks.empty())
+    if (last != first)
         g_sortDescending = 1;
 }
 
 bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter) {
     const int index = LineupIndex(vsLeftHanded, withDesignatedHitter);
     CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
-    if (!FindLineupStarters(team, index, withDesignatedHitter, starters))
+    if (!FindLineupStarters(team, CRosterIndex(team), index, withDesignatedHitter, starters))
         return false;
     // The work line a mark against this hand would leave: the stored line, worked out by the
     // marks already made.

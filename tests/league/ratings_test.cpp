@@ -549,6 +549,24 @@ TEST(ComputeRatingGrades, CountGradesPassTenButTriplesAndStrikeoutsStopAtTwenty)
     }
 }
 
+// A pitcher's strikeouts grade one per 19 without a cap but the grade byte's: the same on
+// both sides of the counts a byte holds.
+TEST(ComputeRatingGrades, PitchingStrikeoutsPastAByteGradeAsBelowIt) {
+    struct CCase {
+        int strikeouts;
+        int grade;
+    };
+    const CCase cases[] = {{0, 0},    {94, 5},     {255, 13},   {256, 13},
+                           {300, 16}, {4845, 255}, {5000, 255}, {65535, 255}};
+    for (const CCase& c : cases) {
+        const CRatingLine line = {.250, 0, 0, 0, c.strikeouts, 0, 0};
+        auto pitcher = Pitcher(line, line);
+        ComputeRatingGrades(*pitcher);
+        for (int group : {PITCHING_DISPLAY_VS_RIGHT, PITCHING_DISPLAY_OVERALL, PITCHING_DISPLAY_VS_LEFT})
+            EXPECT_EQ(pitcher->m_pitchingDisplayGrades[group + GRADE_STRIKEOUTS], c.grade) << c.strikeouts;
+    }
+}
+
 TEST(ComputeRatingGrades, AveragesStayInsideZeroToTen) {
     struct CCase {
         double avg;
