@@ -307,16 +307,23 @@ void CLeague::AdvanceDay() {
 
     RunDailyTradingStep(*g_tradePassRunner);
 
+    // Whether a player is looked at is asked when his bytes are asked for, and kept until his
+    // turn: nothing of his changes in between.
     constexpr std::size_t AHEAD = 4;
+    bool looks[AHEAD + 1] = {};
+    for (std::size_t i = 0; i < std::min(AHEAD, g_allPlayers.size()); ++i)
+        if (g_allPlayers[i])
+            looks[i] = g_positionLooks.MustLook(*g_allPlayers[i]);
     for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
         if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD]) {
             const CPlayer& next = *g_allPlayers[i + AHEAD];
-            PrefetchDailyUpdates(next, g_positionLooks.MustLook(next));
+            looks[(i + AHEAD) % (AHEAD + 1)] = g_positionLooks.MustLook(next);
+            PrefetchDailyUpdates(next, looks[(i + AHEAD) % (AHEAD + 1)]);
         }
         CPlayer* player = g_allPlayers[i].get();
         if (player == nullptr || player->m_isEmptySlot != 0)
             continue;
-        const bool look = g_positionLooks.MustLook(*player);
+        const bool look = looks[i % (AHEAD + 1)];
         AgePlayerOnBirthday(*player);
         CountDownInjuryDays(*player);
         bool learnt = false;

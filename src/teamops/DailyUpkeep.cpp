@@ -67,6 +67,11 @@ void AgePlayerOnBirthday(CPlayer& player) {
 }
 
 void CountDownInjuryDays(CPlayer& player) {
+    // Most players are healthy and off the list: nothing to count down.
+    if (player.m_injuryDays == 0 && player.m_dlDaysLeft == 0 && player.m_playingHurt == 0 &&
+        player.m_injuryPenaltyPct == 0 && player.m_healthStatus != GAME_STATUS_INJURED &&
+        player.m_healthStatus != GAME_STATUS_DAY_TO_DAY)
+        return;
     const CInjuryState before = InjuryState(player);
     // A negative count (a damaged or edited record) counts as 0: the player heals.
     if (player.m_injuryDays < 0)
