@@ -54,14 +54,13 @@ constexpr std::size_t KEY_SLOTS = POSITION_KEY_CLOSER + 1;
 } // namespace
 
 struct CTradeKeyIndexes::CIndex {
-    const std::vector<CPlayer*>* address;
     std::vector<CPlayer*> list; // as it stood when the index was built
     bool sorted = false;        // the sort found it in order
     // Grouped by key, in list order within a key: key k's are [starts[k], starts[k + 1]).
     std::vector<CKeyed> entries;
     std::array<std::size_t, KEY_SLOTS + 1> starts{};
 
-    explicit CIndex(const std::vector<CPlayer*>& players) : address(&players), list(players) {
+    explicit CIndex(const std::vector<CPlayer*>& players) : list(players) {
         // HasKey's two ways: the position for a fielding key, the role for a pitcher key.
         static std::vector<std::array<int, 2>> keys;
         keys.clear();
@@ -99,9 +98,15 @@ CTradeKeyIndexes::~CTradeKeyIndexes() {
 bool CTradeKeyIndexes::IsOpen() { return s_active != nullptr; }
 
 void CTradeKeyIndexes::Forget() {
-    if (s_active != nullptr)
+    if (s_active != nullptr) {
         s_active->m_indexes.clear();
+        s_active->m_addresses.clear();
+    }
     NextGeneration();
+}
+
+std::size_t CTradeKeyIndexes::Find(const std::vector<CPlayer*>& list) const {
+    return static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) - m_addresses.begin());
 }
 
 CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
@@ -116,25 +121,27 @@ CTradeKeyIndexes::CPause::~CPause() {
 CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Kept(const std::vector<CPlayer*>& list) {
     if (s_active == nullptr)
         return nullptr;
-    for (const auto& index : s_active->m_indexes)
-        if (index->address == &list)
-            return index->list == list ? index.get() : nullptr;
-    return nullptr;
+    const std::size_t place = s_active->Find(list);
+    if (place == s_active->m_indexes.size())
+        return nullptr;
+    CIndex* index = s_active->m_indexes[place].get();
+    return index->list == list ? index : nullptr;
 }
 
 CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Of(const std::vector<CPlayer*>& list) {
     if (s_active == nullptr)
         return nullptr;
-    for (auto& index : s_active->m_indexes) {
-        if (index->address != &list)
-            continue;
-        if (index->list != list) {
-            index = std::make_unique<CIndex>(list);
-            NextGeneration();
-        }
-        return index.get();
+    const std::size_t place = s_active->Find(list);
+    if (place == s_active->m_indexes.size()) {
+        s_active->m_addresses.push_back(&list);
+        return s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list)).get();
     }
-    return s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list)).get();
+    std::unique_ptr<CIndex>& index = s_active->m_indexes[place];
+    if (index->list != list) {
+        index = std::make_unique<CIndex>(list);
+        NextGeneration();
+    }
+    return index.get();
 }
 
 namespace {

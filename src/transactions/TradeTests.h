@@ -106,8 +106,13 @@ private:
     static void NextGeneration() { ++s_generation; }
     static inline uint64_t s_generation = 1;
     static inline CTradeKeyIndexes* s_active = nullptr;
+    // The index of a kept list, or m_indexes.size() for none.
+    std::size_t Find(const std::vector<CPlayer*>& list) const;
+
     CTradeKeyIndexes* m_outer;
     std::vector<std::unique_ptr<CIndex>> m_indexes;
+    // Each index's list address, in m_indexes order: looked through without visiting them.
+    std::vector<const std::vector<CPlayer*>*> m_addresses;
 };
 
 // Last season's merchandising, attendance and broadcast revenues plus the cash.
