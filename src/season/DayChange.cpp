@@ -181,21 +181,27 @@ void RunComputerClubsUpkeep(const CLeague& league) {
 // since then has nothing new to learn (debug builds look all the same and abort when he has).
 class CPositionLooks {
 public:
+    // Before the day's walk of the players: the walk's looks count as made at this mark, and
+    // a player marked during his own updates is looked at again tomorrow.
+    void BeginDay(std::size_t players) {
+        m_trusted = ArePlayerMarksTrusted();
+        m_dayMark = CurrentPlayerMark();
+        if (m_lookedAt.size() < players + 1)
+            m_lookedAt.resize(players + 1, 0);
+    }
+
     bool MustLook(const CPlayer& player) const {
         const auto id = static_cast<std::size_t>(player.m_id);
-        return player.m_id <= 0 || id >= m_lookedAt.size() || m_lookedAt[id] == 0 ||
+        return !m_trusted || player.m_id <= 0 || id >= m_lookedAt.size() || m_lookedAt[id] == 0 ||
                !IsPlayerUnchangedSince(player.m_id, m_lookedAt[id]);
     }
 
     // After the day's updates of the player: one who learnt a position is looked at again
     // tomorrow (a rating worked out as 0 leaves him to learn it once more).
     void Looked(const CPlayer& player, bool learnt) {
-        if (player.m_id <= 0)
-            return;
         const auto id = static_cast<std::size_t>(player.m_id);
-        if (id >= m_lookedAt.size())
-            m_lookedAt.resize(id + 1, 0);
-        m_lookedAt[id] = learnt || !ArePlayerMarksTrusted() ? 0 : CurrentPlayerMark();
+        if (player.m_id > 0 && id < m_lookedAt.size())
+            m_lookedAt[id] = learnt || !m_trusted ? 0 : m_dayMark;
     }
 
     static void CheckNothingToLearn(const CPlayer& player) {
@@ -210,7 +216,9 @@ public:
     }
 
 private:
-    std::vector<PlayerMark> m_lookedAt; // by player id: the mark after his last look, 0 for none
+    bool m_trusted = false;
+    PlayerMark m_dayMark = 0;
+    std::vector<PlayerMark> m_lookedAt; // by player id: the mark of his last look, 0 for none
 };
 
 CPositionLooks g_positionLooks;
@@ -310,6 +318,7 @@ void CLeague::AdvanceDay() {
     // Whether a player is looked at is asked when his bytes are asked for, and kept until his
     // turn: nothing of his changes in between.
     constexpr std::size_t AHEAD = 4;
+    g_positionLooks.BeginDay(g_allPlayers.size());
     bool looks[AHEAD + 1] = {};
     for (std::size_t i = 0; i < std::min(AHEAD, g_allPlayers.size()); ++i)
         if (g_allPlayers[i])
