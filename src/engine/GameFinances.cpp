@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "common/helpers.h"
@@ -13,6 +15,8 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
+#include "league/Team.h"
 
 namespace {
 // The team's money fields are int32: a damaged amount saturates instead of wrapping.
@@ -47,26 +51,77 @@ int AdjustBroadcastShare(int share, const CTeam& home) {
     return share;
 }
 
-void BookRegularSeasonGame(CTeam& team, const CTeam& home) {
-    // The organisation's players are found once, and every contract is asked for before the
-    // first is read: by the end of a game most of the records are cold, and one at a time
-    // each read waits for the last.
-    std::array<const CPlayer*, ORGANIZATION_SLOTS.count> players;
+// What one organisation slot's player costs a game: an empty slot's record is no player; a
+// minor-league contract is paid by the farm club, not per big-league game.
+int PlayerShare(const CPlayer* player) {
+    return player != nullptr && player->m_isEmptySlot == 0 && player->m_contract.m_isBigLeague
+               ? PerGame(player->m_contract.m_salary)
+               : 0;
+}
+
+// Each team's players' shares as its last game worked them out. A game changes no contract,
+// so most of them hold at the next game: a share is kept while the slot holds the same player
+// and his mark says that nothing beyond his play state changed. Kept by the team's own
+// number; a wrong number only costs keeping, since every slot is compared.
+struct CKeptShares {
+    PlayerMark mark = 0;
+    int seasonGames = 0;
+    std::array<uint16_t, ORGANIZATION_SLOTS.count> ids{};
+    std::array<int, ORGANIZATION_SLOTS.count> shares{};
+};
+std::array<CKeptShares, TEAM_NUMBER_MAX + 1> g_keptShares;
+
+#ifndef NDEBUG
+// A kept share must be the one his record gives now: otherwise a routine changed him without
+// marking him.
+void CheckShareStillHeld(int playerId, int kept) {
+    if (PlayerShare(PlayerObjectById(playerId)) != kept) {
+        std::fprintf(stderr, "Player %d was changed without a change mark.\n", playerId);
+        std::abort();
+    }
+}
+#endif
+
+int64_t PlayerExpenses(const CTeam& team) {
+    const PlayerMark now = CurrentPlayerMark();
+    const int seasonGames = g_league ? g_league->m_seasonGames : 0;
+    // Number 0 is no team's: a damaged number shares it.
+    CKeptShares& kept = g_keptShares[team.m_number <= TEAM_NUMBER_MAX ? team.m_number : 0];
+    const bool mayKeep = kept.seasonGames == seasonGames;
+    // The players whose shares are worked out again are found first, and every contract is
+    // asked for before the first is read: by the end of a game most of the records are
+    // cold, and one at a time each read waits for the last.
+    std::array<int, ORGANIZATION_SLOTS.count> changed;
     std::size_t count = 0;
-    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot)
-        if (const CPlayer* player = PlayerObjectById(team.GetPlayerSlot(slot))) {
+    for (int i = 0; i < ORGANIZATION_SLOTS.count; ++i) {
+        const int id = team.GetPlayerSlot(ORGANIZATION_SLOTS.first + i);
+        if (mayKeep && kept.ids[static_cast<std::size_t>(i)] == id &&
+            (id == 0 || IsPlayerUnchangedBeyondPlayStateSince(id, kept.mark))) {
+#ifndef NDEBUG
+            CheckShareStillHeld(id, kept.shares[static_cast<std::size_t>(i)]);
+#endif
+            continue;
+        }
+        kept.ids[static_cast<std::size_t>(i)] = static_cast<uint16_t>(id);
+        if (const CPlayer* player = PlayerObjectById(id))
             PrefetchBytes(&player->m_contract,
                           offsetof(CPlayerRecord, m_isEmptySlot) - offsetof(CPlayerRecord, m_contract) + 1);
-            players[count++] = player;
-        }
-    int64_t expenses = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const CPlayer* player = players[i];
-        // An empty slot's record is no player; a minor-league contract is paid by the farm
-        // club, not per big-league game.
-        if (player->m_isEmptySlot == 0 && player->m_contract.m_isBigLeague)
-            expenses += PerGame(player->m_contract.m_salary);
+        changed[count++] = i;
     }
+    for (std::size_t j = 0; j < count; ++j) {
+        const auto i = static_cast<std::size_t>(changed[j]);
+        kept.shares[i] = PlayerShare(PlayerObjectById(kept.ids[i]));
+    }
+    kept.mark = now;
+    kept.seasonGames = seasonGames;
+    int64_t expenses = 0;
+    for (int share : kept.shares)
+        expenses += share;
+    return expenses;
+}
+
+void BookRegularSeasonGame(CTeam& team, const CTeam& home) {
+    int64_t expenses = PlayerExpenses(team);
     for (const auto& coach : team.m_coaches)
         if (coach)
             expenses += PerGame(coach->m_salary);

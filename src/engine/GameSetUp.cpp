@@ -2,6 +2,7 @@
 // starting pitchers, the lineups with the computer's rest days, the pre-game form, the
 // alignment in the field with the players' game counts, and the first batter.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/helpers.h"
@@ -386,9 +387,13 @@ void CGame::PlaceLineupInField(int team) {
     CPlayer* starter = side.m_fielders[0];
     for (int i = 1; i < 10; ++i)
         side.m_fielders[i] = nullptr;
+    // The lineup stays as it is while it is placed: each batter is looked up once.
+    std::array<CPlayer*, LINEUP_SLOTS> batters;
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+        batters[static_cast<std::size_t>(slot)] = FindLineupPlayer(side, slot);
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
         const int position = LineupSlot(side, slot).m_position;
-        CPlayer* player = FindLineupPlayer(side, slot);
+        CPlayer* player = batters[static_cast<std::size_t>(slot)];
         if (player != nullptr && position >= POSITION_CATCHER && position <= POSITION_DESIGNATED_HITTER)
             side.m_fielders[position - 1] = player;
     }
@@ -420,12 +425,12 @@ void CGame::PlaceLineupInField(int team) {
             ComputePitchLimit(*player);
 
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
-        if (CPlayer* player = FindLineupPlayer(side, slot))
+        if (CPlayer* player = batters[static_cast<std::size_t>(slot)])
             m_slotPlayers[team][slot].push_back(player);
     MarkLineupInGame(side);
 
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
-        CPlayer* player = FindLineupPlayer(side, slot);
+        CPlayer* player = batters[static_cast<std::size_t>(slot)];
         if (player == nullptr)
             continue;
         const int position = LineupSlot(side, slot).m_position;

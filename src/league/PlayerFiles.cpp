@@ -3,8 +3,10 @@
 // slot counts and the choice of a new player's id.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -208,13 +210,44 @@ bool SaveAllPlayers(const CPlayerList& list, const std::string& leagueFolder) {
     return SaveSlots(list, LeagueFileIn(leagueFolder, PLAYERS_FILE), "SAVING LEAGUE");
 }
 
+namespace {
+// The change mark taken as the last in-place save of the league's players began, when it
+// succeeded. While the marks are trusted, a player unmarked since then is as players.dat holds
+// him: a bulk run's step compares only the players its days changed.
+std::optional<PlayerMark> g_playersSavedAt;
+
+#ifndef NDEBUG
+// A player passed over must be as the file holds him: otherwise a routine changed him without
+// marking him, and his change would be lost.
+void CheckSavedPlayer(const std::string& path, const CPlayer& player, int slot) {
+    CPlayerRecord stored{};
+    if (ReadRecord(path, static_cast<int64_t>(slot) * static_cast<int64_t>(RECORD_SIZE), &stored,
+                   RECORD_SIZE) &&
+        std::memcmp(&stored, &player.Record(), RECORD_SIZE) == 0)
+        return;
+    std::fprintf(stderr, "Player %d was changed without a change mark.\n", slot);
+    std::abort();
+}
+#endif
+} // namespace
+
 bool SavePlayersInPlace(const CPlayerList& list) {
     const std::string path = LeaguePath(PLAYERS_FILE);
     CRecordWriter writer(path);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
+    const bool league = &list == &g_allPlayers;
+    const std::optional<PlayerMark> savedAt = league ? g_playersSavedAt : std::nullopt;
+    const PlayerMark startedAt = CurrentPlayerMark();
     std::unique_ptr<CPlayer> empty;
     const bool ok = writer.WriteEach(static_cast<int64_t>(RECORD_SIZE), RECORD_SIZE, count, [&](int i) {
         CPlayer* player = list[static_cast<std::size_t>(i)].get();
+        if (savedAt && player != nullptr && player->m_id == i + 1 &&
+            IsPlayerUnchangedSince(i + 1, *savedAt)) {
+#ifndef NDEBUG
+            CheckSavedPlayer(path, *player, i + 1);
+#endif
+            return static_cast<const void*>(nullptr);
+        }
         if (player == nullptr) {
             empty = std::make_unique<CPlayer>();
             MarkEmptySlot(*empty, i + 1);
@@ -225,6 +258,8 @@ bool SavePlayersInPlace(const CPlayerList& list) {
         }
         return static_cast<const void*>(&player->Record());
     });
+    if (league)
+        g_playersSavedAt = ok ? std::optional<PlayerMark>(startedAt) : std::nullopt;
     if (!ok)
         ShowSaveFailure(path);
     return ok;

@@ -621,13 +621,19 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
     return true;
 }
 
-bool WriteAndClose(int fd, const std::string& bytes) {
+// Writes the bytes and lets go of the descriptor: the journal keeps it when the step's commit
+// syncs the file (a team's news appended to), so that the commit opens it no more; else closed.
+bool WriteAndRelease(int fd, const std::string& resolved, const std::string& bytes, bool synced) {
     const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
+    if (ok && journal::NoteWrittenThrough(resolved, synced, fd))
+        return true;
     return ::close(fd) == 0 && ok;
 }
 
-// knownMissing: the run's listing of the folder holds no such name (IsKnownMissing).
-bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes, bool knownMissing) {
+// knownMissing: the run's listing of the folder holds no such name (IsKnownMissing). synced: as
+// journal::NoteWritten's.
+bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes, bool knownMissing,
+               bool synced) {
     const int mode = O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
     // A new file with nothing in it (a game log of a simulated game) is made by one call, with
     // no descriptor to open and close; where the file system cannot, it is opened as below.
@@ -642,7 +648,7 @@ bool AppendNow(const std::string& resolved, bool truncate, const std::string& by
     if (!knownMissing) {
         fd = ::open(resolved.c_str(), mode);
         if (fd >= 0 || errno != ENOENT)
-            return fd >= 0 && WriteAndClose(fd, bytes);
+            return fd >= 0 && WriteAndRelease(fd, resolved, bytes, synced);
     }
     fd = ::open(resolved.c_str(), mode | O_CREAT | O_EXCL, 0666);
     const bool created = fd >= 0;
@@ -652,7 +658,7 @@ bool AppendNow(const std::string& resolved, bool truncate, const std::string& by
         return false;
     if (created)
         NotePathCreated(resolved);
-    return WriteAndClose(fd, bytes);
+    return WriteAndRelease(fd, resolved, bytes, synced);
 }
 
 // The files and folders the run found writable: its steps append to the same few hundred
@@ -790,7 +796,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     }
     for (const CAppendToWrite& held : appends) {
         ok = ok && journal::MayWrite() &&
-             AppendNow(held.path, held.append.truncate, held.append.bytes, held.knownMissing);
+             AppendNow(held.path, held.append.truncate, held.append.bytes, held.knownMissing,
+                       held.append.synced);
         journal::NoteWritten(held.path, held.append.synced);
     }
     if (withRenames)
@@ -868,6 +875,9 @@ bool FileExists(const std::string& path) {
         SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
         return true;
+    // A name the run's listing of its folder does not hold needs no look at the disk.
+    if (IsKnownMissing(resolved))
+        return false;
     struct stat st {};
     if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
@@ -918,6 +928,8 @@ int64_t GetFileSize(const std::string& path) {
     if (g_run.depth > 0)
         if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
             return static_cast<int64_t>(it->second.size());
+    if (IsKnownMissing(resolved))
+        return -1;
     struct stat st {};
     if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return -1;
@@ -1274,12 +1286,16 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             const auto at = static_cast<std::size_t>(offset) + static_cast<std::size_t>(i) * size;
             if (at + size > bytes.size())
                 break;
-            HoldDifferingBlocks(bytes, file, at, static_cast<const char*>(record(i)), size);
-            Journal(m_resolved, static_cast<int64_t>(at), size);
+            if (const void* data = record(i)) {
+                HoldDifferingBlocks(bytes, file, at, static_cast<const char*>(data), size);
+                Journal(m_resolved, static_cast<int64_t>(at), size);
+            }
         }
     }
     for (; i < count; ++i) {
         const void* data = record(i);
+        if (data == nullptr)
+            continue;
         const int64_t at = offset + static_cast<int64_t>(i) * static_cast<int64_t>(size);
         if (kept != nullptr && static_cast<std::size_t>(at) + size <= kept->size() &&
             std::memcmp(kept->data() + at, data, size) == 0) {

@@ -84,8 +84,8 @@ public:
     explicit CRecordWriter(const std::string& path);
     bool Write(int64_t offset, const void* data, std::size_t size);
     // Writes count records of size bytes, record(i) at offset + i * size, as Write does each;
-    // during a run a record equal to the kept bytes costs one comparison. False at the first
-    // that fails.
+    // during a run a record equal to the kept bytes costs one comparison, and a null record
+    // (one the caller knows the file holds as it is) none. False at the first that fails.
     bool WriteEach(int64_t offset, std::size_t size, int count, const std::function<const void*(int)>& record);
 
 private:

@@ -178,8 +178,12 @@ struct CStep {
     CLargeBytes described;
     std::unordered_map<std::string, CTouchedFile> touched;
     std::map<std::string, bool> written; // whether a writer of the file syncs
+    // Descriptors of written files, kept for the commit's sync (NoteWrittenThrough).
+    std::unordered_map<std::string, int> descriptors;
     std::set<std::string> folders;
 };
+// Descriptors a step keeps at most: well inside the process's limit of open files.
+constexpr std::size_t KEPT_DESCRIPTORS = 256;
 CStep g_step;
 
 std::string_view Relative(const std::string& resolved) {
@@ -463,6 +467,8 @@ constexpr std::size_t PENDING_RESERVE = std::size_t{8} << 20;
 // Forgets the open step, keeping the memory of its pending entries for the next one (a week's
 // entries are megabytes).
 void ResetStep() {
+    for (const auto& [path, fd] : g_step.descriptors)
+        ::close(fd);
     CLargeBytes pending = std::move(g_step.pending);
     pending.clear();
     // Reserved whole at once, in large pages: grown by doubling, each larger copy would be fresh
@@ -553,6 +559,11 @@ namespace {
 void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     if (!Covers(resolved))
         return;
+    // A descriptor kept for the commit's sync would sync the file that goes.
+    if (const auto kept = g_step.descriptors.find(resolved); kept != g_step.descriptors.end()) {
+        ::close(kept->second);
+        g_step.descriptors.erase(kept);
+    }
     const bool first = g_step.touched.count(resolved) == 0;
     CTouchedFile& file = Touch(resolved, knownNew);
     if (file.complete)
@@ -583,6 +594,25 @@ void NoteWritten(const std::string& resolved, bool synced) {
     if (!Covers(resolved))
         return;
     g_step.written[resolved] |= synced;
+}
+
+namespace {
+// Whether the commit makes the written file durable: a file that existed before the step, or
+// one whose writer syncs.
+bool IsSyncedAtFinish(const std::string& resolved, bool synced) {
+    if (synced)
+        return true;
+    const auto touched = g_step.touched.find(resolved);
+    return touched == g_step.touched.end() || touched->second.oldLength >= 0;
+}
+} // namespace
+
+bool NoteWrittenThrough(const std::string& resolved, bool synced, int fd) {
+    NoteWritten(resolved, synced);
+    if (!Covers(resolved) || g_step.descriptors.size() >= KEPT_DESCRIPTORS ||
+        !IsSyncedAtFinish(resolved, g_step.written[resolved]))
+        return false;
+    return g_step.descriptors.emplace(resolved, fd).second;
 }
 
 bool Barrier() {
@@ -641,13 +671,19 @@ bool Finish() {
         // together, and the waits after the first find their work mostly done.
         // A new file's bytes go with the kernel's write-back; a power cut soon after the commit
         // may leave such a text (a box score, a story) empty, never a record file half old.
+        // A file written through a descriptor the journal kept is synced through it.
         std::vector<int> files;
         for (const auto& [path, synced] : g_step.written) {
             folders.insert(ParentOf(path));
-            const auto touched = g_step.touched.find(path);
-            if (!synced && touched != g_step.touched.end() && touched->second.oldLength < 0)
+            if (!IsSyncedAtFinish(path, synced))
                 continue;
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            int fd = -1;
+            if (const auto kept = g_step.descriptors.find(path); kept != g_step.descriptors.end()) {
+                fd = kept->second;
+                g_step.descriptors.erase(kept);
+            } else {
+                fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            }
             if (fd < 0)
                 continue;
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

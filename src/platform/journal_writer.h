@@ -37,6 +37,11 @@ void NoteFolderCreated(const std::string& resolved);
 // new texts written by the thousand: box scores, game logs, stories, written as streams,
 // appends or unsynced whole files).
 void NoteWritten(const std::string& resolved, bool synced = true);
+// As NoteWritten, for a file the caller has just written through the descriptor fd: the
+// journal keeps it for the commit's sync, which then opens nothing, and closes it. False
+// when the journal does not keep it (the file needs no sync, or the journal holds enough
+// descriptors already): the caller closes it.
+bool NoteWrittenThrough(const std::string& resolved, bool synced, int fd);
 
 // Writes the entries noted since the last barrier and makes them durable (the journal is
 // created on the first); every change to the folder waits for this. False when it failed.

@@ -180,6 +180,13 @@ void CFeatReport::ReportThreeHomers(const std::string& verb) {
                ".");
     WriteThreeHomerGameHistory(m_date.Head() + ThreeHomerGameHistory(bat, Texts().name, Texts().abbr));
 }
+// Whether the report of the player's lines would find nothing to tell and draw nothing but
+// the verb: no hit or homer, and every count below its first item's threshold.
+bool HasNoFeat(const CPlayer& player) {
+    const CBattingLine& bat = player.m_gameBatting;
+    return bat.m_hits == 0 && bat.m_homeRuns == 0 && bat.m_rbi <= 4 && bat.m_runs <= 3 &&
+           player.m_gamePitching.m_strikeouts <= 10;
+}
 } // namespace
 
 void CPlayerStatistics::ReportPlayerFeats(CGameState& game) {
@@ -193,6 +200,11 @@ void CPlayerStatistics::ReportPlayerFeats(CGameState& game) {
     }
     for (int side : {VISITORS, HOME}) {
         for (CPlayer* player : game.m_teams[side]->m_players) {
+            // Most players of a game have no feat: of the report only the verb's draw is theirs.
+            if (HasNoFeat(*player)) {
+                DrawHomerVerb();
+                continue;
+            }
             CFeatReport report(game, side, *player, date, postseason);
             report.Run();
         }

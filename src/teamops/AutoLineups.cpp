@@ -708,7 +708,14 @@ const auto& RosterVisits() {
     static const auto visits = InputVisits(
         [](const CTeam& team, auto& write) { write(team.m_rotationSize); },
         [](const CPlayer& player, auto& write) { VisitPlayerPlayStateRosterInputs(player, write); },
-        [](const CPlayer& player, auto& write) { VisitPlayerRosterInputs(player, write); });
+        [](const CPlayer& player, auto& write) { VisitPlayerRosterInputs(player, write); },
+        [](const CPlayer& player, bool whole) {
+            PrefetchFields(player.m_healthStatus);
+            if (whole)
+                PrefetchFields(player.m_throws, player.m_isPitcher, player.m_battingDisplayGrades,
+                               player.m_pitchingDisplayGrades, player.m_defense, player.m_battingRatings,
+                               player.m_overallValues, player.m_isGeneratedProspect);
+        });
     return visits;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/helpers.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
 #include "league/Team.h"
@@ -34,6 +35,11 @@ private:
     unsigned char* m_next;
 };
 
+// Asks the memory early for the fields (a visits' Prefetch).
+template <class... Fields> void PrefetchFields(const Fields&... fields) {
+    (PrefetchBytes(&fields, sizeof fields), ...);
+}
+
 template <class Visit> std::size_t BytesOf(Visit&& visit) {
     std::size_t size = 0;
     auto count = [&size](const auto& field) { size += sizeof field; };
@@ -42,12 +48,15 @@ template <class Visit> std::size_t BytesOf(Visit&& visit) {
 }
 
 // The visits: VisitTeam(team, write) the team's part; VisitPlayState(player, write) the first
-// bytes of a player's part, VisitRest(player, write) the others. Every player's part has the
-// same size. Made once (InputVisits), as a static of its user.
-template <class VisitTeam, class VisitPlayState, class VisitRest> struct CInputVisits {
+// bytes of a player's part, VisitRest(player, write) the others; Prefetch(player, whole) asks
+// the memory early for what the play-state visit reads of him, and with whole set for what
+// the rest reads as well (it changes nothing). Every player's part has the same size. Made
+// once (InputVisits), as a static of its user.
+template <class VisitTeam, class VisitPlayState, class VisitRest, class Prefetch> struct CInputVisits {
     VisitTeam team;
     VisitPlayState playState;
     VisitRest rest;
+    Prefetch prefetch;
     std::size_t playStateBytes = 0;
     std::size_t playerBytes = 0;
 
@@ -67,10 +76,10 @@ template <class VisitTeam, class VisitPlayState, class VisitRest> struct CInputV
     }
 };
 
-template <class VisitTeam, class VisitPlayState, class VisitRest>
-CInputVisits<VisitTeam, VisitPlayState, VisitRest> InputVisits(VisitTeam team, VisitPlayState playState,
-                                                               VisitRest rest) {
-    CInputVisits<VisitTeam, VisitPlayState, VisitRest> visits{team, playState, rest};
+template <class VisitTeam, class VisitPlayState, class VisitRest, class Prefetch>
+CInputVisits<VisitTeam, VisitPlayState, VisitRest, Prefetch> InputVisits(VisitTeam team, VisitPlayState playState,
+                                                                         VisitRest rest, Prefetch prefetch) {
+    CInputVisits<VisitTeam, VisitPlayState, VisitRest, Prefetch> visits{team, playState, rest, prefetch};
     const CPlayer sizer{};
     visits.playStateBytes = BytesOf([&](auto& count) { playState(sizer, count); });
     visits.playerBytes = visits.playStateBytes + BytesOf([&](auto& count) { rest(sizer, count); });
@@ -115,14 +124,29 @@ template <class Visits> bool AreKeptInputs(CKeptInputs& kept, const CTeam& team,
     visits.team(team, writeHead);
     if (std::memcmp(part.data(), kept.bytes.data(), head) != 0)
         return false;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (IsPlayerUnchangedSince(ids[i], kept.mark))
-            continue;
+    // Who is read again, told by the marks alone; then read, each player's bytes asked for a
+    // few players ahead: they lie in cold records.
+    struct CToRead {
+        std::size_t index;
+        bool whole;
+    };
+    static std::vector<CToRead> toRead;
+    toRead.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (!IsPlayerUnchangedSince(ids[i], kept.mark))
+            toRead.push_back({i, !IsPlayerUnchangedBeyondPlayStateSince(ids[i], kept.mark)});
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t k = 0; k < std::min(AHEAD, toRead.size()); ++k)
+        visits.prefetch(*team.m_players[toRead[k].index], toRead[k].whole);
+    for (std::size_t k = 0; k < toRead.size(); ++k) {
+        if (k + AHEAD < toRead.size())
+            visits.prefetch(*team.m_players[toRead[k + AHEAD].index], toRead[k + AHEAD].whole);
+        const std::size_t i = toRead[k].index;
         const CPlayer& player = *team.m_players[i];
         CInputWriter write(part.data());
         visits.playState(player, write);
         std::size_t size = playStateBytes;
-        if (!IsPlayerUnchangedBeyondPlayStateSince(ids[i], kept.mark)) {
+        if (toRead[k].whole) {
             visits.rest(player, write);
             size = perPlayer;
         }

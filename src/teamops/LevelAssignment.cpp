@@ -91,9 +91,10 @@ private:
     static constexpr int LEVELS[] = {ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_AA, ROSTER_LEVEL_A,
                                      ROSTER_LEVEL_DL};
     static uint8_t Bit(int level) { return static_cast<uint8_t>(1u << level); }
-    // By slot id (a slot holds 0..65535); all zero between assignments.
-    static std::vector<uint8_t>& Levels() {
-        static std::vector<uint8_t> levels(UINT16_MAX + 1, 0);
+    // By slot id (a slot holds 0..65535); all zero between assignments. A plain array: the
+    // assignment asks it over and over, with no guard of a first use to pass.
+    static uint8_t* Levels() {
+        static uint8_t levels[UINT16_MAX + 1] = {};
         return levels;
     }
     std::span<const uint16_t> Slots(int level) const {
@@ -459,7 +460,15 @@ const auto& AssignmentVisits() {
     static const auto visits = InputVisits(
         [](const CTeam& team, auto& write) { VisitLeagueAndTeamInputs(team, write); },
         [](const CPlayer& player, auto& write) { VisitPlayerPlayStateInputs(player, write); },
-        [](const CPlayer& player, auto& write) { VisitPlayerInputs(player, write); });
+        [](const CPlayer& player, auto& write) { VisitPlayerInputs(player, write); },
+        [](const CPlayer& player, bool whole) {
+            PrefetchFields(player.m_healthStatus, player.m_seasonPitching.m_games, player.m_seasonPitching.m_era,
+                           player.m_pitcherRole, player.m_contract);
+            if (whole)
+                PrefetchFields(player.m_age, player.m_isPitcher, player.m_battingDisplayGrades,
+                               player.m_pitchingDisplayGrades, player.m_defense, player.m_overallValues,
+                               player.m_isGeneratedProspect);
+        });
     return visits;
 }
 
@@ -591,6 +600,7 @@ CAssignmentRun AssignListedOrganization(CLevelPlaces& places) {
             player->m_contract.m_isBigLeague = 1;
             player->m_contract.m_salary = MINOR_CONTRACT_CALL_UP_SALARY;
             player->m_contract.m_years = 1;
+            MarkPlayerChanged(*player);
             run.changed = true;
         }
     }

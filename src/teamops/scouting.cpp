@@ -302,15 +302,23 @@ void StampView(const CPlayer& player, int id, const CViewer& viewer) {
     g_viewWorkLines[place] = CViewWorkLines{player.m_recentBatting, player.m_recentPitching};
 }
 
-// Asks the memory early for what ViewHeld and PutBackViewWorkLines read of the player of the
-// id: his stamp, marks and kept work lines, and his own work lines.
-void PrefetchViewHeld(const CPlayer* player, int id) {
+// Asks the memory early for what ViewHeld reads for the id: his stamp and marks, none of
+// his record.
+void PrefetchViewHeld(int id) {
     const auto place = static_cast<std::size_t>(id);
-    if (player == nullptr || id < 1 || place >= g_viewStamps.size())
+    if (id < 1 || place >= g_viewStamps.size())
         return;
     PrefetchBytes(&g_viewStamps[place], sizeof(CViewStamp));
-    PrefetchBytes(&g_viewWorkLines[place], sizeof(CViewWorkLines));
     PrefetchPlayerMarks(id);
+}
+
+// Asks the memory early for what PutBackViewWorkLines reads of the player of the id: his
+// kept work lines and his own.
+void PrefetchViewWorkLines(const CPlayer* player, int id) {
+    const auto place = static_cast<std::size_t>(id);
+    if (player == nullptr || id < 1 || place >= g_viewWorkLines.size())
+        return;
+    PrefetchBytes(&g_viewWorkLines[place], sizeof(CViewWorkLines));
     const char* lines = reinterpret_cast<const char*>(&player->m_recentBatting);
     PrefetchBytes(lines, static_cast<std::size_t>(
                              reinterpret_cast<const char*>(&player->m_recentPitching + 1) - lines));
@@ -549,26 +557,47 @@ void CTeam::BuildOrganizationList() {
     static std::vector<int> ids;
     GetListedOrganizationIds(*this, ids);
     const std::size_t count = m_players.size();
-    // Those who may not hold the view any more are looked at.
+    // Who holds the view, told by the stamps and marks alone: those who hold it whole need no
+    // byte of their records. Those who hold it but for the work lines get them back, and those
+    // who may not hold it any more are looked at, each in the list's order.
+    static std::vector<std::size_t> toPutBack;
     static std::vector<std::size_t> toLook;
+    toPutBack.clear();
     toLook.clear();
+#ifndef NDEBUG
+    static std::vector<std::size_t> heldWhole;
+    heldWhole.clear();
+#endif
     constexpr std::size_t AHEAD = 4;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + AHEAD < count)
-            PrefetchViewHeld(m_players[i + AHEAD], ids[i + AHEAD]);
+            PrefetchViewHeld(ids[i + AHEAD]);
         const int id = ids[i];
         const EViewHeld held =
             id != 0 && IsStoredPlayer(*m_players[i], id) ? ViewHeld(id, viewer) : EViewHeld::NO;
-        if (held == EViewHeld::NO) {
+        if (held == EViewHeld::NO)
             toLook.push_back(i);
-            continue;
-        }
-        if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
-            PutBackViewWorkLines(*m_players[i], id);
+        else if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
+            toPutBack.push_back(i);
 #ifndef NDEBUG
-        CheckViewStillHeld(*m_players[i], scout);
+        else
+            heldWhole.push_back(i);
 #endif
     }
+    // A player listed twice is put back twice: the second finds his lines as the first left them.
+    const std::size_t putBacks = toPutBack.size();
+    for (std::size_t k = 0; k < std::min(AHEAD, putBacks); ++k)
+        PrefetchViewWorkLines(m_players[toPutBack[k]], ids[toPutBack[k]]);
+    for (std::size_t k = 0; k < putBacks; ++k) {
+        if (k + AHEAD < putBacks)
+            PrefetchViewWorkLines(m_players[toPutBack[k + AHEAD]], ids[toPutBack[k + AHEAD]]);
+        PutBackViewWorkLines(*m_players[toPutBack[k]], ids[toPutBack[k]]);
+    }
+#ifndef NDEBUG
+    for (const std::vector<std::size_t>* held : {&heldWhole, &toPutBack})
+        for (std::size_t i : *held)
+            CheckViewStillHeld(*m_players[i], scout);
+#endif
     const std::size_t looks = toLook.size();
     for (std::size_t k = 0; k < looks; ++k) {
         if (k + 3 < looks)

@@ -1,6 +1,7 @@
 // The crowd of a game and the money it moves: the fill of the park by the home team's fans,
 // record and price, and the per-game salaries, income and gate of both organisations.
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "support/LeagueFixtures.h"
 
 namespace {
@@ -225,6 +227,52 @@ TEST_F(GameFinancesTest, SlotsNamingNoLivePlayerCostNothing) {
     // The big-league contract moved to the last organisation slot, and the coach.
     for (int team : {VISITORS, HOME})
         EXPECT_EQ(game.m_teams[team]->m_playerExpenses, 10000 + 2000) << team;
+}
+
+// In a bulk run a team's salary shares are kept from one game to the next: a game changes no
+// contract. A marked change of a contract, another player in a slot or another season length
+// is paid from the next game on; a change of play state alone keeps the shares.
+TEST_F(GameFinancesTest, KeptSharesFollowMarkedContractsSlotsAndSeasonLength) {
+    const CTrustedPlayerMarks trusted;
+    const auto expensesOfAGame = [this](int team) {
+        for (const auto& side : game.m_teams)
+            side->m_playerExpenses = 0;
+        randomtest::ScriptResults({2500, 2500, 2500, 2500});
+        game.BookGameFinances();
+        return game.m_teams[team]->m_playerExpenses;
+    };
+    // Players 1 and 2 are the visitors' (big-league and minor-league), 3 and 4 the home team's.
+    CPlayer& visitorsMinorLeaguer = *PlayerObjectById(2);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        int visitors;
+        int home;
+    };
+    const Step steps[] = {
+        {"the first game", [] {}, 12000, 12000},
+        {"a game played", [] { MarkPlayerPlayStateChanged(1); }, 12000, 12000},
+        {"a raise",
+         [] {
+             PlayerObjectById(1)->m_contract.m_salary = 3240000;
+             MarkPlayerChanged(1);
+         },
+         22000, 12000},
+        {"a call-up",
+         [&] {
+             visitorsMinorLeaguer.m_contract.m_isBigLeague = 1;
+             MarkPlayerChanged(visitorsMinorLeaguer);
+         },
+         42000, 12000},
+        {"the called-up player in a home slot too", [this] { Home().SetPlayerSlot(7, 2); }, 42000, 32000},
+        {"a shorter season", [] { g_league->m_seasonGames = SEASON_GAMES / 2; }, 84000, 64000},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        EXPECT_EQ(expensesOfAGame(VISITORS), step.visitors);
+        EXPECT_EQ(Home().m_playerExpenses, step.home);
+    }
 }
 
 TEST_F(GameFinancesTest, BroadcastShareFollowsTheHomeMarketAndRecord) {

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
+#include "platform/filecache.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
@@ -424,6 +427,43 @@ TEST_F(PlayerFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(SaveRetired(-1, *g_allPlayers[0]));
     EXPECT_TRUE(SameBytes(m_folder.ReadFile(PLAYERS), before));
     EXPECT_EQ(m_ui.Messages().size(), 2u);
+}
+
+// A bulk run's step writes the players marked since its last save, whatever the kind of mark;
+// its first save compares everybody. A player changed without a mark is a fault that a Debug
+// build stops at rather than lose his change.
+TEST_F(PlayerFiles, ABulkRunSavesThePlayersMarkedSinceItsLastSave) {
+    m_folder.WriteFile(PLAYERS, PlayersFile(6, GoodRecords(6)));
+    LoadAllPlayers();
+    std::vector<CPlayerRecord> expected = GoodRecords(6);
+    const auto change = [&](int id, uint16_t hits) {
+        g_allPlayers[static_cast<std::size_t>(id - 1)]->m_seasonBatting.m_hits = hits;
+        expected[static_cast<std::size_t>(id - 1)].m_seasonBatting.m_hits = hits;
+    };
+    const auto saveStep = [&] {
+        CFileStep step(m_folder / "test.lg", "The test step was interrupted and has been undone.");
+        EXPECT_TRUE(SavePlayersInPlace());
+        EXPECT_TRUE(step.Commit());
+        return SameBytes(m_folder.ReadFile(PLAYERS), PlayersFile(6, expected));
+    };
+    change(1, 11); // before the run: no mark holds across its start
+    const CFileRunCache cache;
+    const CTrustedPlayerMarks trusted;
+    EXPECT_TRUE(saveStep());
+    change(2, 22);
+    MarkPlayerChanged(2);
+    change(3, 33);
+    MarkPlayerPlayStateChanged(3);
+    EXPECT_TRUE(saveStep());
+    change(4, 44);
+    MarkAllPlayersChanged();
+    EXPECT_TRUE(saveStep());
+    EXPECT_TRUE(saveStep()); // nobody marked: nothing to write
+#ifndef NDEBUG
+    change(5, 55);
+    EXPECT_DEATH(SavePlayersInPlace(), "Player 5 was changed without a change mark");
+#endif
+    EXPECT_TRUE(m_ui.Messages().empty());
 }
 
 TEST_F(PlayerFiles, LoadingAnotherLeagueFillsTheGivenList) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,6 +81,12 @@ void FillFolder(const CTempFolder& dir) {
     dir.WriteFile("lg/today.txt", "the day before\n");
 }
 
+// The descriptors the process holds open.
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
 // Runs the step on a fresh copy of the folder, crashing after n writes (negative: never).
 std::map<std::string, uint64_t> RunStep(const CTempFolder& dir, int n, int* writes = nullptr) {
     fs::remove_all(dir / "lg");
@@ -118,10 +125,15 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     EXPECT_EQ(dir.ReadFile("lg/report.txt"), "second new report\nand a line more\n");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
     ASSERT_GT(total, 5);
+    // The descriptors a step keeps for its commit's syncs go with it, however it ends.
+    const std::size_t descriptors = OpenDescriptors();
+    RunStep(dir, -1);
+    EXPECT_EQ(OpenDescriptors(), descriptors);
     int undone = 0;
     for (int n = 0; n < total; ++n) {
         SCOPED_TRACE(n);
         RunStep(dir, n);
+        EXPECT_EQ(OpenDescriptors(), descriptors);
         const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
         EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
         EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;

@@ -10,6 +10,7 @@
 
 #include "league/Coach.h"
 #include "league/GameCodes.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -594,6 +595,24 @@ TEST_F(LevelAssignment, AChangingAssignmentIsKeptWhenTheNextWouldLeaveIt) {
         }
         EXPECT_TRUE(results[true] == results[false]);
     }
+}
+
+// A call-up's new contract is more than his play state: work kept from his old contract (a
+// game's salary shares) must see his mark, and a player left in the minors keeps his.
+TEST_F(LevelAssignment, ACallUpMarksThePlayerItGivesABigLeagueContract) {
+    COrganization org;
+    org.AddStandardPlayers();
+    CPlayer& catcher = *PlayerById(1); // the best catcher: he plays in the big league
+    catcher.m_contract.m_isBigLeague = 0;
+    catcher.m_contract.m_salary = 200000;
+    const CTrustedPlayerMarks trusted;
+    const PlayerMark placed = CurrentPlayerMark();
+    org.Team().AutoAssignAllLevels();
+    EXPECT_EQ(catcher.m_contract.m_isBigLeague, 1);
+    EXPECT_FALSE(IsPlayerUnchangedBeyondPlayStateSince(1, placed));
+    for (const CPlayer* player : org.Team().m_players)
+        EXPECT_EQ(IsPlayerUnchangedBeyondPlayStateSince(player->m_id, placed), player->m_id != 1)
+            << player->m_id;
 }
 
 // With coaches and scouts the organisation is assigned as its scouting director sees it: a new
