@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/helpers.h"
-#include "common/keysort.h"
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -50,25 +49,33 @@ void CLeague::ComputeAverageRatingsByPosition() {
 void CLeague::ComputeAverageRatingsByPosition(const std::vector<std::unique_ptr<CTeam>>& listed) {
     std::array<double, KEY_COUNT> sums{};
     std::array<int, KEY_COUNT> counts{};
-    const int savedDirection = g_sortDescending;
-    std::vector<CPlayer*> best;
+    constexpr int MOST_COUNTED = 5;
     for (const auto& team : listed) {
-        // Sorted apart: the team's own list keeps its slot order.
-        best = team->m_players;
-        g_sortDescending = 1;
-        // ComparePlayersOverallValue's order, from keys read once.
-        ShellSortByKey(best, OverallValueOf, true);
+        // The best values of each key, highest first: which of two equal players counts
+        // makes no difference to the sum.
+        std::array<std::array<uint16_t, MOST_COUNTED>, KEY_COUNT> best{};
         std::array<int, KEY_COUNT> taken{};
-        for (const CPlayer* player : best) {
+        for (const CPlayer* player : team->m_players) {
             const int key = AverageKey(*player);
-            if (key == 0 || taken[key] >= PlayersCounted(key))
+            if (key == 0)
                 continue;
-            ++taken[key];
-            ++counts[key];
-            sums[key] += static_cast<uint16_t>(player->m_overallValues[0]);
+            std::array<uint16_t, MOST_COUNTED>& values = best[static_cast<std::size_t>(key)];
+            int& held = taken[static_cast<std::size_t>(key)];
+            const uint16_t value = OverallValueOf(player);
+            const int limit = PlayersCounted(key);
+            if (held == limit && values[static_cast<std::size_t>(held - 1)] >= value)
+                continue;
+            int at = held < limit ? held++ : held - 1;
+            for (; at > 0 && values[static_cast<std::size_t>(at - 1)] < value; --at)
+                values[static_cast<std::size_t>(at)] = values[static_cast<std::size_t>(at - 1)];
+            values[static_cast<std::size_t>(at)] = value;
+        }
+        for (std::size_t key = 1; key < KEY_COUNT; ++key) {
+            counts[key] += taken[key];
+            for (int i = 0; i < taken[key]; ++i)
+                sums[key] += best[key][static_cast<std::size_t>(i)];
         }
     }
-    g_sortDescending = savedDirection;
     for (int key = 1; key < KEY_COUNT; ++key)
         m_averageRatingByPosition[key] = counts[key] > 0 ? RoundToInt(sums[key] / counts[key]) : 0;
 }

@@ -2,6 +2,8 @@
 // and player upkeep and, at their dates, the September, monthly, weekly and season-end work.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -174,6 +176,53 @@ void RunComputerClubsUpkeep(const CLeague& league) {
     }
 }
 
+// The positions a player learns by starting games there are looked for only in one who may
+// have played or changed since the last look: while the marks are trusted, a player unchanged
+// since then has nothing new to learn (debug builds look all the same and abort when he has).
+class CPositionLooks {
+public:
+    // Before the day's walk of the players: the walk's looks count as made at this mark, and
+    // a player marked during his own updates is looked at again tomorrow.
+    void BeginDay(std::size_t players) {
+        m_trusted = ArePlayerMarksTrusted();
+        m_dayMark = CurrentPlayerMark();
+        if (m_lookedAt.size() < players + 1)
+            m_lookedAt.resize(players + 1, 0);
+    }
+
+    bool MustLook(const CPlayer& player) const {
+        const auto id = static_cast<std::size_t>(player.m_id);
+        return !m_trusted || player.m_id <= 0 || id >= m_lookedAt.size() || m_lookedAt[id] == 0 ||
+               !IsPlayerUnchangedSince(player.m_id, m_lookedAt[id]);
+    }
+
+    // After the day's updates of the player: one who learnt a position is looked at again
+    // tomorrow (a rating worked out as 0 leaves him to learn it once more).
+    void Looked(const CPlayer& player, bool learnt) {
+        const auto id = static_cast<std::size_t>(player.m_id);
+        if (player.m_id > 0 && id < m_lookedAt.size())
+            m_lookedAt[id] = learnt || !m_trusted ? 0 : m_dayMark;
+    }
+
+    static void CheckNothingToLearn(const CPlayer& player) {
+#ifndef NDEBUG
+        if (HasPositionToLearn(player)) {
+            std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
+            std::abort();
+        }
+#else
+        (void)player;
+#endif
+    }
+
+private:
+    bool m_trusted = false;
+    PlayerMark m_dayMark = 0;
+    std::vector<PlayerMark> m_lookedAt; // by player id: the mark of his last look, 0 for none
+};
+
+CPositionLooks g_positionLooks;
+
 // Every coach of slots 1..ReadCoachCount() up to the first that cannot be read, one record
 // at a time: only those born today are written.
 void AgeCoachesOnBirthday(int day, int month) {
@@ -266,16 +315,33 @@ void CLeague::AdvanceDay() {
 
     RunDailyTradingStep(*g_tradePassRunner);
 
+    // Whether a player is looked at is asked when his bytes are asked for, and kept until his
+    // turn: nothing of his changes in between.
     constexpr std::size_t AHEAD = 4;
+    g_positionLooks.BeginDay(g_allPlayers.size());
+    bool looks[AHEAD + 1] = {};
+    for (std::size_t i = 0; i < std::min(AHEAD, g_allPlayers.size()); ++i)
+        if (g_allPlayers[i])
+            looks[i] = g_positionLooks.MustLook(*g_allPlayers[i]);
     for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
-        if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD])
-            PrefetchDailyUpdates(*g_allPlayers[i + AHEAD]);
+        if (i + AHEAD < g_allPlayers.size() && g_allPlayers[i + AHEAD]) {
+            const CPlayer& next = *g_allPlayers[i + AHEAD];
+            looks[(i + AHEAD) % (AHEAD + 1)] = g_positionLooks.MustLook(next);
+            PrefetchDailyUpdates(next, looks[(i + AHEAD) % (AHEAD + 1)]);
+        }
         CPlayer* player = g_allPlayers[i].get();
         if (player == nullptr || player->m_isEmptySlot != 0)
             continue;
+        const bool look = looks[i % (AHEAD + 1)];
         AgePlayerOnBirthday(*player);
-        CountDownPlayerInjury(*player);
+        CountDownInjuryDays(*player);
+        bool learnt = false;
+        if (look)
+            learnt = LearnStartedPositions(*player);
+        else
+            CPositionLooks::CheckNothingToLearn(*player);
         UpdatePitcherDailyFatigue(*player);
+        g_positionLooks.Looked(*player, learnt);
     }
     if (!g_bulkSimulation)
         SaveAllPlayers();

@@ -35,14 +35,19 @@ bool HasScheduledGame(const CScheduleDay& day) {
 } // namespace
 
 bool CLeague::IsRegularSeasonOver() const {
-    // Most days a game lies ahead on the day itself: its one record answers. Otherwise (a
-    // day off, a record that cannot be read) the whole schedule is walked.
+    // Most days a game lies ahead on the day itself or soon after: the records from today on
+    // answer, read one by one until the first game. Otherwise (the season's last games are
+    // behind, a record that cannot be read) the whole schedule is walked.
     const int today = std::max<int>(m_dayNumber, 1);
     if (today <= SCHEDULE_DAYS) {
+        const CRecordReader records(LeagueFilePath("schedule.dat"));
         CScheduleDay day;
-        if (ReadRecord(LeagueFilePath("schedule.dat"), int64_t{today} * SCHEDULE_DAY_SIZE, &day, SCHEDULE_DAY_SIZE) &&
-            HasScheduledGame(day))
-            return false;
+        for (int ahead = today; ahead <= SCHEDULE_DAYS; ++ahead) {
+            if (!records.Read(int64_t{ahead} * SCHEDULE_DAY_SIZE, &day, SCHEDULE_DAY_SIZE))
+                break;
+            if (HasScheduledGame(day))
+                return false;
+        }
     }
     CScheduleFile schedule;
     // A schedule that cannot be read must not end the season.

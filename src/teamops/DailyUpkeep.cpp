@@ -35,6 +35,10 @@ constexpr CAllowance RELIEVER_ALLOWANCES[MAX_DURATION + 1] = {{80, true},  {45, 
 
 bool IsStarter(const CPlayer& player) { return player.m_pitcherRole == 1; }
 
+bool IsPositionToLearn(const CPlayer& player, int position) {
+    return player.m_defense[position] == 0 && player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION;
+}
+
 // What the injury countdown may change, but for the defense.
 struct CInjuryState {
     int16_t injuryDays, dlDaysLeft, penaltyPct;
@@ -62,7 +66,12 @@ void AgePlayerOnBirthday(CPlayer& player) {
     }
 }
 
-void CountDownPlayerInjury(CPlayer& player) {
+void CountDownInjuryDays(CPlayer& player) {
+    // Most players are healthy and off the list: nothing to count down.
+    if (player.m_injuryDays == 0 && player.m_dlDaysLeft == 0 && player.m_playingHurt == 0 &&
+        player.m_injuryPenaltyPct == 0 && player.m_healthStatus != GAME_STATUS_INJURED &&
+        player.m_healthStatus != GAME_STATUS_DAY_TO_DAY)
+        return;
     const CInjuryState before = InjuryState(player);
     // A negative count (a damaged or edited record) counts as 0: the player heals.
     if (player.m_injuryDays < 0)
@@ -83,17 +92,33 @@ void CountDownPlayerInjury(CPlayer& player) {
         player.m_dlDaysLeft = 0;
     if (player.m_injuryDays == 0)
         player.m_playingHurt = 0;
+    if (!(InjuryState(player) == before))
+        MarkPlayerPlayStateChanged(player);
+}
 
+bool HasPositionToLearn(const CPlayer& player) {
+    for (int position = 1; position <= 9; ++position)
+        if (IsPositionToLearn(player, position))
+            return true;
+    return false;
+}
+
+bool LearnStartedPositions(CPlayer& player) {
+    bool learnt = false;
     // Only the positions he has no rating at read their fielding lines, each its one count.
     for (int position = 1; position <= 9; ++position)
-        if (player.m_defense[position] == 0 &&
-            player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION) {
+        if (IsPositionToLearn(player, position)) {
             player.m_defense[position] =
                 static_cast<uint8_t>(std::clamp(GetPositionRating(player, position), 0, MAX_POSITION_RATING));
             MarkPlayerChanged(player);
+            learnt = true;
         }
-    if (!(InjuryState(player) == before))
-        MarkPlayerPlayStateChanged(player);
+    return learnt;
+}
+
+void CountDownPlayerInjury(CPlayer& player) {
+    CountDownInjuryDays(player);
+    LearnStartedPositions(player);
 }
 
 void UpdatePitcherDailyFatigue(CPlayer& player) {
@@ -140,7 +165,7 @@ void UpdateFatigueStatus(CPlayer& player) {
 }
 } // namespace
 
-void PrefetchDailyUpdates(const CPlayer& player) {
+void PrefetchDailyUpdates(const CPlayer& player, bool withFieldingLines) {
     const auto span = [](const auto& first, const auto& last) {
         const char* from = reinterpret_cast<const char*>(&first);
         PrefetchBytes(from,
@@ -151,5 +176,6 @@ void PrefetchDailyUpdates(const CPlayer& player) {
     span(player.m_birthYear, player.m_defense);
     span(player.m_recentPitches, player.m_healthStatus);
     // The fielding lines of the positions without a rating are read: most players have several.
-    span(player.m_fielding[1], player.m_fielding[9]);
+    if (withFieldingLines)
+        span(player.m_fielding[1], player.m_fielding[9]);
 }

@@ -15,11 +15,18 @@ bool HasBackupAtPosition(const CPlayer& player, const CTeam& team);
 void AgePlayerOnBirthday(CPlayer& player);
 // One day less of injury (healed at 0) and of disabled-list time; a position he has
 // started more than 25 games at this season without a rating gets the rating his primary
-// position gives.
+// position gives. The two halves are also given apart: the countdown, and the positions
+// learnt (which only a game or a change of his ratings can give him).
 void CountDownPlayerInjury(CPlayer& player);
+void CountDownInjuryDays(CPlayer& player);
+// True when he was given a rating.
+bool LearnStartedPositions(CPlayer& player);
+// Whether LearnStartedPositions would give him a rating.
+bool HasPositionToLearn(const CPlayer& player);
 // The pitch history moves a day back; a pitcher gets today's pitch allowance from his
 // durations and the era, and is tired or rested by the pitches of the last five days.
 void UpdatePitcherDailyFatigue(CPlayer& player);
 // Asks the memory early for the bytes the three daily updates read: the day change walks
-// every player's record, each of them cold.
-void PrefetchDailyUpdates(const CPlayer& player);
+// every player's record, each of them cold. The fielding lines only where the positions
+// learnt are looked at.
+void PrefetchDailyUpdates(const CPlayer& player, bool withFieldingLines);

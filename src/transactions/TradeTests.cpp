@@ -54,14 +54,13 @@ constexpr std::size_t KEY_SLOTS = POSITION_KEY_CLOSER + 1;
 } // namespace
 
 struct CTradeKeyIndexes::CIndex {
-    const std::vector<CPlayer*>* address;
     std::vector<CPlayer*> list; // as it stood when the index was built
     bool sorted = false;        // the sort found it in order
     // Grouped by key, in list order within a key: key k's are [starts[k], starts[k + 1]).
     std::vector<CKeyed> entries;
     std::array<std::size_t, KEY_SLOTS + 1> starts{};
 
-    explicit CIndex(const std::vector<CPlayer*>& players) : address(&players), list(players) {
+    explicit CIndex(const std::vector<CPlayer*>& players) : list(players) {
         // HasKey's two ways: the position for a fielding key, the role for a pitcher key.
         static std::vector<std::array<int, 2>> keys;
         keys.clear();
@@ -87,42 +86,62 @@ struct CTradeKeyIndexes::CIndex {
     }
 };
 
-CTradeKeyIndexes::CTradeKeyIndexes() : m_outer(s_active) { s_active = this; }
-CTradeKeyIndexes::~CTradeKeyIndexes() { s_active = m_outer; }
+CTradeKeyIndexes::CTradeKeyIndexes() : m_outer(s_active) {
+    s_active = this;
+    NextGeneration();
+}
+CTradeKeyIndexes::~CTradeKeyIndexes() {
+    s_active = m_outer;
+    NextGeneration();
+}
 
 bool CTradeKeyIndexes::IsOpen() { return s_active != nullptr; }
 
 void CTradeKeyIndexes::Forget() {
-    if (s_active != nullptr)
+    if (s_active != nullptr) {
         s_active->m_indexes.clear();
+        s_active->m_addresses.clear();
+    }
+    NextGeneration();
+}
+
+std::size_t CTradeKeyIndexes::Find(const std::vector<CPlayer*>& list) const {
+    return static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) - m_addresses.begin());
 }
 
 CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
     Forget();
     s_active = nullptr;
 }
-CTradeKeyIndexes::CPause::~CPause() { s_active = m_paused; }
+CTradeKeyIndexes::CPause::~CPause() {
+    s_active = m_paused;
+    NextGeneration();
+}
 
 CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Kept(const std::vector<CPlayer*>& list) {
     if (s_active == nullptr)
         return nullptr;
-    for (const auto& index : s_active->m_indexes)
-        if (index->address == &list)
-            return index->list == list ? index.get() : nullptr;
-    return nullptr;
+    const std::size_t place = s_active->Find(list);
+    if (place == s_active->m_indexes.size())
+        return nullptr;
+    CIndex* index = s_active->m_indexes[place].get();
+    return index->list == list ? index : nullptr;
 }
 
 CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Of(const std::vector<CPlayer*>& list) {
     if (s_active == nullptr)
         return nullptr;
-    for (auto& index : s_active->m_indexes) {
-        if (index->address != &list)
-            continue;
-        if (index->list != list)
-            index = std::make_unique<CIndex>(list);
-        return index.get();
+    const std::size_t place = s_active->Find(list);
+    if (place == s_active->m_indexes.size()) {
+        s_active->m_addresses.push_back(&list);
+        return s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list)).get();
     }
-    return s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list)).get();
+    std::unique_ptr<CIndex>& index = s_active->m_indexes[place];
+    if (index->list != list) {
+        index = std::make_unique<CIndex>(list);
+        NextGeneration();
+    }
+    return index.get();
 }
 
 namespace {
@@ -239,11 +258,31 @@ CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Sorted(std::vector<CPlayer*>& player
     // order, from keys read once.
     g_sortDescending = 1;
     CSortedRosters* const sorted = CSortedRosters::s_active;
+    CSortedRosters::CSortedList* entry = nullptr;
     if (sorted != nullptr) {
-        if (std::find(sorted->m_lists.begin(), sorted->m_lists.end(), &players) != sorted->m_lists.end())
-            return Of(players);
-        sorted->m_lists.push_back(&players);
+        const auto found = std::find_if(sorted->m_lists.begin(), sorted->m_lists.end(),
+                                        [&](const CSortedRosters::CSortedList& kept) { return kept.list == &players; });
+        if (found != sorted->m_lists.end()) {
+            if (found->index != nullptr && found->generation == s_generation) {
+                auto* index = static_cast<CIndex*>(found->index);
+#ifndef NDEBUG
+                if (index->list != players)
+                    AbortOnStaleIndex();
+#endif
+                return index;
+            }
+            CIndex* index = Of(players);
+            *found = {&players, index, s_generation};
+            return index;
+        }
+        entry = &sorted->m_lists.emplace_back(CSortedRosters::CSortedList{&players, nullptr, 0});
     }
+    // The index found for the list, kept with the sorted list for the searches to come.
+    const auto found = [&](CIndex* index) {
+        if (entry != nullptr)
+            *entry = {&players, index, s_generation};
+        return index;
+    };
     // A list its pass found in order and that has not changed since needs no look at its
     // players' values.
     if (CIndex* kept = Kept(players); kept != nullptr && kept->sorted) {
@@ -253,13 +292,13 @@ CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Sorted(std::vector<CPlayer*>& player
         if (resorted != players)
             AbortOnStaleIndex();
 #endif
-        return kept;
+        return found(kept);
     }
     ShellSortByKey(players, TradeOverallValueOf, true);
     CIndex* index = Of(players);
     if (index != nullptr)
         index->sorted = true;
-    return index;
+    return found(index);
 }
 
 void SortByOverallValueDescending(std::vector<CPlayer*>& players) { CTradeKeyIndexes::Sorted(players); }

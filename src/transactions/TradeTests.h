@@ -53,8 +53,15 @@ public:
 
 private:
     friend class CTradeKeyIndexes;
+    // A sorted list and the key index found for it, while the open indexes have neither
+    // forgotten nor rebuilt any (their generation): the list itself cannot have changed.
+    struct CSortedList {
+        const std::vector<CPlayer*>* list;
+        void* index;
+        uint64_t generation;
+    };
     static inline CSortedRosters* s_active = nullptr;
-    std::vector<const std::vector<CPlayer*>*> m_lists;
+    std::vector<CSortedList> m_lists;
 };
 
 // While one lives (a trading step's team list, or one pass), the key tests keep for each
@@ -95,9 +102,17 @@ public:
     static CIndex* Sorted(std::vector<CPlayer*>& list);
 
 private:
+    // Moves on whenever an index may be gone: one forgotten or rebuilt, indexes opened or closed.
+    static void NextGeneration() { ++s_generation; }
+    static inline uint64_t s_generation = 1;
     static inline CTradeKeyIndexes* s_active = nullptr;
+    // The index of a kept list, or m_indexes.size() for none.
+    std::size_t Find(const std::vector<CPlayer*>& list) const;
+
     CTradeKeyIndexes* m_outer;
     std::vector<std::unique_ptr<CIndex>> m_indexes;
+    // Each index's list address, in m_indexes order: looked through without visiting them.
+    std::vector<const std::vector<CPlayer*>*> m_addresses;
 };
 
 // Last season's merchandising, attendance and broadcast revenues plus the cash.

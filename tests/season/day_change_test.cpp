@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "league/TeamRecord.h"
@@ -21,6 +23,7 @@
 #include "platform/random.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "teamops/DailyUpkeep.h"
 #include "transactions/TradeSchedule.h"
 
 namespace {
@@ -302,6 +305,72 @@ TEST_F(DayChange, PlayersAreWrittenOnlyOutsideBulkRunsAndLeagueDatIsLast) {
     ASSERT_FALSE(journal.empty());
     EXPECT_TRUE(EndsWith(journal.back().path, "/league.dat"));
 }
+
+namespace {
+// A position player of the league (one wanted, when given) without a rating at a position
+// his primary one rates him at, and that position; null when the league has none.
+CPlayer* FindLearner(int& position, const std::function<bool(const CPlayer&)>& wanted = nullptr) {
+    for (const auto& object : g_allPlayers) {
+        if (!object || object->m_isEmptySlot != 0 || object->m_isPitcher != 0 || (wanted && !wanted(*object)))
+            continue;
+        for (position = 2; position <= 9; ++position) {
+            if (object->m_defense[position] != 0)
+                continue;
+            CPlayer trial = *object;
+            trial.m_fielding[position].m_gamesStarted = 30;
+            if (LearnStartedPositions(trial) && trial.m_defense[position] != 0)
+                return object.get();
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+// In a bulk run the day change looks for positions learnt only in players a game or a change
+// marked since its last look; outside one, in everybody. A player who started his 26th game
+// at a position is given it the next day either way.
+TEST_F(DayChange, PositionsAreLearntTheDayAfterTheGamesThatTaughtThem) {
+    int position = 0;
+    CPlayer* learner = FindLearner(position);
+    ASSERT_NE(learner, nullptr);
+    {
+        const CTrustedPlayerMarks trusted;
+        m_league->AdvanceDay(); // everybody looked at
+        learner->m_fielding[position].m_gamesStarted = 30;
+        MarkPlayerPlayStateChanged(*learner); // as his game marks him
+        m_league->AdvanceDay();
+        EXPECT_NE(learner->m_defense[position], 0);
+    }
+    learner->m_defense[position] = 0; // changed outside a bulk run, unmarked
+    m_league->AdvanceDay();
+    EXPECT_NE(learner->m_defense[position], 0);
+}
+
+#ifndef NDEBUG
+// Debug builds look at the players a bulk run passes over, and stop at one who was changed
+// without a mark (one released, whom no club's upkeep looks at).
+TEST_F(DayChange, APositionToLearnWithoutAMarkIsCaught) {
+    CTeam team;
+    team.Load(1);
+    team.BuildOrganizationListUnscouted();
+    std::set<int> held;
+    for (const CPlayer* player : team.m_players)
+        held.insert(player->m_id);
+    int position = 0;
+    CPlayer* learner = FindLearner(position, [&](const CPlayer& player) { return held.count(player.m_id) != 0; });
+    ASSERT_NE(learner, nullptr);
+    team.ReleasePlayer(learner->m_id, true);
+    ASSERT_TRUE(team.Save(1));
+    EXPECT_DEATH(
+        {
+            const CTrustedPlayerMarks trusted;
+            m_league->AdvanceDay();
+            learner->m_fielding[position].m_gamesStarted = 30;
+            m_league->AdvanceDay();
+        },
+        "was changed without a change mark");
+}
+#endif
 
 TEST_F(DayChange, TheDayChangeRunsTheTradingStepThroughTheInstalledRunner) {
     struct CCountingRunner : CIdleRunner {

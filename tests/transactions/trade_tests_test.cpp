@@ -188,6 +188,20 @@ TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
     EXPECT_EQ(team.m_players.front(), &backup);
 }
 
+// The same inside a partner search: a list it sorted stays trusted as sorted, but the players'
+// injuries and values are read again once the indexes forgot them.
+TEST_F(TradeTestsTest, APartnerSearchSeesWhatTheIndexesForgot) {
+    CPlayer& regular = Sign(team, 400, C);
+    CPlayer& backup = Sign(team, 300, C);
+    const CTradeKeyIndexes indexes;
+    CSortedRosters sorted;
+    EXPECT_FALSE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(C, team) != &regular; }));
+    EXPECT_FALSE(sorted.Passes([&] { return IsTeamWeakAtPosition(C, team); }));
+    regular.m_injuryDays = 40;
+    CTradeKeyIndexes::Forget();
+    EXPECT_TRUE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(C, team) == &backup; }));
+}
+
 #ifndef NDEBUG
 // Debug builds check what a pass takes from an index against the list: a player changed while
 // his list's index is kept stops the program.
