@@ -207,7 +207,8 @@ public:
     static void CheckNothingToLearn(const CPlayer& player) {
 #ifndef NDEBUG
         if (HasPositionToLearn(player)) {
-            std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
+            std::fprintf(stderr, "Player %d was changed without a change mark.\n",
+                         static_cast<int>(player.m_id));
             std::abort();
         }
 #else

@@ -36,7 +36,8 @@ constexpr CAllowance RELIEVER_ALLOWANCES[MAX_DURATION + 1] = {{80, true},  {45, 
 bool IsStarter(const CPlayer& player) { return player.m_pitcherRole == 1; }
 
 bool IsPositionToLearn(const CPlayer& player, int position) {
-    return player.m_defense[position] == 0 && player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION;
+    return player.m_defense[position] == 0 &&
+           player.m_fielding[position].m_gamesStarted > GAMES_TO_LEARN_POSITION;
 }
 
 // What the injury countdown may change, but for the defense.

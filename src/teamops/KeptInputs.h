@@ -77,8 +77,8 @@ template <class VisitTeam, class VisitPlayState, class VisitRest, class Prefetch
 };
 
 template <class VisitTeam, class VisitPlayState, class VisitRest, class Prefetch>
-CInputVisits<VisitTeam, VisitPlayState, VisitRest, Prefetch> InputVisits(VisitTeam team, VisitPlayState playState,
-                                                                         VisitRest rest, Prefetch prefetch) {
+CInputVisits<VisitTeam, VisitPlayState, VisitRest, Prefetch>
+InputVisits(VisitTeam team, VisitPlayState playState, VisitRest rest, Prefetch prefetch) {
     CInputVisits<VisitTeam, VisitPlayState, VisitRest, Prefetch> visits{team, playState, rest, prefetch};
     const CPlayer sizer{};
     visits.playStateBytes = BytesOf([&](auto& count) { playState(sizer, count); });

@@ -462,8 +462,8 @@ const auto& AssignmentVisits() {
         [](const CPlayer& player, auto& write) { VisitPlayerPlayStateInputs(player, write); },
         [](const CPlayer& player, auto& write) { VisitPlayerInputs(player, write); },
         [](const CPlayer& player, bool whole) {
-            PrefetchFields(player.m_healthStatus, player.m_seasonPitching.m_games, player.m_seasonPitching.m_era,
-                           player.m_pitcherRole, player.m_contract);
+            PrefetchFields(player.m_healthStatus, player.m_seasonPitching.m_games,
+                           player.m_seasonPitching.m_era, player.m_pitcherRole, player.m_contract);
             if (whole)
                 PrefetchFields(player.m_age, player.m_isPitcher, player.m_battingDisplayGrades,
                                player.m_pitchingDisplayGrades, player.m_defense, player.m_overallValues,

@@ -106,7 +106,8 @@ void CTradeKeyIndexes::Forget() {
 }
 
 std::size_t CTradeKeyIndexes::Find(const std::vector<CPlayer*>& list) const {
-    return static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) - m_addresses.begin());
+    return static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) -
+                                    m_addresses.begin());
 }
 
 CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
@@ -260,8 +261,9 @@ CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Sorted(std::vector<CPlayer*>& player
     CSortedRosters* const sorted = CSortedRosters::s_active;
     CSortedRosters::CSortedList* entry = nullptr;
     if (sorted != nullptr) {
-        const auto found = std::find_if(sorted->m_lists.begin(), sorted->m_lists.end(),
-                                        [&](const CSortedRosters::CSortedList& kept) { return kept.list == &players; });
+        const auto found =
+            std::find_if(sorted->m_lists.begin(), sorted->m_lists.end(),
+                         [&](const CSortedRosters::CSortedList& kept) { return kept.list == &players; });
         if (found != sorted->m_lists.end()) {
             if (found->index != nullptr && found->generation == s_generation) {
                 auto* index = static_cast<CIndex*>(found->index);

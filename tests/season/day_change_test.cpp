@@ -357,7 +357,8 @@ TEST_F(DayChange, APositionToLearnWithoutAMarkIsCaught) {
     for (const CPlayer* player : team.m_players)
         held.insert(player->m_id);
     int position = 0;
-    CPlayer* learner = FindLearner(position, [&](const CPlayer& player) { return held.count(player.m_id) != 0; });
+    CPlayer* learner =
+        FindLearner(position, [&](const CPlayer& player) { return held.count(player.m_id) != 0; });
     ASSERT_NE(learner, nullptr);
     team.ReleasePlayer(learner->m_id, true);
     ASSERT_TRUE(team.Save(1));
