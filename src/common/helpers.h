@@ -69,6 +69,21 @@ inline void PrefetchBytes(const void* start, std::size_t size) {
         __builtin_prefetch(bytes + size - 1);
     KeepPrefetches(start);
 }
+// Visits items 0..count-1 in order, having asked the memory for each a few items before its
+// turn (prefetch(k) asks for item k; it changes nothing). visit(k) returns false to stop there;
+// the result is false when one did.
+template <class Prefetch, class Visit> bool VisitPrefetchingAhead(std::size_t count, Prefetch prefetch, Visit visit) {
+    constexpr std::size_t AHEAD = 4;
+    for (std::size_t k = 0; k < count && k < AHEAD; ++k)
+        prefetch(k);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + AHEAD < count)
+            prefetch(k + AHEAD);
+        if (!visit(k))
+            return false;
+    }
+    return true;
+}
 int RoundToHundreds(double x);
 int RoundToTenThousands(double x);
 // lo < x <= hi.

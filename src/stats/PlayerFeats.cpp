@@ -21,6 +21,10 @@ namespace {
 constexpr int STORY_THREE_HOMER_GAME = 1;
 constexpr int STORY_BIG_GAME = 2;
 constexpr int STORY_CYCLE = 3;
+// The smallest counts a team's news tells of: more RBI, runs or strikeouts than these.
+constexpr int NEWS_RBI_ABOVE = 4;
+constexpr int NEWS_RUNS_ABOVE = 3;
+constexpr int NEWS_STRIKEOUTS_ABOVE = 10;
 
 const char* const NEWS = "1    ";
 
@@ -117,15 +121,15 @@ void CFeatReport::Run() {
         ReportThreeHomers(verb);
 
     // The team and the league items are worded by separate flips.
-    if (rbi > 4)
+    if (rbi > NEWS_RBI_ABOVE)
         TeamNews(RbiItem(rbi, CoinFlip()));
     if (rbi > 7)
         LeagueNews(RbiItem(rbi, CoinFlip()));
-    if (bat.m_runs > 3)
+    if (bat.m_runs > NEWS_RUNS_ABOVE)
         TeamNews(Texts().name + " scores " + Num(bat.m_runs) + " runs against " + Texts().opp + ".");
 
     const int strikeouts = pitch.m_strikeouts;
-    if (strikeouts > 10)
+    if (strikeouts > NEWS_STRIKEOUTS_ABOVE)
         TeamNews(StrikeoutItem(strikeouts, CoinFlip()));
     if (strikeouts > 14) {
         LeagueNews(StrikeoutItem(strikeouts, CoinFlip()));
@@ -184,8 +188,8 @@ void CFeatReport::ReportThreeHomers(const std::string& verb) {
 // the verb: no hit or homer, and every count below its first item's threshold.
 bool HasNoFeat(const CPlayer& player) {
     const CBattingLine& bat = player.m_gameBatting;
-    return bat.m_hits == 0 && bat.m_homeRuns == 0 && bat.m_rbi <= 4 && bat.m_runs <= 3 &&
-           player.m_gamePitching.m_strikeouts <= 10;
+    return bat.m_hits == 0 && bat.m_homeRuns == 0 && bat.m_rbi <= NEWS_RBI_ABOVE &&
+           bat.m_runs <= NEWS_RUNS_ABOVE && player.m_gamePitching.m_strikeouts <= NEWS_STRIKEOUTS_ABOVE;
 }
 } // namespace
 

@@ -135,24 +135,23 @@ template <class Visits> bool AreKeptInputs(CKeptInputs& kept, const CTeam& team,
     for (std::size_t i = 0; i < ids.size(); ++i)
         if (!IsPlayerUnchangedSince(ids[i], kept.mark))
             toRead.push_back({i, !IsPlayerUnchangedBeyondPlayStateSince(ids[i], kept.mark)});
-    constexpr std::size_t AHEAD = 4;
-    for (std::size_t k = 0; k < std::min(AHEAD, toRead.size()); ++k)
-        visits.prefetch(*team.m_players[toRead[k].index], toRead[k].whole);
-    for (std::size_t k = 0; k < toRead.size(); ++k) {
-        if (k + AHEAD < toRead.size())
-            visits.prefetch(*team.m_players[toRead[k + AHEAD].index], toRead[k + AHEAD].whole);
-        const std::size_t i = toRead[k].index;
-        const CPlayer& player = *team.m_players[i];
-        CInputWriter write(part.data());
-        visits.playState(player, write);
-        std::size_t size = playStateBytes;
-        if (toRead[k].whole) {
-            visits.rest(player, write);
-            size = perPlayer;
-        }
-        if (std::memcmp(part.data(), kept.bytes.data() + head + i * perPlayer, size) != 0)
-            return false;
-    }
+    const bool same = VisitPrefetchingAhead(
+        toRead.size(),
+        [&](std::size_t k) { visits.prefetch(*team.m_players[toRead[k].index], toRead[k].whole); },
+        [&](std::size_t k) {
+            const std::size_t i = toRead[k].index;
+            const CPlayer& player = *team.m_players[i];
+            CInputWriter write(part.data());
+            visits.playState(player, write);
+            std::size_t size = playStateBytes;
+            if (toRead[k].whole) {
+                visits.rest(player, write);
+                size = perPlayer;
+            }
+            return std::memcmp(part.data(), kept.bytes.data() + head + i * perPlayer, size) == 0;
+        });
+    if (!same)
+        return false;
     kept.mark = now;
     return true;
 }

@@ -585,14 +585,12 @@ void CTeam::BuildOrganizationList() {
 #endif
     }
     // A player listed twice is put back twice: the second finds his lines as the first left them.
-    const std::size_t putBacks = toPutBack.size();
-    for (std::size_t k = 0; k < std::min(AHEAD, putBacks); ++k)
-        PrefetchViewWorkLines(m_players[toPutBack[k]], ids[toPutBack[k]]);
-    for (std::size_t k = 0; k < putBacks; ++k) {
-        if (k + AHEAD < putBacks)
-            PrefetchViewWorkLines(m_players[toPutBack[k + AHEAD]], ids[toPutBack[k + AHEAD]]);
-        PutBackViewWorkLines(*m_players[toPutBack[k]], ids[toPutBack[k]]);
-    }
+    VisitPrefetchingAhead(
+        toPutBack.size(), [&](std::size_t k) { PrefetchViewWorkLines(m_players[toPutBack[k]], ids[toPutBack[k]]); },
+        [&](std::size_t k) {
+            PutBackViewWorkLines(*m_players[toPutBack[k]], ids[toPutBack[k]]);
+            return true;
+        });
 #ifndef NDEBUG
     for (const std::vector<std::size_t>* held : {&heldWhole, &toPutBack})
         for (std::size_t i : *held)
