@@ -279,9 +279,13 @@ public:
     // Set while RunDailyRosterUpkeep's organisation stands rated by this team's scout, for
     // the next level assignment only.
     bool m_organizationRated = false;
+    // Set with it while m_players lists that organisation still as its slots hold it.
+    bool m_organizationListed = false;
 
 private:
-    void BuildList(CSlotRange range);
+    // With ids, also the slot id of each listed player, in the list's order (read from the
+    // slots, not from the players' cold records).
+    void BuildList(CSlotRange range, std::vector<int>* ids = nullptr);
     bool FitsExchangeRecords(const CTeamRecord& record, const CTeamStaffRecord& staff) const;
 };
 

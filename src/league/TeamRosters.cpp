@@ -22,21 +22,31 @@ CPlayer* PlayerById(int playerId) {
     return player != nullptr && player->m_isEmptySlot == 0 ? player : nullptr;
 }
 
-void CTeam::BuildList(CSlotRange range) {
+void CTeam::BuildList(CSlotRange range, std::vector<int>* ids) {
     m_players.clear();
+    if (ids != nullptr)
+        ids->clear();
     // Each listed record's empty-slot mark is usually cold: ask for all of them before
     // waiting on the first, and look each slot's object up once.
     CPlayer* objects[TEAM_PLAYER_SLOTS];
+    uint16_t objectIds[TEAM_PLAYER_SLOTS];
     std::size_t count = 0;
     const int end = std::min(range.end(), TEAM_PLAYER_SLOTS);
     for (int slot = std::max(range.first, 0); slot < end; ++slot)
         if (CPlayer* player = PlayerObjectById(m_playerSlots[slot])) {
             PrefetchBytes(&player->m_isEmptySlot, sizeof player->m_isEmptySlot);
+            objectIds[count] = m_playerSlots[slot];
             objects[count++] = player;
         }
+    m_players.reserve(count);
+    if (ids != nullptr)
+        ids->reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        if (objects[i]->m_isEmptySlot == 0)
+        if (objects[i]->m_isEmptySlot == 0) {
             m_players.push_back(objects[i]);
+            if (ids != nullptr)
+                ids->push_back(objectIds[i]);
+        }
 }
 
 void CTeam::BuildOrganizationListUnscouted() { BuildList(ORGANIZATION_SLOTS); }

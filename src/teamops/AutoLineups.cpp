@@ -933,8 +933,23 @@ void CTeam::RunDailyRosterUpkeep() {
     // The list first, so that an injured player goes to the disabled list wherever the
     // upkeep runs.
     BuildOrganizationList();
+    if (m_isHumanManaged) {
+        ManageDisabledList();
+        return;
+    }
+    // The disabled list's moves seldom touch the organisation's slots: the list stands for
+    // the level assignment then, with no second walk of them.
+    static std::vector<CPlayer*> organization;
+    organization.assign(m_players.begin(), m_players.end());
+    uint16_t slots[ORGANIZATION_SLOTS.count];
+    std::copy_n(m_playerSlots + ORGANIZATION_SLOTS.first, ORGANIZATION_SLOTS.count, slots);
     ManageDisabledList();
-    m_organizationRated = !m_isHumanManaged;
+    m_organizationRated = true;
+    m_organizationListed =
+        std::equal(slots, slots + ORGANIZATION_SLOTS.count, m_playerSlots + ORGANIZATION_SLOTS.first);
+    if (m_organizationListed)
+        m_players.assign(organization.begin(), organization.end());
     AutoManageRoster();
     m_organizationRated = false;
+    m_organizationListed = false;
 }

@@ -385,11 +385,23 @@ void AssignAffiliatesAndReport(CLevelPlaces& places) {
 
 // Lists the organisation as the scout sees it; false for an empty organisation.
 bool ListOrganization(CTeam& team) {
-    if (team.m_organizationRated)
-        team.BuildOrganizationListUnscouted();
-    else
+    if (!team.m_organizationRated)
         team.BuildOrganizationList();
+    else if (!team.m_organizationListed)
+        team.BuildOrganizationListUnscouted();
+#ifndef NDEBUG
+    else {
+        const std::vector<CPlayer*> listed = team.m_players;
+        team.BuildOrganizationListUnscouted();
+        if (team.m_players != listed) {
+            std::fprintf(stderr, "The organisation of team %d was listed as its slots no longer hold it.\n",
+                         static_cast<int>(team.m_number));
+            std::abort();
+        }
+    }
+#endif
     team.m_organizationRated = false;
+    team.m_organizationListed = false;
     return !team.m_players.empty();
 }
 

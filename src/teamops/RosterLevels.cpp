@@ -133,20 +133,6 @@ void GetListedPlayerLevels(const CTeam& team, std::vector<uint8_t>& levels) {
     }
 }
 
-void GetListedOrganizationIds(const CTeam& team, std::vector<int>& ids) {
-    ids.clear();
-    std::size_t next = 0;
-    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end() && next < team.m_players.size();
-         ++slot) {
-        const int id = team.m_playerSlots[slot];
-        if (id != 0 && PlayerObjectById(id) == team.m_players[next]) {
-            ids.push_back(id);
-            ++next;
-        }
-    }
-    ids.resize(team.m_players.size(), 0);
-}
-
 namespace {
 // Signing to a club or an all-star team; they differ only in how the team's abbreviation
 // joins the season's history rows.

@@ -33,7 +33,3 @@ bool IsInSlots(const CTeam& team, CSlotRange range, int playerId);
 // The level of every player of team.m_players, in list order, as GetPlayerLevel gives it:
 // one walk over the level slots instead of a search of them for each player.
 void GetListedPlayerLevels(const CTeam& team, std::vector<uint8_t>& levels);
-// The slot id of every player of team.m_players, in list order, for a list built from the
-// organisation's slots: read from the slots, not from the players' cold records. An entry is
-// 0 where the list does not follow the slots (built some other way).
-void GetListedOrganizationIds(const CTeam& team, std::vector<int>& ids);

@@ -546,16 +546,17 @@ void scoutingtest::SetObserver(Observer observer) { g_observer = observer; }
 // The organisation as the team sees it: through its scouting director's eyes when the league
 // plays with coaches and scouts.
 void CTeam::BuildOrganizationList() {
-    BuildList(ORGANIZATION_SLOTS);
+    // The ids from the slots, in the list's order: a player's own id is in a cold line.
+    static std::vector<int> ids;
     // Without the coaches and scouts system every team sees the truth as stored.
-    if (!g_league || !g_league->m_isCoachSystemOn)
+    if (!g_league || !g_league->m_isCoachSystemOn) {
+        BuildList(ORGANIZATION_SLOTS);
         return;
+    }
+    BuildList(ORGANIZATION_SLOTS, &ids);
     LoadCoaches();
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
     const CViewer viewer = Viewer(scout);
-    // The ids from the slots, in the list's order: a player's own id is in a cold line.
-    static std::vector<int> ids;
-    GetListedOrganizationIds(*this, ids);
     const std::size_t count = m_players.size();
     // Who holds the view, told by the stamps and marks alone: those who hold it whole need no
     // byte of their records. Those who hold it but for the work lines get them back, and those
