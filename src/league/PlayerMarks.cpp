@@ -69,6 +69,15 @@ bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark) {
     return IsTrustedSince(playerId, mark) && MarksFound(playerId).beyondPlayState <= mark;
 }
 
+EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark) {
+    if (!IsTrustedSince(playerId, mark))
+        return EPlayerChange::BEYOND;
+    const CMarks marks = MarksFound(playerId);
+    if (marks.beyondPlayState > mark)
+        return EPlayerChange::BEYOND;
+    return marks.any > mark ? EPlayerChange::PLAY_STATE : EPlayerChange::NONE;
+}
+
 bool ArePlayerMarksTrusted() { return g_trustDepth > 0; }
 
 void PrefetchPlayerMarks(int playerId) {

@@ -37,6 +37,13 @@ PlayerMark CurrentPlayerMark();
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark);
 // The same, but for changes of his play state alone.
 bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark);
+// Both at once: what of the player of this id may have changed since the mark.
+enum class EPlayerChange {
+    NONE,       // IsPlayerUnchangedSince
+    PLAY_STATE, // IsPlayerUnchangedBeyondPlayStateSince alone
+    BEYOND,     // neither
+};
+EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark);
 bool ArePlayerMarksTrusted();
 // Asks the memory early for the marks of the player of this id, before a walk asks them.
 void PrefetchPlayerMarks(int playerId);

@@ -59,19 +59,20 @@ CTeam::CTeam() : m_gameLineup{}, m_fielders{} {
     std::memset(static_cast<void*>(&StaffRecord()), 0, sizeof(CTeamStaffRecord));
 }
 
-void CTeam::Load(int number) {
+bool CTeam::Load(int number) {
     // The size, not FileExists: in a bulk run the size comes from the run's kept bytes, while
     // FileExists first writes out what the step holds of the file (a durable write each time).
     if (!IsTeamNumber(number) || GetFileSize(LeagueFilePath(TEAMS_FILE)) < 0)
-        return;
-    LoadRecord(number);
-    ReadRecord(LeagueFilePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),
-               TEAM_STAFF_RECORD_SIZE);
+        return false;
+    const bool record = LoadRecord(number);
+    return ReadRecord(LeagueFilePath(TEAMS2_FILE), int64_t{number} * TEAM_STAFF_RECORD_SIZE, &StaffRecord(),
+                      TEAM_STAFF_RECORD_SIZE) &&
+           record;
 }
 
-void CTeam::LoadRecord(int number) {
-    if (IsTeamNumber(number))
-        ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
+bool CTeam::LoadRecord(int number) {
+    return IsTeamNumber(number) &&
+           ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
 }
 
 bool CTeam::SaveRecord(int number) const {

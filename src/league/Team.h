@@ -65,15 +65,16 @@ public:
 
     // Reads team n (1..42) from Teams.dat when it exists and then from Teams2.dat when
     // that exists. A missing file, a short record or another number leaves what was
-    // not read as it was; the transient members are not touched.
-    void Load(int number);
+    // not read as it was; the transient members are not touched. True when both records
+    // were read whole.
+    bool Load(int number);
     // Writes both records of team n in place (the files are created when missing);
     // nothing else in the files changes. False after "Could not save file :" when a
     // write failed or n is outside 1..42.
     bool Save(int number) const;
     // The Teams.dat record alone, as Load and Save read and write it: what the standings of
     // the day change read and change (the won-lost counters and the standings).
-    void LoadRecord(int number);
+    bool LoadRecord(int number);
     bool SaveRecord(int number) const;
 
     // EXPIMP\TEAM<n>.EXP of the league folder (n = m_number): both records, 3,028 bytes.

@@ -164,15 +164,25 @@ bool HasNoWeekLines(const CPlayer& player) {
            std::memcmp(&player.m_pitchingLastWeek, &NO_PITCHING, sizeof NO_PITCHING) == 0;
 }
 
+// The roster upkeep changes no coach id: the staff record, read whole and left as it was,
+// is not written again.
+void SaveUpkeptTeam(const CTeam& team, int number, bool readWhole, const CTeamStaffRecord& staffRead) {
+    if (readWhole && std::memcmp(&staffRead, &team.StaffRecord(), sizeof staffRead) == 0)
+        team.SaveRecord(number);
+    else
+        team.Save(number);
+}
+
 // The full roster upkeep of every computer-managed club, on the marks as they stand.
 void RunComputerClubsUpkeep(const CLeague& league) {
     for (int number = 1; number <= league.GetTeamCount(); ++number) {
         CTeam team;
-        team.Load(number);
+        const bool readWhole = team.Load(number);
         if (team.m_isHumanManaged != 0)
             continue;
+        const CTeamStaffRecord staff = team.StaffRecord();
         team.RunDailyRosterUpkeep();
-        team.Save(number);
+        SaveUpkeptTeam(team, number, readWhole, staff);
     }
 }
 
@@ -245,7 +255,8 @@ void CLeague::AdvanceDay() {
     const int teams = GetTeamCount();
     for (int number = 1; number <= teams; ++number) {
         CTeam team;
-        team.Load(number);
+        const bool readWhole = team.Load(number);
+        const CTeamStaffRecord staff = team.StaffRecord();
         team.RunDailyRosterUpkeep();
         // Saved as the organisation stands; the next scouted build rates them again. A bulk
         // run writes every player at its step's commit.
@@ -253,7 +264,7 @@ void CLeague::AdvanceDay() {
             team.BuildOrganizationListUnscouted();
             team.SavePlayers();
         }
-        team.Save(number);
+        SaveUpkeptTeam(team, number, readWhole, staff);
     }
 
     // September's work, the season's end and the all-star day may change any player without

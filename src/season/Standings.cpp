@@ -71,7 +71,7 @@ CStandingsBytes StandingsBytes(const CTeam& team) {
     return kept;
 }
 
-std::unique_ptr<CTeam> LoadLeagueTeamWith(int number, void (CTeam::*load)(int)) {
+std::unique_ptr<CTeam> LoadLeagueTeamWith(int number, bool (CTeam::*load)(int)) {
     if (!g_league || number < 1 || number > g_league->GetTeamCount())
         return nullptr;
     auto team = std::make_unique<CTeam>();
@@ -81,7 +81,7 @@ std::unique_ptr<CTeam> LoadLeagueTeamWith(int number, void (CTeam::*load)(int)) 
     return team;
 }
 
-CObjectList<CTeam> LoadTeams(const std::vector<int>& numbers, void (CTeam::*load)(int)) {
+CObjectList<CTeam> LoadTeams(const std::vector<int>& numbers, bool (CTeam::*load)(int)) {
     CObjectList<CTeam> teams;
     for (const int number : numbers)
         if (auto team = LoadLeagueTeamWith(number, load))

@@ -133,8 +133,8 @@ template <class Visits> bool AreKeptInputs(CKeptInputs& kept, const CTeam& team,
     static std::vector<CToRead> toRead;
     toRead.clear();
     for (std::size_t i = 0; i < ids.size(); ++i)
-        if (!IsPlayerUnchangedSince(ids[i], kept.mark))
-            toRead.push_back({i, !IsPlayerUnchangedBeyondPlayStateSince(ids[i], kept.mark)});
+        if (const EPlayerChange change = PlayerChangeSince(ids[i], kept.mark); change != EPlayerChange::NONE)
+            toRead.push_back({i, change == EPlayerChange::BEYOND});
     const bool same = VisitPrefetchingAhead(
         toRead.size(),
         [&](std::size_t k) { visits.prefetch(*team.m_players[toRead[k].index], toRead[k].whole); },

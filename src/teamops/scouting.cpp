@@ -284,10 +284,16 @@ EViewHeld ViewHeld(int id, const CViewer& viewer) {
     if (static_cast<std::size_t>(id) >= g_viewStamps.size())
         return EViewHeld::NO;
     const CViewStamp& stamp = g_viewStamps[static_cast<std::size_t>(id)];
-    if (!stamp.valid || !IsPlayerUnchangedBeyondPlayStateSince(id, stamp.mark) ||
-        std::memcmp(&stamp.viewer, &viewer, sizeof viewer) != 0)
+    if (!stamp.valid || std::memcmp(&stamp.viewer, &viewer, sizeof viewer) != 0)
         return EViewHeld::NO;
-    return IsPlayerUnchangedSince(id, stamp.mark) ? EViewHeld::WHOLE : EViewHeld::BUT_FOR_THE_WORK_LINES;
+    switch (PlayerChangeSince(id, stamp.mark)) {
+    case EPlayerChange::NONE:
+        return EViewHeld::WHOLE;
+    case EPlayerChange::PLAY_STATE:
+        return EViewHeld::BUT_FOR_THE_WORK_LINES;
+    default:
+        return EViewHeld::NO;
+    }
 }
 
 void StampView(const CPlayer& player, int id, const CViewer& viewer) {
@@ -573,9 +579,9 @@ void CTeam::BuildOrganizationList() {
     for (std::size_t i = 0; i < count; ++i) {
         if (i + AHEAD < count)
             PrefetchViewHeld(ids[i + AHEAD]);
+        // The list's object of each slot id is the store's player of that id.
         const int id = ids[i];
-        const EViewHeld held =
-            id != 0 && IsStoredPlayer(*m_players[i], id) ? ViewHeld(id, viewer) : EViewHeld::NO;
+        const EViewHeld held = id != 0 ? ViewHeld(id, viewer) : EViewHeld::NO;
         if (held == EViewHeld::NO)
             toLook.push_back(i);
         else if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
