@@ -647,17 +647,20 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
     return true;
 }
 
-void MarkAllLineupStarters(CTeam& team) {
-    // Each starter's last order in the order of building decides what he is left with.
-    struct CMark {
-        CPlayer* player;
-        int position;
-        bool vsLeftHanded;
-    };
-    // Each order marks at most one starter per position.
-    CMark marks[std::size(ORDERS_BUILT) * POSITION_DESIGNATED_HITTER];
-    CMark* const first = std::begin(marks);
-    CMark* last = first;
+namespace {
+// A starter's mark: the player by his place in m_players.
+struct CStarterMark {
+    uint16_t listed;
+    uint8_t position;
+    bool vsLeftHanded;
+};
+// Each order marks at most one starter per position.
+using CStarterMarks = std::vector<CStarterMark>;
+
+// The marks of every starter of the built orders, each with his last order in the order of
+// building: what he is left with.
+void CollectLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
+    marks.clear();
     const CRosterIndex roster(team);
     for (const COrderChoice& choice : ORDERS_BUILT) {
         CPlayer* starters[POSITION_DESIGNATED_HITTER + 1] = {};
@@ -666,19 +669,32 @@ void MarkAllLineupStarters(CTeam& team) {
             continue;
         for (int position = POSITION_CATCHER; position <= LastStarterPosition(choice.withDesignatedHitter);
              ++position) {
-            CPlayer* starter = starters[position];
-            CMark* const kept =
-                std::find_if(first, last, [starter](const CMark& mark) { return mark.player == starter; });
-            *kept = CMark{starter, position, choice.vsLeftHanded};
-            if (kept == last)
-                ++last;
+            const auto listed = static_cast<uint16_t>(
+                std::find(team.m_players.begin(), team.m_players.end(), starters[position]) - team.m_players.begin());
+            const auto kept = std::find_if(marks.begin(), marks.end(),
+                                           [listed](const CStarterMark& mark) { return mark.listed == listed; });
+            const CStarterMark mark{listed, static_cast<uint8_t>(position), choice.vsLeftHanded};
+            if (kept == marks.end())
+                marks.push_back(mark);
+            else
+                *kept = mark;
         }
     }
-    for (const CMark* mark = first; mark != last; ++mark)
-        MarkLineupStarter(*mark->player, mark->position, mark->vsLeftHanded);
+}
+
+void ApplyLineupStarterMarks(CTeam& team, const CStarterMarks& marks) {
+    for (const CStarterMark& mark : marks)
+        MarkLineupStarter(*team.m_players[mark.listed], mark.position, mark.vsLeftHanded);
     // As the orders' sorts leave it, when one was built.
-    if (last != first)
+    if (!marks.empty())
         g_sortDescending = 1;
+}
+} // namespace
+
+void MarkAllLineupStarters(CTeam& team) {
+    static CStarterMarks marks;
+    CollectLineupStarterMarks(team, marks);
+    ApplyLineupStarterMarks(team, marks);
 }
 
 bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter) {
@@ -788,6 +804,7 @@ template <class Visit> void VisitRosterOutputs(CTeam& team, Visit&& visit) {
 struct CKeptRoster {
     CKeptInputs inputs;
     std::vector<unsigned char> outputs;
+    CStarterMarks starterMarks; // as the kept outputs give them
 };
 
 // By team number.
@@ -833,7 +850,7 @@ void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
     }
     // Every batting order was built (a kept build found all its starters): each starter once,
     // as his last order leaves him.
-    MarkAllLineupStarters(team);
+    ApplyLineupStarterMarks(team, kept.starterMarks);
     g_sortDescending = 1;
 }
 
@@ -926,6 +943,7 @@ void CTeam::AutoManageRoster() {
     if (kept != nullptr && complete) {
         KeepInputs(kept->inputs, *this, RosterVisits(), CurrentPlayerMark());
         KeepRosterOutputs(*this, *kept);
+        CollectLineupStarterMarks(*this, kept->starterMarks);
     }
 }
 
