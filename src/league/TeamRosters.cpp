@@ -78,6 +78,7 @@ int CTeam::CountDisabledList() const { return CountFilledSlots(DISABLED_LIST_SLO
 
 void CTeam::LoadCoaches() {
     m_coaches.RemoveAll();
+    m_coaches.Items().reserve(TEAM_COACH_JOBS);
     const CRecordReader coaches = OpenCoachesForReading();
     for (int job = 1; job <= TEAM_COACH_JOBS; ++job) {
         const int id = GetCoachId(job);
