@@ -53,6 +53,11 @@ TEST(PlayerMarks, EachKindOfMarkTellsWhatMayHaveChanged) {
         Make(c.after);
         EXPECT_EQ(IsPlayerUnchangedSince(PLAYER, kept), c.unchanged);
         EXPECT_EQ(IsPlayerUnchangedBeyondPlayStateSince(PLAYER, kept), c.unchangedBeyondPlayState);
+        // The one look at both says the same.
+        const EPlayerChange both = c.unchanged                  ? EPlayerChange::NONE
+                                   : c.unchangedBeyondPlayState ? EPlayerChange::PLAY_STATE
+                                                                : EPlayerChange::BEYOND;
+        EXPECT_EQ(PlayerChangeSince(PLAYER, kept), both);
         // A later full mark undoes what an earlier narrow one left standing.
         MarkPlayerPlayStateChanged(PLAYER);
         MarkPlayerChanged(PLAYER);
@@ -74,7 +79,9 @@ TEST(PlayerMarks, NothingIsTrustedOutsideABulkRunNorAcrossItsStart) {
         MarkPlayerChanged(0);
         MarkPlayerPlayStateChanged(-3);
         EXPECT_FALSE(IsPlayerUnchangedSince(0, kept));
+        EXPECT_EQ(PlayerChangeSince(0, kept), EPlayerChange::BEYOND);
         EXPECT_TRUE(IsPlayerUnchangedSince(PLAYER, kept));
     }
     EXPECT_FALSE(IsPlayerUnchangedBeyondPlayStateSince(PLAYER, kept));
+    EXPECT_EQ(PlayerChangeSince(PLAYER, kept), EPlayerChange::BEYOND);
 }

@@ -17,6 +17,7 @@
 #include "engine/Game.h"
 #include "league/Coach.h"
 #include "league/GameCodes.h"
+#include "league/Injuries.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
@@ -243,6 +244,15 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
          [] {
              for (const auto& player : g_allPlayers)
                  CountDownPlayerInjury(*player);
+         },
+         20},
+        {"a career-ending injury, the disabled list's release", none,
+         [] {
+             // The release empties an organisation slot between the list and the assignment.
+             CPlayer& player = *PlayerById(FirstPlayerOf(2, ROSTER_LEVEL_AA));
+             player.m_injuryDays = INJURY_DAYS_CAREER;
+             player.m_healthStatus = GAME_STATUS_INJURED;
+             MarkPlayerPlayStateChanged(player);
          },
          20},
         {"a farm hand called up", none,
