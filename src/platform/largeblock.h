@@ -49,9 +49,7 @@ using CLargeBytes = std::basic_string<char, std::char_traits<char>, CLargeBlockA
 // a buffer about to be read into is not zero-filled first (the system zeroes fresh pages anyway,
 // and a second pass over 30 MB costs milliseconds). An explicit value is still written.
 template <typename T> struct CUnfilledLargeBlockAllocator : CLargeBlockAllocator<T> {
-    template <typename U> struct rebind {
-        using other = CUnfilledLargeBlockAllocator<U>;
-    };
+    template <typename U> struct rebind { using other = CUnfilledLargeBlockAllocator<U>; };
     CUnfilledLargeBlockAllocator() = default;
     template <typename U> CUnfilledLargeBlockAllocator(const CUnfilledLargeBlockAllocator<U>&) {}
 
