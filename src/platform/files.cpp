@@ -51,8 +51,9 @@ std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
 
-// The run's copy of a file (players.dat's 30 MB) in large blocks (largeblock.h).
-using CKeptBytes = CLargeBytes;
+// The run's copy of a file (players.dat's 30 MB) in large blocks (largeblock.h), read into
+// without being zero-filled first.
+using CKeptBytes = CUnfilledLargeBytes;
 
 // The run's memory of record files (filecache.h).
 // A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
@@ -255,6 +256,7 @@ const CKeptBytes* RunFile(const std::string& resolved) {
         static_cast<std::size_t>(st.st_size) >= CLargeBlockAllocator<char>::LARGE)
         bytes = std::move(g_spareKept);
     if (ok) {
+        // Left unfilled: the read writes every byte, and a short read keeps nothing.
         bytes.resize(static_cast<std::size_t>(st.st_size));
         ok = ReadAt(fd, 0, bytes.data(), bytes.size());
     }
