@@ -128,11 +128,12 @@ struct CJournalledBlocks {
         std::fill(bits.begin(), bits.end(), 0);
         active = false;
     }
-    // Notes the old bytes of the blocks of [from, to) without any in the journal (from the first
-    // such block to the last, whole blocks, the kept bytes allowing) and marks them. Blocks in
+    // Notes the old bytes of [from, to) (the kept bytes allowing), from the first block without
+    // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
     // between that were journalled and changed before go again with their bytes of now: applied
     // before the older entry, they change nothing of the rollback.
     void Note(const std::string& resolved, const CKeptBytes& kept, std::size_t from, std::size_t to) {
+        to = std::min(to, kept.size());
         if (from >= to)
             return;
         const std::size_t first = from / BLOCK;
@@ -146,11 +147,10 @@ struct CJournalledBlocks {
         std::size_t high = last;
         while (Marked(high))
             --high;
-        const std::size_t at = low * BLOCK;
-        const std::size_t end = std::min((high + 1) * BLOCK, kept.size());
-        if (at < end)
-            journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at);
-        for (std::size_t block = low; block <= high; ++block)
+        const std::size_t at = std::max(from, low * BLOCK);
+        const std::size_t end = std::min(to, (high + 1) * BLOCK);
+        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at);
+        for (std::size_t block = (at + BLOCK - 1) / BLOCK; (block + 1) * BLOCK <= end; ++block)
             bits[block / 64] |= uint64_t{1} << (block % 64);
     }
 
@@ -457,7 +457,7 @@ struct CHeldFile {
     // ones (wanted, from `from` on) in the kept bytes, and the span waits for the commit.
     void Hold(CKeptBytes& bytes, std::size_t from, std::size_t to, const char* wanted) {
         Find(bytes);
-        journalled->Note(resolved, bytes, from, std::min(to, bytes.size()));
+        journalled->Note(resolved, bytes, from, to);
         if (to > bytes.size()) {
             g_run.bytes += to - bytes.size();
             bytes.resize(to, '\0');
