@@ -114,9 +114,10 @@ struct CHeldAppend {
 // journals the old bytes of the blocks it reaches that have none there yet, taken from the kept
 // bytes (the disk's, as nothing held has reached the disk) before it changes them. The journal's
 // pending entries are then the only copy of the old bytes, and the commit has nothing to compare
-// or copy again. A bit a block; kept from step to step.
+// or copy again. A bit a block of 8 bytes, which a player's record is a whole multiple of: the
+// changes of a record saved again cover their blocks whole. Kept from step to step.
 struct CJournalledBlocks {
-    static constexpr std::size_t BLOCK = 32;
+    static constexpr std::size_t BLOCK = 8;
     bool active = false;
     std::vector<uint64_t> bits;
 
