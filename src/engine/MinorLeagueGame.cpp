@@ -236,13 +236,17 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         // Today's pitches are one byte: a long outing counts as 255, never as its low byte.
         for (CPlayer* pitcher : m_pitchersUsed[team])
             pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
-        // The fillers go with the game: only the organisations' players are cleared.
-        if (m_teams[team])
-            for (CPlayer* player : m_teams[team]->m_players)
-                if (player != nullptr && !IsFiller(*player)) {
+        // The fillers go with the game: only the organisations' players, listed before the
+        // fillers, are cleared.
+        if (m_teams[team]) {
+            const std::vector<CPlayer*>& players = m_teams[team]->m_players;
+            const std::size_t own = std::min(static_cast<std::size_t>(m_levelSizes[team]), players.size());
+            for (std::size_t i = 0; i < own; ++i)
+                if (CPlayer* player = players[i]) {
                     player->ClearGameLines();
                     MarkPlayerPlayStateChanged(*player);
                 }
+        }
     }
     m_scoringLog.clear();
     for (auto& team : m_slotPlayers)
@@ -255,11 +259,6 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     for (auto& side : m_teams)
         side.reset();
     ReleaseFillers();
-}
-
-bool CMinorLeagueGame::IsFiller(const CPlayer& player) const {
-    return std::any_of(m_generatedPlayers.begin(), m_generatedPlayers.end(),
-                       [&player](const std::unique_ptr<CPlayer>& filler) { return filler.get() == &player; });
 }
 
 void CMinorLeagueGame::Play() {

@@ -70,7 +70,6 @@ private:
     void AddFiller(CTeam& team, int key, int& nextFillerId);
     // The fillers handed back for later games to draw again.
     void ReleaseFillers();
-    bool IsFiller(const CPlayer& player) const;
     CPlayer* ChooseStartingPitcher(int team);
     void SetUpLineup(int team);
     void PlaceLineupInField(int team);

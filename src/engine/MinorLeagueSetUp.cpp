@@ -84,6 +84,9 @@ CPlayer* InLineupSlot(const CRosterIndex& roster, const CTeam& team, int slot) {
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
 
+// Room for a level's listed players and its fillers.
+constexpr std::size_t LISTED_ROOM = 64;
+
 // The fillers of finished games, kept for the next ones: a season draws tens of thousands of
 // fillers, and a large record freshly allocated each time costs more than blanking one. Two
 // full teams of fillers are as many as a game can use.
@@ -146,9 +149,13 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
 
     m_ready = true;
     int nextFillerId = FirstFillerId();
+    m_generatedPlayers.reserve(MAX_SPARE_FILLERS);
     for (int side : {VISITORS, HOME}) {
         m_teams[side] = std::make_unique<CTeam>();
         CTeam& team = *m_teams[side];
+        // The lists of a new team grow once, not push by push.
+        team.m_players.reserve(LISTED_ROOM);
+        team.m_candidates.reserve(LISTED_ROOM);
         int slot = ACTIVE_ROSTER_SLOTS.first;
         for (int i = levelSlots.first; i < levelSlots.end() && slot < ACTIVE_ROSTER_SLOTS.end(); ++i)
             if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
