@@ -7,6 +7,8 @@
 #include "engine/PlayTimer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "common/helpers.h"
@@ -126,8 +128,12 @@ void RecomputeMinorPitchingAverages(CPlayer& player, int level) {
 }
 
 bool HasNotPitchedInFiveDays(const CPlayer& player) {
-    return std::all_of(std::begin(player.m_recentPitches), std::end(player.m_recentPitches),
-                       [](uint8_t pitches) { return pitches == 0; });
+    // The five days read as one word and one byte: every game's set-up asks this of every
+    // player of both sides.
+    static_assert(sizeof player.m_recentPitches == 5);
+    uint32_t first = 0;
+    std::memcpy(&first, player.m_recentPitches, sizeof first);
+    return (first | player.m_recentPitches[4]) == 0;
 }
 
 void ComputeMinorLeaguePitchLimit(CPlayer& player) {

@@ -167,7 +167,7 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);
         team.AutoSetPitchingStaff(false);
-        team.AutoSetDepthCharts(false);
+        AutoSetDesignatedHitterDepthCharts(team);
         // The game plays one batting order, built once its starters are known.
         MarkAllLineupStarters(team);
     }
@@ -207,10 +207,10 @@ CPlayer* CMinorLeagueGame::ChooseStartingPitcher(int team) {
     CTeam& side = *m_teams[team];
     // The first rested starter with a value as a starter, else the first rested starter.
     for (CPlayer* player : side.m_players)
-        if (HasNotPitchedInFiveDays(*player) && player->m_overallValues[0] != 0 && player->m_pitcherRole == 1)
+        if (player->m_pitcherRole == 1 && player->m_overallValues[0] != 0 && HasNotPitchedInFiveDays(*player))
             return player;
     for (CPlayer* player : side.m_players)
-        if (HasNotPitchedInFiveDays(*player) && player->m_pitcherRole == 1)
+        if (player->m_pitcherRole == 1 && HasNotPitchedInFiveDays(*player))
             return player;
     m_currentTeam = &side;
     return side.FindPlayer(FindSubstituteForPosition(POSITION_PITCHER));
