@@ -13,6 +13,7 @@
 #include "engine/GameState.h"
 
 class CPlayer;
+class CRosterIndex;
 class CTeam;
 
 // Game levels of a farm game; the players' farm lines are indexed by level - 1.
@@ -72,6 +73,7 @@ private:
     void ReleaseFillers();
     CPlayer* ChooseStartingPitcher(int team);
     void SetUpLineup(int team);
+    bool HasLineupHole(const CRosterIndex& roster, const CTeam& side) const;
     void PlaceLineupInField(int team);
 };
 

@@ -216,6 +216,17 @@ CPlayer* CMinorLeagueGame::ChooseStartingPitcher(int team) {
     return side.FindPlayer(FindSubstituteForPosition(POSITION_PITCHER));
 }
 
+// Whether FillLineupHoles would change the order: a slot whose player is missing or injured,
+// or a position nobody holds (the current team is the side's).
+bool CMinorLeagueGame::HasLineupHole(const CRosterIndex& roster, const CTeam& side) const {
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const CPlayer* player = InLineupSlot(roster, side, slot);
+        if (player != nullptr && player->m_healthStatus == GAME_STATUS_INJURED)
+            return true;
+    }
+    return FindOpenPosition() != 0;
+}
+
 void CMinorLeagueGame::SetUpLineup(int team) {
     CTeam& side = *m_teams[team];
     const CPlayer* opposingStarter = m_teams[1 - team]->m_fielders[0];
@@ -254,8 +265,11 @@ void CMinorLeagueGame::SetUpLineup(int team) {
         }
     }
 
-    // Missing or unavailable players replaced.
-    FillLineupHolesAroundStarter(side);
+    // Missing or unavailable players replaced. Most days the order has nobody missing or hurt
+    // and every position held, and the search for holes is spared.
+    m_currentTeam = &side;
+    if (HasLineupHole(roster, side))
+        FillLineupHolesAroundStarter(side);
     m_pitcherBattingSlot[team] = PITCHER_SLOT_DESIGNATED_HITTER;
 }
 
@@ -286,10 +300,11 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
     for (CPlayer* player : side.m_players)
         if (player->m_isPitcher)
             ComputeMinorLeaguePitchLimit(*player);
+    // In the game from here on, as MarkLineupInGame leaves them.
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
         if (CPlayer* player = InLineupSlot(roster, side, slot)) {
             m_slotPlayers[team][slot].push_back(player);
             CountMinorLeagueBatterGame(*player);
+            player->m_healthStatus = player->m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
         }
-    MarkLineupInGame(side);
 }
