@@ -604,7 +604,8 @@ struct CSplitHitsAgainst {
 
 // The overall lines' averages and counts from the lines against left and right (read as
 // finite), into the given lines; the hits against of the split pitching lines they come from.
-CSplitHitsAgainst DeriveOverallFigures(const CPlayer& player, CBattingLine& batting, CPitchingLine& pitching) {
+CSplitHitsAgainst DeriveOverallFigures(const CPlayer& player, CBattingLine& batting,
+                                       CPitchingLine& pitching) {
     const CBattingLine& battingLeft = player.m_battingRatings[RATING_LINE_VS_LEFT];
     const CBattingLine& battingRight = player.m_battingRatings[RATING_LINE_VS_RIGHT];
     const CPitchingLine& pitchingLeft = player.m_pitchingRatings[RATING_LINE_VS_LEFT];

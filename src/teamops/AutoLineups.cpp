@@ -678,10 +678,12 @@ void AutoSetDesignatedHitterDepthCharts(CTeam& team) {
         for (int row = 0; row < DEPTH_CHART_ROWS; ++row)
             for (int entry = 0; entry < DEPTH_CHART_ENTRIES; ++entry)
                 if (chart % 2 == 1 || entry == 0)
-                    same = same && std::memcmp(&partial[chart][row][entry], &team.m_depthCharts[chart][row][entry],
-                                               sizeof(CDepthChartEntry)) == 0;
+                    same = same &&
+                           std::memcmp(&partial[chart][row][entry], &team.m_depthCharts[chart][row][entry],
+                                       sizeof(CDepthChartEntry)) == 0;
     if (!same) {
-        std::fprintf(stderr, "The designated-hitter depth charts of a farm team are not those a whole build gives.\n");
+        std::fprintf(
+            stderr, "The designated-hitter depth charts of a farm team are not those a whole build gives.\n");
         std::abort();
     }
     // As the farm game's charts leave them.

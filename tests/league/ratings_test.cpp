@@ -487,9 +487,10 @@ TEST(ComputeGradesFromSplitRatings, GradesAsTheDerivedLinesWithoutDerivingThem) 
         EXPECT_EQ(0, std::memcmp(graded.m_pitchingGrades, derived.m_pitchingGrades, GRADE_KINDS)) << c.throws;
         EXPECT_EQ(0, std::memcmp(graded.m_battingTalent, derived.m_battingTalent, GRADE_KINDS));
         EXPECT_EQ(0, std::memcmp(graded.m_pitchingTalent, derived.m_pitchingTalent, GRADE_KINDS));
-        EXPECT_EQ(0, std::memcmp(graded.m_battingRatings, player.m_battingRatings, sizeof player.m_battingRatings));
-        EXPECT_EQ(0,
-                  std::memcmp(graded.m_pitchingRatings, player.m_pitchingRatings, sizeof player.m_pitchingRatings));
+        EXPECT_EQ(
+            0, std::memcmp(graded.m_battingRatings, player.m_battingRatings, sizeof player.m_battingRatings));
+        EXPECT_EQ(0, std::memcmp(graded.m_pitchingRatings, player.m_pitchingRatings,
+                                 sizeof player.m_pitchingRatings));
     }
 }
 

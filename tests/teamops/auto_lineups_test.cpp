@@ -305,8 +305,8 @@ TEST_F(DepthCharts, AFarmTeamBuildsWhatItsGamesRead) {
         for (int row = 0; row < DEPTH_CHART_ROWS; ++row)
             for (int entry = 0; entry < DEPTH_CHART_ENTRIES; ++entry) {
                 const CDepthChartEntry& farm = Entry(chart, row, entry);
-                const CDepthChartEntry& built = chart % 2 == 1 || entry == 0 ? whole[chart][row][entry]
-                                                                             : CDepthChartEntry{};
+                const CDepthChartEntry& built =
+                    chart % 2 == 1 || entry == 0 ? whole[chart][row][entry] : CDepthChartEntry{};
                 EXPECT_EQ(farm.m_playerId, built.m_playerId) << chart << " " << row << " " << entry;
                 EXPECT_EQ(farm.m_startingPct, built.m_startingPct) << chart << " " << row << " " << entry;
             }
