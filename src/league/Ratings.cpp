@@ -604,8 +604,9 @@ struct CSplitHitsAgainst {
 
 // The overall lines' averages and counts from the lines against left and right (read as
 // finite), into the given lines; the hits against of the split pitching lines they come from.
-CSplitHitsAgainst DeriveOverallFigures(const CPlayer& player, CBattingLine& batting,
-                                       CPitchingLine& pitching) {
+// Inlined: a game's derivations run it as one piece with the rest of the lines.
+[[gnu::always_inline]] inline CSplitHitsAgainst
+DeriveOverallFigures(const CPlayer& player, CBattingLine& batting, CPitchingLine& pitching) {
     const CBattingLine& battingLeft = player.m_battingRatings[RATING_LINE_VS_LEFT];
     const CBattingLine& battingRight = player.m_battingRatings[RATING_LINE_VS_RIGHT];
     const CPitchingLine& pitchingLeft = player.m_pitchingRatings[RATING_LINE_VS_LEFT];
