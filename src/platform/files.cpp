@@ -51,8 +51,9 @@ std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
 
-// The run's copy of a file (players.dat's 30 MB) in large blocks (largeblock.h).
-using CKeptBytes = CLargeBytes;
+// The run's copy of a file (players.dat's 30 MB) in large blocks (largeblock.h), read into
+// without being zero-filled first.
+using CKeptBytes = CUnfilledLargeBytes;
 
 // The run's memory of record files (filecache.h).
 // A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
@@ -110,71 +111,63 @@ struct CHeldAppend {
     std::string bytes;
     bool synced = false; // made durable at the commit even when the file is new
 };
-// The old bytes of a kept file that the step's held spans change: copied from the kept bytes
-// (the disk's, as nothing held has reached the disk) before the first held change of each block,
-// so that the commit finds what changed and journals its old bytes without reading the disk.
-// Kept from step to step: its memory is used again.
-struct CPreImage {
-    static constexpr std::size_t BLOCK = 64;
-    static constexpr std::size_t RESERVE = std::size_t{8} << 20;
+// Which blocks of a kept file have their old bytes in the step's journal: each held change
+// journals the old bytes of the blocks it reaches that have none there yet, taken from the kept
+// bytes (the disk's, as nothing held has reached the disk) before it changes them. The journal's
+// pending entries are then the only copy of the old bytes, and the commit has nothing to compare
+// or copy again. A bit a block of 8 bytes, which a player's record is a whole multiple of: the
+// changes of a record saved again cover their blocks whole. Kept from step to step.
+struct CJournalledBlocks {
+    static constexpr std::size_t BLOCK = 8;
     bool active = false;
-    std::size_t oldSize = 0;     // the file's length before its first held change
-    // block number -> 1 + its place in `bytes` (in blocks), 0 when not copied
-    std::vector<uint32_t, CLargeBlockAllocator<uint32_t>> slot;
-    std::vector<uint32_t> taken; // the blocks copied
-    CLargeBytes bytes;
+    std::vector<uint64_t> bits;
 
     void Begin(std::size_t size) {
         active = true;
-        oldSize = size;
-        // Reserved whole at once, as the journal's entries are (journal.cpp): a step of a bulk
-        // run keeps megabytes of players.dat's old bytes.
-        bytes.reserve(std::min(size, RESERVE));
-        const std::size_t blocks = (size + BLOCK - 1) / BLOCK;
-        if (slot.size() < blocks)
-            slot.resize(blocks, 0);
+        Reach((size + BLOCK - 1) / BLOCK);
     }
     void End() {
-        for (const uint32_t block : taken)
-            slot[block] = 0;
-        taken.clear();
-        bytes.clear();
+        std::fill(bits.begin(), bits.end(), 0);
         active = false;
     }
-    // Copies the old bytes of the blocks [from, to) reaches before they change.
-    void Keep(const CKeptBytes& kept, std::size_t from, std::size_t to) {
-        to = std::min(to, oldSize);
-        for (std::size_t block = from / BLOCK; block * BLOCK < to; ++block) {
-            if (slot[block] != 0)
-                continue;
-            taken.push_back(static_cast<uint32_t>(block));
-            slot[block] = static_cast<uint32_t>(taken.size());
-            const std::size_t at = block * BLOCK;
-            bytes.append(kept.data() + at, std::min(BLOCK, oldSize - at));
-            bytes.resize(taken.size() * BLOCK, '\0');
-        }
+    // Notes the old bytes of [from, to) (the kept bytes allowing), from the first block without
+    // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
+    // between that were journalled and changed before go again with their bytes of now: applied
+    // before the older entry, they change nothing of the rollback.
+    void Note(const std::string& resolved, const CKeptBytes& kept, std::size_t from, std::size_t to) {
+        to = std::min(to, kept.size());
+        if (from >= to)
+            return;
+        const std::size_t first = from / BLOCK;
+        const std::size_t last = (to - 1) / BLOCK;
+        Reach(last + 1);
+        std::size_t low = first;
+        while (low <= last && Marked(low))
+            ++low;
+        if (low > last)
+            return;
+        std::size_t high = last;
+        while (Marked(high))
+            --high;
+        const std::size_t at = std::max(from, low * BLOCK);
+        const std::size_t end = std::min(to, (high + 1) * BLOCK);
+        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at);
+        for (std::size_t block = (at + BLOCK - 1) / BLOCK; (block + 1) * BLOCK <= end; ++block)
+            bits[block / 64] |= uint64_t{1} << (block % 64);
     }
-    // The old bytes of [from, to) that lie before the old end, into out; their count.
-    std::size_t Old(const CKeptBytes& kept, std::size_t from, std::size_t to, std::string& out) const {
-        to = std::max(from, std::min(to, oldSize));
-        out.resize(to - from);
-        for (std::size_t at = from; at < to;) {
-            const std::size_t block = at / BLOCK;
-            const std::size_t end = std::min(to, (block + 1) * BLOCK);
-            const char* source = slot[block] != 0
-                                     ? bytes.data() + (slot[block] - 1) * BLOCK + (at - block * BLOCK)
-                                     : kept.data() + at;
-            std::memcpy(out.data() + (at - from), source, end - at);
-            at = end;
-        }
-        return to - from;
+
+private:
+    bool Marked(std::size_t block) const { return (bits[block / 64] >> (block % 64) & 1U) != 0; }
+    void Reach(std::size_t blocks) {
+        if (bits.size() * 64 < blocks)
+            bits.resize((blocks + 63) / 64, 0);
     }
 };
 
 struct CHeldWrites {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
         spans; // resolved path -> [from, to)
-    std::unordered_map<std::string, CPreImage> preImages;
+    std::unordered_map<std::string, CJournalledBlocks> journalled;
     // Looked up by every write of a text (a step makes thousands); written in the order of
     // their paths.
     std::unordered_map<std::string, CHeldAppend> appends;
@@ -255,6 +248,7 @@ const CKeptBytes* RunFile(const std::string& resolved) {
         static_cast<std::size_t>(st.st_size) >= CLargeBlockAllocator<char>::LARGE)
         bytes = std::move(g_spareKept);
     if (ok) {
+        // Left unfilled: the read writes every byte, and a short read keeps nothing.
         bytes.resize(static_cast<std::size_t>(st.st_size));
         ok = ReadAt(fd, 0, bytes.data(), bytes.size());
     }
@@ -309,15 +303,6 @@ constexpr std::size_t WRITE_PAGE = 4096;
 
 using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
 
-// Adds [from, to) to a list of spans, joined to the last one when it starts no earlier and the
-// gap is small.
-void AddSpan(CSpanList& list, std::size_t from, std::size_t to, std::size_t gap) {
-    if (!list.empty() && from >= list.back().first && from <= list.back().second + gap)
-        list.back().second = std::max(list.back().second, to);
-    else
-        list.emplace_back(from, to);
-}
-
 // Adds [from, to) to a list of writes, joined to the last one when it starts in the last one's
 // final page or the page after it.
 void AddWrite(CSpanList& list, std::size_t from, std::size_t to) {
@@ -326,21 +311,6 @@ void AddWrite(CSpanList& list, std::size_t from, std::size_t to) {
         list.back().second = std::max(list.back().second, to);
     else
         list.emplace_back(from, to);
-}
-
-// The parts of a span [from, from + size) whose new bytes differ from the old ones (`old` holds
-// the first `oldSize` bytes of it, the rest lies past the file's old end and differs), as
-// offsets in the file, joined when closer than the journal's gap.
-void AddDifferingRuns(CSpanList& runs, std::size_t from, const char* wanted, const char* old, std::size_t size,
-                      std::size_t oldSize) {
-    std::size_t at = 0;
-    for (; at + DIFF_BLOCK <= oldSize; at += DIFF_BLOCK)
-        if (!SameBlock(wanted + at, old + at))
-            AddSpan(runs, from + at, from + at + DIFF_BLOCK, JOURNAL_RUN_GAP);
-    if (at < oldSize && std::memcmp(wanted + at, old + at, oldSize - at) != 0)
-        AddSpan(runs, from + at, from + oldSize, JOURNAL_RUN_GAP);
-    if (oldSize < size)
-        AddSpan(runs, from + oldSize, from + size, JOURNAL_RUN_GAP);
 }
 
 } // namespace
@@ -475,25 +445,37 @@ bool WriteSpanNow(CRunWriter& w, int64_t offset, const char* record, std::size_t
 // What the open step holds of one kept file, looked up at its first change.
 struct CHeldFile {
     const std::string& resolved;
-    CPreImage* preImage = nullptr;
+    CJournalledBlocks* journalled = nullptr;
     CSpanList* spans = nullptr;
 
     void Find(const CKeptBytes& bytes) {
         if (spans != nullptr)
             return;
-        preImage = &g_held.preImages[resolved];
+        journalled = &g_held.journalled[resolved];
         spans = &g_held.spans[resolved];
-        if (!preImage->active)
-            preImage->Begin(bytes.size());
+        if (!journalled->active)
+            journalled->Begin(bytes.size());
+    }
+    // Holds the bytes [from, to) of the file: their old bytes journalled first, then the new
+    // ones (wanted, from `from` on) in the kept bytes, and the span waits for the commit.
+    void Hold(CKeptBytes& bytes, std::size_t from, std::size_t to, const char* wanted) {
+        Find(bytes);
+        journalled->Note(resolved, bytes, from, to);
+        if (to > bytes.size()) {
+            g_run.bytes += to - bytes.size();
+            bytes.resize(to, '\0');
+        }
+        std::memcpy(bytes.data() + from, wanted, to - from);
+        spans->emplace_back(from, to);
     }
 };
 
 // A record the open step holds, inside the kept bytes of its file: in one pass over its blocks,
-// each block that differs has its old bytes kept (the pre-image) and its new ones copied into
-// the kept bytes, and the runs of such blocks wait for the commit. A bulk run's commit saves
-// some 2,600 players of 11.6 KB each, most of them changed.
+// the runs of blocks that differ are found, and each is held (its old bytes journalled, its new
+// ones copied into the kept bytes). A bulk run's commit saves some 2,600 players of 11.6 KB
+// each, most of them changed.
 void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted, std::size_t size) {
-    char* kept = bytes.data() + at;
+    const char* kept = bytes.data() + at;
     std::size_t runFrom = 0;
     std::size_t runTo = 0;
     for (std::size_t pos = 0; pos < size; pos += DIFF_BLOCK) {
@@ -507,20 +489,18 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
         if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos) : std::memcmp(wanted + pos, kept + pos, n) == 0)
             continue;
-        file.Find(bytes);
-        file.preImage->Keep(bytes, at + pos, at + pos + n);
-        std::memcpy(kept + pos, wanted + pos, n);
+        // The blocks between two that differ are equal: held with them, they change nothing.
         if (runTo > runFrom && at + pos <= runTo + JOURNAL_RUN_GAP) {
             runTo = at + pos + n;
             continue;
         }
         if (runTo > runFrom)
-            file.spans->emplace_back(runFrom, runTo);
+            file.Hold(bytes, runFrom, runTo, wanted + (runFrom - at));
         runFrom = at + pos;
         runTo = at + pos + n;
     }
     if (runTo > runFrom)
-        file.spans->emplace_back(runFrom, runTo);
+        file.Hold(bytes, runFrom, runTo, wanted + (runFrom - at));
 }
 
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes. In
@@ -552,27 +532,15 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     }
     if (covered)
         std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
-    bool ok = from == to;
-    if (!ok && held) {
-        // Only the blocks that differ are held, their pages' old bytes kept first.
-        const auto at = static_cast<std::size_t>(offset);
-        const CKeptBytes& bytes = kept->second;
-        CPreImage& preImage = g_held.preImages[resolved];
-        if (!preImage.active)
-            preImage.Begin(bytes.size());
-        const std::size_t inKept = at + from < bytes.size() ? std::min(at + to, bytes.size()) - (at + from) : 0;
-        CSpanList runs;
-        AddDifferingRuns(runs, at + from, wanted + from, bytes.data() + std::min(at + from, bytes.size()), to - from,
-                         inKept);
-        CSpanList& list = g_held.spans[resolved];
-        for (const auto& [runFrom, runTo] : runs) {
-            preImage.Keep(bytes, runFrom, runTo);
-            list.emplace_back(runFrom, runTo);
-        }
-        ok = true;
-    } else if (!ok) {
-        ok = WriteSpanNow(*writer, offset, wanted, from, to);
+    if (held && from < to) {
+        // Reaching past the kept bytes' end: held whole.
+        CHeldFile file{resolved};
+        file.Hold(kept->second, static_cast<std::size_t>(offset) + from, static_cast<std::size_t>(offset) + to,
+                  wanted + from);
+        Journal(resolved, offset, size);
+        return true;
     }
+    bool ok = from == to || WriteSpanNow(*writer, offset, wanted, from, to);
     Journal(resolved, offset, size);
     if (!ok) {
         // The disk's bytes are unknown now: read them again.
@@ -691,8 +659,6 @@ bool CanBeOpenedForWriting(const std::string& resolved) {
                       W_OK | X_OK);
 }
 
-// Spans this close together go to the disk and the journal as one.
-constexpr std::size_t SPAN_MERGE_GAP = 64;
 bool g_stepFailed = false;
 // The bytes of whole texts the open step holds (HoldWholeText), at most: counted down only when
 // the step writes everything it holds.
@@ -711,39 +677,14 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         }
         auto list = std::move(it->second);
         std::sort(list.begin(), list.end());
-        CSpanList merged;
-        for (const auto& [from, to] : list)
-            AddSpan(merged, from, to, SPAN_MERGE_GAP);
-        // The old bytes are the disk's: those kept before the held changes, else the kept bytes
-        // (unchanged there). Only the runs that differ from them are journalled and written.
-        const auto kept = g_run.files.find(it->first);
-        const auto preImage = g_held.preImages.find(it->first);
+        // Their old bytes went to the journal as they were held.
         CSpanList writes;
-        CSpanList runs;
-        std::string old;
-        for (const auto& [from, to] : merged) {
-            if (kept == g_run.files.end() || preImage == g_held.preImages.end() || !preImage->second.active ||
-                to > kept->second.size()) {
-                // Not comparable: the whole span is journalled from the disk and written.
-                journal::NoteSpan(it->first, static_cast<int64_t>(from), to - from);
-                AddWrite(writes, from, to);
-                continue;
-            }
-            const std::size_t oldSize = preImage->second.Old(kept->second, from, to, old);
-            runs.clear();
-            AddDifferingRuns(runs, from, kept->second.data() + from, old.data(), to - from, oldSize);
-            for (const auto& [runFrom, runTo] : runs) {
-                // Bytes past the disk's end go with the file's old length.
-                const std::size_t inOld = std::min(runTo, from + oldSize);
-                journal::NoteSpanBytes(it->first, static_cast<int64_t>(runFrom), old.data() + (runFrom - from),
-                                       inOld > runFrom ? inOld - runFrom : 0);
-                AddWrite(writes, runFrom, runTo);
-            }
-        }
+        for (const auto& [from, to] : list)
+            AddWrite(writes, from, to);
         spans.emplace_back(it->first, std::move(writes));
         // Written now: the disk's bytes become the kept ones.
-        if (preImage != g_held.preImages.end())
-            preImage->second.End();
+        if (const auto journalled = g_held.journalled.find(it->first); journalled != g_held.journalled.end())
+            journalled->second.End();
         it = g_held.spans.erase(it);
     }
     struct CAppendToWrite {
@@ -832,8 +773,8 @@ void DiscardHeld() {
     g_held.spans.clear();
     g_held.appends.clear();
     g_heldTextBytes = 0;
-    for (auto& [path, preImage] : g_held.preImages)
-        preImage.End();
+    for (auto& [path, journalled] : g_held.journalled)
+        journalled.End();
     g_stepFailed = false;
 }
 
@@ -1472,8 +1413,8 @@ void DropFileRunCache() {
     // What the open step holds of the kept files goes to the disk before they are forgotten.
     if (!g_held.Empty())
         WriteHeld(nullptr, false);
-    for (auto& [path, preImage] : g_held.preImages)
-        preImage.End();
+    for (auto& [path, journalled] : g_held.journalled)
+        journalled.End();
     for (auto& [path, writer] : g_run.writers)
         writer.Close();
     g_run.writers.clear();

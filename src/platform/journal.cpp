@@ -179,6 +179,10 @@ struct CStep {
     CLargeBytes described;
     std::unordered_map<std::string, CTouchedFile> touched;
     std::map<std::string, bool> written; // whether a writer of the file syncs
+    // The folders of the new files written without a sync (box scores, game logs: thousands a
+    // step), which are not in `written`: their names are made durable with the folders.
+    std::set<std::string> newTextFolders;
+    const std::string* lastNewTextFolder = nullptr; // the one noted last
     // Descriptors of written files, kept for the commit's sync (NoteWrittenThrough).
     std::unordered_map<std::string, int> descriptors;
     std::set<std::string> folders;
@@ -591,12 +595,6 @@ void NoteFolderCreated(const std::string& path) {
     EncodeEntry(g_step.pending, FOLDER_CREATED, 0, Relative(resolved), nullptr, 0);
 }
 
-void NoteWritten(const std::string& resolved, bool synced) {
-    if (!Covers(resolved))
-        return;
-    g_step.written[resolved] |= synced;
-}
-
 namespace {
 // Whether the commit makes the written file durable: a file that existed before the step, or
 // one whose writer syncs.
@@ -606,12 +604,36 @@ bool IsSyncedAtFinish(const std::string& resolved, bool synced) {
     const auto touched = g_step.touched.find(resolved);
     return touched == g_step.touched.end() || touched->second.oldLength >= 0;
 }
+
+// Notes the folder of a new file written without a sync.
+void NoteNewTextFolder(const std::string& resolved) {
+    const std::size_t slash = resolved.rfind('/');
+    const std::string_view folder =
+        slash == std::string::npos || slash == 0 ? std::string_view("/") : std::string_view(resolved).substr(0, slash);
+    // A step's new texts go to a few folders, one after another: the last one is asked first.
+    if (g_step.lastNewTextFolder != nullptr && *g_step.lastNewTextFolder == folder)
+        return;
+    g_step.lastNewTextFolder = &*g_step.newTextFolders.emplace(ParentOf(resolved)).first;
+}
 } // namespace
+
+void NoteWritten(const std::string& resolved, bool synced) {
+    if (!Covers(resolved))
+        return;
+    // A new file that nobody syncs is not synced at the commit: only its folder is.
+    if (!synced && !IsSyncedAtFinish(resolved, false) && g_step.written.count(resolved) == 0) {
+        NoteNewTextFolder(resolved);
+        return;
+    }
+    g_step.written[resolved] |= synced;
+}
 
 bool NoteWrittenThrough(const std::string& resolved, bool synced, int fd) {
     NoteWritten(resolved, synced);
-    if (!Covers(resolved) || g_step.descriptors.size() >= KEPT_DESCRIPTORS ||
-        !IsSyncedAtFinish(resolved, g_step.written[resolved]))
+    if (!Covers(resolved) || g_step.descriptors.size() >= KEPT_DESCRIPTORS)
+        return false;
+    const auto written = g_step.written.find(resolved);
+    if (written == g_step.written.end() || !IsSyncedAtFinish(resolved, written->second))
         return false;
     return g_step.descriptors.emplace(resolved, fd).second;
 }
@@ -668,6 +690,7 @@ bool Finish() {
     if (journalled) {
         std::set<std::string> folders = g_step.folders;
         folders.insert(g_step.folder);
+        folders.insert(g_step.newTextFolders.begin(), g_step.newTextFolders.end());
         // Every file's write-back is started before the first wait: the disk takes them
         // together, and the waits after the first find their work mostly done.
         // A new file's bytes go with the kernel's write-back; a power cut soon after the commit

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 template <typename T> struct CLargeBlockAllocator {
     using value_type = T;
@@ -42,3 +44,21 @@ template <typename T> struct CLargeBlockAllocator {
 
 // Bytes kept in large blocks.
 using CLargeBytes = std::basic_string<char, std::char_traits<char>, CLargeBlockAllocator<char>>;
+
+// As CLargeBlockAllocator, but an element made without a value is left as the memory holds it:
+// a buffer about to be read into is not zero-filled first (the system zeroes fresh pages anyway,
+// and a second pass over 30 MB costs milliseconds). An explicit value is still written.
+template <typename T> struct CUnfilledLargeBlockAllocator : CLargeBlockAllocator<T> {
+    template <typename U> struct rebind { using other = CUnfilledLargeBlockAllocator<U>; };
+    CUnfilledLargeBlockAllocator() = default;
+    template <typename U> CUnfilledLargeBlockAllocator(const CUnfilledLargeBlockAllocator<U>&) {}
+
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Bytes kept in large blocks whose growth without a value leaves them unwritten (resize(n)):
+// for a buffer filled by a read right after. resize(n, '\0') zero-fills as usual.
+using CUnfilledLargeBytes = std::vector<char, CUnfilledLargeBlockAllocator<char>>;

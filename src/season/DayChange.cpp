@@ -375,13 +375,18 @@ void CLeague::RunWeeklyWork() {
             const bool leaveLooks = upkeepLooksNext && team->m_isHumanManaged == 0;
             // The week moves no player between levels.
             GetListedPlayerLevels(*team, levels);
-            for (std::size_t i = 0; i < team->m_players.size(); ++i) {
-                CPlayer* player = team->m_players[i];
-                leftLooks.ShowBeforeAnotherWeek(*player);
-                const CCoach* coach = DevelopWeeklyUnshown(*player, *team, levels[i]);
-                if (!leaveLooks || !leftLooks.Leave(*player, coach, working.size()))
-                    ComputeScoutedRatingsOnce(*player, coach);
-            }
+            // The records are cold: each is asked for a few players before its week.
+            const std::vector<CPlayer*>& players = team->m_players;
+            VisitPrefetchingAhead(
+                players.size(), [&](std::size_t i) { PrefetchWeeklyDevelopment(*players[i]); },
+                [&](std::size_t i) {
+                    CPlayer* player = players[i];
+                    leftLooks.ShowBeforeAnotherWeek(*player);
+                    const CCoach* coach = DevelopWeeklyUnshown(*player, *team, levels[i]);
+                    if (!leaveLooks || !leftLooks.Leave(*player, coach, working.size()))
+                        ComputeScoutedRatingsOnce(*player, coach);
+                    return true;
+                });
             if (!g_bulkSimulation)
                 team->SavePlayers();
             working.push_back(std::move(team));

@@ -408,6 +408,12 @@ const CCoach* DevelopWeeklyUnshown(CPlayer& player, CTeam& team, int level) {
     return RunWeek(WeeklyRowOf(player), player, team, level);
 }
 
+void PrefetchWeeklyDevelopment(const CPlayer& player) {
+    const auto* record = reinterpret_cast<const unsigned char*>(&player.Record());
+    for (const CRecordSpan& span : WEEK_SPANS)
+        PrefetchBytes(record + span.from, span.to - span.from);
+}
+
 void DevelopHitterYearly(CPlayer& player, CTeam& team) { DevelopYearly(HITTER_YEAR, player, team); }
 void DevelopPitcherYearly(CPlayer& player, CTeam& team) { DevelopYearly(PITCHER_YEAR, player, team); }
 

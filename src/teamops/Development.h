@@ -43,6 +43,9 @@ void DevelopPitcherWeekly(CPlayer& player, CTeam& team);
 // (LeaveLookForNextLook in teamops/scouting.h). Until then the grades and values are those
 // from before the week.
 const CCoach* DevelopWeeklyUnshown(CPlayer& player, CTeam& team, int level);
+// Asks the memory early for the parts of the player's record a week reads and may write
+// (a walk of an organisation's cold records asks a few players ahead); changes nothing.
+void PrefetchWeeklyDevelopment(const CPlayer& player);
 
 // ---- Yearly development, setbacks and breakthroughs --------------------------------------
 // A setback: talent grades may drop, a pitcher may lose duration, and every component above

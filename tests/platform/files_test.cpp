@@ -195,6 +195,29 @@ TEST(RunCache, ReadsStayCurrentWithEveryWriteReplacementAndRemoval) {
     EXPECT_EQ(ReadBack(path, 0, 4), "????");
 }
 
+// A large kept file's memory serves the next run, which reads into it without clearing it:
+// what the next run keeps is its own file's bytes, and a write past that file's end leaves
+// zeros in the gap, never the bytes an earlier run kept there.
+TEST(RunCache, MemoryKeptForTheNextRunShowsNothingOfTheLastRunsFile) {
+    CTempFolder dir;
+    const std::size_t large = std::size_t{2} << 20;
+    dir.WriteFile("players.dat", std::string(large, 'x'));
+    const std::string path = dir / "players.dat";
+    {
+        const CFileRunCache run;
+        EXPECT_EQ(ReadBack(path, large - 4, 4), "xxxx");
+    }
+    const std::size_t smaller = large - 4096;
+    dir.WriteFile("players.dat", std::string(smaller, 'y'));
+    const CFileRunCache run;
+    EXPECT_EQ(ReadBack(path, smaller - 4, 4), "yyyy");
+    EXPECT_EQ(ReadBack(path, smaller, 4), "????"); // past the end: nothing read
+    ASSERT_TRUE(WriteRecord(path, static_cast<int64_t>(smaller) + 100, "END", 3));
+    const std::string expected = std::string(100, '\0') + "END";
+    EXPECT_EQ(ReadBack(path, smaller, expected.size()), expected);
+    EXPECT_EQ(dir.ReadFile("players.dat").substr(smaller), expected);
+}
+
 TEST(RunCache, AFailedWriteReportsAndTheNextRunReadsAfresh) {
     CTempFolder dir;
     dir.WriteFile("box/log1.txt", "");

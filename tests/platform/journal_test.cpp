@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/digest.h"
@@ -349,6 +350,50 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
             EXPECT_EQ(now, big);
         }
     }
+}
+
+// A record saved three times in a step, each time in blocks around and between those changed
+// before: whatever the step journals of a block already changed, a crash at any write rolls
+// the record back to its bytes before the step.
+TEST(FileStepJournal, ARecordChangedAgainAroundItsChangedBlocksIsUndoneToItsFirstBytes) {
+    CTempFolder dir;
+    std::string big(BIG_RECORDS * BIG_RECORD, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 17);
+    constexpr std::size_t RECORD = 3;
+    const std::vector<std::vector<std::pair<std::size_t, char>>> saves = {
+        {{100, '1'}},
+        {{100, '2'}, {40, '3'}, {300, '4'}},
+        {{70, '5'}, {200, '6'}, {BIG_RECORD - 1, '7'}},
+    };
+    std::string after = big;
+    const auto run = [&](int n) {
+        return RunBigFileStep(dir, big, n, [&](const std::string& folder) {
+            std::string record = big.substr(RECORD * BIG_RECORD, BIG_RECORD);
+            for (const auto& save : saves) {
+                for (const auto& [at, byte] : save)
+                    record[at] = byte;
+                WriteRecord(folder + "/big.dat", static_cast<int64_t>(RECORD * BIG_RECORD), record.data(),
+                            record.size());
+            }
+            after.replace(RECORD * BIG_RECORD, BIG_RECORD, record);
+        });
+    };
+    const int total = run(-1);
+    ASSERT_NE(after, big);
+    EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        run(n);
+        RollBackFileStep(dir / "lg");
+        const std::string now = dir.ReadFile("lg/big.dat");
+        EXPECT_TRUE(now == big || now == after);
+    }
+    // Cut short at the journal's removal, every change is on the disk and all are undone.
+    run(total - 1);
+    EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
+    EXPECT_EQ(RollBackFileStep(dir / "lg").result, CFileStepRollback::EResult::UNDONE);
+    EXPECT_EQ(dir.ReadFile("lg/big.dat"), big);
 }
 
 // Records saved again in one pass, each changed in one byte at the edges of the stretches a
