@@ -7,6 +7,8 @@
 #include "engine/PlayTimer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "common/helpers.h"
@@ -126,8 +128,12 @@ void RecomputeMinorPitchingAverages(CPlayer& player, int level) {
 }
 
 bool HasNotPitchedInFiveDays(const CPlayer& player) {
-    return std::all_of(std::begin(player.m_recentPitches), std::end(player.m_recentPitches),
-                       [](uint8_t pitches) { return pitches == 0; });
+    // The five days read as one word and one byte: every game's set-up asks this of every
+    // player of both sides.
+    static_assert(sizeof player.m_recentPitches == 5);
+    uint32_t first = 0;
+    std::memcpy(&first, player.m_recentPitches, sizeof first);
+    return (first | player.m_recentPitches[4]) == 0;
 }
 
 void ComputeMinorLeaguePitchLimit(CPlayer& player) {
@@ -236,13 +242,17 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         // Today's pitches are one byte: a long outing counts as 255, never as its low byte.
         for (CPlayer* pitcher : m_pitchersUsed[team])
             pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
-        // The fillers go with the game: only the organisations' players are cleared.
-        if (m_teams[team])
-            for (CPlayer* player : m_teams[team]->m_players)
-                if (player != nullptr && !IsFiller(*player)) {
+        // The fillers go with the game: only the organisations' players, listed before the
+        // fillers, are cleared.
+        if (m_teams[team]) {
+            const std::vector<CPlayer*>& players = m_teams[team]->m_players;
+            const std::size_t own = std::min(static_cast<std::size_t>(m_levelSizes[team]), players.size());
+            for (std::size_t i = 0; i < own; ++i)
+                if (CPlayer* player = players[i]) {
                     player->ClearGameLines();
                     MarkPlayerPlayStateChanged(*player);
                 }
+        }
     }
     m_scoringLog.clear();
     for (auto& team : m_slotPlayers)
@@ -255,11 +265,6 @@ CMinorLeagueGame::~CMinorLeagueGame() {
     for (auto& side : m_teams)
         side.reset();
     ReleaseFillers();
-}
-
-bool CMinorLeagueGame::IsFiller(const CPlayer& player) const {
-    return std::any_of(m_generatedPlayers.begin(), m_generatedPlayers.end(),
-                       [&player](const std::unique_ptr<CPlayer>& filler) { return filler.get() == &player; });
 }
 
 void CMinorLeagueGame::Play() {

@@ -13,6 +13,7 @@
 #include "engine/GameState.h"
 
 class CPlayer;
+class CRosterIndex;
 class CTeam;
 
 // Game levels of a farm game; the players' farm lines are indexed by level - 1.
@@ -70,9 +71,9 @@ private:
     void AddFiller(CTeam& team, int key, int& nextFillerId);
     // The fillers handed back for later games to draw again.
     void ReleaseFillers();
-    bool IsFiller(const CPlayer& player) const;
     CPlayer* ChooseStartingPitcher(int team);
     void SetUpLineup(int team);
+    bool HasLineupHole(const CRosterIndex& roster, const CTeam& side) const;
     void PlaceLineupInField(int team);
 };
 

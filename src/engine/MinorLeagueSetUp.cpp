@@ -84,6 +84,9 @@ CPlayer* InLineupSlot(const CRosterIndex& roster, const CTeam& team, int slot) {
 // Fillers take ids above every id of the league, so no lookup can mistake one for a player.
 int FirstFillerId() { return std::max<int>(FIRST_FILLER_ID, static_cast<int>(g_allPlayers.size()) + 1); }
 
+// Room for a level's listed players and its fillers.
+constexpr std::size_t LISTED_ROOM = 64;
+
 // The fillers of finished games, kept for the next ones: a season draws tens of thousands of
 // fillers, and a large record freshly allocated each time costs more than blanking one. Two
 // full teams of fillers are as many as a game can use.
@@ -146,9 +149,13 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
 
     m_ready = true;
     int nextFillerId = FirstFillerId();
+    m_generatedPlayers.reserve(MAX_SPARE_FILLERS);
     for (int side : {VISITORS, HOME}) {
         m_teams[side] = std::make_unique<CTeam>();
         CTeam& team = *m_teams[side];
+        // The lists of a new team grow once, not push by push.
+        team.m_players.reserve(LISTED_ROOM);
+        team.m_candidates.reserve(LISTED_ROOM);
         int slot = ACTIVE_ROSTER_SLOTS.first;
         for (int i = levelSlots.first; i < levelSlots.end() && slot < ACTIVE_ROSTER_SLOTS.end(); ++i)
             if (const int id = organizations[side]->GetPlayerSlot(i); id != 0)
@@ -160,7 +167,7 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);
         team.AutoSetPitchingStaff(false);
-        team.AutoSetDepthCharts(false);
+        AutoSetDesignatedHitterDepthCharts(team);
         // The game plays one batting order, built once its starters are known.
         MarkAllLineupStarters(team);
     }
@@ -200,13 +207,24 @@ CPlayer* CMinorLeagueGame::ChooseStartingPitcher(int team) {
     CTeam& side = *m_teams[team];
     // The first rested starter with a value as a starter, else the first rested starter.
     for (CPlayer* player : side.m_players)
-        if (HasNotPitchedInFiveDays(*player) && player->m_overallValues[0] != 0 && player->m_pitcherRole == 1)
+        if (player->m_pitcherRole == 1 && player->m_overallValues[0] != 0 && HasNotPitchedInFiveDays(*player))
             return player;
     for (CPlayer* player : side.m_players)
-        if (HasNotPitchedInFiveDays(*player) && player->m_pitcherRole == 1)
+        if (player->m_pitcherRole == 1 && HasNotPitchedInFiveDays(*player))
             return player;
     m_currentTeam = &side;
     return side.FindPlayer(FindSubstituteForPosition(POSITION_PITCHER));
+}
+
+// Whether FillLineupHoles would change the order: a slot whose player is missing or injured,
+// or a position nobody holds (the current team is the side's).
+bool CMinorLeagueGame::HasLineupHole(const CRosterIndex& roster, const CTeam& side) const {
+    for (int slot = 0; slot < LINEUP_SLOTS; ++slot) {
+        const CPlayer* player = InLineupSlot(roster, side, slot);
+        if (player != nullptr && player->m_healthStatus == GAME_STATUS_INJURED)
+            return true;
+    }
+    return FindOpenPosition() != 0;
 }
 
 void CMinorLeagueGame::SetUpLineup(int team) {
@@ -247,8 +265,11 @@ void CMinorLeagueGame::SetUpLineup(int team) {
         }
     }
 
-    // Missing or unavailable players replaced.
-    FillLineupHolesAroundStarter(side);
+    // Missing or unavailable players replaced. Most days the order has nobody missing or hurt
+    // and every position held, and the search for holes is spared.
+    m_currentTeam = &side;
+    if (HasLineupHole(roster, side))
+        FillLineupHolesAroundStarter(side);
     m_pitcherBattingSlot[team] = PITCHER_SLOT_DESIGNATED_HITTER;
 }
 
@@ -279,10 +300,11 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
     for (CPlayer* player : side.m_players)
         if (player->m_isPitcher)
             ComputeMinorLeaguePitchLimit(*player);
+    // In the game from here on, as MarkLineupInGame leaves them.
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
         if (CPlayer* player = InLineupSlot(roster, side, slot)) {
             m_slotPlayers[team][slot].push_back(player);
             CountMinorLeagueBatterGame(*player);
+            player->m_healthStatus = player->m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
         }
-    MarkLineupInGame(side);
 }

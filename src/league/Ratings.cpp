@@ -597,6 +597,48 @@ void PrefetchRatingLines(const CPlayer& player) {
 }
 
 namespace {
+struct CSplitHitsAgainst {
+    uint16_t left;
+    uint16_t right;
+};
+
+// The overall lines' averages and counts from the lines against left and right (read as
+// finite), into the given lines; the hits against of the split pitching lines they come from.
+// Inlined: a game's derivations run it as one piece with the rest of the lines.
+[[gnu::always_inline]] inline CSplitHitsAgainst
+DeriveOverallFigures(const CPlayer& player, CBattingLine& batting, CPitchingLine& pitching) {
+    const CBattingLine& battingLeft = player.m_battingRatings[RATING_LINE_VS_LEFT];
+    const CBattingLine& battingRight = player.m_battingRatings[RATING_LINE_VS_RIGHT];
+    const CPitchingLine& pitchingLeft = player.m_pitchingRatings[RATING_LINE_VS_LEFT];
+    const CPitchingLine& pitchingRight = player.m_pitchingRatings[RATING_LINE_VS_RIGHT];
+
+    // Overall batting: right-handed pitchers are twice as common.
+    batting.m_avg =
+        std::min((2 * Finite(battingRight.m_avg) + Finite(battingLeft.m_avg)) / 3, OVERALL_AVERAGE_CAP);
+    batting.m_doubles = Stored<uint8_t>(WeightedMean(battingLeft.m_doubles, battingRight.m_doubles));
+    batting.m_triples = Stored<uint8_t>(WeightedMean(battingLeft.m_triples, battingRight.m_triples));
+    batting.m_homeRuns = Stored<uint8_t>(WeightedMean(battingLeft.m_homeRuns, battingRight.m_homeRuns));
+    batting.m_strikeouts =
+        Stored<uint16_t>(WeightedMean(battingLeft.m_strikeouts, battingRight.m_strikeouts));
+    batting.m_walks = Stored<uint8_t>(WeightedMean(battingLeft.m_walks, battingRight.m_walks));
+    batting.m_hitByPitch = battingRight.m_hitByPitch;
+
+    // Overall pitching: a right-hander meets both hands alike, a left-hander mostly
+    // right-handed batters.
+    const CSplitHitsAgainst hits{
+        Stored<uint16_t>(RoundToInt(Finite(pitchingLeft.m_avgAgainst) * RATING_AT_BATS)),
+        Stored<uint16_t>(RoundToInt(Finite(pitchingRight.m_avgAgainst) * RATING_AT_BATS))};
+    const auto mean = player.m_throws == 'R' ? PlainMean : WeightedMean;
+    pitching.m_hits = Stored<uint16_t>(mean(hits.left, hits.right));
+    pitching.m_doubles = Stored<uint8_t>(mean(pitchingLeft.m_doubles, pitchingRight.m_doubles));
+    pitching.m_triples = Stored<uint8_t>(mean(pitchingLeft.m_triples, pitchingRight.m_triples));
+    pitching.m_homeRuns = Stored<uint8_t>(mean(pitchingLeft.m_homeRuns, pitchingRight.m_homeRuns));
+    pitching.m_strikeouts = Stored<uint16_t>(mean(pitchingLeft.m_strikeouts, pitchingRight.m_strikeouts));
+    pitching.m_walks = Stored<uint8_t>(mean(pitchingLeft.m_walks, pitchingRight.m_walks));
+    pitching.m_avgAgainst = static_cast<double>(pitching.m_hits) / RATING_AT_BATS;
+    return hits;
+}
+
 void WorkOutStoredRatingLines(CPlayer& player) {
     CBattingLine& batting = player.m_battingRatings[RATING_LINE_OVERALL];
     CBattingLine& battingLeft = player.m_battingRatings[RATING_LINE_VS_LEFT];
@@ -614,28 +656,9 @@ void WorkOutStoredRatingLines(CPlayer& player) {
     pitchingLeft.m_avgAgainst = Finite(pitchingLeft.m_avgAgainst);
     pitchingRight.m_avgAgainst = Finite(pitchingRight.m_avgAgainst);
 
-    // Overall batting: right-handed pitchers are twice as common.
-    batting.m_avg = std::min((2 * battingRight.m_avg + battingLeft.m_avg) / 3, OVERALL_AVERAGE_CAP);
-    batting.m_doubles = Stored<uint8_t>(WeightedMean(battingLeft.m_doubles, battingRight.m_doubles));
-    batting.m_triples = Stored<uint8_t>(WeightedMean(battingLeft.m_triples, battingRight.m_triples));
-    batting.m_homeRuns = Stored<uint8_t>(WeightedMean(battingLeft.m_homeRuns, battingRight.m_homeRuns));
-    batting.m_strikeouts =
-        Stored<uint16_t>(WeightedMean(battingLeft.m_strikeouts, battingRight.m_strikeouts));
-    batting.m_walks = Stored<uint8_t>(WeightedMean(battingLeft.m_walks, battingRight.m_walks));
-    batting.m_hitByPitch = battingRight.m_hitByPitch;
-
-    // Overall pitching: a right-hander meets both hands alike, a left-hander mostly
-    // right-handed batters.
-    pitchingLeft.m_hits = Stored<uint16_t>(RoundToInt(pitchingLeft.m_avgAgainst * RATING_AT_BATS));
-    pitchingRight.m_hits = Stored<uint16_t>(RoundToInt(pitchingRight.m_avgAgainst * RATING_AT_BATS));
-    const auto mean = player.m_throws == 'R' ? PlainMean : WeightedMean;
-    pitching.m_hits = Stored<uint16_t>(mean(pitchingLeft.m_hits, pitchingRight.m_hits));
-    pitching.m_doubles = Stored<uint8_t>(mean(pitchingLeft.m_doubles, pitchingRight.m_doubles));
-    pitching.m_triples = Stored<uint8_t>(mean(pitchingLeft.m_triples, pitchingRight.m_triples));
-    pitching.m_homeRuns = Stored<uint8_t>(mean(pitchingLeft.m_homeRuns, pitchingRight.m_homeRuns));
-    pitching.m_strikeouts = Stored<uint16_t>(mean(pitchingLeft.m_strikeouts, pitchingRight.m_strikeouts));
-    pitching.m_walks = Stored<uint8_t>(mean(pitchingLeft.m_walks, pitchingRight.m_walks));
-    pitching.m_avgAgainst = static_cast<double>(pitching.m_hits) / RATING_AT_BATS;
+    const CSplitHitsAgainst splitHits = DeriveOverallFigures(player, batting, pitching);
+    pitchingLeft.m_hits = splitHits.left;
+    pitchingRight.m_hits = splitHits.right;
 
     CompleteBattingLine(battingRight);
     CompleteBattingLine(battingLeft);
@@ -755,6 +778,16 @@ void ComputeRatingGrades(CPlayer& player) {
 void ComputeGradesFromRatings(CPlayer& player) {
     SetGrades(player.m_battingGrades, player.m_battingRatings[RATING_LINE_OVERALL], BATTING_GRADE_BANDS);
     SetGrades(player.m_pitchingGrades, player.m_pitchingRatings[RATING_LINE_OVERALL], PITCHING_GRADE_BANDS);
+    CopyGradesToTalents(player);
+}
+
+void ComputeGradesFromSplitRatings(CPlayer& player) {
+    // The grades read the overall averages and counts alone.
+    CBattingLine batting{};
+    CPitchingLine pitching{};
+    DeriveOverallFigures(player, batting, pitching);
+    SetGrades(player.m_battingGrades, batting, BATTING_GRADE_BANDS);
+    SetGrades(player.m_pitchingGrades, pitching, PITCHING_GRADE_BANDS);
     CopyGradesToTalents(player);
 }
 

@@ -78,6 +78,10 @@ void ComputeRatingGrades(CPlayer& player);
 // The 1..5 grades from the overall rating lines as last derived (callers run
 // ComputeRatingGrades first), copied into the talents.
 void ComputeGradesFromRatings(CPlayer& player);
+// The same grades from the overall lines the split lines would derive, without deriving
+// them (nor writing any rating line): for a player whose lines are derived again after a
+// change of the split lines anyway.
+void ComputeGradesFromSplitRatings(CPlayer& player);
 
 // Derived figures (averages, runs created, total average...) of the current and previous
 // season batting blocks and their lines against left and right. A figure whose divisor is

@@ -239,9 +239,10 @@ std::vector<CChartCandidate> GatherChartCandidates(const CTeam& team) {
         row.m_valueVsLeft = static_cast<uint16_t>(player->m_overallValues[replay ? 11 : 1]);
         row.m_eligible = StrictlyEligiblePositions(*player);
         std::copy(std::begin(player->m_defense), std::end(player->m_defense), std::begin(row.m_defense));
+        unsigned fields = 0;
         for (int position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
-            if (row.m_defense[position] > 0)
-                row.m_fields |= static_cast<uint16_t>(1u << position);
+            fields |= static_cast<unsigned>(row.m_defense[position] > 0) << position;
+        row.m_fields = static_cast<uint16_t>(fields);
         rows.push_back(row);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -599,13 +600,28 @@ void CTeam::AutoSetPitchingStaff(bool rebuildList) {
     ChooseMiddleAndMopUpRelievers(*this);
 }
 
-void CTeam::AutoSetDepthCharts(bool rebuildList) {
-    CBuilderLists lists(*this, rebuildList);
-    if (m_players.empty())
+namespace {
+// The draws the backups of a chart without the designated hitter make outside a replay
+// league: one share for each position that has a backup (a player off the starters with a
+// rating there), in position order.
+void DrawFirstUtilityShares(const CChartCandidates& candidates) {
+    unsigned fields = 0;
+    for (const CChartCandidate* candidate : candidates)
+        if (!IsChosenStarter(*candidate))
+            fields |= candidate->m_fields;
+    ForEachPosition(fields, [](int position) { FirstUtilityShare(position); });
+}
+
+// The four depth charts of the listed active roster. Without `whole`, the two charts without
+// the designated hitter get their starters alone (and the draws of the rest), outside a
+// replay league, whose backups' draws depend on who they are.
+void SetDepthCharts(CTeam& team, bool whole) {
+    if (team.m_players.empty())
         return;
-    SelectCandidates(*this,
+    whole = whole || IsReplayLeague();
+    SelectCandidates(team,
                      [](const CPlayer& p) { return !p.m_isPitcher && p.m_healthStatus != HEALTH_INJURED; });
-    const std::vector<CChartCandidate> rows = GatherChartCandidates(*this);
+    const std::vector<CChartCandidate> rows = GatherChartCandidates(team);
     CChartCandidates candidates;
     candidates.reserve(rows.size());
     for (const CChartCandidate& row : rows)
@@ -618,13 +634,61 @@ void CTeam::AutoSetDepthCharts(bool rebuildList) {
         SortChartCandidates(candidates, vsLeft);
         CDepthChartWork work(rows);
         ChooseDepthChartStarters(work, candidates, withDesignatedHitter);
-        // The starters are final: the rest of the chart is chosen from the others.
-        ListChartBench(candidates, bench);
-        ChooseDefensiveReplacements(work, bench);
-        ChooseDepthChartBackups(work, bench, withDesignatedHitter);
+        if (whole || withDesignatedHitter) {
+            // The starters are final: the rest of the chart is chosen from the others.
+            ListChartBench(candidates, bench);
+            ChooseDefensiveReplacements(work, bench);
+            ChooseDepthChartBackups(work, bench, withDesignatedHitter);
+        } else {
+            DrawFirstUtilityShares(candidates);
+        }
         std::copy(&work.m_chart[0][0], &work.m_chart[0][0] + DEPTH_CHART_ROWS * DEPTH_CHART_ENTRIES,
-                  &m_depthCharts[chart][0][0]);
+                  &team.m_depthCharts[chart][0][0]);
     }
+}
+
+} // namespace
+
+void CTeam::AutoSetDepthCharts(bool rebuildList) {
+    CBuilderLists lists(*this, rebuildList);
+    SetDepthCharts(*this, true);
+}
+
+void AutoSetDesignatedHitterDepthCharts(CTeam& team) {
+#ifndef NDEBUG
+    const uint64_t before = randomdetail::g_state;
+#endif
+    {
+        CBuilderLists lists(team, false);
+        SetDepthCharts(team, false);
+    }
+#ifndef NDEBUG
+    if (randomdetail::g_controlled)
+        return;
+    const uint64_t after = randomdetail::g_state;
+    // The charts a farm game reads must be those a whole build gives, and the generator must
+    // have moved as far (not with scripted draws: the whole build would take the script's
+    // next numbers).
+    decltype(team.m_depthCharts) partial;
+    std::memcpy(&partial, &team.m_depthCharts, sizeof partial);
+    randomdetail::g_state = before;
+    team.AutoSetDepthCharts(false);
+    bool same = randomdetail::g_state == after;
+    for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart)
+        for (int row = 0; row < DEPTH_CHART_ROWS; ++row)
+            for (int entry = 0; entry < DEPTH_CHART_ENTRIES; ++entry)
+                if (chart % 2 == 1 || entry == 0)
+                    same = same &&
+                           std::memcmp(&partial[chart][row][entry], &team.m_depthCharts[chart][row][entry],
+                                       sizeof(CDepthChartEntry)) == 0;
+    if (!same) {
+        std::fprintf(
+            stderr, "The designated-hitter depth charts of a farm team are not those a whole build gives.\n");
+        std::abort();
+    }
+    // As the farm game's charts leave them.
+    std::memcpy(&team.m_depthCharts, &partial, sizeof partial);
+#endif
 }
 
 bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebuildList) {

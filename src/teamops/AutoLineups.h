@@ -32,6 +32,12 @@ void MarkAllLineupStarters(CTeam& team);
 // left as it was) when a chart's starter is missing. A farm game plays one of the four.
 bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter);
 
+// The depth charts a farm game reads: it always plays with the designated hitter, so those
+// two charts are built whole from the listed active roster; of the other two only the
+// starters, which MarkAllLineupStarters reads, while the generator moves on as
+// CTeam::AutoSetDepthCharts(false) moves it. A replay league's are built whole.
+void AutoSetDesignatedHitterDepthCharts(CTeam& team);
+
 // False when the id stands in one of the team's closer slots (or set-up slots).
 bool IsNotCloser(const CTeam& team, int playerId);
 bool IsNotSetupReliever(const CTeam& team, int playerId);

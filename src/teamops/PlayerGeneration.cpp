@@ -418,11 +418,11 @@ void RerollPlayer(int gameLevel, int key, int id, const CTeam* /*team*/, CPlayer
     player.m_isGeneratedProspect = 1;
     GeneratePlatoonSplits(player);
     player.m_injuryProneness = static_cast<int16_t>(DrawFromBands(100, INJURY_PRONENESS));
-    // The grades come from the derived overall lines. The display grades, work lines and
-    // talents of a full grading are all graded again by the reduction, so only the lines are
-    // derived first: a season's farm games draw tens of thousands of fillers.
-    DeriveStoredRatingLines(player);
-    ComputeGradesFromRatings(player);
+    // The grades come from the overall lines the split lines derive. The lines, display
+    // grades, work lines and talents of a full grading are all worked out again by the
+    // reduction, so only the grades are taken first: a season's farm games draw tens of
+    // thousands of fillers.
+    ComputeGradesFromSplitRatings(player);
     if (!ReduceRatingsForMinorGame(player, gameLevel))
         ComputeRatingGrades(player);
     std::fill(std::begin(player.m_overallValues), std::end(player.m_overallValues), int16_t{0});

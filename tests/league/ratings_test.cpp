@@ -460,6 +460,40 @@ TEST(ComputeGradesFromRatings, BandsOfTheOverallLines) {
     }
 }
 
+// Grading from the split lines gives what deriving the lines and grading them gives, for
+// either hand and damaged averages, and leaves every rating line as it was.
+TEST(ComputeGradesFromSplitRatings, GradesAsTheDerivedLinesWithoutDerivingThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct CCase {
+        char throws;
+        double leftAverage;
+        double rightAverage;
+    };
+    const CCase cases[] = {{'R', .280, .310}, {'L', .240, .190}, {'L', nan, .350}, {'R', .500, .520}};
+    for (const CCase& c : cases) {
+        CPlayer player;
+        player.m_throws = c.throws;
+        SetBatting(player.m_battingRatings[RATING_LINE_VS_LEFT], {c.leftAverage, 30, 3, 12, 120, 60, 4});
+        SetBatting(player.m_battingRatings[RATING_LINE_VS_RIGHT], {c.rightAverage, 41, 6, 25, 95, 81, 4});
+        SetPitching(player.m_pitchingRatings[RATING_LINE_VS_LEFT], {c.rightAverage, 20, 2, 9, 170, 33, 3});
+        SetPitching(player.m_pitchingRatings[RATING_LINE_VS_RIGHT], {c.leftAverage, 28, 5, 14, 120, 50, 3});
+        CPlayer derived = player;
+        DeriveStoredRatingLines(derived);
+        ComputeGradesFromRatings(derived);
+
+        CPlayer graded = player;
+        ComputeGradesFromSplitRatings(graded);
+        EXPECT_EQ(0, std::memcmp(graded.m_battingGrades, derived.m_battingGrades, GRADE_KINDS)) << c.throws;
+        EXPECT_EQ(0, std::memcmp(graded.m_pitchingGrades, derived.m_pitchingGrades, GRADE_KINDS)) << c.throws;
+        EXPECT_EQ(0, std::memcmp(graded.m_battingTalent, derived.m_battingTalent, GRADE_KINDS));
+        EXPECT_EQ(0, std::memcmp(graded.m_pitchingTalent, derived.m_pitchingTalent, GRADE_KINDS));
+        EXPECT_EQ(
+            0, std::memcmp(graded.m_battingRatings, player.m_battingRatings, sizeof player.m_battingRatings));
+        EXPECT_EQ(0, std::memcmp(graded.m_pitchingRatings, player.m_pitchingRatings,
+                                 sizeof player.m_pitchingRatings));
+    }
+}
+
 TEST(ComputeGradesFromRatings, TalentsStartAsTheGradesButAPitchersTriples) {
     CPlayer player;
     SetBatting(player.m_battingRatings[RATING_LINE_OVERALL], {.310, 40, 7, 30, 50, 90, 0});

@@ -286,6 +286,35 @@ TEST_F(DepthCharts, StartersReplacementsAndBackups) {
     EXPECT_TRUE(m_team.m_candidates.empty());
 }
 
+// A farm team's charts: those with the designated hitter as a whole build leaves them, of the
+// others the starters, and the generator as far on.
+TEST_F(DepthCharts, AFarmTeamBuildsWhatItsGamesRead) {
+    randomtest::Seed(11);
+    m_team.AutoSetDepthCharts(true);
+    const int nextAfterWhole = RandomInt(1000);
+    CDepthChartEntry whole[TEAM_ORDER_COUNT][DEPTH_CHART_ROWS][DEPTH_CHART_ENTRIES];
+    std::memcpy(whole, m_team.m_depthCharts, sizeof whole);
+
+    std::memset(m_team.m_depthCharts, 0, sizeof m_team.m_depthCharts);
+    randomtest::Seed(11);
+    m_team.BuildActiveRosterList();
+    AutoSetDesignatedHitterDepthCharts(m_team);
+    EXPECT_EQ(RandomInt(1000), nextAfterWhole);
+    randomtest::Reset();
+    for (int chart = 0; chart < TEAM_ORDER_COUNT; ++chart)
+        for (int row = 0; row < DEPTH_CHART_ROWS; ++row)
+            for (int entry = 0; entry < DEPTH_CHART_ENTRIES; ++entry) {
+                const CDepthChartEntry& farm = Entry(chart, row, entry);
+                const CDepthChartEntry& built =
+                    chart % 2 == 1 || entry == 0 ? whole[chart][row][entry] : CDepthChartEntry{};
+                EXPECT_EQ(farm.m_playerId, built.m_playerId) << chart << " " << row << " " << entry;
+                EXPECT_EQ(farm.m_startingPct, built.m_startingPct) << chart << " " << row << " " << entry;
+            }
+    // The list stays for the farm game; the candidates go.
+    EXPECT_FALSE(m_team.m_players.empty());
+    EXPECT_TRUE(m_team.m_candidates.empty());
+}
+
 TEST_F(DepthCharts, AnEmptyRosterLeavesTheChartsAlone) {
     m_team.m_depthCharts[2][5][0] = CDepthChartEntry{77, 0, 0};
     for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot)
