@@ -712,11 +712,12 @@ bool CTeam::BuildLineup(bool vsLeftHanded, bool withDesignatedHitter, bool rebui
 }
 
 namespace {
-// A starter's mark: the player by his place in m_players.
+// A starter's mark; a kept roster's marks name him by his place in m_players as well.
 struct CStarterMark {
-    uint16_t listed;
+    CPlayer* player;
     uint8_t position;
     bool vsLeftHanded;
+    uint16_t listed;
 };
 // Each order marks at most one starter per position.
 using CStarterMarks = std::vector<CStarterMark>;
@@ -733,11 +734,10 @@ void CollectLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
             continue;
         for (int position = POSITION_CATCHER; position <= LastStarterPosition(choice.withDesignatedHitter);
              ++position) {
-            const auto listed = static_cast<uint16_t>(
-                std::find(team.m_players.begin(), team.m_players.end(), starters[position]) - team.m_players.begin());
+            CPlayer* starter = starters[position];
             const auto kept = std::find_if(marks.begin(), marks.end(),
-                                           [listed](const CStarterMark& mark) { return mark.listed == listed; });
-            const CStarterMark mark{listed, static_cast<uint8_t>(position), choice.vsLeftHanded};
+                                           [starter](const CStarterMark& mark) { return mark.player == starter; });
+            const CStarterMark mark{starter, static_cast<uint8_t>(position), choice.vsLeftHanded, 0};
             if (kept == marks.end())
                 marks.push_back(mark);
             else
@@ -746,9 +746,18 @@ void CollectLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
     }
 }
 
-void ApplyLineupStarterMarks(CTeam& team, const CStarterMarks& marks) {
+// The marks with their starters' places, to be kept with the roster.
+void KeepLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
+    CollectLineupStarterMarks(team, marks);
+    for (CStarterMark& mark : marks)
+        mark.listed = static_cast<uint16_t>(std::find(team.m_players.begin(), team.m_players.end(), mark.player) -
+                                            team.m_players.begin());
+}
+
+// With byPlace, each starter is the player of his kept place (the list is the kept one).
+void ApplyLineupStarterMarks(CTeam& team, const CStarterMarks& marks, bool byPlace) {
     for (const CStarterMark& mark : marks)
-        MarkLineupStarter(*team.m_players[mark.listed], mark.position, mark.vsLeftHanded);
+        MarkLineupStarter(byPlace ? *team.m_players[mark.listed] : *mark.player, mark.position, mark.vsLeftHanded);
     // As the orders' sorts leave it, when one was built.
     if (!marks.empty())
         g_sortDescending = 1;
@@ -758,7 +767,7 @@ void ApplyLineupStarterMarks(CTeam& team, const CStarterMarks& marks) {
 void MarkAllLineupStarters(CTeam& team) {
     static CStarterMarks marks;
     CollectLineupStarterMarks(team, marks);
-    ApplyLineupStarterMarks(team, marks);
+    ApplyLineupStarterMarks(team, marks, false);
 }
 
 bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter) {
@@ -914,7 +923,7 @@ void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
     }
     // Every batting order was built (a kept build found all its starters): each starter once,
     // as his last order leaves him.
-    ApplyLineupStarterMarks(team, kept.starterMarks);
+    ApplyLineupStarterMarks(team, kept.starterMarks, true);
     g_sortDescending = 1;
 }
 
@@ -1007,7 +1016,7 @@ void CTeam::AutoManageRoster() {
     if (kept != nullptr && complete) {
         KeepInputs(kept->inputs, *this, RosterVisits(), CurrentPlayerMark());
         KeepRosterOutputs(*this, *kept);
-        CollectLineupStarterMarks(*this, kept->starterMarks);
+        KeepLineupStarterMarks(*this, kept->starterMarks);
     }
 }
 
