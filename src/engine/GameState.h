@@ -209,6 +209,8 @@ public:
     // Each lineup player of the team is in the game (status 1), or injured (5) while he
     // still has injury days.
     void MarkLineupInGame(CTeam& team);
+    // The same for one lineup player.
+    static void MarkInGame(CPlayer& player);
 
     // The lineup primitives every substitution goes through (team index 0/1 of the team).
     // Both ignore a request they cannot carry out.

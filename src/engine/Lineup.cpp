@@ -230,10 +230,14 @@ bool CGameState::IsLineupComplete(const CTeam& team, bool strict) const {
     return true;
 }
 
+void CGameState::MarkInGame(CPlayer& player) {
+    player.m_healthStatus = player.m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
+}
+
 void CGameState::MarkLineupInGame(CTeam& team) {
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
         if (CPlayer* player = FindLineupPlayer(team, slot))
-            player->m_healthStatus = player->m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
+            MarkInGame(*player);
 }
 
 int CGameState::FindOpenPosition() const {

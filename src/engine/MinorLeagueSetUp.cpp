@@ -300,11 +300,11 @@ void CMinorLeagueGame::PlaceLineupInField(int team) {
     for (CPlayer* player : side.m_players)
         if (player->m_isPitcher)
             ComputeMinorLeaguePitchLimit(*player);
-    // In the game from here on, as MarkLineupInGame leaves them.
+    // In the game from here on, as MarkLineupInGame marks a lineup.
     for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
         if (CPlayer* player = InLineupSlot(roster, side, slot)) {
             m_slotPlayers[team][slot].push_back(player);
             CountMinorLeagueBatterGame(*player);
-            player->m_healthStatus = player->m_injuryDays > 0 ? GAME_STATUS_INJURED : GAME_STATUS_IN_GAME;
+            MarkInGame(*player);
         }
 }
