@@ -71,8 +71,8 @@ bool CTeam::Load(int number) {
 }
 
 bool CTeam::LoadRecord(int number) {
-    return IsTeamNumber(number) &&
-           ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE, &Record(), TEAM_RECORD_SIZE);
+    return IsTeamNumber(number) && ReadRecord(LeagueFilePath(TEAMS_FILE), int64_t{number} * TEAM_RECORD_SIZE,
+                                              &Record(), TEAM_RECORD_SIZE);
 }
 
 bool CTeam::SaveRecord(int number) const {

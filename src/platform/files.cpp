@@ -535,8 +535,8 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     if (held && from < to) {
         // Reaching past the kept bytes' end: held whole.
         CHeldFile file{resolved};
-        file.Hold(kept->second, static_cast<std::size_t>(offset) + from, static_cast<std::size_t>(offset) + to,
-                  wanted + from);
+        file.Hold(kept->second, static_cast<std::size_t>(offset) + from,
+                  static_cast<std::size_t>(offset) + to, wanted + from);
         Journal(resolved, offset, size);
         return true;
     }

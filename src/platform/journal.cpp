@@ -608,8 +608,9 @@ bool IsSyncedAtFinish(const std::string& resolved, bool synced) {
 // Notes the folder of a new file written without a sync.
 void NoteNewTextFolder(const std::string& resolved) {
     const std::size_t slash = resolved.rfind('/');
-    const std::string_view folder =
-        slash == std::string::npos || slash == 0 ? std::string_view("/") : std::string_view(resolved).substr(0, slash);
+    const std::string_view folder = slash == std::string::npos || slash == 0
+                                        ? std::string_view("/")
+                                        : std::string_view(resolved).substr(0, slash);
     // A step's new texts go to a few folders, one after another: the last one is asked first.
     if (g_step.lastNewTextFolder != nullptr && *g_step.lastNewTextFolder == folder)
         return;

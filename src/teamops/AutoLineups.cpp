@@ -735,8 +735,9 @@ void CollectLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
         for (int position = POSITION_CATCHER; position <= LastStarterPosition(choice.withDesignatedHitter);
              ++position) {
             CPlayer* starter = starters[position];
-            const auto kept = std::find_if(marks.begin(), marks.end(),
-                                           [starter](const CStarterMark& mark) { return mark.player == starter; });
+            const auto kept = std::find_if(marks.begin(), marks.end(), [starter](const CStarterMark& mark) {
+                return mark.player == starter;
+            });
             const CStarterMark mark{starter, static_cast<uint8_t>(position), choice.vsLeftHanded, 0};
             if (kept == marks.end())
                 marks.push_back(mark);
@@ -750,14 +751,15 @@ void CollectLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
 void KeepLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
     CollectLineupStarterMarks(team, marks);
     for (CStarterMark& mark : marks)
-        mark.listed = static_cast<uint16_t>(std::find(team.m_players.begin(), team.m_players.end(), mark.player) -
-                                            team.m_players.begin());
+        mark.listed = static_cast<uint16_t>(
+            std::find(team.m_players.begin(), team.m_players.end(), mark.player) - team.m_players.begin());
 }
 
 // With byPlace, each starter is the player of his kept place (the list is the kept one).
 void ApplyLineupStarterMarks(CTeam& team, const CStarterMarks& marks, bool byPlace) {
     for (const CStarterMark& mark : marks)
-        MarkLineupStarter(byPlace ? *team.m_players[mark.listed] : *mark.player, mark.position, mark.vsLeftHanded);
+        MarkLineupStarter(byPlace ? *team.m_players[mark.listed] : *mark.player, mark.position,
+                          mark.vsLeftHanded);
     // As the orders' sorts leave it, when one was built.
     if (!marks.empty())
         g_sortDescending = 1;
