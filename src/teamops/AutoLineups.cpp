@@ -755,21 +755,16 @@ void KeepLineupStarterMarks(const CTeam& team, CStarterMarks& marks) {
             std::find(team.m_players.begin(), team.m_players.end(), mark.player) - team.m_players.begin());
 }
 
-// With byPlace, each starter is the player of his kept place (the list is the kept one).
-void ApplyLineupStarterMarks(CTeam& team, const CStarterMarks& marks, bool byPlace) {
-    for (const CStarterMark& mark : marks)
-        MarkLineupStarter(byPlace ? *team.m_players[mark.listed] : *mark.player, mark.position,
-                          mark.vsLeftHanded);
-    // As the orders' sorts leave it, when one was built.
-    if (!marks.empty())
-        g_sortDescending = 1;
-}
 } // namespace
 
 void MarkAllLineupStarters(CTeam& team) {
     static CStarterMarks marks;
     CollectLineupStarterMarks(team, marks);
-    ApplyLineupStarterMarks(team, marks, false);
+    for (const CStarterMark& mark : marks)
+        MarkLineupStarter(*mark.player, mark.position, mark.vsLeftHanded);
+    // As the orders' sorts leave it, when one was built.
+    if (!marks.empty())
+        g_sortDescending = 1;
 }
 
 bool BuildMarkedLineup(CTeam& team, bool vsLeftHanded, bool withDesignatedHitter) {
@@ -876,10 +871,20 @@ template <class Visit> void VisitRosterOutputs(CTeam& team, Visit&& visit) {
     visit(team.m_lineups);
 }
 
+// What a starter's mark left on him when the roster was kept: his work lines, and the mark
+// they were read at. They follow from his rating lines and role alone, which only a change
+// beyond his play state writes: while he has none since, marking him again leaves these lines.
+struct CStarterLines {
+    CBattingLine batting{};
+    CPitchingLine pitching{};
+    PlayerMark read = 0;
+};
+
 struct CKeptRoster {
     CKeptInputs inputs;
     std::vector<unsigned char> outputs;
-    CStarterMarks starterMarks; // as the kept outputs give them
+    CStarterMarks starterMarks;             // as the kept outputs give them
+    std::vector<CStarterLines> starterLines; // one per starter mark
 };
 
 // By team number.
@@ -903,8 +908,45 @@ void KeepRosterOutputs(CTeam& team, CKeptRoster& kept) {
     });
 }
 
+// The starters' work lines as the build left them, read after it.
+void KeepStarterLines(const CTeam& team, CKeptRoster& kept) {
+    const PlayerMark read = CurrentPlayerMark();
+    kept.starterLines.clear();
+    for (const CStarterMark& mark : kept.starterMarks) {
+        const CPlayer& starter = *team.m_players[mark.listed];
+        kept.starterLines.push_back({starter.m_recentBatting, starter.m_recentPitching, read});
+    }
+}
+
+// The marks of a kept roster's starters (the list is the kept one): a starter with no change
+// beyond his play state since his lines were read gets them back; any other is marked afresh,
+// and his lines are kept as that leaves them.
+void PutBackLineupStarterMarks(CTeam& team, CKeptRoster& kept) {
+    const std::vector<int>& ids = kept.inputs.ids;
+    for (const CStarterMark& mark : kept.starterMarks) {
+        PrefetchPlayerMarks(ids[mark.listed]);
+        const CPlayer& starter = *team.m_players[mark.listed];
+        PrefetchBytes(&starter.m_recentBatting, sizeof starter.m_recentBatting);
+        PrefetchBytes(&starter.m_recentPitching, sizeof starter.m_recentPitching);
+    }
+    for (std::size_t k = 0; k < kept.starterMarks.size(); ++k) {
+        const CStarterMark& mark = kept.starterMarks[k];
+        CStarterLines& lines = kept.starterLines[k];
+        CPlayer& starter = *team.m_players[mark.listed];
+        if (PlayerChangeSince(ids[mark.listed], lines.read) != EPlayerChange::BEYOND) {
+            MarkPlayerPlayStateChanged(starter);
+            starter.m_recentBatting = lines.batting;
+            starter.m_recentPitching = lines.pitching;
+            starter.m_gamePosition = mark.position;
+        } else {
+            MarkLineupStarter(starter, mark.position, mark.vsLeftHanded);
+            lines = {starter.m_recentBatting, starter.m_recentPitching, CurrentPlayerMark()};
+        }
+    }
+}
+
 // The kept result back, with the draws and the marks on the starters a build makes.
-void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
+void PutBackRoster(CTeam& team, CKeptRoster& kept) {
     const unsigned char* next = kept.outputs.data();
     VisitRosterOutputs(team, [&next](auto& field) {
         std::memcpy(&field, next, sizeof field);
@@ -925,7 +967,7 @@ void PutBackRoster(CTeam& team, const CKeptRoster& kept) {
     }
     // Every batting order was built (a kept build found all its starters): each starter once,
     // as his last order leaves him.
-    ApplyLineupStarterMarks(team, kept.starterMarks, true);
+    PutBackLineupStarterMarks(team, kept);
     g_sortDescending = 1;
 }
 
@@ -966,7 +1008,7 @@ std::vector<unsigned char> BuiltState(CTeam& team) {
 // A kept build put back must be what building afresh leaves, draws included: otherwise an input
 // of the builders is missing from the kept ones. (Not with scripted draws: the build would
 // take the script's next numbers.)
-void PutBackCheckedRoster(CTeam& team, const CKeptRoster& kept) {
+void PutBackCheckedRoster(CTeam& team, CKeptRoster& kept) {
     if (randomdetail::g_controlled) {
         PutBackRoster(team, kept);
         return;
@@ -1019,6 +1061,7 @@ void CTeam::AutoManageRoster() {
         KeepInputs(kept->inputs, *this, RosterVisits(), CurrentPlayerMark());
         KeepRosterOutputs(*this, *kept);
         KeepLineupStarterMarks(*this, kept->starterMarks);
+        KeepStarterLines(*this, *kept);
     }
 }
 
