@@ -343,6 +343,57 @@ void PutBackViewWorkLines(CPlayer& player, int id) {
     g_viewStamps[static_cast<std::size_t>(id)].mark = CurrentPlayerMark();
 }
 
+// ---- Organisations listed as before ------------------------------------------------------------
+// An organisation's list follows from its slots and from which of their ids name a stored player
+// that is not an empty slot. With trusted marks, a list made from every filled slot still stands
+// while the slots are the same and each id names the same object: a player emptied since was
+// changed, so his view is not held and he is looked at, and the look first asks whether he is
+// still listed.
+
+struct CListedOrganization {
+    uint16_t slots[ORGANIZATION_SLOTS.count] = {};
+    std::vector<CPlayer*> players;
+    std::vector<int> ids;
+    bool valid = false;
+};
+
+// By team number.
+std::vector<CListedOrganization> g_listedOrganizations;
+
+CListedOrganization* ListedOrganizationOf(const CTeam& team) {
+    if (team.m_number == 0 || !ArePlayerMarksTrusted())
+        return nullptr;
+    if (g_listedOrganizations.size() <= team.m_number)
+        g_listedOrganizations.resize(team.m_number + 1u);
+    return &g_listedOrganizations[team.m_number];
+}
+
+const uint16_t* OrganizationSlots(const CTeam& team) { return team.m_playerSlots + ORGANIZATION_SLOTS.first; }
+
+// The kept list when it still stands, into the team's list and the ids.
+bool ListAsBefore(CTeam& team, const CListedOrganization* listed, std::vector<int>& ids) {
+    if (listed == nullptr || !listed->valid ||
+        std::memcmp(listed->slots, OrganizationSlots(team), sizeof listed->slots) != 0)
+        return false;
+    for (std::size_t i = 0; i < listed->ids.size(); ++i)
+        if (PlayerObjectById(listed->ids[i]) != listed->players[i])
+            return false;
+    team.m_players.assign(listed->players.begin(), listed->players.end());
+    ids.assign(listed->ids.begin(), listed->ids.end());
+    return true;
+}
+
+// Kept when the list holds a player for every filled slot.
+void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vector<int>& ids) {
+    if (listed == nullptr)
+        return;
+    listed->valid = static_cast<int>(ids.size()) == team.CountFilledSlots(ORGANIZATION_SLOTS);
+    if (!listed->valid)
+        return;
+    std::memcpy(listed->slots, OrganizationSlots(team), sizeof listed->slots);
+    listed->players.assign(team.m_players.begin(), team.m_players.end());
+    listed->ids.assign(ids.begin(), ids.end());
+}
 // ---- The truth, kept apart from any scout's view --------------------------------------------
 // Every view starts from the truth (the grades and values as the ratings give them), and a
 // player is looked at by more than one coach: after a week's development his development
@@ -469,6 +520,7 @@ void scoutingtest::ForgetViews() {
     g_truths.places.clear();
     g_viewStamps.clear();
     g_viewWorkLines.clear();
+    g_listedOrganizations.clear();
 }
 
 namespace {
@@ -559,38 +611,68 @@ void CTeam::BuildOrganizationList() {
         BuildList(ORGANIZATION_SLOTS);
         return;
     }
-    BuildList(ORGANIZATION_SLOTS, &ids);
+    CListedOrganization* listed = ListedOrganizationOf(*this);
+    bool asBefore = ListAsBefore(*this, listed, ids);
+    if (!asBefore) {
+        BuildList(ORGANIZATION_SLOTS, &ids);
+        KeepListed(*this, listed, ids);
+    }
     LoadCoaches();
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
     const CViewer viewer = Viewer(scout);
-    const std::size_t count = m_players.size();
     // Who holds the view, told by the stamps and marks alone: those who hold it whole need no
     // byte of their records. Those who hold it but for the work lines get them back, and those
     // who may not hold it any more are looked at, each in the list's order.
     static std::vector<std::size_t> toPutBack;
     static std::vector<std::size_t> toLook;
-    toPutBack.clear();
-    toLook.clear();
 #ifndef NDEBUG
     static std::vector<std::size_t> heldWhole;
-    heldWhole.clear();
 #endif
-    constexpr std::size_t AHEAD = 4;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + AHEAD < count)
-            PrefetchViewHeld(ids[i + AHEAD]);
-        // The list's object of each slot id is the store's player of that id.
-        const int id = ids[i];
-        const EViewHeld held = id != 0 ? ViewHeld(id, viewer) : EViewHeld::NO;
-        if (held == EViewHeld::NO)
-            toLook.push_back(i);
-        else if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
-            toPutBack.push_back(i);
+    const auto sortByView = [&] {
+        toPutBack.clear();
+        toLook.clear();
 #ifndef NDEBUG
-        else
-            heldWhole.push_back(i);
+        heldWhole.clear();
 #endif
+        const std::size_t count = m_players.size();
+        constexpr std::size_t AHEAD = 4;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + AHEAD < count)
+                PrefetchViewHeld(ids[i + AHEAD]);
+            // The list's object of each slot id is the store's player of that id.
+            const int id = ids[i];
+            const EViewHeld held = id != 0 ? ViewHeld(id, viewer) : EViewHeld::NO;
+            if (held == EViewHeld::NO)
+                toLook.push_back(i);
+            else if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
+                toPutBack.push_back(i);
+#ifndef NDEBUG
+            else
+                heldWhole.push_back(i);
+#endif
+        }
+    };
+    sortByView();
+    // A list kept from before lists nobody emptied since, or it is made afresh.
+    if (asBefore && std::any_of(toLook.begin(), toLook.end(),
+                                [this](std::size_t i) { return m_players[i]->m_isEmptySlot != 0; })) {
+        asBefore = false;
+        BuildList(ORGANIZATION_SLOTS, &ids);
+        KeepListed(*this, listed, ids);
+        sortByView();
     }
+#ifndef NDEBUG
+    if (asBefore) {
+        const std::vector<CPlayer*> kept = m_players;
+        const std::vector<int> keptIds = ids;
+        BuildList(ORGANIZATION_SLOTS, &ids);
+        if (m_players != kept || ids != keptIds) {
+            std::fprintf(stderr, "The organisation of team %d was listed as before though its slots list it otherwise.\n",
+                         static_cast<int>(m_number));
+            std::abort();
+        }
+    }
+#endif
     // A player listed twice is put back twice: the second finds his lines as the first left them.
     VisitPrefetchingAhead(
         toPutBack.size(), [&](std::size_t k) { PrefetchViewWorkLines(m_players[toPutBack[k]], ids[toPutBack[k]]); },
