@@ -191,10 +191,11 @@ struct CKeptWorks {
 // runs the work and keeps its key and outputs. The work must depend on no byte outside the
 // key (the player's own outputs included, unless it writes them before it reads them) and
 // write no byte of the player outside the outputs. A player whose bytes this changes is
-// marked (league/PlayerMarks.h); one given back what he already holds is not.
+// marked (league/PlayerMarks.h); one given back what he already holds is not. Without keep,
+// work that finds nothing kept is only run: nothing is kept from it.
 template <class VisitKey, class VisitOutputs, class Work>
 void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
-                     Work&& work) {
+                     Work&& work, bool keep = true) {
     if (player.m_id <= 0) {
         work();
         return;
@@ -231,6 +232,11 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         return;
     }
 
+    if (!keep) {
+        work();
+        MarkPlayerChanged(player);
+        return;
+    }
     kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
@@ -400,6 +406,13 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 // coach sees him first, his scouting director next. The truth is kept on its own so that the
 // second look only adds the scout's errors.
 //
+// The organisation list's own looks keep none. They are a scouting director's looks at his
+// own players changed since his last look (a week's development, a learnt position): a look
+// at that same state by another coach is rare, and such a look (another club's scout in a
+// trade) works the truth out once and keeps it. A development coach's look, which the
+// director's may follow, keeps it. Keeping it there would write the truth of nearly every
+// changed player for nothing.
+//
 // The truth's key leaves out, of the view's inputs, what only the scout's errors read (the
 // player's experience and birth date) and the bytes that only a scout's view changes: the
 // grade value, which the truth writes before anything reads it, and a pitcher's ERA grade,
@@ -410,7 +423,7 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 
 CKeptWorks g_truths;
 
-void WorkOutTruth(CPlayer& player) {
+void WorkOutTruth(CPlayer& player, bool keep) {
     KeptOrWorkedOut(
         g_truths, player,
         [&player](auto&& visit) {
@@ -422,10 +435,10 @@ void WorkOutTruth(CPlayer& player) {
         [&player] {
             ComputeRatingGrades(player);
             ComputeOverallValues(player);
-        });
+        }, keep);
 }
 
-void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth = true);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
 // organisation's players are looked at one after the other, each of them in a cold record.
@@ -471,12 +484,18 @@ void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
 }
 
 namespace {
-void LookAt(CPlayer& player, const CCoach* scout) {
+void LookAt(CPlayer& player, const CCoach* scout, bool keepTruth) {
     const CViewer viewer = Viewer(scout);
     KeptOrWorkedOut(
         g_views, player, [&](auto&& visit) { VisitViewKey(player, viewer, visit); },
         [&player](auto&& visit) { VisitViewOutputs(player, visit); },
-        [&] { WorkOutScoutedRatings(player, scout); });
+        [&] { WorkOutScoutedRatings(player, scout, keepTruth); });
+}
+
+void Look(CPlayer& player, const CCoach* scout, bool keepTruth) {
+    if (g_observer != nullptr)
+        g_observer(player, scout);
+    LookAt(player, scout, keepTruth);
 }
 
 #ifndef NDEBUG
@@ -486,7 +505,7 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
     const CPlayerRecord record = player.Record();
     const CBattingLine recentBatting = player.m_recentBatting;
     const CPitchingLine recentPitching = player.m_recentPitching;
-    LookAt(player, scout);
+    LookAt(player, scout, true);
     if (std::memcmp(&record, &player.Record(), sizeof record) != 0 ||
         std::memcmp(&recentBatting, &player.m_recentBatting, sizeof recentBatting) != 0 ||
         std::memcmp(&recentPitching, &player.m_recentPitching, sizeof recentPitching) != 0) {
@@ -498,11 +517,7 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
 
 } // namespace
 
-void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) {
-    if (g_observer != nullptr)
-        g_observer(player, scout);
-    LookAt(player, scout);
-}
+void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout, true); }
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors
@@ -525,9 +540,9 @@ void scoutingtest::ForgetViews() {
 
 namespace {
 
-void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout) {
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth) {
     // The truth first, so that every call starts from the same picture.
-    WorkOutTruth(player);
+    WorkOutTruth(player, keepTruth);
     if (!g_league || g_league->m_isCoachSystemOn == 0)
         return;
     if (scout == nullptr) {
@@ -694,7 +709,7 @@ void CTeam::BuildOrganizationList() {
         if (k + 1 < looks)
             PrefetchKeptViewBytes(*m_players[toLook[k + 1]]);
         CPlayer& player = *m_players[toLook[k]];
-        ComputeScoutedRatings(player, scout);
+        Look(player, scout, false);
         StampView(player, ids[toLook[k]], viewer);
     }
 }

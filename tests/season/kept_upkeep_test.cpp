@@ -255,6 +255,29 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
              MarkPlayerPlayStateChanged(player);
          },
          20},
+        {"a farm hand's record emptied while his slots still name him", none,
+         [] {
+             // A damaged organisation: it lists him no more.
+             CPlayer& player = *PlayerById(FirstPlayerOf(2, ROSTER_LEVEL_AA));
+             player.m_isEmptySlot = 1;
+             MarkPlayerChanged(player);
+         },
+         20},
+        {"a batting order starter's pitching lines changed", none,
+         [] {
+             // Nothing the staff, charts and orders read of him: they stand, but the work
+             // lines his mark leaves him come from these lines.
+             CTeam team;
+             team.Load(1);
+             CPlayer* starter = nullptr;
+             for (const CLineupEntry& entry : team.m_lineups[LineupIndex(false, false)])
+                 if (entry.m_position != 0 && (starter = PlayerById(entry.m_playerId)) != nullptr)
+                     break;
+             ASSERT_NE(starter, nullptr);
+             ++starter->m_pitchingRatings[RATING_LINE_VS_RIGHT].m_walks;
+             MarkPlayerChanged(*starter);
+         },
+         20},
         {"a farm hand called up", none,
          [] {
              const int farmHand = FirstPlayerOf(2, ROSTER_LEVEL_AAA);
