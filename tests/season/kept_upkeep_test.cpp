@@ -21,6 +21,7 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
+#include "league/PlayerRatingGeneration.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/startup.h"
