@@ -131,8 +131,9 @@ public:
     // empty slot of it) is skipped.
     //
     // The organisation; then, with the coaches and scouts system on, the staff is
-    // reloaded, and every listed player is rated as the scouting director sees him.
-    void BuildOrganizationList();
+    // reloaded (without wholeStaff the scouting director alone), and every listed player
+    // is rated as the scouting director sees him.
+    void BuildOrganizationList(bool wholeStaff = true);
     // The organisation as it is.
     void BuildOrganizationListUnscouted();
     void BuildActiveRosterList();
@@ -148,8 +149,8 @@ public:
     int CountDisabledList() const;
 
     // Reloads m_coaches: one coach per filled job, in job order; a job whose id names no
-    // stored coach adds nobody.
-    void LoadCoaches();
+    // stored coach adds nobody. With onlyJob 1..6, that job's coach alone.
+    void LoadCoaches(int onlyJob = 0);
     // The loaded coach of job 1..6, or null (vacant job, staff not loaded, other job).
     CCoach* GetCoach(int job) const;
     // The player of the last list built with this id, or null.
@@ -192,7 +193,7 @@ public:
     // The daily roster work of the day change and of the computer upkeep: the organisation
     // listed as the scout sees it, ManageDisabledList, then AutoManageRoster. The disabled
     // list changes nothing a scout reads, so the level assignment lists the organisation
-    // without rating it once more.
+    // without rating it once more. Of the staff only the scouting director is loaded.
     void RunDailyRosterUpkeep();
     void AutoSetPitchingStaff(bool rebuildList);
     void AutoSetDepthCharts(bool rebuildList);

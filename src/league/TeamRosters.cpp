@@ -76,13 +76,13 @@ int CTeam::CountA() const { return CountFilledSlots(A_SLOTS); }
 
 int CTeam::CountDisabledList() const { return CountFilledSlots(DISABLED_LIST_SLOTS); }
 
-void CTeam::LoadCoaches() {
+void CTeam::LoadCoaches(int onlyJob) {
     m_coaches.RemoveAll();
     m_coaches.Items().reserve(TEAM_COACH_JOBS);
     const CRecordReader coaches = OpenCoachesForReading();
     for (int job = 1; job <= TEAM_COACH_JOBS; ++job) {
         const int id = GetCoachId(job);
-        if (id == 0)
+        if (id == 0 || (onlyJob != 0 && job != onlyJob))
             continue;
         // An id naming no stored coach (a damaged team record) adds nobody.
         auto coach = std::make_unique<CCoach>();

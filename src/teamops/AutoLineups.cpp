@@ -1067,8 +1067,8 @@ void CTeam::AutoManageRoster() {
 
 void CTeam::RunDailyRosterUpkeep() {
     // The list first, so that an injured player goes to the disabled list wherever the
-    // upkeep runs.
-    BuildOrganizationList();
+    // upkeep runs. Nothing of the upkeep asks for another coach than the scout.
+    BuildOrganizationList(false);
     if (m_isHumanManaged) {
         ManageDisabledList();
         return;

@@ -618,7 +618,7 @@ void scoutingtest::SetObserver(Observer observer) { g_observer = observer; }
 
 // The organisation as the team sees it: through its scouting director's eyes when the league
 // plays with coaches and scouts.
-void CTeam::BuildOrganizationList() {
+void CTeam::BuildOrganizationList(bool wholeStaff) {
     // The ids from the slots, in the list's order: a player's own id is in a cold line.
     static std::vector<int> ids;
     // Without the coaches and scouts system every team sees the truth as stored.
@@ -632,7 +632,7 @@ void CTeam::BuildOrganizationList() {
         BuildList(ORGANIZATION_SLOTS, &ids);
         KeepListed(*this, listed, ids);
     }
-    LoadCoaches();
+    LoadCoaches(wholeStaff ? 0 : COACH_JOB_SCOUTING_DIRECTOR);
     const CCoach* scout = GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
     const CViewer viewer = Viewer(scout);
     // Who holds the view, told by the stamps and marks alone: those who hold it whole need no
