@@ -883,7 +883,7 @@ struct CStarterLines {
 struct CKeptRoster {
     CKeptInputs inputs;
     std::vector<unsigned char> outputs;
-    CStarterMarks starterMarks;             // as the kept outputs give them
+    CStarterMarks starterMarks;              // as the kept outputs give them
     std::vector<CStarterLines> starterLines; // one per starter mark
 };
 

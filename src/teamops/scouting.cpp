@@ -400,6 +400,7 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
     listed->players.assign(team.m_players.begin(), team.m_players.end());
     listed->ids.assign(ids.begin(), ids.end());
 }
+
 // ---- The truth, kept apart from any scout's view --------------------------------------------
 // Every view starts from the truth (the grades and values as the ratings give them), and a
 // player is looked at by more than one coach: after a week's development his development
@@ -435,7 +436,8 @@ void WorkOutTruth(CPlayer& player, bool keep) {
         [&player] {
             ComputeRatingGrades(player);
             ComputeOverallValues(player);
-        }, keep);
+        },
+        keep);
 }
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth = true);
@@ -682,8 +684,10 @@ void CTeam::BuildOrganizationList(bool wholeStaff) {
         const std::vector<int> keptIds = ids;
         BuildList(ORGANIZATION_SLOTS, &ids);
         if (m_players != kept || ids != keptIds) {
-            std::fprintf(stderr, "The organisation of team %d was listed as before though its slots list it otherwise.\n",
-                         static_cast<int>(m_number));
+            std::fprintf(
+                stderr,
+                "The organisation of team %d was listed as before though its slots list it otherwise.\n",
+                static_cast<int>(m_number));
             std::abort();
         }
     }
