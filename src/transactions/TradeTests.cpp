@@ -100,11 +100,15 @@ void CTradeKeyIndexes::Forget() {
 }
 
 std::size_t CTradeKeyIndexes::Find(const std::vector<CPlayer*>& list) const {
-    if (m_last < m_addresses.size() && m_addresses[m_last] == &list)
-        return m_last;
-    m_last = static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) -
-                                      m_addresses.begin());
-    return m_last;
+    std::size_t& hint =
+        m_hints[(reinterpret_cast<std::uintptr_t>(&list) * UINT64_C(0x9E3779B97F4A7C15)) >> 56 & (HINTS - 1)];
+    if (hint < m_addresses.size() && m_addresses[hint] == &list)
+        return hint;
+    const auto place = static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) -
+                                                m_addresses.begin());
+    if (place < m_addresses.size())
+        hint = place;
+    return place;
 }
 
 namespace {

@@ -9,6 +9,8 @@
 // relievers, 13 closers); any other key is never weak, finds nobody and counts 0.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -89,8 +91,9 @@ private:
     std::vector<std::unique_ptr<CIndex>> m_indexes;
     // Each index's list address, in m_indexes order: looked through without visiting them.
     std::vector<const std::vector<CPlayer*>*> m_addresses;
-    // Where the last list asked for was found: a test asks of one list several times in turn.
-    mutable std::size_t m_last = 0;
+    // Where lists were last found, by a hash of their address (checked before it is taken).
+    static constexpr std::size_t HINTS = 256;
+    mutable std::array<std::size_t, HINTS> m_hints{};
 };
 
 // CTeam::HasEnoughAtPositionKey, which rebuilds the team's list (unscouted organisation),
