@@ -307,7 +307,7 @@ void CLeagueTeamList::ProposeSellOffTrades() {
             return false;
         // The demand works r's values out again, which a kept index of his list would miss.
         const CContractTerms demand = ComputeSalaryDemand(*r, true);
-        CTradeKeyIndexes::Forget();
+        CTradeKeyIndexes::Forget(*r);
         if (CanAffordPlayerSalary(*r, demand.m_salary, teamA) || teamA.m_winPct >= 0.450)
             return false;
         return pass.TryPartners(

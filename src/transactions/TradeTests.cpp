@@ -99,6 +99,19 @@ void CTradeKeyIndexes::Forget() {
     }
 }
 
+void CTradeKeyIndexes::Forget(const CPlayer& player) {
+    if (s_active == nullptr)
+        return;
+    std::vector<std::unique_ptr<CIndex>>& indexes = s_active->m_indexes;
+    for (std::size_t i = indexes.size(); i-- > 0;) {
+        const std::vector<CPlayer*>& list = indexes[i]->list;
+        if (std::find(list.begin(), list.end(), &player) == list.end())
+            continue;
+        indexes.erase(indexes.begin() + static_cast<std::ptrdiff_t>(i));
+        s_active->m_addresses.erase(s_active->m_addresses.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 std::size_t CTradeKeyIndexes::Find(const std::vector<CPlayer*>& list) const {
     std::size_t& hint =
         m_hints[(reinterpret_cast<std::uintptr_t>(&list) * UINT64_C(0x9E3779B97F4A7C15)) >> 56 & (HINTS - 1)];

@@ -58,6 +58,8 @@ public:
     static void ListsChanged() { ++s_trust; }
     // Forgets what the open indexes keep (a listed player's injury or values changed).
     static void Forget();
+    // Forgets the kept lists that hold the player (his injury or values changed).
+    static void Forget(const CPlayer& player);
     // Forgets what the open indexes keep and keeps nothing for its lifetime.
     class CPause {
     public:

@@ -203,11 +203,15 @@ TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
     CPlayer& regular = Sign(team, 400, C);
     const CTradeKeyIndexes indexes;
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    Sign(other, 350, C);
+    EXPECT_EQ(CountPlayersAtKey(C, other), 1);
     backup.m_overallValues[0] = 450;
-    CTradeKeyIndexes::Forget();
+    // Only the lists that hold him.
+    CTradeKeyIndexes::Forget(backup);
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &backup);
     EXPECT_EQ(team.m_players.front(), &backup);
-    // An injury the same way.
+    EXPECT_EQ(CountPlayersAtKey(C, other), 1);
+    // An injury, all of them.
     backup.m_injuryDays = 40;
     CTradeKeyIndexes::Forget();
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
