@@ -185,7 +185,9 @@ void CLeagueTeamList::ProposeSurplusTrades() {
         CTurnedDownPartners turnedDown(*r);
         return pass.TryPartners(
             teamA, 50, 2, 9,
-            [&](CTeam& teamB) { return turnedDown.Passes(teamB, [&] { return IsUpgradeForTeam(r, teamB); }); },
+            [&](CTeam& teamB) {
+                return turnedDown.Passes(teamB, [&] { return IsUpgradeForTeam(r, teamB); });
+            },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;
@@ -311,7 +313,8 @@ void CLeagueTeamList::ProposeSellOffTrades() {
         if (CanAffordPlayerSalary(*r, demand.m_salary, teamA) || teamA.m_winPct >= 0.450)
             return false;
         return pass.TryPartners(
-            teamA, 50, 2, 9, [&](CTeam& teamB) { return teamB.m_winPct >= 0.500 && IsUpgradeForTeam(r, teamB); },
+            teamA, 50, 2, 9,
+            [&](CTeam& teamB) { return teamB.m_winPct >= 0.500 && IsUpgradeForTeam(r, teamB); },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;
