@@ -25,6 +25,8 @@ constexpr int STARTERS_COUNTED = 5;
 constexpr int RELIEVERS_COUNTED = 5;
 constexpr int RELIEVER_ALLOWANCE = 20;
 constexpr int VERY_WEAK_MARGIN = 25;
+// Every listed player counts in the very-weak average.
+constexpr int VERY_WEAK_INJURY_LIMIT = INT16_MAX + 1;
 constexpr int UPGRADE_STAR_VALUE = 380;
 constexpr int UPGRADE_MARGIN = 15;
 constexpr int COMPARABLE_MARGIN = 25;
@@ -60,6 +62,9 @@ struct CTradeKeyIndexes::CIndex {
     // Grouped by key, in list order within a key: key k's are [starts[k], starts[k + 1]).
     std::vector<CKeyed> entries;
     std::array<std::size_t, KEY_SLOTS + 1> starts{};
+    // The weakness tests' averages by key once worked out (counting and very weak limits):
+    // the partner searches ask them of the same lists again and again.
+    mutable std::array<std::array<std::optional<std::optional<int>>, KEY_SLOTS>, 2> averages;
 
     explicit CIndex(const std::vector<CPlayer*>& players) : list(players) {
         // HasKey's two ways: the position for a fielding key, the role for a pitcher key.
@@ -208,7 +213,8 @@ void ForEachAtKey(int key, const std::vector<CPlayer*>& list, const CTradeKeyInd
 
 // The average the weakness tests compare, over players out fewer than injuryLimit days of a
 // list sorted highest first; none when no such player has the key.
-std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index, int injuryLimit) {
+std::optional<int> WalkedKeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index,
+                                    int injuryLimit) {
     const int wanted = key == POSITION_KEY_STARTER           ? STARTERS_COUNTED
                        : key == POSITION_KEY_MIDDLE_RELIEVER ? RELIEVERS_COUNTED
                                                              : 1;
@@ -228,6 +234,25 @@ std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes
     if (key == POSITION_KEY_MIDDLE_RELIEVER && found == RELIEVERS_COUNTED)
         sum -= RELIEVER_ALLOWANCE;
     return RoundToInt(static_cast<double>(sum) / wanted);
+}
+
+// The same, kept with the list's index for the two limits the weakness tests use.
+std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index, int injuryLimit) {
+    if (index == nullptr || (injuryLimit != TRADE_COUNT_INJURY_LIMIT && injuryLimit != VERY_WEAK_INJURY_LIMIT))
+        return WalkedKeyAverage(key, team, index, injuryLimit);
+    std::optional<std::optional<int>>& kept =
+        index->averages[injuryLimit == TRADE_COUNT_INJURY_LIMIT ? 0 : 1][static_cast<std::size_t>(key)];
+#ifndef NDEBUG
+    // Walked every time, so the walk checks the index against the list.
+    const std::optional<int> walked = WalkedKeyAverage(key, team, index, injuryLimit);
+    if (kept && *kept != walked)
+        AbortOnStaleIndex();
+    kept = walked;
+#else
+    if (!kept)
+        kept = WalkedKeyAverage(key, team, index, injuryLimit);
+#endif
+    return *kept;
 }
 
 int LeagueAverage(int key) { return g_league ? g_league->m_averageRatingByPosition[key] : 0; }
@@ -351,7 +376,7 @@ bool IsTeamVeryWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
     const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
-    const int average = KeyAverage(key, team, index, INT16_MAX + 1).value_or(0);
+    const int average = KeyAverage(key, team, index, VERY_WEAK_INJURY_LIMIT).value_or(0);
     return average + VERY_WEAK_MARGIN < LeagueAverage(key);
 }
 

@@ -203,6 +203,7 @@ TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
     CPlayer& regular = Sign(team, 400, C);
     const CTradeKeyIndexes indexes;
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    EXPECT_FALSE(IsTeamWeakAtPosition(C, team));
     Sign(other, 350, C);
     EXPECT_EQ(CountPlayersAtKey(C, other), 1);
     backup.m_overallValues[0] = 450;
@@ -215,6 +216,12 @@ TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
     backup.m_injuryDays = 40;
     CTradeKeyIndexes::Forget();
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    // A weakness worked out before is worked out again.
+    EXPECT_FALSE(IsTeamWeakAtPosition(C, team));
+    backup.m_overallValues[0] = 250;
+    regular.m_overallValues[0] = 200;
+    CTradeKeyIndexes::Forget(regular);
+    EXPECT_TRUE(IsTeamWeakAtPosition(C, team));
 }
 
 #ifndef NDEBUG
