@@ -237,8 +237,10 @@ std::optional<int> WalkedKeyAverage(int key, const CTeam& team, const CTradeKeyI
 }
 
 // The same, kept with the list's index for the two limits the weakness tests use.
-std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index, int injuryLimit) {
-    if (index == nullptr || (injuryLimit != TRADE_COUNT_INJURY_LIMIT && injuryLimit != VERY_WEAK_INJURY_LIMIT))
+std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index,
+                              int injuryLimit) {
+    if (index == nullptr ||
+        (injuryLimit != TRADE_COUNT_INJURY_LIMIT && injuryLimit != VERY_WEAK_INJURY_LIMIT))
         return WalkedKeyAverage(key, team, index, injuryLimit);
     std::optional<std::optional<int>>& kept =
         index->averages[injuryLimit == TRADE_COUNT_INJURY_LIMIT ? 0 : 1][static_cast<std::size_t>(key)];
