@@ -277,6 +277,10 @@ private:
             for (const CPlayer* pitcher : m_game.m_pitchersUsed[side])
                 if (pitcher != nullptr)
                     prefetch(*pitcher, true);
+            // The errors list reads every player of the side's list, most of whom did not play.
+            for (const CPlayer* player : Side(side).m_players)
+                if (player != nullptr)
+                    PrefetchBytes(&player->m_gameErrors, sizeof player->m_gameErrors);
         }
     }
 
