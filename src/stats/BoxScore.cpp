@@ -42,7 +42,8 @@ constexpr int LINE_SCORE_NAME_WIDTH = 19;
 // stores. The helpers below serve it and std::string alike, so it answers to their names.
 class CBoxText {
 public:
-    CBoxText() : m_data(std::make_unique_for_overwrite<char[]>(INITIAL_CAPACITY)), m_capacity(INITIAL_CAPACITY) {}
+    CBoxText()
+        : m_data(std::make_unique_for_overwrite<char[]>(INITIAL_CAPACITY)), m_capacity(INITIAL_CAPACITY) {}
 
     std::size_t size() const { return m_size; }
     const char* data() const { return m_data.get(); }
@@ -59,7 +60,9 @@ public:
         std::memcpy(m_data.get() + m_size, text, length);
         m_size += length;
     }
-    void append(const char* first, const char* last) { append(first, static_cast<std::size_t>(last - first)); }
+    void append(const char* first, const char* last) {
+        append(first, static_cast<std::size_t>(last - first));
+    }
     void append(std::size_t count, char c) {
         Room(count);
         std::memset(m_data.get() + m_size, c, count);
@@ -398,8 +401,9 @@ private:
                     totals[i] += counts[i];
                 }
                 m_figure.clear();
-                AppendDecimal(m_figure,
-                              m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
+                AppendDecimal(
+                    m_figure,
+                    m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
                 m_text += m_figure;
                 m_text += '\n';
             }
