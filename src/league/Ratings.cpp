@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -547,6 +549,9 @@ namespace {
 // the derivation writes is worked out from bytes it never writes, so lines equal to kept ones
 // (with the same hand and kind) derive to themselves: nothing to do.
 struct CDerivedLines {
+    // The object whose lines a derivation by mark last found derived, and the mark then.
+    const CPlayer* markedObject = nullptr;
+    PlayerMark mark = 0;
     CBattingLine batting[3];
     CPitchingLine pitching[3];
     char throws;
@@ -585,6 +590,33 @@ void DeriveStoredRatingLines(CPlayer& player) {
     kept.throws = player.m_throws;
     kept.isPitcher = player.m_isPitcher;
     kept.valid = true;
+}
+
+void DeriveStoredRatingLinesByMark(CPlayer& player) {
+    const auto place = static_cast<size_t>(player.m_id);
+    if (player.m_id > 0 && place < g_derivedLines.size()) {
+        const CDerivedLines& kept = g_derivedLines[place];
+        if (kept.markedObject == &player && IsPlayerUnchangedBeyondPlayStateSince(player.m_id, kept.mark)) {
+#ifndef NDEBUG
+            // Deriving them again must leave them as they are.
+            CPlayer derived = player;
+            WorkOutStoredRatingLines(derived);
+            if (std::memcmp(derived.m_battingRatings, player.m_battingRatings, sizeof player.m_battingRatings) != 0 ||
+                std::memcmp(derived.m_pitchingRatings, player.m_pitchingRatings, sizeof player.m_pitchingRatings) !=
+                    0) {
+                std::fprintf(stderr, "Player %d was changed without a change mark.\n", player.m_id);
+                std::abort();
+            }
+#endif
+            return;
+        }
+    }
+    DeriveStoredRatingLines(player);
+    if (player.m_id <= 0)
+        return;
+    CDerivedLines& kept = g_derivedLines[place];
+    kept.markedObject = &player;
+    kept.mark = CurrentPlayerMark();
 }
 
 void ratingstest::ForgetDerivedLines() { g_derivedLines.clear(); }
