@@ -70,9 +70,12 @@ void PrefetchSetUpBytes(const CTeam& team) {
                           offsetof(CPlayerRecord, m_battingAsPinchHitter));
         PrefetchBytes(record + offsetof(CPlayerRecord, m_awardCounts),
                       sizeof(CPlayerRecord) - offsetof(CPlayerRecord, m_awardCounts));
-        // The lines kept for him, which marking a lineup's starters compares.
-        PrefetchRatingLines(*player);
     }
+    // The lines kept for him are found by his id, itself one of the bytes asked for above:
+    // asked for once every id is on its way, not one player's wait after another.
+    for (const CPlayer* player : team.m_players)
+        if (player != nullptr)
+            PrefetchRatingLines(*player);
 }
 
 // As FindLineupPlayer, through the index.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "common/helpers.h"
@@ -559,9 +560,30 @@ struct CDerivedLines {
     bool valid;
 };
 
-// By player id. Two objects of one id (a copy, a player freed and another made) share a
-// place: the compare tells them apart.
-std::vector<CDerivedLines> g_derivedLines;
+// By player id, in blocks of ids made as they are first asked for: a farm game's fillers
+// take ids far above the league's, and one table of every id up to theirs would make (and
+// fault in) megabytes of places nobody uses. Two objects of one id (a copy, a player freed
+// and another made) share a place: the compare tells them apart.
+constexpr std::size_t KEPT_LINES_BLOCK = 64;
+std::vector<std::unique_ptr<CDerivedLines[]>> g_derivedLines;
+
+// The place of an id, or null when its block was never made.
+CDerivedLines* FindKeptLines(std::size_t place) {
+    const std::size_t block = place / KEPT_LINES_BLOCK;
+    if (block >= g_derivedLines.size() || !g_derivedLines[block])
+        return nullptr;
+    return &g_derivedLines[block][place % KEPT_LINES_BLOCK];
+}
+
+// The place of an id, its block made (with no lines kept) when it was not.
+CDerivedLines& KeptLines(std::size_t place) {
+    const std::size_t block = place / KEPT_LINES_BLOCK;
+    if (block >= g_derivedLines.size())
+        g_derivedLines.resize(block + 1);
+    if (!g_derivedLines[block])
+        g_derivedLines[block] = std::make_unique<CDerivedLines[]>(KEPT_LINES_BLOCK);
+    return g_derivedLines[block][place % KEPT_LINES_BLOCK];
+}
 
 bool AreDerivedLines(const CPlayer& player, const CDerivedLines& kept) {
     return kept.valid && kept.throws == player.m_throws && kept.isPitcher == player.m_isPitcher &&
@@ -578,9 +600,7 @@ void DeriveStoredRatingLines(CPlayer& player) {
         return;
     }
     const size_t place = static_cast<size_t>(player.m_id);
-    if (place >= g_derivedLines.size())
-        g_derivedLines.resize(place + 1);
-    CDerivedLines& kept = g_derivedLines[place];
+    CDerivedLines& kept = KeptLines(place);
     if (AreDerivedLines(player, kept))
         return;
     WorkOutStoredRatingLines(player);
@@ -594,8 +614,9 @@ void DeriveStoredRatingLines(CPlayer& player) {
 
 void DeriveStoredRatingLinesByMark(CPlayer& player) {
     const auto place = static_cast<size_t>(player.m_id);
-    if (player.m_id > 0 && place < g_derivedLines.size()) {
-        const CDerivedLines& kept = g_derivedLines[place];
+    const CDerivedLines* found = player.m_id > 0 ? FindKeptLines(place) : nullptr;
+    if (found != nullptr) {
+        const CDerivedLines& kept = *found;
         if (kept.markedObject == &player && IsPlayerUnchangedBeyondPlayStateSince(player.m_id, kept.mark)) {
 #ifndef NDEBUG
             // Deriving them again must leave them as they are.
@@ -614,7 +635,7 @@ void DeriveStoredRatingLinesByMark(CPlayer& player) {
     DeriveStoredRatingLines(player);
     if (player.m_id <= 0)
         return;
-    CDerivedLines& kept = g_derivedLines[place];
+    CDerivedLines& kept = KeptLines(place);
     kept.markedObject = &player;
     kept.mark = CurrentPlayerMark();
 }
@@ -624,8 +645,8 @@ void ratingstest::ForgetDerivedLines() { g_derivedLines.clear(); }
 void PrefetchRatingLines(const CPlayer& player) {
     PrefetchBytes(&player.m_battingRatings, sizeof player.m_battingRatings);
     PrefetchBytes(&player.m_pitchingRatings, sizeof player.m_pitchingRatings);
-    if (player.m_id > 0 && static_cast<size_t>(player.m_id) < g_derivedLines.size())
-        PrefetchBytes(&g_derivedLines[static_cast<size_t>(player.m_id)], sizeof(CDerivedLines));
+    if (const CDerivedLines* kept = player.m_id > 0 ? FindKeptLines(static_cast<size_t>(player.m_id)) : nullptr)
+        PrefetchBytes(kept, sizeof(CDerivedLines));
 }
 
 namespace {
