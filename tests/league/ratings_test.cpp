@@ -326,10 +326,12 @@ TEST(DeriveRatingLines, IdsFarApartKeepTheirOwnLines) {
         DeriveStoredRatingLines(*players.back());
     }
     for (const auto& player : players) {
-        CPlayer fresh = *player;
         const PlayerMark before = CurrentPlayerMark();
         DeriveStoredRatingLines(*player);
         EXPECT_EQ(CurrentPlayerMark(), before) << "id " << player->m_id << " worked out again";
+    }
+    for (const auto& player : players) {
+        CPlayer fresh = *player;
         ratingstest::ForgetDerivedLines();
         DeriveStoredRatingLines(fresh);
         EXPECT_EQ(0, std::memcmp(&fresh, player.get(), sizeof(CPlayer))) << "id " << player->m_id;
