@@ -622,9 +622,10 @@ void DeriveStoredRatingLinesByMark(CPlayer& player) {
             // Deriving them again must leave them as they are.
             CPlayer derived = player;
             WorkOutStoredRatingLines(derived);
-            if (std::memcmp(derived.m_battingRatings, player.m_battingRatings, sizeof player.m_battingRatings) != 0 ||
-                std::memcmp(derived.m_pitchingRatings, player.m_pitchingRatings, sizeof player.m_pitchingRatings) !=
-                    0) {
+            if (std::memcmp(derived.m_battingRatings, player.m_battingRatings,
+                            sizeof player.m_battingRatings) != 0 ||
+                std::memcmp(derived.m_pitchingRatings, player.m_pitchingRatings,
+                            sizeof player.m_pitchingRatings) != 0) {
                 std::fprintf(stderr, "Player %d was changed without a change mark.\n", player.m_id);
                 std::abort();
             }
