@@ -646,7 +646,8 @@ void ratingstest::ForgetDerivedLines() { g_derivedLines.clear(); }
 void PrefetchRatingLines(const CPlayer& player) {
     PrefetchBytes(&player.m_battingRatings, sizeof player.m_battingRatings);
     PrefetchBytes(&player.m_pitchingRatings, sizeof player.m_pitchingRatings);
-    if (const CDerivedLines* kept = player.m_id > 0 ? FindKeptLines(static_cast<size_t>(player.m_id)) : nullptr)
+    if (const CDerivedLines* kept =
+            player.m_id > 0 ? FindKeptLines(static_cast<size_t>(player.m_id)) : nullptr)
         PrefetchBytes(kept, sizeof(CDerivedLines));
 }
 
