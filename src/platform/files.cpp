@@ -295,19 +295,22 @@ constexpr std::size_t JOURNAL_RUN_GAP = 256;
 // A stretch of blocks compared at once before its blocks are, one at a time.
 constexpr std::size_t EQUAL_STRETCH = 256;
 static_assert(EQUAL_STRETCH % DIFF_BLOCK == 0);
-// ... and the runs of one page or of neighbouring pages one write: joined, they make no page
-// dirty that was clean, and a write costs a system call and the file system's work per page.
-// (A week of a bulk run changes some 1,500 players of players.dat's 14,000, spread over a
-// quarter of its pages.)
+// ... and the runs of one page, of neighbouring pages or with at most two unchanged pages
+// between them one write. A write costs a system call and the file system's work per page; the
+// unchanged pages it takes along are written with the bytes they hold (the kept bytes are the
+// disk's wherever the step holds nothing), so a write cut short by a crash leaves them as they
+// were. (An eight-week step of a bulk run changes some 2-3 MB of players.dat's 30 MB, spread
+// over some 5,000 of its 7,400 pages: joined so, a commit makes about 150 writes, not 1,800.)
 constexpr std::size_t WRITE_PAGE = 4096;
+constexpr std::size_t WRITE_JOIN_GAP_PAGES = 2;
 
 using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
 
 // Adds [from, to) to a list of writes, joined to the last one when it starts in the last one's
-// final page or the page after it.
+// final page or at most WRITE_JOIN_GAP_PAGES pages after the page after it.
 void AddWrite(CSpanList& list, std::size_t from, std::size_t to) {
     if (!list.empty() && from >= list.back().first && list.back().second > 0 &&
-        from / WRITE_PAGE <= (list.back().second - 1) / WRITE_PAGE + 1)
+        from / WRITE_PAGE <= (list.back().second - 1) / WRITE_PAGE + 1 + WRITE_JOIN_GAP_PAGES)
         list.back().second = std::max(list.back().second, to);
     else
         list.emplace_back(from, to);

@@ -45,8 +45,10 @@ void PurgeDuplicatePlayers(std::vector<std::unique_ptr<CTeam>>& teams) {
         std::size_t team = NONE;
         int slots = 0;
     };
-    // By player id (a slot holds 0..65535).
-    std::vector<CFirstHolder> firstHolders;
+    // By player id (a slot holds 0..65535). Kept from week to week: fresh memory costs a page
+    // fault a page, more than the fill.
+    static std::vector<CFirstHolder> firstHolders;
+    firstHolders.assign(firstHolders.size(), CFirstHolder{});
     for (std::size_t t = 0; t < teams.size(); ++t) {
         for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
             const int id = teams[t]->GetPlayerSlot(slot);
@@ -133,6 +135,10 @@ public:
         for (CLeft& left : m_left)
             if (left.player != nullptr && holders[static_cast<std::size_t>(left.player->m_id)] != left.team)
                 Show(left);
+        Clear();
+    }
+
+    void Clear() {
         m_left.clear();
         m_waiting.clear();
     }
@@ -376,7 +382,9 @@ void CLeague::RunWeeklyWork() {
         // The computer clubs' upkeep below looks at their players (with the coaches system
         // on); a bulk run saves nobody before it.
         const bool upkeepLooksNext = g_bulkSimulation && m_isPostseason == 0 && m_isCoachSystemOn != 0;
-        CLeftLooks leftLooks;
+        // Its lists are kept from week to week (emptied, not freed, by the last week's end).
+        static CLeftLooks leftLooks;
+        leftLooks.Clear();
         std::vector<uint8_t> levels;
         std::vector<std::unique_ptr<CTeam>> working;
         for (int number = 1; number <= teams; ++number) {

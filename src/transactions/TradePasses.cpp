@@ -182,13 +182,11 @@ void CLeagueTeamList::ProposeSurplusTrades() {
         CPlayer* r = FindDepthPlayerAtKey(j, teamA);
         if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
             return false;
-        CSortedRosters sorted;
         CTurnedDownPartners turnedDown(*r);
         return pass.TryPartners(
             teamA, 50, 2, 9,
             [&](CTeam& teamB) {
-                return turnedDown.Passes(
-                    teamB, [&] { return sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); }); });
+                return turnedDown.Passes(teamB, [&] { return IsUpgradeForTeam(r, teamB); });
             },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
@@ -220,13 +218,10 @@ void CLeagueTeamList::ProposePositionSwapTrades() {
         for (int j = 2; j <= 9; ++j) {
             if (CountPlayersAtKey(j, *teamA) >= 1)
                 continue;
-            CSortedRosters sorted;
             CPlayer* s = nullptr;
             const auto weakOffer = [&](CTeam& teamB) {
-                return sorted.Passes([&] {
-                    s = FindDepthPlayerAtKey(j, teamB);
-                    return s != nullptr && s->m_age > 24 && TradeGradeValue(*s) < 280 && IsFree(s);
-                });
+                s = FindDepthPlayerAtKey(j, teamB);
+                return s != nullptr && s->m_age > 24 && TradeGradeValue(*s) < 280 && IsFree(s);
             };
             const auto offer = [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, *teamA))
@@ -277,10 +272,8 @@ void CLeagueTeamList::ProposeStarTrades() {
         const bool replaceable = s != nullptr && TradeOverallValue(*s) > 280 && TradeGradeValue(*s) > 300;
         if (!replaceable && !(j == STARTER_KEY && !IsTeamWeakAtPosition(STARTER_KEY, teamA)))
             return false;
-        CSortedRosters sorted;
         return pass.TryPartners(
-            teamA, 80, 2, 11,
-            [&](CTeam& teamB) { return sorted.Passes([&] { return IsTeamVeryWeakAtPosition(j, teamB); }); },
+            teamA, 80, 2, 11, [&](CTeam& teamB) { return IsTeamVeryWeakAtPosition(j, teamB); },
             [&](CTeam& teamB, int l) {
                 if (l == j || !IsTeamVeryWeakAtPosition(l, teamA) || !HasSurplus(l, teamB, 5))
                     return false;
@@ -316,15 +309,12 @@ void CLeagueTeamList::ProposeSellOffTrades() {
             return false;
         // The demand works r's values out again, which a kept index of his list would miss.
         const CContractTerms demand = ComputeSalaryDemand(*r, true);
-        CTradeKeyIndexes::Forget();
+        CTradeKeyIndexes::Forget(*r);
         if (CanAffordPlayerSalary(*r, demand.m_salary, teamA) || teamA.m_winPct >= 0.450)
             return false;
-        CSortedRosters sorted;
         return pass.TryPartners(
             teamA, 50, 2, 9,
-            [&](CTeam& teamB) {
-                return teamB.m_winPct >= 0.500 && sorted.Passes([&] { return IsUpgradeForTeam(r, teamB); });
-            },
+            [&](CTeam& teamB) { return teamB.m_winPct >= 0.500 && IsUpgradeForTeam(r, teamB); },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;
@@ -336,7 +326,7 @@ void CLeagueTeamList::ProposeSellOffTrades() {
                 const CPlayer* bestOfA = FindBestHealthyPlayerAtKey(keyOfG, teamA);
                 if (bestOfA != nullptr && TradeOverallValue(*bestOfA) > 400)
                     return false;
-                if (TradeOverallValue(*g) <= 300 || teamA.HasEnoughAtPositionKey(keyOfG) || g->m_age >= 30 ||
+                if (TradeOverallValue(*g) <= 300 || HasEnoughAfterRebuild(teamA, keyOfG) || g->m_age >= 30 ||
                     !IsFree(g))
                     return false;
                 auto proposal = pass.NewProposal(teamA, teamB);
@@ -374,15 +364,12 @@ void CLeagueTeamList::ProposePitcherTrades() {
     pass.Rounds(8, STARTER_KEY, CLOSER_KEY, [](const CTeam&) { return true; }, [&](CTeam& teamA, int j) {
         if (!IsTeamWeakAtPosition(j, teamA))
             return false;
-        CSortedRosters sorted;
         CPlayer* s = nullptr;
         const auto strongThere = [&](CTeam& teamB) {
-            return sorted.Passes([&] {
-                if (IsTeamWeakAtPosition(j, teamB) || CountPlayersAtKey(j, teamB) <= RoleSurplusThreshold(j))
-                    return false;
-                s = FindDepthPlayerAtKey(j, teamB);
-                return IsUpgradeForTeam(s, teamA);
-            });
+            if (IsTeamWeakAtPosition(j, teamB) || CountPlayersAtKey(j, teamB) <= RoleSurplusThreshold(j))
+                return false;
+            s = FindDepthPlayerAtKey(j, teamB);
+            return IsUpgradeForTeam(s, teamA);
         };
         return pass.TryPartners(teamA, 50, 2, 9, strongThere, [&](CTeam& teamB, int l) {
             if (s == nullptr || !HasNotChangedTeamsThisSeason(*s) || !HasSurplus(l, teamA))

@@ -25,6 +25,8 @@ constexpr int STARTERS_COUNTED = 5;
 constexpr int RELIEVERS_COUNTED = 5;
 constexpr int RELIEVER_ALLOWANCE = 20;
 constexpr int VERY_WEAK_MARGIN = 25;
+// Every listed player counts in the very-weak average.
+constexpr int VERY_WEAK_INJURY_LIMIT = INT16_MAX + 1;
 constexpr int UPGRADE_STAR_VALUE = 380;
 constexpr int UPGRADE_MARGIN = 15;
 constexpr int COMPARABLE_MARGIN = 25;
@@ -56,9 +58,13 @@ constexpr std::size_t KEY_SLOTS = POSITION_KEY_CLOSER + 1;
 struct CTradeKeyIndexes::CIndex {
     std::vector<CPlayer*> list; // as it stood when the index was built
     bool sorted = false;        // the sort found it in order
+    uint64_t trustedIn = 0;     // the ListsChanged count in which the list was last seen as kept
     // Grouped by key, in list order within a key: key k's are [starts[k], starts[k + 1]).
     std::vector<CKeyed> entries;
     std::array<std::size_t, KEY_SLOTS + 1> starts{};
+    // The weakness tests' averages by key once worked out (counting and very weak limits):
+    // the partner searches ask them of the same lists again and again.
+    mutable std::array<std::array<std::optional<std::optional<int>>, KEY_SLOTS>, 2> averages;
 
     explicit CIndex(const std::vector<CPlayer*>& players) : list(players) {
         // HasKey's two ways: the position for a fielding key, the role for a pitcher key.
@@ -86,14 +92,8 @@ struct CTradeKeyIndexes::CIndex {
     }
 };
 
-CTradeKeyIndexes::CTradeKeyIndexes() : m_outer(s_active) {
-    s_active = this;
-    NextGeneration();
-}
-CTradeKeyIndexes::~CTradeKeyIndexes() {
-    s_active = m_outer;
-    NextGeneration();
-}
+CTradeKeyIndexes::CTradeKeyIndexes() : m_outer(s_active) { s_active = this; }
+CTradeKeyIndexes::~CTradeKeyIndexes() { s_active = m_outer; }
 
 bool CTradeKeyIndexes::IsOpen() { return s_active != nullptr; }
 
@@ -102,47 +102,31 @@ void CTradeKeyIndexes::Forget() {
         s_active->m_indexes.clear();
         s_active->m_addresses.clear();
     }
-    NextGeneration();
+}
+
+void CTradeKeyIndexes::Forget(const CPlayer& player) {
+    if (s_active == nullptr)
+        return;
+    std::vector<std::unique_ptr<CIndex>>& indexes = s_active->m_indexes;
+    for (std::size_t i = indexes.size(); i-- > 0;) {
+        const std::vector<CPlayer*>& list = indexes[i]->list;
+        if (std::find(list.begin(), list.end(), &player) == list.end())
+            continue;
+        indexes.erase(indexes.begin() + static_cast<std::ptrdiff_t>(i));
+        s_active->m_addresses.erase(s_active->m_addresses.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 std::size_t CTradeKeyIndexes::Find(const std::vector<CPlayer*>& list) const {
-    return static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) -
-                                    m_addresses.begin());
-}
-
-CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
-    Forget();
-    s_active = nullptr;
-}
-CTradeKeyIndexes::CPause::~CPause() {
-    s_active = m_paused;
-    NextGeneration();
-}
-
-CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Kept(const std::vector<CPlayer*>& list) {
-    if (s_active == nullptr)
-        return nullptr;
-    const std::size_t place = s_active->Find(list);
-    if (place == s_active->m_indexes.size())
-        return nullptr;
-    CIndex* index = s_active->m_indexes[place].get();
-    return index->list == list ? index : nullptr;
-}
-
-CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Of(const std::vector<CPlayer*>& list) {
-    if (s_active == nullptr)
-        return nullptr;
-    const std::size_t place = s_active->Find(list);
-    if (place == s_active->m_indexes.size()) {
-        s_active->m_addresses.push_back(&list);
-        return s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list)).get();
-    }
-    std::unique_ptr<CIndex>& index = s_active->m_indexes[place];
-    if (index->list != list) {
-        index = std::make_unique<CIndex>(list);
-        NextGeneration();
-    }
-    return index.get();
+    std::size_t& hint =
+        m_hints[(reinterpret_cast<std::uintptr_t>(&list) * UINT64_C(0x9E3779B97F4A7C15)) >> 56 & (HINTS - 1)];
+    if (hint < m_addresses.size() && m_addresses[hint] == &list)
+        return hint;
+    const auto place = static_cast<std::size_t>(std::find(m_addresses.begin(), m_addresses.end(), &list) -
+                                                m_addresses.begin());
+    if (place < m_addresses.size())
+        hint = place;
+    return place;
 }
 
 namespace {
@@ -152,7 +136,56 @@ namespace {
     std::abort();
 }
 #endif
+} // namespace
 
+bool CTradeKeyIndexes::Stands(CIndex& index, const std::vector<CPlayer*>& list) {
+    if (index.trustedIn == s_trust) {
+#ifndef NDEBUG
+        if (index.list != list) {
+            std::fprintf(stderr, "A listed team's list changed without ListsChanged.\n");
+            std::abort();
+        }
+#endif
+        return true;
+    }
+    if (index.list != list)
+        return false;
+    index.trustedIn = s_trust;
+    return true;
+}
+
+CTradeKeyIndexes::CPause::CPause() : m_paused(s_active) {
+    Forget();
+    s_active = nullptr;
+}
+CTradeKeyIndexes::CPause::~CPause() { s_active = m_paused; }
+
+CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Kept(const std::vector<CPlayer*>& list) {
+    if (s_active == nullptr)
+        return nullptr;
+    const std::size_t place = s_active->Find(list);
+    if (place == s_active->m_indexes.size())
+        return nullptr;
+    CIndex* index = s_active->m_indexes[place].get();
+    return Stands(*index, list) ? index : nullptr;
+}
+
+CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Of(const std::vector<CPlayer*>& list) {
+    if (s_active == nullptr)
+        return nullptr;
+    const std::size_t place = s_active->Find(list);
+    if (place == s_active->m_indexes.size()) {
+        s_active->m_addresses.push_back(&list);
+        s_active->m_indexes.emplace_back(std::make_unique<CIndex>(list));
+    } else if (!Stands(*s_active->m_indexes[place], list)) {
+        s_active->m_indexes[place] = std::make_unique<CIndex>(list);
+    }
+    CIndex* index = s_active->m_indexes[place].get();
+    index->trustedIn = s_trust;
+    return index;
+}
+
+namespace {
 // Visits the list's players of the key in list order until visit says stop (true): from the
 // list's index when there is one (CTradeKeyIndexes::Of or Sorted of the list as it stands).
 template <class Visit>
@@ -180,7 +213,8 @@ void ForEachAtKey(int key, const std::vector<CPlayer*>& list, const CTradeKeyInd
 
 // The average the weakness tests compare, over players out fewer than injuryLimit days of a
 // list sorted highest first; none when no such player has the key.
-std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index, int injuryLimit) {
+std::optional<int> WalkedKeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index,
+                                    int injuryLimit) {
     const int wanted = key == POSITION_KEY_STARTER           ? STARTERS_COUNTED
                        : key == POSITION_KEY_MIDDLE_RELIEVER ? RELIEVERS_COUNTED
                                                              : 1;
@@ -200,6 +234,27 @@ std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes
     if (key == POSITION_KEY_MIDDLE_RELIEVER && found == RELIEVERS_COUNTED)
         sum -= RELIEVER_ALLOWANCE;
     return RoundToInt(static_cast<double>(sum) / wanted);
+}
+
+// The same, kept with the list's index for the two limits the weakness tests use.
+std::optional<int> KeyAverage(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index,
+                              int injuryLimit) {
+    if (index == nullptr ||
+        (injuryLimit != TRADE_COUNT_INJURY_LIMIT && injuryLimit != VERY_WEAK_INJURY_LIMIT))
+        return WalkedKeyAverage(key, team, index, injuryLimit);
+    std::optional<std::optional<int>>& kept =
+        index->averages[injuryLimit == TRADE_COUNT_INJURY_LIMIT ? 0 : 1][static_cast<std::size_t>(key)];
+#ifndef NDEBUG
+    // Walked every time, so the walk checks the index against the list.
+    const std::optional<int> walked = WalkedKeyAverage(key, team, index, injuryLimit);
+    if (kept && *kept != walked)
+        AbortOnStaleIndex();
+    kept = walked;
+#else
+    if (!kept)
+        kept = WalkedKeyAverage(key, team, index, injuryLimit);
+#endif
+    return *kept;
 }
 
 int LeagueAverage(int key) { return g_league ? g_league->m_averageRatingByPosition[key] : 0; }
@@ -233,6 +288,7 @@ uint16_t TradeOverallValueOf(const CPlayer* player) {
 std::vector<CPlayer*> ListLowestFirst(CTeam& giving) {
     g_sortDescending = 0;
     ShellSortByKey(giving.m_players, TradeOverallValueOf, false);
+    CTradeKeyIndexes::ListsChanged();
     g_sortDescending = 1;
     return giving.m_players; // a copy: the receiving team's list may be rebuilt meanwhile
 }
@@ -240,7 +296,7 @@ std::vector<CPlayer*> ListLowestFirst(CTeam& giving) {
 // Whether the player may leave the giving team for the receiving one.
 bool CanMoveBetween(const CPlayer& player, int key, const CTeam& giving, CTeam& receiving) {
     return IsPlayerInNoOpenTrade(player.m_id) && !TeamNeedsPositionNextSeason(key, giving, player.m_id) &&
-           !receiving.HasEnoughAtPositionKey(key);
+           !HasEnoughAfterRebuild(receiving, key);
 }
 
 template <class Visit> void ForEachSidePlayer(const int32_t (&side)[TRADE_SIDE_SLOTS], Visit visit) {
@@ -251,6 +307,12 @@ template <class Visit> void ForEachSidePlayer(const int32_t (&side)[TRADE_SIDE_S
 }
 } // namespace
 
+bool HasEnoughAfterRebuild(CTeam& team, int key) {
+    const bool enough = team.HasEnoughAtPositionKey(key);
+    CTradeKeyIndexes::ListsChanged();
+    return enough;
+}
+
 int TradeOverallValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[0]); }
 int TradeGradeValue(const CPlayer& player) { return static_cast<uint16_t>(player.m_overallValues[7]); }
 
@@ -258,49 +320,26 @@ CTradeKeyIndexes::CIndex* CTradeKeyIndexes::Sorted(std::vector<CPlayer*>& player
     // The trade tests sort the same rosters again and again: ComparePlayersOverallValue's
     // order, from keys read once.
     g_sortDescending = 1;
-    CSortedRosters* const sorted = CSortedRosters::s_active;
-    CSortedRosters::CSortedList* entry = nullptr;
-    if (sorted != nullptr) {
-        const auto found =
-            std::find_if(sorted->m_lists.begin(), sorted->m_lists.end(),
-                         [&](const CSortedRosters::CSortedList& kept) { return kept.list == &players; });
-        if (found != sorted->m_lists.end()) {
-            if (found->index != nullptr && found->generation == s_generation) {
-                auto* index = static_cast<CIndex*>(found->index);
-#ifndef NDEBUG
-                if (index->list != players)
-                    AbortOnStaleIndex();
-#endif
-                return index;
-            }
-            CIndex* index = Of(players);
-            *found = {&players, index, s_generation};
-            return index;
-        }
-        entry = &sorted->m_lists.emplace_back(CSortedRosters::CSortedList{&players, nullptr, 0});
-    }
-    // The index found for the list, kept with the sorted list for the searches to come.
-    const auto found = [&](CIndex* index) {
-        if (entry != nullptr)
-            *entry = {&players, index, s_generation};
-        return index;
-    };
     // A list its pass found in order and that has not changed since needs no look at its
     // players' values.
-    if (CIndex* kept = Kept(players); kept != nullptr && kept->sorted) {
+    CIndex* kept = Kept(players);
+    if (kept != nullptr && kept->sorted) {
 #ifndef NDEBUG
         std::vector<CPlayer*> resorted = players;
         ShellSortByKey(resorted, TradeOverallValueOf, true);
         if (resorted != players)
             AbortOnStaleIndex();
 #endif
-        return found(kept);
+        return kept;
     }
+    // The sort may move the list away from its kept copy.
+    if (kept != nullptr)
+        kept->trustedIn = 0;
     ShellSortByKey(players, TradeOverallValueOf, true);
     CIndex* index = Of(players);
     if (index != nullptr)
         index->sorted = true;
-    return found(index);
+    return index;
 }
 
 void SortByOverallValueDescending(std::vector<CPlayer*>& players) { CTradeKeyIndexes::Sorted(players); }
@@ -339,7 +378,7 @@ bool IsTeamVeryWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
     const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
-    const int average = KeyAverage(key, team, index, INT16_MAX + 1).value_or(0);
+    const int average = KeyAverage(key, team, index, VERY_WEAK_INJURY_LIMIT).value_or(0);
     return average + VERY_WEAK_MARGIN < LeagueAverage(key);
 }
 

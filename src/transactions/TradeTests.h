@@ -9,6 +9,8 @@
 // relievers, 13 closers); any other key is never weak, finds nobody and counts 0.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,46 +33,18 @@ int TradeGradeValue(const CPlayer& player);
 // Sorts the list by overall value, highest first (g_sortDescending is left at 1).
 void SortByOverallValueDescending(std::vector<CPlayer*>& players);
 
-// The roster lists a pass's partner search has sorted highest first. The search draws team
-// after team and tests each with tests that change nothing but that order, so a list sorted
-// once stays in order until a test passes and the pass goes on to build (and maybe submit) a
-// proposal: from then on each list is checked again.
-class CSortedRosters {
-public:
-    // Runs test with the lists sorted so far taken as still in order; when it passes they
-    // are forgotten. test must change no player and no list, and may sort only lists that
-    // outlive the search (the teams' rosters): lists are known by their address, so a local
-    // list made again at the same address would be taken as sorted.
-    template <class Test> bool Passes(Test test) {
-        CSortedRosters* const outer = s_active;
-        s_active = this;
-        const bool passed = test();
-        s_active = outer;
-        if (passed)
-            m_lists.clear();
-        return passed;
-    }
-
-private:
-    friend class CTradeKeyIndexes;
-    // A sorted list and the key index found for it, while the open indexes have neither
-    // forgotten nor rebuilt any (their generation): the list itself cannot have changed.
-    struct CSortedList {
-        const std::vector<CPlayer*>* list;
-        void* index;
-        uint64_t generation;
-    };
-    static inline CSortedRosters* s_active = nullptr;
-    std::vector<CSortedList> m_lists;
-};
-
 // While one lives (a trading step's team list, or one pass), the key tests keep for each
 // team list they read its players of every key in list order, with their injury days and
 // overall values: the passes ask the same lists again and again, and one walk of a list then
-// serves every key until the list changes (any other order or member builds it again). The
-// players themselves must not change meanwhile: a pass pauses the indexes, forgetting them,
-// while it submits a proposal, and has them forget what they keep when it works a player's
-// values out again. Debug builds check each kept key against a walk of the list.
+// serves every key until the list changes (any other order or member builds it again). A list
+// once seen as kept is trusted to stand as it was, without a look at it, until the trade code
+// says the lists may have changed (ListsChanged: a list sorted another way, or rebuilt);
+// from then on each list is compared with its kept copy when next asked. So while one lives,
+// only lists that outlive it (the teams' rosters) go to the key tests, and a change to one
+// outside the key tests is followed by ListsChanged. The players themselves must not change
+// meanwhile: a pass pauses the indexes, forgetting them, while it submits a proposal, and has
+// them forget what they keep when it works a player's values out again. Debug builds check
+// each trusted list and each kept key against the list.
 class CTradeKeyIndexes {
 public:
     CTradeKeyIndexes();
@@ -79,8 +53,13 @@ public:
     CTradeKeyIndexes& operator=(const CTradeKeyIndexes&) = delete;
 
     static bool IsOpen();
+    // A listed team's list may have been sorted another way or rebuilt: each kept list is
+    // compared with the list again when next asked.
+    static void ListsChanged() { ++s_trust; }
     // Forgets what the open indexes keep (a listed player's injury or values changed).
     static void Forget();
+    // Forgets the kept lists that hold the player (his injury or values changed).
+    static void Forget(const CPlayer& player);
     // Forgets what the open indexes keep and keeps nothing for its lifetime.
     class CPause {
     public:
@@ -102,18 +81,26 @@ public:
     static CIndex* Sorted(std::vector<CPlayer*>& list);
 
 private:
-    // Moves on whenever an index may be gone: one forgotten or rebuilt, indexes opened or closed.
-    static void NextGeneration() { ++s_generation; }
-    static inline uint64_t s_generation = 1;
+    // Moves on with ListsChanged: a kept index seen in the current one needs no look at its list.
+    static inline uint64_t s_trust = 1;
     static inline CTradeKeyIndexes* s_active = nullptr;
     // The index of a kept list, or m_indexes.size() for none.
     std::size_t Find(const std::vector<CPlayer*>& list) const;
+    // Whether the kept index still stands for the list (trusted, or compared equal).
+    static bool Stands(CIndex& index, const std::vector<CPlayer*>& list);
 
     CTradeKeyIndexes* m_outer;
     std::vector<std::unique_ptr<CIndex>> m_indexes;
     // Each index's list address, in m_indexes order: looked through without visiting them.
     std::vector<const std::vector<CPlayer*>*> m_addresses;
+    // Where lists were last found, by a hash of their address (checked before it is taken).
+    static constexpr std::size_t HINTS = 256;
+    mutable std::array<std::size_t, HINTS> m_hints{};
 };
+
+// CTeam::HasEnoughAtPositionKey, which rebuilds the team's list (unscouted organisation),
+// followed by CTradeKeyIndexes::ListsChanged.
+bool HasEnoughAfterRebuild(CTeam& team, int key);
 
 // Last season's merchandising, attendance and broadcast revenues plus the cash.
 int64_t TradeFunds(const CTeam& team);

@@ -35,6 +35,10 @@ void EveryKindOfWrite(const std::string& folder) {
         ReadRecord(folder + "/kept.dat", 0, kept, sizeof kept);
         WriteRecord(folder + "/kept.dat", 2, "xy", 2);
         WriteRecord(folder + "/kept.dat", 6, "zz", 2);
+        // Changes two pages apart: the commit writes them and the pages between in one write.
+        ReadRecord(folder + "/pages.dat", 0, kept, sizeof kept);
+        WriteRecord(folder + "/pages.dat", 16, "PAGE", 4);
+        WriteRecord(folder + "/pages.dat", 3 * 4096 + 16, "FOUR", 4);
     }
     AppendToFile(folder + "/news.txt", "second line\n");
     AppendToFile(folder + "/fresh.txt", "a new log\n");
@@ -69,6 +73,7 @@ void EveryKindOfWrite(const std::string& folder) {
 void FillFolder(const CTempFolder& dir) {
     dir.WriteFile("lg/records.dat", std::string(32, 'r'));
     dir.WriteFile("lg/kept.dat", "0123456789");
+    dir.WriteFile("lg/pages.dat", std::string(5 * 4096, 'p'));
     dir.WriteFile("lg/news.txt", "first line\n");
     dir.WriteFile("lg/emptied.txt", "to be emptied");
     dir.WriteFile("lg/stream.txt", "old stream\n");
@@ -117,6 +122,10 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     ASSERT_NE(before, after);
     EXPECT_EQ(dir.ReadFile("lg/records.dat").substr(8, 4), "ABCD");
     EXPECT_EQ(dir.ReadFile("lg/kept.dat"), "01xy45zz89");
+    std::string pages(5 * 4096, 'p');
+    pages.replace(16, 4, "PAGE");
+    pages.replace(3 * 4096 + 16, 4, "FOUR");
+    EXPECT_EQ(dir.ReadFile("lg/pages.dat"), pages);
     EXPECT_EQ(dir.ReadFile("lg/emptied.txt"), "");
     EXPECT_EQ(dir.ReadFile("lg/box/log1.txt"), "inside a new folder\n");
     EXPECT_EQ(dir.ReadFile("lg/box/box1.txt"), "a new box score\n");

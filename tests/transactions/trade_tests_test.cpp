@@ -2,6 +2,7 @@
 // upgrades, the balancing searches, salaries, this season's teams and the last check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,25 +118,43 @@ TEST_F(TradeTestsTest, DepthPlayerOfAFieldingKeyFallsBackOnTheLastOfTheKey) {
     EXPECT_EQ(CountPlayersAtKey(CL, hurt), 1);
 }
 
-// A partner search's tests change nothing, so a list they sorted is not checked again until
-// one passes: then the caller may change anything, and each list is sorted afresh.
-TEST_F(TradeTestsTest, SortedRostersAreTrustedUntilATestPasses) {
-    CPlayer& catcher = Sign(team, 300, C);
-    CPlayer& shortstop = Sign(team, 400, SS);
-    CSortedRosters sorted;
-    EXPECT_FALSE(sorted.Passes([&] { return IsTeamWeakAtPosition(C, team); }));
-    ASSERT_EQ(team.m_players.front(), &shortstop);
-    // Changed behind the memory's back, to show what it trusts.
-    catcher.m_overallValues[0] = 500;
-    EXPECT_TRUE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(SS, team) == &shortstop; }));
-    EXPECT_EQ(team.m_players.front(), &shortstop); // trusted, not sorted again
-    EXPECT_TRUE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(C, team) == &catcher; }));
-    EXPECT_EQ(team.m_players.front(), &catcher); // the test before passed: sorted afresh
-    // Outside a search every sort looks at the values.
-    shortstop.m_overallValues[0] = 600;
-    EXPECT_EQ(FindBestHealthyPlayerAtKey(SS, team), &shortstop);
-    EXPECT_EQ(team.m_players.front(), &shortstop);
+// While the indexes live a kept list is trusted until the trade code says lists may have
+// changed: a list counted in slot order and then sorted, or sorted another way and announced,
+// is indexed afresh and answers as a walk of it.
+TEST_F(TradeTestsTest, KeptListsAreTrustedUntilTheyMayHaveChanged) {
+    const CPlayer& backup = Sign(team, 300, C);
+    const CPlayer& regular = Sign(team, 400, C);
+    Sign(team, 500, SS);
+    const CTradeKeyIndexes indexes;
+    // Counted first in slot order, then sorted by the next test: the sort moves the list.
+    EXPECT_EQ(CountPlayersAtKey(C, team), 2);
+    EXPECT_EQ(FindDepthPlayerAtKey(C, team), &backup);
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    EXPECT_EQ(team.m_players.front()->m_id, 3);
+    // Lowest first, as the balancing searches leave a list.
+    std::reverse(team.m_players.begin(), team.m_players.end());
+    CTradeKeyIndexes::ListsChanged();
+    EXPECT_EQ(CountPlayersAtKey(SS, team), 1);
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    EXPECT_EQ(team.m_players.front()->m_id, 3);
 }
+
+#ifndef NDEBUG
+// Debug builds look at every trusted list: one changed without ListsChanged stops the program.
+TEST_F(TradeTestsTest, ListChangedWithoutSayingSoIsCaught) {
+    Sign(team, 300, C);
+    Sign(team, 400, C);
+    EXPECT_DEATH(
+        {
+            CTradeKeyIndexes indexes;
+            CountPlayersAtKey(C, team);
+            team.BuildOrganizationListUnscouted();
+            std::reverse(team.m_players.begin(), team.m_players.end());
+            CountPlayersAtKey(C, team);
+        },
+        "without ListsChanged");
+}
+#endif
 
 // A pass keeps each list's players by key: the answers are the walk's, and a list that
 // changed (sorted another way, rebuilt, a player added) is indexed afresh.
@@ -167,8 +186,10 @@ TEST_F(TradeTestsTest, KeyIndexesAnswerAsTheWalkAndFollowTheList) {
         EXPECT_EQ(answers(), walked);
         EXPECT_EQ(answers(), walked); // from the kept index
         team.BuildOrganizationListUnscouted(); // slot order again
+        CTradeKeyIndexes::ListsChanged();
         EXPECT_EQ(answers(), walked);
         const CPlayer& newBest = Sign(team, 600, C);
+        CTradeKeyIndexes::ListsChanged();
         EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &newBest);
         EXPECT_EQ(CountPlayersAtKey(C, team), 3); // the one out 254 days is not counted
     }
@@ -182,24 +203,25 @@ TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
     CPlayer& regular = Sign(team, 400, C);
     const CTradeKeyIndexes indexes;
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    EXPECT_FALSE(IsTeamWeakAtPosition(C, team));
+    Sign(other, 350, C);
+    EXPECT_EQ(CountPlayersAtKey(C, other), 1);
     backup.m_overallValues[0] = 450;
-    CTradeKeyIndexes::Forget();
+    // Only the lists that hold him.
+    CTradeKeyIndexes::Forget(backup);
     EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &backup);
     EXPECT_EQ(team.m_players.front(), &backup);
-}
-
-// The same inside a partner search: a list it sorted stays trusted as sorted, but the players'
-// injuries and values are read again once the indexes forgot them.
-TEST_F(TradeTestsTest, APartnerSearchSeesWhatTheIndexesForgot) {
-    CPlayer& regular = Sign(team, 400, C);
-    CPlayer& backup = Sign(team, 300, C);
-    const CTradeKeyIndexes indexes;
-    CSortedRosters sorted;
-    EXPECT_FALSE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(C, team) != &regular; }));
-    EXPECT_FALSE(sorted.Passes([&] { return IsTeamWeakAtPosition(C, team); }));
-    regular.m_injuryDays = 40;
+    EXPECT_EQ(CountPlayersAtKey(C, other), 1);
+    // An injury, all of them.
+    backup.m_injuryDays = 40;
     CTradeKeyIndexes::Forget();
-    EXPECT_TRUE(sorted.Passes([&] { return FindBestHealthyPlayerAtKey(C, team) == &backup; }));
+    EXPECT_EQ(FindBestHealthyPlayerAtKey(C, team), &regular);
+    // A weakness worked out before is worked out again.
+    EXPECT_FALSE(IsTeamWeakAtPosition(C, team));
+    backup.m_overallValues[0] = 250;
+    regular.m_overallValues[0] = 200;
+    CTradeKeyIndexes::Forget(regular);
+    EXPECT_TRUE(IsTeamWeakAtPosition(C, team));
 }
 
 #ifndef NDEBUG
