@@ -1299,16 +1299,17 @@ constexpr std::size_t HELD_TEXT_LIMIT = std::size_t{256} << 10;
 constexpr std::size_t HELD_TEXTS_LIMIT = std::size_t{32} << 20;
 
 // In a step, a whole text replaces its file at the commit with the step's appends (the journal
-// keeps the old file, or that there was none): nothing to create now and rename then. False,
-// and nothing held, when the step does not cover the file, the text is too large or the file
-// could not be opened for writing.
-bool HoldWholeText(const std::string& resolved, const char* data, std::size_t size, bool synced) {
+// keeps the old file, or that there was none): nothing to create now and rename then. The held
+// text of the file, for the caller to fill with its size bytes; null, and nothing held, when
+// the step does not cover the file, the text is too large or the file could not be opened for
+// writing.
+CHeldAppend* HoldWholeTextOf(const std::string& resolved, std::size_t size, bool synced) {
     if (!Holds(resolved) || size > HELD_TEXT_LIMIT || g_heldTextBytes + size > HELD_TEXTS_LIMIT)
-        return false;
+        return nullptr;
     SettlePending(resolved);
     const auto held = g_held.appends.find(resolved);
     if (held == g_held.appends.end() && !CanBeOpenedForWriting(resolved))
-        return false;
+        return nullptr;
     // Its bytes bypass the kept ones, as a held append's do.
     ForgetRunFile(resolved);
     g_run.streamed.insert(resolved);
@@ -1318,11 +1319,17 @@ bool HoldWholeText(const std::string& resolved, const char* data, std::size_t si
     if (text.truncate)
         g_heldTextBytes -= std::min(g_heldTextBytes, text.bytes.size());
     text.truncate = true;
-    text.bytes.assign(data, size);
     text.synced = text.synced || synced;
     g_heldTextBytes += size;
     Journal(resolved, -1, 0);
-    return true;
+    return &text;
+}
+
+bool HoldWholeText(const std::string& resolved, const char* data, std::size_t size, bool synced) {
+    CHeldAppend* text = HoldWholeTextOf(resolved, size, synced);
+    if (text != nullptr)
+        text->bytes.assign(data, size);
+    return text != nullptr;
 }
 } // namespace
 
@@ -1345,9 +1352,12 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
     return WriteWholeFileAtomic(path, data.data(), data.size());
 }
 
-bool WriteWholeFileUnsynced(const std::string& path, const std::string& data) {
-    if (HoldWholeText(ResolvePath(path), data.data(), data.size(), false))
+bool WriteWholeFileUnsynced(const std::string& path, std::string data) {
+    // Held, the text itself waits for the commit: a box score is not copied again.
+    if (CHeldAppend* text = HoldWholeTextOf(ResolvePath(path), data.size(), false)) {
+        text->bytes = std::move(data);
         return true;
+    }
     CAtomicFileWriter writer;
     return writer.Open(path, false) && writer.Write(data.data(), data.size()) && writer.Commit();
 }

@@ -108,8 +108,8 @@ bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t
 bool WriteWholeFileAtomic(const std::string& path, const std::string& data);
 // As WriteWholeFileAtomic, without waiting for the disk to hold the new bytes: for texts
 // written by the thousand, which a crash may take back to an older copy but never leaves half
-// written in place.
-bool WriteWholeFileUnsynced(const std::string& path, const std::string& data);
+// written in place. Taken by value: a text the open step holds is kept as it is given.
+bool WriteWholeFileUnsynced(const std::string& path, std::string data);
 
 // Streams a large file into a temporary file and puts it in place on Commit; a writer
 // destroyed without a successful Commit removes its temporary file.

@@ -3,8 +3,11 @@
 #include "stats/BoxScore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +37,82 @@ constexpr int PITCHER_NAME_WIDTH = 31;
 constexpr int TEAM_HEADING_WIDTH = 20;
 constexpr int LINE_SCORE_NAME_WIDTH = 19;
 
+// The box score's text as it is built. A box score is thousands of short appends, and the
+// library string's appends are calls into it: these are inline, a copy of a literal is a few
+// stores. The helpers below serve it and std::string alike, so it answers to their names.
+class CBoxText {
+public:
+    CBoxText()
+        : m_data(std::make_unique_for_overwrite<char[]>(INITIAL_CAPACITY)), m_capacity(INITIAL_CAPACITY) {}
+
+    std::size_t size() const { return m_size; }
+    const char* data() const { return m_data.get(); }
+    char back() const { return m_data[m_size - 1]; }
+    void pop_back() { --m_size; }
+    void resize(std::size_t size) {
+        if (size > m_size)
+            append(size - m_size, '\0');
+        m_size = size;
+    }
+
+    void append(const char* text, std::size_t length) {
+        Room(length);
+        std::memcpy(m_data.get() + m_size, text, length);
+        m_size += length;
+    }
+    void append(const char* first, const char* last) {
+        append(first, static_cast<std::size_t>(last - first));
+    }
+    void append(std::size_t count, char c) {
+        Room(count);
+        std::memset(m_data.get() + m_size, c, count);
+        m_size += count;
+    }
+    void insert(std::size_t at, std::string_view text) {
+        Room(text.size());
+        std::memmove(m_data.get() + at + text.size(), m_data.get() + at, m_size - at);
+        std::memcpy(m_data.get() + at, text.data(), text.size());
+        m_size += text.size();
+    }
+    CBoxText& operator+=(char c) {
+        Room(1);
+        m_data[m_size++] = c;
+        return *this;
+    }
+    template <std::size_t N> CBoxText& operator+=(const char (&literal)[N]) {
+        append(literal, N - 1);
+        return *this;
+    }
+    CBoxText& operator+=(std::string_view text) {
+        append(text.data(), text.size());
+        return *this;
+    }
+
+    std::string Take() const { return std::string(m_data.get(), m_size); }
+
+private:
+    // Room for a long box score: most never grow.
+    static constexpr std::size_t INITIAL_CAPACITY = 16 << 10;
+
+    void Room(std::size_t more) {
+        if (m_capacity - m_size < more)
+            Grow(more);
+    }
+    void Grow(std::size_t more) {
+        const std::size_t capacity = std::max(2 * m_capacity, m_size + more);
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(data.get(), m_data.get(), m_size);
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
+};
+
 // The decimal digits of a value appended, as IntToString writes them.
-void AppendInt(std::string& text, int value) {
+template <typename Text> void AppendInt(Text& text, int value) {
     // Most figures of a box score have one or two digits.
     if (value >= 0 && value < 100) {
         const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
@@ -48,7 +125,7 @@ void AppendInt(std::string& text, int value) {
 }
 
 // The value right-aligned in width columns, appended.
-void AppendRightAligned(std::string& text, int value, std::size_t width) {
+template <typename Text> void AppendRightAligned(Text& text, int value, std::size_t width) {
     char digits[12];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     const auto length = static_cast<std::size_t>(result.ptr - digits);
@@ -58,13 +135,13 @@ void AppendRightAligned(std::string& text, int value, std::size_t width) {
 }
 
 // Blanks up to width columns of the line that begins at start.
-void PadLineFrom(std::string& text, std::size_t start, std::size_t width) {
+template <typename Text> void PadLineFrom(Text& text, std::size_t start, std::size_t width) {
     if (text.size() - start < width)
         text.append(width - (text.size() - start), ' ');
 }
 
 // The start of a player's link line, up to and including "$", appended.
-void AppendLinkStart(std::string& text, const CPlayer& player) {
+template <typename Text> void AppendLinkStart(Text& text, const CPlayer& player) {
     const std::size_t start = text.size();
     text += LINK_MARK;
     AppendInt(text, player.m_id);
@@ -76,7 +153,7 @@ void AppendLinkStart(std::string& text, const CPlayer& player) {
 // A stored name field (up to its first zero byte) sanitized as running text, appended: its
 // words with one blank between them. The hit lists are word-wrapped, and there two blanks in a
 // row end an entry.
-void AppendListName(std::string& text, const char* field, std::size_t width) {
+template <typename Text> void AppendListName(Text& text, const char* field, std::size_t width) {
     // A name of one word with nothing to drop goes in whole.
     std::size_t length = 0;
     bool plain = true;
@@ -102,7 +179,7 @@ void AppendListName(std::string& text, const char* field, std::size_t width) {
 
 // "J. Smith": the initial of the first name, ". " and the last name; the last name alone when
 // there is no first name. Appended: a season writes hundreds of thousands of these.
-void AppendShortName(std::string& text, const CPlayer& player) {
+template <typename Text> void AppendShortName(Text& text, const CPlayer& player) {
     const std::size_t start = text.size();
     AppendListName(text, player.m_firstName, CPlayer::NAME_WIDTH);
     if (text.size() > start) {
@@ -113,7 +190,7 @@ void AppendShortName(std::string& text, const CPlayer& player) {
 }
 
 // "1st inning" ... as InningName gives it, appended.
-void AppendInningName(std::string& text, int inning) {
+template <typename Text> void AppendInningName(Text& text, int inning) {
     static constexpr const char* FIRST_THREE[] = {"1st inning", "2nd inning", "3rd inning"};
     if (inning >= 1 && inning <= 3) {
         text += FIRST_THREE[inning - 1];
@@ -124,6 +201,17 @@ void AppendInningName(std::string& text, int inning) {
 }
 
 std::string TeamName(const CTeam& team) { return SanitizeName(team.GetName()); }
+
+// A position's abbreviation (1..12), looked up once for the thousands of batter lines.
+std::string_view PositionAbbreviation(int position) {
+    static const std::array<std::string, 13> abbreviations = [] {
+        std::array<std::string, 13> table;
+        for (int i = 1; i < 13; ++i)
+            table[static_cast<std::size_t>(i)] = PositionAbbrev(i);
+        return table;
+    }();
+    return abbreviations[static_cast<std::size_t>(position)];
+}
 
 // A pitcher of a hit detail is named only when the id names a loaded player.
 const CPlayer* LoadedPlayer(int id) {
@@ -144,7 +232,6 @@ public:
 
     std::string Build() {
         PrefetchPlayers();
-        m_text.reserve(TEXT_CAPACITY);
         for (int side : {VISITORS, HOME})
             m_teamNames[side] = TeamName(Side(side));
         WriteHeader();
@@ -153,13 +240,10 @@ public:
             WriteBatting(side);
         WritePitching();
         WriteFooter();
-        return std::move(m_text);
+        return m_text.Take();
     }
 
 private:
-    // Room for a long box score: the text is never moved while it grows.
-    static constexpr std::size_t TEXT_CAPACITY = 16 << 10;
-
     // A batter of the side's table and where his short name is in the text: his lists copy
     // it from there (the text may move as it grows, so not a view of it).
     struct CListedBatter {
@@ -196,6 +280,10 @@ private:
             for (const CPlayer* pitcher : m_game.m_pitchersUsed[side])
                 if (pitcher != nullptr)
                     prefetch(*pitcher, true);
+            // The errors list reads every player of the side's list, most of whom did not play.
+            for (const CPlayer* player : Side(side).m_players)
+                if (player != nullptr)
+                    PrefetchBytes(&player->m_gameErrors, sizeof player->m_gameErrors);
         }
     }
 
@@ -298,7 +386,7 @@ private:
                 m_text += ' ';
                 for (int position : batter->m_gamePositions)
                     if (position >= 1 && position <= 12) {
-                        m_text += PositionAbbrev(position);
+                        m_text += PositionAbbreviation(position);
                         m_text += ',';
                     }
                 // The last comma, or the blank when he held no position.
@@ -312,8 +400,11 @@ private:
                     m_text += "  ";
                     totals[i] += counts[i];
                 }
-                AppendDecimal(m_text,
-                              m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
+                m_figure.clear();
+                AppendDecimal(
+                    m_figure,
+                    m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
+                m_text += m_figure;
                 m_text += '\n';
             }
         }
@@ -375,7 +466,7 @@ private:
             begun = true;
 
             std::string& entry = m_entry;
-            entry.assign(m_text, listed.nameAt, listed.nameSize);
+            entry.assign(m_text.data() + listed.nameAt, listed.nameSize);
             if (count >= 2) {
                 entry += ' ';
                 AppendInt(entry, count);
@@ -434,7 +525,7 @@ private:
             }
             line += ' ';
             if (entry.listed != nullptr)
-                line.append(m_text, entry.listed->nameAt, entry.listed->nameSize);
+                line.append(m_text.data() + entry.listed->nameAt, entry.listed->nameSize);
             else
                 AppendShortName(line, *entry.player);
             if (entry.count >= 2) {
@@ -534,7 +625,7 @@ private:
         const bool loser = &pitcher == m_game.m_losingPitcher;
         const bool saver = &pitcher == m_game.m_savePitcher;
         // Built in place, as a batter's line is.
-        std::string& line = m_text;
+        CBoxText& line = m_text;
         const std::size_t start = line.size();
         AppendLinkStart(line, pitcher);
         line += "  ";
@@ -627,7 +718,8 @@ private:
 
     CGameState& m_game;
     const bool m_postseason;
-    std::string m_text;
+    CBoxText m_text;
+    std::string m_figure; // a batting average being formatted
     std::string m_teamNames[2];
     std::vector<CListedBatter> m_batters; // of the side being written
     std::vector<CCountEntry> m_entries;

@@ -13,6 +13,7 @@
 
 #include "BoxScoreGames.h"
 #include "common/TextColumns.h"
+#include "engine/GameNotes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "stats/BoxScore.h"
@@ -107,6 +108,28 @@ TEST(BoxScore, WritingLeavesTheNotes) {
     EXPECT_NE(first.find("\xA7"
                          "123.htm  $  J. Smith\xA7 2B         4  1  2  0  0  1  .312\n"),
               std::string::npos);
+}
+
+TEST(BoxScore, ATextPastItsFirstRoomKeepsEveryByte) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    const std::string shortText = BuildBoxScoreText(game);
+    ASSERT_NE(game.m_currentNote, nullptr);
+    // Notes enough to outgrow the room a box score starts with several times: what the text
+    // held before each growth stays as it was.
+    std::string notes;
+    for (int i = 0; i < 800; ++i) {
+        auto note = std::make_unique<CGameNoteLine>();
+        note->m_text = "1       Note " + std::to_string(i) + ' ' + std::string(60, 'x') + " \n";
+        notes += note->m_text;
+        game.m_gameNotes.push_back(std::move(note));
+    }
+    const std::size_t current = shortText.rfind(game.m_currentNote->m_text + "\n");
+    ASSERT_NE(current, std::string::npos);
+    const std::string longText = BuildBoxScoreText(game);
+    ASSERT_GT(longText.size(), std::size_t{64} << 10);
+    ExpectSameText(longText, shortText.substr(0, current) + notes + shortText.substr(current));
 }
 
 TEST(BoxScore, FileAndViewerFollowTheKindOfGame) {
