@@ -560,29 +560,20 @@ struct CDerivedLines {
     bool valid;
 };
 
-// By player id, in blocks of ids made as they are first asked for: a farm game's fillers
-// take ids far above the league's, and one table of every id up to theirs would make (and
-// fault in) megabytes of places nobody uses. Two objects of one id (a copy, a player freed
-// and another made) share a place: the compare tells them apart.
-constexpr std::size_t KEPT_LINES_BLOCK = 64;
-std::vector<std::unique_ptr<CDerivedLines[]>> g_derivedLines;
+// By player id. Two objects of one id (a copy, a player freed and another made) share a
+// place: the compare tells them apart.
+std::vector<CDerivedLines> g_derivedLines;
 
-// The place of an id, or null when its block was never made.
+// The place of an id, or null when the table does not reach it.
 CDerivedLines* FindKeptLines(std::size_t place) {
-    const std::size_t block = place / KEPT_LINES_BLOCK;
-    if (block >= g_derivedLines.size() || !g_derivedLines[block])
-        return nullptr;
-    return &g_derivedLines[block][place % KEPT_LINES_BLOCK];
+    return place < g_derivedLines.size() ? &g_derivedLines[place] : nullptr;
 }
 
-// The place of an id, its block made (with no lines kept) when it was not.
+// The place of an id, the table grown to it when it does not reach it.
 CDerivedLines& KeptLines(std::size_t place) {
-    const std::size_t block = place / KEPT_LINES_BLOCK;
-    if (block >= g_derivedLines.size())
-        g_derivedLines.resize(block + 1);
-    if (!g_derivedLines[block])
-        g_derivedLines[block] = std::make_unique<CDerivedLines[]>(KEPT_LINES_BLOCK);
-    return g_derivedLines[block][place % KEPT_LINES_BLOCK];
+    if (place >= g_derivedLines.size())
+        g_derivedLines.resize(place + 1);
+    return g_derivedLines[place];
 }
 
 bool AreDerivedLines(const CPlayer& player, const CDerivedLines& kept) {
