@@ -206,6 +206,8 @@ public:
     // After a game, both teams' players: in the game or removed becomes available again; a
     // player who plays hurt is day-to-day; tired and injured players stay so.
     void ResetGameStatuses();
+    // The same for one player.
+    static void ResetGameStatus(CPlayer& player);
     // Each lineup player of the team is in the game (status 1), or injured (5) while he
     // still has injury days.
     void MarkLineupInGame(CTeam& team);

@@ -422,13 +422,16 @@ void CGameState::ResetGameStatuses() {
     for (const auto& side : m_teams) {
         if (!side)
             continue;
-        for (CPlayer* player : side->m_players) {
-            if (player->m_healthStatus < GAME_STATUS_TIRED)
-                player->m_healthStatus = GAME_STATUS_AVAILABLE;
-            if (player->m_playingHurt)
-                player->m_healthStatus = GAME_STATUS_DAY_TO_DAY;
-        }
+        for (CPlayer* player : side->m_players)
+            ResetGameStatus(*player);
     }
+}
+
+void CGameState::ResetGameStatus(CPlayer& player) {
+    if (player.m_healthStatus < GAME_STATUS_TIRED)
+        player.m_healthStatus = GAME_STATUS_AVAILABLE;
+    if (player.m_playingHurt)
+        player.m_healthStatus = GAME_STATUS_DAY_TO_DAY;
 }
 
 void CGameState::FillLineupHolesAroundStarter(CTeam& side) {

@@ -237,18 +237,19 @@ void CMinorLeagueGame::SetUp(const CTeam& homeOrganization, const CTeam& visitin
 }
 
 CMinorLeagueGame::~CMinorLeagueGame() {
-    ResetGameStatuses();
     for (int team : {VISITORS, HOME}) {
         // Today's pitches are one byte: a long outing counts as 255, never as its low byte.
         for (CPlayer* pitcher : m_pitchersUsed[team])
             pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
-        // The fillers go with the game: only the organisations' players, listed before the
-        // fillers, are cleared.
+        // The fillers go with the game (the next one blanks them): only the organisations'
+        // players, listed before the fillers, get their statuses of the day and are cleared,
+        // each in one visit.
         if (m_teams[team]) {
             const std::vector<CPlayer*>& players = m_teams[team]->m_players;
             const std::size_t own = std::min(static_cast<std::size_t>(m_levelSizes[team]), players.size());
             for (std::size_t i = 0; i < own; ++i)
                 if (CPlayer* player = players[i]) {
+                    ResetGameStatus(*player);
                     player->ClearGameLines();
                     MarkPlayerPlayStateChanged(*player);
                 }

@@ -15,6 +15,7 @@
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "teamops/AutoLineups.h"
@@ -70,9 +71,16 @@ void PrefetchSetUpBytes(const CTeam& team) {
                           offsetof(CPlayerRecord, m_battingAsPinchHitter));
         PrefetchBytes(record + offsetof(CPlayerRecord, m_awardCounts),
                       sizeof(CPlayerRecord) - offsetof(CPlayerRecord, m_awardCounts));
-        // The lines kept for him, which marking a lineup's starters compares.
-        PrefetchRatingLines(*player);
     }
+    // What is found by his id, itself one of the bytes asked for above, is asked for once
+    // every id is on its way, not one player's wait after another: the lines kept for him,
+    // which the game's derivations compare, and his change marks, by which marking a
+    // lineup's starters takes his lines as derived.
+    for (const CPlayer* player : team.m_players)
+        if (player != nullptr) {
+            PrefetchRatingLines(*player);
+            PrefetchPlayerMarks(player->m_id);
+        }
 }
 
 // As FindLineupPlayer, through the index.

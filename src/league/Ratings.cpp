@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "common/helpers.h"
@@ -547,6 +550,9 @@ namespace {
 // the derivation writes is worked out from bytes it never writes, so lines equal to kept ones
 // (with the same hand and kind) derive to themselves: nothing to do.
 struct CDerivedLines {
+    // The object whose lines a derivation by mark last found derived, and the mark then.
+    const CPlayer* markedObject = nullptr;
+    PlayerMark mark = 0;
     CBattingLine batting[3];
     CPitchingLine pitching[3];
     char throws;
@@ -557,6 +563,18 @@ struct CDerivedLines {
 // By player id. Two objects of one id (a copy, a player freed and another made) share a
 // place: the compare tells them apart.
 std::vector<CDerivedLines> g_derivedLines;
+
+// The place of an id, or null when the table does not reach it.
+CDerivedLines* FindKeptLines(std::size_t place) {
+    return place < g_derivedLines.size() ? &g_derivedLines[place] : nullptr;
+}
+
+// The place of an id, the table grown to it when it does not reach it.
+CDerivedLines& KeptLines(std::size_t place) {
+    if (place >= g_derivedLines.size())
+        g_derivedLines.resize(place + 1);
+    return g_derivedLines[place];
+}
 
 bool AreDerivedLines(const CPlayer& player, const CDerivedLines& kept) {
     return kept.valid && kept.throws == player.m_throws && kept.isPitcher == player.m_isPitcher &&
@@ -573,9 +591,7 @@ void DeriveStoredRatingLines(CPlayer& player) {
         return;
     }
     const size_t place = static_cast<size_t>(player.m_id);
-    if (place >= g_derivedLines.size())
-        g_derivedLines.resize(place + 1);
-    CDerivedLines& kept = g_derivedLines[place];
+    CDerivedLines& kept = KeptLines(place);
     if (AreDerivedLines(player, kept))
         return;
     WorkOutStoredRatingLines(player);
@@ -587,13 +603,43 @@ void DeriveStoredRatingLines(CPlayer& player) {
     kept.valid = true;
 }
 
+void DeriveStoredRatingLinesByMark(CPlayer& player) {
+    const auto place = static_cast<size_t>(player.m_id);
+    const CDerivedLines* found = player.m_id > 0 ? FindKeptLines(place) : nullptr;
+    if (found != nullptr) {
+        const CDerivedLines& kept = *found;
+        if (kept.markedObject == &player && IsPlayerUnchangedBeyondPlayStateSince(player.m_id, kept.mark)) {
+#ifndef NDEBUG
+            // Deriving them again must leave them as they are.
+            CPlayer derived = player;
+            WorkOutStoredRatingLines(derived);
+            if (std::memcmp(derived.m_battingRatings, player.m_battingRatings,
+                            sizeof player.m_battingRatings) != 0 ||
+                std::memcmp(derived.m_pitchingRatings, player.m_pitchingRatings,
+                            sizeof player.m_pitchingRatings) != 0) {
+                std::fprintf(stderr, "Player %d was changed without a change mark.\n", player.m_id);
+                std::abort();
+            }
+#endif
+            return;
+        }
+    }
+    DeriveStoredRatingLines(player);
+    if (player.m_id <= 0)
+        return;
+    CDerivedLines& kept = KeptLines(place);
+    kept.markedObject = &player;
+    kept.mark = CurrentPlayerMark();
+}
+
 void ratingstest::ForgetDerivedLines() { g_derivedLines.clear(); }
 
 void PrefetchRatingLines(const CPlayer& player) {
     PrefetchBytes(&player.m_battingRatings, sizeof player.m_battingRatings);
     PrefetchBytes(&player.m_pitchingRatings, sizeof player.m_pitchingRatings);
-    if (player.m_id > 0 && static_cast<size_t>(player.m_id) < g_derivedLines.size())
-        PrefetchBytes(&g_derivedLines[static_cast<size_t>(player.m_id)], sizeof(CDerivedLines));
+    if (const CDerivedLines* kept =
+            player.m_id > 0 ? FindKeptLines(static_cast<size_t>(player.m_id)) : nullptr)
+        PrefetchBytes(kept, sizeof(CDerivedLines));
 }
 
 namespace {

@@ -48,6 +48,10 @@ void DeriveRatingLines(CPlayer& player, bool againstLeftHander, bool overall, co
 // Its two halves: the six rating lines (deriving them again gives the same lines), and the
 // work lines of one matchup from them.
 void DeriveStoredRatingLines(CPlayer& player);
+// The same, trusting the change marks where they are trusted: the lines of this very object,
+// found derived here before, are not compared again while he is unchanged beyond his play
+// state. For the set-ups, which derive the lines of whole rosters day after day.
+void DeriveStoredRatingLinesByMark(CPlayer& player);
 void SetWorkRatingLines(CPlayer& player, bool againstLeftHander, bool overall, const CPark* park);
 // Asks the processor to fetch what the next derivation of this player compares (his six
 // lines and the lines kept for him), so that a game's first derivations do not wait on

@@ -458,7 +458,8 @@ void ChooseDepthChartBackups(CDepthChartWork& work, const CChartCandidates& benc
 // What building a batting order leaves on each starter: his work lines against the hand and
 // his position.
 void MarkLineupStarter(CPlayer& starter, int position, bool vsLeftHanded) {
-    DeriveRatingLines(starter, vsLeftHanded, false, nullptr);
+    DeriveStoredRatingLinesByMark(starter);
+    SetWorkRatingLines(starter, vsLeftHanded, false, nullptr);
     starter.m_gamePosition = static_cast<uint8_t>(position);
 }
 

@@ -16,6 +16,7 @@
 #include "league/NameListsForBatch.h"
 #include "league/PitcherRatingGeneration.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/RatingBands.h"
 #include "league/Ratings.h"
@@ -426,7 +427,9 @@ void RerollPlayer(int gameLevel, int key, int id, const CTeam* /*team*/, CPlayer
     if (!ReduceRatingsForMinorGame(player, gameLevel))
         ComputeRatingGrades(player);
     std::fill(std::begin(player.m_overallValues), std::end(player.m_overallValues), int16_t{0});
+    // A new player under the id, which an earlier filler may have had.
     player.m_id = static_cast<int16_t>(id);
+    MarkPlayerChanged(player);
 }
 
 bool GenerateRookies() {

@@ -15,6 +15,7 @@
 #include "common/helpers.h"
 #include "league/Park.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "record_bytes.h"
@@ -310,6 +311,105 @@ TEST(DeriveRatingLines, KeptLinesGiveTheLinesWorkedOutAgainAfterAnyChangedByte) 
     }
     ratingstest::ForgetDerivedLines();
 }
+
+// Ids side by side and far apart (a farm game's fillers sit from 10000 up) keep their own
+// lines, and a second derivation of unchanged lines finds them kept (no change marked).
+TEST(DeriveRatingLines, IdsFarApartKeepTheirOwnLines) {
+    ratingstest::ForgetDerivedLines();
+    const int ids[] = {1, 2, 64, 10000, 10001};
+    std::vector<std::unique_ptr<CPlayer>> players;
+    for (int id : ids) {
+        const CRatingLine own = {.200 + id % 97 / 1000.0, 20 + id % 13, 3, 10 + id % 17, 90, 40, 4};
+        players.push_back(Batter(own, AVERAGE_LINE));
+        players.back()->m_id = static_cast<int16_t>(id);
+        DeriveStoredRatingLines(*players.back());
+    }
+    for (const auto& player : players) {
+        const PlayerMark before = CurrentPlayerMark();
+        DeriveStoredRatingLines(*player);
+        EXPECT_EQ(CurrentPlayerMark(), before) << "id " << player->m_id << " worked out again";
+    }
+    for (const auto& player : players) {
+        CPlayer fresh = *player;
+        ratingstest::ForgetDerivedLines();
+        DeriveStoredRatingLines(fresh);
+        EXPECT_EQ(0, std::memcmp(&fresh, player.get(), sizeof(CPlayer))) << "id " << player->m_id;
+    }
+    ratingstest::ForgetDerivedLines();
+}
+
+// Lines found derived by mark are taken as they are only for the same object, unchanged
+// beyond its play state, inside a bulk run; any other way they are derived again.
+TEST(DeriveRatingLines, ByMarkDerivesAgainWhateverMayHaveChanged) {
+    enum class EStep { PLAY_STATE_MARK, MARKED_CHANGE, OTHER_OBJECT, UNTRUSTED_CHANGE };
+    struct CCase {
+        const char* name;
+        EStep step;
+    };
+    const CCase cases[] = {
+        {"a play-state mark keeps them", EStep::PLAY_STATE_MARK},
+        {"a marked change", EStep::MARKED_CHANGE},
+        {"another object of the id", EStep::OTHER_OBJECT},
+        {"a change outside a bulk run", EStep::UNTRUSTED_CHANGE},
+    };
+    const CRatingLine changed = {.330, 35, 6, 30, 70, 80, 2};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ratingstest::ForgetDerivedLines();
+        std::unique_ptr<CPlayer> player = Batter(AVERAGE_LINE, AVERAGE_LINE);
+        player->m_id = 12;
+        std::unique_ptr<CPlayer> other = Batter(changed, AVERAGE_LINE);
+        other->m_id = 12;
+        CPlayer* derived = player.get();
+        {
+            const CTrustedPlayerMarks trusted;
+            DeriveStoredRatingLinesByMark(*player);
+            switch (c.step) {
+            case EStep::PLAY_STATE_MARK:
+                MarkPlayerPlayStateChanged(*player);
+                break;
+            case EStep::MARKED_CHANGE:
+                SetBatting(player->m_battingRatings[RATING_LINE_VS_LEFT], changed);
+                MarkPlayerChanged(*player);
+                break;
+            case EStep::OTHER_OBJECT:
+                derived = other.get();
+                break;
+            case EStep::UNTRUSTED_CHANGE:
+                break;
+            }
+            if (c.step != EStep::UNTRUSTED_CHANGE)
+                DeriveStoredRatingLinesByMark(*derived);
+        }
+        if (c.step == EStep::UNTRUSTED_CHANGE) {
+            SetBatting(player->m_battingRatings[RATING_LINE_VS_LEFT], changed);
+            DeriveStoredRatingLinesByMark(*player);
+        }
+        CPlayer fresh = *derived;
+        ratingstest::ForgetDerivedLines();
+        DeriveStoredRatingLines(fresh);
+        EXPECT_EQ(0, std::memcmp(&fresh, derived, sizeof(CPlayer)));
+    }
+    ratingstest::ForgetDerivedLines();
+}
+
+#ifndef NDEBUG
+// A change the marks were not told of is caught where the lines would be taken as they are.
+TEST(DeriveRatingLinesDeathTest, ByMarkCatchesAnUnmarkedChange) {
+    ratingstest::ForgetDerivedLines();
+    std::unique_ptr<CPlayer> player = Batter(AVERAGE_LINE, AVERAGE_LINE);
+    player->m_id = 12;
+    EXPECT_DEATH(
+        {
+            const CTrustedPlayerMarks trusted;
+            DeriveStoredRatingLinesByMark(*player);
+            player->m_battingRatings[RATING_LINE_VS_LEFT].m_homeRuns = 40;
+            DeriveStoredRatingLinesByMark(*player);
+        },
+        "Player 12 was changed without a change mark");
+    ratingstest::ForgetDerivedLines();
+}
+#endif
 
 // ---- Component ERA -------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "league/League.h"
 #include "league/NameLists.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -228,6 +229,26 @@ TEST_F(PlayerGenerationTest, FillerIsMadeInMemoryOnly) {
     }
     EXPECT_TRUE(g_allPlayers.empty());
     EXPECT_FALSE(FileExists(PlayersPath()));
+}
+
+// The farm games hand one filler object from game to game under the same ids: its lines,
+// found derived in one game, must be derived again for the next player drawn into it.
+TEST_F(PlayerGenerationTest, AFillerDrawnAgainUnderItsIdHasItsOwnLinesDerived) {
+    ratingstest::ForgetDerivedLines();
+    const CTrustedPlayerMarks trusted;
+    CPlayer filler;
+    for (int game = 0; game < 3; ++game) {
+        filler = CPlayer{};
+        RerollPlayer(2, 7, 10000, nullptr, filler);
+        DeriveStoredRatingLinesByMark(filler);
+        // Worked out with nothing kept, as a player without an id is.
+        CPlayer fresh = filler;
+        fresh.m_id = 0;
+        DeriveStoredRatingLines(fresh);
+        fresh.m_id = filler.m_id;
+        EXPECT_EQ(std::memcmp(&fresh, &filler, sizeof(CPlayer)), 0) << "game " << game;
+    }
+    ratingstest::ForgetDerivedLines();
 }
 
 // A filler skips the gradings that its reduction does over: it must come out exactly as a
