@@ -195,6 +195,19 @@ bool OrganizationCanRelease(CTeam& team) {
     return static_cast<int>(team.m_players.size()) > SMALLEST_RELEASING_ORGANIZATION;
 }
 
+// Debug builds: the team's list is the organisation list a build gives now.
+void CheckListAsBuilt([[maybe_unused]] CTeam& team) {
+#ifndef NDEBUG
+    const std::vector<CPlayer*> kept = team.m_players;
+    team.BuildOrganizationList();
+    if (team.m_players != kept) {
+        std::fprintf(stderr, "The organisation of team %d changed without a release.\n",
+                     static_cast<int>(team.m_number));
+        std::abort();
+    }
+#endif
+}
+
 } // namespace
 
 int RestOfSeasonCost(const CTeam& team, int salary) {
@@ -238,13 +251,23 @@ void SignFreeAgentsForNeeds(CTeam& team, std::vector<CPlayer*>& gathered) {
         return;
     bool signedAny = false;
     // Between the passes only this team's signings take players from the pool: after a pass
-    // without one the pool is the last pass's.
+    // without one the pool is the last pass's. Nor has the organisation changed then, so the
+    // need is the last pass's too (the demands asked meanwhile were the pool players').
     bool poolChanged = true;
+    int key = 0;
     for (int pass = 1; pass <= RandomInt(5); ++pass) {
-        if (poolChanged)
+        if (poolChanged) {
             GatherPool(team, &gathered);
+            key = ChooseSigningNeed(team);
+        }
+#ifndef NDEBUG
+        else if (key != ChooseSigningNeed(team)) {
+            std::fprintf(stderr, "A pass that signed nobody changed the need of team %d.\n",
+                         static_cast<int>(team.m_number));
+            std::abort();
+        }
+#endif
         poolChanged = false;
-        const int key = ChooseSigningNeed(team);
         if (key == 0)
             continue;
         const ESigning result = SignForNeed(team, key);
@@ -315,7 +338,7 @@ void CTeam::ReleaseSurplusPlayers() {
         return;
     // Every key's surplus answer before the walk: working one out rebuilds the list walked.
     const CKeyCounts counts = CountByKey(*this, EVERY_INJURY);
-    ReleaseLowestRated(*this, [&](const CPlayer& player) {
+    const bool released = ReleaseLowestRated(*this, [&](const CPlayer& player) {
         if (player.m_signedThisSeason != 0 || player.m_age < OLD_MINOR_LEAGUER ||
             player.m_healthStatus >= HEALTH_INJURED)
             return false;
@@ -328,8 +351,13 @@ void CTeam::ReleaseSurplusPlayers() {
                (player.m_contract.m_years <= 1 || player.m_contract.m_isBigLeague == 0) &&
                !HasSignedExtension(player);
     });
-    if (!OrganizationCanRelease(*this))
-        return;
+    // Without a release the organisation and its list are those the first test saw.
+    if (released) {
+        if (!OrganizationCanRelease(*this))
+            return;
+    } else {
+        CheckListAsBuilt(*this);
+    }
     ReleaseLowestRated(*this, [&](const CPlayer& player) {
         return player.m_signedThisSeason == 0 && player.m_age >= OLD_A_PLAYER &&
                player.m_healthStatus < HEALTH_INJURED && GetPlayerLevel(player.m_id) == ROSTER_LEVEL_A &&

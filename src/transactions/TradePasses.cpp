@@ -3,6 +3,7 @@
 // and submits it; the first submission ends the pass. Every draw sits where it decides
 // something, so scripted draws pin a pass in tests.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,20 +44,37 @@ bool PartnerJoins(const CTeam& partner, int chance) { return IsHuman(partner) ||
 
 bool IsFree(const CPlayer* player) { return player != nullptr && IsPlayerInNoOpenTrade(player->m_id); }
 
-// The partners a partner search has turned down for one player on offer. Testing whether a
-// fielder would improve a partner makes no draw and changes nothing but the order of the
-// partner's sorted list, so a partner drawn again gets the same answer until one passes and the
-// pass goes on to build a proposal (which may rebuild lists): then every answer is asked again.
-// A pitcher's test draws his depth, and is asked every time.
+// The partners a pass's partner searches have turned down, by player on offer. Testing whether
+// a fielder would improve a partner makes no draw, and its answer follows from the partner's
+// listed players of his key (their injuries and values, in whatever order) and his own value:
+// a partner drawn again, in this search or a later round's for the same player, gets the same
+// answer while no list was sorted another way or rebuilt and no player's values were worked
+// out again (CTradeKeyIndexes::Changes: building a proposal moves it); then every answer is
+// asked again. Asking changes nothing but the order of the partner's list, which the first ask
+// left sorted. A pitcher's test draws his depth, and is asked every time.
 class CTurnedDownPartners {
 public:
-    explicit CTurnedDownPartners(const CPlayer& offered) {
+    // The player the next partners hear offered.
+    void Offer(const CPlayer& offered) {
         const int key = GetPlayerPositionKey(offered);
         m_keep = key != STARTER_KEY && key != RELIEVER_KEY;
+        m_current = 0;
+        while (m_current < m_offers.size() && m_offers[m_current].player != &offered)
+            ++m_current;
+        if (m_current == m_offers.size())
+            m_offers.push_back({&offered, {}});
     }
 
     template <class Test> bool Passes(const CTeam& partner, Test test) {
-        if (std::find(m_teams.begin(), m_teams.end(), &partner) != m_teams.end()) {
+        if (!m_keep)
+            return test();
+        if (m_changes != CTradeKeyIndexes::Changes()) {
+            for (COffer& offer : m_offers)
+                offer.teams.clear();
+            m_changes = CTradeKeyIndexes::Changes();
+        }
+        std::vector<const CTeam*>& turnedDown = m_offers[m_current].teams;
+        if (std::find(turnedDown.begin(), turnedDown.end(), &partner) != turnedDown.end()) {
 #ifndef NDEBUG
             if (test()) {
                 std::fprintf(stderr, "A partner turned down by a trade pass passed when asked again.\n");
@@ -66,16 +84,21 @@ public:
             return false;
         }
         const bool passed = test();
-        if (passed)
-            m_teams.clear();
-        else if (m_keep)
-            m_teams.push_back(&partner);
+        if (!passed)
+            turnedDown.push_back(&partner);
         return passed;
     }
 
 private:
+    struct COffer {
+        const CPlayer* player;
+        std::vector<const CTeam*> teams;
+    };
+
+    uint64_t m_changes = 0;
+    std::vector<COffer> m_offers;
+    std::size_t m_current = 0;
     bool m_keep = false;
-    std::vector<const CTeam*> m_teams;
 };
 } // namespace
 
@@ -176,18 +199,17 @@ private:
 
 void CLeagueTeamList::ProposeSurplusTrades() {
     CPassContext pass(*this);
+    CTurnedDownPartners turnedDown;
     pass.Rounds(30, 2, 9, [](const CTeam&) { return true; }, [&](CTeam& teamA, int j) {
         if (!HasSurplus(j, teamA))
             return false;
         CPlayer* r = FindDepthPlayerAtKey(j, teamA);
         if (r == nullptr || TradeOverallValue(*r) <= 300 || r->m_age <= 24 || !IsFree(r))
             return false;
-        CTurnedDownPartners turnedDown(*r);
+        turnedDown.Offer(*r);
         return pass.TryPartners(
             teamA, 50, 2, 9,
-            [&](CTeam& teamB) {
-                return turnedDown.Passes(teamB, [&] { return IsUpgradeForTeam(r, teamB); });
-            },
+            [&](CTeam& teamB) { return turnedDown.Passes(teamB, [&] { return IsUpgradeForTeam(r, teamB); }); },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;

@@ -98,6 +98,7 @@ CTradeKeyIndexes::~CTradeKeyIndexes() { s_active = m_outer; }
 bool CTradeKeyIndexes::IsOpen() { return s_active != nullptr; }
 
 void CTradeKeyIndexes::Forget() {
+    ++s_changes;
     if (s_active != nullptr) {
         s_active->m_indexes.clear();
         s_active->m_addresses.clear();
@@ -105,6 +106,7 @@ void CTradeKeyIndexes::Forget() {
 }
 
 void CTradeKeyIndexes::Forget(const CPlayer& player) {
+    ++s_changes;
     if (s_active == nullptr)
         return;
     std::vector<std::unique_ptr<CIndex>>& indexes = s_active->m_indexes;

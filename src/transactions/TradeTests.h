@@ -55,11 +55,18 @@ public:
     static bool IsOpen();
     // A listed team's list may have been sorted another way or rebuilt: each kept list is
     // compared with the list again when next asked.
-    static void ListsChanged() { ++s_trust; }
+    static void ListsChanged() {
+        ++s_trust;
+        ++s_changes;
+    }
     // Forgets what the open indexes keep (a listed player's injury or values changed).
     static void Forget();
     // Forgets the kept lists that hold the player (his injury or values changed).
     static void Forget(const CPlayer& player);
+    // Moves on whenever a list may have changed or a player's values may have (ListsChanged,
+    // Forget, a pause), open indexes or not: an answer read from the listed players' keys,
+    // injuries and values alone stands while it stays.
+    static uint64_t Changes() { return s_changes; }
     // Forgets what the open indexes keep and keeps nothing for its lifetime.
     class CPause {
     public:
@@ -83,6 +90,7 @@ public:
 private:
     // Moves on with ListsChanged: a kept index seen in the current one needs no look at its list.
     static inline uint64_t s_trust = 1;
+    static inline uint64_t s_changes = 0;
     static inline CTradeKeyIndexes* s_active = nullptr;
     // The index of a kept list, or m_indexes.size() for none.
     std::size_t Find(const std::vector<CPlayer*>& list) const;
