@@ -54,6 +54,8 @@ bool IsFree(const CPlayer* player) { return player != nullptr && IsPlayerInNoOpe
 // left sorted. A pitcher's test draws his depth, and is asked every time.
 class CTurnedDownPartners {
 public:
+    explicit CTurnedDownPartners(int teams) : m_teams(static_cast<std::size_t>(std::max(teams, 0))) {}
+
     // The player the next partners hear offered.
     void Offer(const CPlayer& offered) {
         const int key = GetPlayerPositionKey(offered);
@@ -62,19 +64,16 @@ public:
         while (m_current < m_offers.size() && m_offers[m_current].player != &offered)
             ++m_current;
         if (m_current == m_offers.size())
-            m_offers.push_back({&offered, {}});
+            m_offers.push_back({&offered, std::vector<uint64_t>(m_teams)});
     }
 
-    template <class Test> bool Passes(const CTeam& partner, Test test) {
-        if (!m_keep)
+    // The partner by his number in the team list (1..teams).
+    template <class Test> bool Passes(int partner, Test test) {
+        if (!m_keep || partner < 1 || static_cast<std::size_t>(partner) > m_teams)
             return test();
-        if (m_changes != CTradeKeyIndexes::Changes()) {
-            for (COffer& offer : m_offers)
-                offer.teams.clear();
-            m_changes = CTradeKeyIndexes::Changes();
-        }
-        std::vector<const CTeam*>& turnedDown = m_offers[m_current].teams;
-        if (std::find(turnedDown.begin(), turnedDown.end(), &partner) != turnedDown.end()) {
+        // When the partner was turned down: the changes count then, plus one.
+        uint64_t& turnedDownIn = m_offers[m_current].turnedDownIn[static_cast<std::size_t>(partner) - 1];
+        if (turnedDownIn == CTradeKeyIndexes::Changes() + 1) {
 #ifndef NDEBUG
             if (test()) {
                 std::fprintf(stderr, "A partner turned down by a trade pass passed when asked again.\n");
@@ -85,17 +84,17 @@ public:
         }
         const bool passed = test();
         if (!passed)
-            turnedDown.push_back(&partner);
+            turnedDownIn = CTradeKeyIndexes::Changes() + 1;
         return passed;
     }
 
 private:
     struct COffer {
         const CPlayer* player;
-        std::vector<const CTeam*> teams;
+        std::vector<uint64_t> turnedDownIn; // by partner number - 1
     };
 
-    uint64_t m_changes = 0;
+    std::size_t m_teams;
     std::vector<COffer> m_offers;
     std::size_t m_current = 0;
     bool m_keep = false;
@@ -113,11 +112,14 @@ public:
 
     int Count() const { return static_cast<int>(m_list.m_teams.size()); }
 
-    CTeam* RandomTeam() const {
+    CTeam* RandomTeam() {
         if (m_list.m_teams.empty())
             return nullptr;
-        return m_list.m_teams[static_cast<std::size_t>(RandomInt(Count()) - 1)].get();
+        m_drawn = RandomInt(Count());
+        return m_list.m_teams[static_cast<std::size_t>(m_drawn - 1)].get();
     }
+    // The number in the list (1..Count) of the team RandomTeam drew last.
+    int Drawn() const { return m_drawn; }
 
     int NumberOf(const CTeam* team) const {
         for (std::size_t i = 0; i < m_list.m_teams.size(); ++i)
@@ -191,6 +193,7 @@ private:
     }
 
     CLeagueTeamList& m_list;
+    int m_drawn = 0;
     // Each listed team's players by key, for the pass's many key tests, when the runner
     // keeps none for the whole step.
     std::optional<CTradeKeyIndexes> m_indexes;
@@ -199,7 +202,7 @@ private:
 
 void CLeagueTeamList::ProposeSurplusTrades() {
     CPassContext pass(*this);
-    CTurnedDownPartners turnedDown;
+    CTurnedDownPartners turnedDown(pass.Count());
     pass.Rounds(30, 2, 9, [](const CTeam&) { return true; }, [&](CTeam& teamA, int j) {
         if (!HasSurplus(j, teamA))
             return false;
@@ -209,7 +212,7 @@ void CLeagueTeamList::ProposeSurplusTrades() {
         turnedDown.Offer(*r);
         return pass.TryPartners(
             teamA, 50, 2, 9,
-            [&](CTeam& teamB) { return turnedDown.Passes(teamB, [&] { return IsUpgradeForTeam(r, teamB); }); },
+            [&](CTeam& teamB) { return turnedDown.Passes(pass.Drawn(), [&] { return IsUpgradeForTeam(r, teamB); }); },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;
@@ -387,14 +390,18 @@ void CLeagueTeamList::ProposePitcherTrades() {
         if (!IsTeamWeakAtPosition(j, teamA))
             return false;
         CPlayer* s = nullptr;
+        // Whether s stayed with his team, asked once for the partner's keys.
+        bool sStayed = false;
         const auto strongThere = [&](CTeam& teamB) {
             if (IsTeamWeakAtPosition(j, teamB) || CountPlayersAtKey(j, teamB) <= RoleSurplusThreshold(j))
                 return false;
             s = FindDepthPlayerAtKey(j, teamB);
-            return IsUpgradeForTeam(s, teamA);
+            const bool upgrade = IsUpgradeForTeam(s, teamA);
+            sStayed = upgrade && s != nullptr && HasNotChangedTeamsThisSeason(*s);
+            return upgrade;
         };
         return pass.TryPartners(teamA, 50, 2, 9, strongThere, [&](CTeam& teamB, int l) {
-            if (s == nullptr || !HasNotChangedTeamsThisSeason(*s) || !HasSurplus(l, teamA))
+            if (s == nullptr || !sStayed || !HasSurplus(l, teamA))
                 return false;
             CPlayer* p = FindDepthPlayerAtKey(l, teamA);
             if (!PartnerJoins(teamB, 3))
