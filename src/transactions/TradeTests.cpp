@@ -65,6 +65,8 @@ struct CTradeKeyIndexes::CIndex {
     // The weakness tests' averages by key once worked out (counting and very weak limits):
     // the partner searches ask them of the same lists again and again.
     mutable std::array<std::array<std::optional<std::optional<int>>, KEY_SLOTS>, 2> averages;
+    // Players of each key out fewer than TRADE_COUNT_INJURY_LIMIT days.
+    std::array<int, KEY_SLOTS> counted{};
 
     explicit CIndex(const std::vector<CPlayer*>& players) : list(players) {
         // HasKey's two ways: the position for a fielding key, the role for a pitcher key.
@@ -89,6 +91,9 @@ struct CTradeKeyIndexes::CIndex {
             for (int key : keys[i])
                 if (key != 0)
                     entries[next[static_cast<std::size_t>(key)]++] = Keyed(*players[i]);
+        for (std::size_t key = 0; key < KEY_SLOTS; ++key)
+            for (std::size_t e = starts[key]; e < starts[key + 1]; ++e)
+                counted[key] += entries[e].injuryDays < TRADE_COUNT_INJURY_LIMIT ? 1 : 0;
     }
 };
 
@@ -368,12 +373,28 @@ int64_t PayrollAfterTrade(const CTeam& team, const CTradeProposal& proposal, int
     return payroll;
 }
 
+namespace {
+// The weakness and best-player tests on a list Sorted has just given (index: its index).
+bool IsWeakAt(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index) {
+    const std::optional<int> average = KeyAverage(key, team, index, TRADE_COUNT_INJURY_LIMIT);
+    return !average || *average < LeagueAverage(key);
+}
+
+CPlayer* BestHealthyAt(int key, const CTeam& team, const CTradeKeyIndexes::CIndex* index) {
+    CPlayer* best = nullptr;
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
+        if (entry.injuryDays < TRADE_PICK_INJURY_LIMIT)
+            best = entry.player;
+        return best != nullptr;
+    });
+    return best;
+}
+} // namespace
+
 bool IsTeamWeakAtPosition(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return false;
-    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
-    const std::optional<int> average = KeyAverage(key, team, index, TRADE_COUNT_INJURY_LIMIT);
-    return !average || *average < LeagueAverage(key);
+    return IsWeakAt(key, team, CTradeKeyIndexes::Sorted(team.m_players));
 }
 
 bool IsTeamVeryWeakAtPosition(int key, CTeam& team) {
@@ -403,24 +424,27 @@ CPlayer* FindDepthPlayerAtKey(int key, CTeam& team) {
 CPlayer* FindBestHealthyPlayerAtKey(int key, CTeam& team) {
     if (!IsKnownKey(key))
         return nullptr;
-    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
-    CPlayer* best = nullptr;
-    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
-        if (entry.injuryDays < TRADE_PICK_INJURY_LIMIT)
-            best = entry.player;
-        return best != nullptr;
-    });
-    return best;
+    return BestHealthyAt(key, team, CTradeKeyIndexes::Sorted(team.m_players));
 }
 
 int CountPlayersAtKey(int key, const CTeam& team) {
     if (!IsKnownKey(key))
         return 0;
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Of(team.m_players);
     int count = 0;
-    ForEachAtKey(key, team.m_players, CTradeKeyIndexes::Of(team.m_players), [&](const CKeyed& entry) {
+#ifdef NDEBUG
+    if (index != nullptr)
+        return index->counted[static_cast<std::size_t>(key)];
+#endif
+    ForEachAtKey(key, team.m_players, index, [&](const CKeyed& entry) {
         count += entry.injuryDays < TRADE_COUNT_INJURY_LIMIT ? 1 : 0;
         return false;
     });
+#ifndef NDEBUG
+    // Walked, so the walk checks the index against the list.
+    if (index != nullptr && index->counted[static_cast<std::size_t>(key)] != count)
+        AbortOnStaleIndex();
+#endif
     return count;
 }
 
@@ -453,7 +477,9 @@ bool IsUpgradeForTeam(const CPlayer* player, CTeam& team) {
         const CPlayer* depth = FindDepthPlayerAtKey(key, team);
         return depth != nullptr && value >= TradeOverallValue(*depth);
     }
-    const CPlayer* best = FindBestHealthyPlayerAtKey(key, team);
+    // Both tests read the list as one sort leaves it: nothing between them changes it.
+    const CTradeKeyIndexes::CIndex* index = CTradeKeyIndexes::Sorted(team.m_players);
+    const CPlayer* best = BestHealthyAt(key, team, index);
     if (best == nullptr)
         return true;
     const int bestValue = TradeOverallValue(*best);
@@ -461,7 +487,7 @@ bool IsUpgradeForTeam(const CPlayer* player, CTeam& team) {
         return value >= bestValue;
     if (bestValue > UPGRADE_STAR_VALUE)
         return false;
-    return IsTeamWeakAtPosition(key, team) && value - bestValue > UPGRADE_MARGIN;
+    return IsWeakAt(key, team, index) && value - bestValue > UPGRADE_MARGIN;
 }
 
 bool ProposalHasPositionKey(int key, const CTradeProposal& proposal) {
