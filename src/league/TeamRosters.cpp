@@ -173,7 +173,8 @@ CLeagueTeamList::CLeagueTeamList() {
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         auto team = std::make_unique<CTeam>();
         team->Load(number);
-        team->BuildOrganizationList();
+        // The trade passes ask no coach but the scout who sees the organisation.
+        team->BuildOrganizationList(false);
         m_teams.push_back(std::move(team));
     }
     g_league->ComputeAverageRatingsByPosition(m_teams);

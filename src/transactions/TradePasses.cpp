@@ -189,7 +189,7 @@ public:
 private:
     void Reload(CTeam& team) const {
         team.Load(NumberOf(&team));
-        team.BuildOrganizationList();
+        team.BuildOrganizationList(false); // as the list built it
     }
 
     CLeagueTeamList& m_list;

@@ -206,6 +206,32 @@ TEST_F(ComputerSignings, ASharedPoolGatheringLeavesOutWhomAnotherClubSigned) {
     EXPECT_EQ(next.m_isDraftEligible, 0);
 }
 
+// A pass that signed somebody changed the organisation: the next pass asks for the need again,
+// while a pass that signed nobody leaves the next one the same need.
+TEST_F(ComputerSignings, APassAfterASigningTakesTheNextNeed) {
+    for (int i = 0; i < 4; ++i)
+        m_org.Add(400, 1, 1); // a starter short, and no closer
+    for (int position = 2; position <= 9; ++position)
+        for (int i = 0; i < 2; ++i)
+            m_org.Add(350, position);
+    for (int i = 0; i < 5; ++i)
+        m_org.Add(300, 1, 2);
+    PutEverybodyOnLevels();
+    CPlayer& starter = AddToPool(STARTER, 420, 100);
+    CPlayer& spare = AddToPool(STARTER, 410, 101);
+    CPlayer& closer = AddToPool(CLOSER, 330, 102);
+    m_org.Team().m_gamesPlayed = 81;
+    AllowThisSeason(100'000'000);
+
+    CRecordedDraws draws;
+    randomtest::ScriptResults({3, 3, 3, 1}); // three passes
+    m_org.Team().SignFreeAgentsForNeeds();
+    EXPECT_EQ(starter.m_isDraftEligible, 0);
+    EXPECT_EQ(spare.m_isDraftEligible, 1) << "five starters: the second pass wants a closer";
+    EXPECT_EQ(closer.m_isDraftEligible, 0);
+    EXPECT_GE(m_org.Team().FindSlot(ORGANIZATION_SLOTS, closer.m_id), 0);
+}
+
 TEST_F(ComputerSignings, EveryPassDrawsFirst) {
     AddCore();
     m_org.Add(300, 1, 3);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,32 @@ TEST_F(TradeTestsTest, ValuesWorkedOutAgainAreSeenAfterForgetting) {
     regular.m_overallValues[0] = 200;
     CTradeKeyIndexes::Forget(regular);
     EXPECT_TRUE(IsTeamWeakAtPosition(C, team));
+}
+
+// The passes keep answers read from the listed players (a partner turned down) while the
+// changes count stays: every way a list or a player's values may change moves it, with the
+// indexes open or not.
+TEST_F(TradeTestsTest, EveryChangeALaterAnswerMustSeeMovesTheChangesCount) {
+    CPlayer& catcher = Sign(team, 300, C);
+    const std::function<void()> changes[] = {
+        [] { CTradeKeyIndexes::ListsChanged(); },
+        [] { CTradeKeyIndexes::Forget(); },
+        [&] { CTradeKeyIndexes::Forget(catcher); },
+        [] { const CTradeKeyIndexes::CPause pause; },
+    };
+    for (bool open : {false, true}) {
+        std::optional<CTradeKeyIndexes> indexes;
+        if (open)
+            indexes.emplace();
+        for (std::size_t i = 0; i < std::size(changes); ++i) {
+            CountPlayersAtKey(C, team);
+            const uint64_t before = CTradeKeyIndexes::Changes();
+            IsUpgradeForTeam(&catcher, team); // asking changes nothing
+            EXPECT_EQ(CTradeKeyIndexes::Changes(), before);
+            changes[i]();
+            EXPECT_NE(CTradeKeyIndexes::Changes(), before) << i << " " << open;
+        }
+    }
 }
 
 #ifndef NDEBUG
