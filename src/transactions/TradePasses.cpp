@@ -212,7 +212,9 @@ void CLeagueTeamList::ProposeSurplusTrades() {
         turnedDown.Offer(*r);
         return pass.TryPartners(
             teamA, 50, 2, 9,
-            [&](CTeam& teamB) { return turnedDown.Passes(pass.Drawn(), [&] { return IsUpgradeForTeam(r, teamB); }); },
+            [&](CTeam& teamB) {
+                return turnedDown.Passes(pass.Drawn(), [&] { return IsUpgradeForTeam(r, teamB); });
+            },
             [&](CTeam& teamB, int l) {
                 if (l == j || !HasSurplus(l, teamB))
                     return false;
