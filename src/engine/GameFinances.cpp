@@ -93,8 +93,11 @@ int64_t PlayerExpenses(const CTeam& team) {
     // cold, and one at a time each read waits for the last.
     std::array<int, ORGANIZATION_SLOTS.count> changed;
     std::size_t count = 0;
+    // The slots read straight from the record: most of the organisation's are empty.
+    static_assert(ORGANIZATION_SLOTS.first >= 0 && ORGANIZATION_SLOTS.first + ORGANIZATION_SLOTS.count <= TEAM_PLAYER_SLOTS);
+    const uint16_t* slots = team.m_playerSlots + ORGANIZATION_SLOTS.first;
     for (int i = 0; i < ORGANIZATION_SLOTS.count; ++i) {
-        const int id = team.GetPlayerSlot(ORGANIZATION_SLOTS.first + i);
+        const int id = slots[i];
         if (mayKeep && kept.ids[static_cast<std::size_t>(i)] == id &&
             (id == 0 || IsPlayerUnchangedBeyondPlayStateSince(id, kept.mark))) {
 #ifndef NDEBUG

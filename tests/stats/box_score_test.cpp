@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 
 #include "BoxScoreGames.h"
 #include "common/TextColumns.h"
+#include "common/helpers.h"
 #include "engine/GameNotes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -516,5 +519,34 @@ TEST(BoxScore, EarnedRunsWithoutAnOutShowNoEra) {
         EXPECT_NE(jensenLine.find(std::string(c.era) + " "), std::string::npos)
             << (c.postseason ? "postseason " : "season ") << c.innings << "." << c.thirds << " IP, "
             << c.earnedRuns << " ER: " << jensenLine;
+    }
+}
+
+// A batter's average is written as the program's decimal text of it gives it, wherever the
+// value falls: on a tie of its last place, rounding up to ten, out of range or no number.
+TEST(BoxScore, AveragesReadAsTheirDecimalText) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    std::vector<double> averages = {0.0,    -0.0,     .312,  1.0,     .0005,  .3335, .2495, 9.9994,
+                                    9.9995, 9.9996,   10.0,  12.3456, 1e12,   -.25,  -1e-9, 3e-4,
+                                    1.0625, 0.100049, 1e-300, std::numeric_limits<double>::quiet_NaN(),
+                                    std::numeric_limits<double>::infinity()};
+    // Every thousandth, and a hair either side of each tie below two.
+    for (int units = 0; units < 2000; ++units) {
+        averages.push_back(units / 1000.0);
+        averages.push_back((units + 0.5) / 1000.0);
+        averages.push_back(std::nextafter((units + 0.5) / 1000.0, 0.0));
+        averages.push_back(std::nextafter((units + 0.5) / 1000.0, 1.0));
+    }
+    CPlayer& smith = fixture.Player(CBoxScoreGame::SMITH);
+    for (double average : averages) {
+        smith.m_seasonBatting.m_avg = average;
+        const std::string text = BuildBoxScoreText(fixture.Game());
+        const std::size_t name = text.find("J. Smith\xA7");
+        ASSERT_NE(name, std::string::npos);
+        const std::string line = text.substr(name, text.find('\n', name) - name);
+        const std::string expected = FormatDecimal(average, 3);
+        EXPECT_EQ(line.substr(line.size() - std::min(line.size(), expected.size())), expected) << line;
+        EXPECT_EQ(line.rfind("  "), line.size() - expected.size() - 2) << average << ": " << line;
     }
 }
