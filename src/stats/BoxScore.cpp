@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -128,6 +130,7 @@ public:
         text.Room(room);
         m_base = text.m_data.get();
         m_at = m_base + text.m_size;
+        m_end = m_at + room;
     }
     ~CBoxLine() { m_text.m_size = size(); }
     CBoxLine(const CBoxLine&) = delete;
@@ -140,6 +143,7 @@ public:
     void resize(std::size_t size) { m_at = m_base + size; }
 
     void append(const char* text, std::size_t length) {
+        CheckRoom(length);
         std::memcpy(m_at, text, length);
         m_at += length;
     }
@@ -147,16 +151,19 @@ public:
         append(first, static_cast<std::size_t>(last - first));
     }
     void append(std::size_t count, char c) {
+        CheckRoom(count);
         std::memset(m_at, c, count);
         m_at += count;
     }
     void insert(std::size_t at, std::string_view text) {
+        CheckRoom(text.size());
         char* where = m_base + at;
         std::memmove(where + text.size(), where, static_cast<std::size_t>(m_at - where));
         std::memcpy(where, text.data(), text.size());
         m_at += text.size();
     }
     CBoxLine& operator+=(char c) {
+        CheckRoom(1);
         *m_at++ = c;
         return *this;
     }
@@ -170,9 +177,20 @@ public:
     }
 
 private:
+    // Debug builds stop a line that would pass the room made for it.
+    void CheckRoom([[maybe_unused]] std::size_t more) const {
+#ifndef NDEBUG
+        if (more > static_cast<std::size_t>(m_end - m_at)) {
+            std::fprintf(stderr, "A box score line outgrew its room.\n");
+            std::abort();
+        }
+#endif
+    }
+
     CBoxText& m_text;
     char* m_base;
     char* m_at;
+    char* m_end; // of the room made for the line
 };
 
 // The decimal digits of a value appended, as IntToString writes them.

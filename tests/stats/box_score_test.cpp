@@ -550,3 +550,48 @@ TEST(BoxScore, AveragesReadAsTheirDecimalText) {
         EXPECT_EQ(line.rfind("  "), line.size() - expected.size() - 2) << average << ": " << line;
     }
 }
+
+// The longest batter's and pitcher's lines the fields allow fit the room their lines are
+// written in (a debug build stops a line that would not) and keep every figure.
+TEST(BoxScore, TheLongestLinesKeepEveryFigure) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    const auto fill = [](auto& field) { field = std::numeric_limits<std::remove_reference_t<decltype(field)>>::max(); };
+    CPlayer& smith = fixture.Player(CBoxScoreGame::SMITH);
+    smith.SetFirstName("Abcdefghijklmno");
+    smith.SetLastName("Pqrstuvwxyzabcd");
+    for (int16_t& position : smith.m_gamePositions)
+        position = 12;
+    for (auto* count : {&smith.m_gameBatting.m_atBats, &smith.m_gameBatting.m_hits, &smith.m_gameBatting.m_strikeouts})
+        fill(*count);
+    fill(smith.m_gameBatting.m_runs);
+    fill(smith.m_gameBatting.m_rbi);
+    fill(smith.m_gameBatting.m_walks);
+    CPlayer& jensen = fixture.Player(CBoxScoreGame::JENSEN);
+    jensen.SetLastName("Pqrstuvwxyzabcd");
+    CPitchingLine& pitching = jensen.m_gamePitching;
+    fill(pitching.m_innings);
+    fill(pitching.m_thirds);
+    fill(pitching.m_hits);
+    fill(pitching.m_runs);
+    fill(pitching.m_earnedRuns);
+    fill(pitching.m_walks);
+    fill(pitching.m_strikeouts);
+    fill(jensen.m_gamePitches);
+    fill(jensen.m_gameStrikes);
+    jensen.m_inHoldSituation = 1;
+    game.m_savePitcher = &jensen;
+    game.m_losingPitcher = &jensen;
+
+    const std::string text = BuildBoxScoreText(game);
+    const std::string smithLine = text.substr(text.find("A. Pqrstuvwxyzabcd\xA7"));
+    EXPECT_EQ(smithLine.substr(0, smithLine.find('\n')).find("\xA7 PR,PR,PR,PR,PR"), 18u) << smithLine;
+    std::string jensenLine;
+    for (const std::string& line : Lines(text))
+        if (line.find("R. Pqrstuvwxyzabcd\xA7") != std::string::npos)
+            jensenLine = line;
+    EXPECT_NE(jensenLine.find("\xA7 W L S H"), std::string::npos) << jensenLine;
+    EXPECT_NE(jensenLine.find("65535.255 65535 "), std::string::npos) << jensenLine;
+    EXPECT_NE(jensenLine.find("65535 65535 "), std::string::npos) << jensenLine;
+}
