@@ -106,7 +106,8 @@ int64_t PlayerExpenses(const CTeam& team) {
     std::array<int, ORGANIZATION_SLOTS.count> changed;
     std::size_t count = 0;
     // The slots read straight from the record: most of the organisation's are empty.
-    static_assert(ORGANIZATION_SLOTS.first >= 0 && ORGANIZATION_SLOTS.first + ORGANIZATION_SLOTS.count <= TEAM_PLAYER_SLOTS);
+    static_assert(ORGANIZATION_SLOTS.first >= 0 &&
+                  ORGANIZATION_SLOTS.first + ORGANIZATION_SLOTS.count <= TEAM_PLAYER_SLOTS);
     const uint16_t* slots = team.m_playerSlots + ORGANIZATION_SLOTS.first;
     for (int block = 0; block < ORGANIZATION_SLOTS.count; block += SLOT_BLOCK) {
         // Slots empty now and at the last game are passed over a block at a time.
@@ -128,8 +129,8 @@ int64_t PlayerExpenses(const CTeam& team) {
             }
             kept.ids[static_cast<std::size_t>(i)] = static_cast<uint16_t>(id);
             if (const CPlayer* player = PlayerObjectById(id))
-                PrefetchBytes(&player->m_contract,
-                              offsetof(CPlayerRecord, m_isEmptySlot) - offsetof(CPlayerRecord, m_contract) + 1);
+                PrefetchBytes(&player->m_contract, offsetof(CPlayerRecord, m_isEmptySlot) -
+                                                       offsetof(CPlayerRecord, m_contract) + 1);
             changed[count++] = i;
         }
     }

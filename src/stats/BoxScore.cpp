@@ -499,7 +499,8 @@ private:
                         totals[i] += counts[i];
                     }
                 }
-                AppendAverage(m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg);
+                AppendAverage(m_postseason ? batter->m_battingPostseason.m_avg
+                                           : batter->m_seasonBatting.m_avg);
                 m_text += '\n';
             }
         }

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -527,10 +527,11 @@ TEST(BoxScore, EarnedRunsWithoutAnOutShowNoEra) {
 TEST(BoxScore, AveragesReadAsTheirDecimalText) {
     CBoxScoreGame fixture;
     fixture.BuildRegularSeasonGame();
-    std::vector<double> averages = {0.0,    -0.0,     .312,  1.0,     .0005,  .3335, .2495, 9.9994,
-                                    9.9995, 9.9996,   10.0,  12.3456, 1e12,   -.25,  -1e-9, 3e-4,
-                                    1.0625, 0.100049, 1e-300, std::numeric_limits<double>::quiet_NaN(),
-                                    std::numeric_limits<double>::infinity()};
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
+    std::vector<double> averages = {0.0,    -0.0,   .312,   1.0,      .0005,   .3335,    .2495,
+                                    9.9994, 9.9995, 9.9996, 10.0,     12.3456, 1e12,     -.25,
+                                    -1e-9,  3e-4,   1.0625, 0.100049, 1e-300,  noNumber, infinite};
     // Every thousandth, and a hair either side of each tie below two.
     for (int units = 0; units < 2000; ++units) {
         averages.push_back(units / 1000.0);
@@ -557,13 +558,16 @@ TEST(BoxScore, TheLongestLinesKeepEveryFigure) {
     CBoxScoreGame fixture;
     fixture.BuildRegularSeasonGame();
     CGameState& game = fixture.Game();
-    const auto fill = [](auto& field) { field = std::numeric_limits<std::remove_reference_t<decltype(field)>>::max(); };
+    const auto fill = [](auto& field) {
+        field = std::numeric_limits<std::remove_reference_t<decltype(field)>>::max();
+    };
     CPlayer& smith = fixture.Player(CBoxScoreGame::SMITH);
     smith.SetFirstName("Abcdefghijklmno");
     smith.SetLastName("Pqrstuvwxyzabcd");
     for (int16_t& position : smith.m_gamePositions)
         position = 12;
-    for (auto* count : {&smith.m_gameBatting.m_atBats, &smith.m_gameBatting.m_hits, &smith.m_gameBatting.m_strikeouts})
+    for (auto* count :
+         {&smith.m_gameBatting.m_atBats, &smith.m_gameBatting.m_hits, &smith.m_gameBatting.m_strikeouts})
         fill(*count);
     fill(smith.m_gameBatting.m_runs);
     fill(smith.m_gameBatting.m_rbi);
