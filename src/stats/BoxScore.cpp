@@ -130,7 +130,9 @@ public:
         text.Room(room);
         m_base = text.m_data.get();
         m_at = m_base + text.m_size;
+#ifndef NDEBUG
         m_end = m_at + room;
+#endif
     }
     ~CBoxLine() { m_text.m_size = size(); }
     CBoxLine(const CBoxLine&) = delete;
@@ -190,7 +192,9 @@ private:
     CBoxText& m_text;
     char* m_base;
     char* m_at;
+#ifndef NDEBUG
     char* m_end; // of the room made for the line
+#endif
 };
 
 // The decimal digits of a value appended, as IntToString writes them.
