@@ -71,6 +71,18 @@ struct CKeptShares {
 };
 std::array<CKeptShares, TEAM_NUMBER_MAX + 1> g_keptShares;
 
+// The organisation's slots are looked at in blocks of this many: most of them are empty.
+constexpr int SLOT_BLOCK = 10;
+static_assert(ORGANIZATION_SLOTS.count % SLOT_BLOCK == 0);
+
+// Whether a block of slots is empty, as it was at the last game.
+bool AreEmptyAsKept(const uint16_t* slots, const uint16_t* keptIds) {
+    unsigned any = 0;
+    for (int i = 0; i < SLOT_BLOCK; ++i)
+        any |= static_cast<unsigned>(slots[i] | keptIds[i]);
+    return any == 0;
+}
+
 #ifndef NDEBUG
 // A kept share must be the one his record gives now: otherwise a routine changed him without
 // marking him.
@@ -93,20 +105,34 @@ int64_t PlayerExpenses(const CTeam& team) {
     // cold, and one at a time each read waits for the last.
     std::array<int, ORGANIZATION_SLOTS.count> changed;
     std::size_t count = 0;
-    for (int i = 0; i < ORGANIZATION_SLOTS.count; ++i) {
-        const int id = team.GetPlayerSlot(ORGANIZATION_SLOTS.first + i);
-        if (mayKeep && kept.ids[static_cast<std::size_t>(i)] == id &&
-            (id == 0 || IsPlayerUnchangedBeyondPlayStateSince(id, kept.mark))) {
+    // The slots read straight from the record: most of the organisation's are empty.
+    static_assert(ORGANIZATION_SLOTS.first >= 0 &&
+                  ORGANIZATION_SLOTS.first + ORGANIZATION_SLOTS.count <= TEAM_PLAYER_SLOTS);
+    const uint16_t* slots = team.m_playerSlots + ORGANIZATION_SLOTS.first;
+    for (int block = 0; block < ORGANIZATION_SLOTS.count; block += SLOT_BLOCK) {
+        // Slots empty now and at the last game are passed over a block at a time.
+        if (mayKeep && AreEmptyAsKept(slots + block, kept.ids.data() + block)) {
 #ifndef NDEBUG
-            CheckShareStillHeld(id, kept.shares[static_cast<std::size_t>(i)]);
+            for (int i = block; i < block + SLOT_BLOCK; ++i)
+                CheckShareStillHeld(0, kept.shares[static_cast<std::size_t>(i)]);
 #endif
             continue;
         }
-        kept.ids[static_cast<std::size_t>(i)] = static_cast<uint16_t>(id);
-        if (const CPlayer* player = PlayerObjectById(id))
-            PrefetchBytes(&player->m_contract,
-                          offsetof(CPlayerRecord, m_isEmptySlot) - offsetof(CPlayerRecord, m_contract) + 1);
-        changed[count++] = i;
+        for (int i = block; i < block + SLOT_BLOCK; ++i) {
+            const int id = slots[i];
+            if (mayKeep && kept.ids[static_cast<std::size_t>(i)] == id &&
+                (id == 0 || IsPlayerUnchangedBeyondPlayStateSince(id, kept.mark))) {
+#ifndef NDEBUG
+                CheckShareStillHeld(id, kept.shares[static_cast<std::size_t>(i)]);
+#endif
+                continue;
+            }
+            kept.ids[static_cast<std::size_t>(i)] = static_cast<uint16_t>(id);
+            if (const CPlayer* player = PlayerObjectById(id))
+                PrefetchBytes(&player->m_contract, offsetof(CPlayerRecord, m_isEmptySlot) -
+                                                       offsetof(CPlayerRecord, m_contract) + 1);
+            changed[count++] = i;
+        }
     }
     for (std::size_t j = 0; j < count; ++j) {
         const auto i = static_cast<std::size_t>(changed[j]);

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/TextColumns.h"
@@ -36,6 +40,10 @@ constexpr int BATTER_NAME_WIDTH = 34;
 constexpr int PITCHER_NAME_WIDTH = 31;
 constexpr int TEAM_HEADING_WIDTH = 20;
 constexpr int LINE_SCORE_NAME_WIDTH = 19;
+// The most a batter's line takes before its average, its positions aside (two ids and six counts
+// of eleven characters, two names of fifteen, the padding), and a pitcher's before his ERA.
+constexpr std::size_t BATTER_LINE_ROOM = 160;
+constexpr std::size_t PITCHER_LINE_ROOM = 192;
 
 // The box score's text as it is built. A box score is thousands of short appends, and the
 // library string's appends are calls into it: these are inline, a copy of a literal is a few
@@ -91,6 +99,8 @@ public:
     std::string Take() const { return std::string(m_data.get(), m_size); }
 
 private:
+    friend class CBoxLine;
+
     // Room for a long box score: most never grow.
     static constexpr std::size_t INITIAL_CAPACITY = 16 << 10;
 
@@ -111,12 +121,92 @@ private:
     std::size_t m_size = 0;
 };
 
+// A line of the box text with a known greatest length, written without a look at the room left
+// at each append: the room is made once, as the line begins, and the size set as it ends. It
+// answers to the names of the helpers below, as the box text does.
+class CBoxLine {
+public:
+    CBoxLine(CBoxText& text, std::size_t room) : m_text(text) {
+        text.Room(room);
+        m_base = text.m_data.get();
+        m_at = m_base + text.m_size;
+#ifndef NDEBUG
+        m_end = m_at + room;
+#endif
+    }
+    ~CBoxLine() { m_text.m_size = size(); }
+    CBoxLine(const CBoxLine&) = delete;
+    CBoxLine& operator=(const CBoxLine&) = delete;
+
+    std::size_t size() const { return static_cast<std::size_t>(m_at - m_base); }
+    char back() const { return m_at[-1]; }
+    void pop_back() { --m_at; }
+    // Only ever shorter: a name cut back to its initial.
+    void resize(std::size_t size) { m_at = m_base + size; }
+
+    void append(const char* text, std::size_t length) {
+        CheckRoom(length);
+        std::memcpy(m_at, text, length);
+        m_at += length;
+    }
+    void append(const char* first, const char* last) {
+        append(first, static_cast<std::size_t>(last - first));
+    }
+    void append(std::size_t count, char c) {
+        CheckRoom(count);
+        std::memset(m_at, c, count);
+        m_at += count;
+    }
+    void insert(std::size_t at, std::string_view text) {
+        CheckRoom(text.size());
+        char* where = m_base + at;
+        std::memmove(where + text.size(), where, static_cast<std::size_t>(m_at - where));
+        std::memcpy(where, text.data(), text.size());
+        m_at += text.size();
+    }
+    CBoxLine& operator+=(char c) {
+        CheckRoom(1);
+        *m_at++ = c;
+        return *this;
+    }
+    template <std::size_t N> CBoxLine& operator+=(const char (&literal)[N]) {
+        append(literal, N - 1);
+        return *this;
+    }
+    CBoxLine& operator+=(std::string_view text) {
+        append(text.data(), text.size());
+        return *this;
+    }
+
+private:
+    // Debug builds stop a line that would pass the room made for it.
+    void CheckRoom([[maybe_unused]] std::size_t more) const {
+#ifndef NDEBUG
+        if (more > static_cast<std::size_t>(m_end - m_at)) {
+            std::fprintf(stderr, "A box score line outgrew its room.\n");
+            std::abort();
+        }
+#endif
+    }
+
+    CBoxText& m_text;
+    char* m_base;
+    char* m_at;
+#ifndef NDEBUG
+    char* m_end; // of the room made for the line
+#endif
+};
+
 // The decimal digits of a value appended, as IntToString writes them.
 template <typename Text> void AppendInt(Text& text, int value) {
     // Most figures of a box score have one or two digits.
-    if (value >= 0 && value < 100) {
-        const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-        text.append(value < 10 ? digits + 1 : digits, value < 10 ? 1 : 2);
+    if (value >= 0 && value < 10) {
+        text += static_cast<char>('0' + value);
+        return;
+    }
+    if (value >= 10 && value < 100) {
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
         return;
     }
     char digits[12];
@@ -202,15 +292,21 @@ template <typename Text> void AppendInningName(Text& text, int inning) {
 
 std::string TeamName(const CTeam& team) { return SanitizeName(team.GetName()); }
 
-// A position's abbreviation (1..12), looked up once for the thousands of batter lines.
-std::string_view PositionAbbreviation(int position) {
-    static const std::array<std::string, 13> abbreviations = [] {
-        std::array<std::string, 13> table;
-        for (int i = 1; i < 13; ++i)
-            table[static_cast<std::size_t>(i)] = PositionAbbrev(i);
+// The positions' abbreviations (1..12), looked up once for the thousands of batter lines.
+struct CPositionAbbreviations {
+    std::array<std::string, 13> names;
+    std::size_t longest = 0;
+};
+const CPositionAbbreviations& PositionAbbreviations() {
+    static const CPositionAbbreviations abbreviations = [] {
+        CPositionAbbreviations table;
+        for (int i = 1; i < 13; ++i) {
+            table.names[static_cast<std::size_t>(i)] = PositionAbbrev(i);
+            table.longest = std::max(table.longest, table.names[static_cast<std::size_t>(i)].size());
+        }
         return table;
     }();
-    return abbreviations[static_cast<std::size_t>(position)];
+    return abbreviations;
 }
 
 // A pitcher of a hit detail is named only when the id names a loaded player.
@@ -368,43 +464,47 @@ private:
 
         m_batters.clear();
         int totals[6] = {};
+        const CPositionAbbreviations& positions = PositionAbbreviations();
+        // All of a batter's line but its average, at most.
+        const std::size_t lineRoom =
+            BATTER_LINE_ROOM + std::extent_v<decltype(CPlayer::m_gamePositions)> * (positions.longest + 1);
         for (const auto& slot : m_game.m_slotPlayers[side]) {
             bool first = true;
             for (const CPlayer* batter : slot) {
                 if (batter == nullptr)
                     continue;
                 // Built in place: a season writes tens of thousands of these lines.
-                const std::size_t start = m_text.size();
-                AppendLinkStart(m_text, *batter);
-                m_text += first ? "  " : "   ";
-                first = false;
-                // Each batter's short name, worked out once for his line and every list he is in.
-                const std::size_t nameAt = m_text.size();
-                AppendShortName(m_text, *batter);
-                m_batters.push_back({batter, nameAt, m_text.size() - nameAt});
-                m_text += LINK_MARK;
-                m_text += ' ';
-                for (int position : batter->m_gamePositions)
-                    if (position >= 1 && position <= 12) {
-                        m_text += PositionAbbreviation(position);
-                        m_text += ',';
+                {
+                    CBoxLine line(m_text, lineRoom);
+                    const std::size_t start = line.size();
+                    AppendLinkStart(line, *batter);
+                    line += first ? "  " : "   ";
+                    first = false;
+                    // Each batter's short name, worked out once for his line and every list he is in.
+                    const std::size_t nameAt = line.size();
+                    AppendShortName(line, *batter);
+                    m_batters.push_back({batter, nameAt, line.size() - nameAt});
+                    line += LINK_MARK;
+                    line += ' ';
+                    for (int position : batter->m_gamePositions)
+                        if (position >= 1 && position <= 12) {
+                            line += positions.names[static_cast<std::size_t>(position)];
+                            line += ',';
+                        }
+                    // The last comma, or the blank when he held no position.
+                    line.pop_back();
+                    PadLineFrom(line, start, BATTER_NAME_WIDTH);
+                    const CBattingLine& game = batter->m_gameBatting;
+                    const int counts[6] = {game.m_atBats, game.m_runs,  game.m_hits,
+                                           game.m_rbi,    game.m_walks, game.m_strikeouts};
+                    for (int i = 0; i < 6; ++i) {
+                        AppendInt(line, counts[i]);
+                        line += "  ";
+                        totals[i] += counts[i];
                     }
-                // The last comma, or the blank when he held no position.
-                m_text.pop_back();
-                PadLineFrom(m_text, start, BATTER_NAME_WIDTH);
-                const CBattingLine& game = batter->m_gameBatting;
-                const int counts[6] = {game.m_atBats, game.m_runs,  game.m_hits,
-                                       game.m_rbi,    game.m_walks, game.m_strikeouts};
-                for (int i = 0; i < 6; ++i) {
-                    AppendInt(m_text, counts[i]);
-                    m_text += "  ";
-                    totals[i] += counts[i];
                 }
-                m_figure.clear();
-                AppendDecimal(
-                    m_figure,
-                    m_postseason ? batter->m_battingPostseason.m_avg : batter->m_seasonBatting.m_avg, 3);
-                m_text += m_figure;
+                AppendAverage(m_postseason ? batter->m_battingPostseason.m_avg
+                                           : batter->m_seasonBatting.m_avg);
                 m_text += '\n';
             }
         }
@@ -625,41 +725,43 @@ private:
         const bool loser = &pitcher == m_game.m_losingPitcher;
         const bool saver = &pitcher == m_game.m_savePitcher;
         // Built in place, as a batter's line is.
-        CBoxText& line = m_text;
-        const std::size_t start = line.size();
-        AppendLinkStart(line, pitcher);
-        line += "  ";
-        AppendShortName(line, pitcher);
-        line += LINK_MARK;
-        if (winner)
-            line += " W";
-        if (loser)
-            line += " L";
-        if (saver)
-            line += " S";
-        if (m_game.IsLeading(side) && pitcher.m_inHoldSituation != 0)
-            line += " H";
-        PadLineFrom(line, start, PITCHER_NAME_WIDTH);
+        {
+            CBoxLine line(m_text, PITCHER_LINE_ROOM);
+            const std::size_t start = line.size();
+            AppendLinkStart(line, pitcher);
+            line += "  ";
+            AppendShortName(line, pitcher);
+            line += LINK_MARK;
+            if (winner)
+                line += " W";
+            if (loser)
+                line += " L";
+            if (saver)
+                line += " S";
+            if (m_game.IsLeading(side) && pitcher.m_inHoldSituation != 0)
+                line += " H";
+            PadLineFrom(line, start, PITCHER_NAME_WIDTH);
 
-        const CPitchingLine& game = pitcher.m_gamePitching;
-        const std::size_t innings = line.size();
-        AppendInt(line, game.m_innings);
-        if (game.m_thirds != 0) {
-            line += '.';
-            AppendInt(line, game.m_thirds);
-        }
-        if (line.size() - innings == 1)
-            line.insert(innings, "  ");
-        line += ' ';
-        for (int figure : {int{game.m_hits}, int{game.m_runs}, int{game.m_earnedRuns}, int{game.m_walks},
-                           int{game.m_strikeouts}}) {
-            AppendRightAligned(line, figure, 2);
+            const CPitchingLine& game = pitcher.m_gamePitching;
+            const std::size_t innings = line.size();
+            AppendInt(line, game.m_innings);
+            if (game.m_thirds != 0) {
+                line += '.';
+                AppendInt(line, game.m_thirds);
+            }
+            if (line.size() - innings == 1)
+                line.insert(innings, "  ");
+            line += ' ';
+            for (int figure : {int{game.m_hits}, int{game.m_runs}, int{game.m_earnedRuns}, int{game.m_walks},
+                               int{game.m_strikeouts}}) {
+                AppendRightAligned(line, figure, 2);
+                line += ' ';
+            }
+            AppendRightAligned(line, pitcher.m_gamePitches, 3);
+            line += ' ';
+            AppendRightAligned(line, pitcher.m_gameStrikes, 3);
             line += ' ';
         }
-        AppendRightAligned(line, pitcher.m_gamePitches, 3);
-        line += ' ';
-        AppendRightAligned(line, pitcher.m_gameStrikes, 3);
-        line += ' ';
 
         // The ERA and the record: the season's, or the postseason's lines (of another layout).
         const auto appendRecord = [&](const auto& record) {
@@ -668,25 +770,59 @@ private:
             if (!era.empty() && era[0] == '.')
                 era.insert(era.begin(), '0');
             if (era.size() < 5)
-                line.append(5 - era.size(), ' ');
-            line += era;
+                m_text.append(5 - era.size(), ' ');
+            m_text += era;
             if (winner || loser) {
-                line += "  ";
-                AppendInt(line, record.m_wins);
-                line += '-';
-                AppendInt(line, record.m_losses);
+                m_text += "  ";
+                AppendInt(m_text, record.m_wins);
+                m_text += '-';
+                AppendInt(m_text, record.m_losses);
             }
             if (saver) {
-                line += "  ";
-                AppendInt(line, record.m_saves);
-                line += " SV";
+                m_text += "  ";
+                AppendInt(m_text, record.m_saves);
+                m_text += " SV";
             }
         };
         if (m_postseason)
             appendRecord(pitcher.m_pitchingPostseason);
         else
             appendRecord(pitcher.m_seasonPitching);
-        line += '\n';
+        m_text += '\n';
+    }
+
+    // A batting average as AppendDecimal writes it with three places. The usual one, finite and
+    // below 10, goes straight into the text by the same rounding; a value within a hair of a
+    // tie, or any other, goes through AppendDecimal.
+    void AppendAverage(double average) {
+        constexpr double TIE_MARGIN = 1e-6;
+        if (average >= 0.0 && average < 10.0 && !std::signbit(average)) {
+            const double scaled = average * 1e3;
+            const double below = std::floor(scaled);
+            const double rest = scaled - below;
+            if (std::fabs(rest - 0.5) > TIE_MARGIN) {
+                const unsigned units = static_cast<unsigned>(below) + (rest > 0.5 ? 1U : 0U);
+                const unsigned whole = units / 1000;
+                const unsigned fraction = units % 1000;
+                char text[6];
+                std::size_t length = 0;
+                if (whole >= 10) {
+                    text[length++] = '1';
+                    text[length++] = '0';
+                } else if (whole != 0) {
+                    text[length++] = static_cast<char>('0' + whole);
+                }
+                text[length++] = '.';
+                text[length++] = static_cast<char>('0' + fraction / 100);
+                text[length++] = static_cast<char>('0' + fraction / 10 % 10);
+                text[length++] = static_cast<char>('0' + fraction % 10);
+                m_text.append(text, length);
+                return;
+            }
+        }
+        m_figure.clear();
+        AppendDecimal(m_figure, average, 3);
+        m_text += m_figure;
     }
 
     void WriteFooter() {

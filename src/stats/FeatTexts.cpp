@@ -14,7 +14,7 @@ const CCareerMilestone* FindMilestone(std::span<const CCareerMilestone> table, i
     return nullptr;
 }
 
-std::string DrawHomerVerb() {
+const char* DrawHomerVerb() {
     static const char* const VERBS[3] = {"slams", "hits", "crushes"};
     return VERBS[RandomInt(3) - 1];
 }

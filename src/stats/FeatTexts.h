@@ -21,8 +21,9 @@ inline constexpr CCareerMilestone HIT_MILESTONES[] = {
 // player who passes one with his second of the game is not announced.
 const CCareerMilestone* FindMilestone(std::span<const CCareerMilestone> table, int totalBefore);
 
-// One RandomInt(3): "slams", "hits" (about half of the time) or "crushes".
-std::string DrawHomerVerb();
+// One RandomInt(3): "slams", "hits" (about half of the time) or "crushes". A constant text: most
+// players of a game draw it and use nothing of it.
+const char* DrawHomerVerb();
 
 // "1 M/D/Y, ": the opening of a history line, dated with the given day.
 std::string HistoryHead(int month, int day, int year);

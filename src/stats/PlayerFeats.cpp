@@ -61,7 +61,7 @@ private:
     }
     void ReportCycle();
     void ReportMilestones();
-    void ReportThreeHomers(const std::string& verb);
+    void ReportThreeHomers(const char* verb);
 
     // The texts the items name, made when the first item needs them: most players of a game
     // have no feat.
@@ -114,7 +114,7 @@ void CFeatReport::Run() {
     }
 
     // Drawn for every listed player, whether he homered or played at all.
-    const std::string verb = DrawHomerVerb();
+    const char* const verb = DrawHomerVerb();
     if (homeRuns > 1)
         TeamNews(Texts().name + " " + verb + " " + Num(homeRuns) + " homers against " + Texts().opp + ".");
     if (homeRuns > 2)
@@ -168,7 +168,7 @@ void CFeatReport::ReportMilestones() {
 }
 
 // Like the cycle: the story sees the new count and the previous three-homer game.
-void CFeatReport::ReportThreeHomers(const std::string& verb) {
+void CFeatReport::ReportThreeHomers(const char* verb) {
     const CBattingLine& bat = m_player.m_gameBatting;
     if (g_specialFeats)
         g_specialFeats->CountThreeHomerGame();

@@ -265,6 +265,13 @@ TEST_F(GameFinancesTest, KeptSharesFollowMarkedContractsSlotsAndSeasonLength) {
          },
          42000, 12000},
         {"the called-up player in a home slot too", [this] { Home().SetPlayerSlot(7, 2); }, 42000, 32000},
+        // Far from every other player: in slots that were all empty at the last game.
+        {"him in the organisation's last slot as well",
+         [this] { Home().SetPlayerSlot(ORGANIZATION_SLOTS.first + ORGANIZATION_SLOTS.count - 1, 2); }, 42000,
+         52000},
+        {"that slot emptied again",
+         [this] { Home().SetPlayerSlot(ORGANIZATION_SLOTS.first + ORGANIZATION_SLOTS.count - 1, 0); }, 42000,
+         32000},
         {"a shorter season", [] { g_league->m_seasonGames = SEASON_GAMES / 2; }, 84000, 64000},
     };
     for (const Step& step : steps) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "BoxScoreGames.h"
 #include "common/TextColumns.h"
+#include "common/helpers.h"
 #include "engine/GameNotes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -517,4 +520,82 @@ TEST(BoxScore, EarnedRunsWithoutAnOutShowNoEra) {
             << (c.postseason ? "postseason " : "season ") << c.innings << "." << c.thirds << " IP, "
             << c.earnedRuns << " ER: " << jensenLine;
     }
+}
+
+// A batter's average is written as the program's decimal text of it gives it, wherever the
+// value falls: on a tie of its last place, rounding up to ten, out of range or no number.
+TEST(BoxScore, AveragesReadAsTheirDecimalText) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
+    std::vector<double> averages = {0.0,    -0.0,   .312,   1.0,      .0005,   .3335,    .2495,
+                                    9.9994, 9.9995, 9.9996, 10.0,     12.3456, 1e12,     -.25,
+                                    -1e-9,  3e-4,   1.0625, 0.100049, 1e-300,  noNumber, infinite};
+    // Every thousandth, and a hair either side of each tie below two.
+    for (int units = 0; units < 2000; ++units) {
+        averages.push_back(units / 1000.0);
+        averages.push_back((units + 0.5) / 1000.0);
+        averages.push_back(std::nextafter((units + 0.5) / 1000.0, 0.0));
+        averages.push_back(std::nextafter((units + 0.5) / 1000.0, 1.0));
+    }
+    CPlayer& smith = fixture.Player(CBoxScoreGame::SMITH);
+    for (double average : averages) {
+        smith.m_seasonBatting.m_avg = average;
+        const std::string text = BuildBoxScoreText(fixture.Game());
+        const std::size_t name = text.find("J. Smith\xA7");
+        ASSERT_NE(name, std::string::npos);
+        const std::string line = text.substr(name, text.find('\n', name) - name);
+        const std::string expected = FormatDecimal(average, 3);
+        EXPECT_EQ(line.substr(line.size() - std::min(line.size(), expected.size())), expected) << line;
+        EXPECT_EQ(line.rfind("  "), line.size() - expected.size() - 2) << average << ": " << line;
+    }
+}
+
+// The longest batter's and pitcher's lines the fields allow fit the room their lines are
+// written in (a debug build stops a line that would not) and keep every figure.
+TEST(BoxScore, TheLongestLinesKeepEveryFigure) {
+    CBoxScoreGame fixture;
+    fixture.BuildRegularSeasonGame();
+    CGameState& game = fixture.Game();
+    const auto fill = [](auto& field) {
+        field = std::numeric_limits<std::remove_reference_t<decltype(field)>>::max();
+    };
+    CPlayer& smith = fixture.Player(CBoxScoreGame::SMITH);
+    smith.SetFirstName("Abcdefghijklmno");
+    smith.SetLastName("Pqrstuvwxyzabcd");
+    for (int16_t& position : smith.m_gamePositions)
+        position = 12;
+    for (auto* count :
+         {&smith.m_gameBatting.m_atBats, &smith.m_gameBatting.m_hits, &smith.m_gameBatting.m_strikeouts})
+        fill(*count);
+    fill(smith.m_gameBatting.m_runs);
+    fill(smith.m_gameBatting.m_rbi);
+    fill(smith.m_gameBatting.m_walks);
+    CPlayer& jensen = fixture.Player(CBoxScoreGame::JENSEN);
+    jensen.SetLastName("Pqrstuvwxyzabcd");
+    CPitchingLine& pitching = jensen.m_gamePitching;
+    fill(pitching.m_innings);
+    fill(pitching.m_thirds);
+    fill(pitching.m_hits);
+    fill(pitching.m_runs);
+    fill(pitching.m_earnedRuns);
+    fill(pitching.m_walks);
+    fill(pitching.m_strikeouts);
+    fill(jensen.m_gamePitches);
+    fill(jensen.m_gameStrikes);
+    jensen.m_inHoldSituation = 1;
+    game.m_savePitcher = &jensen;
+    game.m_losingPitcher = &jensen;
+
+    const std::string text = BuildBoxScoreText(game);
+    const std::string smithLine = text.substr(text.find("A. Pqrstuvwxyzabcd\xA7"));
+    EXPECT_EQ(smithLine.substr(0, smithLine.find('\n')).find("\xA7 PR,PR,PR,PR,PR"), 18u) << smithLine;
+    std::string jensenLine;
+    for (const std::string& line : Lines(text))
+        if (line.find("R. Pqrstuvwxyzabcd\xA7") != std::string::npos)
+            jensenLine = line;
+    EXPECT_NE(jensenLine.find("\xA7 W L S H"), std::string::npos) << jensenLine;
+    EXPECT_NE(jensenLine.find("65535.255 65535 "), std::string::npos) << jensenLine;
+    EXPECT_NE(jensenLine.find("65535 65535 "), std::string::npos) << jensenLine;
 }
