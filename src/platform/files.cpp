@@ -811,7 +811,8 @@ std::optional<long> TempFileOwner(const std::string& name) {
 } // namespace
 
 bool FileExists(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
+    std::string scratch;
+    const std::string& resolved = ResolvePath(path, scratch);
     // A held append may be what makes the file; held spans change a kept file, which exists.
     if (HeldWholeText(resolved) != nullptr)
         return true;
@@ -863,7 +864,8 @@ std::string GetCurrentFolder() {
 }
 
 int64_t GetFileSize(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
+    std::string scratch;
+    const std::string& resolved = ResolvePath(path, scratch);
     SettlePending(resolved);
     if (const std::string* text = HeldWholeText(resolved))
         return static_cast<int64_t>(text->size());
@@ -1026,7 +1028,8 @@ int OpenForAppend(const std::string& resolved) {
 } // namespace
 
 bool AppendToFile(const std::string& path, const std::string& bytes) {
-    const std::string resolved = ResolvePath(path);
+    std::string scratch;
+    const std::string& resolved = ResolvePath(path, scratch);
     SettlePending(resolved);
     if (Holds(resolved)) {
         if (g_held.appends.count(resolved) == 0) {
@@ -1074,7 +1077,8 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
 }
 
 bool CreateEmptyFile(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
+    std::string scratch;
+    const std::string& resolved = ResolvePath(path, scratch);
     SettlePending(resolved);
     if (g_run.depth > 0) {
         // Made empty earlier in this run and written by nobody since: nothing to do.
@@ -1152,7 +1156,8 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
     if (offset < 0)
         return false;
     if (g_run.depth > 0) {
-        const std::string resolved = ResolvePath(path);
+        std::string scratch;
+        const std::string& resolved = ResolvePath(path, scratch);
         SettlePending(resolved);
         if (g_held.appends.count(resolved) != 0)
             SettleHeld(resolved);
@@ -1193,7 +1198,8 @@ bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void
 bool WriteRecord(const std::string& path, int64_t offset, const void* data, std::size_t size) {
     if (offset < 0)
         return false;
-    return WriteResolvedRecord(ResolvePath(path), offset, data, size);
+    std::string scratch;
+    return WriteResolvedRecord(ResolvePath(path, scratch), offset, data, size);
 }
 
 CRecordWriter::CRecordWriter(const std::string& path) : m_resolved(ResolvePath(path)) {}
@@ -1269,7 +1275,8 @@ bool WriteCount(const std::string& path, int32_t count) { return WriteRecord(pat
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (g_run.depth > 0) {
         // A kept file is read from its kept bytes: what the open step holds of it stays held.
-        const std::string resolved = ResolvePath(path);
+        std::string scratch;
+        const std::string& resolved = ResolvePath(path, scratch);
         SettlePending(resolved);
         if (const std::string* text = HeldWholeText(resolved))
             return *text;
@@ -1338,7 +1345,8 @@ bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t
     // waits in memory for the commit, as a text does: the journal keeps the old file, so the
     // commit writes it in place, with no temporary file and no rename. Its first save in the
     // step goes as outside one, so that a failure names the file at once.
-    const std::string resolved = ResolvePath(path);
+    std::string scratch;
+    const std::string& resolved = ResolvePath(path, scratch);
     const bool again = g_replacedInStep.count(resolved) != 0 || HeldWholeText(resolved) != nullptr ||
                        std::any_of(g_pendingRenames.begin(), g_pendingRenames.end(),
                                    [&](const CPendingRename& r) { return r.target == resolved; });
@@ -1354,7 +1362,8 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
 
 bool WriteWholeFileUnsynced(const std::string& path, std::string data) {
     // Held, the text itself waits for the commit: a box score is not copied again.
-    if (CHeldAppend* text = HoldWholeTextOf(ResolvePath(path), data.size(), false)) {
+    std::string scratch;
+    if (CHeldAppend* text = HoldWholeTextOf(ResolvePath(path, scratch), data.size(), false)) {
         text->bytes = std::move(data);
         return true;
     }

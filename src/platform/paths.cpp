@@ -250,19 +250,24 @@ std::string ResolveInKnownFolder(const std::string& spelled, bool& exists) {
 }
 } // namespace
 
-std::string ResolvePath(const std::string& path) {
+const std::string& ResolvePath(const std::string& path, std::string& scratch) {
+    bool exists = false;
     if (!IsFileRunCacheOn()) {
-        bool exists = false;
-        return ResolveOnDisk(path, exists);
+        scratch = ResolveOnDisk(path, exists);
+        return scratch;
     }
     const auto it = g_resolved.find(path);
     if (it != g_resolved.end())
         return it->second;
-    bool exists = false;
-    std::string resolved = ResolveInKnownFolder(Slashes(path), exists);
+    scratch = ResolveInKnownFolder(Slashes(path), exists);
     if (exists)
-        g_resolved.emplace(path, resolved);
-    return resolved;
+        return g_resolved.emplace(path, std::move(scratch)).first->second;
+    return scratch;
+}
+
+std::string ResolvePath(const std::string& path) {
+    std::string scratch;
+    return ResolvePath(path, scratch);
 }
 
 void ForgetResolvedPaths() {

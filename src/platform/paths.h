@@ -27,6 +27,10 @@ const std::string& LeagueFilePath(const char* name);
 // exists, else the first case-insensitive match in sorted order). Components that do
 // not exist keep the program's spelling. Relative paths stay relative.
 std::string ResolvePath(const std::string& path);
+// The same, without a copy where a file run keeps the resolution: the kept string, valid until
+// the run forgets its resolutions (a removal, the run's end); else the resolution made in
+// scratch. For the file helpers, which look up the same few hundred paths thousands of times.
+const std::string& ResolvePath(const std::string& path, std::string& scratch);
 
 // Folder listings are cached per folder and kept current by the layer's own writes;
 // a folder whose modification time changed is listed again. Code that changes the
