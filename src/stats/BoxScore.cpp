@@ -45,10 +45,33 @@ constexpr int LINE_SCORE_NAME_WIDTH = 19;
 constexpr std::size_t BATTER_LINE_ROOM = 160;
 constexpr std::size_t PITCHER_LINE_ROOM = 192;
 
+// The appends the box text and its lines have alike, made of the text's own append of bytes.
+template <class Text> class CBoxAppends {
+public:
+    void append(const char* first, const char* last) {
+        Self().append(first, static_cast<std::size_t>(last - first));
+    }
+    Text& operator+=(char c) {
+        Self().append(&c, 1);
+        return Self();
+    }
+    template <std::size_t N> Text& operator+=(const char (&literal)[N]) {
+        Self().append(literal, N - 1);
+        return Self();
+    }
+    Text& operator+=(std::string_view text) {
+        Self().append(text.data(), text.size());
+        return Self();
+    }
+
+private:
+    Text& Self() { return static_cast<Text&>(*this); }
+};
+
 // The box score's text as it is built. A box score is thousands of short appends, and the
 // library string's appends are calls into it: these are inline, a copy of a literal is a few
 // stores. The helpers below serve it and std::string alike, so it answers to their names.
-class CBoxText {
+class CBoxText : public CBoxAppends<CBoxText> {
 public:
     CBoxText()
         : m_data(std::make_unique_for_overwrite<char[]>(INITIAL_CAPACITY)), m_capacity(INITIAL_CAPACITY) {}
@@ -68,9 +91,7 @@ public:
         std::memcpy(m_data.get() + m_size, text, length);
         m_size += length;
     }
-    void append(const char* first, const char* last) {
-        append(first, static_cast<std::size_t>(last - first));
-    }
+    using CBoxAppends<CBoxText>::append;
     void append(std::size_t count, char c) {
         Room(count);
         std::memset(m_data.get() + m_size, c, count);
@@ -82,20 +103,6 @@ public:
         std::memcpy(m_data.get() + at, text.data(), text.size());
         m_size += text.size();
     }
-    CBoxText& operator+=(char c) {
-        Room(1);
-        m_data[m_size++] = c;
-        return *this;
-    }
-    template <std::size_t N> CBoxText& operator+=(const char (&literal)[N]) {
-        append(literal, N - 1);
-        return *this;
-    }
-    CBoxText& operator+=(std::string_view text) {
-        append(text.data(), text.size());
-        return *this;
-    }
-
     std::string Take() const { return std::string(m_data.get(), m_size); }
 
 private:
@@ -124,7 +131,7 @@ private:
 // A line of the box text with a known greatest length, written without a look at the room left
 // at each append: the room is made once, as the line begins, and the size set as it ends. It
 // answers to the names of the helpers below, as the box text does.
-class CBoxLine {
+class CBoxLine : public CBoxAppends<CBoxLine> {
 public:
     CBoxLine(CBoxText& text, std::size_t room) : m_text(text) {
         text.Room(room);
@@ -149,9 +156,7 @@ public:
         std::memcpy(m_at, text, length);
         m_at += length;
     }
-    void append(const char* first, const char* last) {
-        append(first, static_cast<std::size_t>(last - first));
-    }
+    using CBoxAppends<CBoxLine>::append;
     void append(std::size_t count, char c) {
         CheckRoom(count);
         std::memset(m_at, c, count);
@@ -163,19 +168,6 @@ public:
         std::memmove(where + text.size(), where, static_cast<std::size_t>(m_at - where));
         std::memcpy(where, text.data(), text.size());
         m_at += text.size();
-    }
-    CBoxLine& operator+=(char c) {
-        CheckRoom(1);
-        *m_at++ = c;
-        return *this;
-    }
-    template <std::size_t N> CBoxLine& operator+=(const char (&literal)[N]) {
-        append(literal, N - 1);
-        return *this;
-    }
-    CBoxLine& operator+=(std::string_view text) {
-        append(text.data(), text.size());
-        return *this;
     }
 
 private:
