@@ -24,6 +24,7 @@
 #include "league/PlayerMarks.h"
 #include "league/startup.h"
 #include "platform/filecache.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     g_bulkSimulation = true;
     SeedRandom(1);
     const CFileRunCache fileCache;
+    const CFreedMemoryKept freedMemoryKept;
     const CTrustedPlayerMarks trustedMarks;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

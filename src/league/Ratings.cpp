@@ -18,6 +18,7 @@
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
 #include "league/PlayerRatingGeneration.h" // the rating lines and their 550 at-bats
+#include "platform/largeblock.h"
 
 namespace {
 
@@ -561,8 +562,13 @@ struct CDerivedLines {
 };
 
 // By player id. Two objects of one id (a copy, a player freed and another made) share a
-// place: the compare tells them apart.
-std::vector<CDerivedLines> g_derivedLines;
+// place: the compare tells them apart. With the farm games' fillers (from id 10,000) the
+// table holds some 4 MB, in large pages: small ones would each cost a fault when first
+// touched, thousands of them in a season's first days.
+std::vector<CDerivedLines, CLargeBlockAllocator<CDerivedLines>> g_derivedLines;
+// The table's first room, in places: a league's ids and a game's fillers fit, so the table
+// is not moved (and its pages touched again) as it grows to them.
+constexpr std::size_t DERIVED_LINES_FIRST_ROOM = 16384;
 
 // The place of an id, or null when the table does not reach it.
 CDerivedLines* FindKeptLines(std::size_t place) {
@@ -571,8 +577,12 @@ CDerivedLines* FindKeptLines(std::size_t place) {
 
 // The place of an id, the table grown to it when it does not reach it.
 CDerivedLines& KeptLines(std::size_t place) {
-    if (place >= g_derivedLines.size())
+    if (place >= g_derivedLines.size()) {
+        if (place >= g_derivedLines.capacity())
+            g_derivedLines.reserve(
+                std::max({place + 1, 2 * g_derivedLines.capacity(), DERIVED_LINES_FIRST_ROOM}));
         g_derivedLines.resize(place + 1);
+    }
     return g_derivedLines[place];
 }
 

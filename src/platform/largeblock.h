@@ -1,8 +1,8 @@
-// Memory for the file layer's large buffers (a run's copy of players.dat, a step's journal
-// entries and old bytes), in 2 MB pages where the system allows: fresh memory costs a page
-// fault a page, and a fault costs tens of microseconds on a virtual machine, so a buffer of
-// megabytes touched for the first time costs a handful of faults rather than thousands.
-// Smaller blocks come from malloc as usual. Private to src/platform.
+// Memory for large buffers and tables (a run's copy of players.dat, a step's journal entries
+// and old bytes, the tables kept by player id), in 2 MB pages where the system allows: fresh
+// memory costs a page fault a page, and a fault costs tens of microseconds on a virtual
+// machine, so a buffer of megabytes touched for the first time costs a handful of faults
+// rather than thousands. Smaller blocks come from malloc as usual.
 #pragma once
 
 #include <sys/mman.h>

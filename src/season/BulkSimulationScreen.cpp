@@ -18,6 +18,7 @@
 #include "league/startup.h"
 #include "league/texttables.h"
 #include "platform/filecache.h"
+#include "platform/memory.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "season/CalendarScreen.h"
@@ -220,6 +221,7 @@ void CCalendarScreen::SimulateDay() {
 template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition stop) {
     // The league's records are read once for the run and kept current by every write.
     const CFileRunCache fileCache;
+    const CFreedMemoryKept freedMemoryKept;
     // Every routine of a run marks the players it changes: what is kept of the others holds.
     const CTrustedPlayerMarks trustedMarks;
     // The days of up to WEEKS_PER_STEP weeks, each with its day change, are one step, committed
