@@ -134,7 +134,8 @@ struct CJournalledBlocks {
     // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
     // between that were journalled and changed before go again with their bytes of now: applied
     // before the older entry, they change nothing of the rollback.
-    void Note(const std::string& resolved, const CKeptBytes& kept, std::size_t from, std::size_t to) {
+    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept, std::size_t from,
+              std::size_t to) {
         to = std::min(to, kept.size());
         if (from >= to)
             return;
@@ -151,13 +152,21 @@ struct CJournalledBlocks {
             --high;
         const std::size_t at = std::max(from, low * BLOCK);
         const std::size_t end = std::min(to, (high + 1) * BLOCK);
-        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at);
-        for (std::size_t block = (at + BLOCK - 1) / BLOCK; (block + 1) * BLOCK <= end; ++block)
-            bits[block / 64] |= uint64_t{1} << (block % 64);
+        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at, notes);
+        Mark((at + BLOCK - 1) / BLOCK, end / BLOCK);
     }
 
 private:
     bool Marked(std::size_t block) const { return (bits[block / 64] >> (block % 64) & 1U) != 0; }
+    // Marks the blocks [from, to), a word of bits at a time.
+    void Mark(std::size_t from, std::size_t to) {
+        while (from < to) {
+            const std::size_t bit = from % 64;
+            const std::size_t n = std::min<std::size_t>(64 - bit, to - from);
+            bits[from / 64] |= (n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1) << bit;
+            from += n;
+        }
+    }
     void Reach(std::size_t blocks) {
         if (bits.size() * 64 < blocks)
             bits.resize((blocks + 63) / 64, 0);
@@ -450,6 +459,7 @@ struct CHeldFile {
     const std::string& resolved;
     CJournalledBlocks* journalled = nullptr;
     CSpanList* spans = nullptr;
+    journal::CSpanNotes notes{};
 
     void Find(const CKeptBytes& bytes) {
         if (spans != nullptr)
@@ -463,7 +473,7 @@ struct CHeldFile {
     // ones (wanted, from `from` on) in the kept bytes, and the span waits for the commit.
     void Hold(CKeptBytes& bytes, std::size_t from, std::size_t to, const char* wanted) {
         Find(bytes);
-        journalled->Note(resolved, bytes, from, to);
+        journalled->Note(resolved, notes, bytes, from, to);
         if (to > bytes.size()) {
             g_run.bytes += to - bytes.size();
             bytes.resize(to, '\0');
