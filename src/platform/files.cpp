@@ -280,7 +280,7 @@ CKeptBytes* KeptRunFile(const std::string& resolved) {
     const auto it = g_run.files.find(resolved);
     if (it == g_run.files.end())
         return nullptr;
-    assert(g_run.streamed.count(resolved) == 0);
+    assert(g_run.streamed.count(resolved) == 0 && g_held.appends.count(resolved) == 0);
     return &it->second;
 }
 

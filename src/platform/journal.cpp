@@ -533,8 +533,8 @@ bool Covers(const std::string& resolved) {
 namespace {
 // How many old bytes of a span about to be written the journal must keep: none when the folder
 // is not the step's, the file is kept whole already or the span starts past the old end; bytes
-// past the old end go with the old length.
-// The step's record of the file is looked up at the notes' first span and kept for the rest.
+// past the old end go with the old length. The step's record of the file is looked up at the
+// notes' first span and kept for the rest.
 std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t size, journal::CSpanNotes& notes) {
     if (!notes.looked) {
         notes.looked = true;
