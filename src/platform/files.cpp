@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -134,7 +135,8 @@ struct CJournalledBlocks {
     // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
     // between that were journalled and changed before go again with their bytes of now: applied
     // before the older entry, they change nothing of the rollback.
-    void Note(const std::string& resolved, const CKeptBytes& kept, std::size_t from, std::size_t to) {
+    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept, std::size_t from,
+              std::size_t to) {
         to = std::min(to, kept.size());
         if (from >= to)
             return;
@@ -151,13 +153,21 @@ struct CJournalledBlocks {
             --high;
         const std::size_t at = std::max(from, low * BLOCK);
         const std::size_t end = std::min(to, (high + 1) * BLOCK);
-        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at);
-        for (std::size_t block = (at + BLOCK - 1) / BLOCK; (block + 1) * BLOCK <= end; ++block)
-            bits[block / 64] |= uint64_t{1} << (block % 64);
+        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at, notes);
+        Mark((at + BLOCK - 1) / BLOCK, end / BLOCK);
     }
 
 private:
     bool Marked(std::size_t block) const { return (bits[block / 64] >> (block % 64) & 1U) != 0; }
+    // Marks the blocks [from, to), a word of bits at a time.
+    void Mark(std::size_t from, std::size_t to) {
+        while (from < to) {
+            const std::size_t bit = from % 64;
+            const std::size_t n = std::min<std::size_t>(64 - bit, to - from);
+            bits[from / 64] |= (n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1) << bit;
+            from += n;
+        }
+    }
     void Reach(std::size_t blocks) {
         if (bits.size() * 64 < blocks)
             bits.resize((blocks + 63) / 64, 0);
@@ -229,7 +239,7 @@ bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
 
 // The kept bytes of a record file, read now when not kept yet; null outside a run and for a
 // file that is missing, too large or written as a stream.
-const CKeptBytes* RunFile(const std::string& resolved) {
+CKeptBytes* RunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return nullptr;
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
@@ -257,6 +267,21 @@ const CKeptBytes* RunFile(const std::string& resolved) {
         return nullptr;
     g_run.bytes += bytes.size();
     return &(g_run.files[resolved] = std::move(bytes));
+}
+
+// The bytes of a file the run keeps already, or null. A kept file has nothing written as a
+// stream waiting: whatever appends to it, empties it or holds a whole text for it, opens it as
+// a stream or replaces it forgets its kept bytes first (ForgetRunFile), and RunFile keeps no
+// such file again. A record read or write of a kept file (the most of them) needs no look at
+// the held appends.
+CKeptBytes* KeptRunFile(const std::string& resolved) {
+    if (g_run.depth == 0)
+        return nullptr;
+    const auto it = g_run.files.find(resolved);
+    if (it == g_run.files.end())
+        return nullptr;
+    assert(g_run.streamed.count(resolved) == 0 && g_held.appends.count(resolved) == 0);
+    return &it->second;
 }
 
 // As pread on the file's kept bytes: what lies before the end is copied.
@@ -450,6 +475,7 @@ struct CHeldFile {
     const std::string& resolved;
     CJournalledBlocks* journalled = nullptr;
     CSpanList* spans = nullptr;
+    journal::CSpanNotes notes{};
 
     void Find(const CKeptBytes& bytes) {
         if (spans != nullptr)
@@ -463,7 +489,7 @@ struct CHeldFile {
     // ones (wanted, from `from` on) in the kept bytes, and the span waits for the commit.
     void Hold(CKeptBytes& bytes, std::size_t from, std::size_t to, const char* wanted) {
         Find(bytes);
-        journalled->Note(resolved, bytes, from, to);
+        journalled->Note(resolved, notes, bytes, from, to);
         if (to > bytes.size()) {
             g_run.bytes += to - bytes.size();
             bytes.resize(to, '\0');
@@ -507,9 +533,14 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
 }
 
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes. In
-// a step the kept bytes alone change, and the span waits for the step's commit.
-bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
-    const bool held = Holds(resolved) && RunFile(resolved) != nullptr;
+// a step the kept bytes alone change, and the span waits for the step's commit. kept: the
+// file's kept bytes (KeptRunFile), or null when it keeps none yet.
+bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offset, const void* data,
+                     std::size_t size) {
+    const bool holds = Holds(resolved);
+    if (kept == nullptr && holds)
+        kept = RunFile(resolved);
+    const bool held = holds && kept != nullptr;
     if (!held) {
         journal::NoteSpan(resolved, offset, size);
         if (!Proceed(resolved))
@@ -518,28 +549,26 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     CRunWriter* writer = RunWriter(resolved);
     if (writer == nullptr)
         return false;
-    const auto kept = g_run.files.find(resolved);
     // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record saved
     // again in a run mostly changes a few hundred of its bytes, or none. The file is opened first, so an
     // unwritable file still fails as before.
     const char* wanted = static_cast<const char*>(data);
     std::size_t from = 0;
     std::size_t to = size;
-    const bool covered =
-        kept != g_run.files.end() && static_cast<std::size_t>(offset) + size <= kept->second.size();
+    const bool covered = kept != nullptr && static_cast<std::size_t>(offset) + size <= kept->size();
     if (covered && held) {
         CHeldFile file{resolved};
-        HoldDifferingBlocks(kept->second, file, static_cast<std::size_t>(offset), wanted, size);
+        HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(offset), wanted, size);
         Journal(resolved, offset, size);
         return true;
     }
     if (covered)
-        std::tie(from, to) = DifferingSpan(wanted, kept->second.data() + offset, size);
+        std::tie(from, to) = DifferingSpan(wanted, kept->data() + offset, size);
     if (held && from < to) {
         // Reaching past the kept bytes' end: held whole.
         CHeldFile file{resolved};
-        file.Hold(kept->second, static_cast<std::size_t>(offset) + from,
-                  static_cast<std::size_t>(offset) + to, wanted + from);
+        file.Hold(*kept, static_cast<std::size_t>(offset) + from, static_cast<std::size_t>(offset) + to,
+                  wanted + from);
         Journal(resolved, offset, size);
         return true;
     }
@@ -548,8 +577,8 @@ bool WriteKeptRecord(const std::string& resolved, int64_t offset, const void* da
     if (!ok) {
         // The disk's bytes are unknown now: read them again.
         ForgetRunFile(resolved);
-    } else if (kept != g_run.files.end()) {
-        CKeptBytes& bytes = kept->second;
+    } else if (kept != nullptr) {
+        CKeptBytes& bytes = *kept;
         const auto end = static_cast<std::size_t>(offset) + size;
         if (end > bytes.size()) {
             g_run.bytes += end - bytes.size();
@@ -867,13 +896,12 @@ int64_t GetFileSize(const std::string& path) {
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
     SettlePending(resolved);
+    if (const CKeptBytes* kept = KeptRunFile(resolved))
+        return static_cast<int64_t>(kept->size());
     if (const std::string* text = HeldWholeText(resolved))
         return static_cast<int64_t>(text->size());
     if (g_held.appends.count(resolved) != 0)
         SettleHeld(resolved);
-    if (g_run.depth > 0)
-        if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
-            return static_cast<int64_t>(it->second.size());
     if (IsKnownMissing(resolved))
         return -1;
     struct stat st {};
@@ -1159,6 +1187,8 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
         std::string scratch;
         const std::string& resolved = ResolvePath(path, scratch);
         SettlePending(resolved);
+        if (const CKeptBytes* kept = KeptRunFile(resolved))
+            return ReadKept(*kept, offset, data, size);
         if (g_held.appends.count(resolved) != 0)
             SettleHeld(resolved);
         if (const CKeptBytes* kept = RunFile(resolved))
@@ -1172,10 +1202,12 @@ bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void
     if (offset < 0)
         return false;
     SettlePending(resolved);
+    if (CKeptBytes* kept = KeptRunFile(resolved))
+        return WriteKeptRecord(resolved, kept, offset, data, size);
     if (g_held.appends.count(resolved) != 0)
         SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.streamed.count(resolved) == 0)
-        return WriteKeptRecord(resolved, offset, data, size);
+        return WriteKeptRecord(resolved, nullptr, offset, data, size);
     if (g_run.depth > 0)
         g_run.emptied.erase(resolved);
     journal::NoteSpan(resolved, offset, size);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -74,8 +75,13 @@ template <typename Bytes> void PutWord(Bytes& out, uint64_t value, int bytes) {
 }
 
 void StoreWord(char* at, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    // A commit stores some 60,000 words: on a little-endian machine a copy of the low bytes.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, static_cast<std::size_t>(bytes));
+    } else {
+        for (int i = 0; i < bytes; ++i)
+            at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
 }
 
 uint64_t GetWord(const std::string& in, std::size_t at, int bytes) {
@@ -527,11 +533,18 @@ bool Covers(const std::string& resolved) {
 namespace {
 // How many old bytes of a span about to be written the journal must keep: none when the folder
 // is not the step's, the file is kept whole already or the span starts past the old end; bytes
-// past the old end go with the old length.
-std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t size) {
-    if (!Covers(resolved) || offset < 0)
+// past the old end go with the old length. The step's record of the file is looked up at the
+// notes' first span and kept for the rest.
+std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t size, journal::CSpanNotes& notes) {
+    if (!notes.looked) {
+        notes.looked = true;
+        notes.covered = Covers(resolved);
+    }
+    if (!notes.covered || offset < 0)
         return 0;
-    const CTouchedFile& file = Touch(resolved);
+    if (notes.file == nullptr)
+        notes.file = &Touch(resolved); // the map's elements stay where they are as it grows
+    const auto& file = *static_cast<const CTouchedFile*>(notes.file);
     if (file.complete || offset >= file.oldLength)
         return 0;
     return static_cast<std::size_t>(std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength) - offset);
@@ -539,7 +552,8 @@ std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t
 } // namespace
 
 void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
-    const std::size_t oldSize = OldSpanSize(resolved, offset, size);
+    CSpanNotes notes;
+    const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     if (oldSize == 0)
         return;
     std::string old;
@@ -548,8 +562,9 @@ void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
                 old.size());
 }
 
-void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size) {
-    const std::size_t oldSize = OldSpanSize(resolved, offset, size);
+void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size,
+                   CSpanNotes& notes) {
+    const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     if (oldSize == 0)
         return;
     EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old, oldSize);

@@ -21,8 +21,16 @@ bool Covers(const std::string& resolved);
 // Before a span of a file is written in place: its old bytes (read from the disk now), and on
 // the file's first change the old length or that it is new.
 void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size);
+// What NoteSpanBytes looked up of one file, for the many spans of it noted in a row (a commit
+// notes thousands of players.dat): made empty by the caller, used inside one step only.
+struct CSpanNotes {
+    bool looked = false;
+    bool covered = false;
+    const void* file = nullptr; // the step's record of the file
+};
 // As NoteSpan, with the old bytes the caller read (the disk's, the change not made yet).
-void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size);
+void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size,
+                   CSpanNotes& notes);
 // Before a file is appended to: on its first change, its old length or that it is new
 // (knownNew: the caller knows that it does not exist, so the disk is not asked).
 void NoteAppend(const std::string& resolved, bool knownNew = false);

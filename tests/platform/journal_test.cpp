@@ -224,6 +224,47 @@ TEST(FileStepJournal, TextsWrittenInAStepReadBackBeforeTheCommit) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// A record file the step keeps, then appended to, emptied or given a whole text in the step:
+// its records are read, sized and written again as the held bytes make it, not as kept before.
+TEST(FileStepJournal, AKeptFileWrittenAsATextIsReadAndWrittenAsTheTextMakesIt) {
+    struct CCase {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+        std::string text; // the file's bytes after the write
+    };
+    const std::vector<CCase> cases = {
+        {"appended to", [](const std::string& path) { return AppendToFile(path, "AB"); }, "0123k56789AB"},
+        {"emptied", [](const std::string& path) { return CreateEmptyFile(path); }, ""},
+        {"given a whole text", [](const std::string& path) { return WriteWholeFileUnsynced(path, "short"); },
+         "short"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder dir;
+        dir.WriteFile("lg/kept.dat", "0123456789");
+        const std::string folder = dir / "lg";
+        const std::string path = folder + "/kept.dat";
+        std::string expected = c.text;
+        {
+            CFileRunCache cache;
+            CFileStep step(folder, "The test step was interrupted and has been undone.");
+            char first[2] = {};
+            ASSERT_TRUE(ReadRecord(path, 0, first, sizeof first));
+            ASSERT_TRUE(WriteRecord(path, 4, "k", 1)); // held in the kept bytes
+            ASSERT_TRUE(c.write(path));
+            EXPECT_EQ(GetFileSize(path), static_cast<int64_t>(c.text.size()));
+            std::string read(c.text.size(), '?');
+            EXPECT_TRUE(ReadRecord(path, 0, read.data(), read.size()));
+            EXPECT_EQ(read, c.text);
+            ASSERT_TRUE(WriteRecord(path, 0, "x", 1));
+            expected.replace(0, std::min<std::size_t>(1, expected.size()), "x");
+            EXPECT_EQ(GetFileSize(path), static_cast<int64_t>(expected.size()));
+            ASSERT_TRUE(step.Commit());
+        }
+        EXPECT_EQ(dir.ReadFile("lg/kept.dat"), expected);
+    }
+}
+
 // A small file replaced whole again and again in a step (league.dat, saved every simulated day)
 // is put in place once, at its second save, as outside a step; every later save waits in memory
 // for the commit, with no temporary file beside it, and is read back as last saved by every way
