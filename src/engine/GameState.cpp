@@ -18,9 +18,13 @@ constexpr std::size_t SLOT_PLAYERS_CAPACITY = 8;
 constexpr std::size_t PITCHERS_USED_CAPACITY = 16;
 } // namespace
 
-CGameState::CGameState()
+CGameState::CGameState() : CGameState(CListsUnreserved{}) { ReserveLists(); }
+
+CGameState::CGameState(CListsUnreserved)
     : m_statistics(g_gameStatistics), m_announcer(g_gameAnnouncer), m_screen(g_gameScreen),
-      m_stories(g_gameStories) {
+      m_stories(g_gameStories) {}
+
+void CGameState::ReserveLists() {
     m_scoringLog.reserve(SCORING_LOG_CAPACITY);
     for (auto& team : m_slotPlayers)
         for (auto& slot : team)

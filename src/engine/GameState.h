@@ -65,6 +65,16 @@ public:
     CGameState(const CGameState&) = delete;
     CGameState& operator=(const CGameState&) = delete;
 
+protected:
+    // The same without the room of the game's lists: for a game that takes them, with their
+    // room, from one before it (or reserves them itself).
+    struct CListsUnreserved {};
+    explicit CGameState(CListsUnreserved);
+    // The first room of the game's lists, as a new game has it.
+    void ReserveLists();
+
+public:
+
     // ---- The game ----------------------------------------------------------------
 
     // Plays the game until it is over or the user quits; then, for a finished game, the

@@ -70,6 +70,23 @@ CGameAnnouncer& SilentAnnouncer() {
     static CGameAnnouncer s_silent;
     return s_silent;
 }
+
+// What a closed farm game leaves the next one: the room of its lists and its two scratch
+// teams. A season plays thousands of farm games one after another, and allocating two dozen
+// lists and two teams for each cost more than clearing them.
+struct CKeptGameRoom {
+    std::vector<CPlayer*> scoringLog;
+    std::vector<CPlayer*> slotPlayers[2][LINEUP_SLOTS];
+    std::vector<CPlayer*> pitchersUsed[2];
+    std::unique_ptr<CTeam> teams[2];
+    bool filled = false; // a closed game left its lists here
+    bool held = false;   // a game holds the room now
+};
+
+CKeptGameRoom& KeptGameRoom() {
+    static CKeptGameRoom s_room;
+    return s_room;
+}
 } // namespace
 
 // ---- Levels and lines ----------------------------------------------------------------------
@@ -166,7 +183,9 @@ void ComputeMinorLeaguePitchLimit(CPlayer& player) {
 
 // ---- The game ------------------------------------------------------------------------------
 
-CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
+CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level)
+    : CGameState(CListsUnreserved{}) {
+    TakeKeptRoom();
     if (!BeginSetUp(level))
         return;
     // The organisations as stored; a missing file leaves one empty.
@@ -177,9 +196,58 @@ CMinorLeagueGame::CMinorLeagueGame(int homeTeam, int visitingTeam, int level) {
 }
 
 CMinorLeagueGame::CMinorLeagueGame(const CTeam& homeOrganization, const CTeam& visitingOrganization,
-                                   int level) {
+                                   int level)
+    : CGameState(CListsUnreserved{}) {
+    TakeKeptRoom();
     if (BeginSetUp(level))
         SetUp(homeOrganization, visitingOrganization);
+}
+
+void CMinorLeagueGame::TakeKeptRoom() {
+    CKeptGameRoom& room = KeptGameRoom();
+    if (room.held || !room.filled) {
+        ReserveLists();
+        // The first game holds the room to fill it as it closes.
+        m_holdsKeptRoom = !room.held;
+        room.held = true;
+        return;
+    }
+    room.held = true;
+    m_holdsKeptRoom = true;
+    m_scoringLog = std::move(room.scoringLog);
+    for (int team = 0; team < 2; ++team) {
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+            m_slotPlayers[team][slot] = std::move(room.slotPlayers[team][slot]);
+        m_pitchersUsed[team] = std::move(room.pitchersUsed[team]);
+    }
+}
+
+std::unique_ptr<CTeam> CMinorLeagueGame::TakeKeptTeam(int side) {
+    std::unique_ptr<CTeam> team;
+    if (m_holdsKeptRoom)
+        team = std::move(KeptGameRoom().teams[side]);
+    if (!team)
+        return std::make_unique<CTeam>();
+    team->ResetAsNew();
+    return team;
+}
+
+// The lists go on empty, with their room.
+void CMinorLeagueGame::HandOnKeptRoom() {
+    if (!m_holdsKeptRoom)
+        return;
+    CKeptGameRoom& room = KeptGameRoom();
+    room.scoringLog = std::move(m_scoringLog);
+    for (int team = 0; team < 2; ++team) {
+        for (int slot = 0; slot < LINEUP_SLOTS; ++slot)
+            room.slotPlayers[team][slot] = std::move(m_slotPlayers[team][slot]);
+        room.pitchersUsed[team] = std::move(m_pitchersUsed[team]);
+        if (m_teams[team])
+            room.teams[team] = std::move(m_teams[team]);
+    }
+    room.filled = true;
+    room.held = false;
+    m_holdsKeptRoom = false;
 }
 
 bool CMinorLeagueGame::BeginSetUp(int level) {
@@ -263,6 +331,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         pitchers.clear();
     m_batter = m_pitcher = nullptr;
     m_runnerOnFirst = m_runnerOnSecond = m_runnerOnThird = nullptr;
+    HandOnKeptRoom();
     for (auto& side : m_teams)
         side.reset();
     ReleaseFillers();

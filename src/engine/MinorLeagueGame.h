@@ -63,6 +63,14 @@ public:
     std::vector<std::unique_ptr<CPlayer>> m_generatedPlayers; // the fillers, owned
 
 private:
+    // The room of the game's lists and the scratch teams of the last farm game closed, taken
+    // by this game when no other game holds them (else its lists get new room), and handed on
+    // as it closes.
+    void TakeKeptRoom();
+    std::unique_ptr<CTeam> TakeKeptTeam(int side);
+    void HandOnKeptRoom();
+    bool m_holdsKeptRoom = false;
+
     // The game's own state before any team: false for a level outside 1..3.
     bool BeginSetUp(int level);
     void SetUp(const CTeam& homeOrganization, const CTeam& visitingOrganization);

@@ -159,7 +159,7 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
     int nextFillerId = FirstFillerId();
     m_generatedPlayers.reserve(MAX_SPARE_FILLERS);
     for (int side : {VISITORS, HOME}) {
-        m_teams[side] = std::make_unique<CTeam>();
+        m_teams[side] = TakeKeptTeam(side);
         CTeam& team = *m_teams[side];
         // The lists of a new team grow once, not push by push.
         team.m_players.reserve(LISTED_ROOM);

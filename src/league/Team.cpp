@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "common/helpers.h"
 #include "league/LeagueUi.h"
@@ -54,9 +55,18 @@ CSlotRange RosterLevelSlots(int level) {
     }
 }
 
-CTeam::CTeam() : m_gameLineup{}, m_fielders{} {
+CTeam::CTeam() { ResetAsNew(); }
+
+void CTeam::ResetAsNew() {
     std::memset(static_cast<void*>(&Record()), 0, sizeof(CTeamRecord));
     std::memset(static_cast<void*>(&StaffRecord()), 0, sizeof(CTeamStaffRecord));
+    std::fill(std::begin(m_gameLineup), std::end(m_gameLineup), CGameLineupEntry{});
+    m_players.clear();
+    m_candidates.clear();
+    m_coaches.RemoveAll();
+    std::fill(std::begin(m_fielders), std::end(m_fielders), nullptr);
+    m_organizationRated = false;
+    m_organizationListed = false;
 }
 
 bool CTeam::Load(int number) {

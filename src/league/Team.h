@@ -57,6 +57,9 @@ public:
     CTeam();
     CTeam(const CTeam&) = delete;
     CTeam& operator=(const CTeam&) = delete;
+    // As a new team again, the lists keeping their room: for scratch teams that games make
+    // over and over.
+    void ResetAsNew();
 
     CTeamRecord& Record() { return *this; }
     const CTeamRecord& Record() const { return *this; }

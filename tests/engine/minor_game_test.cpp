@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "MinorLeagueFixture.h"
 #include "common/randomscript.h"
 #include "engine/MinorLeagueGame.h"
+#include "league/Coach.h"
 #include "league/League.h"
 #include "teamops/RosterLevels.h"
 
@@ -150,6 +152,82 @@ TEST_F(MinorGameTest, AFillerWrittenOutsideItsGamesPartsIsCaught) {
         "written outside the spans");
 }
 #endif
+
+// The state of a set-up that the next game could inherit from its scratch teams.
+struct CSetUpTeams {
+    std::vector<unsigned char> records;
+    std::vector<int> listed;
+    std::vector<int> fielders;
+    std::size_t candidates = 0;
+    std::size_t coaches = 0;
+};
+
+CSetUpTeams SetUpTeamsOf(const CMinorLeagueGame& game) {
+    CSetUpTeams state;
+    for (const auto& team : game.m_teams) {
+        const auto* record = reinterpret_cast<const unsigned char*>(&team->Record());
+        const auto* staff = reinterpret_cast<const unsigned char*>(&team->StaffRecord());
+        const auto* lineup = reinterpret_cast<const unsigned char*>(team->m_gameLineup);
+        state.records.insert(state.records.end(), record, record + sizeof(CTeamRecord));
+        state.records.insert(state.records.end(), staff, staff + sizeof(CTeamStaffRecord));
+        state.records.insert(state.records.end(), lineup, lineup + sizeof team->m_gameLineup);
+        for (const CPlayer* player : team->m_players)
+            state.listed.push_back(player->m_id);
+        for (const CPlayer* fielder : team->m_fielders)
+            state.fielders.push_back(fielder != nullptr ? fielder->m_id : -1);
+        state.candidates += team->m_candidates.size();
+        state.coaches += static_cast<std::size_t>(team->m_coaches.GetSize());
+    }
+    return state;
+}
+
+TEST_F(MinorGameTest, AGameOnTheTeamsAndListsOfTheLastOneSetsUpAsOnNewOnes) {
+    farm.Stock(VISITORS_TEAM, ROSTER_LEVEL_AAA, CFarmLeague::AllIndices());
+    farm.Stock(HOME, ROSTER_LEVEL_AAA, CFarmLeague::PositionPlayerIndices());
+    randomtest::Seed(7);
+    {
+        // A played game, its teams scribbled over as it closes: the next game takes them.
+        CMinorLeagueGame played(HOME, VISITORS_TEAM, MINOR_LEVEL_AAA);
+        ASSERT_TRUE(played.m_ready);
+        played.Play();
+        for (auto& team : played.m_teams) {
+            std::memset(static_cast<void*>(&team->Record()), 0x5a, sizeof(CTeamRecord));
+            std::memset(static_cast<void*>(&team->StaffRecord()), 0x5a, sizeof(CTeamStaffRecord));
+            team->m_candidates.assign(40, team->m_players.front());
+            team->m_fielders[9] = team->m_players.back();
+            team->m_gameLineup[4].m_playerId = 77;
+            team->m_coaches.Add(std::make_unique<CCoach>());
+            team->m_organizationListed = true;
+        }
+    }
+    randomtest::Seed(11);
+    CSetUpTeams inherited;
+    {
+        CMinorLeagueGame game(HOME, VISITORS_TEAM, MINOR_LEVEL_AAA);
+        ASSERT_TRUE(game.m_ready);
+        inherited = SetUpTeamsOf(game);
+        for (int team : {0, 1}) {
+            EXPECT_FALSE(game.m_teams[team]->m_organizationListed);
+            // The lists keep at least the room a new game reserves: no play allocates.
+            EXPECT_GE(game.m_pitchersUsed[team].capacity(), 16u);
+            for (const auto& slot : game.m_slotPlayers[team])
+                EXPECT_GE(slot.capacity(), 8u);
+        }
+        EXPECT_GE(game.m_scoringLog.capacity(), 8u);
+    }
+    // A game alive holds the kept teams: one made beside it gets new ones.
+    CMinorLeagueGame holder(HOME, VISITORS_TEAM, MINOR_LEVEL_A);
+    randomtest::Seed(11);
+    CMinorLeagueGame fresh(HOME, VISITORS_TEAM, MINOR_LEVEL_AAA);
+    ASSERT_TRUE(fresh.m_ready);
+    const CSetUpTeams made = SetUpTeamsOf(fresh);
+    EXPECT_EQ(inherited.records, made.records);
+    EXPECT_EQ(inherited.listed, made.listed);
+    EXPECT_EQ(inherited.fielders, made.fielders);
+    EXPECT_EQ(inherited.candidates, 0u);
+    EXPECT_EQ(inherited.coaches, 0u);
+    EXPECT_EQ(made.candidates, 0u);
+}
 
 TEST_F(MinorGameTest, AFullLevelGetsOnlyTheMissingReliever) {
     // The engine roster lists four middle relievers: one filler completes the five.
