@@ -67,12 +67,7 @@ bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark) {
 }
 
 EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark) {
-    if (!IsTrustedSince(playerId, mark))
-        return EPlayerChange::BEYOND;
-    const CMarks marks = MarksFound(playerId);
-    if (marks.beyondPlayState > mark)
-        return EPlayerChange::BEYOND;
-    return marks.any > mark ? EPlayerChange::PLAY_STATE : EPlayerChange::NONE;
+    return CPlayerMarksView().ChangeSince(playerId, mark);
 }
 
 bool ArePlayerMarksTrusted() { return g_trustDepth > 0; }
