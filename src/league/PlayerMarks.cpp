@@ -1,18 +1,15 @@
 // Change marks by player id; see PlayerMarks.h.
 #include "league/PlayerMarks.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "common/helpers.h"
 #include "league/Player.h"
 
 namespace {
-// A player's last mark of any kind, and his last mark of more than his play state; 0 for
-// none of his own.
-struct CMarks {
-    PlayerMark any = 0;
-    PlayerMark beyondPlayState = 0;
-};
+using playermarksdetail::CMarks;
 
 // By player id.
 std::vector<CMarks> g_marks;
@@ -70,12 +67,7 @@ bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark) {
 }
 
 EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark) {
-    if (!IsTrustedSince(playerId, mark))
-        return EPlayerChange::BEYOND;
-    const CMarks marks = MarksFound(playerId);
-    if (marks.beyondPlayState > mark)
-        return EPlayerChange::BEYOND;
-    return marks.any > mark ? EPlayerChange::PLAY_STATE : EPlayerChange::NONE;
+    return CPlayerMarksView().ChangeSince(playerId, mark);
 }
 
 bool ArePlayerMarksTrusted() { return g_trustDepth > 0; }
@@ -85,6 +77,23 @@ void PrefetchPlayerMarks(int playerId) {
     if (playerId >= 1 && place < g_marks.size())
         PrefetchBytes(&g_marks[place], sizeof(CMarks));
 }
+
+CPlayerMarksView::CPlayerMarksView()
+    : m_marks(g_marks.data()), m_count(g_marks.size()), m_everybodyMarked(g_everybodyMarked),
+      m_trusted(g_trustDepth > 0) {
+#ifndef NDEBUG
+    m_taken = g_lastMark;
+#endif
+}
+
+#ifndef NDEBUG
+void CPlayerMarksView::CheckNoMarkSince() const {
+    if (g_lastMark != m_taken || g_marks.data() != m_marks || g_marks.size() != m_count) {
+        std::fprintf(stderr, "Player marks were asked through a view taken before a later mark.\n");
+        std::abort();
+    }
+}
+#endif
 
 CTrustedPlayerMarks::CTrustedPlayerMarks() {
     MarkAllPlayersChanged();

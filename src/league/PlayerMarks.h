@@ -11,6 +11,7 @@
 // one forgets every mark.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class CPlayer;
@@ -45,6 +46,50 @@ enum class EPlayerChange {
 };
 EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark);
 bool ArePlayerMarksTrusted();
+
+namespace playermarksdetail {
+// A player's last mark of any kind, and his last mark of more than his play state; 0 for
+// none of his own.
+struct CMarks {
+    PlayerMark any = 0;
+    PlayerMark beyondPlayState = 0;
+};
+} // namespace playermarksdetail
+
+// The marks as they stand, for a walk that asks many players' marks in a row and marks
+// nobody meanwhile (a mark may move the store): PlayerChangeSince and PrefetchPlayerMarks
+// answered inline, with the trust and the store's place read once.
+class CPlayerMarksView {
+public:
+    CPlayerMarksView();
+    EPlayerChange ChangeSince(int playerId, PlayerMark mark) const {
+        CheckNoMarkSince();
+        if (!m_trusted || m_everybodyMarked > mark || playerId < 1)
+            return EPlayerChange::BEYOND;
+        const auto place = static_cast<std::size_t>(playerId);
+        const playermarksdetail::CMarks marks = place < m_count ? m_marks[place] : playermarksdetail::CMarks{};
+        if (marks.beyondPlayState > mark)
+            return EPlayerChange::BEYOND;
+        return marks.any > mark ? EPlayerChange::PLAY_STATE : EPlayerChange::NONE;
+    }
+    void Prefetch(int playerId) const {
+        const auto place = static_cast<std::size_t>(playerId);
+        if (playerId >= 1 && place < m_count)
+            __builtin_prefetch(&m_marks[place]);
+    }
+
+private:
+#ifndef NDEBUG
+    void CheckNoMarkSince() const;
+    PlayerMark m_taken = 0;
+#else
+    void CheckNoMarkSince() const {}
+#endif
+    const playermarksdetail::CMarks* m_marks = nullptr;
+    std::size_t m_count = 0;
+    PlayerMark m_everybodyMarked = 0;
+    bool m_trusted = false;
+};
 // Asks the memory early for the marks of the player of this id, before a walk asks them.
 void PrefetchPlayerMarks(int playerId);
 

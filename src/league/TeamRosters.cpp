@@ -7,20 +7,12 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/StoredPlayers.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
-namespace {
-// Inline for the list builders' walks over every slot of a range, most of them empty.
-inline CPlayer* StoredObject(int playerId) {
-    if (playerId < 1 || static_cast<std::size_t>(playerId) > g_allPlayers.size())
-        return nullptr;
-    return g_allPlayers[static_cast<std::size_t>(playerId) - 1].get();
-}
-} // namespace
-
-CPlayer* PlayerObjectById(int playerId) { return StoredObject(playerId); }
+CPlayer* PlayerObjectById(int playerId) { return StoredPlayerObject(playerId); }
 
 CPlayer* PlayerById(int playerId) {
     CPlayer* player = PlayerObjectById(playerId);
@@ -38,7 +30,7 @@ void CTeam::BuildList(CSlotRange range, std::vector<int>* ids) {
     std::size_t count = 0;
     const int end = std::min(range.end(), TEAM_PLAYER_SLOTS);
     for (int slot = std::max(range.first, 0); slot < end; ++slot)
-        if (CPlayer* player = StoredObject(m_playerSlots[slot])) {
+        if (CPlayer* player = StoredPlayerObject(m_playerSlots[slot])) {
             PrefetchBytes(&player->m_isEmptySlot, sizeof player->m_isEmptySlot);
             objectIds[count] = m_playerSlots[slot];
             objects[count++] = player;

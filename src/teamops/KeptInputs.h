@@ -14,6 +14,7 @@
 #include "common/helpers.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
+#include "league/StoredPlayers.h"
 #include "league/Team.h"
 
 struct CKeptInputs {
@@ -111,7 +112,7 @@ template <class Visits> bool AreKeptInputs(CKeptInputs& kept, const CTeam& team,
     if (team.m_players.size() != ids.size())
         return false;
     for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == 0 || PlayerObjectById(ids[i]) != team.m_players[i])
+        if (ids[i] == 0 || StoredPlayerObject(ids[i]) != team.m_players[i])
             return false;
     const std::size_t head = visits.TeamBytes(team);
     const std::size_t perPlayer = visits.playerBytes;
@@ -132,8 +133,9 @@ template <class Visits> bool AreKeptInputs(CKeptInputs& kept, const CTeam& team,
     };
     static std::vector<CToRead> toRead;
     toRead.clear();
+    const CPlayerMarksView marks;
     for (std::size_t i = 0; i < ids.size(); ++i)
-        if (const EPlayerChange change = PlayerChangeSince(ids[i], kept.mark); change != EPlayerChange::NONE)
+        if (const EPlayerChange change = marks.ChangeSince(ids[i], kept.mark); change != EPlayerChange::NONE)
             toRead.push_back({i, change == EPlayerChange::BEYOND});
     const bool same = VisitPrefetchingAhead(
         toRead.size(),

@@ -16,6 +16,7 @@
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
 #include "league/Ratings.h"
+#include "league/StoredPlayers.h"
 #include "league/Team.h"
 #include "teamops/RosterLevels.h"
 
@@ -286,13 +287,14 @@ enum class EViewHeld {
     BUT_FOR_THE_WORK_LINES, // the view's work lines are given back
 };
 
-EViewHeld ViewHeld(int id, const CViewer& viewer) {
+// The marks are asked through a view of them taken for the walk over the list.
+EViewHeld ViewHeld(int id, const CViewer& viewer, const CPlayerMarksView& marks) {
     if (static_cast<std::size_t>(id) >= g_viewStamps.size())
         return EViewHeld::NO;
     const CViewStamp& stamp = g_viewStamps[static_cast<std::size_t>(id)];
     if (!stamp.valid || std::memcmp(&stamp.viewer, &viewer, sizeof viewer) != 0)
         return EViewHeld::NO;
-    switch (PlayerChangeSince(id, stamp.mark)) {
+    switch (marks.ChangeSince(id, stamp.mark)) {
     case EPlayerChange::NONE:
         return EViewHeld::WHOLE;
     case EPlayerChange::PLAY_STATE:
@@ -316,12 +318,12 @@ void StampView(const CPlayer& player, int id, const CViewer& viewer) {
 
 // Asks the memory early for what ViewHeld reads for the id: his stamp and marks, none of
 // his record.
-void PrefetchViewHeld(int id) {
+void PrefetchViewHeld(int id, const CPlayerMarksView& marks) {
     const auto place = static_cast<std::size_t>(id);
     if (id < 1 || place >= g_viewStamps.size())
         return;
     PrefetchBytes(&g_viewStamps[place], sizeof(CViewStamp));
-    PrefetchPlayerMarks(id);
+    marks.Prefetch(id);
 }
 
 // Asks the memory early for what PutBackViewWorkLines reads of the player of the id: his
@@ -382,7 +384,7 @@ bool ListAsBefore(CTeam& team, const CListedOrganization* listed, std::vector<in
         std::memcmp(listed->slots, OrganizationSlots(team), sizeof listed->slots) != 0)
         return false;
     for (std::size_t i = 0; i < listed->ids.size(); ++i)
-        if (PlayerObjectById(listed->ids[i]) != listed->players[i])
+        if (StoredPlayerObject(listed->ids[i]) != listed->players[i])
             return false;
     team.m_players.assign(listed->players.begin(), listed->players.end());
     ids.assign(listed->ids.begin(), listed->ids.end());
@@ -653,12 +655,14 @@ void CTeam::BuildOrganizationList(bool wholeStaff) {
 #endif
         const std::size_t count = m_players.size();
         constexpr std::size_t AHEAD = 4;
+        // Nobody is marked during the walk.
+        const CPlayerMarksView marks;
         for (std::size_t i = 0; i < count; ++i) {
             if (i + AHEAD < count)
-                PrefetchViewHeld(ids[i + AHEAD]);
+                PrefetchViewHeld(ids[i + AHEAD], marks);
             // The list's object of each slot id is the store's player of that id.
             const int id = ids[i];
-            const EViewHeld held = id != 0 ? ViewHeld(id, viewer) : EViewHeld::NO;
+            const EViewHeld held = id != 0 ? ViewHeld(id, viewer, marks) : EViewHeld::NO;
             if (held == EViewHeld::NO)
                 toLook.push_back(i);
             else if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)

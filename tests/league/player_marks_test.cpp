@@ -85,3 +85,32 @@ TEST(PlayerMarks, NothingIsTrustedOutsideABulkRunNorAcrossItsStart) {
     EXPECT_FALSE(IsPlayerUnchangedBeyondPlayStateSince(PLAYER, kept));
     EXPECT_EQ(PlayerChangeSince(PLAYER, kept), EPlayerChange::BEYOND);
 }
+
+// A walk's view of the marks answers as PlayerChangeSince while nobody is marked, for players
+// of every kind of change, ids never marked and ids outside the store alike.
+TEST(PlayerMarks, AViewAnswersAsTheMarksWhileNobodyIsMarked) {
+    const CTrustedPlayerMarks trusted;
+    MarkPlayerChanged(PLAYER);
+    const PlayerMark kept = CurrentPlayerMark();
+    MarkPlayerPlayStateChanged(PLAYER);
+    MarkPlayerChanged(OTHER);
+    const CPlayerMarksView view;
+    for (int id : {PLAYER, OTHER, 0, -2, 30000})
+        EXPECT_EQ(view.ChangeSince(id, kept), PlayerChangeSince(id, kept)) << id;
+    EXPECT_EQ(view.ChangeSince(PLAYER, kept), EPlayerChange::PLAY_STATE);
+    EXPECT_EQ(view.ChangeSince(30000, kept), EPlayerChange::NONE);
+}
+
+#ifndef NDEBUG
+// A view asked after a mark could miss that mark (or read a moved store): debug builds stop.
+TEST(PlayerMarksDeathTest, AViewAskedAfterALaterMarkAborts) {
+    EXPECT_DEATH(
+        {
+            const CTrustedPlayerMarks trusted;
+            const CPlayerMarksView view;
+            MarkPlayerChanged(PLAYER);
+            (void)view.ChangeSince(PLAYER, 0);
+        },
+        "asked through a view taken before a later mark");
+}
+#endif
