@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/helpers.h"
 #include "league/Player.h"
 
 namespace {
@@ -72,11 +71,7 @@ EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark) {
 
 bool ArePlayerMarksTrusted() { return g_trustDepth > 0; }
 
-void PrefetchPlayerMarks(int playerId) {
-    const auto place = static_cast<std::size_t>(playerId);
-    if (playerId >= 1 && place < g_marks.size())
-        PrefetchBytes(&g_marks[place], sizeof(CMarks));
-}
+void PrefetchPlayerMarks(int playerId) { CPlayerMarksView().Prefetch(playerId); }
 
 CPlayerMarksView::CPlayerMarksView()
     : m_marks(g_marks.data()), m_count(g_marks.size()), m_everybodyMarked(g_everybodyMarked),
