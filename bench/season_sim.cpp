@@ -10,8 +10,9 @@
 // the SIMULATING screen). It prints one figure a line:
 //   seconds_per_season (the run, players.dat's one write included), cpu_seconds_per_season
 //   (the process's CPU time of the same run), play_cpu_seconds (the CPU time inside the games'
-//   own play, major and minor: the floor of a season) and floor_ratio (the first over the
-//   second), games (regular-season
+//   own play, major and minor: the floor of a season), floor_ratio (the first over the
+//   second), system_cpu_seconds (the part of the run's CPU time the system spent for it: file
+//   creations and writes, syncs, page faults), games (regular-season
 //   games played), avg, obp ((H + BB + HBP) / (AB + BB + HBP + SF)) and slg over every
 //   season batting line, runs_per_game (from the schedule's results) and hr_per_game, both
 //   per team and game, k_per_pa and bb_per_pa; then the same figures from the league's
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     const CPlayedGames playedBefore = PlayedGames();
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuSeconds();
+    const double systemStart = ProcessSystemCpuSeconds();
     StartCountingPlayTime();
     {
         CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     }
     StopCountingPlayTime();
     const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    const double systemSeconds = ProcessSystemCpuSeconds() - systemStart;
     const double playSeconds = CountedPlayCpuSeconds();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const CTotals after = BattingTotals();
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
     std::printf("cpu_seconds_per_season: %s\n", FormatDecimal(cpuSeconds, 2).c_str());
     std::printf("play_cpu_seconds: %s\n", FormatDecimal(playSeconds, 2).c_str());
     std::printf("floor_ratio: %s\n", FormatDecimal(Ratio(cpuSeconds, playSeconds), 2).c_str());
+    std::printf("system_cpu_seconds: %s\n", FormatDecimal(systemSeconds, 2).c_str());
     std::printf("games: %lld\n", playedAfter.games - playedBefore.games);
     std::printf("avg: %s\n", FormatDecimal(Ratio(hits, atBats), 3).c_str());
     std::printf("obp: %s\n", FormatDecimal(Ratio(onBase, chances), 3).c_str());

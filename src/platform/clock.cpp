@@ -2,6 +2,8 @@
 // virtual clock of tests.
 #include "platform/clock.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -46,6 +48,13 @@ double ProcessCpuSeconds() {
     if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0)
         return 0.0;
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ProcessSystemCpuSeconds() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return 0.0;
+    return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
 }
 
 namespace clocktest {

@@ -15,6 +15,9 @@ void WaitTicks(int n);
 void SetWaitHook(void (*hook)(int ms));
 // Seconds of CPU the whole process has used so far (user and system).
 double ProcessCpuSeconds();
+// The part of it the system spent on the process's behalf (system calls, page faults), as the
+// system apportions it; 0 when it cannot be read.
+double ProcessSystemCpuSeconds();
 
 namespace clocktest {
 // With the virtual clock on, GetTickCount reads a counter that only Advance and
