@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/helpers.h"
 #include "platform/termination.h"
@@ -20,47 +21,120 @@ constexpr int PANEL_HEIGHT = 180;
 constexpr int PROMPT_HEIGHT = 165;
 constexpr int PANEL_CENTRE = 510;
 constexpr int FIELD_WIDTH = 265;
-// A line of text inside the panel's frame, its shadow included; a longer one (a folder path)
-// gives up its middle.
+// A line of text inside the panel's frame, its shadow included.
 constexpr int LINE_WIDTH = PANEL_WIDTH - 24;
+// The message's rows: the fourth ends above the buttons.
+constexpr int FIRST_ROW_Y = 370;
+constexpr int ROW_STEP = 20;
+constexpr int MESSAGE_ROWS = 4;
 
-// A line too wide for the panel, with an empty line under it, goes on there from its last
-// break between words that fits (a first word too long on its own, a folder path, stays
-// alone and gives up its middle when drawn).
-void WrapOnto(std::string& line, std::string& next) {
-    if (ScreenTextWidth(line) <= LINE_WIDTH)
-        return;
-    std::size_t split = std::string::npos;
-    for (std::size_t space = line.find(' '); space != std::string::npos; space = line.find(' ', space + 1)) {
-        if (split != std::string::npos && ScreenTextWidth(line.substr(0, space)) > LINE_WIDTH)
-            break;
-        split = space;
-    }
-    if (split == std::string::npos)
-        return;
-    next = line.substr(split + 1);
-    line.erase(split);
+// Whether the "/" at a names a folder or file: the slashes of a date, "5/12/2001", stand
+// between digits.
+bool IsPathSlash(const std::string& line, std::size_t at) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return at == 0 || at + 1 == line.size() || !isDigit(line[at - 1]) || !isDigit(line[at + 1]);
 }
 
-// Whether the line names a folder or file: a "/" beside something else than a digit (the
-// slashes of a date, "5/12/2001", stand between digits).
-bool NamesAPath(const std::string& line) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+// The folder or file a line names: from the start of the word that holds its first path
+// slash to the end of the word that holds its last one (a folder name may hold blanks).
+// Empty (begin == end) when the line names none.
+struct CPathSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+CPathSpan FindPath(const std::string& line) {
+    std::size_t first = std::string::npos;
+    std::size_t last = std::string::npos;
     for (std::size_t at = line.find('/'); at != std::string::npos; at = line.find('/', at + 1))
-        if (at == 0 || at + 1 == line.size() || !isDigit(line[at - 1]) || !isDigit(line[at + 1]))
-            return true;
-    return false;
+        if (IsPathSlash(line, at)) {
+            if (first == std::string::npos)
+                first = at;
+            last = at;
+        }
+    if (first == std::string::npos)
+        return {};
+    const std::size_t blankBefore = line.rfind(' ', first);
+    const std::size_t blankAfter = line.find(' ', last);
+    return {blankBefore == std::string::npos ? 0 : blankBefore + 1,
+            blankAfter == std::string::npos ? line.size() : blankAfter};
+}
+
+// The line as it fits width pixels: a folder path it names gives up its middle so that the
+// words around it stay whole (the path keeps a third of the width at least; what is still too
+// wide then is drawn in a smaller size of the font).
+std::string FitPathInLine(const std::string& line, int width) {
+    if (ScreenTextWidth(line) <= width)
+        return line;
+    const CPathSpan path = FindPath(line);
+    if (path.begin == path.end)
+        return line;
+    const std::string before = line.substr(0, path.begin);
+    const std::string after = line.substr(path.end);
+    const int room = std::max(width - ScreenTextWidth(before + after), width / 3);
+    return before + FitTextMiddle(line.substr(path.begin, path.end - path.begin), room) + after;
+}
+
+// The words of a line, a folder path it names kept as one.
+std::vector<std::string> LineWords(const std::string& line) {
+    const CPathSpan path = FindPath(line);
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t end = line.find(' ', at);
+        if (path.begin != path.end && at == path.begin)
+            end = path.end;
+        if (end == std::string::npos)
+            end = line.size();
+        if (end > at)
+            words.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+// A line in at most maxRows rows of the panel, broken between words: a word too wide on its
+// own (a folder path) has a row to itself, and the last row takes whatever is left.
+std::vector<std::string> WrapLine(const std::string& line, int maxRows) {
+    if (maxRows <= 1 || ScreenTextWidth(line) <= LINE_WIDTH)
+        return {line};
+    std::vector<std::string> rows;
+    std::string row;
+    for (const std::string& word : LineWords(line)) {
+        const std::string longer = row.empty() ? word : row + " " + word;
+        if (row.empty() || ScreenTextWidth(longer) <= LINE_WIDTH || static_cast<int>(rows.size()) + 1 >= maxRows) {
+            row = longer;
+            continue;
+        }
+        rows.push_back(row);
+        row = word;
+    }
+    rows.push_back(row);
+    return rows;
+}
+
+// The rows of a message's lines, each line wrapped onto as many rows as it needs while every
+// later line keeps a row of its own: a sentence that names a folder keeps its end (the file
+// and what is wrong with it) whatever the folder's length.
+std::vector<std::string> MessageRows(const std::vector<std::string>& lines) {
+    std::size_t count = lines.size();
+    while (count > 0 && lines[count - 1].empty())
+        --count;
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int later = static_cast<int>(count - 1 - i);
+        const int room = std::max(MESSAGE_ROWS - static_cast<int>(rows.size()) - later, 1);
+        for (std::string& row : WrapLine(lines[i], room))
+            rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 // A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
 // up its middle; any other text is drawn in a smaller size of the font.
 void DrawPanelLine(int x, int y, const std::string& line, int width) {
-    if (NamesAPath(line)) {
-        DrawShadowedText(x, y, FitTextMiddle(line, width));
-        return;
-    }
     SetTextFitWidth(width);
-    DrawShadowedText(x, y, line);
+    DrawShadowedText(x, y, FitPathInLine(line, width));
     SetTextFitWidth(0);
 }
 
@@ -136,13 +210,11 @@ void CMessagePanel::Draw() {
     DrawWhiteRule();
     SelectFontIndex(10);
     SetTextColorIndex(100);
-    std::string line2 = m_line2;
-    std::string line3 = m_line3;
-    if (line3.empty())
-        WrapOnto(line2, line3);
-    DrawPanelLine(PANEL_CENTRE, 370, m_line1, LINE_WIDTH);
-    DrawPanelLine(PANEL_CENTRE, 390, line2, LINE_WIDTH);
-    DrawPanelLine(PANEL_CENTRE, 410, line3, LINE_WIDTH);
+    int y = FIRST_ROW_Y;
+    for (const std::string& row : MessageRows({m_line1, m_line2, m_line3})) {
+        DrawPanelLine(PANEL_CENTRE, y, row, LINE_WIDTH);
+        y += ROW_STEP;
+    }
 
     m_buttons.Clear();
     if (m_question) {

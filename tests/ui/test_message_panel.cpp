@@ -125,18 +125,89 @@ TEST_F(MessagePanelTest, ThreeLineMessageDrawsEachRow) {
     EXPECT_EQ(FindDrawnText("third")->top, 410);
 }
 
-// A line too wide for the panel is drawn whole in a smaller size, dates and all; only a folder
+// The message rows of the panel last drawn, top to bottom (the shadows left out).
+std::vector<const CDrawRecord*> MessageRowsDrawn() {
+    std::vector<const CDrawRecord*> rows;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.font == 10 && record.color == 100 && record.left == 510 &&
+            record.top >= 370 && record.top < 450)
+            rows.push_back(&record);
+    return rows;
+}
+
+// A line too wide for the panel is wrapped onto the rows below it, dates and all; only a folder
 // path gives up its middle.
 TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndAPathGivesUpItsMiddle) {
     ScriptEnter();
-    ShowMessage("League recovered",
-                "The simulated days from 4/9/2001 to 4/12/2001 were interrupted and have been undone.");
-    EXPECT_NE(FindDrawnText("4/12/2001 were interrupted and have been undone."), nullptr);
+    const std::string sentence =
+        "The simulated days from 4/9/2001 to 4/12/2001 were interrupted and have been undone.";
+    ShowMessage("League recovered", sentence);
+    std::string shown;
+    for (const CDrawRecord* row : MessageRowsDrawn())
+        if (row->top > 370)
+            shown += (shown.empty() ? "" : " ") + row->text;
+    EXPECT_EQ(shown, sentence);
 
     const std::string path = "/home/a-user-with-a-long-name/leagues/a-league-with-a-long-name.lg/players.dat";
     ScriptEnter();
     ShowMessage3("Could not write", path, "");
     EXPECT_EQ(FindDrawnText(path), nullptr);
+}
+
+// A damaged league's message names the folder, the file and what is wrong with it: however long
+// the folder, the file and the fault show whole in the panel's own size, the folder giving up
+// its middle (a path) or wrapping (a name with blanks) and nothing drawn below the rows.
+TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
+    const std::string fault = "Teams.dat: team 3 names player 1234, who is not in players.dat.";
+    const std::string longPath =
+        "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season replayed/car2000.lg";
+    struct CCase {
+        const char* name;
+        std::string folder;
+        bool wholeFolder; // the folder shows whole, not shortened
+    };
+    const CCase cases[] = {
+        {"league folder", "car2000.lg", true},
+        {"folder name with blanks", "Korvane leagues of the 2001 season replayed.lg", true},
+        {"long path with blanks", longPath, false},
+        {"long path without blanks", "/home/a.user.with.a.long.name/Games/Korvane-leagues/car2000.lg", false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless::ClearDrawLog();
+        ScriptEnter();
+        ShowMessage("Could not open league!", c.folder + ": " + fault);
+        const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[0]->text, "Could not open league!");
+        std::string shown;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->cellHeight, 0) << rows[i]->text;
+            EXPECT_EQ(rows[i]->top, 370 + 20 * static_cast<int>(i)) << rows[i]->text;
+            shown += (i > 1 ? " " : "") + rows[i]->text;
+        }
+        EXPECT_LE(rows.back()->top, 430);
+        // The file and the fault, whole, after the folder's end.
+        const std::string end = ".lg: " + fault;
+        ASSERT_GE(shown.size(), end.size());
+        EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
+        if (c.wholeFolder)
+            EXPECT_EQ(shown, c.folder + ": " + fault);
+        else
+            EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    }
+}
+
+// A message with a third line keeps a row for it below the wrapped second line.
+TEST_F(MessagePanelTest, AWrappedLineLeavesTheNextLineItsRow) {
+    ScriptEnter();
+    ShowMessage3("Could not import", "The results file of the game 12 holds a team that is not in this league.",
+                 "Nothing was imported.");
+    const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3]->text, "Nothing was imported.");
+    EXPECT_EQ(rows[1]->text + " " + rows[2]->text,
+              "The results file of the game 12 holds a team that is not in this league.");
 }
 
 TEST_F(MessagePanelTest, PromptEditsAndEnds) {
