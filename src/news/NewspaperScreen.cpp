@@ -317,6 +317,14 @@ void CNewspaperScreen::Draw() {
 void CNewspaperScreen::DrawHeadlineRows() {
     const int count = static_cast<int>(m_headlines.size());
     int y = HEADLINE_TOP;
+    // A league without a story yet says so, as the text lists do.
+    if (count == 0) {
+        SelectFontIndex(1);
+        SetTextAlignment(TEXT_ALIGN_LEFT);
+        SetTextColorIndex(1);
+        DrawScreenText(30, y, EMPTY_LIST_TEXT);
+        return;
+    }
     for (int i = m_firstHeadline; i < m_firstHeadline + NEWS_HEADLINE_ROWS && i <= count; ++i) {
         const CHeadline& headline = *m_headlines[static_cast<std::size_t>(i - 1)];
         const auto [firstLine, secondLine] = SplitHeadline(headline.m_text);

@@ -106,6 +106,7 @@ void CCoachListPanel::Draw() {
         g_colorIndex = 0;
     }
     UpdateThumbLength();
+    DrawEmptyListText();
     DrawScrollBar();
     PresentScreen();
 }

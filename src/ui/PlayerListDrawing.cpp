@@ -120,6 +120,7 @@ void CPlayerListPanel::Draw() {
         for (int i = std::max(m_firstRow, 0); i < lastRow; ++i)
             DrawRow(*m_players[static_cast<std::size_t>(i)], m_top + 5 + LIST_ROW_HEIGHT * (i - m_firstRow));
     }
+    DrawEmptyListText();
     DrawScrollBar();
     if (m_compact == 0 && m_displayMode != LIST_VIEW_CAREER_BATTING &&
         m_displayMode != LIST_VIEW_CAREER_PITCHING && m_displayMode != LIST_VIEW_EXTENSION)

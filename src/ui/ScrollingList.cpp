@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
+#include "ui/TextBox.h"
 #include "ui/input.h"
 
 namespace {
@@ -18,6 +19,9 @@ constexpr int ARROW_ZONE = 20;
 constexpr int SCROLL_BAR_WIDTH = 11;
 constexpr int MIN_THUMB_LENGTH = 15;
 constexpr uint32_t ARROW_REPEAT_TICKS = 30;
+// The font and colour of the rows of the player and coach lists.
+constexpr int EMPTY_LIST_FONT = 10;
+constexpr int EMPTY_LIST_COLOR = 100;
 
 // Removes the next message without handing it to the screen; only a window close is
 // dispatched, so that it is not lost. Waits for one when none is there.
@@ -72,6 +76,15 @@ void CScrollingList::DrawScrollThumb() const {
     const int top = ThumbTop();
     g_colorIndex = 1;
     FillBox(m_scrollLeft, top, m_scrollLeft + SCROLL_BAR_WIDTH, top + m_thumbLength);
+}
+
+void CScrollingList::DrawEmptyListText() const {
+    if (RowCount() > 0 || m_visibleRows <= 0)
+        return;
+    SelectFontIndex(EMPTY_LIST_FONT);
+    SetTextColorIndex(EMPTY_LIST_COLOR);
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    DrawScreenText(m_left + 5, m_top + 5, EMPTY_LIST_TEXT);
 }
 
 void CScrollingList::DrawScrollBar() const {

@@ -33,6 +33,9 @@ public:
 
     // The scroll track picture and the thumb.
     void DrawScrollBar() const;
+    // An empty list says so in its first row ("This list is empty.", as the text boxes do)
+    // rather than showing a blank panel; a list with entries draws nothing here.
+    void DrawEmptyListText() const;
     // The thumb in colour 1; none for an empty list or a track of no length.
     void DrawScrollThumb() const;
     // Top of the thumb, kept inside the track.

@@ -19,6 +19,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "ui/MainScreenTargets.h"
+#include "ui/TextBox.h"
 #include "ui/commands.h"
 
 namespace {
@@ -351,4 +352,13 @@ TEST_F(HallOfFameScreenTest, AnEmptyHallSaysNobodyIsInItYet) {
     headless::Key(VK_ESCAPE);
     RunHallOfFame();
     EXPECT_FALSE(WasDrawn(HALL_OF_FAME_EMPTY_TEXT));
+}
+
+TEST_F(HallOfFameScreenTest, ANewLeaguesRetiredListSaysItIsEmpty) {
+    Click(770, 202);          // "View all retired Players"
+    headless::Key(VK_ESCAPE); // leaves the list
+    headless::Key(VK_ESCAPE); // and the hall
+    RunHallOfFame();
+    EXPECT_TRUE(WasDrawn("Right-click on player to induct him to the HoF."));
+    EXPECT_TRUE(WasDrawn(EMPTY_LIST_TEXT));
 }

@@ -214,6 +214,26 @@ TEST_F(NewspaperScreenTest, RowsShowTheNewestFirstAndAClickShowsThatStory) {
     EXPECT_EQ(screen.ShownStory(), 9);
 }
 
+// Before any story the headline column says the list is empty, as the text lists do.
+TEST_F(NewspaperScreenTest, WithoutAStoryTheHeadlineColumnSaysItIsEmpty) {
+    for (const int stories : {0, 1}) {
+        WriteNumberedStories(stories);
+        headless::ClearDrawLog();
+        CNewspaperScreen screen;
+        const CDrawRecord* sentence = FindText(EMPTY_LIST_TEXT);
+        if (stories > 0) {
+            EXPECT_EQ(sentence, nullptr);
+            continue;
+        }
+        ASSERT_NE(sentence, nullptr);
+        EXPECT_EQ(sentence->left, 30);
+        EXPECT_EQ(sentence->top, 210);
+        // A click on the empty column opens no story.
+        ClickAndRun(screen, ROW_X, RowY(0));
+        EXPECT_EQ(screen.ShownStory(), -1);
+    }
+}
+
 TEST_F(NewspaperScreenTest, AClickBelowTheLastRowDoesNothing) {
     WriteNumberedStories(3);
     CNewspaperScreen screen;

@@ -33,6 +33,7 @@
 #include "transactions/TradeSchedule.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PlayerListPanel.h"
+#include "ui/TextBox.h"
 #include "ui/commands.h"
 
 namespace {
@@ -352,6 +353,21 @@ TEST_F(FreeAgentScreensTest, ATeamChoiceOutsideTheLeagueOrOfAnUnreadableRecordKe
 }
 
 // ---- The free agents screen ----------------------------------------------------------------
+
+TEST_F(FreeAgentScreensTest, APoolWithoutFreeAgentsSaysTheListIsEmpty) {
+    g_league->m_isFreeAgencyPeriod = 0;
+    headless::ClearDrawLog();
+    {
+        CFreeAgentPoolScreen screen(nullptr);
+        EXPECT_TRUE(screen.m_playerList->m_players.empty());
+        EXPECT_TRUE(WasDrawn(EMPTY_LIST_TEXT));
+    }
+    Release(2, 6, "Brook");
+    headless::ClearDrawLog();
+    CFreeAgentPoolScreen screen(nullptr);
+    EXPECT_EQ(screen.m_playerList->m_players.size(), 1u);
+    EXPECT_FALSE(WasDrawn(EMPTY_LIST_TEXT));
+}
 
 TEST_F(FreeAgentScreensTest, DeleteAllTakesAmateursTooAndACreatedYoungsterIsListed) {
     g_league->m_isFreeAgencyPeriod = 0;

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "ui/CoachListPanel.h"
+#include "ui/TextBox.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 
@@ -82,8 +83,13 @@ TEST_F(CoachListPanelTest, AvailableCoachesInSlotOrderAsTheRecordsHoldThem) {
 
 TEST_F(CoachListPanelTest, TheCountIsKeptToTheRecordsTheFileHolds) {
     const auto& folder = m_display.Folder();
-    // Without the file the list is empty.
-    EXPECT_TRUE(CCoachListPanel(LEFT, TOP, RIGHT, 10).m_coaches.empty());
+    // Without the file the list is empty, and says so in its first row.
+    CCoachListPanel none(LEFT, TOP, RIGHT, 10);
+    EXPECT_TRUE(none.m_coaches.empty());
+    headless::ClearDrawLog();
+    none.Draw();
+    EXPECT_EQ(RowTexts(LEFT, TOP + 5),
+              (std::vector<std::pair<int, std::string>>{{5, EMPTY_LIST_TEXT}}));
 
     WriteCoaches(4);
     std::string bytes = folder.ReadFile(CoachesPath());

@@ -17,6 +17,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "ui/PlayerListPanel.h"
+#include "ui/TextBox.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -501,4 +502,18 @@ TEST_F(PlayerListDrawingTest, BackgroundRowsAndThumb) {
             EXPECT_NE(box.color, 1) << rows;
         EXPECT_EQ(RowText(ROW0, "T. Gwynn ") != nullptr, rows >= 2) << rows;
     }
+}
+
+// An empty list says so in its first row, as the text boxes do; a list with a player does not.
+TEST_F(PlayerListDrawingTest, AnEmptyListSaysSo) {
+    auto panel = DrawnPanel(LIST_VIEW_BATTING_STATS);
+    EXPECT_EQ(FindDrawnText(EMPTY_LIST_TEXT), nullptr);
+    panel->m_players.clear();
+    headless::ClearDrawLog();
+    panel->Draw();
+    const CDrawRecord* sentence = FindDrawnText(EMPTY_LIST_TEXT);
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_EQ(sentence->left, LEFT + 5);
+    EXPECT_EQ(sentence->top, TOP + 5);
+    EXPECT_EQ(sentence->color, 100);
 }
