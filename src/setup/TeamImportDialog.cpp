@@ -141,10 +141,8 @@ void CHistoricalTeamImport::ShowTeamList() {
         g_leagueUi->ShowMessage("No year selected!", "");
         return;
     }
-    std::string& path = league.m_databasePath;
-    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-        path += '\\';
-    if (!FileExists(HistoricDatabaseFolder(path) + "teams.csv")) {
+    // The path stays as typed: the database folder adds the separator its file names need.
+    if (!FileExists(HistoricDatabaseFolder(league.m_databasePath) + "teams.csv")) {
         g_leagueUi->ShowMessage("Could not find database!", "Please check path!");
         return;
     }

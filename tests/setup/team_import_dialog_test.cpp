@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/League.h"
+#include "platform/drawlog.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -121,7 +122,27 @@ TEST_F(TeamImportDialogTest, YearAndListChecks) {
     other.HandleCommand(TEAM_IMPORT_SELECT_TEAM);
     EXPECT_FALSE(other.m_isListShown);
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not find database!|Please check path!"});
-    EXPECT_EQ(g_league->m_databasePath, m_database.Path() + "nowhere\\");
+    EXPECT_EQ(g_league->m_databasePath, m_database.Path() + "nowhere");
+}
+
+// The path stays as typed, on the form and in the league, once the list has been read from it.
+TEST_F(TeamImportDialogTest, ThePathStaysAsTyped) {
+    const std::string typed = m_database.Path() + "v4";
+    CHistoricalTeamImport dialog(nullptr);
+    ChooseYear(dialog, "1955");
+    dialog.HandleCommand(TEAM_IMPORT_SELECT_TEAM);
+    ASSERT_TRUE(dialog.m_isListShown);
+    headless::ClearDrawLog();
+    dialog.HandleCommand(TEAM_IMPORT_FIRST_ROW);
+    ASSERT_FALSE(dialog.m_isListShown);
+    EXPECT_EQ(g_league->m_databasePath, typed);
+    std::string shown;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.left == 482 && record.top == 217)
+            shown = record.text;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), '4') << shown;
+    EXPECT_EQ(shown.substr(0, 5), typed.substr(0, 5));
 }
 
 TEST_F(TeamImportDialogTest, SettingsGoIntoTheLeague) {
