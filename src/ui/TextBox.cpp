@@ -293,7 +293,8 @@ void CTextBox::Export(std::string (CTextBox::*contents)() const, const std::stri
         ShowMessage("Could not write file :", name);
         return;
     }
-    ShowMessage(doneMessage, "");
+    // The file goes to the program folder: the user is told where to find it.
+    ShowMessage(doneMessage, path);
 }
 
 void CTextBox::ExportText() { Export(&CTextBox::ExportedText, "Text export complete !"); }

@@ -8,6 +8,7 @@
 
 #include "PanelTestSupport.h"
 #include "platform/headless.h"
+#include "platform/paths.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -130,6 +131,12 @@ TEST_F(TextViewerTest, ExportsWriteTheGoldenFiles) {
     EXPECT_EQ(Folder().ReadFile("out.htm"), Golden("report_export.htm"));
     EXPECT_NE(FindDrawnText("HTML export complete !"), nullptr);
     EXPECT_NE(FindDrawnText("Text export complete !"), nullptr);
+    // Each message says where its file went, on the line below it.
+    for (const char* name : {"out.txt", "out.htm"}) {
+        const CDrawRecord* path = FindDrawnText(ProgramPath(name));
+        ASSERT_NE(path, nullptr) << name;
+        EXPECT_EQ(path->top, 390);
+    }
 }
 
 TEST_F(TextViewerTest, ExportNamesAndFailures) {
