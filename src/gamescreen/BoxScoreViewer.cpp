@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "engine/Game.h"
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "platform/files.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "stats/BoxScore.h"
@@ -91,6 +94,14 @@ void CBoxScoreViewer::Run() {
 }
 
 void ShowBoxScoreFile(int gameNumber, int showBoxScore, const std::string& title) {
+    // An imported result brings no box score or log: they stay with the copy that played it.
+    const bool log = showBoxScore == 0;
+    if (g_league && g_league->m_isInternetLeague != 0 &&
+        !FileExists(log ? GameLogPath(gameNumber) : BoxScorePath(gameNumber))) {
+        g_leagueUi->ShowMessage(log ? "The game log is on the copy" : "The box score is on the copy",
+                                "of the league that played the game.");
+        return;
+    }
     CBoxScoreViewer viewer(gameNumber, showBoxScore, title);
     viewer.Run();
 }

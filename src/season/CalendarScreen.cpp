@@ -240,12 +240,6 @@ void CCalendarScreen::FinishSimulationCommand() {
 }
 
 void CCalendarScreen::ShowGameFile(int gameId, bool log) {
-    // An imported result brings no box score or log: they stay with the copy that played it.
-    if (g_league->m_isInternetLeague != 0 && !FileExists(log ? GameLogPath(gameId) : BoxScorePath(gameId))) {
-        g_leagueUi->ShowMessage(log ? "The game log is on the copy" : "The box score is on the copy",
-                                "of the league that played the game.");
-        return;
-    }
     // The game screen's viewer: it shows either file and switches between them.
     ShowBoxScoreFile(gameId, log ? 0 : 1);
 }

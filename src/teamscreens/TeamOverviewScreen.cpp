@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "common/helpers.h"
-#include "gamescreen/BoxScoreViewer.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -13,6 +12,7 @@
 #include "playercard/ContractOfferDialog.h"
 #include "season/Standings.h"
 #include "teamscreens/TeamScreens.h"
+#include "ui/BoxScoreViewer.h"
 #include "ui/MessagePanel.h"
 #include "ui/PlayerListControls.h"
 #include "ui/PlayerListPanel.h"
@@ -31,6 +31,11 @@ constexpr int BOX_SCORE_LAST = 39999;
 constexpr int OTHER_SCREENS_FIRST = 2000;
 constexpr int OTHER_SCREENS_LAST = 2299;
 constexpr int STAYING_CODES_LAST = 2199;
+
+// The header's two columns of figures right of the logo: the left one is wide enough for
+// "Games behind Leader : 63.5 GB", so that it never runs into "Streak:".
+constexpr int HEADER_LEFT = 600;
+constexpr int HEADER_RIGHT = 810;
 
 // The lists by level: the roster levels the level buttons switch between, then the whole
 // organisation; and the possible free agents below them.
@@ -157,14 +162,14 @@ void CTeamOverviewScreen::DrawHeader() {
     SelectFontIndex(1);
     SetTextAlignment(TEXT_ALIGN_LEFT);
     const CTeam& team = *m_team;
-    Text(600, 55, WHITE,
+    Text(HEADER_LEFT, 55, WHITE,
          "Record: " + IntToString(team.m_wins) + "-" + IntToString(team.m_losses) + ", " +
              FormatDecimal(team.m_winPct, 3) + " PCT");
-    Text(780, 55, WHITE, "Position in Division : " + IntToString(team.m_divisionPlace));
-    Text(600, 70, WHITE, "Games behind Leader : " + FormatGamesBehind(team.m_gamesBehind) + " GB");
-    Text(780, 70, WHITE, "Streak: " + FormatStreak(team.m_streak));
-    Text(600, 85, WHITE, "Team Batting AVG: " + FormatDecimal(team.m_battingTotals.m_avg, 3));
-    Text(780, 85, WHITE, "Team Pitching ERA: " + FormatDecimal(team.m_pitchingTotals.m_era, 2));
+    Text(HEADER_RIGHT, 55, WHITE, "Position in Division : " + IntToString(team.m_divisionPlace));
+    Text(HEADER_LEFT, 70, WHITE, "Games behind Leader : " + FormatGamesBehind(team.m_gamesBehind) + " GB");
+    Text(HEADER_RIGHT, 70, WHITE, "Streak: " + FormatStreak(team.m_streak));
+    Text(HEADER_LEFT, 85, WHITE, "Team Batting AVG: " + FormatDecimal(team.m_battingTotals.m_avg, 3));
+    Text(HEADER_RIGHT, 85, WHITE, "Team Pitching ERA: " + FormatDecimal(team.m_pitchingTotals.m_era, 2));
 }
 
 void CTeamOverviewScreen::DrawRosterPanel() {
@@ -297,10 +302,7 @@ void CTeamOverviewScreen::HandleCommand() {
         ShowTeamNewsScreen(m_team->m_number);
         Draw();
     } else if (command >= CMD_OVERVIEW_BOX_SCORE_BASE && command <= BOX_SCORE_LAST) {
-        {
-            CBoxScoreViewer viewer(command - CMD_OVERVIEW_BOX_SCORE_BASE, 1, "BOX SCORES");
-            viewer.Run();
-        }
+        ShowBoxScoreFile(command - CMD_OVERVIEW_BOX_SCORE_BASE, 1, "BOX SCORES");
         Draw();
         g_command = CMD_NONE;
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/helpers.h"
-#include "gamescreen/BoxScoreViewer.h"
 #include "league/Calendar.h"
 #include "league/League.h"
 #include "league/ScheduleDay.h"
@@ -13,6 +12,7 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "teamscreens/TeamScreens.h"
+#include "ui/BoxScoreViewer.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -167,8 +167,7 @@ bool CTeamScheduleScreen::HandleCommand(int command) {
         if (m_month > 1)
             --m_month;
     } else if (command >= CMD_SCHEDULE_BOX_SCORE_BASE && command <= CMD_SCHEDULE_BOX_SCORE_LAST) {
-        CBoxScoreViewer viewer(command - CMD_SCHEDULE_BOX_SCORE_BASE, 1, "");
-        viewer.Run();
+        ShowBoxScoreFile(command - CMD_SCHEDULE_BOX_SCORE_BASE);
     } else if (command == CMD_TEAM_NEWS_REPORTS) {
         ShowTeamNewsScreen(m_team->m_number);
     } else {

@@ -5,5 +5,7 @@
 
 #include <string>
 
-// Runs the viewer on box\box<n>.txt (showBoxScore 1) or box\log<n>.txt (0) until closed.
+// Runs the viewer on box\box<n>.txt (showBoxScore 1) or box\log<n>.txt (0) until closed. In
+// an internet league a missing file belongs to an imported result: the user is told that it
+// is on the copy of the league that played the game, and no viewer opens.
 void ShowBoxScoreFile(int gameNumber, int showBoxScore = 1, const std::string& title = "");

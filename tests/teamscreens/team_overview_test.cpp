@@ -18,11 +18,13 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
+#include "support/RecordingLeagueUi.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PlayerListPanel.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
+#include "ui/drawing.h"
 
 namespace {
 
@@ -131,6 +133,37 @@ TEST_F(TeamOverviewTest, HeaderRosterAndPanels) {
                       std::to_string(screen.ShownList().m_players.size()) + ")"));
 }
 
+// Each header figure has its own place: with the widest figures of a season none runs into the
+// one beside it ("Games behind Leader : 33.5 GB" and "Streak:") or past the panel.
+TEST_F(TeamOverviewTest, HeaderFiguresKeepApart) {
+    m_team.m_wins = 100;
+    m_team.m_losses = 162;
+    m_team.m_winPct = 0.382;
+    m_team.m_gamesBehind = 63.5;
+    m_team.m_streak = -12;
+    m_team.m_divisionPlace = 10;
+    m_team.m_pitchingTotals.m_era = 10.25;
+    headless::ClearDrawLog();
+    CTeamOverviewScreen screen(m_team);
+    SelectFontIndex(1);
+    for (const int y : {55, 70, 85}) {
+        std::vector<const CDrawRecord*> row;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.top == y && record.left >= 590 && record.color == 100)
+                row.push_back(&record);
+        ASSERT_EQ(row.size(), 2u) << y;
+        std::sort(row.begin(), row.end(), [](auto a, auto b) { return a->left < b->left; });
+        EXPECT_EQ(row[0]->cellHeight, 0);
+        EXPECT_EQ(row[1]->cellHeight, 0);
+        EXPECT_LE(row[0]->left + ScreenTextWidth(row[0]->text) + 12, row[1]->left)
+            << row[0]->text << " " << ScreenTextWidth(row[0]->text);
+        // The header panel ends at 1005, its frame inside that.
+        EXPECT_LE(row[1]->left + ScreenTextWidth(row[1]->text), 995)
+            << row[1]->text << " " << ScreenTextWidth(row[1]->text);
+    }
+    EXPECT_TRUE(Drawn("Games behind Leader : 63.5 GB"));
+}
+
 TEST_F(TeamOverviewTest, PossibleFreeAgentHeadingsNameTheSeasonOfTheirFigures) {
     // Each statistic shows this season and the reference one: last season in a career league,
     // the real season itself in a replay league (its stored lines are that year's real ones).
@@ -208,6 +241,27 @@ TEST_F(TeamOverviewTest, GamePanels) {
         }
     }
     EXPECT_FALSE(Drawn("(9)"));
+}
+
+// On the copy of an internet league that imported today's result, "BOX" says where the box
+// score is instead of opening an empty viewer.
+TEST_F(TeamOverviewTest, AnImportedGamesBoxScoreIsOnTheCopyThatPlayedIt) {
+    CRecordingLeagueUi ui;
+    g_league->m_isInternetLeague = 1;
+    WriteDay(130, {{5001, 1, 2, true, 3, 4, 9, 0, 0}});
+    CTeamOverviewScreen screen(m_team);
+    const CScreenButton* box = nullptr;
+    for (int i = 0; i < screen.Buttons().Count(); ++i)
+        if (screen.Buttons().At(i)->m_caption == "BOX")
+            box = screen.Buttons().At(i);
+    ASSERT_NE(box, nullptr);
+    headless::Click((box->m_left + box->m_right) / 2, (box->m_top + box->m_bottom) / 2);
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"The box score is on the copy|of the league that played the game."});
+    EXPECT_FALSE(Drawn("BOX SCORES"));
 }
 
 TEST_F(TeamOverviewTest, LineOfTheWeekOfAPitcher) {

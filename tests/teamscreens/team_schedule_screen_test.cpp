@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "teamscreens/TeamScheduleScreen.h"
 #include "ui/commands.h"
 
@@ -168,6 +169,22 @@ TEST_F(TeamScheduleScreenTest, AGameFromEitherSideAndItsBoxScoreButtons) {
     EXPECT_NE(FindText("at " + homeName), nullptr);
     EXPECT_NE(FindText("Loss 3-5"), nullptr);
     EXPECT_NE(FindText("Loss 3-4 (11)"), nullptr);
+}
+
+// On the copy of an internet league that imported a game's result, "B" says where the box
+// score is instead of opening an empty viewer.
+TEST_F(TeamScheduleScreenTest, AnImportedGamesBoxScoreIsOnTheCopyThatPlayedIt) {
+    CRecordingLeagueUi ui;
+    g_league->m_isInternetLeague = 1;
+    WriteMonth(8, 7);
+    WriteGames(8, 2, {{41, 1, 2, true, 5, 3, 9}});
+    auto screen = Open(m_home, 8);
+    headless::ClearDrawLog();
+    EXPECT_TRUE(screen->HandleCommand(10041));
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"The box score is on the copy|of the league that played the game."});
+    EXPECT_EQ(FindText("Box Scores"), nullptr);
+    EXPECT_NE(FindText("AUGUST"), nullptr);
 }
 
 TEST_F(TeamScheduleScreenTest, MonthPagingStopsAtTheYearsEnds) {
