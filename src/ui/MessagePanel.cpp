@@ -93,23 +93,46 @@ std::vector<std::string> LineWords(const std::string& line) {
     return words;
 }
 
-// A line in at most maxRows rows of the panel, broken between words: a word too wide on its
-// own (a folder path) has a row to itself, and the last row takes whatever is left.
+// Words joined by blanks into rows of the panel's width, from the first word on or (backwards)
+// from the last one back; a word too wide on its own (a folder path) has a row to itself.
+std::vector<std::string> FillRows(const std::vector<std::string>& words, bool backwards) {
+    std::vector<std::string> rows;
+    std::string row;
+    const std::size_t count = words.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string& word = words[backwards ? count - 1 - k : k];
+        const std::string longer = row.empty() ? word : backwards ? word + " " + row : row + " " + word;
+        if (!row.empty() && ScreenTextWidth(longer) > LINE_WIDTH) {
+            rows.push_back(row);
+            row = word;
+        } else {
+            row = longer;
+        }
+    }
+    rows.push_back(row);
+    if (backwards)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+// A line in at most maxRows rows of the panel, broken between words. A line that needs more
+// keeps its end whole, where a message says what is wrong ("Teams.dat: team 3 names player
+// 30000, ..."): the rows are filled from its last word back, and the first row takes whatever
+// is left of its start (a long folder name), drawn smaller.
 std::vector<std::string> WrapLine(const std::string& line, int maxRows) {
     if (maxRows <= 1 || ScreenTextWidth(line) <= LINE_WIDTH)
         return {line};
-    std::vector<std::string> rows;
-    std::string row;
-    for (const std::string& word : LineWords(line)) {
-        const std::string longer = row.empty() ? word : row + " " + word;
-        if (row.empty() || ScreenTextWidth(longer) <= LINE_WIDTH || static_cast<int>(rows.size()) + 1 >= maxRows) {
-            row = longer;
-            continue;
-        }
-        rows.push_back(row);
-        row = word;
-    }
-    rows.push_back(row);
+    const std::vector<std::string> words = LineWords(line);
+    std::vector<std::string> rows = FillRows(words, false);
+    if (static_cast<int>(rows.size()) <= maxRows)
+        return rows;
+    rows = FillRows(words, true);
+    const std::size_t merged = rows.size() - static_cast<std::size_t>(maxRows) + 1;
+    std::string first;
+    for (std::size_t k = 0; k < merged; ++k)
+        first += (k > 0 ? " " : "") + rows[k];
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(merged));
+    rows.insert(rows.begin(), first);
     return rows;
 }
 
@@ -131,10 +154,16 @@ std::vector<std::string> MessageRows(const std::vector<std::string>& lines) {
 }
 
 // A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
-// up its middle; any other text is drawn in a smaller size of the font.
+// up its middle; any other text is drawn in a smaller size of the font, and gives up its
+// middle only where even that would not hold it.
 void DrawPanelLine(int x, int y, const std::string& line, int width) {
+    std::string shown = FitPathInLine(line, width);
+    // Beyond what a smaller size can hold the text gives up its middle too, inside the panel.
+    const int widest = width * 3 / 2;
+    if (ScreenTextWidth(shown) > widest)
+        shown = FitTextMiddle(shown, widest);
     SetTextFitWidth(width);
-    DrawShadowedText(x, y, FitPathInLine(line, width));
+    DrawShadowedText(x, y, shown);
     SetTextFitWidth(0);
 }
 

@@ -156,7 +156,8 @@ TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndAPathGivesUpItsMiddle)
 
 // A damaged league's message names the folder, the file and what is wrong with it: however long
 // the folder, the file and the fault show whole in the panel's own size, the folder giving up
-// its middle (a path) or wrapping (a name with blanks) and nothing drawn below the rows.
+// its middle (a path) or wrapping (a name with blanks; the row with its start drawn smaller
+// when it is very long), and nothing drawn below the rows.
 TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
     const std::string fault = "Teams.dat: team 3 names player 1234, who is not in players.dat.";
     const std::string longPath =
@@ -171,6 +172,7 @@ TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
         {"folder name with blanks", "Korvane leagues of the 2001 season replayed.lg", true},
         {"long path with blanks", longPath, false},
         {"long path without blanks", "/home/a.user.with.a.long.name/Games/Korvane-leagues/car2000.lg", false},
+        {"very long folder name", "Korvane leagues of the 2001 season replayed by my brother-in-law.lg", true},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +184,12 @@ TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
         EXPECT_EQ(rows[0]->text, "Could not open league!");
         std::string shown;
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i]->cellHeight, 0) << rows[i]->text;
-            EXPECT_EQ(rows[i]->top, 370 + 20 * static_cast<int>(i)) << rows[i]->text;
+            if (i > 1 || rows[i]->cellHeight == 0) {
+                EXPECT_EQ(rows[i]->top, 370 + 20 * static_cast<int>(i)) << rows[i]->text;
+            }
+            if (i > 1) {
+                EXPECT_EQ(rows[i]->cellHeight, 0) << rows[i]->text;
+            }
             shown += (i > 1 ? " " : "") + rows[i]->text;
         }
         EXPECT_LE(rows.back()->top, 430);
