@@ -9,6 +9,7 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "platform/drawlog.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -179,8 +180,15 @@ TEST_F(LineupScreenTest, AutoLineupWarnsFirstAndLeavesAnOrderWithoutStarter) {
     headless::Key(VK_RETURN); // Yes
     headless::ClearDrawLog();
     screen.Run();
-    EXPECT_TRUE(Drawn("Make sure your depth charts are filled properly."));
-    EXPECT_TRUE(Drawn("Otherwise Auto-Lineup will not work."));
+    // The message's rows (its first line wrapped onto two), then the question's.
+    std::string message;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.left == 510 && record.top >= 370 && record.top < 450 &&
+            record.color == 100)
+            message += (message.empty() ? "" : " ") + record.text;
+    EXPECT_EQ(message.rfind("Make sure your depth charts are filled properly. Otherwise Auto-Lineup will not work.", 0),
+              0u)
+        << message;
     if (hasYearsColumn) {
         EXPECT_EQ(g_lastListSortCode, 150) << "Extention Years sorts the list";
     }
