@@ -279,8 +279,10 @@ TEST_F(CreateLeagueScreenTest, CareerDraftCustomAndHistoricLeaguesFromTheScreen)
     g_league->m_databasePath = std::string(KORVANE_TEST_DATA_DIR) + "stats4x";
     m_ui.ClearEvents();
     screen.HandleCommand(CREATE_GENERATE);
-    EXPECT_EQ(m_ui.Messages(),
-              (std::vector<std::string>{"Import complete! Please generate|a schedule. (League Setup)"}));
+    const std::vector<std::string> messages = m_ui.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(" players imported.|"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[1], "Import complete! Please generate|a schedule. (League Setup)");
     ASSERT_EQ(g_leagueFolder, "Real.lg");
     EXPECT_EQ(g_league->GetTeamCount(), 16);
     EXPECT_EQ(g_league->m_year, 1955);
