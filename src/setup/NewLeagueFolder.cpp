@@ -9,7 +9,6 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
-#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -119,7 +118,6 @@ CNewLeagueFolderResult NewLeagueFolder(const CNewLeagueKind& kind) {
         return Outcome(written ? ENewLeagueOutcome::FOLDER_EXISTS : ENewLeagueOutcome::STEPS_FAILED, target);
     }
     g_leagueFolder = folderName;
-    RememberLeagueFolder();
     return Outcome(ENewLeagueOutcome::CREATED, target);
 }
 

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
-#include <filesystem>
-#include <functional>
 
 #include "common/objectlists.h"
 #include "league/League.h"
@@ -19,7 +17,6 @@
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
-#include "setup/NewLeagueFolder.h"
 #include "setup/TestLeagueBuilder.h"
 #include "support/DisplayFixture.h"
 #include "ui/PanelLeagueUi.h"
@@ -132,10 +129,11 @@ TEST_F(StartupServicesTest, ADisplayThatCannotBeMadeEndsWithItsCode) {
     }
 }
 
-// A run that ends by a kill (no shut-down save) after the user opened or created a league,
-// with a step of that league cut short: the next start opens that league, not the one of the
-// run before, rolls the step back there and says so.
-TEST_F(StartupServicesTest, TheLeagueOpenedOrCreatedBeforeAKillIsTheOneTheNextStartOpens) {
+// A run that ends by a kill (no shut-down save) after the user opened a league, with a step of
+// that league cut short: the next start opens that league, not the one of the run before, rolls
+// the step back there and says so. (A league made on the create screen names itself in setup.dat
+// as this one does: the create screen's tests.)
+TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens) {
     g_programFolder = m_folder.Path() + "/";
     CTestLeagueSpec spec;
     ASSERT_TRUE(BuildTestLeague(spec, "car2000.lg"));
@@ -143,76 +141,47 @@ TEST_F(StartupServicesTest, TheLeagueOpenedOrCreatedBeforeAKillIsTheOneTheNextSt
     spec.m_writeProgramFiles = false;
     spec.m_leagueName = "Mine";
     ASSERT_TRUE(BuildTestLeague(spec, "mine.lg"));
-    const auto copyMine = [this](const std::string& folder) {
-        std::filesystem::copy(m_folder / "mine.lg", folder, std::filesystem::copy_options::recursive);
-        return std::string();
-    };
-    struct CCase {
-        const char* what;
-        std::function<bool()> make;
-        const char* expected;
-    };
-    const CCase cases[] = {
-        {"opened", [] { return OpenLeague("mine.lg"); }, "mine.lg"},
-        {"created",
-         [&] {
-             CNewLeagueKind kind;
-             kind.m_name = "made";
-             kind.m_fillFolder = copyMine;
-             kind.m_steps = [] {
-                 g_league->Load();
-                 LoadAllPlayers();
-                 return true;
-             };
-             return NewLeagueFolder(kind).Created();
-         },
-         "made.lg"},
-    };
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        // The run before ended cleanly with the default league.
-        g_leagueFolder = "car2000.lg";
-        ASSERT_TRUE(WriteSetupFile(false));
-        g_league = std::make_unique<CLeague>();
-        g_league->Load();
-        g_specialFeats = std::make_unique<CSpecialFeats>();
-        LoadAllPlayers();
+    // The run before ended cleanly with the default league.
+    g_leagueFolder = "car2000.lg";
+    ASSERT_TRUE(WriteSetupFile(false));
+    g_league = std::make_unique<CLeague>();
+    g_league->Load();
+    g_specialFeats = std::make_unique<CSpecialFeats>();
+    LoadAllPlayers();
 
-        ASSERT_TRUE(c.make());
-        ASSERT_EQ(g_leagueFolder, c.expected);
-        const std::string folder = ProgramPath(g_leagueFolder);
-        const int day = g_league->m_day;
-        {
-            CFileStep step(folder, "The test step was undone.");
-            g_league->m_day = static_cast<int16_t>(g_league->m_day + 1);
-            ASSERT_TRUE(g_league->Save());
-            // Killed at the commit, with the journal in place and the first file not yet written.
-            filetest::CrashAfterWrites(2);
-            EXPECT_FALSE(step.Commit());
-        }
-        filetest::SimulateProcessDeath();
-        ASSERT_TRUE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
-        g_league.reset();
-        g_specialFeats.reset();
-        DeleteAllObjects(g_allPlayers);
-        g_leagueFolder.clear();
-
-        CInstalledPanels panels;
-        CDisplayStartupServices services;
-        headless::ClearDrawLog();
-        headless::Key(VK_RETURN);  // "League recovered"
-        headless::Key(VK_ESCAPE);  // the main screen
-        headless::Key(VK_RETURN);  // "DO YOU WANT TO QUIT?"
-        EXPECT_EQ(RunProgram(services), 0);
-        EXPECT_TRUE(Drawn("League recovered"));
-        EXPECT_TRUE(Drawn("The test step was undone."));
-        EXPECT_TRUE(Drawn("Mine STANDINGS"));
-        EXPECT_FALSE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
-        CLeagueRecord league{};
-        ASSERT_TRUE(ReadRecord(folder + "/league.dat", 0, &league, sizeof league));
-        EXPECT_EQ(league.m_day, day);
-        EXPECT_EQ(m_folder.ReadFile("setup.dat").substr(0, 8), std::string(c.expected) + '\0');
+    ASSERT_TRUE(OpenLeague("mine.lg"));
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), "mine.lg" + std::string(93, '\0'));
+    const std::string folder = ProgramPath(g_leagueFolder);
+    const int day = g_league->m_day;
+    {
+        CFileStep step(folder, "The test step was undone.");
+        g_league->m_day = static_cast<int16_t>(g_league->m_day + 1);
+        ASSERT_TRUE(g_league->Save());
+        // Killed at the commit, with the journal in place and the first file not yet written.
+        filetest::CrashAfterWrites(2);
+        EXPECT_FALSE(step.Commit());
     }
+    filetest::SimulateProcessDeath();
+    ASSERT_TRUE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
+    g_league.reset();
+    g_specialFeats.reset();
+    DeleteAllObjects(g_allPlayers);
+    g_leagueFolder.clear();
+
+    CInstalledPanels panels;
+    CDisplayStartupServices services;
+    headless::ClearDrawLog();
+    headless::Key(VK_RETURN); // "League recovered"
+    headless::Key(VK_ESCAPE); // the main screen
+    headless::Key(VK_RETURN); // "DO YOU WANT TO QUIT?"
+    EXPECT_EQ(RunProgram(services), 0);
+    EXPECT_TRUE(Drawn("League recovered"));
+    EXPECT_TRUE(Drawn("The test step was undone."));
+    EXPECT_TRUE(Drawn("Mine STANDINGS"));
+    EXPECT_FALSE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
+    CLeagueRecord league{};
+    ASSERT_TRUE(ReadRecord(folder + "/league.dat", 0, &league, sizeof league));
+    EXPECT_EQ(league.m_day, day);
 }
 
 } // namespace
