@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/DraftState.h"
 #include "league/League.h"
@@ -28,6 +29,7 @@ constexpr int TEMPLATE_PARKS_MIN = 31;
 constexpr int TEAM_BALLPARK_OFFSET = offsetof(CTeamRecord, m_ballpark);
 constexpr int TEAM_PLAYER_SLOTS_OFFSET = offsetof(CTeamRecord, m_playerSlots);
 constexpr int PLAYER_ID_OFFSET = offsetof(CPlayerRecord, m_id);
+constexpr int TEAM_GAMES_PLAYED_OFFSET = offsetof(CTeamRecord, m_gamesPlayed);
 
 std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
@@ -226,6 +228,68 @@ std::string CheckOptionalFiles(const std::string& folder) {
     return {};
 }
 
+// The most a file of fixed records can hold: `most` records of `size` bytes after its slot 0
+// (a single block has no slot 0). A longer file is no league's: a crafted length would make
+// every save copy it.
+struct CLargestFile {
+    const char* file;
+    const char* noun;
+    int64_t size;
+    int64_t most;
+    bool slotZero;
+
+    int64_t Bytes() const { return (most + (slotZero ? 1 : 0)) * size; }
+};
+constexpr CLargestFile LARGEST_FILES[] = {
+    {"league.dat", "byte", 1, LEAGUE_RECORD_SIZE, false},
+    {"records.dat", "byte", 1, RECORD_BOOK_SIZE, false},
+    {"special.dat", "byte", 1, SPECIAL_FEATS_SIZE, false},
+    {"draft.dat", "byte", 1, DRAFT_STATE_SIZE, false},
+    {"Teams.dat", "team", TEAM_RECORD_SIZE, TEAM_NUMBER_MAX, true},
+    {"Teams2.dat", "team", TEAM_STAFF_RECORD_SIZE, TEAM_NUMBER_MAX, true},
+    {"players.dat", "player", PLAYER_RECORD_SIZE, MAX_PLAYER_SLOTS, true},
+    {"retired.dat", "player", PLAYER_RECORD_SIZE, MAX_PLAYER_SLOTS, true},
+    {"Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID, true},
+    {"Park.dat", "park", PARK_RECORD_SIZE, PARK_MAX_NUMBER, true},
+    {"Parkconfig.dat", "park", PARK_CONFIG_RECORD_SIZE, PARK_MAX_NUMBER, true},
+    {"schedule.dat", "day", SCHEDULE_DAY_SIZE, SCHEDULE_LAST_DAY, true},
+    {"Spring.dat", "plan", SPRING_PLAN_SIZE, MAX_PLAYER_SLOTS, true},
+};
+
+const CLargestFile* FindLargestFile(const std::string& name) {
+    for (const CLargestFile& largest : LARGEST_FILES)
+        if (ToUpperLatin1(name) == ToUpperLatin1(largest.file))
+            return &largest;
+    return nullptr;
+}
+
+std::string CheckLargestSizes(const std::string& folder) {
+    for (const CLargestFile& largest : LARGEST_FILES) {
+        const int64_t bytes = GetFileSize(InFolder(folder, largest.file));
+        if (bytes <= largest.Bytes())
+            continue;
+        const int64_t held = largest.slotZero ? bytes / largest.size - 1 : bytes / largest.size;
+        return std::string(largest.file) + " holds " + Plural(held, largest.noun) + ", more than " +
+               std::to_string(largest.most) + ".";
+    }
+    return {};
+}
+
+// Games in the standings need the schedule they were played from: a league whose schedule.dat
+// has gone (deleted in mid-season) would open with no games and play on from nothing.
+std::string CheckScheduleOfGamesPlayed(const std::string& folder, int teams) {
+    if (GetFileSize(InFolder(folder, "schedule.dat")) >= 0)
+        return {};
+    CRecordReader reader(InFolder(folder, "Teams.dat"));
+    for (int team = 1; team <= teams; ++team) {
+        uint8_t played = 0;
+        reader.Read(int64_t{team} * TEAM_RECORD_SIZE + TEAM_GAMES_PLAYED_OFFSET, &played, sizeof(played));
+        if (played > 0)
+            return "schedule.dat is missing, but the standings hold games played.";
+    }
+    return {};
+}
+
 // The league record of the folder, or the problem with league.dat.
 std::string ReadLeague(const std::string& folder, CLeagueRecord& league) {
     league = CLeagueRecord{};
@@ -238,12 +302,16 @@ std::string ReadLeague(const std::string& folder, CLeagueRecord& league) {
 std::string CheckLeagueFolder(const std::string& folder) {
     if (IsPlainFile(InFolder(folder, FILE_STEP_JOURNAL)) || FileExists(InFolder(folder, FILE_STEP_JOURNAL)))
         return std::string(FILE_STEP_JOURNAL) + " holds an interrupted step that was not undone.";
+    if (std::string problem = CheckLargestSizes(folder); !problem.empty())
+        return problem;
     CLeagueRecord league;
     if (std::string problem = ReadLeague(folder, league); !problem.empty())
         return problem;
     const int teams = league.m_teamCount;
     if (std::string problem = CheckHolds(folder, "Teams.dat", teams, TEAM_RECORD_SIZE, "team");
         !problem.empty())
+        return problem;
+    if (std::string problem = CheckScheduleOfGamesPlayed(folder, teams); !problem.empty())
         return problem;
     if (std::string problem = CheckHolds(folder, "Teams2.dat", teams, TEAM_STAFF_RECORD_SIZE, "team");
         !problem.empty())
@@ -304,8 +372,13 @@ std::string ValidateLeagueTemplate(const std::string& folder) {
     return {};
 }
 
+int64_t LargestLeagueFileSize(const std::string& path) {
+    const CLargestFile* largest = FindLargestFile(path);
+    return largest != nullptr ? largest->Bytes() : -1;
+}
+
 std::string RecoverInterruptedStep(const std::string& folder) {
-    const CFileStepRollback rollback = RollBackFileStep(folder);
+    const CFileStepRollback rollback = RollBackFileStep(folder, LargestLeagueFileSize);
     // Named by the league folder's own name: "car2000.lg/undo.jnl".
     std::string name = folder;
     while (name.size() > 1 && name.back() == '/')

@@ -2,6 +2,7 @@
 // enough to make new leagues from. Both read the files only; nothing is written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // What a league folder (a path) must hold to be opened: league.dat whole, 1..40 teams in one
@@ -13,7 +14,14 @@
 // what is wrong, e.g. "players.dat holds 345 players, not 32767."
 // A folder that still holds the journal of an interrupted step (one that could not be rolled
 // back) does not pass.
+// A file of fixed records longer than its most records ("players.dat holds 40000 players, more
+// than 32767.") and games in the standings without schedule.dat ("schedule.dat is missing, but
+// the standings hold games played.") fail too.
 std::string CheckLeagueFolder(const std::string& folder);
+
+// The largest size in bytes a league file of fixed records (named by its path inside the
+// league folder, in any case) can have: its most records and slot 0; -1 for any other file.
+int64_t LargestLeagueFileSize(const std::string& path);
 
 // Rolls back the step of the game (a simulated day, a game, the change of year, a draft pick,
 // a save ...) that a kill or a crash left unfinished in the league folder (a path), and

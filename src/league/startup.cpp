@@ -17,6 +17,7 @@
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 
@@ -100,13 +101,17 @@ void ReadSetupFile() {
     g_leagueFolder = IsSafeFileName(name) ? name : DEFAULT_LEAGUE_FOLDER;
 }
 
-bool WriteSetupFile(bool saveFeats) {
+bool RememberLeagueFolder() {
     char field[SETUP_FILE_SIZE];
     CopyToFixedField(g_leagueFolder, field, SETUP_FILE_SIZE);
-    const std::string path = ProgramPath(SETUP_FILE);
-    bool ok = WriteWholeFileAtomic(path, field, sizeof(field));
+    // The rename put in place is made durable with the program folder's names.
+    return WriteWholeFileAtomic(ProgramPath(SETUP_FILE), field, sizeof(field)) && SyncFolder(g_programFolder.empty() ? std::string(".") : g_programFolder);
+}
+
+bool WriteSetupFile(bool saveFeats) {
+    bool ok = RememberLeagueFolder();
     if (!ok)
-        ShowSaveFailure(path);
+        ShowSaveFailure(ProgramPath(SETUP_FILE));
     if (saveFeats && g_specialFeats)
         ok = g_specialFeats->Save() && ok;
     return ok;

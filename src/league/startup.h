@@ -58,3 +58,8 @@ void ReadSetupFile();
 // "Could not save file :" with its path and leaves the old file whole. False when any
 // write failed.
 bool WriteSetupFile(bool saveFeats = true);
+// Replaces setup.dat with g_leagueFolder and makes it durable, without a message: called as a
+// league is created or opened, so that the start after a crash (a kill, a power cut) opens that
+// league and rolls back its interrupted step there. The clean exit writes it again and reports
+// a failure. False when it could not be written (the old file stays whole).
+bool RememberLeagueFolder();

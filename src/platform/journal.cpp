@@ -51,6 +51,9 @@ constexpr std::size_t MAX_DESCRIPTION = 4096;
 constexpr std::size_t MAX_PATH_BYTES = 4096;
 // A journal holds old copies of league files; anything larger is not one of ours.
 constexpr int64_t MAX_JOURNAL_BYTES = int64_t{1} << 31;
+// No file of a folder the journal serves comes near this length; an entry that would give one
+// more is not one of ours.
+constexpr uint64_t MAX_FILE_BYTES = uint64_t{1} << 30;
 constexpr std::size_t ENTRY_FIXED = 1 + 1 + 2 + 4 + 8 + 8;
 
 enum EEntryKind : uint8_t {
@@ -782,7 +785,38 @@ bool MayWrite() {
 
 } // namespace journal
 
-CFileStepRollback RollBackFileStep(const std::string& folderPath) {
+namespace {
+// The length the entry gives its file when it is applied: the old length, the end of the old
+// span, the old file's size; 0 for an entry that makes nothing longer.
+uint64_t LengthAfter(const CEntry& entry) {
+    switch (entry.kind) {
+    case LENGTH:
+        return entry.value;
+    case SPAN:
+        return entry.value + entry.data.size();
+    case WHOLE:
+        return entry.data.size();
+    default:
+        return 0;
+    }
+}
+
+// The problem with an entry that would make its file longer than it can be; empty when none.
+std::string CheckLengths(const std::vector<CEntry>& entries, const CFileLengthBound& largest) {
+    for (const CEntry& entry : entries) {
+        const int64_t owned = largest ? largest(entry.path) : -1;
+        const uint64_t bound = owned >= 0 ? static_cast<uint64_t>(owned) : MAX_FILE_BYTES;
+        if (const uint64_t length = LengthAfter(entry); length > bound)
+            return "it would make " + entry.path + " " + std::to_string(length) + " bytes long, more than the " +
+                   std::to_string(bound) + " it can hold";
+    }
+    return {};
+}
+} // namespace
+
+bool SyncFolder(const std::string& path) { return SyncPath(WithoutTrailingSlashes(ResolvePath(path))); }
+
+CFileStepRollback RollBackFileStep(const std::string& folderPath, const CFileLengthBound& largest) {
     CFileStepRollback result;
     const std::string folder = WithoutTrailingSlashes(ResolvePath(folderPath));
     // A journal never put in place undoes nothing: nothing was changed before it.
@@ -817,7 +851,9 @@ CFileStepRollback RollBackFileStep(const std::string& folderPath) {
             result.problem = "it names a file outside the league folder";
             return result;
         }
-    result.problem.clear();
+    result.problem = CheckLengths(parsed.entries, largest);
+    if (!result.problem.empty())
+        return result;
     result.description = parsed.description;
     std::set<std::string> touched;
     for (auto it = parsed.entries.rbegin(); it != parsed.entries.rend(); ++it)

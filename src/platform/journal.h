@@ -14,7 +14,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+// Makes the names of a folder (a path) durable: a file just put in place there by a rename
+// survives a power cut. False when the folder could not be synced.
+bool SyncFolder(const std::string& path);
 
 // The journal's file name inside its folder.
 inline constexpr const char* FILE_STEP_JOURNAL = "undo.jnl";
@@ -64,9 +69,16 @@ struct CFileStepRollback {
     std::string problem;
 };
 
+// The largest length a file of the folder (named by its path inside the folder, "/" between
+// parts) can legally have, as the folder's owner knows it; a negative answer leaves the
+// journal's own bound for any file (1 GB).
+using CFileLengthBound = std::function<int64_t(const std::string& path)>;
+
 // Rolls back a step left unfinished in the folder. The journal is read and checked whole
-// before anything is applied; it is applied only inside the folder, never through a link.
-CFileStepRollback RollBackFileStep(const std::string& folder);
+// before anything is applied; it is applied only inside the folder, never through a link, and
+// an entry that would make a file longer than the bound allows (a crafted length of a
+// terabyte) refuses the journal.
+CFileStepRollback RollBackFileStep(const std::string& folder, const CFileLengthBound& largest = {});
 
 // Test support: a kill at a chosen write. The layer counts every change it makes to the disk
 // (a span, an append, a file created, renamed, removed, a journal write); after the armed

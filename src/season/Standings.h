@@ -31,6 +31,10 @@ void ComputeStandings(std::vector<CTeam*>& teams, bool complete);
 // (LoadDivisionTeamRecords): saves that record alone, and only of a team whose games behind,
 // place or magic number changed. The files end as ComputeStandings(teams, true) leaves them.
 void UpdateStandingsRecords(CObjectList<CTeam>& teams);
+// The standings a screen shows: as UpdateStandingsRecords, for teams loaded whole or record
+// only, the saves made one step of their own, so that no write reaches the league folder outside
+// a step. Mostly the day change has saved the same values already, and nothing is written.
+void SaveShownStandings(CObjectList<CTeam>& teams);
 
 // Cell texts.
 // "-" for the leader; one decimal, without ".0" (3, 2.5, .5).

@@ -10,6 +10,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
+#include "league/startup.h"
 #include "setup/CareerLeague.h"
 #include "setup/CustomLeague.h"
 #include "setup/HistoricLeague.h"
@@ -128,6 +129,9 @@ void AddRows(CScreenButtons& buttons, const CScreen& screen, std::span<const CSe
 int PromptedNumber(const std::string& line) { return ParseIntLikeAtoi(g_leagueUi->PromptForText(line, "")); }
 
 void ShowResult(const CCreateLeagueResult& result) {
+    // The league made is the one a start after a crash opens.
+    if (result.m_created)
+        RememberLeagueFolder();
     if (!result.m_message.empty())
         g_leagueUi->ShowMessage(result.m_message, result.m_detail);
 }

@@ -241,13 +241,17 @@ std::string CheckedLeagueDatabase(int year) {
     return CanOpenHistoricDatabase(folder) ? folder : std::string();
 }
 
-void LoadForImport(const std::string& folder, int year, bool rollover) {
+// False, after the message, when the files are in the other version's layout.
+bool LoadForImport(const std::string& folder, int year, bool rollover) {
+    if (!CheckStatsDatabaseLayout(folder))
+        return false;
     g_leagueUi->ShowPleaseWait("LOADING DATABASE");
     if (rollover)
         LoadStatsDatabaseForRollover(folder, year);
     else
         LoadStatsDatabase(folder, year);
     g_leagueUi->ShowPleaseWait("LOADING IDs");
+    return true;
 }
 } // namespace
 
@@ -422,7 +426,8 @@ bool ImportHistoricLeague(int year) {
     if (folder.empty())
         return true;
     const int failuresBefore = SaveFailureCount();
-    LoadForImport(folder, year, false);
+    if (!LoadForImport(folder, year, false))
+        return false;
     CollectImportPlayerIds(year);
     BuildListedPlayers(EKind::League, year, nullptr, true);
     EmptyImportLists(false);
@@ -436,9 +441,8 @@ bool ImportHistoricLeague(int year) {
 
 void ImportHistoricalTeamPlayers(int year, CTeam& team) {
     const std::string folder = CheckedLeagueDatabase(year);
-    if (folder.empty())
+    if (folder.empty() || !LoadForImport(folder, year, false))
         return;
-    LoadForImport(folder, year, false);
     CollectTeamImportPlayerIds(year);
     BuildListedPlayers(EKind::Team, year, &team, false);
     team.AutoManageRoster();
@@ -460,11 +464,12 @@ bool ImportSeasonPlayersIntoLeague() {
         if (CanOpenHistoricDatabase(folder))
             break;
     }
-    // Only an import that goes ahead decides the draft.
-    league.m_isAmateurDraftPending = assign ? 0 : 1;
     league.m_isHistoricImport =
         g_leagueUi->AskYesNo("Do you use version 4.x of the database?", "(Version 3.x otherwise)") ? 1 : 0;
-    LoadForImport(folder, league.m_year, true);
+    if (!LoadForImport(folder, league.m_year, true))
+        return false;
+    // Only an import that goes ahead decides the draft.
+    league.m_isAmateurDraftPending = assign ? 0 : 1;
     CollectRookieImportPlayerIds();
     BuildListedPlayers(EKind::Rookie, league.m_year, nullptr, assign);
     EmptyImportLists(false);

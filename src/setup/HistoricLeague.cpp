@@ -21,6 +21,32 @@ constexpr const char* HISTORIC_FILES[] = {"league.dat", "schedule.dat", "Park.da
                                           "Teams.dat"};
 // The designated hitter came to league 1 in this year.
 constexpr int LEAGUE1_DESIGNATED_HITTER_YEAR = 1973;
+// A team with fewer players than this cannot field a game and rest its pitchers: the database
+// had next to nothing of it (another franchise id, a year it lacks).
+constexpr int NEARLY_EMPTY_TEAM_PLAYERS = 15;
+
+// What the import brought: the players, and the teams it left nearly empty.
+void ShowImportedPlayers() {
+    int players = 0;
+    for (const auto& player : g_allPlayers)
+        if (player && player->m_isEmptySlot == 0)
+            ++players;
+    int nearlyEmpty = 0;
+    const int teams = g_league->GetTeamCount();
+    for (int number = 1; number <= teams; ++number) {
+        CTeam team;
+        team.Load(number);
+        team.BuildOrganizationListUnscouted();
+        if (static_cast<int>(team.m_players.size()) < NEARLY_EMPTY_TEAM_PLAYERS)
+            ++nearlyEmpty;
+    }
+    const std::string imported = std::to_string(players) + (players == 1 ? " player" : " players") + " imported.";
+    std::string warning;
+    if (nearlyEmpty > 0)
+        warning = std::to_string(nearlyEmpty) + " of " + std::to_string(teams) + (teams == 1 ? " team has" : " teams have") +
+                  " fewer than " + std::to_string(NEARLY_EMPTY_TEAM_PLAYERS) + " players.";
+    g_leagueUi->ShowMessage(imported, warning);
+}
 
 void LoadEraOfYear(CLeague& league, int year) {
     league.m_eraIndex = HistoricEraIndex(year);
@@ -91,8 +117,10 @@ CCreateLeagueResult CreateHistoricLeague(const CHistoricLeagueRequest& request) 
     kind.m_steps = [&] { return RunHistoricSteps(request); };
     const CNewLeagueFolderResult made = NewLeagueFolder(kind);
     CCreateLeagueResult result = NewLeagueFolderResult(made);
-    if (result.m_created)
+    if (result.m_created) {
+        ShowImportedPlayers();
         return {true, HISTORIC_LEAGUE_DONE[0], HISTORIC_LEAGUE_DONE[1]};
+    }
     // This page's own wording, without the path.
     if (made.m_outcome == ENewLeagueOutcome::FOLDER_EXISTS ||
         made.m_outcome == ENewLeagueOutcome::COPY_FAILED || made.m_outcome == ENewLeagueOutcome::DAMAGED)

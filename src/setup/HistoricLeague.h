@@ -25,6 +25,9 @@ constexpr const char* HISTORIC_LEAGUE_DONE[] = {"Import complete! Please generat
 // False when a save failed.
 bool NameHistoricTeams(int year);
 
+// A made league first tells how many players the import brought and, when some teams hold fewer
+// than 15 players, how many: "412 players imported." / "3 of 16 teams have fewer than 15 players."
+// Database files in the other version's layout refuse the import (StatsDatabase.h): no league.
 // Makes the league through NewLeagueFolder from the template's league.dat, schedule.dat,
 // Park.dat, Parkconfig.dat and Teams.dat; the database path and import settings of the
 // current league record carry over. Without a database the league still gets its teams and

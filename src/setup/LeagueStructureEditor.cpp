@@ -365,7 +365,11 @@ void CLeagueStructureEditor::Redraw() {
     SelectPanelTile(1);
     DrawPanel(312, 30, 400, 40, PANEL_ALPHA);
     Text(512, 38, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "EDIT LEAGUE STRUCTURE");
-    Draw();
+    {
+        // The drawing saves the teams with their standings: a step of its own.
+        CLeagueStep step("The saving of the standings was interrupted and has been undone.");
+        Draw();
+    }
     m_buttons.DrawAll();
     if (g_menuBar)
         g_menuBar->Draw();

@@ -41,6 +41,8 @@ bool ImportHistoricalPlayerToFreeAgents() {
         return Fail("Invalid Year !");
     league.m_isHistoricImport =
         g_leagueUi->AskYesNo("Do you use version 4.x of the database?", "(Version 3.x otherwise)") ? 1 : 0;
+    if (!CheckStatsDatabaseLayout(folder))
+        return false;
     g_leagueUi->ShowPleaseWait("LOADING DATABASE");
     LoadStatsDatabase(folder, year);
     g_leagueUi->ShowPleaseWait("SCANNING FOR ID");

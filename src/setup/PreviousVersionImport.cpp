@@ -15,6 +15,7 @@
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/TeamRecord.h"
+#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/CareerLeague.h"
@@ -186,6 +187,8 @@ void ImportPreviousVersionLeague() {
     const CNewLeagueFolderResult made = NewLeagueFolder(kind);
     switch (made.m_outcome) {
     case ENewLeagueOutcome::CREATED:
+        // The league made is the one a start after a crash opens.
+        RememberLeagueFolder();
         if (g_league->m_isInternetLeague)
             g_leagueUi->ShowMessage("The commish password has been reset.", "Please re-enter it!");
         return;

@@ -5,6 +5,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "platform/files.h"
 
 CCsvRowList g_statsMasterRows(CCsvRowList::EKey::MasterRow);
@@ -21,7 +22,26 @@ std::string ToLowerAscii(std::string text) {
     return text;
 }
 
-bool IsVersion4() { return g_league == nullptr || g_league->m_isHistoricImport != 0; }
+bool IsVersion4() { return IsStatsDatabaseVersion4(); }
+
+// A column name of each layout at one place of a file's header line.
+struct CLayoutMark {
+    const char* file;
+    int column;
+    const char* version3;
+    const char* version4;
+};
+constexpr CLayoutMark LAYOUT_MARKS[] = {
+    {"batting.csv", 8, "TB", "2B"}, {"fielding.csv", 1, "POS", "YEARID"}, {"teams.csv", 0, "FRANCHID", "YEARID"}};
+
+// A header column's name in capitals, without the blanks and quotes around it.
+std::string ColumnName(const std::string& header, int column) {
+    std::string name;
+    for (const char c : ToUpperLatin1(GetRowField(header, column)))
+        if (c != ' ' && c != '"')
+            name += c;
+    return name;
+}
 
 enum class EFile { Fielding, Master, Batting, Pitching };
 
@@ -114,6 +134,44 @@ void LoadStatsDatabase(const std::string& folder, int year) {
 
 void LoadStatsDatabaseForRollover(const std::string& folder, int year) {
     LoadDatabase(folder, year, year, year + 30);
+}
+
+bool IsStatsDatabaseVersion4() { return g_league == nullptr || g_league->m_isHistoricImport != 0; }
+
+EStatsLayout StatsFileLayout(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of("/\\") + 1);
+    const CLayoutMark* mark = nullptr;
+    for (const CLayoutMark& candidate : LAYOUT_MARKS)
+        if (ToUpperLatin1(name) == ToUpperLatin1(candidate.file))
+            mark = &candidate;
+    if (mark == nullptr)
+        return EStatsLayout::Unknown;
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr)
+        return EStatsLayout::Unknown;
+    std::string header;
+    const bool read = ReadWholeLine(file, header);
+    std::fclose(file);
+    if (!read)
+        return EStatsLayout::Unknown;
+    const std::string column = ColumnName(header, mark->column);
+    if (column == mark->version3)
+        return EStatsLayout::Version3;
+    if (column == mark->version4)
+        return EStatsLayout::Version4;
+    return EStatsLayout::Unknown;
+}
+
+bool CheckStatsDatabaseLayout(const std::string& folder) {
+    const EStatsLayout other = IsStatsDatabaseVersion4() ? EStatsLayout::Version3 : EStatsLayout::Version4;
+    for (const CLayoutMark& mark : LAYOUT_MARKS)
+        if (StatsFileLayout(folder + mark.file) == other) {
+            g_leagueUi->ShowMessage("Wrong database version !",
+                                    std::string(mark.file) + " looks like version " +
+                                        (other == EStatsLayout::Version3 ? "3.x" : "4.x") + " of the database.");
+            return false;
+        }
+    return true;
 }
 
 int ParseDatabasePosition(const std::string& text) {

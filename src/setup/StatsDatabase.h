@@ -138,6 +138,20 @@ void LoadStatsDatabaseForRollover(const std::string& folder, int year);
 // Empties the four row lists.
 void ClearStatsDatabase();
 
+// The layout a database file's header line shows: the files of version 3.x and 4.x put some
+// columns in other places (batting.csv has TB after H in 3.x; fielding.csv has POS second in 3.x;
+// teams.csv starts with franchID in 3.x). Nothing for a file whose two layouts are one (master.csv,
+// pitching.csv), a missing file, or a header line that shows neither.
+enum class EStatsLayout { Unknown, Version3, Version4 };
+EStatsLayout StatsFileLayout(const std::string& path);
+// The database version the league reads (CLeague::m_isHistoricImport; 4.x without a league).
+bool IsStatsDatabaseVersion4();
+// Whether batting.csv, fielding.csv and teams.csv of the folder fit the league's database version:
+// a file in the other layout would be read column for column into the wrong fields (runs batted
+// in as home runs). The first that does not fit is named, "Wrong database version !" with e.g.
+// "batting.csv looks like version 3.x of the database.", and false is returned.
+bool CheckStatsDatabaseLayout(const std::string& folder);
+
 // Position code 0..10 of a fielding.csv position text, compared exactly: "C" 2, "1B" 3,
 // "2B" 4, "3B" 5, "SS" 6, "LF" 7, "CF" 8, "RF" 9, "P" 1, "OF" 8, then the letters of
 // ParseDatabasePositionLetter; any other text 0 ("DH" too).

@@ -14,6 +14,7 @@
 #include "league/PlayerRecord.h"
 #include "league/SeasonFeats.h"
 #include "league/Team.h"
+#include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
@@ -279,6 +280,7 @@ bool OpenLeague(const std::string& folder) {
     g_specialFeats = std::move(feats);
     g_leagueFolder = folder;
     g_allPlayers.swap(players);
+    RememberLeagueFolder();
     return true;
 }
 

@@ -201,7 +201,7 @@ void CStandingsWalk::WalkDivisions(const CLeagueConference& league, int x, int y
             first = false;
         }
         CObjectList<CTeam> teams = LoadDivisionTeams(league, d);
-        ComputeStandings(teams, true);
+        SaveShownStandings(teams);
         for (const auto& team : teams) {
             y += ROW_STEP;
             row(*team, y);

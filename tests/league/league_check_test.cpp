@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "league/SpringTrainingPlan.h"
 #include "league/TeamRecord.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 
@@ -132,6 +134,26 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
         {"a cut Parkconfig.dat",
          [](const std::string& f) { fs::resize_file(f + "/Parkconfig.dat", 2 * PARK_CONFIG_RECORD_SIZE); },
          "Parkconfig.dat holds 1 park, not "},
+        {"a players.dat longer than its most players",
+         [](const std::string& f) {
+             fs::resize_file(f + "/players.dat", (MAX_PLAYER_SLOTS + 2) * int64_t{PLAYER_RECORD_SIZE});
+         },
+         "players.dat holds 32768 players, more than 32767."},
+        {"a Teams.dat past the last team number",
+         [](const std::string& f) { fs::resize_file(f + "/Teams.dat", 44 * TEAM_RECORD_SIZE); },
+         "Teams.dat holds 43 teams, more than 42."},
+        {"a schedule.dat past its last day",
+         [](const std::string& f) { fs::resize_file(f + "/schedule.dat", 422 * SCHEDULE_DAY_SIZE); },
+         "schedule.dat holds 421 days, more than 420."},
+        {"a special.dat a byte too long", [](const std::string& f) { fs::resize_file(f + "/special.dat", 197); },
+         "special.dat holds 197 bytes, more than 196."},
+        {"a schedule.dat gone in mid-season",
+         [](const std::string& f) {
+             RemoveFile(f + "/schedule.dat");
+             Patch(f + "/Teams.dat", 3 * TEAM_RECORD_SIZE + offsetof(CTeamRecord, m_gamesPlayed),
+                   std::string(1, '\x05'));
+         },
+         "schedule.dat is missing, but the standings hold games played."},
         {"none of the files a league may lack",
          [](const std::string& f) {
              for (const char* file : {"schedule.dat", "records.dat", "special.dat", "draft.dat", "retired.dat",
@@ -154,6 +176,49 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
         else
             EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
     }
+}
+
+// A crafted journal whose length entry names more than its file can hold is refused at the
+// opening, named, and the league stays refused until the journal is gone.
+TEST(LeagueCheck, AJournalLongerThanALeagueFileCanHoldIsRefused) {
+    CTestLeagueSpec spec;
+    spec.m_writeProgramFiles = false;
+    CTestLeague built(spec);
+    ASSERT_TRUE(built.IsBuilt());
+    const std::string folder = ProgramPath("test.lg");
+    const int64_t largest = LargestLeagueFileSize("players.dat");
+    EXPECT_EQ(largest, (MAX_PLAYER_SLOTS + 1) * int64_t{PLAYER_RECORD_SIZE});
+    EXPECT_EQ(LargestLeagueFileSize("PLAYERS.DAT"), largest);
+    EXPECT_EQ(LargestLeagueFileSize("BOX/box1.txt"), -1);
+    const int64_t size = GetFileSize(folder + "/players.dat");
+    // A real step's journal, its old length of players.dat then made a byte longer than the most.
+    {
+        CFileStep step(folder, "A step.");
+        ASSERT_TRUE(AppendToFile(folder + "/players.dat", "more"));
+        filetest::CrashAfterWrites(2);
+        EXPECT_FALSE(step.Commit());
+    }
+    filetest::SimulateProcessDeath();
+    const std::string journalPath = folder + "/" + FILE_STEP_JOURNAL;
+    std::string journal = ReadWholeFile(journalPath).value_or("");
+    const std::string oldLength(reinterpret_cast<const char*>(&size), sizeof size);
+    const std::size_t at = journal.find(oldLength);
+    ASSERT_NE(at, std::string::npos);
+    const int64_t crafted = largest + 1;
+    journal.replace(at, sizeof crafted, reinterpret_cast<const char*>(&crafted), sizeof crafted);
+    // The entry's checksum follows its path: no secret to a crafter.
+    const std::size_t entryStart = at - 8;
+    const std::size_t entryEnd = at + 16 + std::string("players.dat").size();
+    const uint64_t checksum = JournalChecksum(journal.data() + entryStart, entryEnd - entryStart);
+    journal.replace(entryEnd, 8, reinterpret_cast<const char*>(&checksum), 8);
+    ASSERT_TRUE(WriteWholeFileAtomic(journalPath, journal));
+
+    EXPECT_EQ(RecoverInterruptedStep(folder),
+              "The journal test.lg/undo.jnl was not applied: it would make players.dat " +
+                  std::to_string(crafted) + " bytes long, more than the " + std::to_string(largest) +
+                  " it can hold.");
+    EXPECT_EQ(GetFileSize(folder + "/players.dat"), size);
+    EXPECT_EQ(CheckLeagueFolder(folder), "undo.jnl holds an interrupted step that was not undone.");
 }
 
 } // namespace

@@ -581,6 +581,7 @@ std::string Entry(int kind, uint64_t value, const std::string& path, const std::
 }
 
 constexpr int SPAN = 1;
+constexpr int LENGTH = 2;
 constexpr int WHOLE = 4;
 constexpr int DESCRIPTION = 6;
 } // namespace
@@ -646,6 +647,48 @@ TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
     EXPECT_EQ(dir.ReadFile("lg/records.dat"), "OLD records");
     EXPECT_EQ(dir.ReadFile("lg/other.dat"), "other old");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+}
+
+// An entry whose file would come out longer than it can be (a crafted length of a terabyte
+// would leave a sparse file every save then copies) refuses the journal like a damaged one:
+// beyond the folder owner's bound for its file, or the journal's own for any file.
+TEST(FileStepJournal, AnEntryLongerThanItsFileCanBeIsRefused) {
+    const CFileLengthBound records = [](const std::string& path) { return path == "records.dat" ? 11 : -1; };
+    struct Case {
+        const char* name;
+        std::string entry;
+        CFileLengthBound largest;
+        std::string problem; // empty: applied
+    };
+    const Case cases[] = {
+        {"a terabyte", Entry(LENGTH, uint64_t{1} << 40, "records.dat", ""), {},
+         "it would make records.dat 1099511627776 bytes long, more than the 1073741824 it can hold"},
+        {"a length past the bound", Entry(LENGTH, 12, "records.dat", ""), records,
+         "it would make records.dat 12 bytes long, more than the 11 it can hold"},
+        {"a span past the bound", Entry(SPAN, 9, "records.dat", "OLD"), records,
+         "it would make records.dat 12 bytes long, more than the 11 it can hold"},
+        {"a whole file within the journal's bound", Entry(WHOLE, 0, "records.dat", "old records!"), {}, ""},
+        {"a whole file past the bound", Entry(WHOLE, 0, "records.dat", "old records!"), records,
+         "it would make records.dat 12 bytes long, more than the 11 it can hold"},
+        {"a length at the bound", Entry(LENGTH, 11, "records.dat", ""), records, ""},
+        {"another file keeps the journal's bound", Entry(LENGTH, 12, "other.dat", ""), records, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder dir;
+        dir.WriteFile("lg/records.dat", "NEW records");
+        dir.WriteFile("lg/other.dat", "other new");
+        dir.WriteFile("lg/undo.jnl", Journal("A step.", c.entry));
+        const std::map<std::string, uint64_t> before = FolderDigests(dir.Path());
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg", c.largest);
+        EXPECT_EQ(rollback.problem, c.problem);
+        if (c.problem.empty()) {
+            EXPECT_EQ(rollback.result, CFileStepRollback::EResult::UNDONE);
+            continue;
+        }
+        EXPECT_EQ(rollback.result, CFileStepRollback::EResult::REFUSED);
+        EXPECT_EQ(FolderDigests(dir.Path()), before);
+    }
 }
 
 // A step described anew: the last description among its entries holds, and a whole description

@@ -254,6 +254,11 @@ TEST_F(CreateLeagueScreenTest, CareerDraftCustomAndHistoricLeaguesFromTheScreen)
     screen.HandleCommand(CREATE_GENERATE);
     ASSERT_EQ(g_leagueFolder, "Drafted.lg");
     EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
+    // Each league made is named in setup.dat at once: a start after a crash opens it.
+    const auto setupNames = [](const std::string& folder) {
+        return ReadWholeFile(ProgramPath("setup.dat")).value_or("").substr(0, folder.size() + 1) == folder + '\0';
+    };
+    EXPECT_TRUE(setupNames("Drafted.lg"));
 
     screen.HandleCommand(CREATE_TYPE_CUSTOM);
     screen.m_leagueName = "Towns";
@@ -269,6 +274,7 @@ TEST_F(CreateLeagueScreenTest, CareerDraftCustomAndHistoricLeaguesFromTheScreen)
     EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{"Now generate a schedule. Please go to|the schedule "
                                                          "editor (league setup screen)."}));
     ASSERT_EQ(g_leagueFolder, "Towns.lg");
+    EXPECT_TRUE(setupNames("Towns.lg"));
     EXPECT_EQ(g_league->GetTeamCount(), 6);
     EXPECT_EQ(g_league->m_year, 1980);
     EXPECT_EQ(g_league->GetPostseasonRoundCount(), 0);
@@ -279,9 +285,12 @@ TEST_F(CreateLeagueScreenTest, CareerDraftCustomAndHistoricLeaguesFromTheScreen)
     g_league->m_databasePath = std::string(KORVANE_TEST_DATA_DIR) + "stats4x";
     m_ui.ClearEvents();
     screen.HandleCommand(CREATE_GENERATE);
-    EXPECT_EQ(m_ui.Messages(),
-              (std::vector<std::string>{"Import complete! Please generate|a schedule. (League Setup)"}));
+    const std::vector<std::string> messages = m_ui.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(" players imported.|"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[1], "Import complete! Please generate|a schedule. (League Setup)");
     ASSERT_EQ(g_leagueFolder, "Real.lg");
+    EXPECT_TRUE(setupNames("Real.lg"));
     EXPECT_EQ(g_league->GetTeamCount(), 16);
     EXPECT_EQ(g_league->m_year, 1955);
     EXPECT_FALSE(g_allPlayers.empty());

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -42,6 +43,13 @@ TEST(HistoricLeague, TheYear1955FromTheDatabase) {
     ASSERT_TRUE(result.m_created) << result.m_message;
     EXPECT_EQ(result.m_message + "|" + result.m_detail,
               "Import complete! Please generate|a schedule. (League Setup)");
+    // The fixture database holds a handful of players: every team is nearly empty.
+    int players = 0;
+    for (const auto& player : g_allPlayers)
+        players += player && player->m_isEmptySlot == 0 ? 1 : 0;
+    ASSERT_GT(players, 0);
+    EXPECT_EQ(ui.Messages().back(),
+              std::to_string(players) + " players imported.|16 of 16 teams have fewer than 15 players.");
     EXPECT_EQ(g_leagueFolder, "Real.lg");
 
     const CLeague& league = *g_league;
@@ -118,6 +126,34 @@ TEST(HistoricLeague, AWrongDatabasePathStillMakesTheLeague) {
     EXPECT_EQ(LoadTeam(17)->GetAbbreviation(), "NY");
 
     EXPECT_EQ(CreateHistoricLeague(Request("Empty", 1977)).m_message, "Could not create folder !");
+}
+
+// Files of the other layout than the one chosen would be read column for column into the wrong
+// fields: the import is refused by the file's name and the layout it looks like, and no league
+// is made.
+TEST(HistoricLeague, DatabaseFilesOfTheOtherVersionAreRefused) {
+    const struct {
+        const char* database;
+        bool version4;
+        const char* message;
+    } cases[] = {
+        {"stats4x", false, "Wrong database version !|batting.csv looks like version 4.x of the database."},
+        {"stats3x", true, "Wrong database version !|batting.csv looks like version 3.x of the database."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.database);
+        CTemplateProgram program;
+        CRecordingLeagueUi ui;
+        CopyToFixedField("Kept League", g_league->m_name, sizeof(g_league->m_name));
+        g_league->m_databasePath = std::string(KORVANE_TEST_DATA_DIR) + c.database;
+        CHistoricLeagueRequest request = Request("Mixed", 1955);
+        request.m_isDatabaseVersion4 = c.version4;
+        EXPECT_FALSE(CreateHistoricLeague(request).m_created);
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(FolderExists(ProgramPath("Mixed.lg")));
+        EXPECT_EQ(g_leagueFolder, "test.lg");
+        EXPECT_EQ(g_league->GetName(), "Kept League");
+    }
 }
 
 TEST(HistoricLeague, AWriteFailureInTheImportLeavesThePreviousLeague) {

@@ -151,6 +151,8 @@ TEST(PreviousVersionImport, MakesTheOldLeagueALeagueOfThisVersion) {
     EXPECT_EQ(ui.Messages(),
               std::vector<std::string>{"The commish password has been reset.|Please re-enter it!"});
     EXPECT_EQ(g_leagueFolder, "Old.lg");
+    // Named in setup.dat at once: a start after a crash opens it.
+    EXPECT_EQ(ReadWholeFile(program.Path("setup.dat")).value_or("").substr(0, 7), std::string("Old.lg\0", 7));
     for (const std::string& entry : program.Entries())
         EXPECT_NE(entry[0], '.') << entry;
     EXPECT_EQ(ListFolder(program.Path(OLD_FOLDER)), oldEntries);

@@ -110,6 +110,35 @@ TEST_F(CDatabaseTest, MissingFilesGiveEmptyListsAndLongLinesEndAFile) {
     EXPECT_EQ(g_statsFieldingRows.GetSize(), 0);
 }
 
+// The header lines of the two layouts tell them apart where their columns differ; files whose
+// layouts are one, missing files and header lines of neither layout tell nothing.
+TEST_F(CDatabaseTest, TheHeaderLineTellsTheLayoutOfAFile) {
+    const struct {
+        std::string path;
+        EStatsLayout layout;
+    } cases[] = {
+        {FixtureFolder("stats4x") + "batting.csv", EStatsLayout::Version4},
+        {FixtureFolder("stats3x") + "batting.csv", EStatsLayout::Version3},
+        {FixtureFolder("stats4x") + "fielding.csv", EStatsLayout::Version4},
+        {FixtureFolder("stats3x") + "fielding.csv", EStatsLayout::Version3},
+        {FixtureFolder("stats4x") + "teams.csv", EStatsLayout::Version4},
+        {FixtureFolder("stats3x") + "teams.csv", EStatsLayout::Version3},
+        {FixtureFolder("stats4x") + "master.csv", EStatsLayout::Unknown},
+        {FixtureFolder("stats3x") + "pitching.csv", EStatsLayout::Unknown},
+        {FixtureFolder("stats4x") + "none.csv", EStatsLayout::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatsFileLayout(c.path), c.layout) << c.path;
+
+    CTempFolder folder;
+    folder.WriteFile("batting.csv", BATTING_HEADER);
+    folder.WriteFile("fielding.csv", "\"playerID\", \"pos\" ,yearID\r\n");
+    folder.WriteFile("teams.csv", "");
+    EXPECT_EQ(StatsFileLayout(folder / "batting.csv"), EStatsLayout::Unknown);
+    EXPECT_EQ(StatsFileLayout(folder / "fielding.csv"), EStatsLayout::Version3);
+    EXPECT_EQ(StatsFileLayout(folder / "teams.csv"), EStatsLayout::Unknown);
+}
+
 TEST(StatsRows, NormalisationPutsTheIdIntoColumnOne) {
     struct {
         const char* raw;

@@ -254,14 +254,15 @@ TEST_F(LeagueListTest, OpeningAnotherLeagueSavesTheFirstAndShowsTheSecond) {
     EXPECT_FALSE(DrawnTexts("Second League STANDINGS").empty());
     EXPECT_NE(name, "Second League");
 
-    // The first league was saved, feats included; setup.dat is left to the shut-down.
+    // The first league was saved, feats included; setup.dat names the second at once, so that a
+    // start after a crash opens it.
     CSpecialFeats feats;
     ASSERT_TRUE(ReadRecord(Folder() / "test.lg/special.dat", 0, &feats, sizeof feats));
     EXPECT_EQ(feats.m_cycles, 7);
     CLeagueRecord first;
     ASSERT_TRUE(ReadRecord(Folder() / "test.lg/league.dat", 0, &first, sizeof first));
     EXPECT_EQ(first.m_day, 17);
-    EXPECT_NE(Folder().ReadFile("setup.dat").substr(0, 8), "other.lg");
+    EXPECT_EQ(Folder().ReadFile("setup.dat").substr(0, 9), std::string("other.lg\0", 9));
 }
 
 TEST_F(LeagueListTest, ALeagueThatCannotBeReadLeavesTheCurrentOne) {

@@ -10,11 +10,16 @@
 #include "MainScreenTestSupport.h"
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueCheck.h"
 #include "league/Team.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
+#include "platform/paths.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "ui/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/StandingsDisplay.h"
@@ -137,6 +142,30 @@ TEST_F(StandingsDisplayTest, StandardDisplayBeforeSeptember) {
     // A division of one team keeps its magic number.
     EXPECT_EQ(Saved(4)->m_magicNumber, 55);
     EXPECT_EQ(Saved(4)->m_divisionPlace, 1);
+}
+
+// What the display writes back is a step of its own: a kill while it writes leaves the standings
+// as they were, undone at the next opening; once written, showing them again writes nothing.
+TEST_F(StandingsDisplayTest, TheStandingsItSavesAreOneStep) {
+    const std::string folder = ProgramPath(g_leagueFolder);
+    const std::string before = m_display.Folder().ReadFile("test.lg/Teams.dat");
+    {
+        CRecordingLeagueUi ui;
+        // The journal in place, the first team's record not yet written.
+        filetest::CrashAfterWrites(2);
+        DrawStandingsDisplay(STANDINGS_STANDARD);
+        EXPECT_TRUE(filetest::HasCrashed());
+        filetest::SimulateProcessDeath();
+    }
+    EXPECT_EQ(RecoverInterruptedStep(folder), "The saving of the standings was interrupted and has been undone.");
+    EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);
+
+    DrawStandingsDisplay(STANDINGS_STANDARD);
+    EXPECT_EQ(Saved(2)->m_divisionPlace, 2);
+    filetest::StartJournal();
+    DrawStandingsDisplay(STANDINGS_STANDARD);
+    EXPECT_TRUE(filetest::TakeJournal().empty());
+    filetest::StopJournal();
 }
 
 TEST_F(StandingsDisplayTest, FromSeptemberTheLastColumnIsTheMagicNumber) {

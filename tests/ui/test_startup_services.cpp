@@ -7,14 +7,20 @@
 #include <climits>
 #include <csignal>
 
+#include "common/objectlists.h"
 #include "league/League.h"
+#include "league/Player.h"
+#include "league/SeasonFeats.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
+#include "setup/TestLeagueBuilder.h"
 #include "support/DisplayFixture.h"
 #include "ui/PanelLeagueUi.h"
+#include "ui/PickLists.h"
 #include "ui/StartupServices.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -121,6 +127,61 @@ TEST_F(StartupServicesTest, ADisplayThatCannotBeMadeEndsWithItsCode) {
         EXPECT_FALSE(IsMainWindowOpen());
         EXPECT_FALSE(FileExists(m_folder / "setup.dat"));
     }
+}
+
+// A run that ends by a kill (no shut-down save) after the user opened a league, with a step of
+// that league cut short: the next start opens that league, not the one of the run before, rolls
+// the step back there and says so. (A league made on the create screen names itself in setup.dat
+// as this one does: the create screen's tests.)
+TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens) {
+    g_programFolder = m_folder.Path() + "/";
+    CTestLeagueSpec spec;
+    ASSERT_TRUE(BuildTestLeague(spec, "car2000.lg"));
+    spec.m_seed = 2;
+    spec.m_writeProgramFiles = false;
+    spec.m_leagueName = "Mine";
+    ASSERT_TRUE(BuildTestLeague(spec, "mine.lg"));
+    // The run before ended cleanly with the default league.
+    g_leagueFolder = "car2000.lg";
+    ASSERT_TRUE(WriteSetupFile(false));
+    g_league = std::make_unique<CLeague>();
+    g_league->Load();
+    g_specialFeats = std::make_unique<CSpecialFeats>();
+    LoadAllPlayers();
+
+    ASSERT_TRUE(OpenLeague("mine.lg"));
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), "mine.lg" + std::string(93, '\0'));
+    const std::string folder = ProgramPath(g_leagueFolder);
+    const int day = g_league->m_day;
+    {
+        CFileStep step(folder, "The test step was undone.");
+        g_league->m_day = static_cast<int16_t>(g_league->m_day + 1);
+        ASSERT_TRUE(g_league->Save());
+        // Killed at the commit, with the journal in place and the first file not yet written.
+        filetest::CrashAfterWrites(2);
+        EXPECT_FALSE(step.Commit());
+    }
+    filetest::SimulateProcessDeath();
+    ASSERT_TRUE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
+    g_league.reset();
+    g_specialFeats.reset();
+    DeleteAllObjects(g_allPlayers);
+    g_leagueFolder.clear();
+
+    CInstalledPanels panels;
+    CDisplayStartupServices services;
+    headless::ClearDrawLog();
+    headless::Key(VK_RETURN); // "League recovered"
+    headless::Key(VK_ESCAPE); // the main screen
+    headless::Key(VK_RETURN); // "DO YOU WANT TO QUIT?"
+    EXPECT_EQ(RunProgram(services), 0);
+    EXPECT_TRUE(Drawn("League recovered"));
+    EXPECT_TRUE(Drawn("The test step was undone."));
+    EXPECT_TRUE(Drawn("Mine STANDINGS"));
+    EXPECT_FALSE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
+    CLeagueRecord league{};
+    ASSERT_TRUE(ReadRecord(folder + "/league.dat", 0, &league, sizeof league));
+    EXPECT_EQ(league.m_day, day);
 }
 
 } // namespace
