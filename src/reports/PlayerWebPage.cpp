@@ -146,7 +146,7 @@ template <class Line> std::string PitchingRow(const char* label, const Line& lin
 
 using PS = CPitchingSeason;
 constexpr CReportColumn<PS> PITCHING_CAREER_COLUMNS[] = {
-    {FigureText<&PS::m_era, 2>, 5},    {CountText<&PS::m_wins>, 2},
+    {EraText<&PS::m_era, &PS::m_innings, &PS::m_inningThirds>, 5},    {CountText<&PS::m_wins>, 2},
     {CountText<&PS::m_losses>, 2},     {CountText<&PS::m_saves>, 2},
     {CountText<&PS::m_games>, 3},      {CountText<&PS::m_completeGames>, 2},
     {CountText<&PS::m_shutouts>, 3},   {InningsColumn<&PS::m_innings, &PS::m_inningThirds>, 5},

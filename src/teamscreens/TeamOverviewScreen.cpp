@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "league/League.h"
@@ -164,7 +165,7 @@ void CTeamOverviewScreen::DrawHeader() {
     Text(600, 70, WHITE, "Games behind Leader : " + FormatGamesBehind(team.m_gamesBehind) + " GB");
     Text(780, 70, WHITE, "Streak: " + FormatStreak(team.m_streak));
     Text(600, 85, WHITE, "Team Batting AVG: " + FormatDecimal(team.m_battingTotals.m_avg, 3));
-    Text(780, 85, WHITE, "Team Pitching ERA: " + FormatDecimal(team.m_pitchingTotals.m_era, 2));
+    Text(780, 85, WHITE, "Team Pitching ERA: " + FormatEra(team.m_pitchingTotals));
 }
 
 void CTeamOverviewScreen::DrawRosterPanel() {
