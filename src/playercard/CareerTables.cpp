@@ -38,7 +38,7 @@ struct CCareerBattingRow {
 struct CCareerPitchingRow {
     int games = 0, wins = 0, losses = 0, saves = 0, completeGames = 0, shutouts = 0, innings = 0, thirds = 0,
         hits = 0, earnedRuns = 0, walks = 0, strikeouts = 0;
-    std::string era;
+    std::string era; // empty in a Total of outs without a whole inning
     std::string teams;
 };
 
@@ -244,8 +244,10 @@ void CPlayerViewer::DrawCareerPitching(const CPlayer& player) {
             total.thirds -= 3;
         }
     }
-    const double totalInnings = total.innings + total.thirds * 0.3333;
-    total.era = FormatInningRate(totalInnings > 0 ? total.earnedRuns * 9.0 / totalInnings : 0.0, total.innings,
-                                 total.thirds);
+    // A total of outs alone, without a whole inning, shows no ERA; no outs at all, the dashes.
+    if (total.innings > 0)
+        total.era = FormatDecimal(total.earnedRuns * 9.0 / (total.innings + total.thirds * 0.3333), 2);
+    else if (total.thirds == 0)
+        total.era = FormatInningRate(0.0, 0, 0);
     DrawCareerTable<CP>({"Career Pitching Stats:", 790, 745}, PITCHING_COLUMNS, rows, stored, total);
 }

@@ -301,7 +301,7 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Hands(523, 0, player);
         break;
     case LIST_VIEW_CAREER_PITCHING:
-        row.Text(167, FormatInningRate(GetCareerEra(player), GetCareerInningsPitched(player), 0));
+        row.Text(167, FormatCareerEra(player));
         row.Int(217, GetCareerWins(player));
         row.Int(267, GetCareerLosses(player));
         row.Int(317, GetCareerSaves(player));
