@@ -1,5 +1,6 @@
 // Shared number, random, text and file helpers, and the test control of the random draws.
 #include "common/helpers.h"
+#include "common/InningRate.h"
 #include "common/TextColumns.h"
 
 #include <algorithm>
@@ -215,10 +216,8 @@ void IncrementDigits(std::string& digits) {
 }
 } // namespace
 
-std::string FormatEarnedRunAverage(double era, int innings, int thirds, int earnedRuns) {
-    if (innings == 0 && thirds == 0 && earnedRuns > 0)
-        return "-.--";
-    return FormatDecimal(era, 2);
+std::string FormatEarnedRunAverage(double era, int innings, int thirds, int /*earnedRuns*/) {
+    return FormatInningRate(era, innings, thirds);
 }
 
 namespace {

@@ -178,7 +178,11 @@ int CDisplayedGameScreen::RunPregame(CGameState& game) {
     return pregame.Run();
 }
 
-void CDisplayedGameScreen::ShowBoxScore(CGameState&, int gameNumber) {
+void CDisplayedGameScreen::ShowBoxScore(CGameState& game, int gameNumber) {
+    // A game simulated to its end was not drawn while it ran: the screen under the box score
+    // shows how it ended, not how it stood when Simulate was chosen.
+    if (game.m_quickSim)
+        DrawGameScreen(game);
     CBoxScoreViewer viewer(gameNumber, 1, "");
     viewer.Run();
 }

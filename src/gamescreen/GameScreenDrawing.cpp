@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "gamescreen/GameScreen.h"
@@ -100,7 +101,7 @@ CPitchingFigures Figures(const CSeasonPitchingLine& line) {
 
 void DrawPitchingRow(int y, int color, const CPitchingFigures& f, bool today) {
     if (!today) {
-        Right(780, y, color, FormatEarnedRunAverage(f.era, f.innings, f.thirds, f.earnedRuns));
+        Right(780, y, color, FormatInningRate(f.era, f.innings, f.thirds));
         Right(803, y, color, IntToString(f.games));
         Right(826, y, color, IntToString(f.wins));
         Right(849, y, color, IntToString(f.losses));
@@ -484,9 +485,8 @@ void CDisplayedGameScreen::DrawFieldPanels(CGameState& game) {
         Shadowed(x + 75, y + 4, tired ? 2 : WHITE, TEXT_ALIGN_CENTER,
                  HandText(pitcher->m_throws) + "   " + pitcher->FullName());
         Shadowed(x + 75, y + 18, 7, TEXT_ALIGN_CENTER,
-                 "ERA: " + FormatEarnedRunAverage(pitcher->m_seasonPitching.m_era, pitcher->m_seasonPitching.m_innings,
-                                                  pitcher->m_seasonPitching.m_thirds,
-                                                  pitcher->m_seasonPitching.m_earnedRuns) +
+                 "ERA: " + FormatInningRate(pitcher->m_seasonPitching.m_era, pitcher->m_seasonPitching.m_innings,
+                                            pitcher->m_seasonPitching.m_thirds) +
                      ", Pitches: " +
                      IntToString(pitcher->m_gamePitches) + "/" + IntToString(pitcher->m_gameStrikes));
     }

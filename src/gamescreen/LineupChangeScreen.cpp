@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/GameCodes.h"
@@ -288,7 +289,7 @@ void CLineupChangeScreen::DrawPitcherBox() {
         const CSeasonPitchingLine& line = pitcher->m_seasonPitching;
         Text(840, 165, WHITE, TEXT_ALIGN_CENTER,
              "Record: " + IntToString(line.m_wins) + "-" + IntToString(line.m_losses) + ", " +
-                 FormatDecimal(line.m_era, 2) + " ERA");
+                 FormatEra(line) + " ERA");
         return;
     }
     SelectFontIndex(1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/GameState.h"
 #include "league/GameCodes.h"
@@ -178,16 +179,16 @@ void CPregameScreen::DrawStarterRow(const CPlayer* starter, int x, int y) {
     if (HasForm(*starter)) {
         const CPitchingLine& recent = starter->m_recentPitching;
         line = "Last " + IntToString(starter->m_formGames) + " games: " + IntToString(recent.m_wins) + "-" +
-               IntToString(recent.m_losses) + ", " + FormatDecimal(recent.m_era, 2) + " ERA, " +
+               IntToString(recent.m_losses) + ", " + FormatEra(recent) + " ERA, " +
                IntToString(recent.m_innings) + "." + IntToString(recent.m_thirds) + " IP.";
     } else if (m_game.m_postseasonGame) {
         const CPitchingLine& post = starter->m_pitchingPostseason;
         line = "Postseason: " + IntToString(post.m_gamesStarted) + " GS, " + IntToString(post.m_wins) + "-" +
-               IntToString(post.m_losses) + ", " + FormatDecimal(post.m_era, 2) + " ERA.";
+               IntToString(post.m_losses) + ", " + FormatEra(post) + " ERA.";
     } else {
         const CSeasonPitchingLine& season = starter->m_seasonPitching;
         line = "Season: " + IntToString(season.m_gamesStarted) + " GS, " + IntToString(season.m_wins) + "-" +
-               IntToString(season.m_losses) + ", " + FormatDecimal(season.m_era, 2) + " ERA.";
+               IntToString(season.m_losses) + ", " + FormatEra(season) + " ERA.";
     }
     Text(x + 30, y + 25, 7, line);
 }

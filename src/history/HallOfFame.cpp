@@ -33,7 +33,7 @@ std::string PlaqueCareerLine(const CPlayerRecord& player) {
     if (player.m_isPitcher != 0)
         return "W : " + IntToString(GetCareerWins(player)) + ", L : " + IntToString(GetCareerLosses(player)) +
                ", SV : " + IntToString(GetCareerSaves(player)) +
-               ", ERA : " + FormatDecimal(GetCareerEra(player), 2);
+               ", ERA : " + FormatCareerEra(player);
     return "AVG : " + FormatDecimal(GetCareerBattingAverage(player), 3) +
            ", Hits : " + IntToString(GetCareerHits(player)) +
            ", HR : " + IntToString(GetCareerHomeRuns(player));

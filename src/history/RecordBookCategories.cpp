@@ -109,7 +109,14 @@ std::optional<CRecordFieldCode> FindRecordFieldCode(int code) {
     return std::nullopt;
 }
 
+bool IsRecordUnset(const CRecordBookEntry& record) {
+    return record.IsEmpty() && record.m_teamName[0] == 0 && record.m_count == 0 && record.m_rate == 0.0 &&
+           record.m_year == 0 && record.m_month == 0 && record.m_day == 0;
+}
+
 std::string RecordValueText(int entry, const CRecordBookEntry& record) {
+    if (IsRecordUnset(record))
+        return "Not yet set";
     const CRecordCategory* category = FindRecordCategory(entry);
     if (category && category->value == AVERAGE_3)
         return FormatDecimal(record.m_rate, 3);
@@ -123,6 +130,8 @@ std::string RecordHolderText(const CRecordBookEntry& record) { return record.Get
 std::string RecordTeamText(const CRecordBookEntry& record) { return record.GetTeamName(); }
 
 std::string RecordWhenText(const CRecordBookEntry& record, bool dated) {
+    if (IsRecordUnset(record))
+        return {};
     if (!dated)
         return IntToString(record.m_year);
     return IntToString(record.m_month) + "/" + IntToString(record.m_day) + "/" + IntToString(record.m_year);

@@ -55,8 +55,12 @@ struct CRecordFieldCode {
 };
 std::optional<CRecordFieldCode> FindRecordFieldCode(int code);
 
+// A record nobody has set: no holder, no team, no value and no date (a new or cleared book).
+bool IsRecordUnset(const CRecordBookEntry& record);
+
 // The display texts of an entry: an average with its decimals or the count, the holder (at
 // most 40 characters), the team (at most 20), the year or month/day/year without leading zeros.
+// An unset record reads "Not yet set", with no holder, team or date.
 std::string RecordValueText(int entry, const CRecordBookEntry& record);
 std::string RecordHolderText(const CRecordBookEntry& record);
 std::string RecordTeamText(const CRecordBookEntry& record);

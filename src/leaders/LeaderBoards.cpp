@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/TextColumns.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/CareerTotals.h"
@@ -305,6 +306,11 @@ std::string BoardFigureText(const CBoardFigure& figure, const CPlayer& player) {
         return PadLeftToWidth(IntToString(static_cast<int>(value)), figure.width) + " ";
     case EFigureKind::Decimal:
         return PadLeftToWidth(FormatDecimal(value, figure.decimals), figure.width) + " ";
+    case EFigureKind::InningRate:
+        return PadLeftToWidth(FormatInningRate(value, figure.innings ? static_cast<int>(figure.innings(player)) : 0,
+                                               thirds, figure.decimals),
+                              figure.width) +
+               " ";
     case EFigureKind::StoredFraction:
         return PadLeftToWidth(FormatDecimal(value * 100.0, figure.decimals), figure.width) + " ";
     case EFigureKind::InningsJoined:

@@ -34,6 +34,7 @@ enum class EFigureKind : uint8_t {
     InningsJoined,    // whole.thirds as one text in the width ("123.2")
     InningsSplit,     // whole in 3, ".", thirds in 1
     DefensiveInnings, // whole in 4, ".", thirds in 1
+    InningRate,       // a rate over the innings (ERA): as Decimal, dashes over no innings
 };
 
 struct CBoardFigure {
@@ -42,8 +43,10 @@ struct CBoardFigure {
     int decimals;
     // The value (the whole innings for the innings kinds).
     double (*value)(const CPlayer&);
-    // The outs beyond the whole innings; innings kinds only.
+    // The outs beyond the whole innings; innings kinds and inning rates only.
     int (*thirds)(const CPlayer&) = nullptr;
+    // The whole innings of an inning rate.
+    double (*innings)(const CPlayer&) = nullptr;
 };
 
 // One board of a group: its number (the board button's command minus 200), the title literal

@@ -46,7 +46,7 @@ template <auto Line> struct CLineFigures {
     static double CompleteGames(const CPlayer& p) { return Line(p).m_completeGames; }
     static double Shutouts(const CPlayer& p) { return Line(p).m_shutouts; }
 
-    static constexpr CBoardFigure ERA = Decimal(Era, 5, 2);
+    static constexpr CBoardFigure ERA{EFigureKind::InningRate, 5, 2, Era, Thirds, Innings};
     static constexpr CBoardFigure G = Count(Games, 3);
     static constexpr CBoardFigure GS = Count(Started, 2);
     static constexpr CBoardFigure W = Count(Wins, 2);

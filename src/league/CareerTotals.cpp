@@ -2,6 +2,8 @@
 // unsigned counters. Free rows are all zero, so no row needs to be skipped.
 #include "league/CareerTotals.h"
 
+#include "common/InningRate.h"
+
 #include "league/PlayerRecord.h"
 
 namespace {
@@ -115,6 +117,10 @@ double GetCareerBattingAverage(const CPlayerRecord& p) {
 double GetCareerEra(const CPlayerRecord& p) {
     const int innings = GetCareerInningsPitched(p);
     return innings > 0 ? 9.0 * GetCareerEarnedRuns(p) / innings : 0.0;
+}
+
+std::string FormatCareerEra(const CPlayerRecord& p) {
+    return FormatInningRate(GetCareerEra(p), GetCareerInningsPitched(p), 0);
 }
 
 int GetCareerOutsPlusHitsAllowed(const CPlayerRecord& p) {

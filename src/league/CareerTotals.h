@@ -38,6 +38,8 @@ int GetCareerInningsPitched(const CPlayerRecord& player);
 double GetCareerBattingAverage(const CPlayerRecord& player);
 // 9 x earned runs / whole innings; 0 without innings.
 double GetCareerEra(const CPlayerRecord& player);
+// The career ERA as shown: "-.--" before the first whole inning.
+std::string FormatCareerEra(const CPlayerRecord& p);
 // 3 x innings + hits allowed: the at-bats a pitcher has faced, near enough to tell him from
 // a batter by comparing with GetCareerAtBats.
 int GetCareerOutsPlusHitsAllowed(const CPlayerRecord& player);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 
 // news/report.txt of the current league, spelled as it exists on disk (NEWS and news are
@@ -88,6 +89,10 @@ template <auto Member, int Decimals> std::string FigureText(const auto& line) {
 template <auto Member> std::string PercentText(const auto& line) {
     return FormatDecimal(line.*Member * 100.0, 1);
 }
+// An earned run average over the line's innings ("-.--" over none).
+template <auto Era, auto Innings, auto Thirds> std::string EraText(const auto& line) {
+    return FormatInningRate(line.*Era, line.*Innings, line.*Thirds);
+}
 template <auto Innings, auto Thirds> std::string InningsColumn(const auto& line) {
     return InningsText(line.*Innings, line.*Thirds);
 }
@@ -96,7 +101,7 @@ template <auto Innings, auto Thirds> std::string InningsColumn(const auto& line)
 // split lines name these figures alike); the page gives the games started one place less.
 template <class L, int GamesStartedWidth = 3>
 constexpr std::array<CReportColumn<L>, 12> PITCHING_LINE_COLUMNS = {
-    {{FigureText<&L::m_era, 2>, 5},
+    {{EraText<&L::m_era, &L::m_innings, &L::m_thirds>, 5},
      {CountText<&L::m_wins>, 2},
      {CountText<&L::m_losses>, 2},
      {CountText<&L::m_saves>, 2},

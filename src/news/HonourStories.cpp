@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -234,7 +235,7 @@ private:
         if (w == "BB")
             return IntToString(line.m_walks);
         if (w == "era")
-            return FormatDecimal(line.m_era, 2);
+            return FormatEra(line);
         if (w == "record")
             return IntToString(line.m_wins) + "-" + IntToString(line.m_losses);
         if (w == "innings")

@@ -289,7 +289,7 @@ void WriteInjuryStory(int situation, CPlayer& player, CTeam& team, CGameState& g
     if (player.m_isPitcher && days == CAREER_OVER)
         AppendStoryText("His career featured a record of " + IntToString(GetCareerWins(player)) + "-" +
                         IntToString(GetCareerLosses(player)) + " with an ERA of " +
-                        FormatDecimal(GetCareerEra(player), 2) +
+                        FormatCareerEra(player) +
                         ". Baseball will certainly miss this great player.");
 
     header.Write(header.m_storyNumber);

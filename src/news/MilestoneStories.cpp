@@ -310,7 +310,7 @@ void WriteWinStory(CGameState& game, const CPlayer& player) {
         if (word == "strikes")
             return IntToString(player.m_gameStrikes);
         if (word == "ERA")
-            return FormatDecimal(GetCareerEra(player), 2);
+            return FormatCareerEra(player);
         if (word == "career K")
             return IntToString(GetCareerPitchingStrikeouts(player));
         if (word == "career IP")

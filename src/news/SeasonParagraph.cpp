@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -72,7 +73,7 @@ void PitcherParagraph(const CPlayer& player, const std::string& league) {
     const CWordValues values = {
         {"first name", StoryPlayerFirstName(player)},
         {"last name", StoryPlayerLastName(player)},
-        {"ERA", FormatDecimal(line.m_era, 2)},
+        {"ERA", FormatEra(line)},
         {"OAVG", FormatDecimal(line.m_avgAgainst, 3)},
         {"W", IntToString(line.m_wins)},
         {"L", IntToString(line.m_losses)},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/GameState.h"
 #include "playbyplay/Announcer.h"
@@ -257,7 +258,7 @@ void CAnnouncer::SayPostseasonFigures(const CPlayer& pitcher) {
     SayLine(CoinFlip() ? "This is start number " + IntToString(starts) + " for him in the playoffs."
                        : "He`s starting for the " + Ordinal(starts) + " time this postseason.");
     SayLine(CoinFlip() ? "His postseason numbers:" : "Here`s how he performed in the playoffs:");
-    SayLine("He has an ERA of " + FormatDecimal(line.m_era, 2) + " and a record of " +
+    SayLine("He has an ERA of " + FormatEra(line) + " and a record of " +
             RunRecord(line.m_wins, line.m_losses) + ".");
     if (line.m_shutouts > 0)
         SayLine((CoinFlip() ? "He also pitched " : "He also has ") + ShutoutText(line.m_shutouts));
@@ -273,7 +274,7 @@ void CAnnouncer::SayRegularFigures(const CPlayer& pitcher, const CTeam& team) {
     }
     SayLine(CoinFlip() ? "This is start number " + IntToString(starts) + " for him."
                        : "He`s starting for the " + Ordinal(starts) + " time this year.");
-    SayLine("He has an ERA of " + FormatDecimal(line.m_era, 2) + " and a record of " +
+    SayLine("He has an ERA of " + FormatEra(line) + " and a record of " +
             RunRecord(line.m_wins, line.m_losses) + ".");
     if (line.m_shutouts > 0)
         SayLine((CoinFlip() ? "He also pitched " : "He also has ") + ShutoutText(line.m_shutouts));
@@ -306,7 +307,7 @@ void CAnnouncer::SayRegularFigures(const CPlayer& pitcher, const CTeam& team) {
         SayLine(CoinFlip() ? "This month was a succesful one for him,"
                            : "He`s had a pretty succesful month,");
         SayLine("with a record of " + RunRecord(monthLine.m_wins, monthLine.m_losses) + " and an ERA of " +
-                FormatDecimal(monthLine.m_era, 2) + "!!");
+                FormatEra(monthLine) + "!!");
         if (monthLine.m_shutouts > 0)
             SayLine("He also pitched " + ShutoutText(monthLine.m_shutouts));
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/CareerTotals.h"
 #include "league/League.h"
@@ -37,7 +38,7 @@ struct CCareerBattingRow {
 struct CCareerPitchingRow {
     int games = 0, wins = 0, losses = 0, saves = 0, completeGames = 0, shutouts = 0, innings = 0, thirds = 0,
         hits = 0, earnedRuns = 0, walks = 0, strikeouts = 0;
-    std::string era; // empty in a Total without innings
+    std::string era; // empty in a Total of outs without a whole inning
     std::string teams;
 };
 
@@ -201,7 +202,7 @@ CP PitchingRow(const auto& s, int thirds, int hits, std::string teams) {
             s.m_earnedRuns,
             s.m_walks,
             s.m_strikeouts,
-            FormatDecimal(s.m_era, 2),
+            FormatInningRate(s.m_era, s.m_innings, thirds),
             std::move(teams)};
 }
 
@@ -243,7 +244,10 @@ void CPlayerViewer::DrawCareerPitching(const CPlayer& player) {
             total.thirds -= 3;
         }
     }
+    // A total of outs alone, without a whole inning, shows no ERA; no outs at all, the dashes.
     if (total.innings > 0)
         total.era = FormatDecimal(total.earnedRuns * 9.0 / (total.innings + total.thirds * 0.3333), 2);
+    else if (total.thirds == 0)
+        total.era = FormatInningRate(0.0, 0, 0);
     DrawCareerTable<CP>({"Career Pitching Stats:", 790, 745}, PITCHING_COLUMNS, rows, stored, total);
 }

@@ -50,7 +50,7 @@ constexpr std::array<CStatColumn<PitchLine>, 16> PITCHING_COLUMNS = {{
     {"HA", 455, Count<&PitchLine::m_hits>},
     {"R", 490, Count<&PitchLine::m_runs>},
     {"ER", 525, Count<&PitchLine::m_earnedRuns>},
-    {"ERA", 570, Rate<&PitchLine::m_era, 2>},
+    {"ERA", 570, InningRate<&PitchLine::m_era, 2>},
     {"BB", 605, Count<&PitchLine::m_walks>},
     {"K", 640, Count<&PitchLine::m_strikeouts>},
     {"2B", 665, Count<&PitchLine::m_doubles>},

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 
 // Row labels of the month splits and of the minor-league levels.
@@ -30,6 +31,12 @@ template <auto Member> std::string Count(const auto& line) {
 
 template <auto Member, int Decimals> std::string Rate(const auto& line) {
     return FormatDecimal(static_cast<double>(line.*Member), Decimals);
+}
+
+// A rate over the line's innings (ERA, the per-nine figures): dashes over no innings.
+template <auto Member, int Decimals> std::string InningRate(const auto& line) {
+    return FormatInningRate(static_cast<double>(line.*Member), static_cast<int>(line.m_innings),
+                            static_cast<int>(line.m_thirds), Decimals);
 }
 
 template <auto Innings, auto Thirds> std::string InningsText(const auto& line) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/TextColumns.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
@@ -28,7 +29,7 @@ std::string StandingsRow(const CTeam& team) {
     AddColumn(row, GamesBehindText(team.m_gamesBehind), 4);
     row += ' ';
     AddColumn(row, FormatDecimal(team.m_battingTotals.m_avg, 3), 4);
-    AddColumn(row, FormatDecimal(team.m_pitchingTotals.m_era, 2), 5);
+    AddColumn(row, FormatEra(team.m_pitchingTotals), 5);
     return row;
 }
 

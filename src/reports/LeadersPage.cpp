@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
@@ -54,7 +55,7 @@ const CLeaderList LISTS[] = {
     {"6  TOP 10 in Strikeouts :", ESet::BATTING, ComparePlayersStrikeouts, 1,
      [](const CPlayer& p) { return Count(p.m_seasonBatting.m_strikeouts); }},
     {"6  TOP 10 in ERA :", ESet::ERA, ComparePlayersEra, 0,
-     [](const CPlayer& p) { return FormatDecimal(p.m_seasonPitching.m_era, 2); }},
+     [](const CPlayer& p) { return FormatEra(p.m_seasonPitching); }},
     {"6  TOP 10 in WINS :", ESet::PITCHING, ComparePlayersWins, 1,
      [](const CPlayer& p) { return Count(p.m_seasonPitching.m_wins); }},
     {"6  TOP 10 in LOSSES :", ESet::PITCHING, ComparePlayersLosses, 1,

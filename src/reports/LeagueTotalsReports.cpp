@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/ReportFile.h"
@@ -59,7 +60,7 @@ const CTotalsReport PITCHING = {
     34,
     "8  (Name             ERA   W   L  S      IP   HA    R   ER  BB    K  AVG)",
     {
-        {[](const CTeam& t) { return FormatDecimal(t.m_pitchingTotals.m_era, 2); }, 4},
+        {[](const CTeam& t) { return FormatEra(t.m_pitchingTotals); }, 4},
         {[](const CTeam& t) { return Count(t.m_pitchingTotals.m_wins); }, 3},
         {[](const CTeam& t) { return Count(t.m_pitchingTotals.m_losses); }, 3},
         {[](const CTeam& t) { return Count(t.m_pitchingTotals.m_saves); }, 2},

@@ -146,11 +146,16 @@ template <class Line> std::string PitchingRow(const char* label, const Line& lin
 
 using PS = CPitchingSeason;
 constexpr CReportColumn<PS> PITCHING_CAREER_COLUMNS[] = {
-    {FigureText<&PS::m_era, 2>, 5},    {CountText<&PS::m_wins>, 2},
-    {CountText<&PS::m_losses>, 2},     {CountText<&PS::m_saves>, 2},
-    {CountText<&PS::m_games>, 3},      {CountText<&PS::m_completeGames>, 2},
-    {CountText<&PS::m_shutouts>, 3},   {InningsColumn<&PS::m_innings, &PS::m_inningThirds>, 5},
-    {CountText<&PS::m_earnedRuns>, 3}, {CountText<&PS::m_walks>, 3},
+    {EraText<&PS::m_era, &PS::m_innings, &PS::m_inningThirds>, 5},
+    {CountText<&PS::m_wins>, 2},
+    {CountText<&PS::m_losses>, 2},
+    {CountText<&PS::m_saves>, 2},
+    {CountText<&PS::m_games>, 3},
+    {CountText<&PS::m_completeGames>, 2},
+    {CountText<&PS::m_shutouts>, 3},
+    {InningsColumn<&PS::m_innings, &PS::m_inningThirds>, 5},
+    {CountText<&PS::m_earnedRuns>, 3},
+    {CountText<&PS::m_walks>, 3},
     {CountText<&PS::m_strikeouts>, 3}};
 
 // The year, the columns and the teams, after one blank for a pitcher and two for a batter.
@@ -162,7 +167,7 @@ std::string CareerRow(const Season& s, const CReportColumn<Season> (&columns)[N]
 }
 
 const CTextRow PITCHING_TOTALS[] = {
-    {"3  Total ERA   : ", [](const CPlayer& p) { return FormatDecimal(GetCareerEra(p), 2); }},
+    {"3  Total ERA   : ", [](const CPlayer& p) { return FormatCareerEra(p); }},
     {"3  Total Wins  : ", [](const CPlayer& p) { return IntToString(GetCareerWins(p)); }},
     {"3  Total Losses: ", [](const CPlayer& p) { return IntToString(GetCareerLosses(p)); }},
     {"3  Total Saves : ", [](const CPlayer& p) { return IntToString(GetCareerSaves(p)); }},

@@ -70,6 +70,8 @@ const CRecordRow BATTING_GAME[] = {
 
 // Holder and team as stored, less what would forge a link or a line in the shared format.
 std::string RecordLine(const CRecordRow& row, const CRecordBookEntry& record) {
+    if (IsRecordUnset(record))
+        return row.caption + RecordValueText(row.entry, record);
     return row.caption + RecordValueText(row.entry, record) + ", " + SanitizeName(RecordHolderText(record)) +
            " (" + RecordWhenText(record, row.dated) + ", " + SanitizeName(RecordTeamText(record)) + ")";
 }

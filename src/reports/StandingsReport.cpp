@@ -3,6 +3,7 @@
 // them; only the wild-card games behind are measured here, on scratch teams never saved.
 #include <string>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
@@ -40,7 +41,7 @@ std::string StandingsRow(const CTeam& team) {
     std::string row = RecordCells("\xA7team", team);
     AddWideColumn(row, GamesBehindText(team.m_gamesBehind), 4);
     AddColumn(row, FormatDecimal(team.m_battingTotals.m_avg, 3), 4);
-    AddColumn(row, FormatDecimal(team.m_pitchingTotals.m_era, 2), 5);
+    AddColumn(row, FormatEra(team.m_pitchingTotals), 5);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/TeamReportBlocks.h"
 
 #include "common/TextColumns.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/Injuries.h"
@@ -56,7 +57,7 @@ void AddTeamHeaderBlock(CReportText& text, const CTeam& team, const std::string&
     text.Line("3  RECORD VS LHP      : " + Record(team.m_winsVsLhp, team.m_lossesVsLhp));
     text.Blank();
     text.Line("3  TEAM BATTING AVG   : " + FormatDecimal(team.m_battingTotals.m_avg, 3));
-    text.Line("3  TEAM ERA           : " + FormatDecimal(team.m_pitchingTotals.m_era, 2));
+    text.Line("3  TEAM ERA           : " + FormatEra(team.m_pitchingTotals));
 }
 
 std::string TeamRosterRow(const CPlayer& player, RosterRowExtra extra) {

@@ -194,7 +194,7 @@ constexpr std::array<CReportColumn<PL>, 12> MINOR_PITCHING_COLUMNS = {{
     {CountText<&PL::m_wins>, 2},
     {CountText<&PL::m_losses>, 2},
     {CountText<&PL::m_saves>, 2},
-    {FigureText<&PL::m_era, 2>, 5},
+    {EraText<&PL::m_era, &PL::m_innings, &PL::m_thirds>, 5},
     {InningsColumn<&PL::m_innings, &PL::m_thirds>, 5},
     {CountText<&PL::m_hits>, 3},
     {CountText<&PL::m_runs>, 3},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/TextColumns.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
@@ -29,7 +30,7 @@ void BatterFigures(std::string& row, const CPlayer& player) {
 
 void PitcherFigures(std::string& row, const CPlayer& player) {
     const CSeasonPitchingLine& line = player.m_seasonPitching;
-    AddColumn(row, FormatDecimal(line.m_era, 2), 5);
+    AddColumn(row, FormatEra(line), 5);
     AddColumn(row, IntToString(line.m_wins), 2);
     AddColumn(row, IntToString(line.m_losses), 2);
     AddColumn(row, IntToString(line.m_saves), 2);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "season/AllStarGame.h"
+
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
@@ -136,6 +138,13 @@ void AnnounceSelections(CLeague& league, const CTeam& allStars, const std::strin
 
 } // namespace
 
+std::string AllStarTeamName(const CLeague& league, int teamNumber) {
+    const int side = teamNumber - league.GetTeamCount() - 1;
+    if (side < 0 || side > 1 || side >= league.GetLeagueCount())
+        return {};
+    return league.GetConference(side).GetAbbreviation() + " Allstars";
+}
+
 void CLeague::PrepareAllStarGame() {
     // Only a structure of two leagues has an all-star game.
     if (GetLeagueCount() != 2)
@@ -151,7 +160,7 @@ void CLeague::PrepareAllStarGame() {
         const int number = GetTeamCount() + league + 1;
 
         CTeam allStars;
-        allStars.SetName(abbreviation + " Allstars");
+        allStars.SetName(AllStarTeamName(*this, number));
         allStars.SetAbbreviation(abbreviation);
         const int first = conference.GetFirstTeam();
         const int teams = conference.GetLastTeam() - first + 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "results/GameImport.h"
+#include "season/AllStarGame.h"
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
 #include "stats/BoxScore.h"
@@ -112,7 +114,16 @@ std::string ProbableStarterText(CTeam& team) {
     const CSeasonPitchingLine& line = starter->m_seasonPitching;
     return std::string(1, starter->m_throws) + " " + Initial(*starter) + "." + starter->LastName() + " (" +
            std::to_string(line.m_wins) + "-" + std::to_string(line.m_losses) + ", " +
-           FormatDecimal(line.m_era, 2) + ")";
+           FormatEra(line) + ")";
+}
+
+// A side of a played game: a team of the league by its shown name, an all-star side by the
+// name its box score has.
+std::string PlayedSideName(const CScheduledGame& game, int number) {
+    if (game.m_gameId == ALL_STAR_GAME_ID)
+        return AllStarTeamName(*g_league, number);
+    const auto team = IsLeagueTeam(number) ? LoadLeagueTeam(number) : nullptr;
+    return team ? ShownName(*team) : std::string();
 }
 
 std::string RecordText(const CTeam& team) {
@@ -443,17 +454,16 @@ void CCalendarScreen::DrawDayList() {
 
         if (game.m_isPlayed != 0) {
             const bool visitorsWon = game.m_visitorRuns > game.m_homeRuns;
-            const auto visitingTeam = IsLeagueTeam(visitor) ? LoadLeagueTeam(visitor) : nullptr;
-            const auto homeTeam = IsLeagueTeam(home) ? LoadLeagueTeam(home) : nullptr;
-            Text(x + 15, y + 10, 14, visitorsWon ? 3 : 2, visitingTeam ? ShownName(*visitingTeam) : "");
+            const std::string visitingName = PlayedSideName(game, visitor);
+            const std::string homeName = PlayedSideName(game, home);
+            Text(x + 15, y + 10, 14, visitorsWon ? 3 : 2, visitingName);
             Text(x + 150, y + 10, 14, 0, std::to_string(game.m_visitorRuns));
             if (game.m_innings > 9)
                 Text(x + 170, y + 10, 14, 0, std::string("(") + std::to_string(game.m_innings) + ")");
             const int visitorPitcher = visitorsWon ? game.m_winningPitcher : game.m_losingPitcher;
             const int homePitcher = visitorsWon ? game.m_losingPitcher : game.m_winningPitcher;
             Text(x + 30, y + 30, 9, 1, DecisionText(visitorsWon, visitorPitcher));
-            Text(x + 15, y + 50, 14, visitorsWon ? 2 : 3,
-                 "at " + (homeTeam ? ShownName(*homeTeam) : std::string()));
+            Text(x + 15, y + 50, 14, visitorsWon ? 2 : 3, "at " + homeName);
             Text(x + 150, y + 50, 14, 0, std::to_string(game.m_homeRuns));
             Text(x + 30, y + 70, 9, 1, DecisionText(!visitorsWon, homePitcher));
             if (buttons) {

@@ -284,6 +284,11 @@ void CLeague::AdvanceDay() {
 
     m_unused51[0] = 0; // a spare byte every day change clears
     m_dayNumber = NextInt16(m_dayNumber);
+    // The new weekday first: the month's work below dates its news with the day it is. The
+    // week's work still runs after the month's. A damaged weekday counts as Sunday.
+    const int weekday = m_weekday >= 1 && m_weekday <= 7 ? m_weekday : 7;
+    const bool weekTurns = weekday == 7;
+    m_weekday = static_cast<int16_t>(weekTurns ? 1 : weekday + 1);
     m_day = NextInt16(m_day);
     if (m_day > MonthLength(m_month)) {
         m_month = NextInt16(m_month);
@@ -302,11 +307,7 @@ void CLeague::AdvanceDay() {
         m_month = 1;
     }
 
-    // A damaged weekday counts as Sunday.
-    const int weekday = m_weekday >= 1 && m_weekday <= 7 ? m_weekday : 7;
-    m_weekday = static_cast<int16_t>(weekday + 1);
-    if (m_weekday > 7) {
-        m_weekday = 1;
+    if (weekTurns) {
         // The week and the player of the week mark whom they change.
         RunWeeklyWork();
         if (m_isPostseason == 0)

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "engine/GameSeams.h"
@@ -135,7 +136,7 @@ void AnnouncePlayerOfTheWeek(CPlayer* player, int team, int league) {
             won += ", with " + Plural(line.m_shutouts, "one shutout", "shutouts");
         won += ", pitched " + InningsText(line) + " innings";
         BothLogs(*winnerTeam, won);
-        BothLogs(*winnerTeam, std::string(kIndent) + "with an ERA of " + FormatDecimal(line.m_era, 2) +
+        BothLogs(*winnerTeam, std::string(kIndent) + "with an ERA of " + FormatEra(line) +
                                   ", fanning " + IntToString(line.m_strikeouts) + ".");
     } else {
         Bump(player->m_awardCounts[AWARD_PLAYER_OF_WEEK]);
@@ -170,7 +171,7 @@ void AnnounceMonthlyAward(CPlayer* pitcher, int pitcherTeam, CPlayer* batter, in
         MarkPlayerChanged(*pitcher); // his award count
         std::string record = std::string(kIndent) + "He had a record of " + IntToString(line.m_wins) + "-" +
                              IntToString(line.m_losses) + " in " + IntToString(line.m_gamesStarted) +
-                             " games started, with an ERA of " + FormatDecimal(line.m_era, 2);
+                             " games started, with an ERA of " + FormatEra(line);
         record += line.m_shutouts != 0 ? " and " + IntToString(line.m_shutouts) + " shutouts." : ".";
         BothLogs(*team, record);
     }
@@ -249,7 +250,7 @@ void CLeague::ChooseMonthlyAwards() {
 namespace {
 std::string RecordLine(const CSeasonPitchingLine& line) {
     std::string text = std::string(kIndent) + "He had a record of " + IntToString(line.m_wins) + "-" +
-                       IntToString(line.m_losses) + " with an ERA of " + FormatDecimal(line.m_era, 2);
+                       IntToString(line.m_losses) + " with an ERA of " + FormatEra(line);
     text += line.m_shutouts != 0 ? " and " + IntToString(line.m_shutouts) + " shutouts." : ".";
     return text;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/CareerTotals.h"
@@ -69,7 +70,7 @@ void ListGreatSeasons(int number) {
         if (pitching.m_wins >= 20)
             AppendTwentyWinSeasonHistory(
                 "1 " + year + ", " + PlayerName(*player) + club + IntToString(pitching.m_wins) + " Wins, " +
-                IntToString(pitching.m_losses) + " Losses, " + FormatDecimal(pitching.m_era, 2) + " ERA");
+                IntToString(pitching.m_losses) + " Losses, " + FormatEra(pitching) + " ERA");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/TextColumns.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/CareerTotals.h"
@@ -67,7 +68,7 @@ std::string StandingsRow(const CTeam& team) {
     row += PadLeftToWidth(FormatDecimal(team.m_winPct, 3), 4) + "  ";
     row += PadLeftToWidth(GamesBehindColumn(team.m_gamesBehind), 4) + "  ";
     row += PadLeftToWidth(FormatDecimal(team.m_battingTotals.m_avg, 3), 4) + " ";
-    row += PadLeftToWidth(FormatDecimal(team.m_pitchingTotals.m_era, 2), 5) + " ";
+    row += PadLeftToWidth(FormatEra(team.m_pitchingTotals), 5) + " ";
     return row;
 }
 
@@ -179,7 +180,7 @@ void WriteTopFives(CLeague& league) {
         [](const CPlayer& p) { return IntToString(p.m_seasonBatting.m_rbi); }, false);
     WriteTopFive(
         league, "6  TOP 5 in ERA :", pitcher, ComparePlayersSeasonEra, 0,
-        [](const CPlayer& p) { return FormatDecimal(p.m_seasonPitching.m_era, 2); }, true);
+        [](const CPlayer& p) { return FormatEra(p.m_seasonPitching); }, true);
     WriteTopFive(
         league, "6  TOP 5 in WINS :", pitcher, ComparePlayersWins, 1,
         [](const CPlayer& p) { return IntToString(p.m_seasonPitching.m_wins); }, true);

@@ -1,7 +1,8 @@
 // Renumbering after a change of the league structure: every team gets its position as its
 // number, and its news files, logo and record-book section move with it, as do the numbers
 // stored elsewhere that name it (offers, trade proposals, a pending initial draft's order,
-// head-to-head counts, the league's champion, challenge team and postseason series). Files
+// head-to-head counts, the league's champion, challenge team and postseason series, the teams
+// of every scheduled and played game). Files
 // are first moved aside to their .bak names in one rename each, so a failure leaves a file
 // where it was.
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
+#include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -171,6 +173,36 @@ void RenumberInitialDraftOrder(const CRenumbering& renumbering, int teamCount) {
     draft.Save();
 }
 
+// schedule.dat: every game, played or not, names its teams by their new numbers, so a team's
+// screens never show the games another team played under its number; a deleted team's games
+// name no team (they are neither shown nor played). The all-star sides keep their places after
+// the league's own teams. Only days that change are written.
+void RenumberSchedule(const CRenumbering& renumbering, int oldTeamCount, int teamCount) {
+    const auto renumbered = [&](const CScheduledGame& game, uint8_t number) -> uint8_t {
+        if (game.m_gameId == ALL_STAR_GAME_ID) {
+            const int side = number - oldTeamCount;
+            return static_cast<uint8_t>(side == 1 || side == 2 ? teamCount + side : number);
+        }
+        return renumbering.Of(number);
+    };
+    for (int dayNumber = 1; dayNumber <= SCHEDULE_LAST_DAY; ++dayNumber) {
+        CScheduleDay day;
+        day.Load(dayNumber);
+        bool changed = false;
+        for (CScheduledGame& game : day.m_games) {
+            if (game.IsFree())
+                continue;
+            const uint8_t home = renumbered(game, game.m_homeTeam);
+            const uint8_t visitors = renumbered(game, game.m_visitingTeam);
+            changed = changed || home != game.m_homeTeam || visitors != game.m_visitingTeam;
+            game.m_homeTeam = home;
+            game.m_visitingTeam = visitors;
+        }
+        if (changed && !day.Save(dayNumber))
+            return;
+    }
+}
+
 // The league record's own team numbers: the champion, the challenge's team, the series.
 void RenumberLeagueTeams(CLeague& league, const CRenumbering& renumbering) {
     league.m_champion = renumbering.Of(league.m_champion);
@@ -265,6 +297,7 @@ void CLeagueStructureEditor::RenumberTeamFiles() {
     RenumberCoachOffers(renumbering);
     RenumberTradeProposals(renumbering);
     RenumberLeagueTeams(league, renumbering);
+    RenumberSchedule(renumbering, m_numberedTeamCount, league.GetTeamCount());
 
     newBook->Save();
     oldBook.reset();

@@ -17,6 +17,7 @@
 
 #include "common/TextColumns.h"
 #include "common/TextFormat.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/GameNotes.h"
 #include "engine/GameState.h"
@@ -758,7 +759,7 @@ private:
         // The ERA and the record: the season's, or the postseason's lines (of another layout).
         const auto appendRecord = [&](const auto& record) {
             std::string era =
-                FormatEarnedRunAverage(record.m_era, record.m_innings, record.m_thirds, record.m_earnedRuns);
+                FormatInningRate(record.m_era, record.m_innings, record.m_thirds);
             if (!era.empty() && era[0] == '.')
                 era.insert(era.begin(), '0');
             if (era.size() < 5)

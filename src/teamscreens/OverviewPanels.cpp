@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -85,7 +86,7 @@ void DrawTodaysSide(int number, int y, const std::string& prefix, int dx, int dy
     Text(600 + dx, y + 15 + dy, DARK_BLUE,
          std::string(1, starter->m_throws) + " " + starter->FirstName() + " " + starter->LastName() + " (" +
              IntToString(season.m_wins) + "-" + IntToString(season.m_losses) + ", " +
-             FormatDecimal(season.m_era, 2) + ")");
+             FormatEra(season) + ")");
 }
 
 // "W : " or "L : " and the deciding pitcher of one side; no line when the id names nobody.
@@ -276,7 +277,7 @@ std::string RecentFormLine(const CPlayer& player, bool hotList) {
     }
     const CPitchingLine& line = player.m_recentPitching;
     std::string text = window + IntToString(line.m_wins) + "-" + IntToString(line.m_losses) + ", " +
-                       FormatDecimal(line.m_era, 2) + " ERA, " + IntToString(line.m_innings) + "." +
+                       FormatEra(line) + " ERA, " + IntToString(line.m_innings) + "." +
                        IntToString(line.m_thirds) + " IP";
     if (hotList && line.m_saves >= 3)
         return text + ", " + IntToString(line.m_saves) + " SV.";

@@ -1,6 +1,7 @@
 // The pitching staff screen: the spot table, the staff column and the staff buttons.
 #include "teamscreens/PitchingStaffScreen.h"
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -203,7 +204,7 @@ void CPitchingStaffScreen::DrawStaff() {
             name += "  (" + IntToString(m_team->m_spotStartPct) + "%)";
         Text(705, top + 4, BLACK, name);
         const auto& line = player->m_seasonPitching;
-        const std::string era = FormatDecimal(line.m_era, 2) + " ERA";
+        const std::string era = FormatEra(line) + " ERA";
         if (place.group == EStaffGroup::Closer)
             Text(875, top + 4, DARK_BLUE, IntToString(line.m_saves) + " SV, " + era);
         else

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -169,7 +170,7 @@ void CTeamOverviewScreen::DrawHeader() {
     Text(HEADER_LEFT, 70, WHITE, "Games behind Leader : " + FormatGamesBehind(team.m_gamesBehind) + " GB");
     Text(HEADER_RIGHT, 70, WHITE, "Streak: " + FormatStreak(team.m_streak));
     Text(HEADER_LEFT, 85, WHITE, "Team Batting AVG: " + FormatDecimal(team.m_battingTotals.m_avg, 3));
-    Text(HEADER_RIGHT, 85, WHITE, "Team Pitching ERA: " + FormatDecimal(team.m_pitchingTotals.m_era, 2));
+    Text(HEADER_RIGHT, 85, WHITE, "Team Pitching ERA: " + FormatEra(team.m_pitchingTotals));
 }
 
 void CTeamOverviewScreen::DrawRosterPanel() {

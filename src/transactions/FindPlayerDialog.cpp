@@ -42,7 +42,6 @@ std::vector<CPlayer*> FindPlayersByName(const std::string& text) {
 
 CFindPlayerDialog::CFindPlayerDialog() {
     m_searchText = g_leagueUi->PromptForText("Enter Name: ", "(Or a part of it)");
-    m_isFadedIn = false;
     Draw();
 }
 

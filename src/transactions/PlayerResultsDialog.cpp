@@ -10,16 +10,15 @@
 #include "ui/input.h"
 
 CPlayerResultsDialog::CPlayerResultsDialog()
-    : m_resultList(std::make_unique<CPlayerListPanel>(410, 210, 610, 14, PLAYER_LIST_CUSTOM, nullptr, 1, 0)) {
+    : m_resultList(std::make_unique<CPlayerListPanel>(410, 210, 610, 14, PLAYER_LIST_CUSTOM, nullptr, 1, 0)),
+      m_screenUnder(0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT) {
+    m_screenUnder.SaveOrRestore();
 }
 
 CPlayerResultsDialog::~CPlayerResultsDialog() = default;
 
 void CPlayerResultsDialog::DrawDialogFrame(int x, int y, int width, int height, const std::string& title) {
-    if (!m_isFadedIn) {
-        FadeInScreen();
-        m_isFadedIn = true;
-    }
+    m_screenUnder.SaveOrRestore();
     SelectPanelTile(14);
     DrawFramedPanel(x, y, width, height, 200);
     SelectPanelTile(0);
@@ -58,7 +57,6 @@ void CPlayerResultsDialog::Run() {
                     if (g_command == CMD_QUIT)
                         return;
                     g_command = CMD_NONE;
-                    m_isFadedIn = false;
                     Draw();
                 }
             }

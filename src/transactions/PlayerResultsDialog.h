@@ -1,11 +1,14 @@
 // What the two player searches share: a modal dialog over the screen that opened it, with a
 // list of results (each showing his team's abbreviation) whose rows open the player card.
+// The opener's screen is kept as the dialog opens and put back under every later draw, so a
+// closed card, a prompt or an earlier, larger panel never stays behind the dialog.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 
 class CPlayer;
@@ -23,19 +26,22 @@ public:
 
     CScreenButtons m_buttons;
     std::unique_ptr<CPlayerListPanel> m_resultList;
-    bool m_isFadedIn = false;
 
 protected:
+    // Keeps the opener's screen (faded in, with translucency on) before anything is drawn over it.
     CPlayerResultsDialog();
     // Whether the result list is on show (its rows and scroll bar take clicks).
     virtual bool ShowsResults() const = 0;
     // The dialog's own commands; CMD_CLOSE ends the loop without reaching here.
     virtual void HandleCommand(int command) = 0;
-    // The fade-in the first time, the framed panel and the title bar with its title.
+    // The opener's screen put back, the framed panel and the title bar with its title.
     void DrawDialogFrame(int x, int y, int width, int height, const std::string& title);
     // The first button focused and every button drawn.
     void DrawButtons();
     void SetResults(const std::vector<CPlayer*>& players);
+
+private:
+    CSavedScreenArea m_screenUnder;
 };
 
 // Every player of the organisation of team number, unscouted or through its scout's eyes.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/CareerTotals.h"
 #include "league/Coach.h"
@@ -222,7 +223,7 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Decimal(545, batting.m_ops, 3);
         break;
     case LIST_VIEW_PITCHING_STATS:
-        row.Decimal(157, pitching.m_era, 2);
+        row.Text(157, FormatEra(pitching));
         row.Int(187, pitching.m_wins);
         row.Int(217, pitching.m_losses);
         row.Int(247, pitching.m_saves);
@@ -301,7 +302,7 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Hands(523, 0, player);
         break;
     case LIST_VIEW_CAREER_PITCHING:
-        row.Decimal(167, GetCareerEra(player), 2);
+        row.Text(167, FormatCareerEra(player));
         row.Int(217, GetCareerWins(player));
         row.Int(267, GetCareerLosses(player));
         row.Int(317, GetCareerSaves(player));
@@ -318,8 +319,8 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Decimal(340, player.m_previousSeasonBatting.m_avg, 3);
         row.Decimal(385, player.m_seasonBatting.m_slg, 3);
         row.Decimal(430, player.m_previousSeasonBatting.m_slg, 3);
-        row.Decimal(475, player.m_seasonPitching.m_era, 2);
-        row.Decimal(520, player.m_previousSeasonPitching.m_era, 2);
+        row.Text(475, FormatEra(player.m_seasonPitching));
+        row.Text(520, FormatEra(player.m_previousSeasonPitching));
         break;
     default:
         break;

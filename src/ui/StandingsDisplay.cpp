@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
@@ -276,7 +277,7 @@ void CStandingsWalk::WalkExpanded(int leagueIndex) {
                 {568, IntToString(LastTenWins(team))},
                 {590, IntToString(LastTenLosses(team))},
                 {630, FormatDecimal(team.m_battingTotals.m_avg, 3)},
-                {670, FormatDecimal(team.m_pitchingTotals.m_era, 2)},
+                {670, FormatEra(team.m_pitchingTotals)},
                 // Shown in every month here.
                 {707, FormatMagicNumber(team.m_magicNumber)},
             };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/TextColumns.h"
+#include "common/InningRate.h"
 #include "common/helpers.h"
 
 namespace {
@@ -179,6 +180,29 @@ TEST(NumberTextTest, FormatDecimalOfExtremeValues) {
     EXPECT_EQ(tiny.substr(0, 324), "." + std::string(323, '0'));
     EXPECT_EQ(tiny.substr(324, 5), "49406"); // 4.9406564584124654e-324
     EXPECT_EQ(FormatDecimal(1.0, -3), "1");
+}
+
+// A rate over innings has no value over no innings, whatever figure is stored (a stale one, or
+// the zero of a line never credited); an out is enough to give it one.
+TEST(NumberTextTest, FormatInningRateDashesOverNoInnings) {
+    struct CCase {
+        double rate;
+        int innings, thirds, decimals;
+        const char* text;
+    };
+    const CCase cases[] = {
+        {0.0, 0, 0, 2, "-.--"},  {4.5, 0, 0, 2, "-.--"}, {0.0, 0, 0, 1, "-.-"},  {0.0, 0, 1, 2, "0.00"},
+        {54.0, 0, 1, 2, "54.00"}, {3.456, 9, 0, 2, "3.46"}, {0.0, 1, 0, 1, ".0"}, {12.25, 4, 2, 1, "12.3"},
+    };
+    for (const CCase& c : cases)
+        EXPECT_EQ(FormatInningRate(c.rate, c.innings, c.thirds, c.decimals), c.text)
+            << c.rate << " over " << c.innings << "." << c.thirds;
+    struct CLine {
+        double m_era;
+        int m_innings, m_thirds;
+    };
+    EXPECT_EQ(FormatEra(CLine{2.0, 0, 0}), "-.--");
+    EXPECT_EQ(FormatEra(CLine{2.0, 9, 0}), "2.00");
 }
 
 TEST(NumberTextTest, FormatThousandsSeparatesEveryThreeDigits) {

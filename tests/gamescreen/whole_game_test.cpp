@@ -150,6 +150,17 @@ TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
     EXPECT_EQ(Count("DEFENSIVE POSITION"), 0);
     EXPECT_GT(Count("Box Scores"), 0);
     EXPECT_GT(Count("Show Game Log"), 0);
+    // Under the box score the game screen shows how the game ended: the line score has the
+    // figures of the last inning's column (x 515), which the 1st inning's frame had not.
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    const auto boxScore = std::find_if(log.begin(), log.end(), [](const CDrawRecord& r) {
+        return r.kind == EDrawKind::Text && r.text == "Box Scores";
+    });
+    ASSERT_NE(boxScore, log.end());
+    const int top = 30; // the line score's top in a window
+    EXPECT_TRUE(std::any_of(log.begin(), boxScore, [top](const CDrawRecord& r) {
+        return r.kind == EDrawKind::Text && r.left == 515 && r.top > top + 10 && r.top < top + 60;
+    }));
 }
 
 namespace {

@@ -157,7 +157,8 @@ TEST_F(HallOfFameScreenTest, PlaquesShowTheCareerLineAndTheInductionYear) {
     WriteRetiredFile({pitcher, batter, unknown}, 3);
     headless::Key(VK_ESCAPE);
     RunHallOfFame();
-    EXPECT_TRUE(WasDrawn("W : 17, L : 0, SV : 0, ERA : " + FormatDecimal(0, 2)));
+    // The fixture's pitcher has no innings: his ERA has no value.
+    EXPECT_TRUE(WasDrawn("W : 17, L : 0, SV : 0, ERA : -.--"));
     EXPECT_TRUE(WasDrawn("Inducted : 2006"));
     EXPECT_TRUE(WasDrawn("AVG : " + FormatDecimal(0.25, 3) + ", Hits : 100, HR : 12"));
     EXPECT_TRUE(WasDrawn("Inducted : 1999"));

@@ -78,13 +78,24 @@ TEST(RecordBookPages, NoCodeReachesAReservedOrUnshownEntry) {
     EXPECT_EQ(RecordCaption(*FindRecordCategory(29), true), "EARNED RUN AVERAGE");
 }
 
+// A record nobody holds reads as not yet set, not as a record of .000 in year 0; once any
+// field has something, every field shows as stored.
 TEST(RecordBookTexts, UnsetFullAndOddEntriesShowAsStored) {
     CRecordBookEntry record = Zero();
-    EXPECT_EQ(RecordValueText(RECORD_BATTING_AVERAGE, record), ".000");
-    EXPECT_EQ(RecordValueText(RECORD_EARNED_RUN_AVERAGE, record), "0.00");
-    EXPECT_EQ(RecordValueText(RECORD_HOME_RUNS, record), "0");
+    EXPECT_TRUE(IsRecordUnset(record));
+    for (int entry : {RECORD_BATTING_AVERAGE, RECORD_EARNED_RUN_AVERAGE, RECORD_HOME_RUNS})
+        EXPECT_EQ(RecordValueText(entry, record), "Not yet set") << entry;
     EXPECT_EQ(RecordHolderText(record), "");
+    EXPECT_EQ(RecordTeamText(record), "");
+    EXPECT_EQ(RecordWhenText(record, false), "");
+    EXPECT_EQ(RecordWhenText(record, true), "");
+    record.m_count = 3; // a triples record of nobody yet
+    EXPECT_FALSE(IsRecordUnset(record));
+    EXPECT_EQ(RecordValueText(RECORD_HOME_RUNS, record), "3");
     EXPECT_EQ(RecordWhenText(record, false), "0");
+    record = Zero();
+    record.SetHolderName("Babe Smith");
+    EXPECT_EQ(RecordValueText(RECORD_BATTING_AVERAGE, record), ".000");
     EXPECT_EQ(RecordWhenText(record, true), "0/0/0");
 
     // Fields filled to the last byte have no terminator: the texts stop at the field's end.

@@ -174,6 +174,22 @@ TEST_F(RecordBookScreenTest, TypedValuesNamesAndDatesAreStoredOnCloseAndEmptyAns
     EXPECT_EQ(book.LeagueEntry(1, RECORD_AT_BATS)->m_count, 0);
 }
 
+// A record nobody holds says so, instead of showing a record of .000 by nobody in year 0; one
+// set by play shows its figures.
+TEST_F(RecordBookScreenTest, UnsetRecordsReadNotYetSet) {
+    StoreBook();
+    CRecordBookScreen screen;
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    // The batting page's 16 records, two of them set: the average and the at-bats (each text
+    // drawn twice, shadow and face).
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Not yet set"), 2 * 14);
+    EXPECT_TRUE(WasDrawn("10"));
+    EXPECT_TRUE(WasDrawn(".300"));
+    EXPECT_TRUE(WasDrawn("Ted Williams"));
+    EXPECT_TRUE(WasDrawn("1941"));
+    EXPECT_FALSE(WasDrawn(".000"));
+}
+
 TEST_F(RecordBookScreenTest, BooksPagesButtonsAndTheTeamMenu) {
     CRecordBookScreen screen;
     // Two leagues, batting page: 3 page, 2 league, 2 other and 16 x 4 record buttons.

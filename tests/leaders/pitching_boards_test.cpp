@@ -322,10 +322,11 @@ TEST_F(PitchingBoardLeagueTest, StartersEraListBeginsWithTheLowestQualifiedEra) 
     const std::vector<std::string> board = Build(0, 0, 1);
     EXPECT_EQ(Names(board), (std::vector<std::string>{"Best", "Middle", "Worst"}));
     EXPECT_EQ(board[3].substr(28, 5), " 2.10");
-    // Without a minimum the short pitcher is listed, behind every pitcher whose ERA is still 0.
+    // Without a minimum the short pitcher is listed, behind every pitcher whose ERA is still 0:
+    // those who have not pitched, whose ERA has no value yet.
     const std::vector<std::string> everyone = Build(0, 0, 0);
     EXPECT_TRUE(InPool(Pitcher(3, "Short")));
-    EXPECT_EQ(everyone[3].substr(28, 5), " 0.00");
+    EXPECT_EQ(everyone[3].substr(28, 5), " -.--");
 }
 
 TEST_F(PitchingBoardLeagueTest, InningsOrderCountsEachOutAsPoint333) {

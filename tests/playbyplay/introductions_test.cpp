@@ -176,12 +176,14 @@ TEST_F(IntroductionTest, TheStartersRanksAndTheMonthRemark) {
     Name(Pitcher(), "Sam", "Ace");
     CSeasonPitchingLine& season = Pitcher().m_seasonPitching;
     season.m_gamesStarted = 10;
+    season.m_innings = 62;
     season.m_era = 2.5;
     season.m_wins = 7;
     season.m_losses = 2;
     Pitcher().m_pitchingRatings[0].m_era = 4.0;
     CPitchingLine& september = Pitcher().m_pitchingByMonth[5];
     september.m_wins = 3;
+    september.m_innings = 27;
     september.m_era = 1.0;
     september.m_shutouts = 1;
     struct Case {

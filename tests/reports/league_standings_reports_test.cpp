@@ -140,20 +140,20 @@ TEST(StandingsReport, WritesTheThreeSectionsByLeagueAndDivision) {
                   "6  American Standings :",
                   STANDINGS_HEADER,
                   "6   West",
-                  Plain(3, "Carlow") + "  8   8  .500    --  .000  0.00 ",
+                  Plain(3, "Carlow") + "  8   8  .500    --  .000  -.-- ",
                   "6   Central",
                   "6   East",
                   Plain(1, "Ashford") + " 10   5  .667    --  .263  3.50 ",
                   Plain(2, "Bayview") + "  7   8  .467     3  .000  0.00 ",
-                  Plain(7, "Granby") + "  5  10  .333     5  .000  0.00 ",
+                  Plain(7, "Granby") + "  5  10  .333     5  .000  -.-- ",
                   "",
                   "6  National Standings :",
                   STANDINGS_HEADER,
                   "6   Only",
-                  Plain(6, "Fulton") + " 20   5  .800    --  .000  0.00 ",
+                  Plain(6, "Fulton") + " 20   5  .800    --  .000  -.-- ",
                   // Equal games behind: the higher percentage first.
-                  Plain(4, "Dover") + "  4   2  .667   6.5  .000  0.00 ",
-                  Plain(5, LONG_NAME) + " 12  10  .545   6.5  .000  0.00 ",
+                  Plain(4, "Dover") + "  4   2  .667   6.5  .000  -.-- ",
+                  Plain(5, LONG_NAME) + " 12  10  .545   6.5  .000  -.-- ",
                   "",
                   "~",
                   "",
@@ -180,13 +180,13 @@ TEST(StandingsReport, WritesTheThreeSectionsByLeagueAndDivision) {
                   "6  American Wild Card :",
                   STANDINGS_HEADER,
                   Plain(2, "Bayview") + "  7   8  .467    --  .000  0.00 ",
-                  Plain(7, "Granby") + "  5  10  .333     2  .000  0.00 ",
+                  Plain(7, "Granby") + "  5  10  .333     2  .000  -.-- ",
                   "",
                   // 4-2 and 12-10 are as far from the best; the higher percentage first.
                   "6  National Wild Card :",
                   STANDINGS_HEADER,
-                  Plain(4, "Dover") + "  4   2  .667    --  .000  0.00 ",
-                  Plain(5, LONG_NAME) + " 12  10  .545    --  .000  0.00 ",
+                  Plain(4, "Dover") + "  4   2  .667    --  .000  -.-- ",
+                  Plain(5, LONG_NAME) + " 12  10  .545    --  .000  -.-- ",
               }));
     EXPECT_EQ(f.folder.ReadFile("test.lg/Teams.dat"), teamsBefore);
 }
@@ -233,7 +233,7 @@ TEST(LeagueTotalsReports, ListTheTeamTotalsByLeagueAndDivision) {
                               Styled(5, LONG_NAME) + zeroBatting,
                           }));
 
-    const std::string zeroPitching = "0.00   0   0  0     0.0    0    0    0   0    0 .000 ";
+    const std::string zeroPitching = "-.--   0   0  0     0.0    0    0    0   0    0 .000 ";
     ASSERT_TRUE(WriteLeaguePitchingReport());
     EXPECT_EQ(f.Report(), Lines({
                               "",

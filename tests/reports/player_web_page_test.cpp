@@ -302,7 +302,7 @@ TEST(PlayerWebPage, SplitRowsFollowTheMonth) {
                                 : "3  Category       AVG HR RBI  AB   H 2B 3B   R SB CS  BB   K  OBP  SLG");
             ASSERT_GE(rows.size(), 2u);
             EXPECT_EQ(rows[0],
-                      pitcher ? "3  Overall        0.00  0  0  0   0  0   0.0   0   0   0   0   0 "
+                      pitcher ? "3  Overall        -.--  0  0  0   0  0   0.0   0   0   0   0   0 "
                               : "3  Overall       .000  0   0   0   0  0  0   0  0  0   0   0 .000 .000 ");
             ASSERT_EQ(rows.size() - 1, pitcher ? c.pitcherRows : c.batterRows) << c.month;
             std::string last = pitcher ? c.pitcherLast : c.batterLast;

@@ -63,9 +63,7 @@ void AddRows(std::vector<std::string>& lines, const std::vector<CExpectedRow>& r
         if (teamBook && !row.team)
             continue;
         const auto found = set.find(row.entry);
-        std::string unset = row.entry == 0 || row.entry == 1 ? ".000" : row.entry == 29 ? "0.00" : "0";
-        unset += row.dated ? ",  (0/0/0, )" : ",  (0, )";
-        lines.push_back(row.caption + (found != set.end() ? found->second : unset));
+        lines.push_back(row.caption + (found != set.end() ? found->second : "Not yet set"));
     }
 }
 
@@ -147,8 +145,8 @@ TEST_F(RecordBookReportTest, MatchesTheExpectedFile) {
 
     // Spot checks of the forms the report is known by.
     const std::string report = Report();
-    EXPECT_NE(report.find("\n3   Homeruns        : 0,  (0, )\n"), std::string::npos);
-    EXPECT_NE(report.find("\n3   Homeruns          : 0,  (0/0/0, )\n"), std::string::npos);
+    EXPECT_NE(report.find("\n3   Homeruns        : Not yet set\n"), std::string::npos);
+    EXPECT_NE(report.find("\n3   Homeruns          : Not yet set\n"), std::string::npos);
     EXPECT_EQ(report.find("Never Shown"), std::string::npos);
     EXPECT_EQ(report.find("4242"), std::string::npos);
 }
@@ -162,9 +160,9 @@ TEST_F(RecordBookReportTest, OneLeagueWritesLeagueZeroOnlyAndAMissingBookReadsUn
     EXPECT_EQ(report.find("Western"), std::string::npos);
     EXPECT_EQ(report.find("Ted Williams"), std::string::npos);
     EXPECT_NE(report.find("6  Carlow Pitching Single Season Records :"), std::string::npos);
-    EXPECT_NE(report.find("3   Batting Average : .000,  (0, )\n"), std::string::npos);
+    EXPECT_NE(report.find("3   Batting Average : Not yet set\n"), std::string::npos);
     // The last line is the last team's last record.
-    const std::string last = "\n3   K's in one Game : 0,  (0/0/0, )\n";
+    const std::string last = "\n3   K's in one Game : Not yet set\n";
     ASSERT_GT(report.size(), last.size());
     EXPECT_EQ(report.substr(report.size() - last.size()), last);
 }

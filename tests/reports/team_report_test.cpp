@@ -81,6 +81,7 @@ TEST(TeamReport, MatchesTheExpectedFile) {
     t.m_oneRunWins = 2, t.m_oneRunLosses = 1, t.m_extraInningWins = 1, t.m_extraInningLosses = 0;
     t.m_winsVsRhp = 7, t.m_lossesVsRhp = 3, t.m_winsVsLhp = 3, t.m_lossesVsLhp = 2;
     t.m_battingTotals.m_avg = 0.263, t.m_pitchingTotals.m_era = 0.95;
+    t.m_pitchingTotals.m_innings = 200; // the ERA's innings
 
     // No catcher; a designated hitter with a three-digit number; a bullpen of a closer and a
     // middle reliever, ordered by value as starters.

@@ -80,7 +80,8 @@ void BuildTeam(CWebPageFixture& f) {
     dunn.m_seasonBatting.m_rbi = 101, dunn.m_seasonBatting.m_stolenBases = 3;
     f.Add(23, "Ed", "Avery", 8, 0, 'L', 'L', false);
     CPlayer& hall = f.Add(33, "Dee", "Hall", 1, 1, 'R', 'R');
-    hall.m_seasonPitching.m_era = 0.75, hall.m_seasonPitching.m_wins = 9, hall.m_seasonPitching.m_losses = 2;
+    hall.m_seasonPitching.m_era = 0.75, hall.m_seasonPitching.m_innings = 12,
+    hall.m_seasonPitching.m_wins = 9, hall.m_seasonPitching.m_losses = 2;
     hall.m_seasonPitching.m_completeGames = 1, hall.m_seasonPitching.m_shutouts = 1;
     CPlayer& moss = f.Add(31, "Bo", "Moss", 1, 3, 'R', 'L');
     moss.m_seasonPitching.m_era = 3.5, moss.m_seasonPitching.m_saves = 14;

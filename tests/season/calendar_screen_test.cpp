@@ -204,6 +204,37 @@ TEST_F(CalendarTest, TheCurrentDayShowsItsGamesWithStartersAndButtons) {
     EXPECT_NE(g_recordBook, nullptr);
 }
 
+// On opening day no starter has pitched: his ERA has no value yet.
+TEST_F(CalendarTest, ProbableStartersWithoutAnInningShowNoEra) {
+    CCalendarScreen screen;
+    int dashed = 0;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.font == 5 && EndsWith(record.text, " (0-0, -.--)"))
+            ++dashed;
+    EXPECT_EQ(dashed, 4);
+}
+
+// A played all-star game names its sides as its box score does.
+TEST_F(CalendarTest, APlayedAllStarGameNamesItsSides) {
+    const std::string first = g_league->GetConference(0).GetAbbreviation();
+    const std::string second = g_league->GetConference(1).GetAbbreviation();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const int teams = g_league->GetTeamCount();
+    CScheduleDay day = LoadDay(91);
+    day.m_games[1] = CScheduledGame{};
+    CScheduledGame& game = day.m_games[0];
+    game = CScheduledGame{};
+    game.m_gameId = ALL_STAR_GAME_ID;
+    // The second league's side batted first.
+    game.RecordResult(teams + 1, teams + 2, 2, 5, 9, 0, 0);
+    ASSERT_TRUE(day.Save(91));
+    CCalendarScreen screen;
+    EXPECT_TRUE(WasDrawn(second + " Allstars"));
+    EXPECT_TRUE(WasDrawn("at " + first + " Allstars"));
+    EXPECT_TRUE(WasDrawn("5"));
+}
+
 TEST_F(CalendarTest, SimulateDayOnAnotherDayIsRefused) {
     CCalendarScreen screen;
     EXPECT_FALSE(screen.HandleCommand(CMD_CALENDAR_NEXT_DAY));

@@ -22,6 +22,8 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingGameSeams.h"
+#include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 #include "teamops/DailyUpkeep.h"
 #include "transactions/TradeSchedule.h"
@@ -210,6 +212,54 @@ TEST_F(DayChange, SeptemberFirstInTheRegularSeasonOnly) {
         EXPECT_EQ(m_league->m_month, 9) << c.name;
         EXPECT_EQ(m_league->m_rosterLimit, c.rosterLimit) << c.name;
         EXPECT_EQ(CountTeamWrites(journal, 1), c.team1Writes) << c.name;
+    }
+}
+
+// The first of a month is dated with its own weekday in the news its work writes (the April
+// awards on May 1), also when it is a Monday and the week's work follows the month's.
+TEST_F(DayChange, TheNewsOfTheFirstOfAMonthCarriesItsOwnWeekday) {
+    CRecordingLogSink sink;
+    CRecordingStories stories;
+    CTeam team;
+    team.Load(m_league->GetConference(0).GetFirstTeam());
+    team.BuildOrganizationListUnscouted();
+    CPlayer* pitcher = nullptr;
+    CPlayer* batter = nullptr;
+    for (CPlayer* player : team.m_players) {
+        CPlayer*& slot = player->m_isPitcher != 0 ? pitcher : batter;
+        if (slot == nullptr)
+            slot = player;
+    }
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(batter, nullptr);
+    CPitchingLine& april = pitcher->m_pitchingByMonth[0];
+    april.m_gamesStarted = 5;
+    april.m_wins = 4;
+    april.m_innings = 35;
+    april.m_era = 1.8;
+    CBattingLine& hitting = batter->m_battingByMonth[0];
+    hitting.m_plateAppearances = 90;
+    hitting.m_hits = 30;
+    hitting.m_homeRuns = 6;
+    hitting.m_rbi = 20;
+    hitting.m_avg = 0.375;
+    hitting.m_slg = 0.650;
+
+    struct CCase {
+        int weekdayBefore;
+        const char* date;
+    };
+    for (const CCase& c : {CCase{6, "Sunday 5/1/2005"}, CCase{7, "Monday 5/1/2005"}}) {
+        SetDate(*m_league, {120, 4, 30, 2005, c.weekdayBefore});
+        m_league->m_lnewsHeaderDay = 0;
+        sink.Clear();
+        m_league->AdvanceDay();
+        const std::vector<std::string> news = sink.Lines("lnews.txt");
+        ASSERT_GE(news.size(), 4u) << c.date;
+        EXPECT_EQ(news[2], std::string("6 ") + c.date + " :");
+        EXPECT_NE(sink.Text("lnews.txt").find("-Pitcher of the Month : "), std::string::npos) << c.date;
+        EXPECT_EQ(sink.Lines("today.txt").at(0), std::string("News from ") + c.date + " :");
+        EXPECT_EQ(m_league->m_weekday, c.weekdayBefore % 7 + 1);
     }
 }
 

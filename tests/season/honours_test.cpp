@@ -234,6 +234,7 @@ TEST_F(Honours, MonthGoldenLinesOfTwoLeagues) {
         p.m_wins = static_cast<uint8_t>(4 - league);
         p.m_losses = 1;
         p.m_era = league == 0 ? 0.0 : 2.5;
+        p.m_innings = 36;
         p.m_shutouts = static_cast<uint8_t>(league == 0 ? 2 : 0);
         CPlayer& batter = Member(team, false);
         CBattingLine& b = batter.m_battingByMonth[1];

@@ -248,6 +248,7 @@ TEST_F(NextYearFiguresTest, GreatSeasonsRetireesAndTheirNews) {
     pitchers[0]->m_seasonPitching.m_wins = 20;
     pitchers[0]->m_seasonPitching.m_losses = 7;
     pitchers[0]->m_seasonPitching.m_era = 2.5;
+    pitchers[0]->m_seasonPitching.m_innings = 230;
     pitchers[1]->m_seasonPitching.m_wins = 19;
 
     // A team retiree with a hall-of-fame career, and an unattached one.

@@ -81,6 +81,7 @@ protected:
         team.m_divisionPlace = static_cast<uint8_t>(place);
         team.m_battingTotals.m_avg = avg;
         team.m_pitchingTotals.m_era = era;
+        team.m_pitchingTotals.m_innings = static_cast<uint16_t>(9 * (wins + losses)); // the ERA's innings
         ASSERT_TRUE(team.Save(number));
     }
 

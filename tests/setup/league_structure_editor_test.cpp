@@ -18,6 +18,7 @@
 #include "league/NameListsForBatch.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
+#include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/headless.h"
 #include "platform/window.h"
@@ -29,6 +30,7 @@
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "teamscreens/TeamOverviewScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -690,6 +692,96 @@ TEST_F(StructureImportTest, AnImportedTeamIsNamedAfterItsSelectionWithPlayersCoa
         EXPECT_EQ(player->m_contract.m_salary, 0);
     EXPECT_EQ(league.GetTeamCount(), 2);
     EXPECT_EQ(league.GetConference(1).GetDivisionCount(), 0);
+}
+
+// A team imported in mid-season takes a number other teams had: the schedule's games, played
+// and to come, follow their teams to the new numbers, so the new team has no game of another
+// team (its overview shows no last game) and every played game still names who played it.
+TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    const auto nameOf = [](int number) {
+        CTeam team;
+        team.Load(number);
+        return team.GetName();
+    };
+    // Every game of the first half of the schedule played; the league date after them.
+    std::vector<int> gameDays;
+    for (int number = 1; number <= SCHEDULE_LAST_DAY; ++number) {
+        CScheduleDay day;
+        day.Load(number);
+        if (std::any_of(std::begin(day.m_games), std::end(day.m_games), [](const auto& g) { return !g.IsFree(); }))
+            gameDays.push_back(number);
+    }
+    ASSERT_GE(gameDays.size(), 4u);
+    struct CGameTeams {
+        int id;
+        std::string home, visitors;
+        bool played;
+    };
+    std::vector<CGameTeams> before;
+    for (std::size_t k = 0; k < gameDays.size(); ++k) {
+        CScheduleDay day;
+        day.Load(gameDays[k]);
+        const bool played = k < gameDays.size() / 2;
+        for (CScheduledGame& game : day.m_games) {
+            if (game.IsFree())
+                continue;
+            if (played)
+                game.RecordResult(game.m_homeTeam, game.m_visitingTeam, 4, 2, 9, 0, 0);
+            before.push_back({game.m_gameId, nameOf(game.m_homeTeam), nameOf(game.m_visitingTeam), played});
+        }
+        ASSERT_TRUE(day.Save(gameDays[k]));
+    }
+    g_league->m_dayNumber = static_cast<int16_t>(gameDays[gameDays.size() / 2]);
+
+    CRecordingLeagueUi ui;
+    CLeagueStructureEditor editor;
+    // Into the first league: every team of the second moves up a number.
+    ui.ScriptText("1955");
+    headless::Click(300, 225 + 25 * 3);
+    headless::Click(300, 225 + 25 * 2);
+    headless::Click(200, 170);
+    headless::Click(300, 225 + 25 * 11);
+    editor.ImportTeam(0, 0);
+    ASSERT_EQ(headless::StepsLeft(), 0u);
+    int imported = 0;
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number)
+        if (nameOf(number) == "BOS,AL,1955")
+            imported = number;
+    ASSERT_NE(imported, 0);
+    ASSERT_LT(imported, g_league->GetTeamCount()); // another team now has its old number
+
+    std::vector<CGameTeams> after;
+    for (int number : gameDays) {
+        CScheduleDay day;
+        day.Load(number);
+        for (const CScheduledGame& game : day.m_games) {
+            if (game.IsFree())
+                continue;
+            EXPECT_NE(game.m_homeTeam, imported) << "game " << game.m_gameId;
+            EXPECT_NE(game.m_visitingTeam, imported) << "game " << game.m_gameId;
+            after.push_back({game.m_gameId, nameOf(game.m_homeTeam), nameOf(game.m_visitingTeam),
+                             game.m_isPlayed != 0});
+        }
+    }
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        EXPECT_EQ(after[k].id, before[k].id);
+        EXPECT_EQ(after[k].home, before[k].home) << "game " << before[k].id;
+        EXPECT_EQ(after[k].visitors, before[k].visitors) << "game " << before[k].id;
+        EXPECT_EQ(after[k].played, before[k].played) << "game " << before[k].id;
+    }
+
+    CTeam team;
+    team.Load(imported);
+    team.BuildOrganizationList();
+    headless::ClearDrawLog();
+    CTeamOverviewScreen overview(team);
+    bool noLastGame = false;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.text == "NONE" && record.left == 807)
+            noLastGame = true;
+    EXPECT_TRUE(noLastGame);
 }
 
 // The README's example databases as they are in the repository, one of each layout, through

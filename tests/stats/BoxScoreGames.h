@@ -232,8 +232,11 @@ public:
         for (const auto& player : g_allPlayers)
             player->m_battingPostseason.m_avg = player->m_seasonBatting.m_avg + 0.050;
         for (const auto& [id, era] :
-             {std::pair{BAKER, 2.45}, {VANCE, 0.0}, {JENSEN, 1.50}, {KRAMER, 4.50}, {ULRICH, 0.50}})
+             {std::pair{BAKER, 2.45}, {VANCE, 0.0}, {JENSEN, 1.50}, {KRAMER, 4.50}, {ULRICH, 0.50}}) {
+            // Earlier postseason innings give the rate its value.
             Player(id).m_pitchingPostseason.m_era = era;
+            Player(id).m_pitchingPostseason.m_innings = 9;
+        }
         CBattingLine& smith = Player(SMITH).m_battingPostseason;
         smith.m_doubles = 3;
         Player(EVANS).m_battingPostseason.m_triples = 1;
@@ -417,7 +420,9 @@ private:
         line.m_strikeouts = static_cast<uint16_t>(counts.strikeouts);
         player.m_gamePitches = static_cast<uint16_t>(pitches);
         player.m_gameStrikes = static_cast<uint16_t>(strikes);
+        // The season's line holds this game and earlier work, which gives the rate its value.
         player.m_seasonPitching.m_era = era;
+        player.m_seasonPitching.m_innings = static_cast<uint16_t>(counts.innings + 20);
         m_game.m_pitchersUsed[side].push_back(&player);
     }
     void Record(int id, int wins, int losses, int saves) {

@@ -481,8 +481,8 @@ TEST(BoxScore, AWholeGameWritesItsOwnFigures) {
     EXPECT_TRUE(playerOfTheGame);
 }
 
-// Earned runs charged before a pitcher ever recorded an out leave no rate to show: the ERA
-// column says so instead of repeating a stale 0.00.
+// A pitcher who has not yet recorded an out has no rate to show, with or without earned runs
+// charged: the ERA column says so instead of repeating a stale or empty 0.00.
 TEST(BoxScore, EarnedRunsWithoutAnOutShowNoEra) {
     struct CCase {
         bool postseason;
@@ -490,7 +490,7 @@ TEST(BoxScore, EarnedRunsWithoutAnOutShowNoEra) {
         const char* era;
     };
     const CCase cases[] = {
-        {false, 0, 0, 2, " -.--"}, {false, 0, 1, 2, "54.00"}, {false, 0, 0, 0, " 0.00"},
+        {false, 0, 0, 2, " -.--"}, {false, 0, 1, 2, "54.00"}, {false, 0, 0, 0, " -.--"},
         {true, 0, 0, 1, " -.--"},  {true, 1, 0, 1, " 9.00"},
     };
     for (const CCase& c : cases) {

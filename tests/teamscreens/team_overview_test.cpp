@@ -164,6 +164,23 @@ TEST_F(TeamOverviewTest, HeaderFiguresKeepApart) {
     EXPECT_TRUE(Drawn("Games behind Leader : 63.5 GB"));
 }
 
+// The team's ERA has no value before its pitchers record an out, whatever figure is stored.
+TEST_F(TeamOverviewTest, TeamPitchingEraOverNoInningsShowsDashes) {
+    struct CCase {
+        int innings, thirds;
+        double era;
+        const char* text;
+    };
+    for (const CCase& c : {CCase{0, 0, 0.0, "-.--"}, CCase{0, 0, 4.5, "-.--"}, CCase{18, 1, 3.5, "3.50"}}) {
+        m_team.m_pitchingTotals.m_innings = static_cast<decltype(m_team.m_pitchingTotals.m_innings)>(c.innings);
+        m_team.m_pitchingTotals.m_thirds = static_cast<decltype(m_team.m_pitchingTotals.m_thirds)>(c.thirds);
+        m_team.m_pitchingTotals.m_era = c.era;
+        headless::ClearDrawLog();
+        CTeamOverviewScreen screen(m_team);
+        EXPECT_TRUE(Drawn(std::string("Team Pitching ERA: ") + c.text)) << c.innings << "." << c.thirds;
+    }
+}
+
 TEST_F(TeamOverviewTest, PossibleFreeAgentHeadingsNameTheSeasonOfTheirFigures) {
     // Each statistic shows this season and the reference one: last season in a career league,
     // the real season itself in a replay league (its stored lines are that year's real ones).

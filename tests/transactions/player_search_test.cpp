@@ -12,6 +12,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
@@ -20,6 +21,8 @@
 #include "transactions/PlayerSearchDialog.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PlayerListPanel.h"
+#include "ui/display.h"
+#include "ui/drawing.h"
 #include "ui/commands.h"
 
 namespace {
@@ -126,6 +129,45 @@ TEST_F(PlayerSearchTest, FindDialogSearchesOnceAndKeepsResultsAcrossTheCard) {
     CFindPlayerDialog empty;
     EXPECT_TRUE(empty.m_resultList->m_players.empty());
     ASSERT_EQ(empty.m_buttons.Count(), 1);
+}
+
+// A card closed over the dialog gives the opener its screen back under the redrawn dialog: no
+// part of the card stays beside the dialog, nor before a Find Player by ratings.
+TEST_F(PlayerSearchTest, AClosedCardLeavesTheOpenersScreenUnderTheDialog) {
+    Add(1, "John", "Smith");
+    const auto fill = [](int color) {
+        g_colorIndex = color;
+        FillBox(0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT);
+        PresentScreen();
+    };
+    g_mainScreenTargets.playerCard = [&fill](CPlayer&, CTeam*) { fill(2); }; // the card fills the screen
+    const auto openerShows = [] {
+        // Outside both dialogs' frames: the top left corner and the right edge.
+        const uint32_t opener = ColorIndexToRgb(7);
+        return g_backBuffer->Pixel(20, 20) == opener && g_backBuffer->Pixel(1000, 700) == opener;
+    };
+
+    fill(7); // the opener's screen
+    m_ui.ScriptText("smi");
+    Click(450, 225);          // the first result's card
+    headless::Key(VK_ESCAPE); // the dialog ends
+    {
+        CFindPlayerDialog dialog;
+        dialog.Run();
+        EXPECT_TRUE(openerShows());
+    }
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+
+    fill(7);
+    Click(510, 530);          // "Find Players"
+    Click(450, 225);          // the first result's card
+    headless::Key(VK_ESCAPE); // the dialog ends
+    {
+        CPlayerSearchDialog dialog;
+        dialog.Run();
+        EXPECT_TRUE(openerShows());
+    }
+    EXPECT_EQ(headless::StepsLeft(), 0u);
 }
 
 TEST_F(PlayerSearchTest, InitialCriteriaLeaveOutOnlyTheirLimits) {

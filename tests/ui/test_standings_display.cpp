@@ -75,6 +75,7 @@ protected:
             t.m_streak = 3;
             t.m_battingTotals.m_avg = 0.275;
             t.m_pitchingTotals.m_era = 3.456;
+            t.m_pitchingTotals.m_innings = 180; // the ERA's innings
             t.m_homeWins = 6;
             t.m_awayLosses = 4;
             t.m_winsVsLhp = 2;
