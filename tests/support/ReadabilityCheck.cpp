@@ -248,7 +248,7 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         AddFault(name + " inked " + BoxText(ink.ink) + " is cut by what is drawn over it at " + BoxText(RecordBox(*cut)));
 
     // Contrast against the median of the pixels behind the text, by luminance; the pixels of
-    // the text and of its shadow are not behind it.
+    // the text and of its shadow are not behind it, and the shadow does not make it readable.
     std::vector<std::pair<double, uint32_t>> behind;
     const CBox screen{0, 0, frame.Width(), frame.Height()};
     for (int y = ink.ink.top; y < ink.ink.bottom; ++y)
@@ -261,9 +261,7 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
         const uint32_t background = behind[behind.size() / 2].second;
         const uint32_t color = ColorIndexToRgb(r.color);
-        double ratio = ContrastRatio(color, background);
-        if (shadowed)
-            ratio = std::max(ratio, ContrastRatio(color, ColorIndexToRgb(0)));
+        const double ratio = ContrastRatio(color, background);
         if (ratio < MINIMUM_CONTRAST) {
             char buffer[160];
             std::snprintf(buffer, sizeof buffer, " colour %d %s on %s: contrast %.2f:1", r.color,
@@ -310,6 +308,38 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         return log[shown.index].left == r.left && log[shown.index].top == r.top;
     });
     m_shown.push_back({index, ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom});
+}
+
+bool CReadabilityCheck::ExpectShown(const std::string& wanted) {
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    // Whether the text drawn at index is still on the frame: nothing drawn later covers its ink.
+    const auto onFrame = [&log](std::size_t index, CTextInk& ink) {
+        if (!InkText(log[index], ink))
+            return false;
+        for (std::size_t j = index + 1; j < log.size(); ++j)
+            if (Covers(log[j]) && RecordBox(log[j]).Contains(ink.ink))
+                return false;
+        return true;
+    };
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        CTextInk ink;
+        if (log[i].kind != EDrawKind::Text || IsBlank(log[i].text) || !onFrame(i, ink))
+            continue;
+        if (log[i].text.find(wanted) != std::string::npos)
+            return true;
+        if (std::find(shown.begin(), shown.end(), log[i].text) == shown.end())
+            shown.push_back(log[i].text);
+    }
+    std::string seen;
+    constexpr std::size_t SHOWN_IN_FAULT = 8;
+    for (std::size_t i = 0; i < shown.size() && i < SHOWN_IN_FAULT; ++i)
+        seen += (i == 0 ? "\"" : " | \"") + shown[i] + "\"";
+    if (shown.size() > SHOWN_IN_FAULT)
+        seen += " ...";
+    AddFault(m_screen + ": its screen is not on the frame: no \"" + wanted + "\" was drawn; it shows " +
+             (seen.empty() ? std::string("no text") : seen));
+    return false;
 }
 
 void CReadabilityCheck::AddFault(const std::string& fault) {
