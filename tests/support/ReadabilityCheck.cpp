@@ -187,6 +187,8 @@ void CReadabilityCheck::BeginScreen(const std::string& name) {
     m_shown.clear();
     headless::ClearDrawLog();
     m_checked = 0;
+    m_presentWanted.clear();
+    m_presentWatched = m_presentSeen = false;
 }
 
 void CReadabilityCheck::CheckBackBuffer() {
@@ -195,8 +197,18 @@ void CReadabilityCheck::CheckBackBuffer() {
 }
 
 void CReadabilityCheck::OnPresent(const CSurface& backBuffer) {
-    if (g_activeCheck != nullptr)
-        g_activeCheck->Measure(backBuffer);
+    if (g_activeCheck == nullptr)
+        return;
+    g_activeCheck->Measure(backBuffer);
+    g_activeCheck->WatchPresent();
+}
+
+void CReadabilityCheck::WatchPresent() {
+    if (!m_presentWatched || m_presentSeen)
+        return;
+    if (m_presentFrom > headless::DrawLog().size()) // the log was cleared under us
+        m_presentFrom = 0;
+    m_presentSeen = OnFrame(m_presentWanted, m_presentFrom, nullptr);
 }
 
 void CReadabilityCheck::Measure(const CSurface& frame) {
@@ -310,7 +322,7 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
     m_shown.push_back({index, ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom});
 }
 
-bool CReadabilityCheck::ExpectShown(const std::string& wanted) {
+bool CReadabilityCheck::OnFrame(const std::string& wanted, std::size_t from, std::vector<std::string>* shown) {
     const std::vector<CDrawRecord>& log = headless::DrawLog();
     // Whether the text drawn at index is still on the frame: nothing drawn later covers its ink.
     const auto onFrame = [&log](std::size_t index, CTextInk& ink) {
@@ -321,24 +333,52 @@ bool CReadabilityCheck::ExpectShown(const std::string& wanted) {
                 return false;
         return true;
     };
-    std::vector<std::string> shown;
-    for (std::size_t i = 0; i < log.size(); ++i) {
+    for (std::size_t i = from; i < log.size(); ++i) {
         CTextInk ink;
         if (log[i].kind != EDrawKind::Text || IsBlank(log[i].text) || !onFrame(i, ink))
             continue;
         if (log[i].text.find(wanted) != std::string::npos)
             return true;
-        if (std::find(shown.begin(), shown.end(), log[i].text) == shown.end())
-            shown.push_back(log[i].text);
+        if (shown != nullptr && std::find(shown->begin(), shown->end(), log[i].text) == shown->end())
+            shown->push_back(log[i].text);
     }
+    return false;
+}
+
+void CReadabilityCheck::AddNotShownFault(const std::string& wanted, const std::string& when) {
+    std::vector<std::string> shown;
+    OnFrame(wanted, 0, &shown);
     std::string seen;
     constexpr std::size_t SHOWN_IN_FAULT = 8;
     for (std::size_t i = 0; i < shown.size() && i < SHOWN_IN_FAULT; ++i)
         seen += (i == 0 ? "\"" : " | \"") + shown[i] + "\"";
     if (shown.size() > SHOWN_IN_FAULT)
         seen += " ...";
-    AddFault(m_screen + ": its screen is not on the frame: no \"" + wanted + "\" was drawn; it shows " +
+    AddFault(m_screen + ": its screen is not on the frame: no \"" + wanted + "\" was drawn" + when + "; it shows " +
              (seen.empty() ? std::string("no text") : seen));
+}
+
+bool CReadabilityCheck::ExpectShown(const std::string& wanted) {
+    if (OnFrame(wanted, 0, nullptr))
+        return true;
+    AddNotShownFault(wanted, "");
+    return false;
+}
+
+void CReadabilityCheck::ExpectPresented(const std::string& wanted) {
+    m_presentWanted = wanted;
+    m_presentFrom = headless::DrawLog().size();
+    m_presentWatched = true;
+    m_presentSeen = false;
+}
+
+bool CReadabilityCheck::WasPresented() {
+    if (m_presentSeen)
+        return true;
+    if (!m_presentWatched)
+        AddFault(m_screen + ": its screen is not on the frame: the window it opens was never opened");
+    else
+        AddNotShownFault(m_presentWanted, " while its window was open");
     return false;
 }
 

@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <map>
 #include <string>
@@ -167,6 +166,17 @@ std::vector<CButtonSeen> ButtonsDrawn() {
 
 void ClickButton(const CButtonSeen& button) { headless::Click(button.CentreX(), button.CentreY()); }
 
+// A click on the button of this caption on the frame being drawn.
+void ClickButtonOnFrame(const std::string& caption) {
+    const std::vector<CButtonSeen> buttons = ButtonsDrawn();
+    const auto button =
+        std::find_if(buttons.begin(), buttons.end(), [&](const CButtonSeen& b) { return b.caption == caption; });
+    if (button == buttons.end())
+        ADD_FAILURE() << "no button \"" << caption << "\" is on the frame";
+    else
+        ClickButton(*button);
+}
+
 // A displayed exhibition game between two of the league's teams, against an empty record
 // book as the File menu's exhibition game plays it, on one random sequence.
 void PlayDisplayedGame() {
@@ -195,28 +205,31 @@ void ManageBothSidesAndStart() {
         headless::Key(VK_ESCAPE);
 }
 
+// What the user does at a prompt of the displayed game (it queues the input).
+using CAtPrompt = std::function<void(CGameState&)>;
+
 // The displayed game's screen answering its prompts and pauses with "1" as they come, a
-// given number of times; then, at the next prompt, a click on one of its buttons and Escape.
+// given number of times; then, at the next prompt, what the case does there.
 class CWalkGameScreen : public CDisplayedGameScreen {
 public:
-    void Script(int answers, std::optional<CButtonSeen> click = std::nullopt) {
+    void Script(int answers, CAtPrompt atPrompt = {}) {
         m_answers = answers;
-        m_click = std::move(click);
+        m_atPrompt = std::move(atPrompt);
     }
     void AskPitchingStrategy(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskPitchingStrategy(game);
     }
     void AskDefensiveAlignment(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskDefensiveAlignment(game);
     }
     void AskOffensiveStrategy(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskOffensiveStrategy(game);
     }
     void AskContinue(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskContinue(game);
     }
     void PauseForKey(CGameState& game) override {
@@ -229,40 +242,40 @@ public:
     }
 
 private:
-    // A pause is answered while a click is still to come, so that the click meets a prompt.
+    // A pause is answered while the prompt's action is still to come, so that it meets a prompt.
     void AtPause() {
-        if (m_answers > 0 || m_click)
+        if (m_answers > 0 || m_atPrompt)
             headless::Key('1');
     }
-    void AtPrompt() {
+    void AtPrompt(CGameState& game) {
         if (m_answers > 0) {
             --m_answers;
             headless::Key('1');
-        } else if (m_click) {
-            // What the button opens is shown and then closed: a viewer draws only once it
-            // has looked for input.
-            ClickButton(*m_click);
-            headless::Key(VK_ESCAPE);
-            m_click.reset();
+        } else if (m_atPrompt) {
+            const CAtPrompt action = std::exchange(m_atPrompt, {});
+            action(game);
         }
     }
 
     int m_answers = 0;
-    std::optional<CButtonSeen> m_click;
+    CAtPrompt m_atPrompt;
 };
 
 class ScreenReadabilityTest;
 
-// A button of the case's screen that is clicked, and a text only what it opens (or the screen
-// after the click) draws.
+// A button of the case's screen that is clicked, a text only what it opens (or the screen
+// after the click) draws, and what the user does after the click.
 struct CClick {
     std::string caption;
     std::string shows;
+    std::function<void()> then = {};
 };
 
 // One screen of the walk: a text only it draws, the program's screen files it opens (as
 // "folder/Name", for the screen-list test), the league's phase, the input queued before it
 // runs, how it is run, and the buttons whose screens are opened from it, each from its frame.
+// A case whose screen opens a window and closes it again before the case ends names the
+// window's text when it opens it (CReadabilityCheck::ExpectPresented); presents says so.
 struct CCase {
     std::string name;
     std::string shows;
@@ -271,6 +284,7 @@ struct CCase {
     std::function<void()> script;
     std::function<void()> run;
     std::vector<CClick> clicks = {};
+    bool presents = false;
 };
 
 class ScreenReadabilityTest : public ::testing::Test {
@@ -326,9 +340,10 @@ public:
     }
 
     // Runs a screen from a cleared frame until it waits for input that the script no longer
-    // has; then its own text must be on the frame, and the frame is measured.
+    // has; then its own text must be on the frame (and the window it opened and closed must
+    // have shown its own while open), and the frame is measured.
     void Open(const std::string& name, const std::string& shows, const std::function<void()>& script,
-              const std::function<void()>& run) {
+              const std::function<void()>& run, bool presents = false) {
         if (g_backBuffer)
             g_backBuffer->Fill(0);
         m_check.BeginScreen(name);
@@ -338,7 +353,8 @@ public:
             run();
         } catch (const headless::CScriptExhausted&) {
         }
-        if (m_check.ExpectShown(shows))
+        const bool opened = !presents || m_check.WasPresented();
+        if (m_check.ExpectShown(shows) && opened)
             m_check.CheckBackBuffer();
         for (const CButtonSeen& button : ButtonsDrawn())
             m_buttonsSeen[button.caption] = button;
@@ -367,7 +383,7 @@ public:
     void Walk(const std::vector<CCase>& cases) {
         for (const CCase& c : cases) {
             Phase(c.phase);
-            Open(c.name, c.shows, c.script, c.run);
+            Open(c.name, c.shows, c.script, c.run, c.presents);
             const std::vector<CButtonSeen> buttons = ButtonsDrawn();
             for (const CClick& click : c.clicks) {
                 const auto button = std::find_if(buttons.begin(), buttons.end(),
@@ -377,7 +393,13 @@ public:
                     continue;
                 }
                 Phase(c.phase);
-                Open(c.name + " > " + click.caption, click.shows, [b = *button] { ClickButton(b); }, c.run);
+                Open(c.name + " > " + click.caption, click.shows,
+                     [b = *button, then = click.then] {
+                         ClickButton(b);
+                         if (then)
+                             then();
+                     },
+                     c.run);
             }
         }
         EXPECT_GT(m_check.TextsMeasured(), 100);
@@ -444,7 +466,13 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
          {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
         {"sim options", "Simulation Options", {"season/SimOptionsScreen"}, {}, {}, [] { CSimOptionsScreen().Run(); }},
-        {"league leaders", "LEAGUE LEADERS", {"leaders/LeagueLeadersScreen"}, {}, {}, [&t] { t.leagueLeaders(); }},
+        // The leader list the screen writes and shows in its text box, another board's list, and
+        // the list's export prompt.
+        {"league leaders", "Combined League Leaders Batting Average :", {"leaders/LeagueLeadersScreen"}, {}, {},
+         [&t] { t.leagueLeaders(); },
+         {{"Pitching", "Combined League Leaders Earned Run Average :"},
+          {"Fielding", "Combined League Leaders Games Started ("},
+          {"Text Export", "Enter file name :"}}},
         {"league history", "LEAGUE HISTORY", {"history/LeagueHistoryScreen", "ui/SectionTextScreen"}, {}, {}, [&t] { t.leagueHistory(); }},
         {"hall of fame", "HALL OF FAME", {"history/HallOfFameScreen", "history/HistoryScreens"}, {}, {}, [&t] { t.hallOfFame(); },
          {{"Next Page", "HALL OF FAME"}, {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
@@ -581,9 +609,10 @@ std::vector<CCase> SetupCases(ScreenReadabilityTest*) {
         {"schedule generator", "GENERATE SCHEDULE", {"setup/ScheduleGeneratorDialog"}, {}, {}, [] { CScheduleGenerator().RunScheduleGenerator(); },
          {{"Allstar Break:", "GENERATE SCHEDULE"}, {"Typical Series Length:", "Enter typical length:"}}},
         {"ballpark editor", "COORDINATES OF FIELD AND PLAYERS", {"setup/BallparkEditor"}, {}, {}, RunBallparkEditor, {{"Leftfield Line:", "COORDINATES OF FIELD"}, {"X:", "COORDINATES OF FIELD"}}},
-        // Last: deleting a team renumbers the team files.
+        // Last: deleting the first team (its question answered Yes) renumbers the team files
+        // after it, which asks for a new schedule.
         {"league structure editor", "EDIT LEAGUE STRUCTURE", {"setup/LeagueStructureEditor", "setup/RenumberTeamFilesEditor"}, {}, {}, RunLeagueStructureEditor,
-         {{"Delete", "EDIT LEAGUE STRUCTURE"}}},
+         {{"Delete", "Team numbers have changed.", [] { headless::Click(435, 460); }}}},
     };
 }
 
@@ -610,71 +639,120 @@ std::vector<CCase> MessageCases(ScreenReadabilityTest*) {
     };
 }
 
-// The displayed game from its options to its box score: the options, the lineups and the
+// The displayed game from its options to its box score, in three parts that ctest runs side
+// by side (every case plays the game again from its start): the options, the lineups and the
 // pre-game screen before it, the scoreboard, the pitcher's and batter's boxes, the field, the
-// play-by-play with its pauses and the strategy menus a few batters in, and what its buttons
-// open (the box score and the game log, the lineup change, Simulate's question, the quit
-// question). Every case plays the game again from its start.
-std::vector<CCase> GameCases(ScreenReadabilityTest* w, CWalkGameScreen* screen) {
-    const auto answering = [screen, w](int answers, const char* click, const std::function<void()>& script) {
+// play-by-play with its pauses and the strategy menus a few batters in; what its viewer and
+// roster buttons open; Simulate's question, the quit question, and the game simulated to its
+// end with its final box score and game log.
+enum class EGamePart { SetUpAndPlay, ViewersAndRosters, SimulatedAndQuit };
+
+std::vector<CCase> GameCases(ScreenReadabilityTest* w, CWalkGameScreen* screen, EGamePart part) {
+    // Both sides managed and the game started; `answers` prompts and pauses answered; then, at
+    // the next prompt, the user's input there, which opens a window that shows `shown` (of the
+    // game as it stands) while it is open and is closed again.
+    const auto atPrompt = [screen, w](int answers, std::function<std::string(CGameState&)> shown,
+                                      std::function<void()> input) {
         return [=] {
-            screen->Script(answers, click != nullptr ? std::optional<CButtonSeen>(w->Seen(click)) : std::nullopt);
-            if (script)
-                script();
+            ManageBothSidesAndStart();
+            screen->Script(answers, [=](CGameState& game) {
+                w->m_check.ExpectPresented(shown(game));
+                input();
+            });
         };
     };
-    std::vector<CCase> cases = {
-        {"game options", "GAME OPTIONS", {"gamescreen/GameOptionsScreen", "engine/GameSetUpScreens"}, {}, {}, PlayDisplayedGame},
-        {"game, the visitors' lineup", "Lineup and Pitcher", {}, {},
-         [] {
-             ManageSide(VISITORS);
-             ManageSide(HOME);
-             headless::Key(VK_ESCAPE);
-         },
-         PlayDisplayedGame},
-        {"game, pre-game screen", "Season: ", {"gamescreen/PregameScreen"}, {},
-         [] {
-             ManageSide(VISITORS);
-             ManageSide(HOME);
-             for (int step = 0; step < 3; ++step)
-                 headless::Key(VK_ESCAPE);
-         },
-         PlayDisplayedGame},
-        {"game, a few batters in", "LINEUP", {"gamescreen/GameScreen", "playbyplay/CommentaryPanel", "ui/PromptingGameScreen"}, {},
-         answering(24, nullptr, ManageBothSidesAndStart), PlayDisplayedGame},
+    const auto text = [](const char* fixed) { return [fixed](CGameState&) { return std::string(fixed); }; };
+    const auto clickAndClose = [](const char* caption) {
+        return [caption] {
+            ClickButtonOnFrame(caption);
+            headless::Key(VK_ESCAPE);
+        };
     };
-    const std::pair<const char*, std::vector<std::string>> buttons[] = {
-        {"Box Score", {"gamescreen/BoxScoreViewer", "ui/BoxScoreViewer"}},
-        {"Replay PbP", {}},
-        {"Offensive Roster", {"gamescreen/LineupChangeScreen"}},
-        {"Defensive Roster", {}},
-        {"Simulate", {"gamescreen/SimulateUntilDialog"}},
-        {"Quit Game", {}}};
-    for (const auto& [caption, opens] : buttons)
-        cases.push_back({std::string("game > ") + caption, "LINEUP", opens, {}, answering(6, caption, ManageBothSidesAndStart),
-                         PlayDisplayedGame});
-    // Simulated to its end: the final box score in its viewer, then its game log. The viewer
-    // runs as the game ends, where nothing may break off: it is closed with Escape.
-    cases.push_back({"game, simulated to the end", "LINEUP", {}, {},
-                     answering(0, nullptr,
-                               [w] {
-                                   ManageBothSidesAndStart();
-                                   ClickButton(w->Seen("Simulate"));
-                                   headless::Click(638, 405); // "End", after "2nd" .. "9th"
-                                   headless::Key(VK_ESCAPE);
-                               }),
-                     PlayDisplayedGame});
-    cases.push_back({"game, its game log", "LINEUP", {"ui/TextFileViewer"}, {},
-                     answering(0, nullptr,
-                               [w] {
-                                   ManageBothSidesAndStart();
-                                   ClickButton(w->Seen("Simulate"));
-                                   headless::Click(638, 405);
-                                   ClickButton(w->Seen("Show Game Log"));
-                                   headless::Key(VK_ESCAPE);
-                               }),
-                     PlayDisplayedGame});
-    return cases;
+    const auto lineupScreenOf = [](bool batting) {
+        return [batting](CGameState& game) {
+            return game.m_teams[batting ? game.m_battingTeam : game.m_fieldingTeam]->GetName() + " Lineup and Pitcher";
+        };
+    };
+    // The replay draws the box's lines again from its first one.
+    const auto firstPlayByPlayLine = [](CGameState& game) {
+        if (game.m_pbpLines.empty() || !game.m_pbpLines.front()) {
+            ADD_FAILURE() << "the play-by-play box is empty: there is nothing to replay";
+            return std::string("(no play-by-play)");
+        }
+        return game.m_pbpLines.front()->m_text;
+    };
+    // Simulated to the end: the final box score in its viewer. The viewer runs as the game
+    // ends, where nothing may break off: it is closed with Escape.
+    const auto toTheEnd = [] {
+        ClickButtonOnFrame("Simulate");
+        headless::Click(638, 405); // "End", after "2nd" .. "9th"
+    };
+    const auto window = [](CCase c) {
+        c.presents = true;
+        return c;
+    };
+    switch (part) {
+    case EGamePart::SetUpAndPlay:
+        return {
+            {"game options", "GAME OPTIONS", {"gamescreen/GameOptionsScreen", "engine/GameSetUpScreens"}, {}, {}, PlayDisplayedGame},
+            {"game, the visitors' lineup", "Lineup and Pitcher", {}, {},
+             [] {
+                 ManageSide(VISITORS);
+                 ManageSide(HOME);
+                 headless::Key(VK_ESCAPE);
+             },
+             PlayDisplayedGame},
+            {"game, pre-game screen", "Season: ", {"gamescreen/PregameScreen"}, {},
+             [] {
+                 ManageSide(VISITORS);
+                 ManageSide(HOME);
+                 for (int step = 0; step < 3; ++step)
+                     headless::Key(VK_ESCAPE);
+             },
+             PlayDisplayedGame},
+            {"game, a few batters in", "LINEUP", {"gamescreen/GameScreen", "playbyplay/CommentaryPanel", "ui/PromptingGameScreen"}, {},
+             [screen] {
+                 ManageBothSidesAndStart();
+                 screen->Script(24);
+             },
+             PlayDisplayedGame},
+        };
+    case EGamePart::ViewersAndRosters:
+        return {
+            window({"game > Box Score", "LINEUP", {"gamescreen/BoxScoreViewer", "ui/BoxScoreViewer"}, {},
+                    atPrompt(6, text("Box Scores"), clickAndClose("Box Score")), PlayDisplayedGame}),
+            window({"game > Replay PbP", "LINEUP", {}, {}, atPrompt(6, firstPlayByPlayLine, clickAndClose("Replay PbP")),
+                    PlayDisplayedGame}),
+            window({"game > Offensive Roster", "LINEUP", {"gamescreen/LineupChangeScreen"}, {},
+                    atPrompt(6, lineupScreenOf(true), clickAndClose("Offensive Roster")), PlayDisplayedGame}),
+            window({"game > Defensive Roster", "LINEUP", {}, {}, atPrompt(6, lineupScreenOf(false), clickAndClose("Defensive Roster")),
+                    PlayDisplayedGame}),
+        };
+    case EGamePart::SimulatedAndQuit:
+        return {
+            window({"game > Simulate", "LINEUP", {"gamescreen/SimulateUntilDialog"}, {},
+                    atPrompt(6, text("SIMULATE UNTIL:"), clickAndClose("Simulate")), PlayDisplayedGame}),
+            window({"game > Quit Game", "LINEUP", {}, {}, atPrompt(6, text("Are you sure?"), clickAndClose("Quit Game")),
+                    PlayDisplayedGame}),
+            window({"game, simulated to the end", "LINEUP", {}, {},
+                    atPrompt(0, text("Box Scores"),
+                             [toTheEnd] {
+                                 toTheEnd();
+                                 headless::Key(VK_ESCAPE);
+                             }),
+                    PlayDisplayedGame}),
+            // Its game log (its first half-inning heading), from the final box score's viewer.
+            window({"game, its game log", "LINEUP", {"ui/TextFileViewer"}, {},
+                    atPrompt(0, text(", top of 1st."),
+                             [w, toTheEnd] {
+                                 toTheEnd();
+                                 ClickButton(w->Seen("Show Game Log"));
+                                 headless::Key(VK_ESCAPE);
+                             }),
+                    PlayDisplayedGame}),
+        };
+    }
+    return {};
 }
 
 // The import dialogs: the league structure editor's team import with its form, its prompts,
@@ -698,9 +776,9 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
     const auto year1955 = [](CLeagueRecord& l) { l.m_year = 1955; };
     return {
         {"league structure editor", "EDIT LEAGUE STRUCTURE", {}, {}, {}, RunLeagueStructureEditor},
-        {"team import", "EDIT LEAGUE STRUCTURE", {"setup/TeamImportDialog"}, {}, [w] { ClickButton(w->Seen("Import Team")); },
+        {"team import", "Imports a historical team", {"setup/TeamImportDialog"}, {}, [w] { ClickButton(w->Seen("Import Team")); },
          RunLeagueStructureEditor},
-        {"team import, its path prompt", "EDIT LEAGUE STRUCTURE", {}, {},
+        {"team import, its path prompt", "Please enter path:", {}, {},
          [w, typed] {
              ClickButton(w->Seen("Import Team"));
              ClickButton(w->Seen("Path to Database:"));
@@ -714,14 +792,16 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
              ClickButton(w->Seen("SELECT TEAM:"));
          },
          RunLeagueStructureEditor},
-        {"team import, a team picked", "EDIT LEAGUE STRUCTURE", {}, {},
+        // The form again (the list's panel restored away), the team as its value.
+        {"team import, a team picked", "BOS,AL,1955", {}, {},
          [w, formFilled] {
              formFilled();
              ClickButton(w->Seen("SELECT TEAM:"));
              ClickButton(w->Seen("BOS,AL,1955"));
          },
          RunLeagueStructureEditor},
-        {"team import, imported", "EDIT LEAGUE STRUCTURE", {}, {},
+        // The imported team in the editor's division, named as the list named it.
+        {"team import, imported", "BOS,AL,1955", {}, {},
          [w, formFilled] {
              formFilled();
              ClickButton(w->Seen("SELECT TEAM:"));
@@ -732,7 +812,7 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
         {"create league", "CREATE NEW LEAGUE", {}, {}, {}, createLeague},
         {"create league, a historic league", "Imports a historical league", {}, {}, [w] { ClickButton(w->Seen("Historic League")); }, createLeague},
         {"free agent pool", "SIGN FREE AGENTS", {}, {}, {}, pool},
-        {"free agent pool, a player imported", "SIGN FREE AGENTS", {}, {},
+        {"free agent pool, an id the database lacks", "ID not found !", {}, {},
          [w, typed] {
              ClickButton(w->Seen("Import Player from Database"));
              headless::Type(typed);
@@ -752,7 +832,7 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
              headless::Click(435, 460); // version 4.x: Yes
          },
          [] { ImportSeasonPlayersIntoLeague(); }},
-        {"web site export, its folder question", "?", {}, {}, [] { headless::Click(585, 460); },
+        {"web site export, its folder question", "Couldn't find folder !", {}, {}, [] { headless::Click(585, 460); },
          [] {
              CopyToFixedField("no site folder yet", g_league->m_siteFolder, sizeof g_league->m_siteFolder);
              GenerateLeagueWebSite();
@@ -790,7 +870,9 @@ const std::map<std::string, std::string> NOT_WALKED = {
 std::vector<CCase> EveryCase() {
     std::vector<CCase> all;
     for (auto table : {LeagueMenuCases(nullptr), TransactionCases(nullptr), TeamCases(nullptr), SetupCases(nullptr),
-                       MessageCases(nullptr), GameCases(nullptr, nullptr), ImportCases(nullptr, "")})
+                       MessageCases(nullptr), GameCases(nullptr, nullptr, EGamePart::SetUpAndPlay),
+                       GameCases(nullptr, nullptr, EGamePart::ViewersAndRosters),
+                       GameCases(nullptr, nullptr, EGamePart::SimulatedAndQuit), ImportCases(nullptr, "")})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }
@@ -803,9 +885,17 @@ TEST_F(ScreenReadabilityTest, TheTeamScreensAndThePlayerCard) { Walk(TeamCases(t
 TEST_F(ScreenReadabilityTest, TheSetupScreensAndEditors) { Walk(SetupCases(this)); }
 TEST_F(ScreenReadabilityTest, TheMessagePanels) { Walk(MessageCases(this)); }
 
-TEST_F(ScreenReadabilityTest, TheDisplayedGameItsMenusPausesAndViewers) {
+TEST_F(ScreenReadabilityTest, TheDisplayedGameItsSetUpAndPlay) {
     CWalkGameScreen screen;
-    Walk(GameCases(this, &screen));
+    Walk(GameCases(this, &screen, EGamePart::SetUpAndPlay));
+}
+TEST_F(ScreenReadabilityTest, TheDisplayedGameItsViewersAndRosters) {
+    CWalkGameScreen screen;
+    Walk(GameCases(this, &screen, EGamePart::ViewersAndRosters));
+}
+TEST_F(ScreenReadabilityTest, TheDisplayedGameSimulatedAndQuit) {
+    CWalkGameScreen screen;
+    Walk(GameCases(this, &screen, EGamePart::SimulatedAndQuit));
 }
 
 TEST_F(ScreenReadabilityTest, TheImportDialogs) {
