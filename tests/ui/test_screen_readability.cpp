@@ -757,9 +757,9 @@ std::vector<CCase> GameCases(ScreenReadabilityTest* w, CWalkGameScreen* screen, 
 
 // The import dialogs: the league structure editor's team import with its form, its prompts,
 // its team list and the import itself; the historic league page of Create League; the free
-// agent pool's player import; the new season's historic rookies; the previous version's
-// league import; the web site export's folder question. The database is the repository's
-// example, in a folder whose name is long, as a user's may be.
+// agent pool's player import (of an id the database lacks); the new season's historic
+// rookies; the previous version's league import; the web site export's folder question. The
+// database is the repository's example, in a folder whose name is long, as a user's may be.
 std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& database) {
     const std::string typed = database + "/";
     const auto formFilled = [w, typed] {
