@@ -260,10 +260,8 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
     if (!behind.empty()) {
         std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
         const uint32_t background = behind[behind.size() / 2].second;
-        const uint32_t color = ColorIndexToRgb(r.color);
-        double ratio = ContrastRatio(color, background);
-        if (shadowed)
-            ratio = std::max(ratio, ContrastRatio(color, ColorIndexToRgb(0)));
+        const uint32_t color = r.ink;
+        const double ratio = ContrastRatio(color, background);
         if (ratio < MINIMUM_CONTRAST) {
             char buffer[160];
             std::snprintf(buffer, sizeof buffer, " colour %d %s on %s: contrast %.2f:1", r.color,
