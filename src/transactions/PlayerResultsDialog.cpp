@@ -20,9 +20,10 @@ void CPlayerResultsDialog::DrawDialogFrame(int x, int y, int width, int height, 
         FadeInScreen();
         m_isFadedIn = true;
     }
+    // The boxes of a paper dialog are paper, as the offer dialogs' are.
     SelectPanelTile(14);
     DrawFramedPanel(x, y, width, height, 200);
-    SelectPanelTile(0);
+    SelectPanelTile(1);
     DrawPanel(x + 10, y + 10, width - 20, 50, 200);
     SelectFontIndex(2);
     SetTextColorIndex(100);

@@ -188,7 +188,7 @@ void CPlayerSearchDialog::Draw() {
 }
 
 void CPlayerSearchDialog::DrawCriteria() {
-    SelectPanelTile(0);
+    SelectPanelTile(14);
     DrawPanel(210, 205, 600, 30, 200);
     Label(220, 210, 5, TEXT_ALIGN_LEFT, "POSITIONS:");
     for (int i = 0; i < static_cast<int>(std::size(POSITION_CAPTIONS)); ++i) {
@@ -200,7 +200,7 @@ void CPlayerSearchDialog::DrawCriteria() {
         }
     }
     for (const CCriteriaColumn& column : COLUMNS) {
-        SelectPanelTile(0);
+        SelectPanelTile(14);
         DrawPanel(column.panelX, 245, column.panelWidth, 240, 200);
         Label(column.panelX + 10, 248, 5, TEXT_ALIGN_LEFT, column.title);
         for (int i = 0; i < column.count; ++i) {
