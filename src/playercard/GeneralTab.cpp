@@ -280,12 +280,14 @@ void DrawRightColumn(const CPlayer& player, const CEditorButtons& editor) {
 
     top += 58;
     Panel(670, top, 327, 70);
+    // The editor's buttons cover the longer label whole, its shadow too, and end before the values.
+    constexpr int CHARACTER_BUTTON_WIDTH = 178;
     Label(680, top + 10, "Desire to play for winner:");
     Value(860, top + 10, DESIRE_TO_WIN_WORDS(player.m_desireForWinner));
-    editor.Add(680, top + 10, 170, 32, "Desire to play for winner");
+    editor.Add(680, top + 10, CHARACTER_BUTTON_WIDTH, 32, "Desire to play for winner");
     Label(680, top + 35, "Loyalty:");
     Value(860, top + 35, LOYALTY_WORDS(player.m_loyalty));
-    editor.Add(680, top + 35, 170, 33, "Loyalty");
+    editor.Add(680, top + 35, CHARACTER_BUTTON_WIDTH, 33, "Loyalty");
 }
 
 } // namespace

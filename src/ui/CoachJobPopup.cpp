@@ -18,6 +18,8 @@ constexpr CJobButton JOB_BUTTONS[COACH_JOB_COUNT] = {
     {1, "Hitting Coach", 320}, {2, "Pitching Coach", 345}, {3, "Scouting Director", 370},
     {4, "AAA Manager", 395},   {5, "AA Manager", 420},     {6, "A Manager", 445},
 };
+// The panel, centred on the job buttons, and the room its title keeps from the panel's edges.
+constexpr int PANEL_WIDTH = 420, PANEL_LEFT = 510 - PANEL_WIDTH / 2, TITLE_MARGIN = 10;
 } // namespace
 
 std::string CoachJobPopupTitle(const CCoach* coach) {
@@ -36,11 +38,15 @@ void CCoachJobPopup::Draw() {
     BeginScreenBatch();
     FadeInScreen();
     SelectPanelTile(14);
-    DrawPanel(360, 255, 300, 250, 220);
+    DrawPanel(PANEL_LEFT, 255, PANEL_WIDTH, 250, 220);
     SetTextColorIndex(6);
     SelectFontIndex(15);
     SetTextAlignment(TEXT_ALIGN_CENTER);
-    DrawShadowedText(510, 265, CoachJobPopupTitle(m_coach));
+    // The title holds the coach's name: the panel is wide for a long one, and one longer still
+    // is drawn smaller to fit inside the panel's edges.
+    SetTextFitWidth(PANEL_WIDTH - 2 * TITLE_MARGIN);
+    DrawShadowedText(PANEL_LEFT + PANEL_WIDTH / 2, 265, CoachJobPopupTitle(m_coach));
+    SetTextFitWidth(0);
     m_buttons.Clear();
     for (const CJobButton& button : JOB_BUTTONS)
         m_buttons.Add(400, button.top, 620, button.top + 20, button.job, false, button.caption);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "league/PlayerRatingGeneration.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
     g_league = std::make_unique<CLeague>();
@@ -42,6 +44,23 @@ CTestLeague::~CTestLeague() {
     g_specialFeats = std::move(m_savedFeats);
     g_injuryTypes = std::move(m_savedInjuries);
     g_allPlayers = std::move(m_savedPlayers);
+}
+
+bool AddCreatedLeagueFolders(const std::string& logosFrom, int teamCount) {
+    for (const char* folder : {"NEWS", "BOX", "EXPIMP"})
+        if (!CreateFolders(LeaguePath(folder)) ||
+            !WriteWholeFileAtomic(LeaguePath(std::string(folder) + "/info.txt"), std::string("INFO\n")))
+            return false;
+    if (!CreateFolders(LeaguePath("LOGOS")))
+        return false;
+    for (int number = 1; number <= teamCount; ++number) {
+        const std::string logo = "logo" + std::to_string(number) + ".bmp";
+        const std::string source = logosFrom + "/LOGOS/" + logo;
+        if (FileExists(source) && !CopyFileTo(source, LeaguePath("LOGOS/" + logo)))
+            return false;
+    }
+    InvalidatePathCache();
+    return true;
 }
 
 CTestPlayers::CTestPlayers() : m_saved(std::move(g_allPlayers)) { g_allPlayers.clear(); }

@@ -44,6 +44,12 @@ private:
     bool m_built = true;
 };
 
+// What league creation puts into a new league's folder beside its record files: the NEWS, BOX
+// and EXPIMP folders, each with its info.txt, and LOGOS with the logos of teams 1..teamCount
+// copied from the folder logosFrom (a league of the built program folder; a logo it lacks is
+// not there, as creation leaves it). False when a folder or file could not be made.
+bool AddCreatedLeagueFolders(const std::string& logosFrom, int teamCount);
+
 // g_allPlayers for one test: starts empty; players are added by id (the slots before
 // them become empty slots).
 class CTestPlayers {

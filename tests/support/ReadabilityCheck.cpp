@@ -187,6 +187,8 @@ void CReadabilityCheck::BeginScreen(const std::string& name) {
     m_shown.clear();
     headless::ClearDrawLog();
     m_checked = 0;
+    m_presentWanted.clear();
+    m_presentWatched = m_presentSeen = false;
 }
 
 void CReadabilityCheck::CheckBackBuffer() {
@@ -195,8 +197,18 @@ void CReadabilityCheck::CheckBackBuffer() {
 }
 
 void CReadabilityCheck::OnPresent(const CSurface& backBuffer) {
-    if (g_activeCheck != nullptr)
-        g_activeCheck->Measure(backBuffer);
+    if (g_activeCheck == nullptr)
+        return;
+    g_activeCheck->Measure(backBuffer);
+    g_activeCheck->WatchPresent();
+}
+
+void CReadabilityCheck::WatchPresent() {
+    if (!m_presentWatched || m_presentSeen)
+        return;
+    if (m_presentFrom > headless::DrawLog().size()) // the log was cleared under us
+        m_presentFrom = 0;
+    m_presentSeen = OnFrame(m_presentWanted, m_presentFrom, nullptr);
 }
 
 void CReadabilityCheck::Measure(const CSurface& frame) {
@@ -248,7 +260,7 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         AddFault(name + " inked " + BoxText(ink.ink) + " is cut by what is drawn over it at " + BoxText(RecordBox(*cut)));
 
     // Contrast against the median of the pixels behind the text, by luminance; the pixels of
-    // the text and of its shadow are not behind it.
+    // the text and of its shadow are not behind it, and the shadow does not make it readable.
     std::vector<std::pair<double, uint32_t>> behind;
     const CBox screen{0, 0, frame.Width(), frame.Height()};
     for (int y = ink.ink.top; y < ink.ink.bottom; ++y)
@@ -308,6 +320,66 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
         return log[shown.index].left == r.left && log[shown.index].top == r.top;
     });
     m_shown.push_back({index, ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom});
+}
+
+bool CReadabilityCheck::OnFrame(const std::string& wanted, std::size_t from, std::vector<std::string>* shown) {
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    // Whether the text drawn at index is still on the frame: nothing drawn later covers its ink.
+    const auto onFrame = [&log](std::size_t index, CTextInk& ink) {
+        if (!InkText(log[index], ink))
+            return false;
+        for (std::size_t j = index + 1; j < log.size(); ++j)
+            if (Covers(log[j]) && RecordBox(log[j]).Contains(ink.ink))
+                return false;
+        return true;
+    };
+    for (std::size_t i = from; i < log.size(); ++i) {
+        CTextInk ink;
+        if (log[i].kind != EDrawKind::Text || IsBlank(log[i].text) || !onFrame(i, ink))
+            continue;
+        if (log[i].text.find(wanted) != std::string::npos)
+            return true;
+        if (shown != nullptr && std::find(shown->begin(), shown->end(), log[i].text) == shown->end())
+            shown->push_back(log[i].text);
+    }
+    return false;
+}
+
+void CReadabilityCheck::AddNotShownFault(const std::string& wanted, const std::string& when) {
+    std::vector<std::string> shown;
+    OnFrame(wanted, 0, &shown);
+    std::string seen;
+    constexpr std::size_t SHOWN_IN_FAULT = 8;
+    for (std::size_t i = 0; i < shown.size() && i < SHOWN_IN_FAULT; ++i)
+        seen += (i == 0 ? "\"" : " | \"") + shown[i] + "\"";
+    if (shown.size() > SHOWN_IN_FAULT)
+        seen += " ...";
+    AddFault(m_screen + ": its screen is not on the frame: no \"" + wanted + "\" was drawn" + when + "; it shows " +
+             (seen.empty() ? std::string("no text") : seen));
+}
+
+bool CReadabilityCheck::ExpectShown(const std::string& wanted) {
+    if (OnFrame(wanted, 0, nullptr))
+        return true;
+    AddNotShownFault(wanted, "");
+    return false;
+}
+
+void CReadabilityCheck::ExpectPresented(const std::string& wanted) {
+    m_presentWanted = wanted;
+    m_presentFrom = headless::DrawLog().size();
+    m_presentWatched = true;
+    m_presentSeen = false;
+}
+
+bool CReadabilityCheck::WasPresented() {
+    if (m_presentSeen)
+        return true;
+    if (!m_presentWatched)
+        AddFault(m_screen + ": its screen is not on the frame: the window it opens was never opened");
+    else
+        AddNotShownFault(m_presentWanted, " while its window was open");
+    return false;
 }
 
 void CReadabilityCheck::AddFault(const std::string& fault) {

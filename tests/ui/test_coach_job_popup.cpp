@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "platform/headless.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "ui/CoachJobPopup.h"
@@ -95,6 +96,37 @@ TEST_F(CoachJobPopupTest, TitleOfTheCoach) {
     headless::Click(JOB_X, JobY(1));
     ChooseCoachJob(nullptr);
     EXPECT_NE(FindDrawnText("SELECT POSITION"), nullptr);
+}
+
+// A title with the longest names of wide letters stays within the panel's edges; a short
+// one keeps the font's own size.
+TEST_F(CoachJobPopupTest, TheTitleFitsInsideThePanel) {
+    struct CCase {
+        const char* first;
+        const char* last;
+        bool fitted;
+    };
+    for (const CCase& c : {CCase{"Earl", "Weaver", false}, CCase{"Wwwwwwwwwwwwwww", "WWWWWWWWWWWWWWW", true}}) {
+        headless::ClearDrawLog();
+        headless::Click(JOB_X, JobY(1));
+        const CCoach coach = MakeCoach(c.first, c.last);
+        ChooseCoachJob(&coach);
+        const CDrawRecord* title = FindDrawnText(CoachJobPopupTitle(&coach));
+        ASSERT_NE(title, nullptr) << c.last;
+        const CDrawRecord* panel = nullptr;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if ((record.kind == EDrawKind::Blit || record.kind == EDrawKind::Quad) && record.top == 255 &&
+                record.bottom - record.top == 250)
+                panel = &record;
+        ASSERT_NE(panel, nullptr);
+        const CFont* font = ScreenFont(15, title->cellHeight);
+        ASSERT_NE(font, nullptr);
+        const int width = font->TextWidth(title->text);
+        const int left = AlignedTextLeft(title->left, title->align, width);
+        EXPECT_EQ(title->cellHeight != 0, c.fitted) << c.last;
+        EXPECT_GT(left, panel->left) << c.last;
+        EXPECT_LT(left + width + 2, panel->right) << c.last; // its shadow too
+    }
 }
 
 TEST_F(CoachJobPopupTest, KeysAndStrayClicksLeaveItOpen) {

@@ -1,6 +1,9 @@
 // Every screen, popup and panel of the program on a small league, drawn with the program
-// folder's own pictures: each text must stand out from what is behind it and stay inside the
-// panel or button it is drawn on.
+// folder's own pictures: each case starts from a cleared frame, must show its own screen (a text
+// only that screen draws), and every text on it must stand out from the panel behind it (its
+// shadow left out) and stay inside the panel or button it is drawn on. The walk is split into
+// several tests that ctest runs side by side; one more test checks that every screen file of
+// the program is opened by one of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +15,8 @@
 #include <stdexcept>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "engine/Game.h"
 #include "gamescreen/GameScreen.h"
 #include "history/HistoryScreens.h"
+#include "history/RetiredPlayersScreen.h"
 #include "leaders/LeagueLeadersScreen.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
@@ -56,6 +61,20 @@
 #include "teamscreens/TeamScreens.h"
 #include "transactions/TransactionScreens.h"
 #include "ui/ChallengeScore.h"
+#include "league/Coach.h"
+#include "ui/CoachJobPopup.h"
+#include "ui/ExhibitionGame.h"
+#include "transactions/DraftScreen.h"
+#include "transactions/FindPlayerDialog.h"
+#include "transactions/PlayerSearchDialog.h"
+#include "transactions/TradeOfferScreen.h"
+#include "transactions/TradeProposal.h"
+#include "teamscreens/PositionPopup.h"
+#include "setup/EraEditor.h"
+#include "season/SimOptionsScreen.h"
+#include "playercard/CoachEditor.h"
+#include "playercard/CoachOfferDialog.h"
+#include "playercard/ContractOfferDialog.h"
 #include "ui/LeagueMainScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
@@ -90,18 +109,6 @@ void CopyBuiltPictures(const std::string& programFolder) {
     InvalidatePathCache();
 }
 
-void CopyBuiltLogos(int teams) {
-    const fs::path logos = ResolvePath(LeaguePath("logos"));
-    fs::create_directories(logos);
-    for (int n = 1; n <= teams; ++n) {
-        const std::string name = "logo" + std::to_string(n) + ".bmp";
-        const fs::path built = BUILT_PROGRAM / "car2000.lg" / "logos" / name;
-        if (fs::exists(built))
-            fs::copy_file(built, logos / name, fs::copy_options::overwrite_existing);
-    }
-    InvalidatePathCache();
-}
-
 // Where the game screen draws its field panels in the default league's parks (the test
 // league's own points are a quick sketch that lays some panels over others).
 void CopyBuiltParkLayout() {
@@ -133,7 +140,6 @@ struct CButtonSeen {
     int CentreX() const { return (left + right) / 2; }
     int CentreY() const { return (top + bottom) / 2; }
 };
-constexpr std::size_t BUTTONS_PER_SCREEN = 2;
 
 // The buttons the screen drew (their faces), each once, with its caption.
 std::vector<CButtonSeen> ButtonsDrawn() {
@@ -158,29 +164,18 @@ std::vector<CButtonSeen> ButtonsDrawn() {
     return buttons;
 }
 
-// The buttons drawn but for those whose caption names a long run.
-std::vector<CButtonSeen> SafeButtonsDrawn() {
-    static const char* const LONG_RUNS[] = {"Simulate", "Play", "Proceed", "Complete", "Run",   "Generate",
-                                            "Reset",    "RESET", "Fill",   "Export",   "Print", "Auto",
-                                            "Quit",     "Recalculate", "Adjust", "Draft", "CONTINUE", "Start"};
-    std::vector<CButtonSeen> buttons = ButtonsDrawn();
-    std::erase_if(buttons, [](const CButtonSeen& button) {
-        return std::any_of(std::begin(LONG_RUNS), std::end(LONG_RUNS),
-                           [&](const char* word) { return button.caption.find(word) != std::string::npos; });
-    });
-    return buttons;
-}
-
-// The button drawn with this caption (the first of them), for a script to click.
-CButtonSeen ButtonDrawn(const std::string& caption) {
-    for (const CButtonSeen& button : ButtonsDrawn())
-        if (button.caption == caption)
-            return button;
-    ADD_FAILURE() << "no button \"" << caption << "\" was drawn";
-    return {0, 0, 0, 0, caption};
-}
-
 void ClickButton(const CButtonSeen& button) { headless::Click(button.CentreX(), button.CentreY()); }
+
+// A click on the button of this caption on the frame being drawn.
+void ClickButtonOnFrame(const std::string& caption) {
+    const std::vector<CButtonSeen> buttons = ButtonsDrawn();
+    const auto button =
+        std::find_if(buttons.begin(), buttons.end(), [&](const CButtonSeen& b) { return b.caption == caption; });
+    if (button == buttons.end())
+        ADD_FAILURE() << "no button \"" << caption << "\" is on the frame";
+    else
+        ClickButton(*button);
+}
 
 // A displayed exhibition game between two of the league's teams, against an empty record
 // book as the File menu's exhibition game plays it, on one random sequence.
@@ -210,28 +205,31 @@ void ManageBothSidesAndStart() {
         headless::Key(VK_ESCAPE);
 }
 
+// What the user does at a prompt of the displayed game (it queues the input).
+using CAtPrompt = std::function<void(CGameState&)>;
+
 // The displayed game's screen answering its prompts and pauses with "1" as they come, a
-// given number of times; then, at the next prompt, a click on one of its buttons and Escape.
+// given number of times; then, at the next prompt, what the case does there.
 class CWalkGameScreen : public CDisplayedGameScreen {
 public:
-    void Script(int answers, std::optional<CButtonSeen> click = std::nullopt) {
+    void Script(int answers, CAtPrompt atPrompt = {}) {
         m_answers = answers;
-        m_click = std::move(click);
+        m_atPrompt = std::move(atPrompt);
     }
     void AskPitchingStrategy(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskPitchingStrategy(game);
     }
     void AskDefensiveAlignment(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskDefensiveAlignment(game);
     }
     void AskOffensiveStrategy(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskOffensiveStrategy(game);
     }
     void AskContinue(CGameState& game) override {
-        AtPrompt();
+        AtPrompt(game);
         CDisplayedGameScreen::AskContinue(game);
     }
     void PauseForKey(CGameState& game) override {
@@ -244,30 +242,53 @@ public:
     }
 
 private:
-    // A pause is answered while a click is still to come, so that the click meets a prompt.
+    // A pause is answered while the prompt's action is still to come, so that it meets a prompt.
     void AtPause() {
-        if (m_answers > 0 || m_click)
+        if (m_answers > 0 || m_atPrompt)
             headless::Key('1');
     }
-    void AtPrompt() {
+    void AtPrompt(CGameState& game) {
         if (m_answers > 0) {
             --m_answers;
             headless::Key('1');
-        } else if (m_click) {
-            // What the button opens is shown and then closed: a viewer draws only once it
-            // has looked for input.
-            ClickButton(*m_click);
-            headless::Key(VK_ESCAPE);
-            m_click.reset();
+        } else if (m_atPrompt) {
+            const CAtPrompt action = std::exchange(m_atPrompt, {});
+            action(game);
         }
     }
 
     int m_answers = 0;
-    std::optional<CButtonSeen> m_click;
+    CAtPrompt m_atPrompt;
+};
+
+class ScreenReadabilityTest;
+
+// A button of the case's screen that is clicked, a text only what it opens (or the screen
+// after the click) draws, and what the user does after the click.
+struct CClick {
+    std::string caption;
+    std::string shows;
+    std::function<void()> then = {};
+};
+
+// One screen of the walk: a text only it draws, the program's screen files it opens (as
+// "folder/Name", for the screen-list test), the league's phase, the input queued before it
+// runs, how it is run, and the buttons whose screens are opened from it, each from its frame.
+// A case whose screen opens a window and closes it again before the case ends names the
+// window's text when it opens it (CReadabilityCheck::ExpectPresented); presents says so.
+struct CCase {
+    std::string name;
+    std::string shows;
+    std::vector<std::string> opens;
+    std::function<void(CLeagueRecord&)> phase;
+    std::function<void()> script;
+    std::function<void()> run;
+    std::vector<CClick> clicks = {};
+    bool presents = false;
 };
 
 class ScreenReadabilityTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         if (!fs::is_directory(BUILT_PROGRAM / "graphics"))
             GTEST_SKIP() << "no built program folder in " << BUILT_PROGRAM;
@@ -280,7 +301,8 @@ protected:
         m_league = std::make_unique<CTestLeague>(spec);
         ASSERT_TRUE(m_league->IsBuilt());
         CopyBuiltPictures(m_league->Folder()->Path());
-        CopyBuiltLogos(spec.m_teamCount);
+        // The folders and logos a league made by the program has.
+        ASSERT_TRUE(AddCreatedLeagueFolders((BUILT_PROGRAM / "car2000.lg").string(), spec.m_teamCount));
         CopyBuiltParkLayout();
 
         m_savedTargets = g_mainScreenTargets;
@@ -297,6 +319,14 @@ protected:
         g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
         g_mainScreenTargets.calendar = RunCalendarScreen;
         InstallTransactionScreens(g_mainScreenTargets);
+        // A few days played, as in a league in use: results, leaders, standings, box scores
+        // and news.
+        SeedRandom(5);
+        {
+            CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
+            for (int day = 0; day < 3; ++day)
+                calendar.SimulateDay();
+        }
         m_team.Load(1);
         m_team.BuildOrganizationList();
     }
@@ -309,8 +339,13 @@ protected:
         m_league.reset();
     }
 
-    // Runs a screen until it waits for input that the script no longer has.
-    void Open(const std::string& name, const std::function<void()>& script, const std::function<void()>& run) {
+    // Runs a screen from a cleared frame until it waits for input that the script no longer
+    // has; then its own text must be on the frame (and the window it opened and closed must
+    // have shown its own while open), and the frame is measured.
+    void Open(const std::string& name, const std::string& shows, const std::function<void()>& script,
+              const std::function<void()>& run, bool presents = false) {
+        if (g_backBuffer)
+            g_backBuffer->Fill(0);
         m_check.BeginScreen(name);
         if (script)
             script();
@@ -318,12 +353,24 @@ protected:
             run();
         } catch (const headless::CScriptExhausted&) {
         }
-        m_check.CheckBackBuffer();
+        const bool opened = !presents || m_check.WasPresented();
+        if (m_check.ExpectShown(shows) && opened)
+            m_check.CheckBackBuffer();
+        for (const CButtonSeen& button : ButtonsDrawn())
+            m_buttonsSeen[button.caption] = button;
         // KORVANE_WALK_FRAMES=<folder> keeps each case's last frame there for a person to look at.
         if (const char* frames = std::getenv("KORVANE_WALK_FRAMES"))
             headless::SaveBackBuffer((fs::path(frames) / (name + ".bmp")).string());
         g_batchPresent = false;
         g_command = CMD_NONE;
+    }
+    // The button of this caption on the frames of the walk so far (the latest one drawn).
+    CButtonSeen Seen(const std::string& caption) {
+        const auto found = m_buttonsSeen.find(caption);
+        if (found != m_buttonsSeen.end())
+            return found->second;
+        ADD_FAILURE() << "no button \"" << caption << "\" was drawn";
+        return {0, 0, 0, 0, caption};
     }
     void Phase(const std::function<void(CLeagueRecord&)>& set) {
         CLeagueRecord& l = g_league->GetRecord();
@@ -332,11 +379,66 @@ protected:
         if (set)
             set(l);
     }
+    // Each case, then each of its clicks on its buttons as they were drawn.
+    void Walk(const std::vector<CCase>& cases) {
+        for (const CCase& c : cases) {
+            Phase(c.phase);
+            Open(c.name, c.shows, c.script, c.run, c.presents);
+            const std::vector<CButtonSeen> buttons = ButtonsDrawn();
+            for (const CClick& click : c.clicks) {
+                const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                                 [&](const CButtonSeen& b) { return b.caption == click.caption; });
+                if (button == buttons.end()) {
+                    ADD_FAILURE() << c.name << ": no button \"" << click.caption << "\" was drawn";
+                    continue;
+                }
+                Phase(c.phase);
+                Open(c.name + " > " + click.caption, click.shows,
+                     [b = *button, then = click.then] {
+                         ClickButton(b);
+                         if (then)
+                             then();
+                     },
+                     c.run);
+            }
+        }
+        EXPECT_GT(m_check.TextsMeasured(), 100);
+        EXPECT_TRUE(m_check.Faults().empty())
+            << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
+    }
+
     CPlayer& SomePlayer() {
         for (auto& player : g_allPlayers)
-            if (player)
+            if (player && !player->m_isEmptySlot)
                 return *player;
         throw std::runtime_error("the league has no player");
+    }
+    // The first player of team n's organisation.
+    static CPlayer& PlayerOf(int team) {
+        CTeam club;
+        club.Load(team);
+        club.BuildOrganizationList();
+        if (club.m_players.empty() || club.m_players.front() == nullptr)
+            throw std::runtime_error("team " + std::to_string(team) + " has no player");
+        return *club.m_players.front();
+    }
+    // A coach of the pool (available), or of team 1's staff.
+    static CCoach Coach(bool available) {
+        std::vector<std::unique_ptr<CCoach>> coaches;
+        LoadAllCoaches(coaches, available);
+        CTeam club;
+        club.Load(1);
+        for (const auto& coach : coaches)
+            if (coach && (available || coach->m_id == club.GetCoachId(1)))
+                return *coach;
+        throw std::runtime_error("no such coach");
+    }
+
+    static std::string FaultList(const std::vector<std::string>& faults) {
+        std::string list;
+        for (const std::string& fault : faults)
+            list += "  " + fault + "\n";
+        return list;
     }
 
     CPlayerStatistics m_statistics;
@@ -349,232 +451,371 @@ protected:
     CLeagueUi* m_previousUi = nullptr;
     CTeam m_team;
     CReadabilityCheck m_check;
+    std::map<std::string, CButtonSeen> m_buttonsSeen;
 };
 
-std::string FaultList(const std::vector<std::string>& faults) {
-    std::string list;
-    for (const std::string& fault : faults)
-        list += "  " + fault + "\n";
-    return list;
-}
+// ---- The cases, shard by shard. Each function only builds its table (the screen-list test
+// reads the tables without running them, with a null walk).
 
-} // namespace
-
-TEST_F(ScreenReadabilityTest, EveryTextStandsOutAndStaysInsideItsPanel) {
+std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
     auto& t = g_mainScreenTargets;
-    CTeam& team = m_team;
-    struct CCase {
-        const char* name;
-        std::function<void(CLeagueRecord&)> phase;
-        std::function<void()> script;
-        std::function<void()> run;
-    };
-    const std::vector<CCase> cases = {
-        {"main screen", {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
-        {"calendar", {}, {}, [&] { t.calendar(); }},
-        {"league leaders", {}, {}, [&] { t.leagueLeaders(); }},
-        {"league history", {}, {}, [&] { t.leagueHistory(); }},
-        {"hall of fame", {}, {}, [&] { t.hallOfFame(); }},
-        {"league setup", {}, {}, [&] { t.leagueSetup(); }},
-        {"newspaper", {}, {}, [&] { t.newspaper(); }},
-        {"record book", {}, {}, [&] { t.recordBook(); }},
-        {"free agent pool", {}, {}, [&] { t.freeAgentPool(); }},
-        {"player trade", {}, {}, [&] { t.playerTrade(); }},
-        {"html export options", {}, {}, [&] { t.htmlExportOptions(); }},
-        {"create league", {}, {}, [&] { t.createLeague(); }},
-        {"coach hiring", [](CLeagueRecord& l) { l.m_isCoachHiringPeriod = l.m_isCoachSystemOn = 1; }, {},
-         [&] { t.coachHiring(); }},
-        {"free agency", [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {}, [&] { t.freeAgency(); }},
-        {"amateur draft", [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; }, {}, [&] { t.draft(); }},
-        {"initial draft", [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {}, [&] { t.draft(); }},
-        {"spring training", [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {}, [&] { t.springTraining(); }},
-        {"team overview", {}, {}, [&] { t.teamOverview(team); }},
-        {"pitching staff", {}, {}, [&] { t.pitchingStaff(team); }},
-        {"lineups", {}, {}, [&] { t.lineups(team); }},
-        {"depth charts", {}, {}, [&] { t.depthCharts(team); }},
-        {"roster moves", {}, {}, [&] { t.rosterMoves(team); }},
-        {"front office", {}, {}, [&] { t.frontOffice(team); }},
-        {"team schedule", {}, {}, [&] { t.teamSchedule(team); }},
-        {"team setup", {}, {}, [&] { t.teamSetup(team); }},
-        {"team coaches", [](CLeagueRecord& l) { l.m_isCoachSystemOn = 1; }, {}, [&] { t.teamCoaches(team); }},
-        {"player card", {}, {}, [&] { t.playerCard(SomePlayer(), &team); }},
-        {"league setup menu",
-         [](CLeagueRecord& l) {
-             l.m_isFinancialSystemOn = 1;
-             l.m_teamCashMaximum = INT_MAX;
-         },
-         HoverLeagueSetupMenu, [&] { t.leagueSetup(); }},
-        {"expanded standings", {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
-        {"schedule editor, a day without games", {}, [] { headless::Click(120, 95); }, RunScheduleEditor},
-        {"schedule generator", {}, {}, [] { CScheduleGenerator().RunScheduleGenerator(); }},
-        {"league structure editor", {}, {}, RunLeagueStructureEditor},
-        {"ballpark editor", {}, {}, RunBallparkEditor},
-        {"record book, a long name typed",
-         {},
+    return {
+        {"main screen", "DISPLAY:", {"ui/LeagueMainScreen"}, {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
+         {{"Ashford", "Games behind Leader"}, {"Eastport", "Eastport Gulls"}}},
+        {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
+        {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
+         {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
+        {"sim options", "Simulation Options", {"season/SimOptionsScreen"}, {}, {}, [] { CSimOptionsScreen().Run(); }},
+        // The leader list the screen writes and shows in its text box, another board's list, and
+        // the list's export prompt.
+        {"league leaders", "Combined League Leaders Batting Average :", {"leaders/LeagueLeadersScreen"}, {}, {},
+         [&t] { t.leagueLeaders(); },
+         {{"Pitching", "Combined League Leaders Earned Run Average :"},
+          {"Fielding", "Combined League Leaders Games Started ("},
+          {"Text Export", "Enter file name :"}}},
+        {"league history", "LEAGUE HISTORY", {"history/LeagueHistoryScreen", "ui/SectionTextScreen"}, {}, {}, [&t] { t.leagueHistory(); }},
+        {"hall of fame", "HALL OF FAME", {"history/HallOfFameScreen", "history/HistoryScreens"}, {}, {}, [&t] { t.hallOfFame(); },
+         {{"Next Page", "HALL OF FAME"}, {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
+        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, [] { CRetiredPlayersScreen().Run(); }},
+        {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); }, {{"Record :", "First League Records"}}},
+        {"record book, a long name typed", "Bartholomew Ma", {}, {},
          [] {
              headless::Click(150, 250);
              headless::Type("Bartholomew Maximilian Fitzgerald-Worthington");
              headless::Key(VK_RETURN);
          },
-         [&] { t.recordBook(); }},
-        {"challenge score", {}, {}, [] { ShowChallengeScore("KINGSBRIDGE", 55, false); }},
-        {"champion's score", {}, {}, [] { ShowChallengeScore("KINGSBRIDGE", 95, true); }},
-        {"results saved", {}, {}, [] { g_leagueUi->ShowMessage("Results saved to", LONG_FOLDER + "/EXPIMP/GAME12.EXP"); }},
-        {"damaged league", {}, {},
+         [&t] { t.recordBook(); }},
+        {"newspaper", "*** Korvane News ***", {"news/NewspaperScreen", "news/NewsScreens"}, {}, {}, [&t] { t.newspaper(); },
+         {{"SHOW NEXT 7 HEADLINES", "*** Korvane News ***"}, {"SHOW PREVIOUS 7 HEADLINES", "*** Korvane News ***"}}},
+        {"html export options", "MASTER HTML EXPORT OPTIONS", {"reports/HtmlExportOptionsScreen", "reports/ReportScreens"}, {}, {},
+         [&t] { t.htmlExportOptions(); }, {{"Include Fielding Report :", "MASTER HTML EXPORT OPTIONS"}, {"Include League Leaders :", "MASTER HTML EXPORT OPTIONS"}}},
+        {"exhibition game set-up", "CHOOSE AWAY TEAM", {}, {}, {}, [] { PlayExhibitionGame(); }},
+    };
+}
+
+std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
+    auto& t = g_mainScreenTargets;
+    const auto hiring = [](CLeagueRecord& l) { l.m_isCoachHiringPeriod = l.m_isCoachSystemOn = 1; };
+    return {
+        {"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "ui/PlayerListPanel",
+                                  "transactions/TransactionScreens"},
+         {}, {}, [&t] { t.freeAgentPool(); }, {{"Pitching Stats 2", "SIGN FREE AGENTS"}, {"SS", "SIGN FREE AGENTS"}}},
+        {"player trade", "PLAYER TRADE", {"teamscreens/TradeScreen"}, {}, {}, [&t] { t.playerTrade(); },
+         {{"Offering Team:", "PLAYER TRADE"}, {"Receiving Team:", "PLAYER TRADE"}}},
+        {"incoming trade offer", "TRADE OFFER", {"transactions/TradeOfferScreen"}, {}, {},
+         [] {
+             CTradeProposal proposal;
+             proposal.m_teamA = 2;
+             proposal.m_teamB = 1;
+             proposal.m_playersFromA[0] = ScreenReadabilityTest::PlayerOf(2).m_id;
+             proposal.m_playersFromB[0] = ScreenReadabilityTest::PlayerOf(1).m_id;
+             proposal.m_dayProposed = g_league->m_dayNumber;
+             CTradeOfferScreen(proposal).Run();
+         }},
+        {"find player", "Results", {"transactions/FindPlayerDialog", "transactions/PlayerResultsDialog"}, {},
+         [] {
+             headless::Type("AN");
+             headless::Key(VK_RETURN);
+         },
+         RunFindPlayerDialog},
+        {"player search", "Enter Search Criteria", {"transactions/PlayerSearchDialog"}, {}, {}, RunPlayerSearchDialog},
+        {"coach hiring", "SIGN COACHES/SCOUTS", {"transactions/CoachHiringScreen", "ui/CoachListPanel"}, hiring, {}, [&t] { t.coachHiring(); },
+         {{"Available Coaches Report", "Years ("}, {"Name", "SIGN COACHES/SCOUTS"}}},
+        {"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
+         [w] {
+             CCoach coach = ScreenReadabilityTest::Coach(true);
+             CCoachOfferDialog(&w->m_team, &coach).Run();
+         }},
+        {"coach job popup", "SELECT POSITION FOR", {"ui/CoachJobPopup"}, {}, {},
+         [] {
+             const CCoach coach = ScreenReadabilityTest::Coach(true);
+             ChooseCoachJob(&coach);
+         }},
+        {"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
+         [&t] { t.freeAgency(); }, {{"3B", "FREE AGENT DRAFT"}, {"Batting Ratings", "FREE AGENT DRAFT"}}},
+        {"contract offer", "MAKE CONTRACT OFFER", {"playercard/ContractOfferDialog"}, {}, {},
+         [w] { CContractOfferDialog(&w->m_team, &ScreenReadabilityTest::PlayerOf(1), true).Run(); }},
+        {"amateur draft", "DRAFT ORDER", {"transactions/DraftScreen"}, [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; },
+         {}, [&t] { t.draft(); }, {{"Number of Rounds", "FANTASY DRAFT"}, {"Random Draft Order", "1) "}}},
+        {"initial draft", "DRAFT ORDER", {}, [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {}, [&t] { t.draft(); }},
+        {"the draft", "Draft Order:", {}, [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; }, {},
+         [] {
+             CDraftScreen screen;
+             screen.m_draftState->RandomizeDraftOrder();
+             screen.RebuildDraftPool();
+             screen.m_mode = DRAFT_MODE_DRAFT;
+             screen.Draw();
+             screen.Run();
+         }},
+        {"spring training", "TRAINING PLAN", {"teamops/SpringTrainingScreen"}, [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {},
+         [&t] { t.springTraining(); }, {{"NONE", "TRAINING PLAN"}}},
+    };
+}
+
+std::vector<CCase> TeamCases(ScreenReadabilityTest* w) {
+    auto& t = g_mainScreenTargets;
+    const auto coaches = [](CLeagueRecord& l) { l.m_isCoachSystemOn = 1; };
+    return {
+        {"team overview", "Games behind Leader", {"teamscreens/TeamOverviewScreen", "teamscreens/TeamScreens"}, {}, {},
+         [w, &t] { t.teamOverview(w->m_team); }, {{"All", "Full Roster"}, {"Salary Info", "Games behind Leader"}}},
+        {"pitching staff", "Starting Rotation:", {"teamscreens/PitchingStaffScreen"}, {}, {}, [w, &t] { t.pitchingStaff(w->m_team); },
+         {{"General Ratings", "Starting Rotation:"}, {"Name", "Starting Rotation:"}}},
+        {"lineups", "Lineup vs. RHP", {"teamscreens/LineupScreen"}, {}, {}, [w, &t] { t.lineups(w->m_team); },
+         {{"Avg", "Lineup vs. RHP"}, {"General Ratings", "Lineup vs. RHP"}}},
+        {"position popup", "Position for B. Ingram :", {"teamscreens/PositionPopup"}, {}, {}, [] { ChoosePlayerPosition("B. Ingram", true, true); }},
+        {"depth charts", "Catcher vs. RHP", {"teamscreens/DepthChartScreen"}, {}, {}, [w, &t] { t.depthCharts(w->m_team); },
+         {{"2nd Base", "Second Base vs. RHP"}, {"Pitching Ratings", "Catcher vs. RHP"}}},
+        {"roster moves", "Complete Roster", {"teamscreens/RosterMovesScreen"}, {}, {}, [w, &t] { t.rosterMoves(w->m_team); },
+         {{"Minor League Report", "Complete Roster"}}},
+        {"front office", "Front Office", {"teamscreens/FrontOfficeScreen"}, {}, {}, [w, &t] { t.frontOffice(w->m_team); },
+         {{"Merchandising Revenue :", "Front Office"}}},
+        {"team schedule", "APRIL", {"teamscreens/TeamScheduleScreen"}, {}, {}, [w, &t] { t.teamSchedule(w->m_team); },
+         {{"<<<", "MARCH"}, {">>>", "MAY"}}},
+        {"team news", "Team News and Reports", {"teamscreens/TeamNewsScreen"}, {}, {}, [] { ShowTeamNewsScreen(1); }},
+        {"team setup", "Anchors Setup", {"teamscreens/TeamSetupScreen"}, {}, {}, [w, &t] { t.teamSetup(w->m_team); },
+         {{"Abbreviation :", "Anchors Setup"}, {"Stealing :", "Anchors Setup"}}},
+        {"team coaches", "Coaches and Scouts", {"teamscreens/TeamCoachesScreen"}, coaches, {}, [w, &t] { t.teamCoaches(w->m_team); },
+         {{"Edit", "EDIT COACH/SCOUT"}}},
+        {"coach editor", "EDIT COACH/SCOUT", {"playercard/CoachEditor"}, coaches, {},
+         [] {
+             CCoach coach = ScreenReadabilityTest::Coach(false);
+             EditCoach(coach);
+         }},
+        {"player card", "Right-Click closes Viewer", {"playercard/PlayerViewer", "playercard/ContractPanel", "playercard/PlayerEditor"}, {}, {},
+         [w, &t] {
+             // The card drops the message left from the click that opened it, then draws.
+             headless::Key(VK_SHIFT);
+             t.playerCard(ScreenReadabilityTest::PlayerOf(1), &w->m_team);
+         }, {{"Editor :", "Right-Click closes Viewer"}}},
+    };
+}
+
+std::vector<CCase> SetupCases(ScreenReadabilityTest*) {
+    auto& t = g_mainScreenTargets;
+    return {
+        {"league setup", "League Options:", {"setup/LeagueSetupScreen"}, {}, {}, [&t] { t.leagueSetup(); },
+         {{"Designated Hitter:", "League Options:"}, {"Doubles:", "League Options:"}}},
+        {"league setup menu", "League Options:", {},
+         [](CLeagueRecord& l) {
+             l.m_isFinancialSystemOn = 1;
+             l.m_teamCashMaximum = INT_MAX;
+         },
+         HoverLeagueSetupMenu, [&t] { t.leagueSetup(); }},
+        {"era editor", "EDIT ERA", {"setup/EraEditor"}, {}, {}, RunEraEditor},
+        {"create league", "CREATE NEW LEAGUE", {"setup/CreateLeagueScreen"}, {}, {}, [&t] { t.createLeague(); },
+         {{"Challenge Mode:", "CREATE NEW LEAGUE"}, {"Custom League", "Generates a league with a custom structure"}}},
+        {"schedule editor, a day without games", "Displayed date :  Sunday", {"setup/ScheduleEditor"}, {}, [] { headless::Click(120, 95); },
+         RunScheduleEditor},
+        {"schedule generator", "GENERATE SCHEDULE", {"setup/ScheduleGeneratorDialog"}, {}, {}, [] { CScheduleGenerator().RunScheduleGenerator(); },
+         {{"Allstar Break:", "GENERATE SCHEDULE"}, {"Typical Series Length:", "Enter typical length:"}}},
+        {"ballpark editor", "COORDINATES OF FIELD AND PLAYERS", {"setup/BallparkEditor"}, {}, {}, RunBallparkEditor, {{"Leftfield Line:", "COORDINATES OF FIELD"}, {"X:", "COORDINATES OF FIELD"}}},
+        // Last: deleting the first team (its question answered Yes) renumbers the team files
+        // after it, which asks for a new schedule.
+        {"league structure editor", "EDIT LEAGUE STRUCTURE", {"setup/LeagueStructureEditor", "setup/RenumberTeamFilesEditor"}, {}, {}, RunLeagueStructureEditor,
+         {{"Delete", "Team numbers have changed.", [] { headless::Click(435, 460); }}}},
+    };
+}
+
+std::vector<CCase> MessageCases(ScreenReadabilityTest*) {
+    return {
+        {"challenge score", "THE SEASON IS OVER!", {}, {}, {}, [] { ShowChallengeScore("KINGSBRIDGE", 55, false); }},
+        {"champion's score", "CONGRATULATIONS, CHAMP!", {}, {}, {}, [] { ShowChallengeScore("KINGSBRIDGE", 95, true); }},
+        {"results saved", "Results saved to", {"ui/MessagePanel"}, {}, {},
+         [] { g_leagueUi->ShowMessage("Results saved to", LONG_FOLDER + "/EXPIMP/GAME12.EXP"); }},
+        {"damaged league", "Could not open league!", {}, {}, {},
          [] {
              g_leagueUi->ShowMessage("Could not open league!",
                                      LONG_FOLDER + ": Teams.dat: team 3 names player 1234, who is not in players.dat.");
          }},
-        {"a question", {}, {}, [] { g_leagueUi->AskYesNo("Do you really want to", "release this player?"); }},
-        {"a prompt", {}, {}, [] { g_leagueUi->PromptForText("Enter the folder of the statistics", LONG_FOLDER); }},
-        {"a wait panel", {}, {},
+        {"a question", "Do you really want to", {}, {}, {},
+         [] { g_leagueUi->AskYesNo("Do you really want to", "release this player?"); }},
+        {"a prompt", "Enter the folder of the statistics", {}, {}, {},
+         [] { g_leagueUi->PromptForText("Enter the folder of the statistics", LONG_FOLDER); }},
+        {"a wait panel", "SAVING LEAGUE", {}, {}, {},
          [] {
              g_leagueUi->ShowPleaseWait("SAVING LEAGUE");
              throw headless::CScriptExhausted();
          }},
     };
-    for (const CCase& c : cases) {
-        Phase(c.phase);
-        Open(c.name, c.script, c.run);
-        if (c.script)
-            continue;
-        // What the screen's buttons open: a sample of them, spread evenly over the screen's
-        // buttons (every button of every screen would take minutes under the sanitizers).
-        // Buttons that start long runs (simulations, resets, exports) are left out.
-        const std::vector<CButtonSeen> buttons = SafeButtonsDrawn();
-        const std::size_t step = std::max<std::size_t>(1, buttons.size() / BUTTONS_PER_SCREEN);
-        for (std::size_t i = step / 2; i < buttons.size(); i += step) {
-            const CButtonSeen& b = buttons[i];
-            Phase(c.phase);
-            Open(std::string(c.name) + " > " + b.caption, [&b] { headless::Click((b.left + b.right) / 2, (b.top + b.bottom) / 2); },
-                 c.run);
-        }
-    }
-    EXPECT_GT(m_check.TextsMeasured(), 500);
-    EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
 }
 
-// The displayed game from its options to its box score: the options, the lineups and the
+// The displayed game from its options to its box score, in three parts that ctest runs side
+// by side (every case plays the game again from its start): the options, the lineups and the
 // pre-game screen before it, the scoreboard, the pitcher's and batter's boxes, the field, the
-// play-by-play with its pauses and the strategy menus a few batters in, and what its buttons
-// open (the box score and the game log, the lineup change, Simulate's question, the quit
-// question). Every case plays the game again from its start.
-TEST_F(ScreenReadabilityTest, TheDisplayedGameItsMenusPausesAndViewers) {
-    CWalkGameScreen screen;
-    Open("game options", {}, PlayDisplayedGame);
-    Open("game, the visitors' lineup",
-         [] {
-             ManageSide(VISITORS);
-             ManageSide(HOME);
-             headless::Key(VK_ESCAPE);
-         },
-         PlayDisplayedGame);
-    Open("game, pre-game screen",
-         [] {
-             ManageSide(VISITORS);
-             ManageSide(HOME);
-             for (int screen = 0; screen < 3; ++screen)
+// play-by-play with its pauses and the strategy menus a few batters in; what its viewer and
+// roster buttons open; Simulate's question, the quit question, and the game simulated to its
+// end with its final box score and game log.
+enum class EGamePart { SetUpAndPlay, ViewersAndRosters, SimulatedAndQuit };
+
+std::vector<CCase> GameCases(ScreenReadabilityTest* w, CWalkGameScreen* screen, EGamePart part) {
+    // Both sides managed and the game started; `answers` prompts and pauses answered; then, at
+    // the next prompt, the user's input there, which opens a window that shows `shown` (of the
+    // game as it stands) while it is open and is closed again.
+    const auto atPrompt = [screen, w](int answers, std::function<std::string(CGameState&)> shown,
+                                      std::function<void()> input) {
+        return [=] {
+            ManageBothSidesAndStart();
+            screen->Script(answers, [=](CGameState& game) {
+                w->m_check.ExpectPresented(shown(game));
+                input();
+            });
+        };
+    };
+    const auto text = [](const char* fixed) { return [fixed](CGameState&) { return std::string(fixed); }; };
+    const auto clickAndClose = [](const char* caption) {
+        return [caption] {
+            ClickButtonOnFrame(caption);
+            headless::Key(VK_ESCAPE);
+        };
+    };
+    const auto lineupScreenOf = [](bool batting) {
+        return [batting](CGameState& game) {
+            return game.m_teams[batting ? game.m_battingTeam : game.m_fieldingTeam]->GetName() + " Lineup and Pitcher";
+        };
+    };
+    // The replay draws the box's lines again from its first one.
+    const auto firstPlayByPlayLine = [](CGameState& game) {
+        if (game.m_pbpLines.empty() || !game.m_pbpLines.front()) {
+            ADD_FAILURE() << "the play-by-play box is empty: there is nothing to replay";
+            return std::string("(no play-by-play)");
+        }
+        return game.m_pbpLines.front()->m_text;
+    };
+    // Simulated to the end: the final box score in its viewer. The viewer runs as the game
+    // ends, where nothing may break off: it is closed with Escape.
+    const auto toTheEnd = [] {
+        ClickButtonOnFrame("Simulate");
+        headless::Click(638, 405); // "End", after "2nd" .. "9th"
+    };
+    const auto window = [](CCase c) {
+        c.presents = true;
+        return c;
+    };
+    switch (part) {
+    case EGamePart::SetUpAndPlay:
+        return {
+            {"game options", "GAME OPTIONS", {"gamescreen/GameOptionsScreen", "engine/GameSetUpScreens"}, {}, {}, PlayDisplayedGame},
+            {"game, the visitors' lineup", "Lineup and Pitcher", {}, {},
+             [] {
+                 ManageSide(VISITORS);
+                 ManageSide(HOME);
                  headless::Key(VK_ESCAPE);
-         },
-         PlayDisplayedGame);
-    screen.Script(24);
-    Open("game, a few batters in", ManageBothSidesAndStart, PlayDisplayedGame);
-    ASSERT_GE(ButtonsDrawn().size(), 6u) << "the game screen drew no buttons";
-    for (const char* caption : {"Box Score", "Replay PbP", "Offensive Roster", "Defensive Roster", "Simulate",
-                                "Quit Game"}) {
-        screen.Script(6, ButtonDrawn(caption));
-        Open(std::string("game > ") + caption, ManageBothSidesAndStart, PlayDisplayedGame);
+             },
+             PlayDisplayedGame},
+            {"game, pre-game screen", "Season: ", {"gamescreen/PregameScreen"}, {},
+             [] {
+                 ManageSide(VISITORS);
+                 ManageSide(HOME);
+                 for (int step = 0; step < 3; ++step)
+                     headless::Key(VK_ESCAPE);
+             },
+             PlayDisplayedGame},
+            {"game, a few batters in", "LINEUP", {"gamescreen/GameScreen", "playbyplay/CommentaryPanel", "ui/PromptingGameScreen"}, {},
+             [screen] {
+                 ManageBothSidesAndStart();
+                 screen->Script(24);
+             },
+             PlayDisplayedGame},
+        };
+    case EGamePart::ViewersAndRosters:
+        return {
+            window({"game > Box Score", "LINEUP", {"gamescreen/BoxScoreViewer", "ui/BoxScoreViewer"}, {},
+                    atPrompt(6, text("Box Scores"), clickAndClose("Box Score")), PlayDisplayedGame}),
+            window({"game > Replay PbP", "LINEUP", {}, {}, atPrompt(6, firstPlayByPlayLine, clickAndClose("Replay PbP")),
+                    PlayDisplayedGame}),
+            window({"game > Offensive Roster", "LINEUP", {"gamescreen/LineupChangeScreen"}, {},
+                    atPrompt(6, lineupScreenOf(true), clickAndClose("Offensive Roster")), PlayDisplayedGame}),
+            window({"game > Defensive Roster", "LINEUP", {}, {}, atPrompt(6, lineupScreenOf(false), clickAndClose("Defensive Roster")),
+                    PlayDisplayedGame}),
+        };
+    case EGamePart::SimulatedAndQuit:
+        return {
+            window({"game > Simulate", "LINEUP", {"gamescreen/SimulateUntilDialog"}, {},
+                    atPrompt(6, text("SIMULATE UNTIL:"), clickAndClose("Simulate")), PlayDisplayedGame}),
+            window({"game > Quit Game", "LINEUP", {}, {}, atPrompt(6, text("Are you sure?"), clickAndClose("Quit Game")),
+                    PlayDisplayedGame}),
+            window({"game, simulated to the end", "LINEUP", {}, {},
+                    atPrompt(0, text("Box Scores"),
+                             [toTheEnd] {
+                                 toTheEnd();
+                                 headless::Key(VK_ESCAPE);
+                             }),
+                    PlayDisplayedGame}),
+            // Its game log (its first half-inning heading), from the final box score's viewer.
+            window({"game, its game log", "LINEUP", {"ui/TextFileViewer"}, {},
+                    atPrompt(0, text(", top of 1st."),
+                             [w, toTheEnd] {
+                                 toTheEnd();
+                                 ClickButton(w->Seen("Show Game Log"));
+                                 headless::Key(VK_ESCAPE);
+                             }),
+                    PlayDisplayedGame}),
+        };
     }
-    // Simulated to its end: the final box score in its viewer, then its game log. The viewer
-    // runs as the game ends, where nothing may break off: it is closed with Escape.
-    const CButtonSeen simulate = ButtonDrawn("Simulate");
-    screen.Script(0);
-    Open("game, simulated to the end",
-         [&simulate] {
-             ManageBothSidesAndStart();
-             ClickButton(simulate);
-             headless::Click(638, 405); // "End", after "2nd" .. "9th"
-             headless::Key(VK_ESCAPE);
-         },
-         PlayDisplayedGame);
-    const CButtonSeen gameLog = ButtonDrawn("Show Game Log");
-    Open("game, its game log",
-         [&] {
-             ManageBothSidesAndStart();
-             ClickButton(simulate);
-             headless::Click(638, 405);
-             ClickButton(gameLog);
-             headless::Key(VK_ESCAPE);
-         },
-         PlayDisplayedGame);
-    EXPECT_GT(m_check.TextsMeasured(), 500);
-    EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
+    return {};
 }
 
 // The import dialogs: the league structure editor's team import with its form, its prompts,
 // its team list and the import itself; the historic league page of Create League; the free
 // agent pool's player import; the new season's historic rookies; the previous version's
-// league import; the web site export's folder question.
-TEST_F(ScreenReadabilityTest, TheImportDialogs) {
-    // The repository's example database, in a folder whose name is long, as a user's may be.
-    const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
-    fs::create_directories(database);
-    for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
-        fs::copy_file(entry.path(), database / entry.path().filename());
-    const std::string databaseTyped = database.string() + "/";
-    g_league->m_databasePath.clear();
-
-    Open("league structure editor", {}, RunLeagueStructureEditor);
-    const CButtonSeen importTeam = ButtonDrawn("Import Team");
-    Open("team import", [&importTeam] { ClickButton(importTeam); }, RunLeagueStructureEditor);
-    const CButtonSeen path = ButtonDrawn("Path to Database:");
-    const CButtonSeen year = ButtonDrawn("SELECT YEAR:");
-    const CButtonSeen selectTeam = ButtonDrawn("SELECT TEAM:");
-    const CButtonSeen import = ButtonDrawn("IMPORT TEAM");
-    const auto formFilled = [&] {
-        ClickButton(importTeam);
-        ClickButton(path);
-        headless::Type(databaseTyped);
+// league import; the web site export's folder question. The database is the repository's
+// example, in a folder whose name is long, as a user's may be.
+std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& database) {
+    const std::string typed = database + "/";
+    const auto formFilled = [w, typed] {
+        ClickButton(w->Seen("Import Team"));
+        ClickButton(w->Seen("Path to Database:"));
+        headless::Type(typed);
         headless::Key(VK_RETURN);
-        ClickButton(year);
+        ClickButton(w->Seen("SELECT YEAR:"));
         headless::Type("1955");
         headless::Key(VK_RETURN);
     };
-    Open("team import, its path prompt", [&] {
-        ClickButton(importTeam);
-        ClickButton(path);
-        headless::Type(databaseTyped);
-    }, RunLeagueStructureEditor);
-    Open("team import, the form filled in", formFilled, RunLeagueStructureEditor);
-    Open("team import, its team list", [&] {
-        formFilled();
-        ClickButton(selectTeam);
-    }, RunLeagueStructureEditor);
-    const CButtonSeen team = ButtonDrawn("BOS,AL,1955");
-    Open("team import, a team picked", [&] {
-        formFilled();
-        ClickButton(selectTeam);
-        ClickButton(team);
-    }, RunLeagueStructureEditor);
-    Open("team import, imported", [&] {
-        formFilled();
-        ClickButton(selectTeam);
-        ClickButton(team);
-        ClickButton(import);
-    }, RunLeagueStructureEditor);
-
-    Open("create league", {}, [] { g_mainScreenTargets.createLeague(); });
-    const CButtonSeen historic = ButtonDrawn("Historic League");
-    Open("create league, a historic league", [&historic] { ClickButton(historic); },
-         [] { g_mainScreenTargets.createLeague(); });
-
-    g_league->m_playerImportPath.clear();
-    Open("free agent pool", {}, [] { g_mainScreenTargets.freeAgentPool(); });
-    const CButtonSeen importPlayer = ButtonDrawn("Import Player from Database");
-    Open("free agent pool, a player imported",
-         [&] {
-             ClickButton(importPlayer);
-             headless::Type(databaseTyped);
+    const auto createLeague = [] { g_mainScreenTargets.createLeague(); };
+    const auto pool = [] { g_mainScreenTargets.freeAgentPool(); };
+    const auto year1955 = [](CLeagueRecord& l) { l.m_year = 1955; };
+    return {
+        {"league structure editor", "EDIT LEAGUE STRUCTURE", {}, {}, {}, RunLeagueStructureEditor},
+        {"team import", "Imports a historical team", {"setup/TeamImportDialog"}, {}, [w] { ClickButton(w->Seen("Import Team")); },
+         RunLeagueStructureEditor},
+        {"team import, its path prompt", "Please enter path:", {}, {},
+         [w, typed] {
+             ClickButton(w->Seen("Import Team"));
+             ClickButton(w->Seen("Path to Database:"));
+             headless::Type(typed);
+         },
+         RunLeagueStructureEditor},
+        {"team import, the form filled in", "1955", {}, {}, formFilled, RunLeagueStructureEditor},
+        {"team import, its team list", "BOS,AL,1955", {}, {},
+         [w, formFilled] {
+             formFilled();
+             ClickButton(w->Seen("SELECT TEAM:"));
+         },
+         RunLeagueStructureEditor},
+        // The form again (the list's panel restored away), the team as its value.
+        {"team import, a team picked", "BOS,AL,1955", {}, {},
+         [w, formFilled] {
+             formFilled();
+             ClickButton(w->Seen("SELECT TEAM:"));
+             ClickButton(w->Seen("BOS,AL,1955"));
+         },
+         RunLeagueStructureEditor},
+        // The imported team in the editor's division, named as the list named it.
+        {"team import, imported", "BOS,AL,1955", {}, {},
+         [w, formFilled] {
+             formFilled();
+             ClickButton(w->Seen("SELECT TEAM:"));
+             ClickButton(w->Seen("BOS,AL,1955"));
+             ClickButton(w->Seen("IMPORT TEAM"));
+         },
+         RunLeagueStructureEditor},
+        {"create league", "CREATE NEW LEAGUE", {}, {}, {}, createLeague},
+        {"create league, a historic league", "Imports a historical league", {}, {}, [w] { ClickButton(w->Seen("Historic League")); }, createLeague},
+        {"free agent pool", "SIGN FREE AGENTS", {}, {}, {}, pool},
+        {"free agent pool, an id the database lacks", "ID not found !", {}, {},
+         [w, typed] {
+             ClickButton(w->Seen("Import Player from Database"));
+             headless::Type(typed);
              headless::Key(VK_RETURN);
              headless::Type("nosuchid01");
              headless::Key(VK_RETURN);
@@ -582,49 +823,121 @@ TEST_F(ScreenReadabilityTest, TheImportDialogs) {
              headless::Key(VK_RETURN);
              headless::Click(435, 460); // version 4.x: Yes
          },
-         [] { g_mainScreenTargets.freeAgentPool(); });
-
-    Phase([](CLeagueRecord& l) { l.m_year = 1955; });
-    Open("a new season's historic rookies",
-         [&] {
+         pool},
+        {"a new season's historic rookies", "Please wait", {}, year1955,
+         [typed] {
              headless::Click(435, 460); // to their original teams: Yes
-             headless::Type(databaseTyped);
+             headless::Type(typed);
              headless::Key(VK_RETURN);
              headless::Click(435, 460); // version 4.x: Yes
          },
-         [] { ImportSeasonPlayersIntoLeague(); });
-    Phase({});
-
-    Open("web site export, its folder question", [] { headless::Click(585, 460); }, [] {
-        CopyToFixedField("no site folder yet", g_league->m_siteFolder, sizeof g_league->m_siteFolder);
-        GenerateLeagueWebSite();
-    });
-
-    // The previous version's league: a path that is none, a folder that holds no league, then
-    // this league's own folder imported under a new name (it becomes the current league).
-    Open("previous version import, no such path",
+         [] { ImportSeasonPlayersIntoLeague(); }},
+        {"web site export, its folder question", "Couldn't find folder !", {}, {}, [] { headless::Click(585, 460); },
+         [] {
+             CopyToFixedField("no site folder yet", g_league->m_siteFolder, sizeof g_league->m_siteFolder);
+             GenerateLeagueWebSite();
+         }},
+        // The previous version's league: a path that is none, a folder that holds no league,
+        // then this league's own folder imported under a new name (it becomes the current league).
+        {"previous version import, no such path", "Path not found!", {}, {},
          [] {
              headless::Type(LONG_FOLDER);
              headless::Key(VK_RETURN);
          },
-         ImportPreviousVersionLeague);
-    const std::string notALeague = database.string();
-    Open("previous version import, no league",
-         [&notALeague] {
-             headless::Type(notALeague);
+         ImportPreviousVersionLeague},
+        {"previous version import, no league", "Could not open league!", {}, {},
+         [database] {
+             headless::Type(database);
              headless::Key(VK_RETURN);
          },
-         ImportPreviousVersionLeague);
-    const std::string thisLeague = fs::path(ResolvePath(LeaguePath("league.dat"))).parent_path().string();
-    Open("previous version import",
-         [&thisLeague] {
-             headless::Type(thisLeague);
+         ImportPreviousVersionLeague},
+        {"previous version import", "GENERATING COACHES", {}, {},
+         [] {
+             headless::Type(fs::path(ResolvePath(LeaguePath("league.dat"))).parent_path().string());
              headless::Key(VK_RETURN);
              headless::Type("IMPORTED LEAGUE");
              headless::Key(VK_RETURN);
          },
-         ImportPreviousVersionLeague);
+         ImportPreviousVersionLeague},
+    };
+}
 
-    EXPECT_GT(m_check.TextsMeasured(), 200);
-    EXPECT_TRUE(m_check.Faults().empty()) << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
+// The screen files of the program that no walk opens, each with its reason.
+const std::map<std::string, std::string> NOT_WALKED = {
+};
+
+// Every case of every walk, built but not run.
+std::vector<CCase> EveryCase() {
+    std::vector<CCase> all;
+    for (auto table : {LeagueMenuCases(nullptr), TransactionCases(nullptr), TeamCases(nullptr), SetupCases(nullptr),
+                       MessageCases(nullptr), GameCases(nullptr, nullptr, EGamePart::SetUpAndPlay),
+                       GameCases(nullptr, nullptr, EGamePart::ViewersAndRosters),
+                       GameCases(nullptr, nullptr, EGamePart::SimulatedAndQuit), ImportCases(nullptr, "")})
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
+} // namespace
+
+TEST_F(ScreenReadabilityTest, TheLeagueMenuScreens) { Walk(LeagueMenuCases(this)); }
+TEST_F(ScreenReadabilityTest, TheTransactionScreensAndDialogs) { Walk(TransactionCases(this)); }
+TEST_F(ScreenReadabilityTest, TheTeamScreensAndThePlayerCard) { Walk(TeamCases(this)); }
+TEST_F(ScreenReadabilityTest, TheSetupScreensAndEditors) { Walk(SetupCases(this)); }
+TEST_F(ScreenReadabilityTest, TheMessagePanels) { Walk(MessageCases(this)); }
+
+TEST_F(ScreenReadabilityTest, TheDisplayedGameItsSetUpAndPlay) {
+    CWalkGameScreen screen;
+    Walk(GameCases(this, &screen, EGamePart::SetUpAndPlay));
+}
+TEST_F(ScreenReadabilityTest, TheDisplayedGameItsViewersAndRosters) {
+    CWalkGameScreen screen;
+    Walk(GameCases(this, &screen, EGamePart::ViewersAndRosters));
+}
+TEST_F(ScreenReadabilityTest, TheDisplayedGameSimulatedAndQuit) {
+    CWalkGameScreen screen;
+    Walk(GameCases(this, &screen, EGamePart::SimulatedAndQuit));
+}
+
+TEST_F(ScreenReadabilityTest, TheImportDialogs) {
+    const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
+    fs::create_directories(database);
+    for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
+        fs::copy_file(entry.path(), database / entry.path().filename());
+    g_league->m_databasePath.clear();
+    g_league->m_playerImportPath.clear();
+    Walk(ImportCases(this, database.string()));
+}
+
+// Every screen file of the program (src/<folder>/<Name>Screen(s), ...Dialog, ...Popup, ...Panel,
+// ...Viewer, ...Editor) is opened by a case of the walk, or named with its reason among the
+// few that are not.
+TEST(ScreenWalk, OpensEveryScreenOfTheProgram) {
+    const fs::path source = fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / ".." / "src";
+    ASSERT_TRUE(fs::is_directory(source)) << source;
+    std::set<std::string> opened;
+    for (const CCase& c : EveryCase())
+        opened.insert(c.opens.begin(), c.opens.end());
+    static const char* const KINDS[] = {"Screen", "Screens", "Dialog", "Popup", "Panel", "Viewer", "Editor"};
+    std::set<std::string> screens;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const std::string stem = entry.path().stem().string();
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        if (std::any_of(std::begin(KINDS), std::end(KINDS), [&stem](const char* kind) {
+                const std::string k = kind;
+                return stem.size() > k.size() && stem.compare(stem.size() - k.size(), k.size(), k) == 0;
+            }))
+            screens.insert(fs::relative(entry.path(), source).replace_extension().generic_string());
+    }
+    ASSERT_GT(screens.size(), 50u);
+    for (const std::string& screen : screens)
+        EXPECT_TRUE(opened.count(screen) != 0 || NOT_WALKED.count(screen) != 0)
+            << screen << " is opened by no case of the walk";
+    for (const std::string& name : opened)
+        EXPECT_TRUE(screens.count(name) != 0) << "the walk names " << name << ", which is no screen file";
+    for (const auto& [name, reason] : NOT_WALKED) {
+        EXPECT_TRUE(screens.count(name) != 0) << "the exception " << name << " is no screen file";
+        EXPECT_EQ(opened.count(name), 0u) << name << " is opened by the walk and also named as not walked";
+    }
 }
