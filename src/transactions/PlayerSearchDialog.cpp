@@ -80,10 +80,11 @@ struct CCriteriaColumn {
     int buttonWidth;
     int valueX;
 };
+// The general column is wide enough for a salary of nine digits beside its button.
 const CCriteriaColumn COLUMNS[] = {
-    {GENERAL, static_cast<int>(std::size(GENERAL)), 210, 250, "General Info/Ratings:", 150, 380},
-    {BATTING, static_cast<int>(std::size(BATTING)), 470, 150, "Batting Ratings:", 100, 590},
-    {PITCHING, static_cast<int>(std::size(PITCHING)), 630, 150, "Pitching Ratings:", 100, 750},
+    {GENERAL, static_cast<int>(std::size(GENERAL)), 210, 270, "General Info/Ratings:", 150, 380},
+    {BATTING, static_cast<int>(std::size(BATTING)), 490, 150, "Batting Ratings:", 100, 610},
+    {PITCHING, static_cast<int>(std::size(PITCHING)), 650, 150, "Pitching Ratings:", 100, 770},
 };
 
 constexpr const char* POSITION_CAPTIONS[] = {"C",  "1B", "2B", "3B", "SS", "LF",
