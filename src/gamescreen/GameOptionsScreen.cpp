@@ -117,7 +117,8 @@ void CGameOptionsScreen::Draw() {
                   m_game.m_outOfTownScoreboard ? "YES (Todays games will be simulated while playing)"
                                                : "NO (Todays games will not be simulated while playing)");
     }
-    m_buttons.Add(410, 640, 610, 665, CMD_CLOSE, true, "CONTINUE");
+    // As tall as the pre-game screen's "CONTINUE GAME": the two big captions share one size.
+    m_buttons.Add(410, 630, 610, 660, CMD_CLOSE, true, "CONTINUE");
 
     m_buttons.DrawAll();
     m_buttons.m_focusedButton = 0;

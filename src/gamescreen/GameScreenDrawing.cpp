@@ -336,7 +336,8 @@ void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     g_colorIndex = 5;
     DrawLine(702, 505, 1020, 505);
     static const char* const heads[] = {"ERA", "G", "W", "L", "S", "IP", "HA", "ER", "BB", "K"};
-    static const int columns[] = {780, 803, 826, 849, 872, 909, 936, 963, 990, 1017};
+    // The last column ends where the batter's does, clear of the box's right frame.
+    static const int columns[] = {778, 801, 824, 847, 870, 904, 930, 956, 982, 1008};
     DrawHeads(507, columns, heads, 10);
     Shadowed(705, 522, 6, TEXT_ALIGN_LEFT, game.m_postseasonGame ? "Posts." : "Season");
     DrawPitchingRow(522, WHITE,

@@ -1,6 +1,7 @@
 // A record of what the screens draw, kept only while a test has switched it on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct CDrawRecord {
     int right = 0;
     int bottom = 0;
     int color = 0; // colour index (the text colour for texts)
+    uint32_t ink = 0; // texts: the pixel colour they were drawn in
     int font = 0;
     int cellHeight = 0; // texts: the smaller size of the font they were fitted to; 0 its own
     int align = 0;

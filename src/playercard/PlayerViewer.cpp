@@ -25,16 +25,20 @@ namespace {
 struct CTabButton {
     int tab;
     const char* caption;
+    int width; // what the caption needs in the buttons' font, and room around it
 };
 
+// The tabs stand 3 pixels apart from x 370 on.
 constexpr std::array<CTabButton, 6> TAB_BUTTONS = {{
-    {CARD_TAB_GENERAL, "General"},
-    {CARD_TAB_BATTING_STATS, "Batting Stats"},
-    {CARD_TAB_PITCHING_STATS, "Pitching Stats"},
-    {CARD_TAB_FIELDING_STATS, "Fielding Stats"},
-    {CARD_TAB_BATTING_RATINGS, "Batting Ratings"},
-    {CARD_TAB_PITCHING_RATINGS, "Pitching Ratings"},
+    {CARD_TAB_GENERAL, "General", 66},
+    {CARD_TAB_BATTING_STATS, "Batting Stats", 97},
+    {CARD_TAB_PITCHING_STATS, "Pitching Stats", 103},
+    {CARD_TAB_FIELDING_STATS, "Fielding Stats", 102},
+    {CARD_TAB_BATTING_RATINGS, "Batting Ratings", 112},
+    {CARD_TAB_PITCHING_RATINGS, "Pitching Ratings", 118},
 }};
+constexpr int FIRST_TAB_LEFT = 370;
+constexpr int TAB_GAP = 3;
 
 constexpr int MAX_TEAM_NUMBER = 40;
 
@@ -252,9 +256,10 @@ void CPlayerViewer::Draw() {
     // Tab panel.
     DrawPanel(360, 30, 637, 70, 220);
     m_buttons.Clear();
+    int x = FIRST_TAB_LEFT;
     for (const CTabButton& tab : TAB_BUTTONS) {
-        const int x = 370 + 103 * (tab.tab - 1);
-        m_buttons.Add(x, 39, x + 100, 59, tab.tab, false, tab.caption);
+        m_buttons.Add(x, 39, x + tab.width, 59, tab.tab, false, tab.caption);
+        x += tab.width + TAB_GAP;
     }
     g_colorIndex = 100;
     DrawLine(370, 67, 984, 67);
@@ -273,7 +278,8 @@ void CPlayerViewer::Draw() {
     SelectFontIndex(1);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(6);
-    DrawShadowedText(267, 78, "(Right-Click closes Viewer)");
+    // Clear of the name panel's right frame.
+    DrawShadowedText(262, 78, "(Right-Click closes Viewer)");
 
     if (m_tab == CARD_TAB_GENERAL)
         DrawGeneralTab();

@@ -382,7 +382,8 @@ void CLeagueSetupScreen::Draw() {
 
 void CLeagueSetupScreen::DrawOptionsPanel() {
     for (const COptionRow& row : OPTION_ROWS) {
-        m_buttons.Add(30, row.top, 180, row.top + BUTTON_HEIGHT, row.code, false, row.caption);
+        // Wide enough for "Coaches/Scouts System:" in the buttons' font.
+        m_buttons.Add(30, row.top, 188, row.top + BUTTON_HEIGHT, row.code, false, row.caption);
         Value(200, row.top + 2, 9, row.value(*g_league));
     }
 }

@@ -28,12 +28,14 @@ struct CPositionButton {
     int left, top, right, bottom;
     const char* caption;
 };
+// Each button is as wide as its caption needs in the buttons' font, so that the two rows
+// share one size of it; both rows span the same width.
 constexpr CPositionButton POSITION_BUTTONS[] = {
-    {685, 500, 745, 530, "Catcher"},     {747, 500, 807, 530, "1st Base"},
-    {809, 500, 869, 530, "2nd Base"},    {871, 500, 931, 530, "3rd Base"},
-    {933, 500, 993, 530, "Shortstop"},   {685, 533, 760, 563, "Leftfield"},
-    {762, 533, 837, 563, "Centerfield"}, {839, 533, 914, 563, "Rightfield"},
-    {916, 533, 994, 563, "DH"},
+    {681, 500, 737, 530, "Catcher"},     {739, 500, 799, 530, "1st Base"},
+    {801, 500, 865, 530, "2nd Base"},    {867, 500, 928, 530, "3rd Base"},
+    {930, 500, 998, 530, "Shortstop"},   {681, 533, 759, 563, "Leftfield"},
+    {761, 533, 839, 563, "Centerfield"}, {841, 533, 919, 563, "Rightfield"},
+    {921, 533, 998, 563, "DH"},
 };
 
 void Text(int x, int y, int color, const std::string& text) {

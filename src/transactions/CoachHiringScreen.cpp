@@ -100,18 +100,20 @@ struct CColumnSpec {
     int view;
 };
 
+// Each header is wide enough for its caption in the buttons' font, so that the row shares one
+// size of it, and stands over its column of the list.
 constexpr CColumnSpec COLUMNS[] = {
-    {21, "Name", 100, CompareCoachesName, false, 0},
-    {22, "Occupation", 110, CompareCoachesType, false, 0},
-    {31, "Age", 30, CompareCoachesAge, true, 0},
-    {23, "Exp", 30, CompareCoachesExperience, true, 0},
-    {24, "Hitting Coach", 95, CompareCoachesHittingCoachSkill, true, COACH_VIEW_COACHING},
-    {25, "Pitching Coach", 95, CompareCoachesPitchingCoachSkill, true, COACH_VIEW_COACHING},
-    {26, "Scout Hitting", 95, CompareCoachesScoutHittingSkill, true, COACH_VIEW_SCOUTING},
-    {27, "Scout Pitching", 95, CompareCoachesScoutPitchingSkill, true, COACH_VIEW_SCOUTING},
-    {28, "Devel. Hitting", 95, CompareCoachesDevelopHittingSkill, true, COACH_VIEW_DEVELOPMENT},
-    {29, "Devel. Pitching", 95, CompareCoachesDevelopPitchingSkill, true, COACH_VIEW_DEVELOPMENT},
-    {30, "Preference", 92, CompareCoachesWorkPreference, true, 0},
+    {21, "Name", 96, CompareCoachesName, false, 0},
+    {22, "Occupation", 104, CompareCoachesType, false, 0},
+    {31, "Age", 32, CompareCoachesAge, true, 0},
+    {23, "Exp", 32, CompareCoachesExperience, true, 0},
+    {24, "Hitting Coach", 100, CompareCoachesHittingCoachSkill, true, COACH_VIEW_COACHING},
+    {25, "Pitching Coach", 100, CompareCoachesPitchingCoachSkill, true, COACH_VIEW_COACHING},
+    {26, "Scout Hitting", 100, CompareCoachesScoutHittingSkill, true, COACH_VIEW_SCOUTING},
+    {27, "Scout Pitching", 100, CompareCoachesScoutPitchingSkill, true, COACH_VIEW_SCOUTING},
+    {28, "Devel. Hitting", 100, CompareCoachesDevelopHittingSkill, true, COACH_VIEW_DEVELOPMENT},
+    {29, "Devel. Pitching", 100, CompareCoachesDevelopPitchingSkill, true, COACH_VIEW_DEVELOPMENT},
+    {30, "Preference", 88, CompareCoachesWorkPreference, true, 0},
 };
 
 const CColumnSpec* FindColumn(int code) {

@@ -47,23 +47,25 @@ struct CButtonSpec {
     bool afterTheDraft = true; // false: not created once the last pick is made
 };
 
-// Mode 1's bottom bar; a button left out in challenge mode keeps its place empty.
+// Mode 1's bottom bar; a button left out in challenge mode keeps its place empty. The buttons
+// of a bar are wide enough for their captions in the buttons' font, so that they share one
+// size of it.
 constexpr CButtonSpec PRE_DRAFT_BUTTONS[] = {
-    {CMD_DRAFT_RANDOM_ORDER, "Random Draft Order", 30, 150, false},
-    {CMD_DRAFT_CUSTOM_ORDER, "Custom Draft Order", 194, 150, false},
-    {CMD_DRAFT_LOG, "Draft Log", 358, 150, true},
-    {CMD_DRAFT_AVAILABLE_REPORT, "Available Players Report", 522, 150, true},
-    {CMD_DRAFT_RESET, "Reset Draft", 686, 150, false, false},
-    {CMD_DRAFT_CONTINUE, "CONTINUE DRAFT", 850, 150, true, false},
+    {CMD_DRAFT_RANDOM_ORDER, "Random Draft Order", 30, 156, false},
+    {CMD_DRAFT_CUSTOM_ORDER, "Custom Draft Order", 193, 156, false},
+    {CMD_DRAFT_LOG, "Draft Log", 356, 156, true},
+    {CMD_DRAFT_AVAILABLE_REPORT, "Available Players Report", 519, 156, true},
+    {CMD_DRAFT_RESET, "Reset Draft", 682, 156, false, false},
+    {CMD_DRAFT_CONTINUE, "CONTINUE DRAFT", 845, 156, true, false},
 };
 
 constexpr CButtonSpec DRAFT_BUTTONS[] = {
-    {CMD_DRAFT_COMPUTER_PICK, "Computer Pick", 30, 130, true},
-    {CMD_DRAFT_AUTODRAFT, "Autodraft until Human Team", 174, 170, true},
-    {CMD_DRAFT_COMPUTER_FINISH, "Computer finish Draft", 358, 150, true},
-    {CMD_DRAFT_LOG_2, "Draft Log", 522, 150, true},
-    {CMD_DRAFT_AVAILABLE_REPORT, "Available Players Report", 686, 150, true},
-    {CMD_CLOSE, "Pre-Draft Screen", 850, 150, true},
+    {CMD_DRAFT_COMPUTER_PICK, "Computer Pick", 30, 128, true},
+    {CMD_DRAFT_AUTODRAFT, "Autodraft until Human Team", 170, 178, true},
+    {CMD_DRAFT_COMPUTER_FINISH, "Computer finish Draft", 360, 148, true},
+    {CMD_DRAFT_LOG_2, "Draft Log", 520, 148, true},
+    {CMD_DRAFT_AVAILABLE_REPORT, "Available Players Report", 680, 160, true},
+    {CMD_CLOSE, "Pre-Draft Screen", 852, 148, true},
 };
 
 bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }

@@ -19,9 +19,10 @@ CPlayerResultsDialog::~CPlayerResultsDialog() = default;
 
 void CPlayerResultsDialog::DrawDialogFrame(int x, int y, int width, int height, const std::string& title) {
     m_screenUnder.SaveOrRestore();
+    // The boxes of a paper dialog are paper, as the offer dialogs' are.
     SelectPanelTile(14);
     DrawFramedPanel(x, y, width, height, 200);
-    SelectPanelTile(0);
+    SelectPanelTile(1);
     DrawPanel(x + 10, y + 10, width - 20, 50, 200);
     SelectFontIndex(2);
     SetTextColorIndex(100);

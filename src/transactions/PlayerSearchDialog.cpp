@@ -80,10 +80,11 @@ struct CCriteriaColumn {
     int buttonWidth;
     int valueX;
 };
+// The general column is wide enough for a salary of nine digits beside its button.
 const CCriteriaColumn COLUMNS[] = {
-    {GENERAL, static_cast<int>(std::size(GENERAL)), 210, 250, "General Info/Ratings:", 150, 380},
-    {BATTING, static_cast<int>(std::size(BATTING)), 470, 150, "Batting Ratings:", 100, 590},
-    {PITCHING, static_cast<int>(std::size(PITCHING)), 630, 150, "Pitching Ratings:", 100, 750},
+    {GENERAL, static_cast<int>(std::size(GENERAL)), 210, 270, "General Info/Ratings:", 150, 380},
+    {BATTING, static_cast<int>(std::size(BATTING)), 490, 150, "Batting Ratings:", 100, 610},
+    {PITCHING, static_cast<int>(std::size(PITCHING)), 650, 150, "Pitching Ratings:", 100, 770},
 };
 
 constexpr const char* POSITION_CAPTIONS[] = {"C",  "1B", "2B", "3B", "SS", "LF",
@@ -188,7 +189,7 @@ void CPlayerSearchDialog::Draw() {
 }
 
 void CPlayerSearchDialog::DrawCriteria() {
-    SelectPanelTile(0);
+    SelectPanelTile(14);
     DrawPanel(210, 205, 600, 30, 200);
     Label(220, 210, 5, TEXT_ALIGN_LEFT, "POSITIONS:");
     for (int i = 0; i < static_cast<int>(std::size(POSITION_CAPTIONS)); ++i) {
@@ -200,7 +201,7 @@ void CPlayerSearchDialog::DrawCriteria() {
         }
     }
     for (const CCriteriaColumn& column : COLUMNS) {
-        SelectPanelTile(0);
+        SelectPanelTile(14);
         DrawPanel(column.panelX, 245, column.panelWidth, 240, 200);
         Label(column.panelX + 10, 248, 5, TEXT_ALIGN_LEFT, column.title);
         for (int i = 0; i < column.count; ++i) {

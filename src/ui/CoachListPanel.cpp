@@ -24,15 +24,22 @@ constexpr CSkillPair SKILL_PAIRS[] = {
     {&CCoachRecord::m_developHitting, &CCoachRecord::m_developPitching},
 };
 
-// The two skill columns stand 95 pixels apart: a longer word ("Above Average") is drawn in a
-// smaller size of the list's font, so that it never runs into the next column.
-constexpr int SKILL_COLUMN_WIDTH = 373 - 278 - 6;
+// The columns' left ends from the list's left. A text longer than its column (a long name,
+// "Above Average") is drawn in a smaller size of the list's font, so that it never runs into
+// the next column or the scroll bar.
+constexpr int NAME_X = 5, TYPE_X = 105, AGE_X = 218, EXPERIENCE_X = 248, SKILL_X = 278, SECOND_SKILL_X = 373,
+              PREFERENCE_X = 468;
+constexpr int COLUMN_GAP = 6;
+
+void DrawInColumn(int x, int y, int width, const std::string& text) {
+    SetTextFitWidth(width - COLUMN_GAP);
+    DrawScreenText(x, y, text);
+    SetTextFitWidth(0);
+}
 
 void DrawSkill(int x, int y, int skill) {
     SetSkillDigitColor(skill);
-    SetTextFitWidth(SKILL_COLUMN_WIDTH);
-    DrawScreenText(x, y, RatingWord10(skill));
-    SetTextFitWidth(0);
+    DrawInColumn(x, y, SECOND_SKILL_X - SKILL_X, RatingWord10(skill));
 }
 } // namespace
 
@@ -92,16 +99,18 @@ void CCoachListPanel::Draw() {
         SetTextAlignment(TEXT_ALIGN_LEFT);
         SelectFontIndex(10);
         SetTextColorIndex(WHITE);
-        DrawScreenText(m_left + 5, y, coach.FirstName().substr(0, 1) + ". " + coach.LastName() + " ");
+        DrawInColumn(m_left + NAME_X, y, TYPE_X - NAME_X, coach.FirstName().substr(0, 1) + ". " + coach.LastName() + " ");
         if (m_displayMode >= COACH_VIEW_COACHING && m_displayMode <= COACH_VIEW_DEVELOPMENT) {
             const CSkillPair& skills = SKILL_PAIRS[m_displayMode - 1];
-            DrawScreenText(m_left + 105, y, CoachTypeName(coach.m_type));
-            DrawScreenText(m_left + 218, y, IntToString(coach.m_age));
-            DrawScreenText(m_left + 248, y, IntToString(coach.m_experience));
-            DrawSkill(m_left + 278, y, coach.*skills.first);
-            DrawSkill(m_left + 373, y, coach.*skills.second);
+            DrawInColumn(m_left + TYPE_X, y, AGE_X - TYPE_X, CoachTypeName(coach.m_type));
+            DrawScreenText(m_left + AGE_X, y, IntToString(coach.m_age));
+            DrawScreenText(m_left + EXPERIENCE_X, y, IntToString(coach.m_experience));
+            DrawSkill(m_left + SKILL_X, y, coach.*skills.first);
+            DrawSkill(m_left + SECOND_SKILL_X, y, coach.*skills.second);
             SetTextColorIndex(WHITE);
-            DrawScreenText(m_left + 468, y, WorkPreferenceText(coach.m_workPreference));
+            // The scroll bar stands two pixels right of the list.
+            DrawInColumn(m_left + PREFERENCE_X, y, m_right + 2 - (m_left + PREFERENCE_X),
+                         WorkPreferenceText(coach.m_workPreference));
         }
         g_colorIndex = 0;
     }

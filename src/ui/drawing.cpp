@@ -279,36 +279,91 @@ namespace {
 // What a text needs against the pixels behind it to be read at a glance (WCAG's 4.5:1).
 constexpr double READABLE_CONTRAST = 4.5;
 constexpr int SHADOW_COLOR = 0;
-bool g_drawingShadowedText = false;
 
-// A light text over a panel too light to carry it gets the shadow DrawShadowedText gives, when
-// that shadow makes it readable (dark text cannot be helped so: its panel is light instead).
-bool NeedsShadow(const CFont& font, int left, int y, int width, uint32_t color) {
-    if (g_drawingShadowedText || width <= 0)
-        return false;
-    const uint32_t behind = MedianPixel(*g_backBuffer, left, y, left + width, y + font.CellHeight());
-    return ContrastRatio(color, behind) < READABLE_CONTRAST &&
-           ContrastRatio(color, ColorIndexToRgb(SHADOW_COLOR)) >= READABLE_CONTRAST;
+// Each colour's companions of the same hue: the dark one it takes on a light panel, the light
+// one it takes on a dark panel (a colour that is dark or light already is its own companion).
+struct CInkCompanions {
+    CScreenColor dark;
+    CScreenColor light;
+};
+constexpr CInkCompanions INK_COMPANIONS[SCREEN_COLOR_COUNT] = {
+    {{10, 10, 10}, {245, 245, 230}},   // 0 near-black
+    {{40, 0, 120}, {185, 175, 255}},   // 1 dark blue
+    {{160, 0, 0}, {255, 140, 140}},    // 2 red
+    {{0, 100, 0}, {120, 230, 120}},    // 3 green
+    {{70, 70, 70}, {200, 200, 200}},   // 4 light grey
+    {{40, 60, 60}, {175, 205, 205}},   // 5 slate
+    {{110, 80, 0}, {255, 255, 0}},     // 6 yellow: dark gold
+    {{0, 90, 100}, {100, 240, 240}},   // 7 cyan: dark teal
+    {{105, 85, 0}, {250, 250, 100}},   // 8 light yellow
+    {{0, 100, 0}, {100, 250, 100}},    // 9 light green
+    {{0, 70, 150}, {120, 190, 255}},   // 10 sky blue
+    {{95, 60, 25}, {245, 235, 220}},   // 11 parchment
+    {{140, 65, 0}, {255, 150, 0}},     // 12 orange
+    {{150, 30, 30}, {255, 150, 150}},  // 13 pink
+    {{0, 100, 50}, {110, 220, 160}},   // 14 dark green
+    {{20, 30, 100}, {245, 245, 230}},  // 15 paper white
+    {{100, 80, 20}, {242, 233, 186}},  // 16 cream
+    {{40, 40, 60}, {200, 200, 225}},   // 17 dark slate
+    {{20, 30, 100}, {240, 240, 255}},  // 18 blue white
+    {{20, 30, 100}, {255, 255, 255}},  // white (every other index): navy
+};
+
+uint32_t RgbOf(const CScreenColor& c) { return MakeColor(c.red, c.green, c.blue); }
+
+// The colour moved toward black (dark) or white by tenths until it reads on the panel.
+uint32_t MovedUntilReadable(uint32_t color, uint32_t panel, bool dark) {
+    const auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFFu); };
+    for (int tenth = 1; tenth <= 10 && ContrastRatio(color, panel) < READABLE_CONTRAST; ++tenth) {
+        const int target = dark ? 0 : 255;
+        const auto move = [&](int shift) {
+            const int from = channel(color, shift);
+            return static_cast<uint8_t>(from + (target - from) * tenth / 10);
+        };
+        color = MakeColor(move(16), move(8), move(0));
+    }
+    return color;
 }
+
+// Set while DrawShadowedText draws: the ink its text or shadow is drawn in.
+const uint32_t* g_chosenInk = nullptr;
+
+// The ink of the current text colour for the panel under a text cell drawn at (x, y).
+uint32_t InkForCell(const CFont& font, int x, int y, const std::string& text) {
+    if (g_chosenInk != nullptr)
+        return *g_chosenInk;
+    const int width = font.TextWidth(text);
+    if (!g_backBuffer || width <= 0)
+        return ColorIndexToRgb(g_textColorIndex);
+    const int left = AlignedLeft(x, width);
+    return InkForPanel(g_textColorIndex, MedianPixel(*g_backBuffer, left, y, left + width, y + font.CellHeight()));
+}
+
+// Whether an ink reads better on black than on white: a light ink, which a dark shadow sets off.
+bool IsLightInk(uint32_t ink) { return ContrastRatio(ink, COLOR_BLACK) >= ContrastRatio(ink, COLOR_WHITE); }
 } // namespace
+
+uint32_t InkForPanel(int colorIndex, uint32_t panel) {
+    const uint32_t asked = ColorIndexToRgb(colorIndex);
+    if (ContrastRatio(asked, panel) >= READABLE_CONTRAST)
+        return asked;
+    const bool lightPanel = IsLightInk(panel);
+    const CInkCompanions& companions = INK_COMPANIONS[colorIndex >= 0 && colorIndex < 19 ? colorIndex : 19];
+    return MovedUntilReadable(RgbOf(lightPanel ? companions.dark : companions.light), panel, lightPanel);
+}
 
 void DrawScreenText(int x, int y, const std::string& text) {
     AfterGetDcHook();
     int cellHeight = 0;
     const CFont* font = FontFittingWidth(text, g_textFitWidth, cellHeight);
-    if (font != nullptr && g_backBuffer) {
-        const int width = font->TextWidth(text);
-        if (NeedsShadow(*font, AlignedLeft(x, width), y, width, ColorIndexToRgb(g_textColorIndex))) {
-            DrawShadowedText(x, y, text);
-            return;
-        }
-    }
     // A smaller size keeps the middle of the line where the font's own size has it.
     if (cellHeight > 0)
         y += (CurrentFont()->CellHeight() - cellHeight) / 2;
+    const uint32_t ink = font != nullptr ? InkForCell(*font, x, y, text) : ColorIndexToRgb(g_textColorIndex);
     if (IsDrawLogOn()) {
         CDrawRecord record = ShapeRecord(EDrawKind::Text, x, y, x, y);
         record.color = g_textColorIndex;
+        record.ink = ink;
         record.font = g_fontIndex;
         record.cellHeight = cellHeight;
         record.align = g_textAlign;
@@ -317,19 +372,26 @@ void DrawScreenText(int x, int y, const std::string& text) {
     }
     if (font == nullptr || !g_backBuffer)
         return;
-    font->Draw(*g_backBuffer, AlignedLeft(x, font->TextWidth(text)), y, text,
-               ColorIndexToRgb(g_textColorIndex));
+    font->Draw(*g_backBuffer, AlignedLeft(x, font->TextWidth(text)), y, text, ink);
 }
 
 void DrawShadowedText(int x, int y, const std::string& text) {
-    const bool nested = g_drawingShadowedText;
-    g_drawingShadowedText = true;
+    // The text's ink is chosen for the panel before its shadow lands there; the shadow sets it
+    // off: dark under a light ink, light under a dark one.
+    int cellHeight = 0;
+    const CFont* font = FontFittingWidth(text, g_textFitWidth, cellHeight);
+    const int shift = cellHeight > 0 ? (CurrentFont()->CellHeight() - cellHeight) / 2 : 0;
+    const uint32_t ink = font != nullptr ? InkForCell(*font, x, y + shift, text) : ColorIndexToRgb(g_textColorIndex);
+    const uint32_t shadow = IsLightInk(ink) ? ColorIndexToRgb(SHADOW_COLOR) : RgbOf(INK_COMPANIONS[SHADOW_COLOR].light);
+    const uint32_t* outer = g_chosenInk;
     const int color = g_textColorIndex;
     g_textColorIndex = SHADOW_COLOR;
+    g_chosenInk = &shadow;
     DrawScreenText(x + 2, y + 2, text);
     g_textColorIndex = color;
+    g_chosenInk = &ink;
     DrawScreenText(x, y, text);
-    g_drawingShadowedText = nested;
+    g_chosenInk = outer;
 }
 
 void DrawStyledText(int x, int y, int font, int color, int align, const std::string& text, bool shadow) {

@@ -40,6 +40,11 @@ struct CScreenColor {
 extern const CScreenColor SCREEN_COLOR_TABLE[19];
 // The pixel of a colour index.
 uint32_t ColorIndexToRgb(int index);
+// The ink a text of colour index is drawn in over a panel of that colour: the colour itself
+// when it reads there at 4.5:1 or more, else its companion of the same hue, dark on a light
+// panel (white: navy, yellow: dark gold, cyan: dark teal, light grey: dark grey) and light on
+// a dark one, taken further toward black or white while it does not read yet.
+uint32_t InkForPanel(int colorIndex, uint32_t panel);
 
 // Presenting. A screen draws everything between BeginScreenBatch and EndScreenBatch, which
 // presents once; a single change outside a batch is followed by PresentScreen.
@@ -61,9 +66,13 @@ int GetTextColorIndex();
 void SelectFontIndex(int font);
 void SetTextAlignment(int flags);
 // Text in the current font, colour and alignment; (x, y) is the top of the text's cell, at
-// its left end, right end or centre by the alignment. Text is Latin-1.
+// its left end, right end or centre by the alignment. Text is Latin-1. Its ink is the text
+// colour's for the panel under the cell (InkForPanel of the cell's median pixel): a text reads
+// by its own ink, whatever it is drawn on.
 void DrawScreenText(int x, int y, const std::string& text);
-// The text in colour 0 at (x + 2, y + 2), then in the text colour at (x, y).
+// The text with its shadow at (x + 2, y + 2), logged in colour 0, then the text at (x, y) in
+// the ink DrawScreenText would give it there. The shadow only decorates: near-black under a
+// light ink, light under a dark one.
 void DrawShadowedText(int x, int y, const std::string& text);
 // Selects the font, text colour and alignment (they stay selected) and draws the text, with
 // its shadow when asked.

@@ -272,7 +272,7 @@ void CReadabilityCheck::MeasureText(const CSurface& frame, std::size_t index) {
     if (!behind.empty()) {
         std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
         const uint32_t background = behind[behind.size() / 2].second;
-        const uint32_t color = ColorIndexToRgb(r.color);
+        const uint32_t color = r.ink;
         const double ratio = ContrastRatio(color, background);
         if (ratio < MINIMUM_CONTRAST) {
             char buffer[160];

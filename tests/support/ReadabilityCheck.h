@@ -1,11 +1,11 @@
 // Whether the texts of a screen can be read: at every present of the back buffer, each text
 // drawn since the last present is measured in the finished frame. Its contrast with what lies
 // behind it (the WCAG ratio of relative luminances, against the median colour of the pixels
-// under its inked box that neither the text nor its shadow touched) must be at least 4.5:1. A
-// shadow is decoration: it is never what the text is measured against. Its inked box must
-// lie inside the panel, box or button it is drawn on (the screen when it is on none), within
-// the frame drawn around it (touching or covering the frame is a fault), and it must not run
-// into another text still shown.
+// under its inked box that neither the text nor its shadow touched), in the ink it was drawn
+// in, must be at least 4.5:1. A shadow is decoration: it is never what the text is measured
+// against. Its inked box must lie inside the panel, box or button it is drawn on (the screen
+// when it is on none), within the frame drawn around it (touching or covering the frame is a
+// fault), and it must not run into another text still shown.
 #pragma once
 
 #include <cstdint>

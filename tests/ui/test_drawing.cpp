@@ -391,40 +391,78 @@ TEST_F(DrawingTest, MissingFontFilesFallBackToAnotherFace) {
     EXPECT_EQ(DrawnExtent(), (std::vector<int>{-1, -1, -1, -1}));
 }
 
-TEST_F(DrawingTest, LightTextOnALightPanelGetsTheShadowDarkTextDoesNot) {
+// The panels texts are drawn on: the near-white papers, the dark tiles, and the colours of
+// the table drawn as panels (boxes are filled with them).
+std::vector<uint32_t> PanelsOfTheProgram() {
+    std::vector<uint32_t> panels = {MakeColor(245, 245, 240), MakeColor(248, 246, 238), COLOR_WHITE,
+                                    MakeColor(20, 24, 40),    MakeColor(30, 40, 75),    COLOR_BLACK,
+                                    MakeColor(128, 128, 128), MakeColor(118, 118, 118), MakeColor(60, 140, 60)};
+    for (int index = 0; index < SCREEN_COLOR_COUNT; ++index)
+        panels.push_back(ColorIndexToRgb(index));
+    return panels;
+}
+
+TEST_F(DrawingTest, EveryColourHasAnInkThatReadsOnEveryPanel) {
+    for (const uint32_t panel : PanelsOfTheProgram())
+        for (int color = 0; color <= SCREEN_COLOR_COUNT; ++color) {
+            const uint32_t ink = InkForPanel(color, panel);
+            EXPECT_GE(ContrastRatio(ink, panel), 4.5) << "colour " << color << " on " << std::hex << panel;
+            // A colour that reads there already is kept.
+            if (ContrastRatio(ColorIndexToRgb(color), panel) >= 4.5) {
+                EXPECT_EQ(ink, ColorIndexToRgb(color)) << color;
+            }
+        }
+    // The light colours take their dark companions of the same hue on paper, the dark ones
+    // their light companions on a dark tile.
+    const uint32_t paper = MakeColor(245, 245, 240), navy = MakeColor(20, 24, 40);
+    EXPECT_EQ(InkForPanel(100, paper), MakeColor(20, 30, 100)); // white: navy
+    EXPECT_EQ(InkForPanel(6, paper), MakeColor(110, 80, 0));    // yellow: dark gold
+    EXPECT_EQ(InkForPanel(7, paper), MakeColor(0, 90, 100));    // cyan: dark teal
+    EXPECT_EQ(InkForPanel(4, paper), MakeColor(70, 70, 70));    // light grey: dark grey
+    EXPECT_EQ(InkForPanel(0, navy), MakeColor(245, 245, 230));  // black: paper white
+    EXPECT_EQ(InkForPanel(2, navy), MakeColor(255, 140, 140));  // red: light red
+}
+
+TEST_F(DrawingTest, ATextIsDrawnInTheInkOfThePanelUnderItAndItsShadowOnlyDecorates) {
     Open();
     struct CCase {
         uint32_t panel;
         int color;
-        bool shadowed;
+        bool shadow;
+        uint32_t shadowInk; // of the shadow, when drawn
     };
+    const uint32_t paper = MakeColor(245, 245, 240), navy = MakeColor(20, 24, 40);
     const CCase cases[] = {
-        {MakeColor(245, 245, 240), 100, true}, // white on paper: the shadow makes it readable
-        {MakeColor(245, 245, 240), 6, true},   // yellow on paper
-        {MakeColor(245, 245, 240), 1, false},  // dark blue reads on paper as it is
-        {MakeColor(20, 24, 40), 100, false},   // white reads on navy
-        {MakeColor(20, 24, 40), 1, false},     // dark blue on navy: a black shadow cannot help
-        {MakeColor(245, 245, 240), 2, false},  // red on paper reads; its shadow would not help
+        {paper, 100, false, 0},                        // white on paper
+        {paper, 6, true, MakeColor(245, 245, 230)},    // yellow on paper: a light shadow
+        {paper, 1, false, 0},                          // dark blue reads on paper as it is
+        {navy, 100, true, ColorIndexToRgb(0)},         // white on navy: its dark shadow
+        {navy, 0, false, 0},                           // black on navy
+        {navy, 1, true, ColorIndexToRgb(0)},           // dark blue on navy: light blue, dark shadow
     };
     for (const CCase& c : cases) {
         g_backBuffer->Fill(c.panel);
         headless::ClearDrawLog();
-        DrawStyledText(100, 100, 1, c.color, TEXT_ALIGN_LEFT, "Readable");
+        DrawStyledText(100, 100, 1, c.color, TEXT_ALIGN_LEFT, "Readable", c.shadow);
         const std::vector<CDrawRecord> texts = Logged(EDrawKind::Text);
-        ASSERT_EQ(texts.size(), c.shadowed ? 2u : 1u) << "colour " << c.color;
-        if (c.shadowed) {
-            EXPECT_EQ(texts[0].color, 0);
-            EXPECT_EQ(texts[0].left, 102);
-            EXPECT_EQ(texts[0].top, 102);
+        ASSERT_EQ(texts.size(), c.shadow ? 2u : 1u) << "colour " << c.color;
+        const CDrawRecord& text = texts.back();
+        EXPECT_EQ(text.color, c.color); // the log keeps the colour the screen asked for
+        EXPECT_EQ(text.ink, InkForPanel(c.color, c.panel)) << "colour " << c.color;
+        EXPECT_GE(ContrastRatio(text.ink, c.panel), 4.5) << "colour " << c.color;
+        if (c.shadow) {
+            EXPECT_EQ(std::vector<int>({texts[0].left, texts[0].top, texts[0].color}),
+                      std::vector<int>({102, 102, 0}));
+            EXPECT_EQ(texts[0].ink, c.shadowInk) << "colour " << c.color;
         }
-        EXPECT_EQ(texts.back().color, c.color);
-        EXPECT_EQ(texts.back().left, 100);
+        // The pixels drawn are the ink's: the text's own colour and the panel's, its shadow's
+        // and their blends, never the colour it was asked in when that does not read.
+        bool inked = false;
+        for (int y = 100; y < 120; ++y)
+            for (int x = 100; x < 160; ++x)
+                inked = inked || g_backBuffer->Pixel(x, y) == text.ink;
+        EXPECT_TRUE(inked) << "colour " << c.color;
     }
-    // A text drawn shadowed anyway is not shadowed twice.
-    g_backBuffer->Fill(MakeColor(245, 245, 240));
-    headless::ClearDrawLog();
-    DrawStyledText(100, 100, 1, 100, TEXT_ALIGN_LEFT, "Readable", true);
-    EXPECT_EQ(Logged(EDrawKind::Text).size(), 2u);
 }
 
 TEST_F(DrawingTest, TextsFitAWidthByTheirMiddleOrTheirEnd) {
