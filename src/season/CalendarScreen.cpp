@@ -191,7 +191,8 @@ void CCalendarScreen::BuildMenus() {
 }
 
 CCalendarScreen::~CCalendarScreen() {
-    if (g_recordBook && !g_recordBook->IsSaved()) {
+    // Not over a folder that a failed step left to be put back (LeagueStep.h).
+    if (g_recordBook && !g_recordBook->IsSaved() && !IsLeagueAwaitingRollback()) {
         // The record book is a league file like any other: all of it or none.
         CLeagueStep step("The last save of the record book was interrupted and has been undone.");
         g_recordBook->Save();
@@ -377,7 +378,9 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     // The records the game set go with it.
     if (g_recordBook)
         g_recordBook->Save();
-    step.Commit();
+    // A game that could not be written is undone whole (the user is told): no day change.
+    if (!step.Commit())
+        return;
     day.Load(m_displayedDay);
     if (IsScheduleDayComplete(day)) {
         CLeagueStep dayChange("The day change of " +
