@@ -275,12 +275,16 @@ bool CCalendarScreen::HandleCommand(int command) {
         return false;
     case CMD_SIM_DAY:
         if (m_displayedDay == league.m_dayNumber) {
-            DrawSimulatingScreen();
-            g_bulkSimulation = false;
+            // The standings the screen shows store each team's place: they go with the day.
             CLeagueStep step("The last simulated day (" +
                              StepDateText(league.m_month, league.m_day, league.m_year) +
                              ") was interrupted and has been undone.");
+            DrawSimulatingScreen();
+            g_bulkSimulation = false;
             SimulateDay();
+            // The records the day set go with it, as a game's do.
+            if (g_recordBook && !step.Failed())
+                g_recordBook->Save();
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
         }

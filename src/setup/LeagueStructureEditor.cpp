@@ -142,6 +142,12 @@ void CLeagueStructureEditor::HandleCommand(int code) {
         Exchange(code - STRUCTURE_EXCHANGE);
     else if (code > STRUCTURE_DELETE_TEAM && code < STRUCTURE_DELETE_TEAM + 100)
         DeleteTeam(code - STRUCTURE_DELETE_TEAM);
+    // A change that could not be written is undone whole: the lists are the folder's teams
+    // again, not the change that was not saved.
+    if (!step.Commit()) {
+        m_numberedTeamCount = g_league->GetTeamCount();
+        FillTeamLists();
+    }
 }
 
 // ---- Operations ----------------------------------------------------------------------------
@@ -365,7 +371,11 @@ void CLeagueStructureEditor::Redraw() {
     SelectPanelTile(1);
     DrawPanel(312, 30, 400, 40, PANEL_ALPHA);
     Text(512, 38, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "EDIT LEAGUE STRUCTURE");
-    Draw();
+    {
+        // The standings drawn are saved with the teams: a step of their own.
+        CLeagueStep step("The standings saved by the league structure editor were interrupted and have been undone.");
+        Draw();
+    }
     m_buttons.DrawAll();
     if (g_menuBar)
         g_menuBar->Draw();

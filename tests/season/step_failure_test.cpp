@@ -19,7 +19,9 @@
 #include "league/League.h"
 #include "league/LeagueCheck.h"
 #include "league/LeagueStep.h"
+#include "league/Park.h"
 #include "league/Player.h"
+#include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
 #include "league/Team.h"
@@ -30,6 +32,11 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "season/CalendarScreen.h"
+#include "setup/BallparkEditor.h"
+#include "setup/LeagueSetupOptions.h"
+#include "setup/LeagueSetupScreen.h"
+#include "setup/LeagueStructureEditor.h"
+#include "setup/ScheduleEditor.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
@@ -471,6 +478,101 @@ TEST_F(StepFailureTest, SaveLeague) {
                 player->m_age = static_cast<int16_t>(player->m_age + 1);
         const bool saved = SaveCurrentLeague();
         EXPECT_EQ(saved, !filetest::HasFailedWrite());
+    });
+}
+
+// One day from the calendar's "Simulate Day": its games and the day's end, one step.
+TEST_F(StepFailureTest, OneSimulatedDay) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    ASSERT_TRUE(g_league->Save());
+    CheckEveryFailure([] {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.HandleCommand(CMD_SIM_DAY);
+        if (filetest::HasFailedWrite()) {
+            EXPECT_EQ(g_league->m_dayNumber, 92);
+        }
+    });
+}
+
+// The record book the calendar holds, saved as the calendar closes.
+TEST_F(StepFailureTest, TheRecordBooksSave) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        ASSERT_NE(g_recordBook, nullptr);
+        CRecordBookEntry& entry = *g_recordBook->LeagueEntry(0, 0);
+        entry.m_rate += 1.0;
+        entry.SetHolderName("Abel Baker");
+    });
+}
+
+// The League Setup editors' saves: each is a step, and after a failed one the editor shows
+// what the folder holds, not the change that was not saved.
+TEST_F(StepFailureTest, TheBallparkEditorsSave) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CBallparkEditor editor(1);
+        editor.m_choosePark = [] { return 0; };
+        editor.HandleCommand(2); // the roof, changed in memory
+        // Park 1 is saved as the park list opens (closed without a choice).
+        editor.HandleCommand(BALLPARK_CHOOSE_PARK);
+        if (!filetest::HasFailedWrite())
+            return;
+        CPark stored;
+        stored.Load(editor.ParkNumber());
+        EXPECT_EQ(Bytes(&editor.Park(), PARK_RECORD_SIZE), Bytes(&stored, PARK_RECORD_SIZE));
+        EXPECT_EQ(Bytes(editor.Park().m_screenPoints, PARK_CONFIG_RECORD_SIZE),
+                  Bytes(stored.m_screenPoints, PARK_CONFIG_RECORD_SIZE));
+    });
+}
+
+TEST_F(StepFailureTest, TheLeagueStructureEditorsNewTeam) {
+    Build(CTestLeagueSpec{});
+    {
+        // The standings the editor draws are stored once: its drawing writes nothing more.
+        CLeagueStructureEditor shown;
+    }
+    CheckEveryFailure([] {
+        CLeagueStructureEditor editor;
+        editor.HandleCommand(STRUCTURE_ADD_TEAM);
+        if (!filetest::HasFailedWrite())
+            return;
+        // The editor's lists are the folder's teams.
+        std::vector<std::string> listed;
+        for (const auto& entry : editor.m_teamLists)
+            for (const auto& list : entry)
+                for (const auto& team : list)
+                    listed.push_back(team->GetName());
+        std::vector<std::string> stored;
+        for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+            CTeam team;
+            team.Load(number);
+            stored.push_back(team.GetName());
+        }
+        std::sort(listed.begin(), listed.end());
+        std::sort(stored.begin(), stored.end());
+        EXPECT_EQ(listed, stored);
+    });
+}
+
+TEST_F(StepFailureTest, TheScheduleEditorsYearStart) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CScheduleEditor editor;
+        editor.HandleCommand(SCHEDULE_YEAR_START);
+        CScheduleDay first;
+        first.Load(1);
+        EXPECT_EQ(editor.m_yearStartWeekday, first.GetWeekday());
+    });
+}
+
+// An option of League Setup that writes: the designated hitter goes to every team of the league.
+TEST_F(StepFailureTest, ALeagueSetupOption) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CLeagueSetupScreen screen;
+        screen.HandleCommand(SETUP_DESIGNATED_HITTER);
     });
 }
 
