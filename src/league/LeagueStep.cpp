@@ -3,23 +3,62 @@
 
 #include "league/League.h"
 #include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/RecordBook.h"
 #include "platform/paths.h"
 
 #include <utility>
+#include <vector>
+
+namespace {
+std::vector<void (*)()>& ReloadHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+// The folder (as g_leagueFolder names it) whose failed step could not be undone.
+std::string g_awaitingRollback;
+bool g_lastStepFailed = false;
+
+// The file as the user knows it: its path inside the league folder, else the whole path.
+std::string FileInLeague(const std::string& resolved) {
+    std::string folder = ResolvePath(ProgramPath(g_leagueFolder));
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (resolved.size() > folder.size() + 1 && resolved.compare(0, folder.size(), folder) == 0 &&
+        resolved[folder.size()] == '/')
+        return resolved.substr(folder.size() + 1);
+    return resolved;
+}
+} // namespace
 
 CLeagueStep::CLeagueStep(const std::string& undoneMessage)
-    : m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {}
+    : m_outermost(!IsFileStepOpen()), m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {}
 
 CLeagueStep::~CLeagueStep() { Commit(); }
 
 bool CLeagueStep::Commit() {
     if (!std::exchange(m_open, false))
-        return true;
-    if (m_step.Commit())
-        return true;
-    ShowSaveFailure(LeaguePath(FILE_STEP_JOURNAL));
+        return m_committed;
+    m_committed = m_step.Commit();
+    if (m_outermost)
+        g_lastStepFailed = !m_committed;
+    if (m_committed || !m_outermost)
+        return m_committed;
+    const CFileStepFailure failure = FileStepFailure();
+    const bool undone = LastFileStepEnd() != EFileStepEnd::NOT_UNDONE;
+    const std::string file = failure.path.empty() ? std::string(FILE_STEP_JOURNAL) : FileInLeague(failure.path);
+    if (undone) {
+        ReloadLeagueFromFolder();
+    } else {
+        // The folder holds part of the step: the league in memory is never saved over it.
+        g_awaitingRollback = g_leagueFolder;
+    }
+    g_leagueUi->ShowMessage("Could not save file :", StepFailureText(file, failure.error, m_message, undone));
     return false;
 }
+
+bool CLeagueStep::Failed() const { return m_open ? HasFileStepFailed() : !m_committed; }
 
 void CLeagueStep::Describe(const std::string& undoneMessage) {
     if (!m_open)
@@ -31,3 +70,47 @@ void CLeagueStep::Describe(const std::string& undoneMessage) {
 std::string StepDateText(int month, int day, int year) {
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
 }
+
+std::string StepFailureText(const std::string& file, int error, const std::string& undoneMessage, bool undone) {
+    std::string text = file;
+    if (const std::string reason = WriteErrorText(error); !reason.empty())
+        text += " (" + reason + ")";
+    // "The change to the next year (2002) was interrupted and has been undone." names the step.
+    std::string subject = undoneMessage;
+    bool plural = false;
+    for (const char* ending : {" was interrupted and has been undone.", " were interrupted and have been undone."}) {
+        const std::string end(ending);
+        if (subject.size() > end.size() && subject.compare(subject.size() - end.size(), end.size(), end) == 0) {
+            subject.resize(subject.size() - end.size());
+            plural = end[2] == 'e';
+            break;
+        }
+    }
+    if (subject == undoneMessage)
+        subject = "The last change of the league";
+    if (undone)
+        return text + ". " + subject + (plural ? " have" : " has") + " been undone.";
+    return text + ". " + subject + " could not be undone yet: free space on the disk (or make the league folder " +
+           "writable), then open the league again (File > Open League).";
+}
+
+void ReloadLeagueFromFolder() {
+    // Nothing the file layer kept of the folder is trusted: it is read from the disk.
+    InvalidatePathCache();
+    if (g_league)
+        g_league->Load();
+    // Refilled in place: the objects that the callers still point at stay.
+    LoadAllPlayers(g_allPlayers);
+    if (g_recordBook)
+        g_recordBook->Load();
+    for (void (*hook)() : ReloadHooks())
+        hook();
+}
+
+bool HasLastLeagueStepFailed() { return g_lastStepFailed; }
+
+void AddLeagueReloadHook(void (*hook)()) { ReloadHooks().push_back(hook); }
+
+bool IsLeagueAwaitingRollback() { return !g_awaitingRollback.empty() && g_awaitingRollback == g_leagueFolder; }
+
+void ForgetLeagueAwaitingRollback() { g_awaitingRollback.clear(); }

@@ -1,6 +1,12 @@
 // A step of the game over the open league's folder: all or nothing. The game logic marks where
 // a step begins (with the sentence that tells the user it was undone, should it be cut short)
 // and commits it; the file layer journals what undoes every write in between (journal.h).
+//
+// The first write of a step that fails (a full disk, a read-only folder, an I/O error, or a save
+// whose failure its owner reports with ShowSaveFailure) fails the whole step: its commit puts
+// the folder back as it was before the step, the league the program holds in memory is read
+// again from the folder, and the user is told once, naming the file, the reason and the step
+// undone. A run of steps (a bulk simulation, a draft) stops at a failed one.
 #pragma once
 
 #include <string>
@@ -16,16 +22,45 @@ public:
     CLeagueStep(const CLeagueStep&) = delete;
     CLeagueStep& operator=(const CLeagueStep&) = delete;
 
-    // Ends the step; a step that could not be written is undone and the user told so.
+    // Ends the step; false when it failed. The outermost step that failed is undone, the
+    // league reloaded (ReloadLeagueFromFolder) and the user told once; an inner one joins the
+    // outer step and leaves that to it.
     bool Commit();
+    // Whether the step has failed (a write of it failed, or its commit did): a run stops.
+    bool Failed() const;
     // A new sentence for a step that grows as it runs (the days of a bulk run).
     void Describe(const std::string& undoneMessage);
 
 private:
+    bool m_outermost;
     CFileStep m_step;
     std::string m_message;
     bool m_open = true;
+    bool m_committed = true;
 };
 
 // The date as the step messages give it: "5/12/2001".
 std::string StepDateText(int month, int day, int year);
+
+// The message of a failed step, as the user is told it: "players.dat (the disk is full). The
+// change to the next year (2002) has been undone." undoneMessage is the step's own sentence.
+std::string StepFailureText(const std::string& file, int error, const std::string& undoneMessage, bool undone);
+
+// Reads the open league again from its folder into the objects the program holds (the league,
+// every player refilled in place, the special feats, the record book when one is loaded), with
+// nothing kept of the folder by the file layer, and lets the layers above put back what they
+// hold of it (AddLeagueReloadHook).
+void ReloadLeagueFromFolder();
+// Whether the last outermost step of the league that ended failed (and was undone, or awaits
+// its rollback).
+bool HasLastLeagueStepFailed();
+
+// A function run after every ReloadLeagueFromFolder, in the order added.
+void AddLeagueReloadHook(void (*hook)());
+
+// Whether the open league's folder could not be put back after a failed step: the program's
+// league is not the folder's, so it is never saved, until a league is opened again (File >
+// Open League rolls the folder back once it can be written).
+bool IsLeagueAwaitingRollback();
+// A league was opened: whatever was said of the one before no longer holds.
+void ForgetLeagueAwaitingRollback();

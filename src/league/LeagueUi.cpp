@@ -1,6 +1,8 @@
 // The silent default of the league panel seam.
 #include "league/LeagueUi.h"
 
+#include "platform/journal.h"
+
 void CLeagueUi::ShowProgressWait(const std::string&, int) {}
 
 void CLeagueUi::ShowPleaseWait(const std::string&) {}
@@ -32,6 +34,12 @@ int s_saveFailures = 0;
 
 void ShowSaveFailure(const std::string& path) {
     ++s_saveFailures;
+    // A file of the open step's folder fails the step: its end undoes it and tells the first
+    // failure once (LeagueStep.h).
+    if (FileStepCovers(path)) {
+        NoteFileStepFailure(path);
+        return;
+    }
     g_leagueUi->ShowMessage("Could not save file :", path);
 }
 

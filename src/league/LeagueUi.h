@@ -35,7 +35,9 @@ extern CLeagueUi* g_leagueUi;
 // The default: shows nothing, answers No / 0 / empty text.
 CLeagueUi& DefaultLeagueUi();
 
-// The one message of a failed league-file write: "Could not save file :" and the path.
+// The one message of a failed league-file write: "Could not save file :" and the path. Inside a
+// step of the league (LeagueStep.h), a file of its folder is not told now: the step fails, and
+// its end tells the first failure once.
 void ShowSaveFailure(const std::string& path);
 // How many write failures ShowSaveFailure has shown since the program started: a long run of
 // writes compares it before and after to learn whether any of them failed.

@@ -36,7 +36,9 @@ bool LeagueHoldsData() { return g_league->GetTeamCount() > 0 || !g_allPlayers.em
 // A failed save has told the user; the saves after it still run.
 void SaveLeagueAtExit() {
     g_leagueUi->ShowPleaseWait("Saving League");
-    if (!LeagueHoldsData()) {
+    // A league whose folder could not be put back after a failed step is not the folder's: it
+    // is never saved over it (the next start rolls the folder back).
+    if (!LeagueHoldsData() || IsLeagueAwaitingRollback()) {
         WriteSetupFile(false);
         return;
     }

@@ -186,11 +186,24 @@ struct CHeldWrites {
 CHeldWrites g_held;
 int g_stepDepth = 0;
 
+// A change of a file that failed (error: its errno): the open step fails with it when the file
+// lies in its folder (journal.h). A file whose folder is missing (a league without its news
+// folder) is not written, as ever, and fails no step: the disk refused nothing. Always false.
+bool Fail(const std::string& resolved, int error = errno) {
+    if (error != ENOENT)
+        journal::NoteFailure(resolved, error);
+    errno = error;
+    return false;
+}
+
 // A change about to reach the disk: what undoes it is durable first (the entries were noted
-// before), and the crash seam may stop it.
+// before), and the crash seam may stop it. A folder whose failed step could not be undone takes
+// no change until a rollback of it succeeds.
 bool Proceed(const std::string& resolved, bool synced = true) {
+    if (journal::IsBlocked(resolved))
+        return Fail(resolved, EEXIST);
     if (!journal::Barrier() || !journal::MayWrite())
-        return false;
+        return Fail(resolved);
     journal::NoteWritten(resolved, synced);
     return true;
 }
@@ -548,7 +561,7 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     }
     CRunWriter* writer = RunWriter(resolved);
     if (writer == nullptr)
-        return false;
+        return Fail(resolved);
     // Only the bytes that differ from the kept ones (the disk's) go to the disk: a record saved
     // again in a run mostly changes a few hundred of its bytes, or none. The file is opened first, so an
     // unwritable file still fails as before.
@@ -575,6 +588,7 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     bool ok = from == to || WriteSpanNow(*writer, offset, wanted, from, to);
     Journal(resolved, offset, size);
     if (!ok) {
+        Fail(resolved);
         // The disk's bytes are unknown now: read them again.
         ForgetRunFile(resolved);
     } else if (kept != nullptr) {
@@ -611,7 +625,10 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
     ForgetRunFile(target);
     journal::NoteReplace(target);
     if (!Proceed(target, synced) || std::rename(temp.c_str(), target.c_str()) != 0) {
+        Fail(target);
+        const int error = errno;
         ::unlink(temp.c_str());
+        errno = error;
         return false;
     }
     NotePathCreated(target);
@@ -691,7 +708,6 @@ bool CanBeOpenedForWriting(const std::string& resolved) {
                       W_OK | X_OK);
 }
 
-bool g_stepFailed = false;
 // The bytes of whole texts the open step holds (HoldWholeText), at most: counted down only when
 // the step writes everything it holds.
 std::size_t g_heldTextBytes = 0;
@@ -754,23 +770,34 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         for (const CPendingRename& pending : g_pendingRenames)
             journal::NoteReplace(pending.target);
     bool ok = journal::Barrier();
+    if (!ok) {
+        // Named by the first file whose change waited for the journal.
+        const std::string& first = !spans.empty()     ? spans.front().first
+                                   : !appends.empty() ? appends.front().path
+                                   : !g_pendingRenames.empty() ? g_pendingRenames.front().target
+                                                               : std::string();
+        Fail(first);
+    }
     for (const auto& [path, list] : spans) {
         const auto kept = g_run.files.find(path);
         CRunWriter* writer = ok && kept != g_run.files.end() ? RunWriter(path) : nullptr;
+        if (ok && writer == nullptr)
+            ok = Fail(path);
         // Written with pwrite: a mapping's pages would be write-protected again by every commit's
         // write-back and fault at the next step's copies.
         if (writer != nullptr)
             writer->Unmap();
         for (const auto& [from, to] : list)
-            ok = ok && writer != nullptr && to <= kept->second.size() && journal::MayWrite() &&
-                 WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from);
+            if (ok && !(to <= kept->second.size() && journal::MayWrite() &&
+                        WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
+                ok = Fail(path);
         if (!list.empty())
             journal::NoteWritten(path);
     }
     for (const CAppendToWrite& held : appends) {
-        ok = ok && journal::MayWrite() &&
-             AppendNow(held.path, held.append.truncate, held.append.bytes, held.knownMissing,
-                       held.append.synced);
+        if (ok && !(journal::MayWrite() && AppendNow(held.path, held.append.truncate, held.append.bytes,
+                                                     held.knownMissing, held.append.synced)))
+            ok = Fail(held.path);
         journal::NoteWritten(held.path, held.append.synced);
     }
     if (withRenames)
@@ -779,8 +806,6 @@ bool WriteHeld(const std::string* only, bool withRenames) {
                 ::unlink(pending.temp.c_str());
                 ok = false;
             }
-    if (!ok)
-        g_stepFailed = true;
     return ok;
 }
 
@@ -807,7 +832,6 @@ void DiscardHeld() {
     g_heldTextBytes = 0;
     for (auto& [path, journalled] : g_held.journalled)
         journalled.End();
-    g_stepFailed = false;
 }
 
 // A file of the batch that is read or written again goes in place first, so that nobody sees
@@ -921,7 +945,8 @@ bool CreateFolder(const std::string& path) {
         NotePathCreated(resolved);
         return true;
     }
-    return FolderExists(resolved);
+    const int error = errno;
+    return FolderExists(resolved) || Fail(resolved, error);
 }
 
 bool CreateFolders(const std::string& path) {
@@ -938,7 +963,7 @@ bool CreateFolders(const std::string& path) {
     std::error_code ec;
     fs::create_directories(resolved, ec);
     InvalidatePathCache();
-    return FolderExists(resolved);
+    return FolderExists(resolved) || Fail(resolved, ec ? ec.value() : errno);
 }
 
 bool RemoveFile(const std::string& path) {
@@ -947,8 +972,10 @@ bool RemoveFile(const std::string& path) {
     SettleHeld(resolved);
     ForgetRunFile(resolved);
     journal::NoteReplace(resolved);
-    if (!Proceed(resolved) || ::unlink(resolved.c_str()) != 0)
+    if (!Proceed(resolved))
         return false;
+    if (::unlink(resolved.c_str()) != 0)
+        return errno == ENOENT ? false : Fail(resolved);
     NotePathRemoved(resolved);
     return true;
 }
@@ -961,7 +988,7 @@ bool RemoveFolder(const std::string& path) {
         return false;
     fs::remove_all(resolved, ec);
     InvalidatePathCache();
-    return !ec && !FolderExists(resolved);
+    return (!ec && !FolderExists(resolved)) || Fail(resolved, ec ? ec.value() : errno);
 }
 
 bool CopyFileTo(const std::string& from, const std::string& to) {
@@ -982,8 +1009,10 @@ bool RenamePath(const std::string& from, const std::string& to) {
         journal::NoteReplace(target);
         journal::NoteReplace(source);
     }
-    if (!Proceed(target) || std::rename(source.c_str(), target.c_str()) != 0)
+    if (!Proceed(target))
         return false;
+    if (std::rename(source.c_str(), target.c_str()) != 0)
+        return errno == ENOENT ? false : Fail(target);
     NotePathRemoved(source);
     NotePathCreated(target);
     return true;
@@ -1021,8 +1050,11 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     }
     const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
     std::FILE* file = std::fopen(resolved.c_str(), mode);
-    if (file == nullptr)
+    if (file == nullptr) {
+        if (IsWriteMode(mode))
+            Fail(resolved);
         return nullptr;
+    }
     struct stat st {};
     if (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
         std::fclose(file);
@@ -1079,9 +1111,10 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
     if (g_run.depth == 0) {
         const int fd = OpenForAppend(resolved);
         if (fd < 0)
-            return false;
+            return Fail(resolved);
         Journal(resolved, -1, 0);
-        WriteAll(fd, bytes);
+        if (!WriteAll(fd, bytes))
+            Fail(resolved);
         ::close(fd);
         return true;
     }
@@ -1094,13 +1127,16 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
         g_run.streamed.insert(resolved);
         fd = OpenForAppend(resolved);
         if (fd < 0)
-            return false;
+            return Fail(resolved);
         g_run.appenders.emplace(resolved, fd);
     }
     Journal(resolved, -1, 0);
-    // A failed write is not reported, as a stream's is not; the next append opens afresh.
-    if (!WriteAll(fd, bytes))
+    // A failed write is not reported, as a stream's is not (an open step fails with it); the
+    // next append opens afresh.
+    if (!WriteAll(fd, bytes)) {
+        Fail(resolved);
         ForgetRunFile(resolved);
+    }
     return true;
 }
 
@@ -1135,10 +1171,11 @@ bool CreateEmptyFile(const std::string& path) {
         struct stat st {};
         ok = fd >= 0 && fstat(fd, &st) == 0 && (st.st_size == 0 || ::ftruncate(fd, 0) == 0);
     }
+    const int error = errno;
     if (fd >= 0)
         ::close(fd);
     if (!ok)
-        return false;
+        return Fail(resolved, error);
     Journal(resolved, -1, 0);
     if (created)
         NotePathCreated(resolved);
@@ -1216,12 +1253,14 @@ bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return Fail(resolved);
     if (!existed)
         NotePathCreated(resolved);
     bool ok = WriteAt(fd, offset, data, size);
-    if (::close(fd) != 0)
-        ok = false;
+    if (!ok)
+        Fail(resolved);
+    if (::close(fd) != 0 && ok)
+        ok = Fail(resolved);
     Journal(resolved, offset, size);
     return ok;
 }
@@ -1417,14 +1456,16 @@ bool CAtomicFileWriter::Open(const std::string& path, bool synced) {
     if (!Proceed(m_target, synced))
         return false;
     m_file = std::fopen(m_temp.c_str(), "wb");
-    return m_file != nullptr;
+    return m_file != nullptr || Fail(m_target);
 }
 
 bool CAtomicFileWriter::Write(const void* data, std::size_t size) {
     if (m_file == nullptr || m_failed)
         return false;
-    if (size > 0 && std::fwrite(data, 1, size, m_file) != size)
+    if (size > 0 && std::fwrite(data, 1, size, m_file) != size) {
         m_failed = true;
+        Fail(m_target);
+    }
     return !m_failed;
 }
 
@@ -1435,11 +1476,16 @@ bool CAtomicFileWriter::Commit() {
     // its files: a sync now would only wait for the disk once more.
     const bool syncNow = m_synced && !(g_batchDepth > 0 && Holds(m_target));
     bool ok = !m_failed && std::fflush(m_file) == 0 && (!syncNow || ::fsync(fileno(m_file)) == 0);
-    ok = std::fclose(m_file) == 0 && ok;
+    if (!ok && !m_failed)
+        Fail(m_target);
+    if (std::fclose(m_file) != 0 && ok)
+        ok = Fail(m_target);
     m_file = nullptr;
     const std::string temp = std::exchange(m_temp, std::string());
     if (!ok) {
+        const int error = errno;
         ::unlink(temp.c_str());
+        errno = error;
         return false;
     }
     if (g_batchDepth > 0) {
@@ -1518,16 +1564,21 @@ bool CommitFileStep() {
     if (g_stepDepth == 0)
         return false;
     if (--g_stepDepth > 0)
-        return true;
-    bool ok = WriteHeld(nullptr, true) && !g_stepFailed;
+        return !journal::HasFailed();
+    // A step one of whose writes failed is not written further: it is undone whole.
+    bool ok = !journal::HasFailed() && WriteHeld(nullptr, true) && !journal::HasFailed();
     --g_batchDepth;
     ok = ok && journal::Finish();
+    journal::SetLastEnd(EFileStepEnd::COMMITTED);
     if (!ok) {
         // Half a step is worse than none: the folder goes back to where the step began.
         DiscardHeld();
-        journal::Undo();
+        for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
+            ::unlink(pending.temp.c_str());
+        journal::SetLastEnd(journal::Undo() ? EFileStepEnd::UNDONE : EFileStepEnd::NOT_UNDONE);
+        // Nothing kept of the step's files outlives it: the kept bytes hold what was undone.
+        InvalidatePathCache();
     }
-    g_stepFailed = false;
     if (--g_run.depth == 0)
         DropFileRunCache();
     return ok;

@@ -142,6 +142,24 @@ int g_writesLeft = 0;
 int g_writesCounted = 0;
 bool g_crashed = false;
 bool g_failFileSyncs = false;
+// The failed-write seam (filetest::FailWriteAfter, FailWritesFrom).
+bool g_failArmed = false;
+bool g_failLasting = false;
+int g_failAt = 0;
+int g_failError = 0;
+bool g_failHappened = false;
+
+// The first failure of the open step (or of the last one, once ended).
+bool g_stepFailed = false;
+CFileStepFailure g_failure;
+EFileStepEnd g_lastEnd = EFileStepEnd::COMMITTED;
+// Folders whose failed step could not be undone (resolved, no trailing "/").
+std::set<std::string> g_blockedFolders;
+
+bool IsInside(const std::string& resolved, const std::string& folder) {
+    return resolved.size() >= folder.size() && resolved.compare(0, folder.size(), folder) == 0 &&
+           (resolved.size() == folder.size() || resolved[folder.size()] == '/' || folder == "/");
+}
 
 bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
 
@@ -180,6 +198,7 @@ struct CStep {
     std::string folder;
     std::string description;
     int fd = -1;
+    bool journalled = false; // the journal was put in place (it stays so until removed)
     uint64_t sealedAt = 0; // where the sealed length is kept
     uint64_t sealed = 0;   // the journal's sealed length
     CLargeBytes pending;   // entries noted, not yet written
@@ -500,6 +519,8 @@ namespace journal {
 
 void Open(const std::string& folder, const std::string& description) {
     ResetStep();
+    g_stepFailed = false;
+    g_failure = CFileStepFailure{};
     g_step.open = true;
     g_step.folder = WithoutTrailingSlashes(folder);
     g_step.description = CleanDescription(description);
@@ -521,8 +542,8 @@ void Describe(const std::string& description) {
     // its checksum and the last durable description stands.
     g_step.described.clear();
     EncodeEntry(g_step.described, DESCRIPTION, 0, {}, clean.data(), clean.size());
-    if (MayWrite())
-        WriteAt(g_step.fd, g_step.sealed, g_step.described);
+    if (!MayWrite() || !WriteAt(g_step.fd, g_step.sealed, g_step.described))
+        NoteFailure(JournalPathIn(g_step.folder), errno);
 }
 
 bool Covers(const std::string& resolved) {
@@ -662,8 +683,10 @@ bool Barrier() {
         return true;
     if (g_step.fd < 0) {
         // A journal left by a step never rolled back is never written over: its undo would be lost.
-        if (::access(JournalPathIn(g_step.folder).c_str(), F_OK) == 0)
+        if (::access(JournalPathIn(g_step.folder).c_str(), F_OK) == 0) {
+            errno = EEXIST;
             return false;
+        }
         // Made whole under a temporary name and put in place: a journal is never half a header.
         const std::string temp = JournalTempIn(g_step.folder);
         const std::string header = EncodeHeader(static_cast<uint32_t>(::getpid()), g_step.description);
@@ -678,12 +701,15 @@ bool Barrier() {
         if (!WriteFully(fd, head.data(), head.size()) ||
             !WriteFully(fd, g_step.pending.data(), g_step.pending.size()) || ::fdatasync(fd) != 0 || !MayWrite() ||
             ::rename(temp.c_str(), JournalPathIn(g_step.folder).c_str()) != 0) {
+            const int error = errno;
             ::close(fd);
             ::unlink(temp.c_str());
+            errno = error;
             return false;
         }
         SyncPath(g_step.folder);
         g_step.fd = fd;
+        g_step.journalled = true;
     } else {
         // The entries go past the sealed length, then the length moves over them: a kill in
         // between leaves entries that are ignored, and no change they would undo was made.
@@ -715,7 +741,7 @@ bool Finish() {
         // A new file's bytes go with the kernel's write-back; a power cut soon after the commit
         // may leave such a text (a box score, a story) empty, never a record file half old.
         // A file written through a descriptor the journal kept is synced through it.
-        std::vector<int> files;
+        std::vector<std::pair<int, const std::string*>> files;
         for (const auto& [path, synced] : g_step.written) {
             folders.insert(ParentOf(path));
             if (!IsSyncedAtFinish(path, synced))
@@ -730,12 +756,15 @@ bool Finish() {
             if (fd < 0)
                 continue;
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            files.push_back(fd);
+            files.emplace_back(fd, &path);
         }
         // A file the disk could not make durable (an I/O error) fails the commit: the journal
         // stays to undo the step, which the caller does.
-        for (const int fd : files) {
-            ok = ::fdatasync(fd) == 0 && !g_failFileSyncs && ok;
+        for (const auto& [fd, path] : files) {
+            const bool synced = ::fdatasync(fd) == 0 && !g_failFileSyncs;
+            if (!synced)
+                NoteFailure(*path, g_failFileSyncs ? EIO : errno);
+            ok = synced && ok;
             ::close(fd);
         }
         if (!ok)
@@ -748,28 +777,40 @@ bool Finish() {
         ok = MayWrite() && ::unlink(JournalPathIn(g_step.folder).c_str()) == 0;
         if (ok)
             SyncPath(g_step.folder);
+        else
+            NoteFailure(JournalPathIn(g_step.folder), errno);
     }
     if (ok)
         ResetStep();
     return ok;
 }
 
-void Undo() {
+bool Undo() {
     if (!g_step.open)
-        return;
+        return true;
     const std::string folder = g_step.folder;
-    const bool journalled = g_step.fd >= 0;
-    if (journalled)
+    const bool journalled = g_step.journalled;
+    if (g_step.fd >= 0)
         ::close(g_step.fd);
+    g_step.fd = -1;
     ResetStep();
+    // Nothing reached the folder before its journal did: a step that never wrote one changed
+    // nothing. A journal there all the same is an older step's that could not be undone.
     if (journalled)
         RollBackFileStep(folder);
+    struct stat st {};
+    const bool undone = ::lstat(JournalPathIn(folder).c_str(), &st) != 0;
+    if (!undone)
+        g_blockedFolders.insert(folder);
+    return undone;
 }
 
 void Forget() {
     if (g_step.fd >= 0)
         ::close(g_step.fd);
     ResetStep();
+    // A dead process kept nothing: the next one finds a folder's journal on the disk.
+    g_blockedFolders.clear();
 }
 
 bool MayWrite() {
@@ -780,7 +821,35 @@ bool MayWrite() {
         g_crashed = true;
         return false;
     }
+    if (g_failArmed && g_writesCounted > g_failAt) {
+        g_failHappened = true;
+        g_failArmed = g_failLasting;
+        errno = g_failError;
+        return false;
+    }
     return true;
+}
+
+void NoteFailure(const std::string& resolved, int error) {
+    if (!g_step.open || g_stepFailed)
+        return;
+    if (!Covers(resolved) && resolved != JournalPathIn(g_step.folder) &&
+        !(resolved.size() > g_step.folder.size() && IsInside(resolved, g_step.folder)))
+        return;
+    g_stepFailed = true;
+    g_failure.path = resolved;
+    g_failure.error = error;
+}
+
+bool HasFailed() { return g_stepFailed; }
+
+bool IsBlocked(const std::string& resolved) {
+    if (g_blockedFolders.empty())
+        return false;
+    for (const std::string& folder : g_blockedFolders)
+        if (IsInside(resolved, folder))
+            return true;
+    return false;
 }
 
 } // namespace journal
@@ -812,11 +881,28 @@ std::string CheckLengths(const std::vector<CEntry>& entries, const CFileLengthBo
     }
     return {};
 }
+
+CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileLengthBound& largest);
+
+// Whatever the layer keeps of files and folders is dropped, when no step of this process holds
+// any of it: the folder may have changed behind the process's back.
+void ForgetKeptFolders() {
+    if (!IsFileStepOpen())
+        InvalidatePathCache();
+}
 } // namespace
 
 bool SyncFolder(const std::string& path) { return SyncPath(WithoutTrailingSlashes(ResolvePath(path))); }
 
 CFileStepRollback RollBackFileStep(const std::string& folderPath, const CFileLengthBound& largest) {
+    ForgetKeptFolders();
+    CFileStepRollback result = RollBackFileStepIn(folderPath, largest);
+    ForgetKeptFolders();
+    return result;
+}
+
+namespace {
+CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileLengthBound& largest) {
     CFileStepRollback result;
     const std::string folder = WithoutTrailingSlashes(ResolvePath(folderPath));
     // A journal never put in place undoes nothing: nothing was changed before it.
@@ -825,8 +911,10 @@ CFileStepRollback RollBackFileStep(const std::string& folderPath, const CFileLen
             ::unlink((folder + "/" + name).c_str());
     const std::string path = JournalPathIn(folder);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
+    if (::lstat(path.c_str(), &st) != 0) {
+        g_blockedFolders.erase(folder);
         return result;
+    }
     result.result = CFileStepRollback::EResult::REFUSED;
     if (!S_ISREG(st.st_mode)) {
         result.problem = "it is not a plain file";
@@ -875,8 +963,52 @@ CFileStepRollback RollBackFileStep(const std::string& folderPath, const CFileLen
     SyncPath(folder);
     // The resolver may remember names the rollback removed.
     InvalidatePathCache();
+    g_blockedFolders.erase(folder);
     result.result = CFileStepRollback::EResult::UNDONE;
     return result;
+}
+} // namespace
+
+bool HasFileStepFailed() { return journal::HasFailed(); }
+
+CFileStepFailure FileStepFailure() { return g_failure; }
+
+void NoteFileStepFailure(const std::string& path, int error) {
+    if (journal::IsOpen())
+        journal::NoteFailure(WithoutTrailingSlashes(ResolvePath(path)), error);
+}
+
+bool FileStepCovers(const std::string& path) { return journal::Covers(WithoutTrailingSlashes(ResolvePath(path))); }
+
+EFileStepEnd LastFileStepEnd() { return g_lastEnd; }
+
+void journal::SetLastEnd(EFileStepEnd end) { g_lastEnd = end; }
+
+std::string WriteErrorText(int error) {
+    switch (error) {
+    case 0:
+        return {};
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EFBIG:
+        return "the file would be larger than the system allows";
+    case EROFS:
+        return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+        return "writing it is not permitted";
+    case EIO:
+        return "the disk reported an error";
+    case EEXIST:
+        return "an earlier change could not be undone";
+    default: {
+        std::string text = std::strerror(error);
+        if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+            text[0] = static_cast<char>(text[0] - 'A' + 'a');
+        return text;
+    }
+    }
 }
 
 namespace filetest {
@@ -888,5 +1020,18 @@ void CrashAfterWrites(int n) {
 }
 int CountedWrites() { return g_writesCounted; }
 void FailFileSyncs(bool fail) { g_failFileSyncs = fail; }
+void FailWriteAfter(int n, int error) {
+    g_failArmed = n >= 0;
+    g_failLasting = false;
+    g_failAt = n;
+    g_failError = error;
+    g_failHappened = false;
+    g_writesCounted = 0;
+}
+void FailWritesFrom(int n, int error) {
+    FailWriteAfter(n, error);
+    g_failLasting = n >= 0;
+}
+bool HasFailedWrite() { return g_failHappened; }
 bool HasCrashed() { return g_crashed; }
 } // namespace filetest

@@ -41,6 +41,35 @@ bool IsFileStepOpen();
 // it undoes. Nothing happens when no step is open.
 void DescribeFileStep(const std::string& description);
 
+// The first write of the open step that failed (a full disk, a read-only folder, an I/O error, a
+// failed rename or sync, or a save its owner saw fail): the step then fails whole, and its
+// commit puts the folder back as it was before the step. Writes to files outside the step's
+// folder do not fail it.
+struct CFileStepFailure {
+    std::string path; // resolved; empty when no write failed
+    int error = 0;    // the errno of the failure, 0 when not known
+};
+// Whether a write of the open step has failed.
+bool HasFileStepFailed();
+// The first failure of the open step, or of the last step, once it has ended.
+CFileStepFailure FileStepFailure();
+// Notes a failed save the caller saw, of a file inside the open step's folder: the step fails
+// (the first failure noted is the one kept). Nothing happens outside a step, or for a file
+// outside its folder; error 0: not known.
+void NoteFileStepFailure(const std::string& path, int error = 0);
+// Whether the open step journals the path (it lies inside the step's folder).
+bool FileStepCovers(const std::string& path);
+// How the last outermost step ended.
+enum class EFileStepEnd {
+    COMMITTED,
+    UNDONE,    // it failed, and the folder was put back as it was before the step
+    NOT_UNDONE // it failed, and the folder could not be put back: its journal stays (and no
+               // write of the layer reaches the folder until a rollback of it succeeds)
+};
+EFileStepEnd LastFileStepEnd();
+// A reason as the user is told it: "the disk is full", "the disk is read-only", ...; empty for 0.
+std::string WriteErrorText(int error);
+
 // A step for as long as the object lives; committed at the end unless committed before.
 class CFileStep {
 public:
@@ -77,7 +106,9 @@ using CFileLengthBound = std::function<int64_t(const std::string& path)>;
 // Rolls back a step left unfinished in the folder. The journal is read and checked whole
 // before anything is applied; it is applied only inside the folder, never through a link, and
 // an entry that would make a file longer than the bound allows (a crafted length of a
-// terabyte) refuses the journal.
+// terabyte) refuses the journal. Outside a step, whatever the layer keeps in memory of files
+// and folders (kept copies, folder listings, paths) is dropped before and after: the folder may
+// have changed on the disk behind this process's back (another process, a backup put back).
 CFileStepRollback RollBackFileStep(const std::string& folder, const CFileLengthBound& largest = {});
 
 // Test support: a kill at a chosen write. The layer counts every change it makes to the disk
@@ -96,4 +127,13 @@ bool HasCrashed();
 void SimulateProcessDeath();
 // Makes the commit's sync of the step's files fail, as a disk error would (false: as the disk says).
 void FailFileSyncs(bool fail);
+// Arms a failed write: the change n + 1 after now fails with the error (as a full disk, a
+// read-only folder or an I/O error would fail it) without touching the disk, once; the changes
+// before and after it go on (a negative n disarms). Resets the count, as CrashAfterWrites does.
+void FailWriteAfter(int n, int error);
+// Makes every change from the change n + 1 on fail with the error, until disarmed (a negative
+// n): a disk that stays full, where the rollback cannot be written either.
+void FailWritesFrom(int n, int error);
+// Whether the armed failure has happened.
+bool HasFailedWrite();
 } // namespace filetest

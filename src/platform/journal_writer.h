@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/journal.h"
+
 namespace journal {
 
 // Opens the step's journal state for the folder (resolved, no trailing "/"); nothing is
@@ -57,12 +59,24 @@ bool Barrier();
 // The step took effect: its files made durable, the journal removed. False when the journal
 // could not be removed.
 bool Finish();
-// The step failed: what it changed is put back from the journal, which is then removed.
-void Undo();
+// The step failed: what it changed is put back from the journal, which is then removed. False
+// when the folder could not be put back (its journal stays).
+bool Undo();
 // Forgets the step without writing (a simulated death).
 void Forget();
 
-// The crash seam: counts one change to the disk; false once the armed crash happened.
+// The crash seam: counts one change to the disk; false once the armed crash happened, and for
+// an armed failed write (errno set to its error).
 bool MayWrite();
+
+// A change of the step's folder failed (error: its errno): the open step fails. The first one
+// is kept to be told; a path outside the step's folder is ignored unless it is the journal's.
+void NoteFailure(const std::string& resolved, int error);
+bool HasFailed();
+// Whether the resolved path lies in a folder whose failed step could not be undone: nothing
+// is written there until a rollback of it succeeds.
+bool IsBlocked(const std::string& resolved);
+// How the outermost step that just ended ended (LastFileStepEnd).
+void SetLastEnd(EFileStepEnd end);
 
 } // namespace journal

@@ -243,15 +243,17 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         currentDay = today;
     };
     // False when the step could not be written (the user is told): the folder is back where
-    // the step began.
+    // the step began, and the league in memory with it.
     auto commitStep = [&step] {
         if (!step)
             return true;
         // The week's players and records go with it, the players written in place where they
-        // changed.
-        SavePlayersInPlace();
-        if (g_recordBook)
-            g_recordBook->Save();
+        // changed (a step that failed is undone whole: nothing more is written).
+        if (!step->Failed()) {
+            SavePlayersInPlace();
+            if (g_recordBook)
+                g_recordBook->Save();
+        }
         const bool committed = step->Commit();
         step.reset();
         return committed;
@@ -269,6 +271,10 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         const bool gameless = !HasGames(today);
         beginDay();
         SimulateDay();
+        // A write of the step failed: the run stops, and the step is undone whole (its days
+        // are read again from the folder, and the user is told once).
+        if (step && step->Failed())
+            break;
         if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
             // The run's kept copy of the files still holds what the failed step wrote, and the
             // next step would write only what differs from it: the run stops here, and its

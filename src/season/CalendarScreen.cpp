@@ -202,7 +202,8 @@ void CCalendarScreen::BuildMenus() {
 }
 
 CCalendarScreen::~CCalendarScreen() {
-    if (g_recordBook && !g_recordBook->IsSaved()) {
+    // Not over a folder that a failed step left to be put back (LeagueStep.h).
+    if (g_recordBook && !g_recordBook->IsSaved() && !IsLeagueAwaitingRollback()) {
         // The record book is a league file like any other: all of it or none.
         CLeagueStep step("The last save of the record book was interrupted and has been undone.");
         g_recordBook->Save();
@@ -279,12 +280,16 @@ bool CCalendarScreen::HandleCommand(int command) {
         return false;
     case CMD_SIM_DAY:
         if (m_displayedDay == league.m_dayNumber) {
-            DrawSimulatingScreen();
-            g_bulkSimulation = false;
+            // The standings the screen shows store each team's place: they go with the day.
             CLeagueStep step("The last simulated day (" +
                              StepDateText(league.m_month, league.m_day, league.m_year) +
                              ") was interrupted and has been undone.");
+            DrawSimulatingScreen();
+            g_bulkSimulation = false;
             SimulateDay();
+            // The records the day set go with it, as a game's do.
+            if (g_recordBook && !step.Failed())
+                g_recordBook->Save();
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
         }
@@ -382,7 +387,9 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     // The records the game set go with it.
     if (g_recordBook)
         g_recordBook->Save();
-    step.Commit();
+    // A game that could not be written is undone whole (the user is told): no day change.
+    if (!step.Commit())
+        return;
     day.Load(m_displayedDay);
     if (IsScheduleDayComplete(day)) {
         CLeagueStep dayChange("The day change of " +

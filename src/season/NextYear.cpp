@@ -435,7 +435,10 @@ void CLeague::ProceedToNextYear() {
     KeepWindowAlive();
 
     ForEachTeam(MarkNewHistoryRows);
-    SaveAllPlayers();
+    // A change of year that could not be written whole is undone whole at the step's end (the
+    // league read again, the user told once): it goes no further.
+    if (!SaveAllPlayers() || step.Failed())
+        return;
     // Up to 2000 the year's real rookies can come from the historical database; an import
     // that did not go ahead leaves the draft to generated rookies.
     bool rookiesImported = false;

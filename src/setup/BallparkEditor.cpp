@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -177,7 +178,13 @@ CBallparkEditor::CBallparkEditor(int parkNumber)
 }
 
 CBallparkEditor::~CBallparkEditor() {
-    m_park->Save(m_parkNumber);
+    // Only a park changed since the folder took it is written (a failed save read it back).
+    CPark stored;
+    stored.Load(m_parkNumber);
+    if (std::memcmp(&stored, m_park.get(), sizeof(CPark)) != 0) {
+        CLeagueStep step("The last change in the ballpark editor was interrupted and has been undone.");
+        m_park->Save(m_parkNumber);
+    }
     m_buttons.Clear();
 }
 
@@ -255,13 +262,19 @@ void CBallparkEditor::HandleCommand(int code) {
         park.m_screenPoints[1][code - Y_BASE] =
             TypedInt16(ui.PromptForText("Enter Y-Coordinate:", "(Range between 0 and 768)"));
     } else if (code == BALLPARK_CHOOSE_PARK) {
-        m_park->Save(m_parkNumber);
-        const int chosen = m_choosePark();
-        if (chosen >= 1)
-            SwitchTo(chosen);
+        // A park that could not be written is not left: the step's end shows it as saved.
+        if (m_park->Save(m_parkNumber) && !step.Failed()) {
+            const int chosen = m_choosePark();
+            if (chosen >= 1)
+                SwitchTo(chosen);
+        }
     } else if (code == BALLPARK_CREATE_PARK) {
         CreatePark();
     }
+    // The step ends before the editor is drawn: a save that failed is undone whole, and the
+    // editor shows the park as the folder holds it, not the change that was not saved.
+    if (!step.Commit())
+        SwitchTo(std::min(m_parkNumber, std::max(ReadParkCount(), 1)));
     // A window close during a prompt stays for the loop's end test.
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
@@ -291,7 +304,8 @@ void CBallparkEditor::SwitchTo(int parkNumber) {
 }
 
 void CBallparkEditor::CreatePark() {
-    m_park->Save(m_parkNumber);
+    if (!m_park->Save(m_parkNumber))
+        return;
     const int count = ReadParkCount();
     // Teams name their park in one byte.
     if (count >= PARK_MAX_NUMBER) {

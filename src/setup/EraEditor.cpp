@@ -149,8 +149,9 @@ void CEraEditor::Run() {
             break;
     }
     CLeague& league = *g_league;
-    if (g_command == ERA_EDITOR_SAVE)
-        league.m_era->Save(league.m_eraIndex);
-    else
-        league.m_era->Load(league.m_eraIndex);
+    // Eras.dat is the program folder's, no league's: a save that fails is told at once (by the
+    // file layer), and the era is read back as the file holds it, as a cancel reads it.
+    if (g_command == ERA_EDITOR_SAVE && league.m_era->Save(league.m_eraIndex))
+        return;
+    league.m_era->Load(league.m_eraIndex);
 }

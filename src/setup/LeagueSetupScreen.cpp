@@ -348,9 +348,12 @@ void CLeagueSetupScreen::HandleCommand(int code) {
         FinishCommand();
         return;
     }
-    // An option's saves are one step.
+    // An option's saves are one step. It ends before the screen is drawn: an option that
+    // could not be written is undone whole, and the screen shows the league as read again.
     CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
-    if (RunLeagueOptionCommand(code) || RunCommissionerCommand(code, [] { BuildMainMenuBar(); }))
+    const bool handled = RunLeagueOptionCommand(code) || RunCommissionerCommand(code, [] { BuildMainMenuBar(); });
+    step.Commit();
+    if (handled)
         FinishCommand();
 }
 

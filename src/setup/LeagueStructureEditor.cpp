@@ -142,6 +142,12 @@ void CLeagueStructureEditor::HandleCommand(int code) {
         Exchange(code - STRUCTURE_EXCHANGE);
     else if (code > STRUCTURE_DELETE_TEAM && code < STRUCTURE_DELETE_TEAM + 100)
         DeleteTeam(code - STRUCTURE_DELETE_TEAM);
+    // A change that could not be written is undone whole: the lists are the folder's teams
+    // again, not the change that was not saved.
+    if (!step.Commit()) {
+        m_numberedTeamCount = g_league->GetTeamCount();
+        FillTeamLists();
+    }
 }
 
 // ---- Operations ----------------------------------------------------------------------------

@@ -135,11 +135,15 @@ int ParseScheduleDate(const std::string& answer) {
 
 CScheduleEditor::CScheduleEditor() {
     BuildMainMenuBar();
+    ReadYearStartWeekday();
+    m_displayedDay = KeptDay(g_league->m_dayNumber);
+    Draw();
+}
+
+void CScheduleEditor::ReadYearStartWeekday() {
     CScheduleDay first;
     first.Load(1);
     m_yearStartWeekday = first.GetWeekday() >= 1 && first.GetWeekday() <= 7 ? first.GetWeekday() : 1;
-    m_displayedDay = KeptDay(g_league->m_dayNumber);
-    Draw();
 }
 
 void CScheduleEditor::Run() {
@@ -148,8 +152,15 @@ void CScheduleEditor::Run() {
 }
 
 void CScheduleEditor::HandleCommand(int code) {
-    // Each command's saves (schedule, league) are one step.
+    // Each command's saves (schedule, league) are one step. One that could not be written is
+    // undone whole, and the editor's weekday is the schedule's again.
     CLeagueStep step("The last change in the schedule editor was interrupted and has been undone.");
+    RunCommand(code);
+    if (!step.Commit())
+        ReadYearStartWeekday();
+}
+
+void CScheduleEditor::RunCommand(int code) {
     switch (code) {
     case SCHEDULE_NEXT_DAY:
         m_displayedDay = std::min(m_displayedDay + 1, SCHEDULE_DAYS);

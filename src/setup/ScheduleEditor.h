@@ -75,4 +75,9 @@ public:
     int m_displayedDay = 1;
     int m_yearStartWeekday = 1;
     CScreenButtons m_buttons;
+
+private:
+    // The weekday of day 1 as schedule.dat holds it (Monday when it holds none).
+    void ReadYearStartWeekday();
+    void RunCommand(int code);
 };

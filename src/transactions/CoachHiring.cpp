@@ -183,9 +183,9 @@ void MakeComputerCoachOffers() {
         coach->Save(coach->m_id);
 }
 
-void FinishCoachHiringRound() {
+bool FinishCoachHiringRound() {
     if (!g_league)
-        return;
+        return true;
     CLeagueStep step("The end of the last coach hiring round was interrupted and has been undone.");
     CLeague& league = *g_league;
 
@@ -208,10 +208,11 @@ void FinishCoachHiringRound() {
                                 league.m_isInitialDraftPending != 0
                                     ? "Please continue with the initial draft."
                                     : "Please continue with the free agent signings.");
-        return;
+        return step.Commit();
     }
     AppendUndatedLog(COACH_LOG, "");
     AppendUndatedLog(COACH_LOG, "6  Round " + IntToString(league.m_coachHiringRound) + " :");
+    return step.Commit();
 }
 
 void FinishAllCoachHiringRounds() {
@@ -219,7 +220,9 @@ void FinishAllCoachHiringRounds() {
     while (g_league && g_league->m_isCoachHiringPeriod != 0) {
         if (g_league->m_computerOffersMade == 0)
             MakeComputerCoachOffers();
-        FinishCoachHiringRound();
+        // A round that could not be written is undone, and the rounds stop there.
+        if (!FinishCoachHiringRound())
+            break;
     }
 }
 

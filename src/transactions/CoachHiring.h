@@ -29,8 +29,9 @@ void MakeComputerCoachOffers();
 // signing of a human-managed team, the coachlog line and the transaction news), the others
 // lose their terms; then the next round begins, with its heading in the coachlog, or after
 // the fifth the period ends with its message. An offer naming no team of the league, no job,
-// or a job filled meanwhile is withdrawn instead.
-void FinishCoachHiringRound();
+// or a job filled meanwhile is withdrawn instead. False when the round's end could not be
+// written: it is undone whole (LeagueStep.h).
+bool FinishCoachHiringRound();
 
 // Every remaining round of the period, each after the computer offers it still lacks.
 // Nothing outside the period.

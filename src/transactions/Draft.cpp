@@ -180,6 +180,14 @@ CPlayer* ChooseRosterPick(CDraftState& state, const CTeam& team) {
     return state.PickBestAtPosition(key);
 }
 
+// After a step of the draft was undone (the league read again): the draft's place and the
+// team as the folder holds them.
+void ReloadDraft(CDraftState& state, CTeam& team) {
+    state.Load();
+    if (team.m_number != 0)
+        team.Load(team.m_number);
+}
+
 // Computer picks while the draft runs and keepGoing says so; a whole round's worth of picks
 // in a row without a signing ends the draft.
 template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGoing keepGoing) {
@@ -201,6 +209,13 @@ template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGo
                 state.FinishDraft();
                 state.Save();
             }
+            // A pick that could not be written stops the draft: the round is undone whole.
+            if (step.Failed())
+                break;
+        }
+        if (!step.Commit()) {
+            ReloadDraft(state, team);
+            break;
         }
     }
 }
@@ -472,8 +487,13 @@ bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool 
     state.AdvancePick();
     // The draft goes on from the next pick, not from the top of the order.
     state.Save();
-    step.Commit();
-    return signedOne;
+    if (step.Commit())
+        return signedOne;
+    // Undone (the outermost step: the league was read again), or failed inside a run of picks
+    // that undoes it at its end.
+    if (!IsFileStepOpen())
+        ReloadDraft(state, team);
+    return false;
 }
 
 void RunComputerPicks(CDraftState& state, CTeam& team) {

@@ -302,6 +302,16 @@ void SignStandingOffer(CPlayer& player, CTeam& team) {
 }
 } // namespace
 
+namespace {
+// The pool points at the league's players, refilled in place when the league is read again: it
+// is made again from them.
+void RefillPoolAfterReload() {
+    if (!g_freeAgentPool.empty())
+        FillFreeAgentPool(false);
+}
+const bool g_poolReloadHooked = (AddLeagueReloadHook(RefillPoolAfterReload), true);
+} // namespace
+
 void SortFreeAgentPool() {
     g_sortDescending = 1;
     ShellSortObjects(g_freeAgentPool, ComparePlayersOverallValue);
@@ -468,18 +478,18 @@ void MakeComputerFreeAgentOffers(CTeam& team) {
     RestoreOfferingTeam(team, offering);
 }
 
-void FinishFreeAgencyRound(CTeam& team) {
+bool FinishFreeAgencyRound(CTeam& team) {
     if (!g_league)
-        return;
+        return true;
     CLeagueStep step("The end of the last free agency round was interrupted and has been undone.");
     CLeague& league = *g_league;
     if (league.m_isFreeAgencyPeriod == 0) {
         g_leagueUi->ShowMessage("Free agent signings are over !", "");
-        return;
+        return true;
     }
     if (league.m_computerOffersMade == 0) {
         g_leagueUi->ShowMessage("Computer offers not made yet !", "");
-        return;
+        return true;
     }
     const int offering = team.m_number;
     OpenRound();
@@ -512,6 +522,12 @@ void FinishFreeAgencyRound(CTeam& team) {
     league.m_computerOffersMade = 0;
     // The signed players and their teams are written; the round goes with them.
     league.Save();
+    if (step.Commit())
+        return true;
+    // Undone: the league and its players were read again; the offering team is too.
+    if (team.m_number != 0)
+        team.Load(team.m_number);
+    return false;
 }
 
 void FinishAllFreeAgencyRounds(CTeam& team) {
@@ -526,7 +542,9 @@ void FinishAllFreeAgencyRounds(CTeam& team) {
     for (int round = OpenRound(); round <= ROUND_COUNT && league.m_isFreeAgencyPeriod != 0; ++round) {
         if (league.m_computerOffersMade == 0)
             MakeComputerFreeAgentOffers(team);
-        FinishFreeAgencyRound(team);
+        // A round that could not be written is undone, and the rounds stop there.
+        if (!FinishFreeAgencyRound(team))
+            break;
     }
 }
 

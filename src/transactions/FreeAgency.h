@@ -94,8 +94,10 @@ void MakeComputerFreeAgentOffers(CTeam& team);
 // Ends the current round once the computer offers are made: every pool player with a
 // standing offer signs with its team (message for a human team, league and team news,
 // agentlog), the pool is refilled without offers and the next round begins. The fifth round's
-// end closes the period and runs the offseason trades. league.dat is written.
-void FinishFreeAgencyRound(CTeam& team);
+// end closes the period and runs the offseason trades. league.dat is written. False when the
+// round's end could not be written: it is undone whole (LeagueStep.h), and the team and the
+// pool are read again.
+bool FinishFreeAgencyRound(CTeam& team);
 // From the current round through the fifth: the computer pass where it was not made yet,
 // then the round's end. Outside the period "Free agent signings are over !".
 void FinishAllFreeAgencyRounds(CTeam& team);

@@ -121,5 +121,6 @@ bool CTradeProposal::Execute() const {
     std::vector<int> traded = fromA;
     traded.insert(traded.end(), fromB.begin(), fromB.end());
     CloseProposalsNamingAny(traded);
-    return true;
+    // A trade that could not be written is undone whole, and the user told so.
+    return step.Commit();
 }

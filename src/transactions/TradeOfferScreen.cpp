@@ -3,6 +3,7 @@
 #include <string>
 
 #include "league/CommandWord.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -155,9 +156,13 @@ void ShowIncomingTradeOffers(int team) {
             quit = g_command == CMD_QUIT;
             if (answer == OFFER_ACCEPTED) {
                 // A player may have left his team since the offer was stored.
-                if (!proposal.Execute())
+                if (!proposal.Execute()) {
+                    // A trade undone for a failed write has said so, and stays open.
+                    if (HasLastLeagueStepFailed())
+                        return quit;
                     g_leagueUi->ShowMessage("This trade is not possible anymore !",
                                             "A player has left his team.");
+                }
                 proposal.m_isClosed = 1;
             } else if (answer == OFFER_DECLINED) {
                 proposal.m_isClosed = 1;

@@ -73,7 +73,8 @@ public:
     // too when it is stored). Refuses, changing nothing at all, unless the two teams are
     // different teams of the league, each side names at least one player, every id names a
     // player once, and each player stands in his giving team's organisation (with room in the
-    // receiving one). The proposal itself is neither written nor freed.
+    // receiving one). The proposal itself is neither written nor freed. False too when the
+    // trade could not be written: it is undone whole and the user told (HasLastLeagueStepFailed).
     bool Execute() const;
 
     // Team B's answer (transactions/TradeEvaluation.h). Without a team B or with an empty

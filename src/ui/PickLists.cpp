@@ -281,11 +281,16 @@ bool OpenLeague(const std::string& folder) {
     g_leagueFolder = folder;
     g_allPlayers.swap(players);
     RememberLeagueFolder();
+    ForgetLeagueAwaitingRollback();
     return true;
 }
 
 bool SaveCurrentLeague() {
     if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
+        return true;
+    // A league whose folder could not be put back after a failed step is not the folder's:
+    // nothing of it is saved (opening its folder again rolls the folder back).
+    if (IsLeagueAwaitingRollback())
         return true;
     // Every file goes in place only once all are written: a save cut short leaves the old ones.
     CLeagueStep step("The last save of the league was interrupted and has been undone.");

@@ -327,7 +327,7 @@ TEST_F(StartupTest, ALeagueWhoseFolderIsGoneIsReportedAndNotMadeAgain) {
     EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
 }
 
-TEST_F(StartupTest, FailedSavesAreEachReportedAndLeaveTheOldFilesWhole) {
+TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     WriteLeague(m_folder);
     m_folder.WriteFile("setup.dat", SetupImage("car2000.lg"));
     const std::vector<std::string> files = {"car2000.lg/league.dat", "car2000.lg/players.dat", "setup.dat",
@@ -346,9 +346,12 @@ TEST_F(StartupTest, FailedSavesAreEachReportedAndLeaveTheOldFilesWhole) {
     CRecordingLeagueUi ui;
     EXPECT_EQ(Run(services), 0);
     failure.reset();
-    std::vector<std::string> expected;
-    for (const std::string& file : files)
-        expected.push_back("Could not save file :|" + m_folder.Path() + file);
+    // setup.dat lies outside the league's folder: its failure is told at once. The league's
+    // files are one step, undone whole at its end and told once, by its first failed file.
+    const std::vector<std::string> expected = {
+        "Could not save file :|" + m_folder.Path() + "setup.dat",
+        "Could not save file :|league.dat (the file would be larger than the system allows). The last save of "
+        "the league, as the program ended, has been undone."};
     EXPECT_EQ(ui.Messages(), expected);
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(m_folder.ReadFile(files[i]), before[i]) << files[i];

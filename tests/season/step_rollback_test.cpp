@@ -64,6 +64,8 @@ protected:
 
     // The league as the program loads it at start-up.
     static void Reload() {
+        // Opened again: a step the crash left undone no longer holds the league back.
+        ForgetLeagueAwaitingRollback();
         InvalidatePathCache();
         g_league->Load();
         LoadAllPlayers();

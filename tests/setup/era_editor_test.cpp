@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,12 +11,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "league/Era.h"
 #include "league/League.h"
 #include "league/Team.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "setup/EraEditor.h"
@@ -192,3 +195,20 @@ TEST_F(EraEditorTest, EditEraOnLeagueSetupGivesEveryTeamTheRotationSaveOrNot) {
     }
 }
 } // namespace
+
+// Eras.dat that cannot be written: the user is told once, the file stays as it was and the
+// era in memory is the file's again, not the change that was not saved.
+TEST_F(EraEditorTest, AFailedSaveIsToldAndReadsTheRecordBack) {
+    const std::string before = ReadWhole(ProgramPath("Eras.dat"));
+    CRecordingLeagueUi ui;
+    CEraEditor editor;
+    headless::Click(400, OptionY(2));
+    headless::Click(500, SAVE_Y);
+    filetest::FailWritesFrom(0, ENOSPC);
+    editor.Run();
+    filetest::FailWritesFrom(-1, 0);
+    EXPECT_EQ(ReadWhole(ProgramPath("Eras.dat")), before);
+    EXPECT_EQ(Era().m_bunting, 2);
+    const std::vector<std::string> expected = {"Could not save file :|" + ProgramPath("Eras.dat")};
+    EXPECT_EQ(ui.Messages(), expected);
+}

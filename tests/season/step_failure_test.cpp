@@ -1,0 +1,642 @@
+// A write that fails inside a step of the game (a full disk, a read-only folder, an I/O error)
+// fails the whole step: the step is undone, never committed, the run stops, the league the
+// program holds in memory is the one its folder holds, and the user is told once. The failure
+// is the file layer's failed-write seam (filetest::FailWriteAfter): the chosen write of the
+// step fails as the disk would fail it, the writes before and after it go on.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/Coach.h"
+#include "league/DraftState.h"
+#include "league/League.h"
+#include "league/LeagueCheck.h"
+#include "league/LeagueStep.h"
+#include "league/Park.h"
+#include "league/Player.h"
+#include "league/RecordBook.h"
+#include "league/ScheduleDay.h"
+#include "league/SeasonFeats.h"
+#include "league/Team.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/journal.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "season/CalendarScreen.h"
+#include "setup/BallparkEditor.h"
+#include "setup/LeagueSetupOptions.h"
+#include "setup/LeagueSetupScreen.h"
+#include "setup/LeagueStructureEditor.h"
+#include "setup/ScheduleEditor.h"
+#include "stats/PlayerStatistics.h"
+#include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "transactions/CoachHiring.h"
+#include "transactions/Draft.h"
+#include "transactions/FreeAgency.h"
+#include "transactions/TradeProposal.h"
+#include "ui/PickLists.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Failure points tried per step kind at most: every write when the step has fewer, else an
+// even sample over all of them (with the first and the last), so that each kind stays well
+// under a minute in the sanitizer build (a whole set, a write at a time, would take several
+// minutes for the change of year and the bulk days).
+constexpr int MAX_FAILURE_RUNS = 16;
+
+std::string Bytes(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
+
+std::string FileBytes(const std::string& path, int64_t offset, std::size_t size) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(size, '\0');
+    in.seekg(offset);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// The league's, the players' and the teams' records.
+struct CRecords {
+    std::string league;
+    std::vector<std::string> players;
+    std::vector<std::string> teams;
+    bool operator==(const CRecords&) const = default;
+};
+
+// A player's record as compared. A draft's prospects carry in memory the scouted view of the
+// team on the clock (worked out again after every pick, never saved): of them, with
+// prospectsDrafted, only what a pick changes.
+std::string PlayerBytes(const CPlayer* player, bool prospectsDrafted) {
+    if (player == nullptr)
+        return {};
+    if (prospectsDrafted && player->m_isDraftEligible != 0 && player->m_experience == 0)
+        return "prospect " + Bytes(&player->m_contract, sizeof(player->m_contract));
+    return Bytes(&player->Record(), sizeof(CPlayerRecord));
+}
+
+// What the program holds: its league and players in memory, and the teams as the file layer
+// gives them (what a screen loads).
+CRecords HeldRecords(bool prospectsDrafted = false) {
+    CRecords held;
+    held.league = Bytes(&g_league->GetRecord(), sizeof(CLeagueRecord));
+    for (const auto& player : g_allPlayers)
+        held.players.push_back(PlayerBytes(player.get(), prospectsDrafted));
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        held.teams.push_back(Bytes(&team.Record(), sizeof(CTeamRecord)) +
+                             Bytes(&team.StaffRecord(), TEAM_STAFF_RECORD_SIZE));
+    }
+    return held;
+}
+
+// A fresh load of the folder, into objects of its own, the teams read straight from the disk.
+CRecords FreshRecords(bool prospectsDrafted = false) {
+    CRecords fresh;
+    CLeague league;
+    league.Load();
+    fresh.league = Bytes(&league.GetRecord(), sizeof(CLeagueRecord));
+    CPlayerList players;
+    LoadAllPlayers(players);
+    for (const auto& player : players)
+        fresh.players.push_back(PlayerBytes(player.get(), prospectsDrafted));
+    const std::string teams = ResolvePath(LeaguePath("Teams.dat"));
+    const std::string staff = ResolvePath(LeaguePath("Teams2.dat"));
+    for (int number = 1; number <= league.GetTeamCount(); ++number)
+        fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
+                              FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+    return fresh;
+}
+
+// The program's league is the folder's: league.dat, every player and every team.
+void ExpectSameRecords(const CRecords& held, const CRecords& fresh) {
+    EXPECT_TRUE(held.league == fresh.league) << "the league in memory is not league.dat's";
+    ASSERT_EQ(held.players.size(), fresh.players.size()) << "players in memory and in players.dat";
+    for (std::size_t i = 0; i < held.players.size(); ++i)
+        EXPECT_TRUE(held.players[i] == fresh.players[i]) << "player " << i + 1 << " is not players.dat's";
+    ASSERT_EQ(held.teams.size(), fresh.teams.size());
+    for (std::size_t i = 0; i < held.teams.size(); ++i)
+        EXPECT_TRUE(held.teams[i] == fresh.teams[i]) << "team " << i + 1 << " is not the files'";
+}
+
+class StepFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CDisplayOptions options;
+        options.graphicsIni = "fullscreen mode,no\n";
+        m_display = std::make_unique<CHeadlessDisplay>(options);
+        ASSERT_EQ(m_display->Open(), 0);
+    }
+    void TearDown() override {
+        filetest::FailWriteAfter(-1, 0);
+        ForgetLeagueAwaitingRollback();
+        g_freeAgentPool.clear();
+        g_draftPool.clear();
+    }
+
+    void Build(const CTestLeagueSpec& spec) {
+        m_league = std::make_unique<CTestLeague>(spec);
+        ASSERT_TRUE(m_league->IsBuilt());
+        g_league->m_noticeInjuries = 0;
+        g_league->m_noticeTradeOffers = 0;
+        g_league->m_simulateMinors = 0;
+        m_folder = ResolvePath(LeaguePath(""));
+        while (m_folder.size() > 1 && m_folder.back() == '/')
+            m_folder.pop_back();
+    }
+
+    // The league as the program loads it at start-up.
+    static void Reload() {
+        ForgetLeagueAwaitingRollback();
+        InvalidatePathCache();
+        g_league->Load();
+        LoadAllPlayers();
+        g_specialFeats = std::make_unique<CSpecialFeats>();
+        g_specialFeats->Load();
+    }
+
+    void Restore() const {
+        fs::remove_all(m_folder);
+        fs::copy(m_pristine.Path(), m_folder, fs::copy_options::recursive);
+        Reload();
+    }
+
+    // The messages of failed saves shown since the last ClearEvents.
+    std::vector<std::string> FailureMessages() const {
+        std::vector<std::string> found;
+        for (const std::string& message : m_ui.Messages())
+            if (message.rfind("Could not save file :", 0) == 0)
+                found.push_back(message);
+        return found;
+    }
+
+    // The folder as it stands is the one every run starts from. The step runs whole once, then
+    // once for each failure point, from the same folder and seed: each time the folder must be
+    // as before the step, the program's league as a fresh load of it, and the user told once.
+    void CheckEveryFailure(const std::function<void()>& step, int error = ENOSPC,
+                           const std::string& reason = "(the disk is full)") {
+        ASSERT_FALSE(HasFailure());
+        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+
+        Restore();
+        SeedRandom(11);
+        filetest::FailWriteAfter(-1, 0);
+        m_ui.ClearEvents();
+        step();
+        const int total = filetest::CountedWrites();
+        ASSERT_GT(total, 0);
+        ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
+        ASSERT_TRUE(FailureMessages().empty());
+
+        const int stride = std::max(1, (total + MAX_FAILURE_RUNS - 1) / MAX_FAILURE_RUNS);
+        for (int n = 0; n < total; n = n == total - 1 ? total : std::min(n + stride, total - 1)) {
+            SCOPED_TRACE("write " + std::to_string(n + 1) + " of " + std::to_string(total) + " fails");
+            Restore();
+            SeedRandom(11);
+            m_ui.ClearEvents();
+            filetest::FailWriteAfter(n, error);
+            step();
+            ASSERT_TRUE(filetest::HasFailedWrite());
+            filetest::FailWriteAfter(-1, 0);
+            EXPECT_FALSE(fs::exists(m_folder + "/" + FILE_STEP_JOURNAL));
+            const std::map<std::string, uint64_t> now = FolderDigests(m_folder);
+            if (now != before) {
+                for (const auto& [name, digest] : before)
+                    if (now.count(name) == 0 || now.at(name) != digest)
+                        ADD_FAILURE() << name << " is not as before the step";
+                for (const auto& [name, digest] : now)
+                    if (before.count(name) == 0)
+                        ADD_FAILURE() << name << " was left by the step";
+            }
+            ExpectSameRecords(HeldRecords(m_prospectsDrafted), FreshRecords(m_prospectsDrafted));
+            const std::vector<std::string> messages = FailureMessages();
+            ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+            EXPECT_NE(messages[0].find(reason), std::string::npos) << messages[0];
+            EXPECT_NE(messages[0].find(" been undone."), std::string::npos) << messages[0];
+            EXPECT_TRUE(HasLastLeagueStepFailed());
+        }
+        Restore();
+    }
+
+    std::unique_ptr<CHeadlessDisplay> m_display;
+    CRecordingLeagueUi m_ui;
+    CPlayerStatistics m_statistics;
+    std::unique_ptr<CTestLeague> m_league;
+    CTempFolder m_pristine;
+    std::string m_folder;
+    bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
+};
+
+// Sets the league's date to a day of the schedule.
+void GoToDay(int number) {
+    CScheduleDay day;
+    day.Load(number);
+    g_league->m_dayNumber = static_cast<int16_t>(number);
+    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
+    g_league->m_month = static_cast<int16_t>(day.m_month);
+    g_league->m_year = static_cast<int16_t>(day.m_year);
+    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
+}
+
+int FirstGameSlot(int dayNumber) {
+    CScheduleDay day;
+    day.Load(dayNumber);
+    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
+        if (!day.m_games[slot].IsFree() && IsPlayableSlot(day.m_games[slot]))
+            return slot;
+    return -1;
+}
+
+// The n-th (from 0) organisation player of the team at the position (1 P .. 10 DH).
+int OrgPlayer(int team, int position, int nth = 0) {
+    CTeam record;
+    record.Load(team);
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot) {
+        const CPlayer* player = PlayerById(record.GetPlayerSlot(slot));
+        if (player != nullptr && player->m_position == position && nth-- == 0)
+            return record.GetPlayerSlot(slot);
+    }
+    ADD_FAILURE() << "team " << team << " has no player at position " << position;
+    return 0;
+}
+} // namespace
+
+// The days of a bulk run to the week's end (with their minor-league games): one step.
+TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    g_league->m_weekday = 6; // a Saturday: the run holds Saturday and Sunday
+    g_league->m_simulateMinors = 1;
+    ASSERT_TRUE(g_league->Save());
+    const int firstDay = g_league->m_dayNumber;
+    CheckEveryFailure([firstDay] {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateWeek();
+        // The run stopped at the failed step: nothing of it is kept.
+        if (filetest::HasFailedWrite()) {
+            EXPECT_EQ(g_league->m_dayNumber, firstDay);
+        }
+    });
+}
+
+TEST_F(StepFailureTest, AQuickGame) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    ASSERT_TRUE(g_league->Save());
+    const int slot = FirstGameSlot(92);
+    ASSERT_GE(slot, 0);
+    CheckEveryFailure([slot] {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.PlayGame(slot, true);
+    });
+}
+
+TEST_F(StepFailureTest, TheChangeOfYear) {
+    CTestLeagueSpec spec;
+    spec.m_seed = 7;
+    spec.m_scheduleDays = 6;
+    Build(spec);
+    g_league->m_isSeasonOver = 1;
+    ASSERT_TRUE(g_league->Save());
+    const int year = g_league->m_year;
+    CheckEveryFailure([year] {
+        g_league->ProceedToNextYear();
+        if (filetest::HasFailedWrite()) {
+            EXPECT_EQ(g_league->m_year, year);
+        }
+    });
+}
+
+TEST_F(StepFailureTest, ADraftPick) {
+    Build(CTestLeagueSpec{});
+    for (int i = 0; i < 12; ++i) {
+        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
+        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
+        ASSERT_NE(prospect, nullptr);
+        prospect->m_isDraftEligible = 1;
+        prospect->m_experience = 0;
+    }
+    ASSERT_TRUE(SaveAllPlayers());
+    CDraftState state;
+    for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
+        state.SetTeamAtSlot(slot, slot);
+    state.m_round = 1;
+    state.m_slot = 2;
+    state.m_roundCount = 3;
+    state.m_isCareerDraft = 1;
+    ASSERT_TRUE(state.Save());
+    m_prospectsDrafted = true;
+    CheckEveryFailure([] {
+        CDraftState draft;
+        draft.Load();
+        CTeam team;
+        MakeComputerPick(draft, team, false);
+        g_draftPool.clear();
+        if (!filetest::HasFailedWrite()) {
+            return;
+        }
+        // The draft's place and the team on the clock as the folder holds them.
+        CDraftState stored;
+        stored.Load();
+        EXPECT_EQ(draft.m_round, stored.m_round);
+        EXPECT_EQ(draft.m_slot, stored.m_slot);
+        CTeam fresh;
+        fresh.Load(team.m_number);
+        EXPECT_EQ(Bytes(&team.Record(), sizeof(CTeamRecord)), Bytes(&fresh.Record(), sizeof(CTeamRecord)));
+    });
+}
+
+// A run of computer picks commits a round at a time; a failed pick stops the draft.
+TEST_F(StepFailureTest, ARoundOfComputerPicks) {
+    Build(CTestLeagueSpec{});
+    for (int i = 0; i < 12; ++i) {
+        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
+        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
+        ASSERT_NE(prospect, nullptr);
+        prospect->m_isDraftEligible = 1;
+        prospect->m_experience = 0;
+    }
+    ASSERT_TRUE(SaveAllPlayers());
+    CDraftState state;
+    for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
+        state.SetTeamAtSlot(slot, slot);
+    state.m_round = 1;
+    state.m_slot = 1;
+    state.m_roundCount = 1;
+    state.m_isCareerDraft = 1;
+    ASSERT_TRUE(state.Save());
+    CheckEveryFailure([] {
+        CDraftState draft;
+        draft.Load();
+        CTeam team;
+        RunComputerPicks(draft, team);
+        g_draftPool.clear();
+        if (filetest::HasFailedWrite()) {
+            CDraftState stored;
+            stored.Load();
+            EXPECT_EQ(draft.m_slot, stored.m_slot);
+            EXPECT_EQ(draft.m_isFinished, stored.m_isFinished);
+        }
+    });
+}
+
+TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
+    Build(CTestLeagueSpec{});
+    g_league->m_isFreeAgencyPeriod = 1;
+    g_league->m_freeAgencyRound = 1;
+    g_league->m_computerOffersMade = 1;
+    g_league->ComputerTradesOn() = 0;
+    for (const auto& player : g_allPlayers)
+        if (player)
+            player->m_isDraftEligible = 0;
+    // Two released players, each with a standing offer of the other team.
+    for (const int team : {1, 2}) {
+        const int id = OrgPlayer(team, 6);
+        CTeam record;
+        record.Load(team);
+        record.ReleasePlayer(id, true);
+        ASSERT_TRUE(record.Save(team));
+        CPlayer& player = *PlayerById(id);
+        player.m_experience = std::max<int16_t>(player.m_experience, 1);
+        player.m_isDraftEligible = 1;
+        player.m_bestOffer = CContractTerms{};
+        player.m_bestOffer.m_isBigLeague = 1;
+        player.m_bestOffer.m_years = 1;
+        player.m_bestOffer.m_salary = 400'000;
+        player.m_bestOffer.m_offeringTeam = team == 1 ? 2 : 1;
+    }
+    ASSERT_TRUE(SaveAllPlayers());
+    ASSERT_TRUE(g_league->Save());
+    CheckEveryFailure([] {
+        CTeam team;
+        LoadFreeAgencyOfferingTeam(team);
+        FillFreeAgentPool(false);
+        g_league->m_computerOffersMade = 1;
+        const bool finished = FinishFreeAgencyRound(team);
+        EXPECT_EQ(finished, !filetest::HasFailedWrite());
+        g_freeAgentPool.clear();
+    });
+}
+
+TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
+    Build(CTestLeagueSpec{});
+    g_league->m_isCoachSystemOn = 1;
+    g_league->m_isCoachHiringPeriod = 1;
+    g_league->m_coachHiringRound = 1;
+    g_league->m_computerOffersMade = 1;
+    ASSERT_TRUE(g_league->Save());
+    // Coaches in the pool holding terms: an offer naming no team is withdrawn at the round's end.
+    ASSERT_GE(ReadCoachCount(), 3);
+    for (int id = 1; id <= 3; ++id) {
+        CCoach coach;
+        ASSERT_TRUE(coach.Load(id));
+        coach.m_isAvailable = 1;
+        coach.m_offeringTeam = 0;
+        coach.m_offeredJob = 0;
+        coach.m_salary = 123;
+        coach.m_contractYears = 4;
+        ASSERT_TRUE(coach.Save(id));
+    }
+    CheckEveryFailure([] {
+        const bool finished = FinishCoachHiringRound();
+        EXPECT_EQ(finished, !filetest::HasFailedWrite());
+    });
+}
+
+TEST_F(StepFailureTest, ATrade) {
+    Build(CTestLeagueSpec{});
+    CTradeProposal trade;
+    trade.m_teamA = 1;
+    trade.m_teamB = 2;
+    trade.m_playersFromA[0] = OrgPlayer(1, 1);
+    trade.m_playersFromB[0] = OrgPlayer(2, 1);
+    CheckEveryFailure([trade] {
+        const bool executed = trade.Execute();
+        EXPECT_EQ(executed, !filetest::HasFailedWrite());
+    });
+}
+
+TEST_F(StepFailureTest, SaveLeague) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        g_league->m_day = static_cast<int16_t>(g_league->m_day + 1);
+        for (const auto& player : g_allPlayers)
+            if (player && player->m_isEmptySlot == 0)
+                player->m_age = static_cast<int16_t>(player->m_age + 1);
+        const bool saved = SaveCurrentLeague();
+        EXPECT_EQ(saved, !filetest::HasFailedWrite());
+    });
+}
+
+// One day from the calendar's "Simulate Day": its games and the day's end, one step.
+TEST_F(StepFailureTest, OneSimulatedDay) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    ASSERT_TRUE(g_league->Save());
+    CheckEveryFailure([] {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.HandleCommand(CMD_SIM_DAY);
+        if (filetest::HasFailedWrite()) {
+            EXPECT_EQ(g_league->m_dayNumber, 92);
+        }
+    });
+}
+
+// The record book the calendar holds, saved as the calendar closes.
+TEST_F(StepFailureTest, TheRecordBooksSave) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        ASSERT_NE(g_recordBook, nullptr);
+        CRecordBookEntry& entry = *g_recordBook->LeagueEntry(0, 0);
+        entry.m_rate += 1.0;
+        entry.SetHolderName("Abel Baker");
+    });
+}
+
+// The League Setup editors' saves: each is a step, and after a failed one the editor shows
+// what the folder holds, not the change that was not saved.
+TEST_F(StepFailureTest, TheBallparkEditorsSave) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CBallparkEditor editor(1);
+        editor.m_choosePark = [] { return 0; };
+        editor.HandleCommand(2); // the roof, changed in memory
+        // Park 1 is saved as the park list opens (closed without a choice).
+        editor.HandleCommand(BALLPARK_CHOOSE_PARK);
+        if (!filetest::HasFailedWrite())
+            return;
+        CPark stored;
+        stored.Load(editor.ParkNumber());
+        EXPECT_EQ(Bytes(&editor.Park(), PARK_RECORD_SIZE), Bytes(&stored, PARK_RECORD_SIZE));
+        EXPECT_EQ(Bytes(editor.Park().m_screenPoints, PARK_CONFIG_RECORD_SIZE),
+                  Bytes(stored.m_screenPoints, PARK_CONFIG_RECORD_SIZE));
+    });
+}
+
+TEST_F(StepFailureTest, TheLeagueStructureEditorsNewTeam) {
+    Build(CTestLeagueSpec{});
+    {
+        // The standings the editor draws are stored once: its drawing writes nothing more.
+        CLeagueStructureEditor shown;
+    }
+    CheckEveryFailure([] {
+        CLeagueStructureEditor editor;
+        editor.HandleCommand(STRUCTURE_ADD_TEAM);
+        if (!filetest::HasFailedWrite())
+            return;
+        // The editor's lists are the folder's teams.
+        std::vector<std::string> listed;
+        for (const auto& entry : editor.m_teamLists)
+            for (const auto& list : entry)
+                for (const auto& team : list)
+                    listed.push_back(team->GetName());
+        std::vector<std::string> stored;
+        for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+            CTeam team;
+            team.Load(number);
+            stored.push_back(team.GetName());
+        }
+        std::sort(listed.begin(), listed.end());
+        std::sort(stored.begin(), stored.end());
+        EXPECT_EQ(listed, stored);
+    });
+}
+
+TEST_F(StepFailureTest, TheScheduleEditorsYearStart) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CScheduleEditor editor;
+        editor.HandleCommand(SCHEDULE_YEAR_START);
+        CScheduleDay first;
+        first.Load(1);
+        EXPECT_EQ(editor.m_yearStartWeekday, first.GetWeekday());
+    });
+}
+
+// An option of League Setup that writes: the designated hitter goes to every team of the league.
+TEST_F(StepFailureTest, ALeagueSetupOption) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CLeagueSetupScreen screen;
+        screen.HandleCommand(SETUP_DESIGNATED_HITTER);
+    });
+}
+
+// A read-only folder: every write fails. One message, the run stopped at once, nothing changed.
+TEST_F(StepFailureTest, AReadOnlyFolderStopsTheRunWithOneMessage) {
+    CTestLeagueSpec spec;
+    spec.m_scheduleDays = 120;
+    Build(spec);
+    ASSERT_TRUE(g_league->Save());
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    const int firstDay = g_league->m_dayNumber;
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(0, EROFS);
+    {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateSeason(true);
+    }
+    filetest::FailWritesFrom(-1, 0);
+    EXPECT_EQ(g_league->m_dayNumber, firstDay);
+    EXPECT_EQ(FolderDigests(m_folder), before);
+    ExpectSameRecords(HeldRecords(), FreshRecords());
+    const std::vector<std::string> messages = FailureMessages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_NE(messages[0].find("(the disk is read-only)"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("has been undone."), std::string::npos) << messages[0];
+}
+
+// A disk that stays full from inside the step on: the rollback cannot be written either. The
+// user is told what to do, nothing of the league is saved over the folder, and the folder is
+// put back once it can be written.
+TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedAgain) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    g_league->m_weekday = 5;
+    ASSERT_TRUE(g_league->Save());
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    filetest::FailWriteAfter(-1, 0);
+    {
+        // The step's writes, counted: the failure starts half-way through its commit.
+        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateWeek();
+    }
+    const int total = filetest::CountedWrites();
+    Restore();
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(total - 3, ENOSPC);
+    {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateWeek();
+    }
+    ASSERT_TRUE(filetest::HasFailedWrite());
+    EXPECT_TRUE(fs::exists(m_folder + "/" + FILE_STEP_JOURNAL));
+    EXPECT_TRUE(IsLeagueAwaitingRollback());
+    const std::vector<std::string> messages = FailureMessages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos) << messages[0];
+    // Nothing of the league in memory is saved over the folder.
+    EXPECT_TRUE(SaveCurrentLeague());
+    // Space again: the folder is put back when the league is opened.
+    filetest::FailWritesFrom(-1, 0);
+    EXPECT_FALSE(RecoverInterruptedStep(m_folder).empty());
+    EXPECT_EQ(FolderDigests(m_folder), before);
+    EXPECT_EQ(CheckLeagueFolder(m_folder), "");
+    ForgetLeagueAwaitingRollback();
+}
