@@ -15,12 +15,12 @@
 #include "platform/drawlog.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 

@@ -13,13 +13,13 @@
 #include "league/Team.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "transactions/FindPlayerDialog.h"
 #include "transactions/PlayerSearchDialog.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/commands.h"
 
 namespace {

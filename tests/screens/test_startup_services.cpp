@@ -13,9 +13,9 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
+#include "screens/StartupServices.h"
 #include "support/DisplayFixture.h"
 #include "ui/PanelLeagueUi.h"
-#include "ui/StartupServices.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 

@@ -39,6 +39,7 @@
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "reports/WebSite.h"
+#include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/CreateLeagueScreen.h"
@@ -56,7 +57,6 @@
 #include "teamscreens/TeamScreens.h"
 #include "transactions/TransactionScreens.h"
 #include "ui/ChallengeScore.h"
-#include "ui/LeagueMainScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
@@ -70,7 +70,8 @@ namespace {
 
 const fs::path BUILT_PROGRAM = KORVANE_BUILT_PROGRAM_DIR;
 // The example database of the historical statistics, in its 4.x layout.
-const fs::path STATS_4X = fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / "setup" / "data" / "stats4x";
+const fs::path STATS_4X =
+    (fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / "setup" / "data" / "stats4x").lexically_normal();
 
 // The display settings a new program folder starts with.
 CDisplayOptions ShippedDisplaySettings() {
