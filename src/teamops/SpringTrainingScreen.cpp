@@ -422,7 +422,7 @@ void CSpringTrainingScreen::ChooseNewPosition(CPlayer& player) {
 }
 
 void CSpringTrainingScreen::SelectTeam(int number) {
-    if (g_league && g_league->m_isChallengeMode != 0) {
+    if (IsChallengeLeague()) {
         g_leagueUi->ShowMessage("This is the challenge mode!", "You cannot control other teams.");
         return;
     }

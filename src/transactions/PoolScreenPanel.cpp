@@ -168,7 +168,7 @@ bool IsLeagueTeam(const CTeam& team) {
 }
 
 bool TakePoolTeamChoice(int command, std::unique_ptr<CTeam>& team) {
-    if (g_league && g_league->m_isChallengeMode != 0) {
+    if (IsChallengeLeague()) {
         g_leagueUi->ShowMessage("This is the challenge mode!", "You cannot control other teams.");
         return false;
     }
