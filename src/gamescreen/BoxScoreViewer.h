@@ -45,3 +45,7 @@ private:
     int m_gameNumber;
     std::unique_ptr<CTextBox> m_textBox;
 };
+
+// The one-call entry: runs the viewer on box\box<n>.txt (showBoxScore 1) or box\log<n>.txt (0)
+// until closed.
+void ShowBoxScoreFile(int gameNumber, int showBoxScore = 1, const std::string& title = "");

@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "engine/Game.h"
+#include "gamescreen/BoxScoreViewer.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
@@ -24,7 +25,6 @@
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
 #include "stats/BoxScore.h"
-#include "ui/BoxScoreViewer.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
