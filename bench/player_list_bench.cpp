@@ -17,7 +17,7 @@
 #include "league/PlayerRatingGeneration.h"
 #include "league/Ratings.h"
 #include "platform/random.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/display.h"
 
 namespace {

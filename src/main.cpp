@@ -12,6 +12,7 @@
 #include "playbyplay/CommentaryPanel.h"
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
+#include "screens/StartupServices.h"
 #include "season/CalendarScreen.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/LeagueSetupScreen.h"
@@ -22,7 +23,6 @@
 #include "transactions/TransactionScreens.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
-#include "ui/StartupServices.h"
 
 int main() {
     InstallTerminationHandlers();

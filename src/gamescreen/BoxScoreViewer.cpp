@@ -11,7 +11,6 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "stats/BoxScore.h"
-#include "ui/BoxScoreViewer.h"
 #include "ui/TextFileViewer.h"
 #include "ui/commands.h"
 #include "ui/display.h"

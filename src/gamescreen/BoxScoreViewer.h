@@ -45,3 +45,8 @@ private:
     int m_gameNumber;
     std::unique_ptr<CTextBox> m_textBox;
 };
+
+// The one-call entry: runs the viewer on box\box<n>.txt (showBoxScore 1) or box\log<n>.txt (0)
+// until closed. In an internet league a missing file belongs to an imported result: the user is
+// told that it is on the copy of the league that played the game, and no viewer opens.
+void ShowBoxScoreFile(int gameNumber, int showBoxScore = 1, const std::string& title = "");

@@ -12,7 +12,7 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
-#include "ui/PickLists.h"
+#include "screens/PickLists.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"

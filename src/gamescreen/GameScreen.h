@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/PromptingGameScreen.h"
+#include "gamescreen/PromptingGameScreen.h"
 #include "ui/ScreenButtons.h"
 
 class CGame;

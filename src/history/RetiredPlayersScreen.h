@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
 
 class CPlayer;

@@ -12,6 +12,8 @@
 
 std::unique_ptr<CLeague> g_league;
 
+bool IsChallengeLeague() { return g_league != nullptr && g_league->m_isChallengeMode != 0; }
+
 namespace {
 constexpr int CHALLENGE_CODE_THRESHOLD = 100000;
 

@@ -507,3 +507,6 @@ public:
 };
 
 extern std::unique_ptr<CLeague> g_league;
+
+// Whether a league is loaded and plays in challenge mode.
+bool IsChallengeLeague();

@@ -19,7 +19,7 @@
 #include "platform/surface.h"
 #include "platform/termination.h"
 #include "platform/window.h"
-#include "ui/PickLists.h"
+#include "screens/PickLists.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"

@@ -24,8 +24,6 @@ constexpr int AWARD_NAME_WIDTH = 50;
 
 const char* const PASSWORD_PROMPT = "Please enter Password:";
 
-bool IsChallengeMode() { return g_league->m_isChallengeMode != 0; }
-
 void Flip(uint8_t& option) { option = option == 0 ? 1 : 0; }
 
 // A typed name as the record keeps it: no link marker or control byte can reach the news,
@@ -37,7 +35,7 @@ std::string AskName(const std::string& line2 = "") {
 // ---- League options ------------------------------------------------------------------------
 
 void ChangeLeagueMode() {
-    if (!IsChallengeMode())
+    if (!IsChallengeLeague())
         Flip(g_league->m_isReplayMode);
     MarkEstablishedPlayers();
     g_league->AutoManageComputerTeams();
@@ -52,7 +50,7 @@ void ChangeInternetLeague() {
 }
 
 void ChangeCoachSystem() {
-    if (!PassesCommissionerCheck(PASSWORD_PROMPT) || IsChallengeMode())
+    if (!PassesCommissionerCheck(PASSWORD_PROMPT) || IsChallengeLeague())
         return;
     CLeague& league = *g_league;
     if (league.m_isCoachSystemOn != 0 &&
@@ -204,7 +202,7 @@ bool RunLeagueOptionCommand(int code) {
         ChangeLeagueMode();
         return true;
     case SETUP_FINANCIAL_SYSTEM:
-        if (!IsChallengeMode())
+        if (!IsChallengeLeague())
             Flip(league.m_isFinancialSystemOn);
         return true;
     case SETUP_INTERNET_LEAGUE:

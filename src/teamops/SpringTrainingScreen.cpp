@@ -16,9 +16,9 @@
 #include "league/texttables.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "screens/LeagueMainScreen.h"
 #include "transactions/TeamAverages.h"
 #include "ui/ChoicePopups.h"
-#include "ui/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/ShowPlayerCard.h"
 #include "ui/TextFileViewer.h"
@@ -422,7 +422,7 @@ void CSpringTrainingScreen::ChooseNewPosition(CPlayer& player) {
 }
 
 void CSpringTrainingScreen::SelectTeam(int number) {
-    if (g_league && g_league->m_isChallengeMode != 0) {
+    if (IsChallengeLeague()) {
         g_leagueUi->ShowMessage("This is the challenge mode!", "You cannot control other teams.");
         return;
     }

@@ -6,9 +6,9 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
+#include "screens/PlayerListPanel.h"
 #include "teamscreens/PositionPopup.h"
 #include "ui/MessagePanel.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/drawing.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/MessagePanel.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 

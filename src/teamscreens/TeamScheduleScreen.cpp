@@ -12,7 +12,7 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "teamscreens/TeamScreens.h"
-#include "ui/BoxScoreViewer.h"
+#include "gamescreen/BoxScoreViewer.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"

@@ -32,8 +32,6 @@ bool IsTeamScreenExitCode(int command) {
     return command >= 2000 && command <= 2999 && command != CMD_TEAM_NEWS_REPORTS;
 }
 
-bool IsChallengeLeague() { return g_league != nullptr && g_league->m_isChallengeMode != 0; }
-
 bool IsOtherTeamInChallenge(const CTeam& team) {
     return IsChallengeLeague() && team.m_number != g_league->m_humanTeam;
 }

@@ -55,8 +55,6 @@ struct CTeamScreenFrame {
 void DrawTeamScreen(CScreenButtons& buttons, const CTeamScreenFrame* frame, int teamNumber,
                     const std::string& title, const std::function<void()>& drawContents);
 
-// Whether a league is loaded and plays in challenge mode.
-bool IsChallengeLeague();
 // Whether the league is in challenge mode and the team is not the human's: drags ignored.
 bool IsOtherTeamInChallenge(const CTeam& team);
 // Whether the team's settings may be changed: a human team, or no challenge mode.

@@ -169,7 +169,6 @@ constexpr int JOB_LINE_HEIGHT = 14;
 // The coach type a job needs: the three staff jobs their own, the three managers' jobs one.
 int JobCoachType(int job) { return job <= COACH_JOB_SCOUTING_DIRECTOR ? job : COACH_TYPE_MINORS_MANAGER; }
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
 int TeamCount() { return g_league ? g_league->GetTeamCount() : 0; }
 
 bool IsLeavingCode(int command) {
@@ -309,7 +308,7 @@ void CCoachHiringScreen::DrawHintPanel() {
     SelectPanelTile(0);
     DrawPanel(15, 620, 570, 45, 200);
     Text(305, 625, 5, WHITE, TEXT_ALIGN_CENTER, "Right-click on coach/scout to make offer.");
-    if (!IsChallengeMode())
+    if (!IsChallengeLeague())
         Text(305, 642, 5, WHITE, TEXT_ALIGN_CENTER,
              "Left-click on coach/scout to choose between VIEW and DELETE.");
 }
@@ -427,7 +426,7 @@ void CCoachHiringScreen::HandleRightClick() {
     if (g_command == CMD_NONE) {
         const int id = m_coachList->CoachIdAtMouse();
         if (id != 0) {
-            if (m_team->m_isHumanManaged != 0 || !IsChallengeMode())
+            if (m_team->m_isHumanManaged != 0 || !IsChallengeLeague())
                 OfferJob(id);
             else
                 g_leagueUi->ShowMessage("You cannot make offers for", "computer controlled teams.");
@@ -467,7 +466,7 @@ void CCoachHiringScreen::DeleteAllCoaches() {
 }
 
 void CCoachHiringScreen::ChooseSigningTeam(int number) {
-    if (IsChallengeMode()) {
+    if (IsChallengeLeague()) {
         g_leagueUi->ShowMessage("This is the challenge mode!", "You cannot control other teams.");
         return;
     }
@@ -579,7 +578,7 @@ void CCoachHiringScreen::Run() {
         m_teamMenuBar->Update();
         if (PollLeftClick()) {
             const bool taken = HandleClick();
-            if (!taken && g_command == CMD_NONE && !IsChallengeMode()) {
+            if (!taken && g_command == CMD_NONE && !IsChallengeLeague()) {
                 if (const int id = m_coachList->CoachIdAtMouse(); id != 0)
                     ViewOrDeleteCoach(id);
             }

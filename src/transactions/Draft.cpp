@@ -366,7 +366,7 @@ void RebuildDraftPool(CDraftState& state, CTeam& team) {
     if (number != 0) {
         team.Load(number);
         team.LoadCoaches();
-        const bool trueRatings = g_league && g_league->m_isChallengeMode != 0 && team.m_isHumanManaged == 0;
+        const bool trueRatings = IsChallengeLeague() && team.m_isHumanManaged == 0;
         if (!trueRatings)
             scout = team.GetCoach(SCOUTING_DIRECTOR);
     }

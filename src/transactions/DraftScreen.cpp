@@ -16,11 +16,11 @@
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "reports/LeagueReports.h"
+#include "screens/PlayerListControls.h"
+#include "screens/PlayerListPanel.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
 #include "transactions/Draft.h"
-#include "ui/PlayerListControls.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScreenMenu.h"
 #include "ui/ShowPlayerCard.h"
 #include "ui/TextFileViewer.h"
@@ -68,7 +68,6 @@ constexpr CButtonSpec DRAFT_BUTTONS[] = {
     {CMD_CLOSE, "Pre-Draft Screen", 852, 148, true},
 };
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
 int TeamCount() { return g_league ? g_league->GetTeamCount() : 0; }
 
 bool IsLeavingCode(int command) {
@@ -90,7 +89,7 @@ void AddButtons(CScreenButtons& buttons, const CButtonSpec* specs, int count, in
                 bool draftOver = false) {
     for (int i = 0; i < count; ++i) {
         const CButtonSpec& spec = specs[i];
-        if ((!spec.challengeToo && IsChallengeMode()) || (!spec.afterTheDraft && draftOver))
+        if ((!spec.challengeToo && IsChallengeLeague()) || (!spec.afterTheDraft && draftOver))
             continue;
         buttons.Add(spec.left, top, spec.left + spec.width, bottom, spec.code, false, spec.caption);
     }
@@ -163,7 +162,7 @@ void CDraftScreen::RebuildDraftPool() {
     for (CPlayer* player : g_draftPool)
         if (m_positionFilter == 0 || GetPlayerPositionKey(*player) == m_positionFilter)
             m_playerList->m_players.push_back(player);
-    const bool trueRatings = IsChallengeMode() && m_team->m_isHumanManaged == 0;
+    const bool trueRatings = IsChallengeLeague() && m_team->m_isHumanManaged == 0;
     m_playerList->m_scout =
         m_team->m_number == 0 || trueRatings ? nullptr : m_team->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
     g_sortDescending = m_listDescending;
@@ -444,7 +443,7 @@ void CDraftScreen::HandleRightClick() {
     if (player == nullptr || m_draftState->m_isFinished != 0)
         return;
     ::RebuildDraftPool(*m_draftState, *m_team);
-    if (m_team->m_isHumanManaged != 0 || !IsChallengeMode()) {
+    if (m_team->m_isHumanManaged != 0 || !IsChallengeLeague()) {
         if (g_leagueUi->AskYesNo("Sign " + player->FirstName() + " " + player->LastName() + " ?", "")) {
             RecordDraftPickStep(*m_draftState, *m_team, player, false);
         }

@@ -5,7 +5,7 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 

@@ -10,12 +10,12 @@
 #include "league/Team.h"
 #include "playercard/ContractOfferDialog.h"
 #include "reports/LeagueReports.h"
+#include "screens/PlayerListPanel.h"
 #include "setup/PlayerImport.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/scouting.h"
 #include "transactions/PoolSortCode.h"
 #include "ui/ChoicePopups.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScreenMenu.h"
 #include "ui/TextFileViewer.h"
 #include "ui/commands.h"
@@ -33,7 +33,6 @@ constexpr CPoolBarButton CHALLENGE_BAR[] = {
     {CMD_POOL_FREE_AGENTS_REPORT, "Free Agents Report", 30},
 };
 
-bool IsChallengeMode() { return g_league && g_league->m_isChallengeMode != 0; }
 bool IsFinancialSystemOn() { return g_league && g_league->m_isFinancialSystemOn != 0; }
 
 std::string NameOf(const CPlayer& player) { return player.FirstName() + " " + player.LastName(); }
@@ -55,12 +54,12 @@ void CFreeAgentPoolScreen::OnTeamChosen() { m_signingTeamNumber = m_team->m_numb
 
 void CFreeAgentPoolScreen::Draw() {
     BeginDraw();
-    if (IsChallengeMode())
+    if (IsChallengeLeague())
         AddPoolBottomBar(m_buttons, CHALLENGE_BAR, 225);
     else
         AddPoolBottomBar(m_buttons, COMMISSIONER_BAR, 225);
     DrawPoolHintPanel("Right-click on player to make offer.",
-                      IsChallengeMode() ? "Left-click on player to open player viewer."
+                      IsChallengeLeague() ? "Left-click on player to open player viewer."
                                         : "Left-click on player to choose between VIEW and DELETE.");
     DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS);
     EndDraw();
@@ -69,7 +68,7 @@ void CFreeAgentPoolScreen::Draw() {
 void CFreeAgentPoolScreen::HandleLeftClickOnList(CPlayer& player) {
     WaitLeftButtonRelease();
     // Deleting is a commissioner tool: a challenge player only views the card.
-    if (IsChallengeMode()) {
+    if (IsChallengeLeague()) {
         OpenPlayerViewer(player.m_id);
         return;
     }
@@ -139,7 +138,7 @@ void CFreeAgentPoolScreen::DeleteAllPlayers() {
 }
 
 bool CFreeAgentPoolScreen::HandleOwnCommand(int command) {
-    const bool commissioner = !IsChallengeMode();
+    const bool commissioner = !IsChallengeLeague();
     switch (command) {
     case CMD_POOL_CREATE_PLAYER:
         if (commissioner)

@@ -3,7 +3,7 @@
 #include "league/CommandWord.h"
 #include "league/Team.h"
 #include "platform/window.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/ShowPlayerCard.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"

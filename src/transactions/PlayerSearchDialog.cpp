@@ -11,8 +11,8 @@
 #include "league/Ratings.h"
 #include "league/texttables.h"
 #include "platform/files.h"
+#include "screens/PlayerListPanel.h"
 #include "teamops/RosterLevels.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 

@@ -11,10 +11,10 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/window.h"
+#include "screens/PlayerListControls.h"
+#include "screens/PlayerListPanel.h"
 #include "teamops/scouting.h"
 #include "transactions/FreeAgency.h"
-#include "ui/PlayerListControls.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
 #include "ui/ScreenMenu.h"
 #include "ui/ShowPlayerCard.h"
@@ -168,7 +168,7 @@ bool IsLeagueTeam(const CTeam& team) {
 }
 
 bool TakePoolTeamChoice(int command, std::unique_ptr<CTeam>& team) {
-    if (g_league && g_league->m_isChallengeMode != 0) {
+    if (IsChallengeLeague()) {
         g_leagueUi->ShowMessage("This is the challenge mode!", "You cannot control other teams.");
         return false;
     }

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "common/randomscript.h"
+#include "gamescreen/PromptingGameScreen.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
-#include "ui/PromptingGameScreen.h"
 #include "ui/commands.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
+#include "gamescreen/PromptingGameScreen.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
-#include "ui/PromptingGameScreen.h"
+#include "support/EngineFixture.h"
 #include "ui/commands.h"
 #include "ui/input.h"
 

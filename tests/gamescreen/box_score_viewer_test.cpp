@@ -11,7 +11,6 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/StandInPath.h"
-#include "ui/BoxScoreViewer.h"
 #include "ui/TextFileViewer.h"
 #include "ui/commands.h"
 

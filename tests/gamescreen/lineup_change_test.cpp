@@ -13,10 +13,10 @@
 #include "platform/drawlog.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/commands.h"
 
 namespace {

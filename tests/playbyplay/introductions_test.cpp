@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gamescreen/PromptingGameScreen.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/PbpFixture.h"
-#include "ui/PromptingGameScreen.h"
 #include "ui/drawing.h"
 
 namespace {

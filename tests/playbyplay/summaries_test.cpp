@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/randomscript.h"
+#include "gamescreen/PromptingGameScreen.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -14,7 +15,6 @@
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/PbpFixture.h"
-#include "ui/PromptingGameScreen.h"
 
 namespace {
 

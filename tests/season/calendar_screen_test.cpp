@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "platform/termination.h"
 #include "platform/window.h"
+#include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
@@ -33,7 +34,6 @@
 #include "support/ExchangeFileFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 

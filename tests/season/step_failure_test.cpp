@@ -45,7 +45,7 @@
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/TradeProposal.h"
-#include "ui/PickLists.h"
+#include "screens/PickLists.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -26,13 +26,13 @@
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "transactions/Draft.h"
-#include "ui/PickLists.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -219,8 +219,10 @@ TEST_F(StepRollbackTest, TheBulkDaysToTheWeeksEnd) {
             screen.SimulateWeek();
         },
         {"The last simulated day (" + first + ") was interrupted and has been undone.",
-         "The simulated days from " + first + " to " + DateOfDay(93) + " were interrupted and have been undone.",
-         "The simulated days from " + first + " to " + DateOfDay(94) + " were interrupted and have been undone."});
+         "The simulated days from " + first + " to " + DateOfDay(93) +
+             " were interrupted and have been undone.",
+         "The simulated days from " + first + " to " + DateOfDay(94) +
+             " were interrupted and have been undone."});
     // Run whole, the three days are done and the next run starts on Monday.
     CCalendarScreen screen(MakeNoDrawCalendarDisplay());
     screen.SimulateWeek();

@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "screens/PickLists.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/CustomLeague.h"
 #include "setup/ImportSettings.h"
@@ -23,7 +24,6 @@
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TemplateProgram.h"
-#include "ui/PickLists.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 

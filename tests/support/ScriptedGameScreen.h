@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/PromptingGameScreen.h"
+#include "gamescreen/PromptingGameScreen.h"
 
 struct CScreenCall {
     std::string name;

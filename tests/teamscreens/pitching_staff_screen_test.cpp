@@ -12,11 +12,11 @@
 #include "league/Team.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "teamscreens/PitchingStaffScreen.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScrollingList.h"
 #include "ui/commands.h"
 

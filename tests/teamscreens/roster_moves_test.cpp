@@ -11,13 +11,13 @@
 #include "league/Team.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "teamscreens/RosterMovesScreen.h"
 #include "teamscreens/TeamScreens.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/commands.h"
 
 namespace {

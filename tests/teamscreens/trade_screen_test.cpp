@@ -18,6 +18,7 @@
 #include "league/password.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
@@ -30,7 +31,6 @@
 #include "transactions/TradeProposal.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScrollingList.h"
 #include "ui/commands.h"
 

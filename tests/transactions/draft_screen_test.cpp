@@ -18,13 +18,13 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "teamops/RosterLevels.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/commands.h"
 
 namespace {
@@ -197,7 +197,6 @@ TEST_F(DraftScreenTest, TheLastPickFinishesTheDraftAndThePreDraftScreenShowsItOv
     EXPECT_EQ(*(last - 1), "Current Round :  Finished !");
     for (auto text = last; text != texts.end(); ++text)
         EXPECT_TRUE(*text != "CONTINUE DRAFT" && *text != "Reset Draft") << *text;
-
 }
 
 TEST_F(DraftScreenTest, OrderOptionsAfterTheFirstPickAndTheRoundsPrompt) {

@@ -22,6 +22,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
@@ -32,7 +33,7 @@
 #include "transactions/PoolScreenPanel.h"
 #include "transactions/TradeSchedule.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/TextBox.h"
 #include "ui/commands.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "TestScreen.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
+#include "support/TestScreen.h"
 
 // The last text record with exactly this text; null when it was not drawn.
 inline const CDrawRecord* FindDrawnText(const std::string& text) {

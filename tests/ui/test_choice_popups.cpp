@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "PlayerListTestScreen.h"
 #include "league/LeagueUi.h"
 #include "platform/headless.h"
 #include "platform/window.h"

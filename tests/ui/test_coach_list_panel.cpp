@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "PlayerListTestScreen.h"
-#include "TestScreen.h"
 #include "league/Coach.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/TestScreen.h"
 #include "ui/CoachListPanel.h"
 #include "ui/TextBox.h"
 #include "ui/drawing.h"

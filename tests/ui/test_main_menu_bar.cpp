@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "TestScreen.h"
 #include "common/objectlists.h"
 #include "league/Team.h"
 #include "platform/headless.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/TestScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "TestScreen.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/TestScreen.h"
 #include "ui/ScreenButton.h"
 #include "ui/commands.h"
 #include "ui/display.h"

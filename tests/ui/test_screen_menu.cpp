@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "TestScreen.h"
 #include "league/League.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "support/DisplayFixture.h"
+#include "support/TestScreen.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"

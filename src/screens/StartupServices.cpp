@@ -1,8 +1,8 @@
 // The start-up's display steps on the real display.
-#include "ui/StartupServices.h"
+#include "screens/StartupServices.h"
 
 #include "platform/window.h"
-#include "ui/LeagueMainScreen.h"
+#include "screens/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/display.h"
 #include "ui/drawing.h"

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "PlayerListTestScreen.h"
-#include "TestScreen.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
-#include "ui/PlayerListPanel.h"
+#include "support/TestScreen.h"
 #include "ui/commands.h"
 
 namespace {

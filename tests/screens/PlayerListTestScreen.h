@@ -1,8 +1,7 @@
 // A stand-in for the screens that embed a player list panel with its controls: the draft,
 // free agency, team and search screens of the game loop over their panel exactly like this.
 // It owns the panel and its buttons, redraws both as those screens do, and runs the loop
-// headless from a test's script. Also what the list tests share to set up players and read
-// back the rows drawn.
+// headless from a test's script. Also the ids of a panel's players, in list order.
 #pragma once
 
 #include <memory>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "platform/drawlog.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
 
 class CPlayerListTestScreen {
@@ -36,16 +35,6 @@ public:
     int m_clickedId = 0;
     int m_redraws = 0;
 };
-
-// Moves the mouse to (x, y) as the last message's position, as a screen sees it before it
-// hit-tests.
-void PointMouseAt(int x, int y);
-
-// The texts drawn at a row's top y (shadows, drawn 2 pixels lower, are left out), each as
-// its x relative to left and its text.
-std::vector<std::pair<int, std::string>> RowTexts(int left, int y);
-// The last text drawn at a row's top y with this text; null when none.
-const CDrawRecord* RowText(int y, const std::string& text);
 
 // The ids of a panel's players, in list order.
 std::vector<int> PanelIds(const CPlayerListPanel& panel);

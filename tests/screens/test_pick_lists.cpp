@@ -19,11 +19,11 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "screens/LeagueMainScreen.h"
+#include "screens/PickLists.h"
 #include "setup/TestLeagueBuilder.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
-#include "ui/LeagueMainScreen.h"
-#include "ui/PickLists.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 

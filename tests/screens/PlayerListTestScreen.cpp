@@ -1,10 +1,10 @@
-// The stand-in list screen's loop and the row readers of the list tests.
+// The stand-in list screen's loop and its panel's ids.
 #include "PlayerListTestScreen.h"
 
 #include "league/Player.h"
 #include "platform/headless.h"
 #include "platform/window.h"
-#include "ui/PlayerListControls.h"
+#include "screens/PlayerListControls.h"
 #include "ui/commands.h"
 #include "ui/input.h"
 
@@ -62,30 +62,6 @@ void CPlayerListTestScreen::Run() {
         g_command = CMD_NONE;
     } catch (const headless::CScriptExhausted&) {
     }
-}
-
-void PointMouseAt(int x, int y) {
-    headless::MoveMouse(x, y);
-    // The poll after a step finds the queue empty once.
-    CWindowMessage message;
-    while (!PeekWindowMessage(message, true)) {
-    }
-}
-
-std::vector<std::pair<int, std::string>> RowTexts(int left, int y) {
-    std::vector<std::pair<int, std::string>> texts;
-    for (const CDrawRecord& record : headless::DrawLog())
-        if (record.kind == EDrawKind::Text && record.top == y)
-            texts.emplace_back(record.left - left, record.text);
-    return texts;
-}
-
-const CDrawRecord* RowText(int y, const std::string& text) {
-    const std::vector<CDrawRecord>& log = headless::DrawLog();
-    for (auto it = log.rbegin(); it != log.rend(); ++it)
-        if (it->kind == EDrawKind::Text && it->top == y && it->text == text)
-            return &*it;
-    return nullptr;
 }
 
 std::vector<int> PanelIds(const CPlayerListPanel& panel) {

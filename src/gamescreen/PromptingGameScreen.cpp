@@ -1,5 +1,5 @@
 // The pause, the yes-or-no question and the ballpark picture of a displayed game.
-#include "ui/PromptingGameScreen.h"
+#include "gamescreen/PromptingGameScreen.h"
 
 #include "engine/GameState.h"
 #include "ui/display.h"

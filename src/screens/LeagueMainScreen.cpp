@@ -1,6 +1,6 @@
 // The main league screen: its drawing, its loop and the dispatch of every command to the screen
 // that handles it.
-#include "ui/LeagueMainScreen.h"
+#include "screens/LeagueMainScreen.h"
 
 #include <iterator>
 
@@ -12,12 +12,12 @@
 #include "platform/clock.h"
 #include "platform/termination.h"
 #include "platform/window.h"
+#include "screens/ExhibitionGame.h"
+#include "screens/PickLists.h"
+#include "screens/StandingsDisplay.h"
 #include "season/Standings.h"
-#include "ui/ExhibitionGame.h"
 #include "ui/MessagePanel.h"
 #include "ui/NewsTicker.h"
-#include "ui/PickLists.h"
-#include "ui/StandingsDisplay.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"

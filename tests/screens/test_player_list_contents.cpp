@@ -16,10 +16,10 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "teamops/scouting.h"
-#include "ui/PlayerListPanel.h"
 
 namespace {
 constexpr int LEFT = 20, TOP = 120, RIGHT = 570;

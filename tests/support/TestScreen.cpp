@@ -1,5 +1,5 @@
 // The loop of the stand-in screen and the draw-log readers.
-#include "TestScreen.h"
+#include "support/TestScreen.h"
 
 #include "platform/headless.h"
 #include "platform/window.h"
@@ -45,4 +45,28 @@ std::vector<CLineDrawn> LinesDrawn() {
     for (const CDrawRecord& r : DrawnRecords(EDrawKind::Line))
         lines.push_back({r.left, r.top, r.right, r.bottom, r.color});
     return lines;
+}
+
+void PointMouseAt(int x, int y) {
+    headless::MoveMouse(x, y);
+    // The poll after a step finds the queue empty once.
+    CWindowMessage message;
+    while (!PeekWindowMessage(message, true)) {
+    }
+}
+
+std::vector<std::pair<int, std::string>> RowTexts(int left, int y) {
+    std::vector<std::pair<int, std::string>> texts;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.top == y)
+            texts.emplace_back(record.left - left, record.text);
+    return texts;
+}
+
+const CDrawRecord* RowText(int y, const std::string& text) {
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+        if (it->kind == EDrawKind::Text && it->top == y && it->text == text)
+            return &*it;
+    return nullptr;
 }

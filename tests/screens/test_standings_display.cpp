@@ -17,12 +17,13 @@
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "screens/LeagueMainScreen.h"
+#include "screens/StandingsDisplay.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "ui/LeagueMainScreen.h"
+#include "screens/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
-#include "ui/StandingsDisplay.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 
@@ -195,7 +196,8 @@ TEST_F(StandingsDisplayTest, ExpandedDisplayShowsTheSplitsAndTheMagicNumberInAny
     const CTextAt expected[] = {
         {"American", 505, 120, 2, 6, C}, {"West", 505, 150, 2, 6, C},  {"Team", 135, 175, 11, 6, L},
         {"Total", 327, 175, 11, 6, R},   {"Pct.", 377, 175, 11, 6, R}, {"Last10", 720, 175, 11, 6, R},
-        {"Magic", 806, 175, 11, 6, L}, // right-aligned at 837 it would touch "ERA": 6 pixels after it   {"East", 505, 216, 2, 6, C},  {"Anchor Bay", 140, 248, 6, 1, L},
+        {"Magic", 806, 175, 11, 6, L}, // right-aligned at 837 it would touch "ERA": 6 pixels after it
+                                       // {"East", 505, 216, 2, 6, C},  {"Anchor Bay", 140, 248, 6, 1, L},
         {".275", 760, 249, 1, 1, R},     {"3.46", 800, 249, 1, 1, R},  {"Fifteen Letters", 140, 290, 8, 1, L},
     };
     for (const CTextAt& e : expected)

@@ -12,8 +12,8 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
+#include "screens/PlayerListPanel.h"
 #include "teamops/RosterLevels.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/drawing.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "screens/PlayerListControls.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
-#include "ui/PlayerListControls.h"
-#include "ui/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
 
 namespace {

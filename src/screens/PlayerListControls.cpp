@@ -1,5 +1,5 @@
 // The player list controls: their layout as tables, and the shared answer to their codes.
-#include "ui/PlayerListControls.h"
+#include "screens/PlayerListControls.h"
 
 #include <span>
 #include <string>
@@ -8,7 +8,7 @@
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "platform/window.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/ScreenButtons.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"

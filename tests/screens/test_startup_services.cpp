@@ -20,8 +20,11 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/DisplayFixture.h"
 #include "ui/PanelLeagueUi.h"
-#include "ui/PickLists.h"
-#include "ui/StartupServices.h"
+#include "screens/PickLists.h"
+#include "screens/StartupServices.h"
+#include "screens/StartupServices.h"
+#include "support/DisplayFixture.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 

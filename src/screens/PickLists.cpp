@@ -1,5 +1,5 @@
 // The park, team and league pick lists, and opening another league.
-#include "ui/PickLists.h"
+#include "screens/PickLists.h"
 
 #include <memory>
 #include <utility>

@@ -1,8 +1,11 @@
-// A stand-in screen for the toolkit tests: buttons and menu bars driven by the loop every
-// screen runs, on the headless display; and what the tests read back from the draw log.
+// A stand-in screen for the widget kit's tests: buttons and menu bars driven by the loop every
+// screen runs, on the headless display; and what the tests read back from the draw log and
+// the mouse pointed where a screen hit-tests.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drawlog.h"
@@ -31,3 +34,13 @@ struct CLineDrawn {
     bool operator==(const CLineDrawn&) const = default;
 };
 std::vector<CLineDrawn> LinesDrawn();
+
+// Moves the mouse to (x, y) as the last message's position, as a screen sees it before it
+// hit-tests.
+void PointMouseAt(int x, int y);
+
+// The texts drawn at a row's top y (shadows, drawn 2 pixels lower, are left out), each as
+// its x relative to left and its text.
+std::vector<std::pair<int, std::string>> RowTexts(int left, int y);
+// The last text drawn at a row's top y with this text; null when none.
+const CDrawRecord* RowText(int y, const std::string& text);

@@ -44,6 +44,7 @@
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "reports/WebSite.h"
+#include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/CreateLeagueScreen.h"
@@ -63,7 +64,7 @@
 #include "ui/ChallengeScore.h"
 #include "league/Coach.h"
 #include "ui/CoachJobPopup.h"
-#include "ui/ExhibitionGame.h"
+#include "screens/ExhibitionGame.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FindPlayerDialog.h"
 #include "transactions/PlayerSearchDialog.h"
@@ -75,7 +76,7 @@
 #include "playercard/CoachEditor.h"
 #include "playercard/CoachOfferDialog.h"
 #include "playercard/ContractOfferDialog.h"
-#include "ui/LeagueMainScreen.h"
+#include "screens/LeagueMainScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
@@ -89,7 +90,8 @@ namespace {
 
 const fs::path BUILT_PROGRAM = KORVANE_BUILT_PROGRAM_DIR;
 // The example database of the historical statistics, in its 4.x layout.
-const fs::path STATS_4X = fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / "setup" / "data" / "stats4x";
+const fs::path STATS_4X =
+    (fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / "setup" / "data" / "stats4x").lexically_normal();
 
 // The display settings a new program folder starts with.
 CDisplayOptions ShippedDisplaySettings() {

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "PanelTestSupport.h"
 #include "PlayerListTestScreen.h"
 #include "league/Coach.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 #include "ui/TextBox.h"
+#include "ui/PanelTestSupport.h"
 #include "ui/drawing.h"
 
 namespace {

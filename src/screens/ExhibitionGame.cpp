@@ -1,5 +1,5 @@
 // The exhibition game of the File menu.
-#include "ui/ExhibitionGame.h"
+#include "screens/ExhibitionGame.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +8,8 @@
 #include "engine/Game.h"
 #include "league/League.h"
 #include "league/RecordBook.h"
+#include "screens/PickLists.h"
 #include "ui/MessagePanel.h"
-#include "ui/PickLists.h"
 #include "ui/commands.h"
 
 namespace {

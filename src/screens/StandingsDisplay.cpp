@@ -1,6 +1,6 @@
 // The four standings displays and the bracket, walked once for drawing and once for hit tests
 // so that both see the same rows at the same places.
-#include "ui/StandingsDisplay.h"
+#include "screens/StandingsDisplay.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 // The player list panel's contents (list modes, position filter, the scouting view), its
 // sorting by column code, and picking a player from it.
-#include "ui/PlayerListPanel.h"
+#include "screens/PlayerListPanel.h"
 
 #include <algorithm>
 
