@@ -88,14 +88,6 @@ bool CScreenButtons::HandleKey(int virtualKey) {
     }
 }
 
-bool CScreenButtons::HandleKeyOrEscape(int virtualKey) {
-    if (virtualKey == VK_ESCAPE) {
-        g_command = CMD_CLOSE;
-        return true;
-    }
-    return HandleKey(virtualKey);
-}
-
 bool CScreenButtons::PumpMessage(CWindowMessage& message) {
     if (!PeekWindowMessage(message, true))
         return false;

@@ -95,8 +95,6 @@ public:
     // Enter activates the focused button; Left and Up move the focus back, Right and Down on.
     // False for any other key.
     bool HandleKey(int virtualKey);
-    // HandleKey, and Escape asks to close the screen (CMD_CLOSE).
-    bool HandleKeyOrEscape(int virtualKey);
     // Removes one waiting message, if there is one, dispatches it and hands a key-down to
     // HandleKey. False when no message was waiting; otherwise the message is returned for the
     // screen's own keys.
