@@ -121,7 +121,12 @@ TEST_F(LeagueLeadersScreenTest, EscapeAndMenuEntriesLeaveWithTheirCodes) {
 
 TEST_F(LeagueLeadersScreenTest, KeysScrollTheBoardAndMoveTheFocus) {
     CLeagueLeadersScreen screen;
-    ASSERT_GE(screen.m_textBox->Lines().size(), 60u);
+    // A board longer than the box, so every scroll key has room to move.
+    std::string board;
+    for (int line = 1; line <= 60; ++line)
+        board += "line " + std::to_string(line) + "\n";
+    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/long.txt"), board));
+    screen.m_textBox->LoadFile(LeaguePath("news/long.txt"));
     headless::Key(VK_DOWN); // line 1
     headless::Key(VK_NEXT); // a page of 19 lines on
     headless::Key(VK_UP);

@@ -3,6 +3,8 @@
 // headless display with scripted input.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/headless.h"
@@ -10,6 +12,7 @@
 #include "support/DisplayFixture.h"
 #include "ui/ScreenButtons.h"
 #include "ui/commands.h"
+#include "ui/input.h"
 
 namespace {
 constexpr int OK_COMMAND = 500;
@@ -45,10 +48,13 @@ TEST_F(ScreenTurnTest, AClickTriesTheTargetsInOrderUntilOneSetsACommand) {
     turn.clickTargets = {[&tried] { tried.push_back(1); }, m_buttons.ClickTarget(),
                          [&tried] { tried.push_back(3); }};
 
-    // Off the buttons: every target has its try.
+    // Off the buttons every target has its try, in order (the press untaken by any target is
+    // reported again when its message is read, so the round may come twice).
     headless::Click(600, 600);
     EXPECT_EQ(RunTurns(turn), CMD_NONE);
-    EXPECT_EQ(tried, (std::vector<int>{1, 3}));
+    ASSERT_GE(tried.size(), 2u);
+    for (std::size_t i = 0; i < tried.size(); ++i)
+        EXPECT_EQ(tried[i], i % 2 == 0 ? 1 : 3) << i;
 
     // On a button: its code stops the targets after it.
     tried.clear();
@@ -57,38 +63,46 @@ TEST_F(ScreenTurnTest, AClickTriesTheTargetsInOrderUntilOneSetsACommand) {
     EXPECT_EQ(tried, (std::vector<int>{1}));
 }
 
-TEST_F(ScreenTurnTest, TheMessageAfterAPressedButtonIsReadOnlyWhenTheScreenSaysSo) {
+namespace {
+// A click target that sets a command and follows the press to its release, after which the
+// user's next input (an Escape) is already waiting, as when a key comes while a click is
+// handled.
+std::function<void()> TargetSetting(int command) {
+    return [command] {
+        g_command = command;
+        WaitLeftButtonRelease();
+        CWindowMessage next;
+        while (!PeekWindowMessage(next, false)) {
+        }
+    };
+}
+} // namespace
+
+TEST_F(ScreenTurnTest, TheMessageAfterAClickIsReadOnlyWhenTheScreenSaysSo) {
     struct CCase {
+        int command;
         EDialogMessage when;
-        int expected;
+        int expected; // after the turn of the click
     };
     const CCase cases[] = {
-        {EDialogMessage::UnlessPressed, OK_COMMAND},
-        {EDialogMessage::Always, CMD_CLOSE},
+        {OK_COMMAND, EDialogMessage::UnlessPressed, OK_COMMAND},
+        {OK_COMMAND, EDialogMessage::Always, CMD_CLOSE},
+        // A quit is never overwritten: the Escape waits for the next turn.
+        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT},
     };
     for (const CCase& c : cases) {
         CScreenTurn turn;
-        turn.clickTargets = {m_buttons.ClickTarget()};
+        turn.clickTargets = {TargetSetting(c.command)};
         turn.message = c.when;
-        headless::Click(150, 120);
+        headless::QuickClick(600, 600);
         headless::Key(VK_ESCAPE);
-        EXPECT_EQ(m_buttons.TakeTurn(turn), c.expected);
-        RunTurns(turn); // the rest of the script
+        EXPECT_EQ(RunTurns(turn), c.expected);
+        // The Escape is read in the turn of the click or in the next one.
+        const int next = RunTurns(turn);
+        EXPECT_EQ(next, c.expected == CMD_CLOSE ? CMD_NONE : CMD_CLOSE);
+        while (RunTurns(turn) != CMD_NONE) {
+        }
     }
-}
-
-TEST_F(ScreenTurnTest, AQuitDuringAPressIsNeverOverwritten) {
-    int rightClicks = 0;
-    CScreenTurn turn;
-    turn.clickTargets = {m_buttons.ClickTarget()};
-    turn.rightClick = [&rightClicks] { ++rightClicks; };
-    turn.message = EDialogMessage::Always;
-    headless::Press(150, 120);
-    headless::Close();
-    headless::Release(150, 120);
-    headless::Key(VK_ESCAPE);
-    EXPECT_EQ(m_buttons.TakeTurn(turn), CMD_QUIT);
-    EXPECT_EQ(rightClicks, 0);
 }
 
 TEST_F(ScreenTurnTest, ARightClickGoesToTheScreensActionOnly) {
