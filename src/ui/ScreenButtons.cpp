@@ -119,10 +119,8 @@ void TrackBars(const CScreenTurn& turn) {
             (*bar)->Update();
 }
 
-// Whether the rest of the turn may read input after what the click left in g_command.
-bool MayReadOn(EDialogMessage when) {
-    return when == EDialogMessage::Always ? g_command != CMD_QUIT : g_command == CMD_NONE;
-}
+// Whether the rest of the turn reads input after what the click left in g_command.
+bool MayReadOn(EDialogMessage when) { return when == EDialogMessage::Always || g_command == CMD_NONE; }
 } // namespace
 
 int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
@@ -144,7 +142,10 @@ int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
         TrackBars(turn);
     if (turn.frame)
         turn.frame();
-    if (turn.rightClick && MayReadOn(turn.message) && PollRightClick())
+    // The message is read (a window close that the click's poll dispatched must leave the
+    // queue), but what it asks never replaces a quit.
+    const bool quitting = g_command == CMD_QUIT;
+    if (turn.rightClick && !quitting && MayReadOn(turn.message) && PollRightClick())
         turn.rightClick();
     CWindowMessage message;
     if (MayReadOn(turn.message) && PeekWindowMessage(message, true)) {
@@ -164,6 +165,8 @@ int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
             }
         }
     }
+    if (quitting)
+        g_command = CMD_QUIT;
     if (turn.frame)
         turn.frame();
     return g_command;

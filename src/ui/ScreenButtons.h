@@ -26,7 +26,7 @@ struct CWindowMessage;
 // When a dialog's turn reads the next window message: always, or only when no button was
 // pressed (a pressed button then acts first, and the message may be meant for the screen the
 // button opens).
-// A quit of the window is never overwritten: after one, no message and no right click is read.
+// A quit is never overwritten: after one no right click is taken, and a message read keeps it.
 enum class EDialogMessage { Always, UnlessPressed };
 
 // A key with a meaning of its own on a screen; a key listed without an action is ignored.

@@ -83,12 +83,13 @@ TEST_F(ScreenTurnTest, TheMessageAfterAClickIsReadOnlyWhenTheScreenSaysSo) {
         int command;
         EDialogMessage when;
         int expected; // after the turn of the click
+        int next;     // after the next turn: the Escape when it was left waiting
     };
     const CCase cases[] = {
-        {OK_COMMAND, EDialogMessage::UnlessPressed, OK_COMMAND},
-        {OK_COMMAND, EDialogMessage::Always, CMD_CLOSE},
-        // A quit is never overwritten: the Escape waits for the next turn.
-        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT},
+        {OK_COMMAND, EDialogMessage::UnlessPressed, OK_COMMAND, CMD_CLOSE},
+        {OK_COMMAND, EDialogMessage::Always, CMD_CLOSE, CMD_NONE},
+        // A quit is never overwritten: the Escape is read, and the quit stands.
+        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT, CMD_NONE},
     };
     for (const CCase& c : cases) {
         CScreenTurn turn;
@@ -97,9 +98,7 @@ TEST_F(ScreenTurnTest, TheMessageAfterAClickIsReadOnlyWhenTheScreenSaysSo) {
         headless::QuickClick(600, 600);
         headless::Key(VK_ESCAPE);
         EXPECT_EQ(RunTurns(turn), c.expected);
-        // The Escape is read in the turn of the click or in the next one.
-        const int next = RunTurns(turn);
-        EXPECT_EQ(next, c.expected == CMD_CLOSE ? CMD_NONE : CMD_CLOSE);
+        EXPECT_EQ(RunTurns(turn), c.next);
         while (RunTurns(turn) != CMD_NONE) {
         }
     }
