@@ -353,32 +353,35 @@ void CLineupChangeScreen::DrawLineupCard() {
 // ---- The loop --------------------------------------------------------------------------------
 
 void CLineupChangeScreen::Run() {
-    CScreenTurn turn;
-    turn.clickTargets = {[this] {
-        const int x = GetMouseX();
-        const int y = GetMouseY();
-        const CPlayerListPanel& panel = *m_listPanel;
-        if (m_buttons.HandleClick())
-            return;
-        if (x >= panel.m_scrollLeft && x <= panel.m_scrollRight && y >= panel.m_scrollTop &&
-            y <= panel.m_scrollBottom)
-            m_listPanel->DragScrollBar();
-        else if (!DragAndDrop())
-            OpenCardAt(x, y);
-    }};
-    turn.rightClick = [this] {
-        WaitRightButtonRelease();
-        if (const int spot = LineupSpotAt(GetMouseX(), GetMouseY())) {
-            ChangeDefense(spot);
-            Draw();
-        }
-    };
-    turn.message = EDialogMessage::Always;
     for (;;) {
         // The program is ending: the engine puts back what the screen left open.
         if (IsTerminationRequested())
             break;
-        m_buttons.TakeTurn(turn);
+        g_command = CMD_NONE;
+        LoopIdleHook();
+
+        if (PollRightClick()) {
+            WaitRightButtonRelease();
+            if (const int spot = LineupSpotAt(GetMouseX(), GetMouseY())) {
+                ChangeDefense(spot);
+                Draw();
+            }
+        }
+        if (PollLeftClick()) {
+            const int x = GetMouseX();
+            const int y = GetMouseY();
+            const CPlayerListPanel& panel = *m_listPanel;
+            if (!m_buttons.HandleClick()) {
+                if (x >= panel.m_scrollLeft && x <= panel.m_scrollRight && y >= panel.m_scrollTop &&
+                    y <= panel.m_scrollBottom)
+                    m_listPanel->DragScrollBar();
+                else if (!DragAndDrop())
+                    OpenCardAt(x, y);
+            }
+        }
+        CWindowMessage message;
+        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
+            g_command = CMD_CLOSE;
 
         const int command = g_command;
         if (command == CMD_CLOSE) {
