@@ -55,13 +55,13 @@ void CSimulateUntilDialog::Draw() {
 }
 
 int CSimulateUntilDialog::Run() {
+    // Escape is no answer here.
+    CScreenTurn turn;
+    turn.clickTargets = {m_buttons.ClickTarget()};
+    turn.escapeCloses = false;
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            m_buttons.HandleClick();
-        CWindowMessage message;
-        m_buttons.PumpMessage(message);
+        m_buttons.TakeTurn(turn);
         // A closed window or a stopped program simulates to the end, as "End" does.
         if (g_command == CMD_QUIT || IsTerminationRequested()) {
             g_command = CMD_NONE;

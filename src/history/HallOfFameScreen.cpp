@@ -29,41 +29,12 @@ bool IsHistoryLeavingCode(int command) {
     return (command >= 2000 && command <= 2999) || command == CMD_QUIT || command == CMD_CLOSE;
 }
 
-bool HandleHistoryScreenKey(CScreenButtons& buttons, int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        buttons.ActivateFocused();
-        return true;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        return true;
-    case VK_LEFT:
-        buttons.FocusPrevious();
-        return true;
-    case VK_RIGHT:
-        buttons.FocusNext();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TakeHistoryScreenInput(CScreenButtons& buttons, CScreenMenuBar* ownBar,
-                            const std::function<void()>& hitTest) {
-    g_command = CMD_NONE;
-    LoopIdleHook();
-    if (g_menuBar)
-        g_menuBar->Update();
-    if (ownBar)
-        ownBar->Update();
-    if (PollLeftClick())
-        hitTest();
-    CWindowMessage message;
-    if (PeekWindowMessage(message, true)) {
-        DispatchWindowMessage(message);
-        if (message.message == WM_KEYDOWN)
-            HandleHistoryScreenKey(buttons, message.key);
-    }
+CScreenTurn HistoryScreenTurn() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.keys = ScrollKeys({}, {});
+    turn.message = EDialogMessage::Always;
+    return turn;
 }
 
 CHallOfFameScreen::CHallOfFameScreen() {
@@ -149,8 +120,10 @@ void CHallOfFameScreen::DrawPlaque(const CPlayer& player, int index, int x, int 
 }
 
 void CHallOfFameScreen::Run() {
+    CScreenTurn turn = HistoryScreenTurn();
+    turn.clickTargets = {MenuBarTarget(g_menuBar), m_buttons.ClickTarget()};
     for (;;) {
-        TakeHistoryScreenInput(m_buttons, nullptr, [this] { HitTestButtons(); });
+        m_buttons.TakeTurn(turn);
         if (HandleCommand())
             return;
     }
@@ -217,13 +190,6 @@ void CHallOfFameScreen::DeleteInductee(int index) {
     RebuildInductees();
     m_page = 0;
     Draw();
-}
-
-void CHallOfFameScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
 }
 
 void CHallOfFameScreen::FocusNextButton() { m_buttons.FocusNext(); }

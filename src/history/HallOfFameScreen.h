@@ -4,13 +4,11 @@
 // every player back and frees them.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "ui/ScreenButtons.h"
 
 class CPlayer;
-class CScreenMenuBar;
 
 // Codes of the screen's buttons besides the shared ones.
 enum : int {
@@ -40,7 +38,6 @@ public:
     // Returns on a main-menu code (2000..2999), CMD_QUIT or CMD_CLOSE, left in g_command.
     void Run();
     // One left click: the main menu bar, then the buttons.
-    void HitTestButtons();
     void FocusNextButton();
     void FocusPreviousButton();
     void PressFocusedButton();
@@ -62,15 +59,11 @@ private:
 // The codes that end the history screens' loops: a main-menu entry, a quit, a close.
 bool IsHistoryLeavingCode(int command);
 
-// The keys the history screens share: Enter presses the focused button, Escape closes, Left
-// and Right move the focus. False for any other key (Up and Down included).
-bool HandleHistoryScreenKey(CScreenButtons& buttons, int virtualKey);
-
-// One pass of input for a history screen whose click targets are its menu bars and buttons:
-// g_command cleared, the idle hook, the main bar and ownBar (when given) tracked, a click
-// handed to hitTest, and one waiting message dispatched with its key handled as above.
-void TakeHistoryScreenInput(CScreenButtons& buttons, CScreenMenuBar* ownBar,
-                            const std::function<void()>& hitTest);
+// The input turn the history screens share: Enter presses the focused button, Escape closes,
+// Left and Right move the focus, Up and Down do nothing unless the screen gives them a meaning;
+// a message is read even after a click set a command. The main bar tracks the mouse; the
+// screen adds its own bars and click targets.
+CScreenTurn HistoryScreenTurn();
 
 // Creates the screen, runs it and deletes it (the League menu's hall of fame entry).
 void RunHallOfFameScreen();

@@ -161,8 +161,11 @@ void CRecordBookScreen::DrawRecords() {
 
 // Up and Down do nothing here.
 void CRecordBookScreen::Run() {
+    CScreenTurn turn = HistoryScreenTurn();
+    turn.bars.push_back(&m_teamMenuBar);
+    turn.clickTargets = {MenuBarTarget(g_menuBar), MenuBarTarget(m_teamMenuBar), m_buttons.ClickTarget()};
     for (;;) {
-        TakeHistoryScreenInput(m_buttons, m_teamMenuBar.get(), [this] { HitTestButtons(); });
+        m_buttons.TakeTurn(turn);
         if (HandleCommand())
             return;
     }
@@ -259,15 +262,6 @@ void CRecordBookScreen::ShowReport() {
         return;
     CTextFileViewer viewer(ReportFilePath(), "RECORDS");
     viewer.Run();
-}
-
-void CRecordBookScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_teamMenuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
 }
 
 void CRecordBookScreen::FocusNextButton() { m_buttons.FocusNext(); }

@@ -42,7 +42,6 @@ public:
     // g_command.
     void Run();
     // One left click: the main menu bar, the "Team Records" bar, then the buttons.
-    void HitTestButtons();
     void FocusNextButton();
     void FocusPreviousButton();
     void PressFocusedButton();

@@ -178,31 +178,16 @@ void CRetiredPlayersScreen::HandleRightClick() {
 }
 
 void CRetiredPlayersScreen::Run() {
+    CScreenTurn turn = HistoryScreenTurn();
+    turn.clickTargets = {[this] { m_listPanel->DragScrollBar(); }, MenuBarTarget(g_menuBar),
+                         m_buttons.ClickTarget(), [this] {
+                             if (const int id = m_listPanel->PlayerIdAtMouse(); id != 0)
+                                 OpenPlayerViewer(id);
+                         }};
+    turn.rightClick = [this] { HandleRightClick(); };
+    turn.keys = ListScrollKeys(m_listPanel);
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick()) {
-            HitTestButtons();
-            if (g_command == CMD_NONE) {
-                const int id = m_listPanel->PlayerIdAtMouse();
-                if (id != 0)
-                    OpenPlayerViewer(id);
-            }
-        }
-        if (g_command != CMD_QUIT && PollRightClick())
-            HandleRightClick();
-        CWindowMessage message;
-        if (g_command != CMD_QUIT && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN && !HandleHistoryScreenKey(m_buttons, message.key)) {
-                if (message.key == VK_UP)
-                    m_listPanel->ScrollUp();
-                else if (message.key == VK_DOWN)
-                    m_listPanel->ScrollDown();
-            }
-        }
+        m_buttons.TakeTurn(turn);
         HandleCommand();
         if (IsHistoryLeavingCode(g_command))
             return;
@@ -230,14 +215,6 @@ void CRetiredPlayersScreen::HandleCommand() {
         g_command = CMD_NONE;
         Draw();
     }
-}
-
-void CRetiredPlayersScreen::HitTestButtons() {
-    m_listPanel->DragScrollBar();
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
 }
 
 void CRetiredPlayersScreen::FocusNextButton() { m_buttons.FocusNext(); }

@@ -52,7 +52,6 @@ public:
     // The card of retired player id (his slot); nothing for an id outside the list.
     void OpenPlayerViewer(int id);
     // One left click: the scroll bar, the main menu bar, then the buttons.
-    void HitTestButtons();
     void FocusNextButton();
     void FocusPreviousButton();
     void PressFocusedButton();

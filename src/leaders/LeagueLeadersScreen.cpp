@@ -317,47 +317,17 @@ void CLeagueLeadersScreen::Draw() {
 }
 
 void CLeagueLeadersScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.barsAfterClick = true;
+    turn.clickTargets = {MenuBarTarget(g_menuBar), [this] {
+                             m_textBox->HandleMouse();
+                             m_controls.HandleClick();
+                         }};
+    turn.keys = TextViewerKeys(*m_textBox, false, {});
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HitTestButtons();
-        if (g_menuBar)
-            g_menuBar->Update();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                switch (message.key) {
-                case VK_RETURN:
-                    PressFocusedButton();
-                    break;
-                case VK_ESCAPE:
-                    g_command = CMD_CLOSE;
-                    break;
-                case VK_PRIOR:
-                    m_textBox->PageUp();
-                    break;
-                case VK_NEXT:
-                    m_textBox->PageDown();
-                    break;
-                case VK_UP:
-                    m_textBox->LineUp();
-                    break;
-                case VK_DOWN:
-                    m_textBox->LineDown();
-                    break;
-                case VK_LEFT:
-                    FocusPreviousButton();
-                    break;
-                case VK_RIGHT:
-                    FocusNextButton();
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        m_controls.TakeTurn(turn);
         if (IsTerminationRequested() && g_command == CMD_NONE)
             g_command = CMD_QUIT;
         if (HandleCommand())
@@ -433,25 +403,6 @@ bool CLeagueLeadersScreen::HandleCommand() {
     }
     return false;
 }
-
-void CLeagueLeadersScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command != CMD_NONE)
-        return;
-    m_textBox->HandleMouse();
-    m_controls.HandleClick();
-}
-
-void CLeagueLeadersScreen::FocusNextButton() {
-    m_controls.FocusNext();
-    m_focusIndex = m_controls.m_focusedButton;
-}
-void CLeagueLeadersScreen::FocusPreviousButton() {
-    m_controls.FocusPrevious();
-    m_focusIndex = m_controls.m_focusedButton;
-}
-void CLeagueLeadersScreen::PressFocusedButton() { m_controls.ActivateFocused(); }
 
 void RunLeagueLeadersScreen() {
     CLeagueLeadersScreen screen;

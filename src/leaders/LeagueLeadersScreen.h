@@ -58,10 +58,6 @@ public:
     void Run();
     // Acts on g_command; true when it is a leaving code.
     bool HandleCommand();
-    void HitTestButtons();
-    void FocusNextButton();
-    void FocusPreviousButton();
-    void PressFocusedButton();
     // Rebuilds news/ll.txt and loads it into the box (an empty box when it could not be written).
     void BuildLeaderBoards();
 

@@ -402,15 +402,7 @@ void CNewspaperScreen::DrawAdvertisingPage() {
     AddButton(m_buttons, TURN_PAGE_BUTTON);
 }
 
-void CNewspaperScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE && m_sectionMenuBar)
-        m_sectionMenuBar->HandleClick();
-    if (g_command == CMD_NONE && m_pageMode == NEWS_PAGE_SECTION)
-        m_sectionBox->HandleMouse();
-    if (g_command != CMD_NONE || m_buttons.HandleClick())
-        return;
+void CNewspaperScreen::OpenHeadlineAtMouse() {
     const int x = GetMouseX();
     const int y = GetMouseY();
     if (x <= HEADLINE_LEFT || x >= HEADLINE_RIGHT)
@@ -497,24 +489,25 @@ void CNewspaperScreen::Run() {
             m_tickerTime = GetTickCount();
         }
     };
+    CScreenTurn turn;
+    turn.dueTick = [this] { return m_tickerTime + TICKER_INTERVAL + 1; };
+    turn.bars = {&g_menuBar, &m_sectionMenuBar};
+    turn.barsAfterClick = true;
+    turn.clickTargets = {MenuBarTarget(g_menuBar), MenuBarTarget(m_sectionMenuBar),
+                         [this] {
+                             if (m_pageMode == NEWS_PAGE_SECTION)
+                                 m_sectionBox->HandleMouse();
+                         },
+                         [this] {
+                             if (!m_buttons.HandleClick())
+                                 OpenHeadlineAtMouse();
+                         }};
+    turn.frame = stepTicker;
+    // Escape is the only key of this screen.
+    turn.buttonKeys = false;
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHookUntil(m_tickerTime + TICKER_INTERVAL + 1);
-        if (PollLeftClick())
-            HitTestButtons();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (m_sectionMenuBar)
-            m_sectionMenuBar->Update();
-        stepTicker();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            // Escape is the only key of this screen.
-            if (message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-                g_command = CMD_CLOSE;
-        }
-        stepTicker();
+        m_buttons.TakeTurn(turn);
         if (IsTerminationRequested() && g_command == CMD_NONE)
             g_command = CMD_QUIT;
         if (HandleCommand())

@@ -74,8 +74,8 @@ public:
     // The whole screen, presented once.
     void Draw();
     void DrawStoryPage();
-    // One left click: the menus, the section's scroll bar, the buttons, then the headline rows.
-    void HitTestButtons();
+    // A click no other target took: the headline under the mouse opens its story.
+    void OpenHeadlineAtMouse();
     // Until CMD_CLOSE, CMD_QUIT or a main-menu code (2000..2299), left in g_command.
     void Run();
     // Shows section 0..10 (0 the story page) and rebuilds the "Select Section" bar.

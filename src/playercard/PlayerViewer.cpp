@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "league/Coach.h"
 #include "league/League.h"
@@ -15,6 +16,7 @@
 #include "setup/CommissionerCheck.h"
 #include "teamops/scouting.h"
 #include "ui/MessagePanel.h"
+#include "ui/TextFileViewer.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -64,19 +66,22 @@ void CPlayerViewer::Run() {
     }
 
     Draw();
+    CScreenTurn turn;
+    turn.clickTargets = {[this] { HandleLeftClick(); }};
+    turn.rightClick = [] { g_command = CMD_CLOSE; };
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HandleLeftClick();
-        if (PollRightClick())
-            g_command = CMD_CLOSE;
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
+        // The game log's box scrolls with Page Up, Page Down, Up and Down; elsewhere Up and
+        // Down move the focus.
+        turn.keys = {{VK_ESCAPE, [this] {
+                          g_command = CMD_CLOSE;
+                          m_closedFromKeyboard = true;
+                      }}};
+        if (m_subTab == CARD_SUB_TAB_GAME_LOG && m_gameLogBox) {
+            std::vector<CScreenKey> scroll = TextViewerKeys(*m_gameLogBox, false, {});
+            turn.keys.insert(turn.keys.end(), scroll.begin(), scroll.end());
         }
+        m_buttons.TakeTurn(turn);
         if (HandleCommand())
             return;
     }
@@ -174,53 +179,6 @@ void CPlayerViewer::Close() {
     if (!m_closedFromKeyboard)
         WaitRightButtonRelease();
 }
-
-void CPlayerViewer::HandleKey(int virtualKey) {
-    const bool gameLog = m_subTab == CARD_SUB_TAB_GAME_LOG;
-    switch (virtualKey) {
-    case VK_RETURN:
-        PressFocusedButton();
-        break;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        m_closedFromKeyboard = true;
-        break;
-    case VK_PRIOR:
-        if (gameLog)
-            m_gameLogBox->PageUp();
-        break;
-    case VK_NEXT:
-        if (gameLog)
-            m_gameLogBox->PageDown();
-        break;
-    case VK_UP:
-        if (gameLog)
-            m_gameLogBox->LineUp();
-        else
-            FocusPreviousButton();
-        break;
-    case VK_DOWN:
-        if (gameLog)
-            m_gameLogBox->LineDown();
-        else
-            FocusNextButton();
-        break;
-    case VK_LEFT:
-        FocusPreviousButton();
-        break;
-    case VK_RIGHT:
-        FocusNextButton();
-        break;
-    default:
-        break;
-    }
-}
-
-void CPlayerViewer::FocusNextButton() { m_buttons.FocusNext(); }
-
-void CPlayerViewer::FocusPreviousButton() { m_buttons.FocusPrevious(); }
-
-void CPlayerViewer::PressFocusedButton() { m_buttons.ActivateFocused(); }
 
 void CPlayerViewer::HandleLeftClick() {
     if (m_scoutingBox)

@@ -55,15 +55,9 @@ public:
     void Draw();
     void DrawGameLogBox();
 
-    // The keyboard focus over m_buttons; next and previous wrap around.
-    void FocusNextButton();
-    void FocusPreviousButton();
-    void PressFocusedButton();
     // A left click: the scouting box, the game-log box on sub-tab 3, then the first button
     // under the mouse.
     void HandleLeftClick();
-    // The key table of the loop; Escape marks a close from the keyboard.
-    void HandleKey(int virtualKey);
 
     // The tab contents and the contract panel, drawn by Draw inside its batch.
     void DrawGeneralTab();

@@ -90,13 +90,14 @@ void DrawColumnTitle(int x, int y, const std::string& text) {
 
 // The loop every list runs. Enter only flashes a pick (it issues only a focused "Cancel").
 template <class Screen> int RunPickList(Screen& screen, CScreenButtons& buttons, bool closeIsCancel) {
+    bool escaped = false;
+    CScreenTurn turn;
+    turn.clickTargets = {buttons.ClickTarget()};
+    turn.keys = {{VK_ESCAPE, [&escaped] { escaped = true; }}};
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            buttons.HandleClick();
-        CWindowMessage message;
-        if (buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE) {
+        buttons.TakeTurn(turn);
+        if (escaped) {
             g_command = CMD_NONE;
             return 0;
         }

@@ -171,31 +171,6 @@ void AddPositionFilterButtons(CScreenButtons& buttons, int left, int top, int bo
     }
 }
 
-void HandleListScreenKey(CScreenButtons& buttons, CScrollingList& list, int virtualKey) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        buttons.ActivateFocused();
-        break;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        break;
-    case VK_LEFT:
-        buttons.FocusPrevious();
-        break;
-    case VK_RIGHT:
-        buttons.FocusNext();
-        break;
-    case VK_UP:
-        list.ScrollUp();
-        break;
-    case VK_DOWN:
-        list.ScrollDown();
-        break;
-    default:
-        break;
-    }
-}
-
 void BuildPlayerListButtons(const CPlayerListPanel& panel, CScreenButtons& buttons) {
     AddRow(panel, buttons, DISPLAY_ROW_1, DISPLAY_BUTTONS_1);
     AddRow(panel, buttons, DISPLAY_ROW_2, DISPLAY_BUTTONS_2);

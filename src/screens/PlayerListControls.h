@@ -18,7 +18,6 @@
 
 class CPlayerListPanel;
 class CScreenButtons;
-class CScrollingList;
 
 // The control codes.
 constexpr int CMD_LIST_REVERSE_ORDER = 8;
@@ -40,9 +39,6 @@ void BuildPlayerListButtons(const CPlayerListPanel& panel, CScreenButtons& butto
 void AddPositionFilterButtons(CScreenButtons& buttons, int left, int top, int bottom, int commandBase,
                               int activeFilter);
 
-// The keys of a screen with buttons over a list: Enter presses the focused button, Escape asks
-// to close (CMD_CLOSE), Left and Right move the focus, Up and Down scroll the list one row.
-void HandleListScreenKey(CScreenButtons& buttons, CScrollingList& list, int virtualKey);
 
 enum class EPlayerListAction {
     NotMine,      // not a control code: the screen's own

@@ -212,24 +212,14 @@ CCalendarScreen::~CCalendarScreen() {
     m_buttons.Clear();
 }
 
-void CCalendarScreen::HitTestButtons() {
-    if (g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE)
-        return;
-    m_buttons.HandleClick();
-}
-
 void CCalendarScreen::Run() {
+    // A pressed button (or menu entry) tracks the press to its release itself.
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {MenuBarTarget(g_menuBar), m_buttons.ClickTarget()};
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        // A pressed button (or menu entry) tracks the press to its release itself.
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeTurn(turn);
         if (g_command != CMD_NONE && g_command != CMD_MENU_SEPARATOR && HandleCommand(g_command))
             return;
     }

@@ -122,8 +122,6 @@ public:
     void FocusNext() { m_buttons.FocusNext(); }
     void FocusPrevious() { m_buttons.FocusPrevious(); }
     void ActivateFocused() { m_buttons.ActivateFocused(); }
-    // A left click: the menu bar first, then the buttons.
-    void HitTestButtons();
 
     CScreenButtons m_buttons;
     uint8_t m_interrupted = 0;

@@ -188,32 +188,18 @@ CBallparkEditor::~CBallparkEditor() {
     m_buttons.Clear();
 }
 
-void CBallparkEditor::HitTestButtons() {
-    if (!m_preview && g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE)
-        return;
-    m_buttons.HandleClick();
-}
-
 void CBallparkEditor::Run() {
     g_command = CMD_NONE;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (!m_preview && g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            // Enter does nothing here.
-            if (message.message == WM_KEYDOWN && message.key != VK_RETURN) {
-                if (message.key == VK_ESCAPE)
-                    g_command = CMD_CLOSE;
-                else
-                    m_buttons.HandleKey(message.key);
-            }
+        // The preview hides the main menu bar; Enter does nothing here.
+        CScreenTurn turn;
+        if (!m_preview) {
+            turn.bars = {&g_menuBar};
+            turn.clickTargets = {MenuBarTarget(g_menuBar)};
         }
+        turn.clickTargets.push_back(m_buttons.ClickTarget());
+        turn.keys = {{VK_RETURN, {}}};
+        m_buttons.TakeTurn(turn);
         if (IsTerminationRequested())
             g_command = CMD_QUIT;
         if (g_command == CMD_CLOSE || g_command == CMD_QUIT || (g_command >= 2000 && g_command <= 2299))

@@ -29,8 +29,6 @@ public:
     void Draw();
     void FocusNextButton() { m_buttons.FocusNext(); }
     void FocusPreviousButton() { m_buttons.FocusPrevious(); }
-    // The menu bar first (not in the preview); when it left no command, the buttons.
-    void HitTestButtons();
     // Carries out an editing code, clears g_command and redraws.
     void HandleCommand(int code);
 

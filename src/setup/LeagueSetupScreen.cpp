@@ -276,29 +276,17 @@ void CLeagueSetupScreen::BuildMenu() {
         menu.AddItem(row.text, row.code);
 }
 
-void CLeagueSetupScreen::HitTestButtons() {
-    if (g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE)
-        return;
-    m_buttons.HandleClick();
-}
-
 void CLeagueSetupScreen::Run() {
     BuildMenu();
     Draw();
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {MenuBarTarget(g_menuBar), m_buttons.ClickTarget()};
     g_command = CMD_NONE;
     for (;;) {
         // A code of the menus handed back by an editor is kept for the end test.
         if (g_command < 2001 || g_command > 2199)
-            g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+            m_buttons.TakeTurn(turn);
         if (g_command != CMD_NONE && !IsLeavingCode(g_command))
             HandleCommand(g_command);
         if (IsTerminationRequested())

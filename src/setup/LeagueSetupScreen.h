@@ -36,8 +36,6 @@ public:
     void FocusNextButton() { m_buttons.FocusNext(); }
     void FocusPreviousButton() { m_buttons.FocusPrevious(); }
     void PressFocusedButton() { m_buttons.ActivateFocused(); }
-    // The menu bar first; when it left no command, the first button under the mouse.
-    void HitTestButtons();
 
     // Carries out a pending command; an option or tool ends with g_command cleared and the
     // screen redrawn, an editor leaves the code it ended with.

@@ -49,7 +49,6 @@ public:
     void FocusNextButton();
     void FocusPreviousButton();
     void PressFocusedButton();
-    void HitTestButtons();
     // One code of the dialog; true when it ends the dialog.
     bool HandleDialogCommand(int code);
     // What "Number of Games:" does with the typed answer: an odd number shows "Enter an even

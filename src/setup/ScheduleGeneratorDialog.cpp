@@ -90,11 +90,6 @@ void CScheduleGenerator::PressFocusedButton() {
         m_dialogButtons->ActivateFocused();
 }
 
-void CScheduleGenerator::HitTestButtons() {
-    if (m_dialogButtons)
-        m_dialogButtons->HandleClick();
-}
-
 void CScheduleGenerator::SetNumberOfGames(const std::string& answer) {
     if (answer.empty())
         return;
@@ -137,14 +132,7 @@ bool CScheduleGenerator::RunScheduleGenerator() {
     Draw();
     m_dialogButtons->m_focusedButton = 0;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_dialogButtons->PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_dialogButtons->TakeDialogTurn(EDialogMessage::UnlessPressed);
         if (IsTerminationRequested())
             g_command = CMD_QUIT;
         if (g_command == CMD_NONE)

@@ -271,44 +271,16 @@ void CSpringTrainingScreen::HandleClick() {
 }
 
 void CSpringTrainingScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar, &m_teamMenuBar};
+    turn.clickTargets = {[this] {
+        HandleClick();
+        WaitLeftButtonRelease();
+    }};
+    turn.keys = ScrollKeys([] { g_command = CMD_SPRING_SCROLL_UP; }, [] { g_command = CMD_SPRING_SCROLL_DOWN; });
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        m_teamMenuBar->Update();
-        if (PollLeftClick()) {
-            HandleClick();
-            WaitLeftButtonRelease();
-        }
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                switch (message.key) {
-                case VK_ESCAPE:
-                    g_command = CMD_CLOSE;
-                    break;
-                case VK_RETURN:
-                    ActivateFocusedButton();
-                    break;
-                case VK_LEFT:
-                    FocusPreviousButton();
-                    break;
-                case VK_RIGHT:
-                    FocusNextButton();
-                    break;
-                case VK_UP:
-                    g_command = CMD_SPRING_SCROLL_UP;
-                    break;
-                case VK_DOWN:
-                    g_command = CMD_SPRING_SCROLL_DOWN;
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        m_buttons.TakeTurn(turn);
         if (g_command != CMD_NONE && HandleCommand(g_command))
             break;
     }

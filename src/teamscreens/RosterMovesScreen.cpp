@@ -258,17 +258,6 @@ void CRosterMovesScreen::OpenPlayerViewer(int playerId) {
     Draw();
 }
 
-void CRosterMovesScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command != CMD_NONE)
-        return;
-    for (auto& list : m_levelLists)
-        list->DragScrollBar();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
 bool CRosterMovesScreen::DragPlayer() {
     // In challenge mode only the user's own team is moved about; other cards still open.
     // The press is followed to its release in every case, so it is not taken twice.
@@ -426,8 +415,6 @@ void CRosterMovesScreen::Fill(int command) {
     Draw();
 }
 
-void CRosterMovesScreen::HandleKey(int virtualKey) { m_buttons.HandleKeyOrEscape(virtualKey); }
-
 void CRosterMovesScreen::HandleCommand() {
     const int command = g_command;
     switch (command) {
@@ -465,23 +452,20 @@ void CRosterMovesScreen::HandleCommand() {
 }
 
 void CRosterMovesScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {MenuBarTarget(g_menuBar),
+                         [this] {
+                             for (auto& list : m_levelLists)
+                                 list->DragScrollBar();
+                         },
+                         m_buttons.ClickTarget(), [this] {
+                             if (!DragPlayer() && g_command == CMD_NONE)
+                                 if (const int id = PlayerIdAtMouse())
+                                     OpenPlayerViewer(id);
+                         }};
     for (;;) {
-        g_command = CMD_NONE;
-        if (g_menuBar)
-            g_menuBar->Update();
-        LoopIdleHook();
-        if (PollLeftClick()) {
-            HitTestButtons();
-            if (g_command == CMD_NONE && !DragPlayer() && g_command == CMD_NONE)
-                if (const int id = PlayerIdAtMouse())
-                    OpenPlayerViewer(id);
-        }
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
-        }
+        m_buttons.TakeTurn(turn);
         HandleCommand();
         if (IsTeamScreenExitCode(g_command)) {
             m_team->Save(m_team->m_number);

@@ -76,8 +76,6 @@ public:
     CPlayerListPanel& LevelList(int place) const { return *m_levelLists[static_cast<std::size_t>(place)]; }
 
 private:
-    void HitTestButtons();
-    void HandleKey(int virtualKey);
     void HandleCommand();
     void DrawHeadings();
     void Fill(int command);

@@ -201,8 +201,6 @@ bool CStaffScreenFrame::DragPlayer() {
     return moved;
 }
 
-void CStaffScreenFrame::HandleKey(int virtualKey) { m_buttons.HandleKeyOrEscape(virtualKey); }
-
 void CStaffScreenFrame::HandleFrameCommand() {
     const int command = g_command;
     if (command >= CMD_LIST_REVERSE_ORDER && command <= CMD_LIST_COLUMN_LAST) {
@@ -220,26 +218,18 @@ void CStaffScreenFrame::HandleFrameCommand() {
 }
 
 void CStaffScreenFrame::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {[this] { HandleLeftClick(); }};
+    turn.rightClick = [this] {
+        const int x = GetMouseX();
+        const int y = GetMouseY();
+        WaitRightButtonRelease();
+        if (g_command == CMD_NONE)
+            HandleRightClick(x, y);
+    };
     do {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick())
-            HandleLeftClick();
-        if (g_command == CMD_NONE && PollRightClick()) {
-            const int x = GetMouseX();
-            const int y = GetMouseY();
-            WaitRightButtonRelease();
-            if (g_command == CMD_NONE)
-                HandleRightClick(x, y);
-        }
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
-        }
+        m_buttons.TakeTurn(turn);
         HandleFrameCommand();
     } while (!IsTeamScreenExitCode(g_command) && !IsTerminationRequested());
 

@@ -93,7 +93,6 @@ protected:
 private:
     void HitTestButtons();
     void HandleLeftClick();
-    void HandleKey(int virtualKey);
     void HandleFrameCommand();
     void DrawLegendAndHelp();
 

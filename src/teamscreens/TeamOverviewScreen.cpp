@@ -277,10 +277,6 @@ void CTeamOverviewScreen::HandleRightClick() {
     g_command = CMD_NONE;
 }
 
-void CTeamOverviewScreen::HandleKey(int virtualKey) {
-    HandleListScreenKey(m_buttons, ShownList(), virtualKey);
-}
-
 void CTeamOverviewScreen::HandleCommand() {
     const int command = g_command;
     if (command >= CMD_OVERVIEW_SHOW_ACTIVE && command <= CMD_OVERVIEW_SHOW_ALL) {
@@ -310,6 +306,11 @@ void CTeamOverviewScreen::HandleCommand() {
 }
 
 void CTeamOverviewScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {[this] { HandleLeftClick(); }};
+    turn.rightClick = [this] { HandleRightClick(); };
+    turn.keys = ScrollKeys([this] { ShownList().ScrollUp(); }, [this] { ShownList().ScrollDown(); });
     for (;;) {
         // A screen started by "Roster" redraws once; one started by a team pick starts clear.
         if (g_command == CMD_TEAM_ROSTER) {
@@ -319,20 +320,8 @@ void CTeamOverviewScreen::Run() {
             g_command = CMD_NONE;
         }
         if (g_command == CMD_NONE) {
-            LoopIdleHook();
-            if (g_menuBar)
-                g_menuBar->Update();
             // A command of this pass is acted on before any later input could replace it.
-            if (PollLeftClick())
-                HandleLeftClick();
-            if (g_command == CMD_NONE && PollRightClick())
-                HandleRightClick();
-            CWindowMessage message;
-            if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-                DispatchWindowMessage(message);
-                if (message.message == WM_KEYDOWN)
-                    HandleKey(message.key);
-            }
+            m_buttons.TakeTurn(turn);
             HandleCommand();
         }
         if (EndsOverview(g_command))

@@ -67,7 +67,6 @@ private:
     void HitTestButtons();
     void HandleLeftClick();
     void HandleRightClick();
-    void HandleKey(int virtualKey);
     // One command of this screen; false for a code it does not handle.
     void HandleCommand();
     void DrawHeader();

@@ -116,53 +116,17 @@ void InstallTeamScreens(CMainScreenTargets& targets) {
     targets.playerTrade = RunTradeScreen;
 }
 
-namespace {
-
-void HandleTeamScreenKey(CScreenButtons& buttons, bool focusKeys, int virtualKey) {
-    if (virtualKey == VK_ESCAPE) {
-        g_command = CMD_CLOSE;
-        return;
-    }
-    if (!focusKeys)
-        return;
-    switch (virtualKey) {
-    case VK_RETURN:
-        buttons.ActivateFocused();
-        break;
-    case VK_LEFT:
-    case VK_UP:
-        buttons.FocusPrevious();
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        buttons.FocusNext();
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace
-
 void RunTeamButtonScreen(CScreenButtons& buttons, bool focusKeys,
                          const std::function<bool(int)>& handleCommand) {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {MenuBarTarget(g_menuBar), buttons.ClickTarget()};
+    turn.buttonKeys = focusKeys;
     g_command = CMD_NONE;
     for (;;) {
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick()) {
-            if (g_menuBar)
-                g_menuBar->HandleClick();
-            if (g_command == CMD_NONE)
-                buttons.HandleClick();
-        }
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleTeamScreenKey(buttons, focusKeys, message.key);
-        }
+        // A code the handler left is acted on before any new input.
+        if (g_command == CMD_NONE)
+            buttons.TakeTurn(turn);
         if (IsTeamScreenExitCode(g_command))
             return;
         if (!handleCommand(g_command))

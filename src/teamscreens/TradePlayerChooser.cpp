@@ -92,12 +92,6 @@ void CTradePlayerChooser::OpenPlayerViewer(int playerId) {
     Draw();
 }
 
-void CTradePlayerChooser::HitTestButtons() {
-    m_playerList->DragScrollBar();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
 bool CTradePlayerChooser::HandleCommand() {
     const int command = g_command;
     if (command == CMD_CLOSE || command == CMD_QUIT)
@@ -116,28 +110,27 @@ bool CTradePlayerChooser::HandleCommand() {
 }
 
 int CTradePlayerChooser::Run() {
+    int picked = 0;
+    CScreenTurn turn;
+    turn.clickTargets = {[this] { m_playerList->DragScrollBar(); }, m_buttons.ClickTarget(), [this] {
+                             if (const int id = m_playerList->PlayerIdAtMouse()) {
+                                 WaitLeftButtonRelease();
+                                 OpenPlayerViewer(id);
+                             }
+                         }};
+    turn.rightClick = [this, &picked] {
+        WaitRightButtonRelease();
+        picked = m_playerList->PlayerIdAtMouse();
+        // A pick ends the turn as a close would: the next message is left to the caller.
+        if (picked != 0)
+            g_command = CMD_CLOSE;
+    };
+    turn.keys = ListScrollKeys(m_playerList);
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick()) {
-            HitTestButtons();
-            if (g_command == CMD_NONE) {
-                if (const int id = m_playerList->PlayerIdAtMouse()) {
-                    WaitLeftButtonRelease();
-                    OpenPlayerViewer(id);
-                }
-            }
-        }
-        if (g_command == CMD_NONE && PollRightClick()) {
-            WaitRightButtonRelease();
-            if (const int id = m_playerList->PlayerIdAtMouse())
-                return id;
-        }
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleListScreenKey(m_buttons, *m_playerList, message.key);
+        m_buttons.TakeTurn(turn);
+        if (picked != 0) {
+            g_command = CMD_NONE;
+            return picked;
         }
         if (IsTerminationRequested())
             g_command = CMD_QUIT;

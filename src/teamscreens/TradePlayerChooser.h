@@ -36,7 +36,6 @@ public:
     int PositionFilter() const { return m_positionFilter; }
 
 private:
-    void HitTestButtons();
     // Acts on g_command; false when the popup is to end.
     bool HandleCommand();
 

@@ -570,49 +570,17 @@ bool CCoachHiringScreen::HandleCommand(int command) {
 // ---- The loop ------------------------------------------------------------------------------
 
 void CCoachHiringScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar, &m_teamMenuBar};
+    turn.clickTargets = {[this] {
+        if (!HandleClick() && g_command == CMD_NONE && !IsChallengeLeague())
+            if (const int id = m_coachList->CoachIdAtMouse(); id != 0)
+                ViewOrDeleteCoach(id);
+    }};
+    turn.rightClick = [this] { HandleRightClick(); };
+    turn.keys = ListScrollKeys(m_coachList);
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        m_teamMenuBar->Update();
-        if (PollLeftClick()) {
-            const bool taken = HandleClick();
-            if (!taken && g_command == CMD_NONE && !IsChallengeLeague()) {
-                if (const int id = m_coachList->CoachIdAtMouse(); id != 0)
-                    ViewOrDeleteCoach(id);
-            }
-        }
-        if (g_command == CMD_NONE && PollRightClick())
-            HandleRightClick();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                switch (message.key) {
-                case VK_RETURN:
-                    ActivateFocused();
-                    break;
-                case VK_ESCAPE:
-                    g_command = CMD_CLOSE;
-                    break;
-                case VK_LEFT:
-                    FocusPrevious();
-                    break;
-                case VK_RIGHT:
-                    FocusNext();
-                    break;
-                case VK_UP:
-                    m_coachList->ScrollUp();
-                    break;
-                case VK_DOWN:
-                    m_coachList->ScrollDown();
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        m_buttons.TakeTurn(turn);
         if (g_command != CMD_NONE && !IsLeavingCode(g_command))
             HandleCommand(g_command);
         if (IsLeavingCode(g_command))

@@ -189,15 +189,6 @@ void CDraftScreen::OpenPlayerViewer(int playerId) {
     Draw();
 }
 
-void CDraftScreen::HitTestButtons() {
-    if (m_mode != DRAFT_MODE_CUSTOM_ORDER && g_menuBar)
-        g_menuBar->HandleClick();
-    if (m_mode == DRAFT_MODE_DRAFT && g_command == CMD_NONE)
-        m_playerList->DragScrollBar();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
 // ---- Drawing -------------------------------------------------------------------------------
 
 void CDraftScreen::Draw() {
@@ -377,51 +368,27 @@ void CDraftScreen::DrawCustomOrder() {
 
 void CDraftScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (m_mode != DRAFT_MODE_CUSTOM_ORDER && g_menuBar)
-            g_menuBar->Update();
-        if (PollLeftClick()) {
-            HitTestButtons();
-            if (m_mode == DRAFT_MODE_DRAFT && g_command == CMD_NONE) {
-                const int id = m_playerList->PlayerIdAtMouse();
-                if (id != 0)
+        // The targets and keys of the mode the screen is in.
+        const bool drafting = m_mode == DRAFT_MODE_DRAFT;
+        const bool customOrder = m_mode == DRAFT_MODE_CUSTOM_ORDER;
+        CScreenTurn turn;
+        if (!customOrder) {
+            turn.bars = {&g_menuBar};
+            turn.clickTargets.push_back(MenuBarTarget(g_menuBar));
+        }
+        if (drafting)
+            turn.clickTargets.push_back([this] { m_playerList->DragScrollBar(); });
+        turn.clickTargets.push_back(m_buttons.ClickTarget());
+        if (drafting) {
+            turn.clickTargets.push_back([this] {
+                if (const int id = m_playerList->PlayerIdAtMouse(); id != 0)
                     OpenPlayerViewer(id);
-            }
+            });
+            turn.rightClick = [this] { HandleRightClick(); };
         }
-        if (m_mode == DRAFT_MODE_DRAFT && g_command == CMD_NONE && PollRightClick())
-            HandleRightClick();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN) {
-                switch (message.key) {
-                case VK_RETURN:
-                    m_buttons.ActivateFocused();
-                    break;
-                case VK_ESCAPE:
-                    if (m_mode != DRAFT_MODE_CUSTOM_ORDER)
-                        g_command = CMD_CLOSE;
-                    break;
-                case VK_LEFT:
-                    m_buttons.FocusPrevious();
-                    break;
-                case VK_RIGHT:
-                    m_buttons.FocusNext();
-                    break;
-                case VK_UP:
-                    if (m_mode == DRAFT_MODE_DRAFT)
-                        m_playerList->ScrollUp();
-                    break;
-                case VK_DOWN:
-                    if (m_mode == DRAFT_MODE_DRAFT)
-                        m_playerList->ScrollDown();
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
+        turn.escapeCloses = !customOrder;
+        turn.keys = drafting ? ListScrollKeys(m_playerList) : ScrollKeys({}, {});
+        m_buttons.TakeTurn(turn);
         if (m_mode == DRAFT_MODE_CUSTOM_ORDER && g_command != CMD_NONE) {
             TakeCustomOrderTeam(g_command);
             if (g_command == CMD_QUIT)

@@ -62,8 +62,6 @@ public:
     void SortPlayerList(int code);
     // The card of the player with the id; rescouted with the list's scout afterwards.
     void OpenPlayerViewer(int playerId);
-    // One left click: the menu bar, the list's scroll bar (mode 2), then the buttons.
-    void HitTestButtons();
     // True when slots 1..N hold each team 1..N exactly once.
     bool HasValidOrder() const;
     // Mode 3: a team number in no slot fills the next one; any other code is dropped. A quit

@@ -43,29 +43,25 @@ void CPlayerResultsDialog::SetResults(const std::vector<CPlayer*>& players) {
 }
 
 void CPlayerResultsDialog::Run() {
+    CScreenTurn turn;
+    turn.clickTargets = {[this] {
+                             if (ShowsResults())
+                                 m_resultList->DragScrollBar();
+                         },
+                         m_buttons.ClickTarget(), [this] {
+                             if (!ShowsResults())
+                                 return;
+                             if (CPlayer* player = PlayerById(m_resultList->PlayerIdAtMouse())) {
+                                 WaitLeftButtonRelease(); // one card for one press
+                                 ShowPlayerCard(*player, nullptr);
+                                 if (g_command == CMD_QUIT)
+                                     return;
+                                 g_command = CMD_NONE;
+                                 Draw();
+                             }
+                         }};
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick()) {
-            if (ShowsResults())
-                m_resultList->DragScrollBar();
-            if (g_command == CMD_NONE)
-                m_buttons.HandleClick();
-            if (g_command == CMD_NONE && ShowsResults()) {
-                if (CPlayer* player = PlayerById(m_resultList->PlayerIdAtMouse())) {
-                    WaitLeftButtonRelease(); // one card for one press
-                    ShowPlayerCard(*player, nullptr);
-                    if (g_command == CMD_QUIT)
-                        return;
-                    g_command = CMD_NONE;
-                    Draw();
-                }
-            }
-        }
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_buttons.TakeTurn(turn);
         if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
             return;
         if (g_command != CMD_NONE) {

@@ -235,17 +235,6 @@ void CPoolScreen::OpenPlayerViewer(int playerId) {
     Draw();
 }
 
-void CPoolScreen::HitTestButtons() {
-    if (g_menuBar)
-        g_menuBar->HandleClick();
-    if (g_command == CMD_NONE && m_teamMenuBar)
-        m_teamMenuBar->HandleClick();
-    if (g_command == CMD_NONE)
-        m_playerList->DragScrollBar();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
 void CPoolScreen::BeginDraw() {
     BeginScreenBatch();
     BeginScreenDrawHook();
@@ -268,27 +257,17 @@ void CPoolScreen::EndDraw() {
 }
 
 void CPoolScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar, &m_teamMenuBar};
+    turn.clickTargets = {MenuBarTarget(g_menuBar), MenuBarTarget(m_teamMenuBar),
+                         [this] { m_playerList->DragScrollBar(); }, m_buttons.ClickTarget(), [this] {
+                             if (CPlayer* player = PlayerById(m_playerList->PlayerIdAtMouse()))
+                                 HandleLeftClickOnList(*player);
+                         }};
+    turn.rightClick = [this] { HandleRightClick(); };
+    turn.keys = ListScrollKeys(m_playerList);
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        if (m_teamMenuBar)
-            m_teamMenuBar->Update();
-        if (PollLeftClick()) {
-            HitTestButtons();
-            if (g_command == CMD_NONE)
-                if (CPlayer* player = PlayerById(m_playerList->PlayerIdAtMouse()))
-                    HandleLeftClickOnList(*player);
-        }
-        if (g_command == CMD_NONE && PollRightClick())
-            HandleRightClick();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleListScreenKey(m_buttons, *m_playerList, message.key);
-        }
+        m_buttons.TakeTurn(turn);
         HandleCommand();
         if (IsLeavingCode(g_command))
             return;

@@ -83,8 +83,6 @@ public:
     // The card of the player with the id (the press already released); rescouted with the
     // list's scout afterwards.
     void OpenPlayerViewer(int playerId);
-    // One left click: the main menu bar, the team menu, the list's scroll bar, the buttons.
-    void HitTestButtons();
 
     CScreenButtons m_buttons;
     CTeam* m_team = nullptr;

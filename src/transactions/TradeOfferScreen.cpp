@@ -104,14 +104,7 @@ int CTradeOfferScreen::ShownPlayerOfCommand(int command) const {
 
 int CTradeOfferScreen::Run() {
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && m_controls.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        m_controls.TakeDialogTurn(EDialogMessage::UnlessPressed);
         switch (g_command) {
         case CMD_OFFER_ACCEPT:
             return OFFER_ACCEPTED;

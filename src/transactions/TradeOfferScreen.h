@@ -40,7 +40,6 @@ public:
     void FocusNextButton() { m_controls.FocusNext(); }
     void FocusPreviousButton() { m_controls.FocusPrevious(); }
     void PressFocusedButton() { m_controls.ActivateFocused(); }
-    bool HitTestButtons() { return m_controls.HandleClick(); }
 
     const CScreenButtons& Controls() const { return m_controls; }
 

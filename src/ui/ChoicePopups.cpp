@@ -80,13 +80,13 @@ void CChoicePopup::EndDraw() {
 }
 
 int CChoicePopup::Run() {
+    // Escape is no answer here.
+    CScreenTurn turn;
+    turn.clickTargets = {m_buttons.ClickTarget()};
+    turn.escapeCloses = false;
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            HandleClick();
-        CWindowMessage message;
-        m_buttons.PumpMessage(message);
+        m_buttons.TakeTurn(turn);
         // A window close or a restored display is no answer.
         if (g_command == CMD_QUIT) {
             g_command = CMD_NONE;

@@ -26,7 +26,6 @@ public:
     // g_command; a restored display redraws the popup. Codes no button sends are no answer.
     int Run();
 
-    void HandleClick() { m_buttons.HandleClick(); }
     void FocusNext() { m_buttons.FocusNext(); }
     void FocusPrevious() { m_buttons.FocusPrevious(); }
     void ActivateFocused() { m_buttons.ActivateFocused(); }

@@ -57,14 +57,14 @@ void CCoachJobPopup::Draw() {
 }
 
 int CCoachJobPopup::Run() {
+    // The jobs are chosen with the mouse only: no key has a meaning here.
+    CScreenTurn turn;
+    turn.clickTargets = {m_buttons.ClickTarget()};
+    turn.escapeCloses = false;
+    turn.buttonKeys = false;
+    turn.message = EDialogMessage::Always;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick())
-            m_buttons.HandleClick();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true))
-            DispatchWindowMessage(message);
+        m_buttons.TakeTurn(turn);
         // Window commands are no job: a restored display redraws, a close ends with none.
         if (g_command == CMD_REDRAW) {
             Draw();

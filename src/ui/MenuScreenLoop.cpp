@@ -14,19 +14,13 @@ bool IsMenuScreenLeavingCode(int code) {
 
 void RunMenuScreenLoop(CScreenButtons& buttons, const std::function<void(int)>& handle,
                        const std::function<void()>& redraw) {
+    // A menu choice takes the click before the buttons under the open menu.
+    CScreenTurn turn;
+    turn.bars = {&g_menuBar};
+    turn.clickTargets = {MenuBarTarget(g_menuBar), buttons.ClickTarget()};
     g_command = CMD_NONE;
     for (;;) {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (g_menuBar)
-            g_menuBar->Update();
-        // A menu choice takes the click before the buttons under the open menu.
-        if (PollLeftClick() && !(g_menuBar && g_menuBar->HandleClick() && g_command != CMD_NONE))
-            buttons.HandleClick();
-        CWindowMessage message;
-        if (g_command == CMD_NONE && buttons.PumpMessage(message) && message.message == WM_KEYDOWN &&
-            message.key == VK_ESCAPE)
-            g_command = CMD_CLOSE;
+        buttons.TakeTurn(turn);
         if (IsTerminationRequested())
             g_command = CMD_QUIT;
         if (IsMenuScreenLeavingCode(g_command))

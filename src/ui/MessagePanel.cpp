@@ -265,6 +265,10 @@ int CMessagePanel::Run() {
     // Escape cancels: it closes an information panel and answers a question No, so the key
     // a user presses to back out never confirms a deletion.
     const int escapeCommand = m_question ? CMD_ANSWER_NO : CMD_CLOSE;
+    CScreenTurn turn;
+    turn.clickTargets = {m_buttons.ClickTarget()};
+    turn.keys = {{VK_ESCAPE, [escapeCommand] { g_command = escapeCommand; }}};
+    turn.message = EDialogMessage::Always;
     for (;;) {
         g_command = CMD_NONE;
         // Nobody is there to answer while the program is asked to end.
@@ -272,12 +276,7 @@ int CMessagePanel::Run() {
             g_command = escapeCommand;
             return g_command;
         }
-        LoopIdleHook();
-        if (PollLeftClick())
-            m_buttons.HandleClick();
-        CWindowMessage message;
-        if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-            g_command = escapeCommand;
+        m_buttons.TakeTurn(turn);
         if (g_command != CMD_NONE)
             return g_command;
     }

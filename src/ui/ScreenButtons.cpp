@@ -1,10 +1,12 @@
 // A screen's buttons: click dispatch, the keyboard focus and the keys that move it.
 #include "ui/ScreenButtons.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/objectlists.h"
 #include "platform/window.h"
+#include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/input.h"
 
@@ -86,14 +88,6 @@ bool CScreenButtons::HandleKey(int virtualKey) {
     }
 }
 
-bool CScreenButtons::HandleKeyOrEscape(int virtualKey) {
-    if (virtualKey == VK_ESCAPE) {
-        g_command = CMD_CLOSE;
-        return true;
-    }
-    return HandleKey(virtualKey);
-}
-
 bool CScreenButtons::PumpMessage(CWindowMessage& message) {
     if (!PeekWindowMessage(message, true))
         return false;
@@ -103,14 +97,84 @@ bool CScreenButtons::PumpMessage(CWindowMessage& message) {
     return true;
 }
 
-int CScreenButtons::TakeDialogTurn(EDialogMessage when) {
+std::vector<CScreenKey> ScrollKeys(std::function<void()> up, std::function<void()> down) {
+    return {{VK_UP, std::move(up)}, {VK_DOWN, std::move(down)}};
+}
+
+std::function<void()> MenuBarTarget(const std::unique_ptr<CScreenMenuBar>& bar) {
+    return [&bar] {
+        if (bar)
+            bar->HandleClick();
+    };
+}
+
+std::function<void()> CScreenButtons::ClickTarget() {
+    return [this] { HandleClick(); };
+}
+
+namespace {
+void TrackBars(const CScreenTurn& turn) {
+    for (const std::unique_ptr<CScreenMenuBar>* bar : turn.bars)
+        if (*bar)
+            (*bar)->Update();
+}
+
+// Whether the rest of the turn reads input after what the click left in g_command.
+bool MayReadOn(EDialogMessage when) { return when == EDialogMessage::Always || g_command == CMD_NONE; }
+} // namespace
+
+int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
     g_command = CMD_NONE;
-    LoopIdleHook();
-    if (PollLeftClick())
-        HandleClick();
+    if (turn.dueTick)
+        LoopIdleHookUntil(turn.dueTick());
+    else
+        LoopIdleHook();
+    if (!turn.barsAfterClick)
+        TrackBars(turn);
+    if (PollLeftClick()) {
+        for (const std::function<void()>& target : turn.clickTargets) {
+            target();
+            if (g_command != CMD_NONE)
+                break;
+        }
+    }
+    if (turn.barsAfterClick)
+        TrackBars(turn);
+    if (turn.frame)
+        turn.frame();
+    // The message is read (a window close that the click's poll dispatched must leave the
+    // queue), but what it asks never replaces a quit.
+    const bool quitting = g_command == CMD_QUIT;
+    if (turn.rightClick && !quitting && MayReadOn(turn.message) && PollRightClick())
+        turn.rightClick();
     CWindowMessage message;
-    if ((when == EDialogMessage::Always || g_command == CMD_NONE) && PumpMessage(message) &&
-        message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
-        g_command = CMD_CLOSE;
+    if (MayReadOn(turn.message) && PeekWindowMessage(message, true)) {
+        DispatchWindowMessage(message);
+        if (message.message == WM_KEYDOWN) {
+            const auto own = std::find_if(turn.keys.begin(), turn.keys.end(), [&message](const CScreenKey& key) {
+                return key.virtualKey == message.key;
+            });
+            if (own != turn.keys.end()) {
+                if (own->action)
+                    own->action();
+            } else if (message.key == VK_ESCAPE) {
+                if (turn.escapeCloses)
+                    g_command = CMD_CLOSE;
+            } else if (turn.buttonKeys) {
+                HandleKey(message.key);
+            }
+        }
+    }
+    if (quitting)
+        g_command = CMD_QUIT;
+    if (turn.frame)
+        turn.frame();
     return g_command;
+}
+
+int CScreenButtons::TakeDialogTurn(EDialogMessage when) {
+    CScreenTurn turn;
+    turn.clickTargets = {ClickTarget()};
+    turn.message = when;
+    return TakeTurn(turn);
 }

@@ -64,32 +64,16 @@ void CSectionTextScreen::Draw() {
     EndScreenBatch();
 }
 
-void CSectionTextScreen::HitTestButtons() {
-    m_sectionMenuBar->HandleClick();
-    m_textBox->HandleMouse();
-    if (g_command == CMD_NONE)
-        m_buttons.HandleClick();
-}
-
-void CSectionTextScreen::HandleKey(int virtualKey) {
-    if (HandleTextViewerKey(m_buttons, *m_textBox, virtualKey))
-        Draw();
-}
-
 void CSectionTextScreen::Run() {
+    CScreenTurn turn;
+    turn.bars = {&m_sectionMenuBar};
+    turn.clickTargets = {MenuBarTarget(m_sectionMenuBar), [this] { m_textBox->HandleMouse(); },
+                         m_buttons.ClickTarget()};
+    turn.keys = TextViewerKeys(*m_textBox, true, [this] { Draw(); });
+    turn.message = EDialogMessage::Always;
     do {
         // A quit request of the window is dropped here: only Close and Escape leave.
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        m_sectionMenuBar->Update();
-        if (PollLeftClick())
-            HitTestButtons();
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN)
-                HandleKey(message.key);
-        }
+        m_buttons.TakeTurn(turn);
         if (HandleTextViewerCommand(*m_textBox, g_command)) {
             Draw();
         } else if (ShowSection(g_command)) {

@@ -55,8 +55,6 @@ public:
     void Run();
     // The window over the picture that lay under it at the first draw.
     void Draw();
-    // One left click: the section menu, then the text box's scroll bar, then the buttons.
-    void HitTestButtons();
     void FocusNextButton() { m_buttons.FocusNext(); }
     void FocusPreviousButton() { m_buttons.FocusPrevious(); }
     void PressFocusedButton() { m_buttons.ActivateFocused(); }
@@ -70,9 +68,6 @@ public:
     const CScreenMenuBar& SectionMenuBar() const { return *m_sectionMenuBar; }
 
 private:
-    // Enter, Escape, Left and Right for the buttons; the scroll keys with a redraw.
-    void HandleKey(int virtualKey);
-
     CSectionTextScreenLook m_look;
     CScreenButtons m_buttons;
     std::unique_ptr<CTextBox> m_textBox;

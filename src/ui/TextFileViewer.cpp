@@ -50,36 +50,18 @@ bool HandleTextViewerCommand(CTextBox& box, int code) {
     return true;
 }
 
-bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey) {
+std::vector<CScreenKey> TextViewerKeys(CTextBox& box, bool homeAndEnd, const std::function<void()>& redraw) {
+    std::vector<CScreenKey> keys;
     for (const CScrollKey& scrollKey : SCROLL_KEYS) {
-        if (scrollKey.key == virtualKey) {
-            (box.*scrollKey.scroll)();
-            return true;
-        }
+        if (!homeAndEnd && (scrollKey.key == VK_HOME || scrollKey.key == VK_END))
+            continue;
+        keys.push_back({scrollKey.key, [&box, scroll = scrollKey.scroll, redraw] {
+                            (box.*scroll)();
+                            if (redraw)
+                                redraw();
+                        }});
     }
-    return false;
-}
-
-bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey, bool homeAndEnd) {
-    switch (virtualKey) {
-    case VK_RETURN:
-        buttons.ActivateFocused();
-        return false;
-    case VK_ESCAPE:
-        g_command = CMD_CLOSE;
-        return false;
-    case VK_LEFT:
-        buttons.FocusPrevious();
-        return false;
-    case VK_RIGHT:
-        buttons.FocusNext();
-        return false;
-    case VK_HOME:
-    case VK_END:
-        return homeAndEnd && HandleTextViewerScrollKey(box, virtualKey);
-    default:
-        return HandleTextViewerScrollKey(box, virtualKey);
-    }
+    return keys;
 }
 
 void DrawTextViewerBody(CScreenButtons& buttons, CTextBox& box, std::span<const CViewerButton> table) {
@@ -96,20 +78,12 @@ void DrawTextViewerBody(CScreenButtons& buttons, CTextBox& box, std::span<const 
 
 void RunTextViewer(CScreenButtons& buttons, CTextBox& box, bool homeAndEnd, const std::function<void()>& draw,
                    const std::function<bool(int)>& ownCommand) {
+    CScreenTurn turn;
+    turn.clickTargets = {[&box] { box.HandleMouse(); }, buttons.ClickTarget()};
+    turn.keys = TextViewerKeys(box, homeAndEnd, draw);
+    turn.message = EDialogMessage::Always;
     do {
-        g_command = CMD_NONE;
-        LoopIdleHook();
-        if (PollLeftClick()) {
-            box.HandleMouse();
-            if (g_command == CMD_NONE)
-                buttons.HandleClick();
-        }
-        CWindowMessage message;
-        if (PeekWindowMessage(message, true)) {
-            DispatchWindowMessage(message);
-            if (message.message == WM_KEYDOWN && HandleTextViewerKey(buttons, box, message.key, homeAndEnd))
-                draw();
-        }
+        buttons.TakeTurn(turn);
         if (ownCommand && ownCommand(g_command))
             continue;
         if (HandleTextViewerCommand(box, g_command))

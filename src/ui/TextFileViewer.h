@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
@@ -21,13 +22,10 @@ constexpr int CMD_VIEWER_TEXT_EXPORT = 1007;
 // g_command cleared first so the prompts and messages run their own loops. True when it ran
 // one: the caller then redraws its screen to take those panels off.
 bool HandleTextViewerCommand(CTextBox& box, int code);
-// Scrolls the box for Page Up, Page Down, Home, End, Up or Down. True for one of these keys:
-// the caller then redraws its whole window over its saved background.
-bool HandleTextViewerScrollKey(CTextBox& box, int virtualKey);
-// The keys of a viewer window: Enter presses the focused button, Escape closes (CMD_CLOSE),
-// Left and Right move the focus, and the scroll keys scroll the box (Home and End only with
-// homeAndEnd). True when the box scrolled: the caller then redraws its window.
-bool HandleTextViewerKey(CScreenButtons& buttons, CTextBox& box, int virtualKey, bool homeAndEnd = true);
+// The scroll keys of a viewer window for its input turn: Page Up, Page Down, Up, Down, and
+// Home and End with homeAndEnd; each scrolls the box, then redraws the window (when given). Enter, Escape,
+// Left and Right keep the turn's meaning.
+std::vector<CScreenKey> TextViewerKeys(CTextBox& box, bool homeAndEnd, const std::function<void()>& redraw);
 
 // A button of a viewer window: its rectangle, code and caption.
 struct CViewerButton {

@@ -1,5 +1,5 @@
 // The league leaders screen driven headless: its first board, the option cycles, the
-// position frame, the leaving codes and the HTML export of a hostile name.
+// position frame, the keys, the leaving codes and the HTML export of a hostile name.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,6 +117,26 @@ TEST_F(LeagueLeadersScreenTest, EscapeAndMenuEntriesLeaveWithTheirCodes) {
     EXPECT_TRUE(Send(screen, CMD_LEAGUE_LEADERS));
     EXPECT_EQ(g_command, CMD_LEAGUE_LEADERS);
     EXPECT_FALSE(Send(screen, 2100)); // not a main-menu code of this screen: ignored
+}
+
+TEST_F(LeagueLeadersScreenTest, KeysScrollTheBoardAndMoveTheFocus) {
+    CLeagueLeadersScreen screen;
+    // A board longer than the box, so every scroll key has room to move.
+    std::string board;
+    for (int line = 1; line <= 60; ++line)
+        board += "line " + std::to_string(line) + "\n";
+    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/long.txt"), board));
+    screen.m_textBox->LoadFile(LeaguePath("news/long.txt"));
+    headless::Key(VK_DOWN); // line 1
+    headless::Key(VK_NEXT); // a page of 19 lines on
+    headless::Key(VK_UP);
+    headless::Key(VK_HOME); // no meaning here
+    headless::Key(VK_RIGHT);
+    headless::Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_CLOSE);
+    EXPECT_EQ(screen.m_textBox->FirstLine(), 19);
+    EXPECT_EQ(screen.m_controls.m_focusedButton, 1);
 }
 
 TEST_F(LeagueLeadersScreenTest, HtmlExportEscapesAHostileName) {
