@@ -277,9 +277,6 @@ bool CCalendarScreen::HandleCommand(int command) {
             DrawSimulatingScreen();
             g_bulkSimulation = false;
             SimulateDay();
-            // The records the day set go with it, as a game's do.
-            if (g_recordBook && !step.Failed())
-                g_recordBook->Save();
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
         }

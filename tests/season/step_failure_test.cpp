@@ -492,6 +492,9 @@ TEST_F(StepFailureTest, OneSimulatedDay) {
         if (filetest::HasFailedWrite()) {
             EXPECT_EQ(g_league->m_dayNumber, 92);
         }
+        // The record book goes to the disk as the calendar closes, a step of its own
+        // (TheRecordBooksSave): here only the day's step is tried.
+        g_recordBook->Load();
     });
 }
 
