@@ -462,7 +462,7 @@ public:
 std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
     auto& t = g_mainScreenTargets;
     return {
-        {"main screen", "DISPLAY:", {"ui/LeagueMainScreen"}, {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
+        {"main screen", "DISPLAY:", {"screens/LeagueMainScreen"}, {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
          {{"Ashford", "Games behind Leader"}, {"Eastport", "Eastport Gulls"}}},
         {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
@@ -499,7 +499,7 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
     const auto hiring = [](CLeagueRecord& l) { l.m_isCoachHiringPeriod = l.m_isCoachSystemOn = 1; };
     return {
-        {"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "ui/PlayerListPanel",
+        {"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "screens/PlayerListPanel",
                                   "transactions/TransactionScreens"},
          {}, {}, [&t] { t.freeAgentPool(); }, {{"Pitching Stats 2", "SIGN FREE AGENTS"}, {"SS", "SIGN FREE AGENTS"}}},
         {"player trade", "PLAYER TRADE", {"teamscreens/TradeScreen"}, {}, {}, [&t] { t.playerTrade(); },
@@ -712,7 +712,7 @@ std::vector<CCase> GameCases(ScreenReadabilityTest* w, CWalkGameScreen* screen, 
                      headless::Key(VK_ESCAPE);
              },
              PlayDisplayedGame},
-            {"game, a few batters in", "LINEUP", {"gamescreen/GameScreen", "playbyplay/CommentaryPanel", "ui/PromptingGameScreen"}, {},
+            {"game, a few batters in", "LINEUP", {"gamescreen/GameScreen", "playbyplay/CommentaryPanel", "gamescreen/PromptingGameScreen"}, {},
              [screen] {
                  ManageBothSidesAndStart();
                  screen->Script(24);
@@ -721,7 +721,7 @@ std::vector<CCase> GameCases(ScreenReadabilityTest* w, CWalkGameScreen* screen, 
         };
     case EGamePart::ViewersAndRosters:
         return {
-            window({"game > Box Score", "LINEUP", {"gamescreen/BoxScoreViewer", "ui/BoxScoreViewer"}, {},
+            window({"game > Box Score", "LINEUP", {"gamescreen/BoxScoreViewer"}, {},
                     atPrompt(6, text("Box Scores"), clickAndClose("Box Score")), PlayDisplayedGame}),
             window({"game > Replay PbP", "LINEUP", {}, {}, atPrompt(6, firstPlayByPlayLine, clickAndClose("Replay PbP")),
                     PlayDisplayedGame}),
@@ -914,7 +914,7 @@ TEST_F(ScreenReadabilityTest, TheImportDialogs) {
 // ...Viewer, ...Editor) is opened by a case of the walk, or named with its reason among the
 // few that are not.
 TEST(ScreenWalk, OpensEveryScreenOfTheProgram) {
-    const fs::path source = fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / ".." / "src";
+    const fs::path source = (fs::path(KORVANE_TEST_DATA_DIR) / ".." / ".." / ".." / "src").lexically_normal();
     ASSERT_TRUE(fs::is_directory(source)) << source;
     std::set<std::string> opened;
     for (const CCase& c : EveryCase())
