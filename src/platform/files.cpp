@@ -187,10 +187,11 @@ CHeldWrites g_held;
 int g_stepDepth = 0;
 
 // A change of a file that failed (error: its errno): the open step fails with it when the file
-// lies in its folder (journal.h). A file whose folder is missing (a league without its news
-// folder) is not written, as ever, and fails no step: the disk refused nothing. Always false.
+// lies in its folder (journal.h). A file whose subfolder is missing (a league without its news
+// folder) is not written, as ever, and fails no step: the disk refused nothing. A step whose
+// league folder itself is gone fails. Always false.
 bool Fail(const std::string& resolved, int error = errno) {
-    if (error != ENOENT)
+    if (error != ENOENT || journal::IsStepFolderGone())
         journal::NoteFailure(resolved, error);
     errno = error;
     return false;
@@ -1093,9 +1094,11 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
     SettlePending(resolved);
     if (Holds(resolved)) {
         if (g_held.appends.count(resolved) == 0) {
-            // A file that could not be opened fails now, as it would unheld.
+            // A file that could not be opened fails now, as it would unheld (and fails the step
+            // as it would).
+            errno = 0;
             if (!CanBeOpenedForWriting(resolved))
-                return false;
+                return Fail(resolved, errno != 0 ? errno : EACCES);
             // Its appends bypass the kept bytes.
             ForgetRunFile(resolved);
             g_run.streamed.insert(resolved);

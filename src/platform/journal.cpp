@@ -843,6 +843,11 @@ void NoteFailure(const std::string& resolved, int error) {
 
 bool HasFailed() { return g_stepFailed; }
 
+bool IsStepFolderGone() {
+    struct stat st {};
+    return g_step.open && (::stat(g_step.folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode));
+}
+
 bool IsBlocked(const std::string& resolved) {
     if (g_blockedFolders.empty())
         return false;

@@ -72,6 +72,9 @@ bool MayWrite();
 // A change of the step's folder failed (error: its errno): the open step fails. The first one
 // is kept to be told; a path outside the step's folder is ignored unless it is the journal's.
 void NoteFailure(const std::string& resolved, int error);
+// Whether the open step's folder itself is gone from the disk (a write there fails for want of
+// the folder, not of one of its optional subfolders).
+bool IsStepFolderGone();
 bool HasFailed();
 // Whether the resolved path lies in a folder whose failed step could not be undone: nothing
 // is written there until a rollback of it succeeds.

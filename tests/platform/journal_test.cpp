@@ -723,3 +723,27 @@ TEST(FileStepJournal, TheLatestWholeDescriptionIsTold) {
         EXPECT_EQ(dir.ReadFile("lg/other.dat"), "other old");
     }
 }
+
+// A league may lack an optional subfolder (its news): a log written there is skipped and the
+// step goes on. A league folder gone from the disk fails the step.
+TEST(FileStepJournal, AMissingSubfolderFailsNoStepButAMissingFolderDoes) {
+    CTempFolder dir;
+    const std::string folder = dir / "lg";
+    fs::create_directories(folder);
+    InvalidatePathCache();
+    {
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        EXPECT_FALSE(AppendToFile(folder + "/news/lnews.txt", "a line\n"));
+        EXPECT_FALSE(HasFileStepFailed());
+        EXPECT_TRUE(AppendToFile(folder + "/log.txt", "a line\n"));
+        EXPECT_TRUE(step.Commit());
+    }
+    {
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        fs::remove_all(folder);
+        InvalidatePathCache();
+        EXPECT_FALSE(AppendToFile(folder + "/log.txt", "another line\n"));
+        EXPECT_TRUE(HasFileStepFailed());
+        EXPECT_FALSE(step.Commit());
+    }
+}
