@@ -41,6 +41,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "StepLeagueFixture.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
@@ -131,46 +132,13 @@ void ExpectSameRecords(const CRecords& held, const CRecords& fresh) {
         EXPECT_TRUE(held.teams[i] == fresh.teams[i]) << "team " << i + 1 << " is not the files'";
 }
 
-class StepFailureTest : public ::testing::Test {
+class StepFailureTest : public CStepLeagueFixture {
 protected:
-    void SetUp() override {
-        CDisplayOptions options;
-        options.graphicsIni = "fullscreen mode,no\n";
-        m_display = std::make_unique<CHeadlessDisplay>(options);
-        ASSERT_EQ(m_display->Open(), 0);
-    }
     void TearDown() override {
         filetest::FailWriteAfter(-1, 0);
         ForgetLeagueAwaitingRollback();
         g_freeAgentPool.clear();
         g_draftPool.clear();
-    }
-
-    void Build(const CTestLeagueSpec& spec) {
-        m_league = std::make_unique<CTestLeague>(spec);
-        ASSERT_TRUE(m_league->IsBuilt());
-        g_league->m_noticeInjuries = 0;
-        g_league->m_noticeTradeOffers = 0;
-        g_league->m_simulateMinors = 0;
-        m_folder = ResolvePath(LeaguePath(""));
-        while (m_folder.size() > 1 && m_folder.back() == '/')
-            m_folder.pop_back();
-    }
-
-    // The league as the program loads it at start-up.
-    static void Reload() {
-        ForgetLeagueAwaitingRollback();
-        InvalidatePathCache();
-        g_league->Load();
-        LoadAllPlayers();
-        g_specialFeats = std::make_unique<CSpecialFeats>();
-        g_specialFeats->Load();
-    }
-
-    void Restore() const {
-        fs::remove_all(m_folder);
-        fs::copy(m_pristine.Path(), m_folder, fs::copy_options::recursive);
-        Reload();
     }
 
     // The messages of failed saves shown since the last ClearEvents.
@@ -231,12 +199,6 @@ protected:
         Restore();
     }
 
-    std::unique_ptr<CHeadlessDisplay> m_display;
-    CRecordingLeagueUi m_ui;
-    CPlayerStatistics m_statistics;
-    std::unique_ptr<CTestLeague> m_league;
-    CTempFolder m_pristine;
-    std::string m_folder;
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
 };
 

@@ -32,6 +32,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "StepLeagueFixture.h"
 #include "transactions/Draft.h"
 
 namespace {
@@ -42,43 +43,8 @@ namespace fs = std::filesystem;
 // sanitizer build.
 constexpr int MAX_CRASH_RUNS = 24;
 
-class StepRollbackTest : public ::testing::Test {
+class StepRollbackTest : public CStepLeagueFixture {
 protected:
-    void SetUp() override {
-        CDisplayOptions options;
-        options.graphicsIni = "fullscreen mode,no\n";
-        m_display = std::make_unique<CHeadlessDisplay>(options);
-        ASSERT_EQ(m_display->Open(), 0);
-    }
-
-    void Build(const CTestLeagueSpec& spec) {
-        m_league = std::make_unique<CTestLeague>(spec);
-        ASSERT_TRUE(m_league->IsBuilt());
-        g_league->m_noticeInjuries = 0;
-        g_league->m_noticeTradeOffers = 0;
-        g_league->m_simulateMinors = 0;
-        m_folder = ResolvePath(LeaguePath(""));
-        while (m_folder.size() > 1 && m_folder.back() == '/')
-            m_folder.pop_back();
-    }
-
-    // The league as the program loads it at start-up.
-    static void Reload() {
-        // Opened again: a step the crash left undone no longer holds the league back.
-        ForgetLeagueAwaitingRollback();
-        InvalidatePathCache();
-        g_league->Load();
-        LoadAllPlayers();
-        g_specialFeats = std::make_unique<CSpecialFeats>();
-        g_specialFeats->Load();
-    }
-
-    void Restore() const {
-        fs::remove_all(m_folder);
-        fs::copy(m_pristine.Path(), m_folder, fs::copy_options::recursive);
-        Reload();
-    }
-
     // Runs the step from the pristine folder; n >= 0 crashes it after its n-th write.
     void RunStep(const std::function<void()>& step, int n) const {
         Restore();
@@ -153,12 +119,6 @@ protected:
         Restore();
     }
 
-    std::unique_ptr<CHeadlessDisplay> m_display;
-    CRecordingLeagueUi m_ui;
-    CPlayerStatistics m_statistics;
-    std::unique_ptr<CTestLeague> m_league;
-    CTempFolder m_pristine;
-    std::string m_folder;
 };
 
 // Sets the league's date to a day of the schedule.

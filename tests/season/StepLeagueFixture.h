@@ -1,0 +1,68 @@
+// A small league built for the tests of whole steps (a kill or a failed write inside one): a
+// headless display, the league folder, a copy of it every run starts from, and the league
+// reloaded as the program loads it at start-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "league/League.h"
+#include "league/Player.h"
+#include "league/SeasonFeats.h"
+#include "platform/headless.h"
+#include "platform/paths.h"
+#include "screens/PickLists.h"
+#include "stats/PlayerStatistics.h"
+#include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/TempFolder.h"
+
+class CStepLeagueFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CDisplayOptions options;
+        options.graphicsIni = "fullscreen mode,no\n";
+        m_display = std::make_unique<CHeadlessDisplay>(options);
+        ASSERT_EQ(m_display->Open(), 0);
+    }
+
+    void Build(const CTestLeagueSpec& spec) {
+        m_league = std::make_unique<CTestLeague>(spec);
+        ASSERT_TRUE(m_league->IsBuilt());
+        g_league->m_noticeInjuries = 0;
+        g_league->m_noticeTradeOffers = 0;
+        g_league->m_simulateMinors = 0;
+        m_folder = ResolvePath(LeaguePath(""));
+        while (m_folder.size() > 1 && m_folder.back() == '/')
+            m_folder.pop_back();
+    }
+
+    // The league as the program loads it at start-up.
+    static void Reload() {
+        // Opened again: a step left undone no longer holds the league back.
+        ForgetLeagueAwaitingRollback();
+        InvalidatePathCache();
+        g_league->Load();
+        LoadAllPlayers();
+        g_specialFeats = std::make_unique<CSpecialFeats>();
+        g_specialFeats->Load();
+    }
+
+    // The folder put back as every run starts from it, and the league reloaded.
+    void Restore() const {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::copy(m_pristine.Path(), m_folder, std::filesystem::copy_options::recursive);
+        Reload();
+    }
+
+    std::unique_ptr<CHeadlessDisplay> m_display;
+    CRecordingLeagueUi m_ui;
+    CPlayerStatistics m_statistics;
+    std::unique_ptr<CTestLeague> m_league;
+    CTempFolder m_pristine;
+    std::string m_folder;
+};
