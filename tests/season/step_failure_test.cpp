@@ -199,6 +199,27 @@ protected:
         Restore();
     }
 
+    // A career draft of twelve prospects in its first round, at the given slot.
+    void SetUpDraft(int slot, int rounds) {
+        Build(CTestLeagueSpec{});
+        for (int i = 0; i < 12; ++i) {
+            const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
+            CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
+            ASSERT_NE(prospect, nullptr);
+            prospect->m_isDraftEligible = 1;
+            prospect->m_experience = 0;
+        }
+        ASSERT_TRUE(SaveAllPlayers());
+        CDraftState state;
+        for (int team = 1; team <= g_league->GetTeamCount(); ++team)
+            state.SetTeamAtSlot(team, team);
+        state.m_round = 1;
+        state.m_slot = slot;
+        state.m_roundCount = rounds;
+        state.m_isCareerDraft = 1;
+        ASSERT_TRUE(state.Save());
+    }
+
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
 };
 
@@ -283,23 +304,9 @@ TEST_F(StepFailureTest, TheChangeOfYear) {
 }
 
 TEST_F(StepFailureTest, ADraftPick) {
-    Build(CTestLeagueSpec{});
-    for (int i = 0; i < 12; ++i) {
-        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
-        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
-        ASSERT_NE(prospect, nullptr);
-        prospect->m_isDraftEligible = 1;
-        prospect->m_experience = 0;
-    }
-    ASSERT_TRUE(SaveAllPlayers());
-    CDraftState state;
-    for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
-        state.SetTeamAtSlot(slot, slot);
-    state.m_round = 1;
-    state.m_slot = 2;
-    state.m_roundCount = 3;
-    state.m_isCareerDraft = 1;
-    ASSERT_TRUE(state.Save());
+    SetUpDraft(2, 3);
+    if (HasFatalFailure())
+        return;
     m_prospectsDrafted = true;
     CheckEveryFailure([] {
         CDraftState draft;
@@ -323,23 +330,9 @@ TEST_F(StepFailureTest, ADraftPick) {
 
 // A run of computer picks commits a round at a time; a failed pick stops the draft.
 TEST_F(StepFailureTest, ARoundOfComputerPicks) {
-    Build(CTestLeagueSpec{});
-    for (int i = 0; i < 12; ++i) {
-        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
-        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
-        ASSERT_NE(prospect, nullptr);
-        prospect->m_isDraftEligible = 1;
-        prospect->m_experience = 0;
-    }
-    ASSERT_TRUE(SaveAllPlayers());
-    CDraftState state;
-    for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
-        state.SetTeamAtSlot(slot, slot);
-    state.m_round = 1;
-    state.m_slot = 1;
-    state.m_roundCount = 1;
-    state.m_isCareerDraft = 1;
-    ASSERT_TRUE(state.Save());
+    SetUpDraft(1, 1);
+    if (HasFatalFailure())
+        return;
     CheckEveryFailure([] {
         CDraftState draft;
         draft.Load();
