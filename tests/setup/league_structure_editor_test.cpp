@@ -641,6 +641,15 @@ protected:
         return spec;
     }
 
+    // The import dialog's form answered: the year, the team list, its first row, "IMPORT TEAM".
+    static void ScriptImportOfTheFirstTeam(CRecordingLeagueUi& ui) {
+        ui.ScriptText("1955");
+        headless::Click(300, 225 + 25 * 3);
+        headless::Click(300, 225 + 25 * 2);
+        headless::Click(200, 170);
+        headless::Click(300, 225 + 25 * 11);
+    }
+
     CHeadlessDisplay m_display;
     CTestLeague m_league;
     CTempFolder m_database;
@@ -651,12 +660,8 @@ TEST_F(StructureImportTest, AnImportedTeamIsNamedAfterItsSelectionWithPlayersCoa
     const CNameListsForBatch names;
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    // The dialog's form: the year, the team list, its first row, "IMPORT TEAM"; then Cancel.
-    ui.ScriptText("1955");
-    headless::Click(300, 225 + 25 * 3);
-    headless::Click(300, 225 + 25 * 2);
-    headless::Click(200, 170);
-    headless::Click(300, 225 + 25 * 11);
+    // The dialog's form answered; then Cancel.
+    ScriptImportOfTheFirstTeam(ui);
     editor.ImportTeam(1, 0);
     headless::Click(300, 225 + 25 * 12);
     editor.ImportTeam(1, 0);
@@ -737,11 +742,7 @@ TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
     // Into the first league: every team of the second moves up a number.
-    ui.ScriptText("1955");
-    headless::Click(300, 225 + 25 * 3);
-    headless::Click(300, 225 + 25 * 2);
-    headless::Click(200, 170);
-    headless::Click(300, 225 + 25 * 11);
+    ScriptImportOfTheFirstTeam(ui);
     editor.ImportTeam(0, 0);
     ASSERT_EQ(headless::StepsLeft(), 0u);
     int imported = 0;
