@@ -1,6 +1,5 @@
 // Shared number, random, text and file helpers, and the test control of the random draws.
 #include "common/helpers.h"
-#include "common/InningRate.h"
 #include "common/TextColumns.h"
 
 #include <algorithm>
@@ -215,10 +214,6 @@ void IncrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 } // namespace
-
-std::string FormatEarnedRunAverage(double era, int innings, int thirds, int /*earnedRuns*/) {
-    return FormatInningRate(era, innings, thirds);
-}
 
 namespace {
 // The text of a value rounded to its last place: the whole digits without leading zeros (empty

@@ -105,9 +105,6 @@ namespace helperstest {
 // way must always agree with.
 std::string FormatDecimalExactly(double value, int decimals);
 } // namespace helperstest
-// Old name of FormatInningRate (common/InningRate.h) for an ERA, which no code calls any more:
-// it writes the same text ("-.--" over no innings; the earned runs are not read).
-std::string FormatEarnedRunAverage(double era, int innings, int thirds, int earnedRuns);
 // "." as the thousands separator, every three digits: 12.345.678, 1.234.567.890.
 std::string FormatThousands(int v);
 
