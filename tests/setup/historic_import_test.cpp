@@ -482,7 +482,7 @@ TEST_F(HistoricImportTest, EveryImportReadsWhatASpreadsheetSavesAndRefusesAnUnkn
         ASSERT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
         for (const char* file : {"batting.csv", "fielding.csv"}) {
             const std::string text = m_database.ReadFile(file);
-            const std::string otherHeader = spreadsheet::Lines(ReadWholeFile(stats3x + file).value_or(""))[0];
+            const std::string otherHeader = SplitTextLines(ReadWholeFile(stats3x + file).value_or(""))[0];
             for (const spreadsheet::CCase& c : spreadsheet::Cases()) {
                 SCOPED_TRACE(std::string(file) + " with " + c.name);
                 m_database.WriteFile(file, c.make(text, otherHeader));

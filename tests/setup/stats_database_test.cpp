@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers.h"
@@ -168,48 +169,45 @@ TEST_F(CDatabaseTest, RowsAsASpreadsheetSavesThemLoadAsThePlainOnes) {
     }
 }
 
-TEST(StatsRows, WhatASpreadsheetAddsIsStripped) {
-    struct {
-        const char* raw;
-        const char* plain;
-    } cases[] = {
-        {"doejo01,1955,BOS", "doejo01,1955,BOS"},
-        {"\xEF\xBB\xBFplayerID,yearID", "playerID,yearID"},
-        {" doejo01 ,\t1955\t, BOS", "doejo01,1955,BOS"},
-        {"\"doejo01\",\"1955\", \"Boston Red Sox\" ", "doejo01,1955,Boston Red Sox"},
-        // Inside quotes: a doubled quote is one, a comma would split the field.
-        {"\"O\"\"Neil\",\"Smith, Jr.\",1", "O\"Neil,Smith  Jr.,1"},
-        {"\"\",,\" \"", ",,"},
-        // A quote never closed is an ordinary field's.
-        {"\"doejo01,1955", "\"doejo01,1955"},
-        {"a\"b,c", "a\"b,c"},
-        {" \t ", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.raw;
-        StripSpreadsheetAdditions(text);
-        EXPECT_EQ(text, c.plain) << c.raw;
+namespace {
+// Each raw row as the change makes it.
+void ExpectRowsMade(void (*change)(std::string&),
+                    const std::vector<std::pair<const char*, const char*>>& cases) {
+    for (const auto& [raw, made] : cases) {
+        std::string text = raw;
+        change(text);
+        EXPECT_EQ(text, made) << raw;
     }
+}
+} // namespace
+
+TEST(StatsRows, WhatASpreadsheetAddsIsStripped) {
+    ExpectRowsMade(StripSpreadsheetAdditions,
+                   {
+                       {"doejo01,1955,BOS", "doejo01,1955,BOS"},
+                       {"\xEF\xBB\xBFplayerID,yearID", "playerID,yearID"},
+                       {" doejo01 ,\t1955\t, BOS", "doejo01,1955,BOS"},
+                       {"\"doejo01\",\"1955\", \"Boston Red Sox\" ", "doejo01,1955,Boston Red Sox"},
+                       // Inside quotes: a doubled quote is one, a comma would split the field.
+                       {"\"O\"\"Neil\",\"Smith, Jr.\",1", "O\"Neil,Smith  Jr.,1"},
+                       {"\"\",,\" \"", ",,"},
+                       // A quote never closed is an ordinary field's.
+                       {"\"doejo01,1955", "\"doejo01,1955"},
+                       {"a\"b,c", "a\"b,c"},
+                       {" \t ", ""},
+                       {"", ""},
+                   });
 }
 
 TEST(StatsRows, NormalisationPutsTheIdIntoColumnOne) {
-    struct {
-        const char* raw;
-        const char* normalised;
-    } cases[] = {
-        {"0,doejo01,1955", "0,doejo01,1955"},
-        {"12,doejo01,1955", "12,doejo01,1955"},
-        {"doejo01,1955", "0,doejo01,1955"},
-        {",doejo01", "0,,doejo01"},
-        {"00,x", "0,00,x"},
-        {"", "0,"},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.raw;
-        NormalizeStatsRow(text);
-        EXPECT_EQ(text, c.normalised) << c.raw;
-    }
+    ExpectRowsMade(NormalizeStatsRow, {
+                                          {"0,doejo01,1955", "0,doejo01,1955"},
+                                          {"12,doejo01,1955", "12,doejo01,1955"},
+                                          {"doejo01,1955", "0,doejo01,1955"},
+                                          {",doejo01", "0,,doejo01"},
+                                          {"00,x", "0,00,x"},
+                                          {"", "0,"},
+                                      });
 }
 
 TEST(StatsRows, RowFieldsReadAsWithACommaAppended) {

@@ -134,7 +134,7 @@ TEST_F(TeamImportDialogTest, ASpreadsheetsTeamsFileIsListedAndAnUnknownHeaderRef
         SCOPED_TRACE(version4 ? "4.x" : "3.x");
         const std::string plain = m_database.ReadFile(version4 ? "v4/teams.csv" : "v3/teams.csv");
         const std::string otherHeader =
-            spreadsheet::Lines(m_database.ReadFile(version4 ? "v3/teams.csv" : "v4/teams.csv"))[0];
+            SplitTextLines(m_database.ReadFile(version4 ? "v3/teams.csv" : "v4/teams.csv"))[0];
         g_league->m_databasePath = m_database.Path() + "case";
         const auto listed = [&](const std::string& text) {
             m_database.WriteFile("case/teams.csv", text);

@@ -7,30 +7,15 @@
 #include <string>
 #include <vector>
 
-namespace spreadsheet {
+#include "common/TextFormat.h"
 
-// The lines of a text, without their line ends ("\n" or "\r\n").
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        at = end + 1;
-    }
-    return lines;
-}
+namespace spreadsheet {
 
 // Each line's fields, rejoined: before + field + after, and the separator between them.
 inline std::string EachField(const std::string& text, const std::string& before, const std::string& after,
                              const std::string& separator = ",", const std::string& lineEnd = "\n") {
     std::string out;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : SplitTextLines(text)) {
         std::size_t at = 0;
         for (;;) {
             const std::size_t comma = line.find(',', at);
