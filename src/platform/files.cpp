@@ -137,6 +137,10 @@ struct CJournalledBlocks {
     // before the older entry, they change nothing of the rollback.
     void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept, std::size_t from,
               std::size_t to) {
+        // Bytes past the kept ones (the disk's) make the file longer: its old length goes to the
+        // journal first, even when no old byte does (a record added at the end).
+        if (to > kept.size())
+            journal::NoteGrowth(resolved, notes);
         to = std::min(to, kept.size());
         if (from >= to)
             return;

@@ -555,20 +555,31 @@ bool Covers(const std::string& resolved) {
 }
 
 namespace {
-// How many old bytes of a span about to be written the journal must keep: none when the folder
-// is not the step's, the file is kept whole already or the span starts past the old end; bytes
-// past the old end go with the old length. The step's record of the file is looked up at the
-// notes' first span and kept for the rest.
-std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t size, journal::CSpanNotes& notes) {
+// The step's record of a file written in place, its old length or that it is new journalled
+// on its first change; null when the folder is not the step's. Looked up at the notes' first
+// span and kept for the rest.
+const CTouchedFile* TouchedFile(const std::string& resolved, journal::CSpanNotes& notes) {
     if (!notes.looked) {
         notes.looked = true;
         notes.covered = Covers(resolved);
     }
-    if (!notes.covered || offset < 0)
-        return 0;
+    if (!notes.covered)
+        return nullptr;
     if (notes.file == nullptr)
         notes.file = &Touch(resolved); // the map's elements stay where they are as it grows
-    const auto& file = *static_cast<const CTouchedFile*>(notes.file);
+    return static_cast<const CTouchedFile*>(notes.file);
+}
+
+// How many old bytes of a span about to be written the journal must keep: none when the folder
+// is not the step's, the file is kept whole already or the span starts past the old end; bytes
+// past the old end go with the old length.
+std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t size, journal::CSpanNotes& notes) {
+    if (offset < 0)
+        return 0;
+    const CTouchedFile* touched = TouchedFile(resolved, notes);
+    if (touched == nullptr)
+        return 0;
+    const CTouchedFile& file = *touched;
     if (file.complete || offset >= file.oldLength)
         return 0;
     return static_cast<std::size_t>(std::min<int64_t>(offset + static_cast<int64_t>(size), file.oldLength) - offset);
@@ -593,6 +604,8 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
         return;
     EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old, oldSize);
 }
+
+void NoteGrowth(const std::string& resolved, CSpanNotes& notes) { TouchedFile(resolved, notes); }
 
 void NoteAppend(const std::string& resolved, bool knownNew) {
     if (Covers(resolved))

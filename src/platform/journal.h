@@ -3,11 +3,11 @@
 //
 // While a step is open, the file layer (files.h) writes into the folder's journal what undoes
 // each change before the change reaches the folder: the old bytes of a span written in place,
-// the old length of a file appended to, the name of a file or folder created, the old bytes of
-// a file replaced, truncated, renamed or removed. The step's writes in place, appends and
-// whole-file replacements are held by the layer and go to the disk together when the step
-// commits: the journal is made durable first, then the files are written and made durable,
-// and removing the journal is the one moment the step takes effect. A step cut short (a kill,
+// the old length of a file made longer (appended to, or written past its end), the name of a
+// file or folder created, the old bytes of a file replaced, truncated, renamed or removed. The
+// step's writes in place, appends and whole-file replacements are held by the layer and go to
+// the disk together when the step commits: the journal is made durable first, then the files are written and
+// made durable, and removing the journal is the one moment the step takes effect. A step cut short (a kill,
 // a crash, a power cut) leaves the journal behind; RollBackFileStep puts the folder back as it
 // was before the step. The layer knows no record: a step is described by its owner's text.
 #pragma once

@@ -33,6 +33,10 @@ struct CSpanNotes {
 // As NoteSpan, with the old bytes the caller read (the disk's, the change not made yet).
 void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size,
                    CSpanNotes& notes);
+// Before a span held in memory makes the file longer (reaching past the end of its kept bytes,
+// the disk's): on the file's first change, its old length or that it is new. A span wholly
+// past the old end has no old bytes to note, and the rollback cuts it off by that length.
+void NoteGrowth(const std::string& resolved, CSpanNotes& notes);
 // Before a file is appended to: on its first change, its old length or that it is new
 // (knownNew: the caller knows that it does not exist, so the disk is not asked).
 void NoteAppend(const std::string& resolved, bool knownNew = false);

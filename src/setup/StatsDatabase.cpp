@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cstdio>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -24,23 +27,44 @@ std::string ToLowerAscii(std::string text) {
 
 bool IsVersion4() { return IsStatsDatabaseVersion4(); }
 
-// A column name of each layout at one place of a file's header line.
+// Where a file's header line tells the two layouts apart: the column and its name in each.
 struct CLayoutMark {
     const char* file;
-    int column;
+    int version3Column;
     const char* version3;
+    int version4Column;
     const char* version4;
 };
-constexpr CLayoutMark LAYOUT_MARKS[] = {
-    {"batting.csv", 8, "TB", "2B"}, {"fielding.csv", 1, "POS", "YEARID"}, {"teams.csv", 0, "FRANCHID", "YEARID"}};
+// batting.csv has TB after H in 3.x; fielding.csv has POS second in 3.x; teams.csv has the year
+// first in 4.x, second in 3.x.
+constexpr CLayoutMark BATTING_MARK = {"batting.csv", 8, "TB", 8, "2B"};
+constexpr CLayoutMark FIELDING_MARK = {"fielding.csv", 1, "POS", 1, "YEARID"};
+constexpr CLayoutMark TEAMS_MARK = {"teams.csv", 1, "YEARID", 0, "YEARID"};
+constexpr const CLayoutMark* LAYOUT_MARKS[] = {&BATTING_MARK, &FIELDING_MARK, &TEAMS_MARK};
 
-// A header column's name in capitals, without the blanks and quotes around it.
+// A header column's name in capitals (the header plain already).
 std::string ColumnName(const std::string& header, int column) {
-    std::string name;
-    for (const char c : ToUpperLatin1(GetRowField(header, column)))
-        if (c != ' ' && c != '"')
-            name += c;
-    return name;
+    return ToUpperLatin1(GetRowField(header, column));
+}
+
+const char* VersionText(EStatsLayout layout) { return layout == EStatsLayout::Version3 ? "3.x" : "4.x"; }
+
+// Whether the folder's file fits the version; else the user is told which file does not, and
+// why. A missing or empty file has nothing to be misread.
+bool CheckFileLayout(const std::string& folder, const CLayoutMark& mark, bool version4) {
+    const EStatsLayout layout = StatsFileLayout(folder + mark.file);
+    const EStatsLayout other = version4 ? EStatsLayout::Version3 : EStatsLayout::Version4;
+    if (layout == other) {
+        g_leagueUi->ShowMessage("Wrong database version !", std::string(mark.file) + " looks like version " +
+                                                                VersionText(other) + " of the database.");
+        return false;
+    }
+    if (layout == EStatsLayout::Unknown) {
+        g_leagueUi->ShowMessage("Unknown database layout !",
+                                "The header of " + std::string(mark.file) + " names no known layout.");
+        return false;
+    }
+    return true;
 }
 
 enum class EFile { Fielding, Master, Batting, Pitching };
@@ -53,7 +77,10 @@ void LoadFile(const std::string& path, EFile kind, CCsvRowList& list, int first,
     const int fieldingYearColumn = IsVersion4() ? 2 : 3;
     // One buffer for every line; only the rows kept are copied out of it.
     std::string text;
-    while (ReadWholeLine(file, text) && !text.empty()) {
+    while (ReadWholeLine(file, text)) {
+        StripSpreadsheetAdditions(text);
+        if (text.empty())
+            break;
         if (kind != EFile::Master) {
             NormalizeStatsRow(text);
             const int year = GetRowNumber(text, kind == EFile::Fielding ? fieldingYearColumn : 2);
@@ -141,37 +168,95 @@ bool IsStatsDatabaseVersion4() { return g_league == nullptr || g_league->m_isHis
 EStatsLayout StatsFileLayout(const std::string& path) {
     const std::string name = path.substr(path.find_last_of("/\\") + 1);
     const CLayoutMark* mark = nullptr;
-    for (const CLayoutMark& candidate : LAYOUT_MARKS)
-        if (ToUpperLatin1(name) == ToUpperLatin1(candidate.file))
-            mark = &candidate;
+    for (const CLayoutMark* candidate : LAYOUT_MARKS)
+        if (ToUpperLatin1(name) == ToUpperLatin1(candidate->file))
+            mark = candidate;
     if (mark == nullptr)
         return EStatsLayout::Unknown;
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr)
-        return EStatsLayout::Unknown;
+        return EStatsLayout::Absent;
     std::string header;
     const bool read = ReadWholeLine(file, header);
     std::fclose(file);
     if (!read)
-        return EStatsLayout::Unknown;
-    const std::string column = ColumnName(header, mark->column);
-    if (column == mark->version3)
-        return EStatsLayout::Version3;
-    if (column == mark->version4)
+        return EStatsLayout::Absent;
+    StripSpreadsheetAdditions(header);
+    if (ColumnName(header, mark->version4Column) == mark->version4)
         return EStatsLayout::Version4;
+    if (ColumnName(header, mark->version3Column) == mark->version3)
+        return EStatsLayout::Version3;
     return EStatsLayout::Unknown;
 }
 
 bool CheckStatsDatabaseLayout(const std::string& folder) {
-    const EStatsLayout other = IsStatsDatabaseVersion4() ? EStatsLayout::Version3 : EStatsLayout::Version4;
-    for (const CLayoutMark& mark : LAYOUT_MARKS)
-        if (StatsFileLayout(folder + mark.file) == other) {
-            g_leagueUi->ShowMessage("Wrong database version !",
-                                    std::string(mark.file) + " looks like version " +
-                                        (other == EStatsLayout::Version3 ? "3.x" : "4.x") + " of the database.");
-            return false;
+    const bool version4 = IsStatsDatabaseVersion4();
+    return CheckFileLayout(folder, BATTING_MARK, version4) &&
+           CheckFileLayout(folder, FIELDING_MARK, version4);
+}
+
+bool CheckTeamsFileLayout(const std::string& folder, bool version4) {
+    return CheckFileLayout(folder, TEAMS_MARK, version4);
+}
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The quoted field whose opening quote is at `quote`: its text, "" read as one quote and a comma
+// as a blank (kept, it would split the field for every reader), and where it ends (its comma, or
+// npos at the line's end). Nothing when the quote is never closed.
+std::optional<std::pair<std::string, std::size_t>> QuotedField(const std::string& line, std::size_t quote) {
+    std::string field;
+    for (std::size_t i = quote + 1; i < line.size(); ++i) {
+        if (line[i] != '"') {
+            field += line[i] == ',' ? ' ' : line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else {
+            // What follows the closing quote up to the comma stays with the field.
+            const std::size_t end = line.find(',', i);
+            field += line.substr(i + 1, (end == std::string::npos ? line.size() : end) - i - 1);
+            return std::pair{std::move(field), end};
         }
-    return true;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void StripSpreadsheetAdditions(std::string& line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        line.erase(0, 3);
+    // Most lines of a database hold nothing to strip.
+    if (line.find_first_of(" \t\"") == std::string::npos)
+        return;
+    std::string plain;
+    plain.reserve(line.size());
+    for (std::size_t at = 0;;) {
+        std::size_t first = at;
+        while (first < line.size() && IsBlank(line[first]))
+            ++first;
+        std::string field;
+        std::size_t end = line.find(',', at);
+        const auto quoted =
+            first < line.size() && line[first] == '"' ? QuotedField(line, first) : std::nullopt;
+        if (quoted)
+            std::tie(field, end) = *quoted;
+        else
+            field = line.substr(at, (end == std::string::npos ? line.size() : end) - at);
+        std::size_t from = 0;
+        std::size_t to = field.size();
+        while (from < to && IsBlank(field[from]))
+            ++from;
+        while (to > from && IsBlank(field[to - 1]))
+            --to;
+        plain.append(field, from, to - from);
+        if (end == std::string::npos)
+            break;
+        plain += ',';
+        at = end + 1;
+    }
+    line = std::move(plain);
 }
 
 int ParseDatabasePosition(const std::string& text) {

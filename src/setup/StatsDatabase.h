@@ -2,9 +2,11 @@
 // his own (master.csv, batting.csv, pitching.csv, fielding.csv), read into row lists for an
 // import, and the row classes that hold them.
 //
-// Rows stay raw text, split into fields again by each reader. The lists keep file order,
-// which the converters rely on (a player's rows together, years ascending); each list also
-// knows which of its rows belong to a player id, so a reader walks only those rows.
+// Rows stay text, split into fields again by each reader; what a spreadsheet adds to a line
+// (a byte-order mark, blanks, tabs and quotes around fields) is stripped as it is read. The
+// lists keep file order, which the converters rely on (a player's rows together, years
+// ascending); each list also knows which of its rows belong to a player id, so a reader walks
+// only those rows.
 #pragma once
 
 #include <memory>
@@ -126,31 +128,45 @@ int GetRowNumber(const std::string& text, int column);
 // gets "0," in front, so that column 1 of every statistics row holds the player id.
 void NormalizeStatsRow(std::string& text);
 
+// A line of a database file as a spreadsheet may save it, made plain: a UTF-8 byte-order mark
+// at its start goes, and each field loses the blanks and tabs around it and the double quotes
+// that enclose it ("" inside them is one quote; a comma inside them becomes a blank, as a field
+// cannot hold one). A line of blanks becomes empty.
+void StripSpreadsheetAdditions(std::string& line);
+
 // Empties the four row lists (fielding, master, batting, pitching) and reads the files of
 // the folder (a path ending in "\" or "/") into them: the fielding rows of the year, every
-// master row, and the batting and pitching rows from year - 30 to year + 30. A file ends at
-// its first empty line, at an unreadable or over-long line, or at its end; what was read
-// stays. A missing fielding, batting or pitching file gives an empty list. The database
-// version of the league decides the fielding year column.
+// master row, and the batting and pitching rows from year - 30 to year + 30, each line made
+// plain (StripSpreadsheetAdditions). A file ends at its first empty line, at an unreadable or
+// over-long line, or at its end; what was read stays. A missing fielding, batting or pitching
+// file gives an empty list. The database version of the league decides the fielding year
+// column.
 void LoadStatsDatabase(const std::string& folder, int year);
 // The same, with the batting and pitching rows from year to year + 30.
 void LoadStatsDatabaseForRollover(const std::string& folder, int year);
 // Empties the four row lists.
 void ClearStatsDatabase();
 
-// The layout a database file's header line shows: the files of version 3.x and 4.x put some
-// columns in other places (batting.csv has TB after H in 3.x; fielding.csv has POS second in 3.x;
-// teams.csv starts with franchID in 3.x). Nothing for a file whose two layouts are one (master.csv,
-// pitching.csv), a missing file, or a header line that shows neither.
-enum class EStatsLayout { Unknown, Version3, Version4 };
+// The layout a database file's header line shows, once made plain (StripSpreadsheetAdditions):
+// the files of version 3.x and 4.x put some columns in other places (batting.csv has "TB" as its
+// ninth column in 3.x, "2B" in 4.x; fielding.csv has "POS" second in 3.x, "yearID" in 4.x;
+// teams.csv has "yearID" second in 3.x, first in 4.x; names compared in capitals). Absent for a
+// file that is missing or empty; Unknown for a header line that shows neither layout (or no
+// header line at all) and for a file whose two layouts are one (master.csv, pitching.csv).
+enum class EStatsLayout { Unknown, Version3, Version4, Absent };
 EStatsLayout StatsFileLayout(const std::string& path);
 // The database version the league reads (CLeague::m_isHistoricImport; 4.x without a league).
 bool IsStatsDatabaseVersion4();
-// Whether batting.csv, fielding.csv and teams.csv of the folder fit the league's database version:
-// a file in the other layout would be read column for column into the wrong fields (runs batted
-// in as home runs). The first that does not fit is named, "Wrong database version !" with e.g.
-// "batting.csv looks like version 3.x of the database.", and false is returned.
+// Whether batting.csv and fielding.csv of the folder, the files an import reads whose layouts
+// differ, fit the league's database version: a file in the other layout would be read column
+// for column into the wrong fields (runs batted in as home runs), and one whose header names
+// neither layout cannot be known to fit. The first that does not fit is named, as "Wrong
+// database version !" with e.g. "batting.csv looks like version 3.x of the database.", or
+// "Unknown database layout !" with "The header of batting.csv names no known layout.", and
+// false is returned. A missing or empty file passes: nothing of it is read.
 bool CheckStatsDatabaseLayout(const std::string& folder);
+// The same check of teams.csv against the version the team import reads it in.
+bool CheckTeamsFileLayout(const std::string& folder, bool version4);
 
 // Position code 0..10 of a fielding.csv position text, compared exactly: "C" 2, "1B" 3,
 // "2B" 4, "3B" 5, "SS" 6, "LF" 7, "CF" 8, "RF" 9, "P" 1, "OF" 8, then the letters of

@@ -13,6 +13,7 @@
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "setup/HistoricImport.h"
+#include "setup/StatsDatabase.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
@@ -127,6 +128,7 @@ void CHistoricalTeamImport::ReadTeamsCsv() {
     const int teamField = m_isDatabaseVersion4 ? 1 : 4;
     std::string line;
     while (m_teamRows.GetSize() < TEAM_IMPORT_MAX_ROWS && ReadWholeLine(file, line)) {
+        StripSpreadsheetAdditions(line);
         line += ",";
         if (ParseIntLikeAtoi(GetCsvField(yearField, line)) == m_year)
             m_teamRows.Add(GetCsvField(teamField, line) + "," + GetCsvField(2, line) + "," +
@@ -142,10 +144,14 @@ void CHistoricalTeamImport::ShowTeamList() {
         return;
     }
     // The path stays as typed: the database folder adds the separator its file names need.
-    if (!FileExists(HistoricDatabaseFolder(league.m_databasePath) + "teams.csv")) {
+    const std::string folder = HistoricDatabaseFolder(league.m_databasePath);
+    if (!FileExists(folder + "teams.csv")) {
         g_leagueUi->ShowMessage("Could not find database!", "Please check path!");
         return;
     }
+    // Rows read in the other layout would offer teams that are not there; the form stays.
+    if (!CheckTeamsFileLayout(folder, m_isDatabaseVersion4))
+        return;
     m_isListShown = true;
     ReadTeamsCsv();
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -536,6 +537,60 @@ TEST(FileStepJournal, AGrowingStepIsUndoneWholeAndNamesThePartInProgress) {
     }
     // Cut short at its commit, the step names every part.
     EXPECT_EQ(last, descriptions.back());
+}
+
+// A step that only makes files longer (records written at and past a file's end, an append,
+// new files) changes no old byte: the old lengths are all its journal has to undo. Failed at
+// any of its writes, or cut short there and rolled back at the next open, every file is back
+// to its old length and bytes, and the new ones are gone.
+TEST(FileStepJournal, AStepThatOnlyGrowsFilesIsUndoneToTheOldLengths) {
+    CTempFolder dir;
+    const std::string folder = dir / "lg";
+    const auto fill = [&dir] {
+        fs::remove_all(dir / "lg");
+        dir.WriteFile("lg/records.dat", "0123456789");
+        dir.WriteFile("lg/log.txt", "old line\n");
+        InvalidatePathCache();
+    };
+    const auto step = [&folder] {
+        CFileRunCache cache;
+        CFileStep step(folder, "The test step was interrupted and has been undone.");
+        WriteRecord(folder + "/records.dat", 10, "PAST", 4); // at the old end
+        WriteRecord(folder + "/records.dat", 24, "FAR", 3);  // past it, with a gap
+        AppendToFile(folder + "/log.txt", "new line\n");
+        WriteRecord(folder + "/new.dat", 4, "NEW", 3);
+        AppendToFile(folder + "/new.txt", "a new log\n");
+        return step.Commit();
+    };
+    fill();
+    const std::map<std::string, uint64_t> before = FolderDigests(folder);
+    filetest::CrashAfterWrites(-1); // counts from here
+    ASSERT_TRUE(step());
+    const int total = filetest::CountedWrites();
+    EXPECT_EQ(dir.ReadFile("lg/records.dat"), std::string("0123456789PAST") + std::string(10, '\0') + "FAR");
+    EXPECT_EQ(dir.ReadFile("lg/log.txt"), "old line\nnew line\n");
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n + 1) + " of " + std::to_string(total));
+        // The write fails as a full disk fails it: the commit puts the folder back at once.
+        fill();
+        filetest::FailWriteAfter(n, ENOSPC);
+        EXPECT_FALSE(step());
+        filetest::FailWriteAfter(-1, 0);
+        EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
+        EXPECT_EQ(FolderDigests(folder), before);
+        EXPECT_EQ(dir.ReadFile("lg/records.dat"), "0123456789");
+
+        // The process dies at the write: the next open rolls the step back.
+        fill();
+        filetest::CrashAfterWrites(n);
+        step();
+        filetest::SimulateProcessDeath();
+        const CFileStepRollback rollback = RollBackFileStep(folder);
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
+        EXPECT_EQ(FolderDigests(folder), before);
+        EXPECT_EQ(dir.ReadFile("lg/records.dat"), "0123456789");
+    }
 }
 
 TEST(FileStepJournal, WithoutAStepNothingIsJournalled) {

@@ -826,6 +826,27 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
              headless::Click(435, 460); // version 4.x: Yes
          },
          pool},
+        // A database whose batting.csv lost its header line: the import names the file.
+        {"free agent pool, a file of no known layout", "Unknown database layout !", {}, {},
+         [w, database] {
+             const fs::path folder = fs::path(database).parent_path() / "statistics without headers";
+             fs::create_directories(folder);
+             for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
+                 fs::copy_file(entry.path(), folder / entry.path().filename(),
+                               fs::copy_options::overwrite_existing);
+             std::ifstream in(STATS_4X / "batting.csv");
+             std::string header;
+             std::getline(in, header);
+             std::ofstream(folder / "batting.csv") << in.rdbuf();
+             g_league->m_playerImportPath = folder.string() + "/";
+             ClickButton(w->Seen("Import Player from Database"));
+             headless::Type("doejo01");
+             headless::Key(VK_RETURN);
+             headless::Type("1955");
+             headless::Key(VK_RETURN);
+             headless::Click(435, 460); // version 4.x: Yes
+         },
+         pool},
         {"a new season's historic rookies", "Please wait", {}, year1955,
          [typed] {
              headless::Click(435, 460); // to their original teams: Yes

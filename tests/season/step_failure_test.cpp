@@ -485,6 +485,25 @@ TEST_F(StepFailureTest, TheBallparkEditorsSave) {
     });
 }
 
+// CREATE NEW PARK writes the new park past the ends of Park.dat and Parkconfig.dat: the
+// latter only grows, and comes back to its old length.
+TEST_F(StepFailureTest, TheBallparkEditorsNewPark) {
+    Build(CTestLeagueSpec{});
+    const int parks = ReadParkCount();
+    ASSERT_GE(parks, 1);
+    CheckEveryFailure([parks] {
+        CBallparkEditor editor(1);
+        editor.HandleCommand(BALLPARK_CREATE_PARK);
+        if (!filetest::HasFailedWrite()) {
+            EXPECT_EQ(ReadParkCount(), parks + 1);
+            EXPECT_EQ(editor.ParkNumber(), parks + 1);
+            return;
+        }
+        EXPECT_EQ(ReadParkCount(), parks);
+        EXPECT_LE(editor.ParkNumber(), parks);
+    });
+}
+
 TEST_F(StepFailureTest, TheLeagueStructureEditorsNewTeam) {
     Build(CTestLeagueSpec{});
     {

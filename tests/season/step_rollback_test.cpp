@@ -28,6 +28,7 @@
 #include "platform/random.h"
 #include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
+#include "setup/BallparkEditor.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
@@ -294,4 +295,15 @@ TEST_F(StepRollbackTest, SaveLeague) {
             SaveCurrentLeague();
         },
         "The last save of the league was interrupted and has been undone.");
+}
+
+// CREATE NEW PARK only writes past the ends of Park.dat and Parkconfig.dat (and the park count).
+TEST_F(StepRollbackTest, TheBallparkEditorsNewPark) {
+    Build(CTestLeagueSpec{});
+    CheckEveryCrash(
+        [] {
+            CBallparkEditor editor(1);
+            editor.HandleCommand(BALLPARK_CREATE_PARK);
+        },
+        "The last change in the ballpark editor was interrupted and has been undone.");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "platform/files.h"
 #include "setup/HistoricImport.h"
 #include "setup/PlayerImport.h"
 #include "setup/StatsDatabase.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/SpreadsheetText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -413,4 +416,97 @@ TEST_F(HistoricImportTest, NoPlayerIsMadePastTheLastPlayerId) {
     EXPECT_EQ(g_allPlayers.size(), static_cast<std::size_t>(MAX_PLAYER_SLOTS));
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Too many players in the league !|"});
     g_allPlayers.resize(static_cast<std::size_t>(m_playersBefore));
+}
+
+// Every import reads batting.csv and fielding.csv as a spreadsheet may save them, into the same
+// players with the same seasons as the plain files, and refuses a file whose header line names
+// the other layout or none, naming the file: nothing is imported then.
+TEST_F(HistoricImportTest, EveryImportReadsWhatASpreadsheetSavesAndRefusesAnUnknownHeader) {
+    struct CImport {
+        const char* name;
+        std::function<void()> run;
+    };
+    const CImport imports[] = {
+        {"one player",
+         [this] {
+             g_league->m_playerImportPath = m_database.Path();
+             m_ui.ScriptText("doejo01");
+             m_ui.ScriptText("1955");
+             m_ui.ScriptYesNo(true);
+             ImportHistoricalPlayerToFreeAgents();
+         }},
+        {"a team",
+         [] {
+             CTeam team;
+             team.Load(4);
+             g_league->m_selectedHistoricTeam = "NYA,AL,1955";
+             ImportHistoricalTeamPlayers(1955, team);
+         }},
+        {"the rookies",
+         [this] {
+             m_ui.ScriptYesNo(false);
+             m_ui.ScriptText(m_database.Path());
+             m_ui.ScriptYesNo(true);
+             ImportSeasonPlayersIntoLeague();
+         }},
+        {"a league", [] { ImportHistoricLeague(1955); }},
+    };
+    // The imported players as the files made them: names, seasons and fielding lines.
+    const auto imported = [this] {
+        std::vector<std::string> players;
+        for (std::size_t i = static_cast<std::size_t>(m_playersBefore); i < g_allPlayers.size(); ++i) {
+            const CPlayer& player = *g_allPlayers[i];
+            players.push_back(player.FullName() +
+                              std::string(reinterpret_cast<const char*>(player.m_battingHistory),
+                                          sizeof(player.m_battingHistory)) +
+                              std::string(reinterpret_cast<const char*>(player.m_pitchingHistory),
+                                          sizeof(player.m_pitchingHistory)) +
+                              std::string(reinterpret_cast<const char*>(player.m_previousFielding),
+                                          sizeof(player.m_previousFielding)));
+        }
+        return players;
+    };
+    const std::string stats3x = std::string(KORVANE_TEST_DATA_DIR) + "stats3x/";
+    for (const CImport& import : imports) {
+        SCOPED_TRACE(import.name);
+        const auto runImport = [&] {
+            g_allPlayers.resize(static_cast<std::size_t>(m_playersBefore));
+            randomtest::Seed(11);
+            m_ui.ClearEvents();
+            import.run();
+            EXPECT_TRUE(ListsEmpty());
+        };
+        runImport();
+        const std::vector<std::string> plain = imported();
+        ASSERT_FALSE(plain.empty());
+        ASSERT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+        for (const char* file : {"batting.csv", "fielding.csv"}) {
+            const std::string text = m_database.ReadFile(file);
+            const std::string otherHeader = SplitTextLines(ReadWholeFile(stats3x + file).value_or(""))[0];
+            for (const spreadsheet::CCase& c : spreadsheet::Cases()) {
+                SCOPED_TRACE(std::string(file) + " with " + c.name);
+                m_database.WriteFile(file, c.make(text, otherHeader));
+                runImport();
+                switch (c.outcome) {
+                case spreadsheet::EOutcome::READ:
+                    EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+                    EXPECT_TRUE(imported() == plain) << "the players differ from the plain file's";
+                    break;
+                case spreadsheet::EOutcome::UNKNOWN:
+                    EXPECT_EQ(m_ui.Messages(),
+                              std::vector<std::string>{"Unknown database layout !|The header of " +
+                                                       std::string(file) + " names no known layout."});
+                    EXPECT_EQ(static_cast<int>(g_allPlayers.size()), m_playersBefore);
+                    break;
+                case spreadsheet::EOutcome::OTHER_LAYOUT:
+                    EXPECT_EQ(m_ui.Messages(),
+                              std::vector<std::string>{"Wrong database version !|" + std::string(file) +
+                                                       " looks like version 3.x of the database."});
+                    EXPECT_EQ(static_cast<int>(g_allPlayers.size()), m_playersBefore);
+                    break;
+                }
+            }
+            m_database.WriteFile(file, text);
+        }
+    }
 }

@@ -4,17 +4,18 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers.h"
+#include "platform/files.h"
 #include "setup/StatsDatabase.h"
 #include "support/LeagueFixtures.h"
+#include "support/SpreadsheetText.h"
 #include "support/TempFolder.h"
 
 namespace {
-std::string FixtureFolder(const char* name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string() + "/";
-}
+std::string FixtureFolder(const char* name) { return std::string(KORVANE_TEST_DATA_DIR) + name + "/"; }
 
 std::vector<std::string> Texts(const CCsvRowList& list) {
     std::vector<std::string> texts;
@@ -132,30 +133,81 @@ TEST_F(CDatabaseTest, TheHeaderLineTellsTheLayoutOfAFile) {
 
     CTempFolder folder;
     folder.WriteFile("batting.csv", BATTING_HEADER);
-    folder.WriteFile("fielding.csv", "\"playerID\", \"pos\" ,yearID\r\n");
+    folder.WriteFile("fielding.csv", "\xEF\xBB\xBF\"playerID\",\t \"pos\" ,yearID\r\n");
     folder.WriteFile("teams.csv", "");
     EXPECT_EQ(StatsFileLayout(folder / "batting.csv"), EStatsLayout::Unknown);
     EXPECT_EQ(StatsFileLayout(folder / "fielding.csv"), EStatsLayout::Version3);
-    EXPECT_EQ(StatsFileLayout(folder / "teams.csv"), EStatsLayout::Unknown);
+    // Nothing of a missing or empty file is read.
+    EXPECT_EQ(StatsFileLayout(folder / "teams.csv"), EStatsLayout::Absent);
+    EXPECT_EQ(StatsFileLayout(folder / "sub/batting.csv"), EStatsLayout::Absent);
+}
+
+// Every file of either layout, as a spreadsheet may save it, loads into the rows of the plain file.
+TEST_F(CDatabaseTest, RowsAsASpreadsheetSavesThemLoadAsThePlainOnes) {
+    const auto loaded = [] {
+        return std::vector<std::vector<std::string>>{Texts(g_statsMasterRows), Texts(g_statsBattingRows),
+                                                     Texts(g_statsPitchingRows), Texts(g_statsFieldingRows)};
+    };
+    for (const char* layout : {"stats4x", "stats3x"}) {
+        SCOPED_TRACE(layout);
+        m_league->m_isHistoricImport = layout == std::string("stats4x") ? 1 : 0;
+        LoadStatsDatabase(FixtureFolder(layout), 1955);
+        const auto plain = loaded();
+        ASSERT_FALSE(plain[1].empty());
+        for (const spreadsheet::CCase& c : spreadsheet::Cases()) {
+            if (c.outcome != spreadsheet::EOutcome::READ)
+                continue;
+            SCOPED_TRACE(c.name);
+            CTempFolder folder;
+            for (const char* name : {"master.csv", "batting.csv", "pitching.csv", "fielding.csv"}) {
+                const std::string text = ReadWholeFile(FixtureFolder(layout) + name).value_or("");
+                folder.WriteFile(name, c.make(text, ""));
+            }
+            LoadStatsDatabase(folder.Path(), 1955);
+            EXPECT_EQ(loaded(), plain);
+        }
+    }
+}
+
+namespace {
+// Each raw row as the change makes it.
+void ExpectRowsMade(void (*change)(std::string&),
+                    const std::vector<std::pair<const char*, const char*>>& cases) {
+    for (const auto& [raw, made] : cases) {
+        std::string text = raw;
+        change(text);
+        EXPECT_EQ(text, made) << raw;
+    }
+}
+} // namespace
+
+TEST(StatsRows, WhatASpreadsheetAddsIsStripped) {
+    ExpectRowsMade(StripSpreadsheetAdditions,
+                   {
+                       {"doejo01,1955,BOS", "doejo01,1955,BOS"},
+                       {"\xEF\xBB\xBFplayerID,yearID", "playerID,yearID"},
+                       {" doejo01 ,\t1955\t, BOS", "doejo01,1955,BOS"},
+                       {"\"doejo01\",\"1955\", \"Boston Red Sox\" ", "doejo01,1955,Boston Red Sox"},
+                       // Inside quotes: a doubled quote is one, a comma would split the field.
+                       {"\"O\"\"Neil\",\"Smith, Jr.\",1", "O\"Neil,Smith  Jr.,1"},
+                       {"\"\",,\" \"", ",,"},
+                       // A quote never closed is an ordinary field's.
+                       {"\"doejo01,1955", "\"doejo01,1955"},
+                       {"a\"b,c", "a\"b,c"},
+                       {" \t ", ""},
+                       {"", ""},
+                   });
 }
 
 TEST(StatsRows, NormalisationPutsTheIdIntoColumnOne) {
-    struct {
-        const char* raw;
-        const char* normalised;
-    } cases[] = {
-        {"0,doejo01,1955", "0,doejo01,1955"},
-        {"12,doejo01,1955", "12,doejo01,1955"},
-        {"doejo01,1955", "0,doejo01,1955"},
-        {",doejo01", "0,,doejo01"},
-        {"00,x", "0,00,x"},
-        {"", "0,"},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.raw;
-        NormalizeStatsRow(text);
-        EXPECT_EQ(text, c.normalised) << c.raw;
-    }
+    ExpectRowsMade(NormalizeStatsRow, {
+                                          {"0,doejo01,1955", "0,doejo01,1955"},
+                                          {"12,doejo01,1955", "12,doejo01,1955"},
+                                          {"doejo01,1955", "0,doejo01,1955"},
+                                          {",doejo01", "0,,doejo01"},
+                                          {"00,x", "0,00,x"},
+                                          {"", "0,"},
+                                      });
 }
 
 TEST(StatsRows, RowFieldsReadAsWithACommaAppended) {

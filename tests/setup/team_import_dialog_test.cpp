@@ -16,6 +16,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/SpreadsheetText.h"
 #include "support/TempFolder.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -123,6 +124,54 @@ TEST_F(TeamImportDialogTest, YearAndListChecks) {
     EXPECT_FALSE(other.m_isListShown);
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not find database!|Please check path!"});
     EXPECT_EQ(g_league->m_databasePath, m_database.Path() + "nowhere");
+}
+
+// teams.csv as a spreadsheet may save it lists the year's teams as the plain file does, in either
+// layout; a header line of the other layout or of none is refused by the file's name, and the
+// form stays.
+TEST_F(TeamImportDialogTest, ASpreadsheetsTeamsFileIsListedAndAnUnknownHeaderRefused) {
+    for (const bool version4 : {true, false}) {
+        SCOPED_TRACE(version4 ? "4.x" : "3.x");
+        const std::string plain = m_database.ReadFile(version4 ? "v4/teams.csv" : "v3/teams.csv");
+        const std::string otherHeader =
+            SplitTextLines(m_database.ReadFile(version4 ? "v3/teams.csv" : "v4/teams.csv"))[0];
+        g_league->m_databasePath = m_database.Path() + "case";
+        const auto listed = [&](const std::string& text) {
+            m_database.WriteFile("case/teams.csv", text);
+            m_ui.ClearEvents();
+            CHistoricalTeamImport dialog(nullptr);
+            if (!version4)
+                dialog.HandleCommand(TEAM_IMPORT_VERSION);
+            ChooseYear(dialog, "1955");
+            dialog.HandleCommand(TEAM_IMPORT_SELECT_TEAM);
+            return dialog.m_isListShown ? Captions(dialog) : std::vector<std::string>{};
+        };
+        const std::vector<std::string> teams = listed(plain);
+        ASSERT_EQ(teams.size(), 17u);
+        for (const spreadsheet::CCase& c : spreadsheet::Cases()) {
+            SCOPED_TRACE(c.name);
+            const std::vector<std::string> shown = listed(c.make(plain, otherHeader));
+            switch (c.outcome) {
+            case spreadsheet::EOutcome::READ:
+                EXPECT_EQ(shown, teams);
+                EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+                break;
+            case spreadsheet::EOutcome::UNKNOWN:
+                EXPECT_TRUE(shown.empty());
+                EXPECT_EQ(m_ui.Messages(),
+                          std::vector<std::string>{
+                              "Unknown database layout !|The header of teams.csv names no known layout."});
+                break;
+            case spreadsheet::EOutcome::OTHER_LAYOUT:
+                EXPECT_TRUE(shown.empty());
+                EXPECT_EQ(m_ui.Messages(),
+                          std::vector<std::string>{std::string("Wrong database version !|teams.csv looks "
+                                                               "like version ") +
+                                                   (version4 ? "3.x" : "4.x") + " of the database."});
+                break;
+            }
+        }
+    }
 }
 
 // The path stays as typed, on the form and in the league, once the list has been read from it.
