@@ -60,8 +60,9 @@ CLinkParts SplitLink(const std::string& body, std::size_t dollar) {
     CLinkParts parts;
     parts.target = body.substr(0, dollar);
     const std::size_t first = parts.target.find_first_not_of(' ');
-    parts.target = first == std::string::npos ? std::string()
-                                              : parts.target.substr(first, parts.target.find_last_not_of(' ') - first + 1);
+    parts.target = first == std::string::npos
+                       ? std::string()
+                       : parts.target.substr(first, parts.target.find_last_not_of(' ') - first + 1);
     const std::string rest = body.substr(dollar + 1);
     const std::size_t close = rest.find(LINK_MARK);
     parts.visible = rest.substr(0, close);

@@ -30,7 +30,8 @@ const char* const FIELD_CAPTIONS[RECORD_FIELDS] = {"Record :", "Player :", "Team
 // The record's texts as its panel shows them: a record given a holder, a team or a date but no
 // figure yet shows no ".000", and one without a year no "0" (the report writes the fields as
 // stored).
-void ShownRecordTexts(int entry, const CRecordBookEntry& record, bool dated, std::string (&texts)[RECORD_FIELDS]) {
+void ShownRecordTexts(int entry, const CRecordBookEntry& record, bool dated,
+                      std::string (&texts)[RECORD_FIELDS]) {
     texts[RECORD_FIELD_VALUE] = RecordValueText(entry, record);
     texts[RECORD_FIELD_HOLDER] = RecordHolderText(record);
     texts[RECORD_FIELD_TEAM] = RecordTeamText(record);

@@ -177,9 +177,10 @@ TEST_F(StartupTest, SetupFileNamesTheLeagueFolder) {
         if (c.missing.empty())
             EXPECT_TRUE(ui.Messages().empty());
         else
-            EXPECT_EQ(ui.Messages(), std::vector<std::string>{"League not found: " + (folder / c.missing) +
-                                                              "|An empty league is open. Open yours with File > "
-                                                              "Open League."});
+            EXPECT_EQ(ui.Messages(),
+                      std::vector<std::string>{"League not found: " + (folder / c.missing) +
+                                               "|An empty league is open. Open yours with File > "
+                                               "Open League."});
         g_programFolder.clear();
     }
 }

@@ -219,7 +219,8 @@ TEST(WebSite, EveryLinkNamesAPageOfTheExport) {
             for (const std::string& href : Hrefs(html)) {
                 ++links;
                 // The report file's padding stays out of the link: the page's name alone.
-                EXPECT_EQ(href.find_first_of(" \t"), std::string::npos) << c.name << ": " << page << " links \"" << href << '"';
+                EXPECT_EQ(href.find_first_of(" \t"), std::string::npos)
+                    << c.name << ": " << page << " links \"" << href << '"';
                 // With player pages off the rows keep their player links.
                 if (c.on == 0 && IsPlayerPage(href))
                     continue;

@@ -69,7 +69,8 @@ std::ptrdiff_t LastAt(const std::vector<std::string>& texts, const std::string& 
 // The texts of the editor's last frame among them (from its last title on).
 std::vector<std::string> LastEditorFrame(const std::vector<std::string>& texts) {
     const std::ptrdiff_t title = LastAt(texts, EDITOR_TITLE);
-    return title < 0 ? std::vector<std::string>{} : std::vector<std::string>(texts.begin() + title, texts.end());
+    return title < 0 ? std::vector<std::string>{}
+                     : std::vector<std::string>(texts.begin() + title, texts.end());
 }
 
 bool Holds(const std::vector<std::string>& texts, const std::string& text) {
@@ -848,7 +849,8 @@ TEST_F(StructureImportTest, TheMessageAfterAnImportStandsOverTheEditorNotTheForm
     ScriptImportOfTheFirstTeam(ui);
     editor.ImportTeam(0, 0);
     ASSERT_EQ(headless::StepsLeft(), 0u);
-    ASSERT_EQ(ui.Messages(), std::vector<std::string>{"Team numbers have changed.|Please generate a new schedule."});
+    ASSERT_EQ(ui.Messages(),
+              std::vector<std::string>{"Team numbers have changed.|Please generate a new schedule."});
     const std::vector<std::string>& texts = ui.m_screens.front();
     ASSERT_TRUE(Holds(texts, "IMPORT TEAM")); // the form was drawn
     EXPECT_LT(LastAt(texts, "IMPORT TEAM"), LastAt(texts, EDITOR_TITLE));

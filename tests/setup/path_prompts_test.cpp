@@ -25,8 +25,10 @@ TEST(PathPrompts, EveryFolderPromptGivesALinuxExample) {
              ui.ScriptYesNo(true); // to their original teams
              ImportSeasonPlayersIntoLeague();
          }},
-        {"the database of a player import", [](CRecordingLeagueUi&) { ImportHistoricalPlayerToFreeAgents(); }},
-        {"the import settings' database", [](CRecordingLeagueUi&) { ChangeImportSetting(IMPORT_SETTING_PATH); }},
+        {"the database of a player import",
+         [](CRecordingLeagueUi&) { ImportHistoricalPlayerToFreeAgents(); }},
+        {"the import settings' database",
+         [](CRecordingLeagueUi&) { ChangeImportSetting(IMPORT_SETTING_PATH); }},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.prompt);

@@ -151,9 +151,10 @@ TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndSoIsAPathWhileTheRowsH
     EXPECT_EQ(shown, sentence);
 
     const std::string path = "/home/a-user-with-a-long-name/leagues/a-league-with-a-long-name.lg/players.dat";
-    const std::string results =
-        "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season replayed/car2000.lg/EXPIMP/GAME12.EXP";
-    for (const auto& [title, named] : {std::pair{"Could not write", path}, std::pair{"Results saved to", results}}) {
+    const std::string results = "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season "
+                                "replayed/car2000.lg/EXPIMP/GAME12.EXP";
+    for (const auto& [title, named] :
+         {std::pair{"Could not write", path}, std::pair{"Results saved to", results}}) {
         SCOPED_TRACE(title);
         headless::ClearDrawLog();
         ScriptEnter();
