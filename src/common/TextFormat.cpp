@@ -54,9 +54,15 @@ bool IsRelativeTarget(const std::string& target) {
     return colon == std::string::npos || target.find('/') < colon;
 }
 
+// The target is padded with blanks to its column in the report file; the link names the
+// page without them.
 CLinkParts SplitLink(const std::string& body, std::size_t dollar) {
     CLinkParts parts;
     parts.target = body.substr(0, dollar);
+    const std::size_t first = parts.target.find_first_not_of(' ');
+    parts.target = first == std::string::npos
+                       ? std::string()
+                       : parts.target.substr(first, parts.target.find_last_not_of(' ') - first + 1);
     const std::string rest = body.substr(dollar + 1);
     const std::size_t close = rest.find(LINK_MARK);
     parts.visible = rest.substr(0, close);

@@ -108,6 +108,11 @@ private:
 
 // box\log<n>.txt of the league folder: the game log of game number n.
 std::string GameLogPath(int gameNumber);
+// Whether game n's log holds anything: with game logs off (Sim Options) it is left empty.
+bool HasGameLog(int gameNumber);
+// The message for a log asked for while game logs are off, as the calendar's "Log" and the
+// box score viewer give it.
+void ShowGameLogsDisabled();
 // Every player of the team's list: fatigue of the last five days and game status cleared.
 void ClearFatigueAndStatus(CTeam* team);
 // Moves the batter of the 1-based slot down the batting order while the one after him is

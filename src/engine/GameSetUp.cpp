@@ -161,6 +161,10 @@ void CGame::ReopenGameLog() {
 
 std::string GameLogPath(int gameNumber) { return LeaguePath("box\\log" + IntToString(gameNumber) + ".txt"); }
 
+bool HasGameLog(int gameNumber) { return GetFileSize(GameLogPath(gameNumber)) > 0; }
+
+void ShowGameLogsDisabled() { g_leagueUi->ShowMessage("Check the Sim-Options.", "Game Logs are disabled !"); }
+
 void CGame::LoadTeam(int team, int number) {
     auto side = std::make_unique<CTeam>();
     side->Load(number);

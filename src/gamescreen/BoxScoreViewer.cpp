@@ -77,8 +77,17 @@ void CBoxScoreViewer::Run() {
         m_buttons, *m_textBox, false, [this] { Draw(); },
         [this](int command) {
             switch (command) {
-            case CMD_VIEWER_SHOW_BOX_SCORE:
             case CMD_VIEWER_SHOW_GAME_LOG:
+                // With game logs off the game has an empty log: the user is told why, and
+                // the box score stays.
+                if (g_league && g_league->m_generateGameLogs == 0 && !HasGameLog(m_gameNumber)) {
+                    ShowGameLogsDisabled();
+                    g_command = CMD_NONE;
+                    Draw();
+                    return true;
+                }
+                [[fallthrough]];
+            case CMD_VIEWER_SHOW_BOX_SCORE:
                 Show(command == CMD_VIEWER_SHOW_BOX_SCORE);
                 g_command = CMD_NONE;
                 Draw();

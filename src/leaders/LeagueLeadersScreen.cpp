@@ -310,7 +310,6 @@ void CLeagueLeadersScreen::Draw() {
     if (g_menuBar)
         g_menuBar->Draw();
     EndScreenBatch();
-    m_focusIndex = 0;
     m_controls.m_focusedButton = 0;
     if (CScreenButton* button = m_controls.At(0))
         button->Focus();

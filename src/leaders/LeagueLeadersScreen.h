@@ -66,7 +66,6 @@ public:
     std::unique_ptr<CTextBox> m_textBox;
     CLeaderSelection m_selection;
     CLeaderBoardWork m_work;
-    int m_focusIndex = 0;
 };
 
 // The codes that end the screen's loop.

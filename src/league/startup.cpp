@@ -28,6 +28,27 @@ namespace {
 const char* const SETUP_FILE = "setup.dat";
 const char* const PROGRAM_LOCK_FILE = ".korvane.lock";
 
+// The league folder setup.dat named that was missing at start-up. While the program runs on
+// the fallback league, setup.dat keeps naming it, so that the folder, once put back, opens
+// at the next start; opening or creating a league forgets it.
+std::string g_missingLeagueFolder;
+
+// setup.dat with the name, made durable with the program folder's names.
+bool WriteSetupName(const std::string& name) {
+    char field[SETUP_FILE_SIZE];
+    CopyToFixedField(name, field, SETUP_FILE_SIZE);
+    return WriteWholeFileAtomic(ProgramPath(SETUP_FILE), field, sizeof(field)) &&
+           SyncFolder(g_programFolder.empty() ? std::string(".") : g_programFolder);
+}
+
+// Which league was not found, where, what is open instead and how to open another.
+void ShowMissingLeagueFolder() {
+    const std::string open = FileExists(LeaguePath("league.dat")) ? "Now open: " + g_leagueFolder + "."
+                                                                  : "An empty league is open.";
+    g_leagueUi->ShowMessage("League not found: " + ProgramPath(g_missingLeagueFolder),
+                            open + " Open yours with File > Open League.");
+}
+
 // A league with no team and no player holds nothing worth a file: saving it would only
 // leave an all-zero league.dat and an empty players.dat behind.
 bool LeagueHoldsData() { return g_league->GetTeamCount() > 0 || !g_allPlayers.empty(); }
@@ -104,14 +125,13 @@ void ReadSetupFile() {
 }
 
 bool RememberLeagueFolder() {
-    char field[SETUP_FILE_SIZE];
-    CopyToFixedField(g_leagueFolder, field, SETUP_FILE_SIZE);
-    // The rename put in place is made durable with the program folder's names.
-    return WriteWholeFileAtomic(ProgramPath(SETUP_FILE), field, sizeof(field)) && SyncFolder(g_programFolder.empty() ? std::string(".") : g_programFolder);
+    g_missingLeagueFolder.clear();
+    return WriteSetupName(g_leagueFolder);
 }
 
 bool WriteSetupFile(bool saveFeats) {
-    bool ok = RememberLeagueFolder();
+    const bool onFallback = !g_missingLeagueFolder.empty() && g_leagueFolder == FALLBACK_LEAGUE_FOLDER;
+    bool ok = WriteSetupName(onFallback ? g_missingLeagueFolder : g_leagueFolder);
     if (!ok)
         ShowSaveFailure(ProgramPath(SETUP_FILE));
     if (saveFeats && g_specialFeats)
@@ -125,8 +145,11 @@ int RunProgram(CStartupServices& services) {
     if (g_programFolder.empty() || g_programFolder.back() != '/')
         g_programFolder += '/';
     ReadSetupFile();
-    if (!FolderExists(ProgramPath(g_leagueFolder)))
+    g_missingLeagueFolder.clear();
+    if (!FolderExists(ProgramPath(g_leagueFolder))) {
+        g_missingLeagueFolder = g_leagueFolder;
         g_leagueFolder = FALLBACK_LEAGUE_FOLDER;
+    }
     g_bulkSimulation = false;
 
     services.ReadGraphicsIni();
@@ -153,6 +176,8 @@ int RunProgram(CStartupServices& services) {
     // journal; no other copy of the program writes in this folder.
     RemoveLeftoverTempFiles(g_programFolder);
 
+    if (!g_missingLeagueFolder.empty())
+        ShowMissingLeagueFolder();
     g_specialFeats = std::make_unique<CSpecialFeats>();
     g_league = std::make_unique<CLeague>();
     if (ChooseLeagueToOpen()) {

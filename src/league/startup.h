@@ -56,10 +56,13 @@ void ReadSetupFile();
 // Replaces setup.dat with g_leagueFolder (100 bytes), then saves the season feats into
 // special.dat of the league folder when the league is to be saved. Each failed write shows
 // "Could not save file :" with its path and leaves the old file whole. False when any
-// write failed.
+// write failed. While the program runs on the fallback league because the folder setup.dat
+// named was missing at start-up (the user was told), setup.dat keeps that name, so that the
+// folder, once put back, opens again.
 bool WriteSetupFile(bool saveFeats = true);
 // Replaces setup.dat with g_leagueFolder and makes it durable, without a message: called as a
 // league is created or opened, so that the start after a crash (a kill, a power cut) opens that
-// league and rolls back its interrupted step there. The clean exit writes it again and reports
-// a failure. False when it could not be written (the old file stays whole).
+// league and rolls back its interrupted step there; a missing league named at start-up is
+// forgotten then. The clean exit writes it again and reports a failure. False when it could
+// not be written (the old file stays whole).
 bool RememberLeagueFolder();

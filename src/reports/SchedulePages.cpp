@@ -75,9 +75,12 @@ bool WriteBoxScoresPage() {
                                                             IntToString(game.m_visitorRuns) + " @ " +
                                                             TeamName(game.GetHomeTeam()) + " " +
                                                             IntToString(game.m_homeRuns)));
-            text.Line(PageLinkLine("log" + id + ".htm", "    (Game Log)"));
+            // A game played with game logs off has an empty log: it gets no link and no page.
+            const bool log = HasGameLog(game.m_gameId);
+            if (log)
+                text.Line(PageLinkLine("log" + id + ".htm", "    (Game Log)"));
             if (!ConvertGamePage(BoxScorePath(game.m_gameId), "box" + id + ".htm") ||
-                !ConvertGamePage(GameLogPath(game.m_gameId), "log" + id + ".htm"))
+                (log && !ConvertGamePage(GameLogPath(game.m_gameId), "log" + id + ".htm")))
                 return false;
         }
     }

@@ -329,7 +329,7 @@ bool CCalendarScreen::HandleCommand(int command) {
         if (league.m_generateGameLogs != 0)
             ShowGameFile(command - CMD_GAME_LOG_BASE, true);
         else
-            g_leagueUi->ShowMessage("Check the Sim-Options.", "Game Logs are disabled !");
+            ShowGameLogsDisabled();
     } else {
         return false;
     }

@@ -457,7 +457,8 @@ bool ImportSeasonPlayersIntoLeague() {
     const bool assign = g_leagueUi->AskYesNo("Assign players to original teams ?", "(Draft them otherwise)");
     std::string folder;
     for (;;) {
-        const std::string typed = g_leagueUi->PromptForText("Enter path of database:", "Example : C:\\STATS");
+        const std::string typed =
+            g_leagueUi->PromptForText("Enter path of database:", "Example : /home/you/stats");
         if (typed.empty())
             return false;
         folder = HistoricDatabaseFolder(typed);

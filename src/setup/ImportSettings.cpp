@@ -35,7 +35,8 @@ bool ChangeImportSetting(int code) {
     CLeague& league = *g_league;
     switch (code) {
     case IMPORT_SETTING_PATH:
-        league.m_databasePath = g_leagueUi->PromptForText("Please enter path:", "Example: C:\\DATABASE");
+        league.m_databasePath =
+            g_leagueUi->PromptForText("Please enter path:", "Example: /home/you/database");
         return true;
     case IMPORT_SETTING_ADJUST_HITTERS:
         league.m_adjustHittersBelowAb = PromptedNumber("Please enter at bats:", "Example: 100");

@@ -248,6 +248,8 @@ void CLeagueStructureEditor::ImportTeam(int entry, int division) {
     }
     if (year == 0)
         return;
+    // The finished form goes before the import's panels and messages.
+    Redraw();
     const std::string selection = league.m_selectedHistoricTeam;
     team->SetName(selection.substr(0, 20));
     team->SetAbbreviation(GetCsvField(0, selection + ","));
@@ -318,9 +320,12 @@ void CLeagueStructureEditor::DeleteTeam(int number) {
 }
 
 void CLeagueStructureEditor::RenumberAndRebuildMenu() {
-    RenumberTeamFiles();
+    const bool numbersChanged = RenumberTeamFiles();
     // The Teams menu lists the teams under their new numbers.
     BuildMainMenuBar();
+    Redraw();
+    if (numbersChanged)
+        g_leagueUi->ShowMessage("Team numbers have changed.", "Please generate a new schedule.");
 }
 
 void CLeagueStructureEditor::SetUpPostseasonFormat() {

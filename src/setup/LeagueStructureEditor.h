@@ -61,8 +61,9 @@ public:
     void SetUpPostseasonFormat();
 
     // Numbers all teams of the lists afresh and moves their files and records with them
-    // (RenumberTeamFilesEditor.cpp). m_teamCount must hold the new count.
-    void RenumberTeamFiles();
+    // (RenumberTeamFilesEditor.cpp). m_teamCount must hold the new count. True when a team's
+    // number changed, which asks for a new schedule.
+    bool RenumberTeamFiles();
 
     // [league entry][division]; the working copies of the league's teams.
     CObjectList<CTeam> m_teamLists[2][3];
@@ -77,5 +78,8 @@ private:
     // Appends the new team, counts it and renumbers.
     void AppendTeam(int entry, int division, std::unique_ptr<CTeam> team);
     CTeam* FindTeam(int number);
+    // Renumbers, rebuilds the menu bar and redraws the editor, so that the messages after a
+    // change stand over the teams as they now are; then asks for a new schedule when a
+    // number changed.
     void RenumberAndRebuildMenu();
 };

@@ -25,7 +25,8 @@ bool Fail(const std::string& message) {
 bool ImportHistoricalPlayerToFreeAgents() {
     CLeague& league = *g_league;
     if (league.m_playerImportPath.empty()) {
-        std::string typed = g_leagueUi->PromptForText("Enter path of database :", "Example : C:\\STATS");
+        std::string typed =
+            g_leagueUi->PromptForText("Enter path of database :", "Example : /home/you/stats");
         if (typed.empty())
             return false;
         if (typed.back() != '\\' && typed.back() != '/')

@@ -162,7 +162,7 @@ bool IsPreviousVersionLeague(const std::string& folder) {
 
 void ImportPreviousVersionLeague() {
     const std::string typed =
-        g_leagueUi->PromptForText("Enter path of league;", "Example: C:\\KRVN2\\LEAGUE.LG");
+        g_leagueUi->PromptForText("Enter path of league;", "Example: /home/you/krvn2/league.lg");
     if (typed.empty())
         return;
     const std::string old = OldFolderPath(typed);

@@ -214,7 +214,7 @@ void RenumberLeagueTeams(CLeague& league, const CRenumbering& renumbering) {
 }
 } // namespace
 
-void CLeagueStructureEditor::RenumberTeamFiles() {
+bool CLeagueStructureEditor::RenumberTeamFiles() {
     CLeague& league = *g_league;
     g_leagueUi->ShowPleaseWait("Please wait...");
 
@@ -321,6 +321,5 @@ void CLeagueStructureEditor::RenumberTeamFiles() {
 
     league.Save();
     m_numberedTeamCount = league.GetTeamCount();
-    if (numbersChanged)
-        g_leagueUi->ShowMessage("Team numbers have changed.", "Please generate a new schedule.");
+    return numbersChanged;
 }

@@ -71,7 +71,6 @@ public:
     CSpringTrainingPlans m_plans;
     std::unique_ptr<CTeam> m_team;
     std::unique_ptr<CScreenMenuBar> m_teamMenuBar;
-    int m_focusIndex = 0;
     int m_teamNumber = 1;
     int m_firstRow = 0;
     int m_page = 1; // 1 position players, 2 pitchers

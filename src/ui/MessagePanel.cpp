@@ -75,38 +75,63 @@ std::string FitPathInLine(const std::string& line, int width) {
     return before + FitTextMiddle(line.substr(path.begin, path.end - path.begin), room) + after;
 }
 
-// The words of a line, a folder path it names kept as one.
-std::vector<std::string> LineWords(const std::string& line) {
+// A piece of a line that a row may end after: a word, or a part of a folder path up to and
+// with one of its slashes. A glued piece follows the one before it without a blank.
+struct CLineWord {
+    std::string text;
+    bool glued = false;
+};
+using CRowWords = std::vector<CLineWord>;
+
+// The words of a line between its blanks; a word of a folder path it names may also end a row
+// after one of its slashes.
+CRowWords LineWords(const std::string& line) {
     const CPathSpan path = FindPath(line);
-    std::vector<std::string> words;
+    CRowWords words;
     std::size_t at = 0;
     while (at < line.size()) {
         std::size_t end = line.find(' ', at);
-        if (path.begin != path.end && at == path.begin)
-            end = path.end;
         if (end == std::string::npos)
             end = line.size();
-        if (end > at)
-            words.push_back(line.substr(at, end - at));
+        bool glued = false;
+        std::size_t from = at;
+        if (at >= path.begin && end <= path.end)
+            for (std::size_t slash = line.find('/', at + 1); slash != std::string::npos && slash + 1 < end;
+                 slash = line.find('/', slash + 1))
+                if (IsPathSlash(line, slash)) {
+                    words.push_back({line.substr(from, slash + 1 - from), glued});
+                    glued = true;
+                    from = slash + 1;
+                }
+        if (end > from)
+            words.push_back({line.substr(from, end - from), glued});
         at = end + 1;
     }
     return words;
 }
 
-// Words joined by blanks into rows of the panel's width, from the first word on or (backwards)
-// from the last one back; a word too wide on its own (a folder path) has a row to itself.
-std::vector<std::string> FillRows(const std::vector<std::string>& words, bool backwards) {
-    std::vector<std::string> rows;
-    std::string row;
+std::string RowText(const CRowWords& words) {
+    std::string text;
+    for (std::size_t k = 0; k < words.size(); ++k)
+        text += (k > 0 && !words[k].glued ? " " : "") + words[k].text;
+    return text;
+}
+
+// Words joined into rows of width pixels, from the first word on or (backwards) from the last
+// one back; a word too wide on its own has a row to itself.
+std::vector<CRowWords> FillRows(const CRowWords& words, bool backwards, int width = LINE_WIDTH) {
+    std::vector<CRowWords> rows;
+    CRowWords row;
     const std::size_t count = words.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const std::string& word = words[backwards ? count - 1 - k : k];
-        const std::string longer = row.empty() ? word : backwards ? word + " " + row : row + " " + word;
-        if (!row.empty() && ScreenTextWidth(longer) > LINE_WIDTH) {
+        const CLineWord& word = words[backwards ? count - 1 - k : k];
+        CRowWords longer = row;
+        longer.insert(backwards ? longer.begin() : longer.end(), word);
+        if (!row.empty() && ScreenTextWidth(RowText(longer)) > width) {
             rows.push_back(row);
-            row = word;
+            row = {word};
         } else {
-            row = longer;
+            row = std::move(longer);
         }
     }
     rows.push_back(row);
@@ -115,49 +140,71 @@ std::vector<std::string> FillRows(const std::vector<std::string>& words, bool ba
     return rows;
 }
 
-// A line in at most maxRows rows of the panel, broken between words. A line that needs more
-// keeps its end whole, where a message says what is wrong ("Teams.dat: team 3 names player
-// 30000, ..."): the rows are filled from its last word back, and the first row takes whatever
-// is left of its start (a long folder name), drawn smaller.
-std::vector<std::string> WrapLine(const std::string& line, int maxRows) {
+// A row of a message; a whole one is a part of a folder path that is drawn smaller, never cut,
+// where it is wider than the panel's row.
+struct CMessageRow {
+    std::string text;
+    bool whole = false;
+};
+
+// A line in at most maxRows rows of the panel, broken between words and after the slashes of
+// a folder path. A line that is a path alone is shown whole, its rows drawn a little smaller
+// where the panel's rows would not hold it. Any other line that needs more rows keeps its end
+// whole, where a message says what is wrong ("Teams.dat: team 3 names player 30000, ..."): the
+// rows are filled from its last word back, and the first row takes whatever is left of its
+// start (a long folder path, which then gives up its middle), drawn smaller.
+std::vector<CMessageRow> WrapLine(const std::string& line, int maxRows) {
     if (maxRows <= 1 || ScreenTextWidth(line) <= LINE_WIDTH)
-        return {line};
-    const std::vector<std::string> words = LineWords(line);
-    std::vector<std::string> rows = FillRows(words, false);
-    if (static_cast<int>(rows.size()) <= maxRows)
-        return rows;
-    rows = FillRows(words, true);
-    const std::size_t merged = rows.size() - static_cast<std::size_t>(maxRows) + 1;
-    std::string first;
-    for (std::size_t k = 0; k < merged; ++k)
-        first += (k > 0 ? " " : "") + rows[k];
-    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(merged));
-    rows.insert(rows.begin(), first);
-    return rows;
+        return {{line}};
+    const CRowWords words = LineWords(line);
+    const CPathSpan path = FindPath(line);
+    const bool pathAlone = path.begin == 0 && path.end == line.size();
+    // The widest a row may be and still be drawn whole in the smaller size (DrawPanelLine).
+    const int widest = pathAlone ? LINE_WIDTH * 3 / 2 : LINE_WIDTH;
+    std::vector<CRowWords> rows;
+    for (int width = LINE_WIDTH; width <= widest; width += 8) {
+        rows = FillRows(words, false, width);
+        if (static_cast<int>(rows.size()) <= maxRows)
+            break;
+    }
+    const bool whole = static_cast<int>(rows.size()) <= maxRows && pathAlone;
+    if (static_cast<int>(rows.size()) > maxRows) {
+        rows = FillRows(words, true);
+        const std::size_t merged = rows.size() - static_cast<std::size_t>(maxRows) + 1;
+        CRowWords first;
+        for (std::size_t k = 0; k < merged; ++k)
+            first.insert(first.end(), rows[k].begin(), rows[k].end());
+        rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(merged));
+        rows.insert(rows.begin(), first);
+    }
+    std::vector<CMessageRow> texts;
+    for (const CRowWords& row : rows)
+        texts.push_back({RowText(row), whole});
+    return texts;
 }
 
 // The rows of a message's lines, each line wrapped onto as many rows as it needs while every
 // later line keeps a row of its own: a sentence that names a folder keeps its end (the file
 // and what is wrong with it) whatever the folder's length.
-std::vector<std::string> MessageRows(const std::vector<std::string>& lines) {
+std::vector<CMessageRow> MessageRows(const std::vector<std::string>& lines) {
     std::size_t count = lines.size();
     while (count > 0 && lines[count - 1].empty())
         --count;
-    std::vector<std::string> rows;
+    std::vector<CMessageRow> rows;
     for (std::size_t i = 0; i < count; ++i) {
         const int later = static_cast<int>(count - 1 - i);
         const int room = std::max(MESSAGE_ROWS - static_cast<int>(rows.size()) - later, 1);
-        for (std::string& row : WrapLine(lines[i], room))
+        for (CMessageRow& row : WrapLine(lines[i], room))
             rows.push_back(std::move(row));
     }
     return rows;
 }
 
 // A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
-// up its middle; any other text is drawn in a smaller size of the font, and gives up its
-// middle only where even that would not hold it.
-void DrawPanelLine(int x, int y, const std::string& line, int width) {
-    std::string shown = FitPathInLine(line, width);
+// up its middle (unless the line is kept whole); any other text is drawn in a smaller size of
+// the font, and gives up its middle only where even that would not hold it.
+void DrawPanelLine(int x, int y, const std::string& line, int width, bool whole = false) {
+    std::string shown = whole ? line : FitPathInLine(line, width);
     // Beyond what a smaller size can hold the text gives up its middle too, inside the panel.
     const int widest = width * 3 / 2;
     if (ScreenTextWidth(shown) > widest)
@@ -240,8 +287,8 @@ void CMessagePanel::Draw() {
     SelectFontIndex(10);
     SetTextColorIndex(100);
     int y = FIRST_ROW_Y;
-    for (const std::string& row : MessageRows({m_line1, m_line2, m_line3})) {
-        DrawPanelLine(PANEL_CENTRE, y, row, LINE_WIDTH);
+    for (const CMessageRow& row : MessageRows({m_line1, m_line2, m_line3})) {
+        DrawPanelLine(PANEL_CENTRE, y, row.text, LINE_WIDTH, row.whole);
         y += ROW_STEP;
     }
 

@@ -435,10 +435,22 @@ std::string FitTextMiddle(const std::string& text, int width) {
 }
 
 std::string FitTextEnd(const std::string& text, int width) {
+    if (ScreenTextWidth(text) <= width)
+        return text;
+    const std::string mark = "...";
     std::size_t length = text.size();
-    while (length > 0 && ScreenTextWidth(text.substr(0, length)) > width)
+    while (length > 0 && ScreenTextWidth(text.substr(0, length) + mark) > width)
         --length;
-    return text.substr(0, length);
+    if (length == 0)
+        return ScreenTextWidth(mark) <= width ? mark : std::string();
+    // Between words where that keeps most of what fits.
+    const std::size_t blank = text.rfind(' ', length);
+    if (blank != std::string::npos && blank >= length / 2) {
+        const std::size_t end = text.find_last_not_of(' ', blank);
+        if (end != std::string::npos)
+            length = end + 1;
+    }
+    return text.substr(0, length) + mark;
 }
 
 const CFont* ScreenFont(int font, int cellHeight) {

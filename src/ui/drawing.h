@@ -86,7 +86,9 @@ int ScreenTextWidth(const std::string& text);
 // The text as it fits width pixels in the current font: unchanged when it fits, else with its
 // middle given up for "..." so that both ends (a path's root and its file) stay.
 std::string FitTextMiddle(const std::string& text, int width);
-// The longest beginning of the text that fits width pixels in the current font.
+// The text as it fits width pixels in the current font: unchanged when it fits, else its
+// beginning with "..." after it, cut between words where that keeps half of what fits or more
+// (empty when not even the mark fits).
 std::string FitTextEnd(const std::string& text, int width);
 // Screen font n (1..16), or its smaller size of that cell height (0: its own size), null when
 // it is not open; for code that measures drawn text.

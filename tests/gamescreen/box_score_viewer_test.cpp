@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "gamescreen/BoxScoreViewer.h"
+#include "league/League.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/StandInPath.h"
 #include "ui/TextFileViewer.h"
 #include "ui/commands.h"
@@ -159,6 +162,42 @@ TEST_F(BoxScoreViewerTest, AMissingFileGivesAnEmptyBoxAndTheOtherStillOpens) {
     // A damaged game number still names a plain file of the box folder.
     const CBoxScoreViewer damaged(-3, 1, "");
     EXPECT_TRUE(damaged.ShownPath().ends_with("test.lg/box/box-3.txt")) << damaged.ShownPath();
+}
+
+// With game logs off (the default) a game keeps an empty log: "Show Game Log" says so as the
+// calendar's "Log" does, and the box score stays. A log kept while logs were on still shows,
+// and with logs on an empty log is the empty file it is.
+TEST_F(BoxScoreViewerTest, ShowGameLogWithGameLogsOffSaysSoInsteadOfAnEmptyList) {
+    CTestLeague league(2);
+    WriteLeagueFile("BOX/box5.txt", "Box score of game 5\n");
+    WriteLeagueFile("BOX/log5.txt", "");
+    const std::vector<std::string> disabled = {"Check the Sim-Options.|Game Logs are disabled !"};
+    struct CCase {
+        const char* name;
+        int game;
+        uint8_t logsOn;
+        bool told;
+    };
+    const CCase cases[] = {
+        {"an empty log", 5, 0, true},
+        {"no log file", 6, 0, true},
+        {"a log kept before", 12, 0, false},
+        {"logs on, an empty log", 5, 1, false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        league->m_generateGameLogs = c.logsOn;
+        CRecordingLeagueUi ui;
+        CBoxScoreViewer viewer(c.game, 1, "");
+        headless::ClearDrawLog();
+        ClickAt(SHOW_GAME_LOG_X, BUTTON_ROW_Y);
+        headless::Key(VK_ESCAPE);
+        viewer.Run();
+        EXPECT_EQ(ui.Messages(), c.told ? disabled : std::vector<std::string>{});
+        EXPECT_EQ(viewer.ShowsBoxScore(), c.told);
+        EXPECT_EQ(Heading(), c.told ? "Box Scores" : "Game Log");
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+    }
 }
 
 TEST_F(BoxScoreViewerTest, PrintSendsTheShownTextToLpOrSaysThereIsNone) {

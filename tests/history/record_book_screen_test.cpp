@@ -190,6 +190,27 @@ TEST_F(RecordBookScreenTest, UnsetRecordsReadNotYetSet) {
     EXPECT_FALSE(WasDrawn(".000"));
 }
 
+// A record given only its holder, whose name is longer than the panel: the name is cut with a
+// mark (after a word), and no figure or year of zero is made up for it.
+TEST_F(RecordBookScreenTest, AHolderOnlyRecordShowsItsNameCutWithAMarkAndNoZeroes) {
+    const std::string name = "Bartholomew Fitzgerald-Worthington";
+    {
+        CRecordBook book;
+        book.LeagueEntry(0, RECORD_BATTING_AVERAGE)->SetHolderName(name);
+        ASSERT_TRUE(book.Save());
+    }
+    CRecordBookScreen screen;
+    std::vector<std::string> shown;
+    for (const std::string& text : headless::TextsDrawn())
+        if (text.size() > 3 && name.starts_with(text.substr(0, text.size() - 3)))
+            shown.push_back(text);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "Bartholomew...");
+    EXPECT_FALSE(WasDrawn(name));
+    EXPECT_FALSE(WasDrawn(".000"));
+    EXPECT_FALSE(WasDrawn("0"));
+}
+
 TEST_F(RecordBookScreenTest, BooksPagesButtonsAndTheTeamMenu) {
     CRecordBookScreen screen;
     // Two leagues, batting page: 3 page, 2 league, 2 other and 16 x 4 record buttons.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
@@ -142,14 +143,15 @@ TEST_F(StartupTest, SetupFileNamesTheLeagueFolder) {
         std::optional<std::string> setup; // nothing: no setup.dat
         std::vector<std::string> folders;
         std::string expected;
+        std::string missing = {}; // the league named whose folder is not there
     } cases[] = {
         {"no setup.dat", std::nullopt, {"car2000.lg"}, "car2000.lg"},
         {"100 zero bytes", SetupImage(""), {"car2000.lg"}, "car2000.lg"},
         {"a name that exists", SetupImage("mine.lg"), {"mine.lg", "car2000.lg"}, "mine.lg"},
         {"a short file", std::string("short.lg"), {"short.lg"}, "short.lg"},
         {"a name of 100 characters", SetupImage(longName), {longName}, longName},
-        {"a folder that is gone", SetupImage("gone.lg"), {"car2000.lg"}, "car2001.lg"},
-        {"nothing to fall back on", std::nullopt, {}, "car2001.lg"},
+        {"a folder that is gone", SetupImage("gone.lg"), {"car2000.lg"}, "car2001.lg", "gone.lg"},
+        {"nothing to fall back on", std::nullopt, {}, "car2001.lg", "car2000.lg"},
         {"a path instead of a name", SetupImage("../../etc"), {"car2000.lg"}, "car2000.lg"},
         {"a name with a slash", SetupImage("a/b.lg"), {"car2000.lg"}, "car2000.lg"},
     };
@@ -167,13 +169,59 @@ TEST_F(StartupTest, SetupFileNamesTheLeagueFolder) {
             EXPECT_EQ(RunProgram(services), 0);
         }
         EXPECT_EQ(services.m_leagueFolderSeen, c.expected);
-        // The name is written back whole, without a terminator when it fills the field.
-        EXPECT_EQ(folder.ReadFile("setup.dat"), SetupImage(c.expected));
+        // The name is written back whole, without a terminator when it fills the field; a
+        // missing league stays named.
+        EXPECT_EQ(folder.ReadFile("setup.dat"), SetupImage(c.missing.empty() ? c.expected : c.missing));
         // A missing fallback folder is never made.
         EXPECT_FALSE(FolderExists(folder / "car2001.lg"));
-        EXPECT_TRUE(ui.Messages().empty());
+        if (c.missing.empty())
+            EXPECT_TRUE(ui.Messages().empty());
+        else
+            EXPECT_EQ(ui.Messages(),
+                      std::vector<std::string>{"League not found: " + (folder / c.missing) +
+                                               "|An empty league is open. Open yours with File > "
+                                               "Open League."});
         g_programFolder.clear();
     }
+}
+
+// A league folder that has gone is named at every start while the fallback league stands in
+// for it; put back, it opens again without a word. Opening another league forgets it.
+TEST_F(StartupTest, AMissingLeagueIsNamedAtEachStartUntilItIsBackOrAnotherIsOpened) {
+    WriteLeague(m_folder, FALLBACK_LEAGUE_FOLDER);
+    m_folder.WriteFile("setup.dat", SetupImage("mine.lg"));
+    const std::string notFound = "League not found: " + (m_folder / "mine.lg") +
+                                 "|Now open: car2001.lg. Open yours with File > Open League.";
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        CRecordingServices services;
+        CRecordingLeagueUi ui;
+        EXPECT_EQ(Run(services), 0);
+        EXPECT_EQ(services.m_leagueFolderSeen, "car2001.lg");
+        EXPECT_EQ(services.m_teamsSeen, 2);
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{notFound});
+        EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("mine.lg"));
+        TearDown();
+    }
+    // The folder is back: it opens, and nothing is said.
+    WriteLeague(m_folder, "mine.lg");
+    {
+        CRecordingServices services;
+        CRecordingLeagueUi ui;
+        EXPECT_EQ(Run(services), 0);
+        EXPECT_EQ(services.m_leagueFolderSeen, "mine.lg");
+        EXPECT_TRUE(ui.Messages().empty());
+        TearDown();
+    }
+    // Gone again, and the fallback league opened by hand (File > Open League): that one is
+    // remembered.
+    std::filesystem::remove_all(m_folder / "mine.lg");
+    CRecordingServices services;
+    services.m_duringMainScreen = [] { RememberLeagueFolder(); };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{notFound});
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2001.lg"));
 }
 
 TEST_F(StartupTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {

@@ -82,20 +82,23 @@ TEST(BoxScoresPage, ListsPlayedGamesOfTheLastDaysNewestFirstWithTheirPages) {
     f.folder.WriteFile("test.lg/box/box7.txt", "6  Box <7>\n3  line");
     f.folder.WriteFile("test.lg/box/log12.txt", "3  log 12\n");
 
+    f.folder.WriteFile("test.lg/box/log123.txt", ""); // played with game logs off
+
     ASSERT_TRUE(WriteBoxScoresPage());
+    // Only game 12 has a log: the others get no "(Game Log)" link.
     EXPECT_EQ(f.Report(),
               Lines({"2  BOX SCORES, LAST 3 DAYS", "", "~", "", "", "6  " + Date(9, ", "),
-                     S + "box7.htm $   Bel <&\"> 3 @ Ashford 4" + S, S + "log7.htm $    (Game Log)" + S, "",
+                     S + "box7.htm $   Bel <&\"> 3 @ Ashford 4" + S, "",
                      "6  , 0/0/0", // a day never stored reads empty
                      "", "6  " + Date(7, ", "), S + "box12.htm$   Ashford 0 @ Carlow 10" + S,
                      S + "log12.htm$    (Game Log)" + S,
                      // Team 9 is no team of the league: no name.
-                     S + "box123.htm$    2 @ Bel <&\"> 1" + S, S + "log123.htm$    (Game Log)" + S}));
-    // Every listed game has both pages, a missing file the frame alone; unplayed and older
-    // games have none.
-    for (const char* page : {"box7.htm", "log7.htm", "box12.htm", "log12.htm", "box123.htm", "log123.htm"})
+                     S + "box123.htm$    2 @ Bel <&\"> 1" + S}));
+    // Every listed game has its box score page, a missing file the frame alone, and its log
+    // page when it has a log; unplayed and older games have none.
+    for (const char* page : {"box7.htm", "box12.htm", "log12.htm", "box123.htm"})
         EXPECT_TRUE(std::filesystem::exists(f.folder / ("site/" + std::string(page)))) << page;
-    for (const char* page : {"box8.htm", "box5.htm"})
+    for (const char* page : {"log7.htm", "log123.htm", "box8.htm", "box5.htm"})
         EXPECT_FALSE(std::filesystem::exists(f.folder / ("site/" + std::string(page)))) << page;
     const std::string box7 = f.folder.ReadFile("site/box7.htm");
     EXPECT_NE(box7.find("Box &lt;7&gt;</b>"), std::string::npos);

@@ -38,13 +38,14 @@ struct CSiteFixture {
     CPlayerStatistics statistics;
     CTestLeague league{CTestLeagueSpec{}};
 
-    // The league as built, or with days played on it.
-    explicit CSiteFixture(int days = 3) {
+    // The league as built, or with days played on it (with game logs kept, or not).
+    explicit CSiteFixture(int days = 3, bool gameLogs = true) {
         // A league made by the program has its news folder; the generated one needs it made.
         fs::create_directories(LeaguePath("NEWS"));
         randomtest::Seed(11);
         if (days > 0) {
             g_league->m_simulateMinors = 0;
+            g_league->m_generateGameLogs = gameLogs ? 1 : 0;
             CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
             for (int day = 0; day < days; ++day)
                 calendar.SimulateDay();
@@ -100,14 +101,6 @@ std::vector<std::string> Hrefs(const std::string& page) {
     for (auto it = std::sregex_iterator(page.begin(), page.end(), href); it != std::sregex_iterator(); ++it)
         targets.push_back((*it)[1]);
     return targets;
-}
-
-// A browser drops the blanks around an href.
-std::string Trimmed(const std::string& target) {
-    const std::size_t first = target.find_first_not_of(" \t\r\n\f");
-    if (first == std::string::npos)
-        return {};
-    return target.substr(first, target.find_last_not_of(" \t\r\n\f") - first + 1);
 }
 
 bool IsPlayerPage(const std::string& name) { return std::regex_match(name, std::regex("[0-9]+\\.htm")); }
@@ -225,14 +218,40 @@ TEST(WebSite, EveryLinkNamesAPageOfTheExport) {
             const std::string html = ReadAll(SitePath(page));
             for (const std::string& href : Hrefs(html)) {
                 ++links;
-                const std::string target = Trimmed(href);
+                // The report file's padding stays out of the link: the page's name alone.
+                EXPECT_EQ(href.find_first_of(" \t"), std::string::npos)
+                    << c.name << ": " << page << " links \"" << href << '"';
                 // With player pages off the rows keep their player links.
-                if (c.on == 0 && IsPlayerPage(target))
+                if (c.on == 0 && IsPlayerPage(href))
                     continue;
-                EXPECT_TRUE(pages.count(target)) << c.name << ": " << page << " links " << href;
+                EXPECT_TRUE(pages.count(href)) << c.name << ": " << page << " links " << href;
             }
         }
         EXPECT_GT(links, 10) << c.name;
+    }
+}
+
+// Games played with game logs off (the default) have empty logs: box.htm links none of them
+// and no page is written for one; with logs on, each game's box score has its log beside it.
+TEST(WebSite, OnlyAGameWithALogGetsItsGameLogLink) {
+    for (const bool logs : {false, true}) {
+        SCOPED_TRACE(logs ? "logs on" : "logs off");
+        CSiteFixture f(3, logs);
+        CSiteFixture::AllSettings(0, 7);
+        f.Export();
+        const std::string box = ReadAll(SitePath("box.htm"));
+        std::size_t boxLinks = 0, logLinks = 0;
+        for (const std::string& href : Hrefs(box)) {
+            boxLinks += href.starts_with("box") ? 1 : 0;
+            logLinks += href.starts_with("log") ? 1 : 0;
+        }
+        std::size_t logPages = 0;
+        for (const std::string& page : Listing(SitePath()))
+            logPages += page.starts_with("log") ? 1 : 0;
+        EXPECT_GT(boxLinks, 0u);
+        EXPECT_EQ(logLinks, logs ? boxLinks : 0u);
+        EXPECT_EQ(logPages, logLinks);
+        EXPECT_EQ(box.find("(Game Log)") != std::string::npos, logs);
     }
 }
 

@@ -480,7 +480,7 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
          {{"Next Page", "HALL OF FAME"}, {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
         {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, [] { CRetiredPlayersScreen().Run(); }},
         {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); }, {{"Record :", "First League Records"}}},
-        {"record book, a long name typed", "Bartholomew Ma", {}, {},
+        {"record book, a long name typed", "Bartholomew...", {}, {},
          [] {
              headless::Click(150, 250);
              headless::Type("Bartholomew Maximilian Fitzgerald-Worthington");

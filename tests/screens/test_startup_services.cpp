@@ -108,14 +108,20 @@ TEST_F(StartupServicesTest, ATerminationSignalSavesAndEndsTheRunWithoutAsking) {
     EXPECT_EQ(m_folder.ReadFile("setup.dat"), "car2000.lg" + std::string(90, '\0'));
 }
 
+// With no league folder at all, the panel says which league was not found before the main
+// screen shows the empty stand-in; setup.dat keeps naming the missing league.
 TEST_F(StartupServicesTest, EscapeOnTheMainScreenEndsTheRunToo) {
     CInstalledPanels panels;
     CDisplayStartupServices services;
+    headless::Key(VK_RETURN); // "League not found"
     headless::Key(VK_ESCAPE);
     headless::Key(VK_RETURN);
     EXPECT_EQ(RunProgram(services), 0);
+    const std::vector<std::string> texts = headless::TextsDrawn();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.starts_with("League not found:"); }));
     EXPECT_TRUE(Drawn(" STANDINGS"));
-    EXPECT_EQ(m_folder.ReadFile("setup.dat").substr(0, 11), std::string("car2001.lg\0", 11));
+    EXPECT_EQ(m_folder.ReadFile("setup.dat").substr(0, 11), std::string("car2000.lg\0", 11));
 }
 
 TEST_F(StartupServicesTest, ADisplayThatCannotBeMadeEndsWithItsCode) {

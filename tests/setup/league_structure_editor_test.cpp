@@ -42,6 +42,40 @@ const char* const NEWS[] = {"this", "tnews", "tdev", "ttrans", "tinj"};
 const char* const NAMES[] = {"Albany", "Boston", "Chicago", "Dallas",   "Denver",
                              "Eugene", "Fresno", "Gary",    "Hartford", "Houston"};
 const int DIVISIONS[2][2][3] = {{{1, 2, 3}, {4, 5, 0}}, {{6, 7, 8}, {9, 10, 0}}};
+const char* const EDITOR_TITLE = "EDIT LEAGUE STRUCTURE";
+
+// Keeps, at each message, the texts drawn since the question before it: what the message
+// stands over.
+class CScreenUnderMessages : public CRecordingLeagueUi {
+public:
+    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+        const bool answer = CRecordingLeagueUi::AskYesNo(line1, line2);
+        headless::ClearDrawLog();
+        return answer;
+    }
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        CRecordingLeagueUi::ShowMessage(line1, line2);
+        m_screens.push_back(headless::TextsDrawn());
+    }
+    std::vector<std::vector<std::string>> m_screens;
+};
+
+// Where the text was drawn last among the texts; -1 when it was not.
+std::ptrdiff_t LastAt(const std::vector<std::string>& texts, const std::string& text) {
+    const auto found = std::find(texts.rbegin(), texts.rend(), text);
+    return found == texts.rend() ? -1 : texts.rend() - found - 1;
+}
+
+// The texts of the editor's last frame among them (from its last title on).
+std::vector<std::string> LastEditorFrame(const std::vector<std::string>& texts) {
+    const std::ptrdiff_t title = LastAt(texts, EDITOR_TITLE);
+    return title < 0 ? std::vector<std::string>{}
+                     : std::vector<std::string>(texts.begin() + title, texts.end());
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 class LeagueStructureEditorTest : public ::testing::Test {
 protected:
@@ -315,6 +349,25 @@ TEST_F(LeagueStructureEditorTest, DeletingTeamThreeRenumbersOffersProposalsTheDr
     EXPECT_EQ(dallas.m_lossesVsTeam[9 - 1], 7);
     EXPECT_EQ(dallas.m_winsVsTeam[3 - 1], 0);
     EXPECT_EQ(dallas.m_lossesVsTeam[10 - 1], 0);
+}
+
+// The editor is drawn again before the messages of a change: the screen under "Team numbers
+// have changed." and under the message after it lists the teams as they now are.
+TEST_F(LeagueStructureEditorTest, TheMessagesOfADeletionStandOverTheTeamsAsTheyNowAre) {
+    CScreenUnderMessages ui;
+    CLeagueStructureEditor editor;
+    ui.ScriptYesNo(true);
+    editor.HandleCommand(STRUCTURE_DELETE_TEAM + 3);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    ASSERT_EQ(ui.m_screens.size(), 2u);
+    for (std::size_t m = 0; m < 2; ++m) {
+        SCOPED_TRACE(ui.Messages()[m]);
+        const std::vector<std::string> frame = LastEditorFrame(ui.m_screens[m]);
+        ASSERT_FALSE(frame.empty());
+        EXPECT_FALSE(Holds(frame, "Chicago"));
+        for (const char* kept : {"Albany", "Boston", "Dallas", "Houston"})
+            EXPECT_TRUE(Holds(frame, kept)) << kept;
+    }
 }
 
 TEST_F(LeagueStructureEditorTest, AnsweringNoChangesNothing) {
@@ -783,6 +836,25 @@ TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
         if (record.kind == EDrawKind::Text && record.text == "NONE" && record.left == 807)
             noLastGame = true;
     EXPECT_TRUE(noLastGame);
+}
+
+// The import's form is gone before the messages after it: the editor, with the new team, is
+// drawn over it first.
+TEST_F(StructureImportTest, TheMessageAfterAnImportStandsOverTheEditorNotTheForm) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    const CNameListsForBatch names;
+    CScreenUnderMessages ui;
+    CLeagueStructureEditor editor;
+    headless::ClearDrawLog();
+    ScriptImportOfTheFirstTeam(ui);
+    editor.ImportTeam(0, 0);
+    ASSERT_EQ(headless::StepsLeft(), 0u);
+    ASSERT_EQ(ui.Messages(),
+              std::vector<std::string>{"Team numbers have changed.|Please generate a new schedule."});
+    const std::vector<std::string>& texts = ui.m_screens.front();
+    ASSERT_TRUE(Holds(texts, "IMPORT TEAM")); // the form was drawn
+    EXPECT_LT(LastAt(texts, "IMPORT TEAM"), LastAt(texts, EDITOR_TITLE));
+    EXPECT_TRUE(Holds(LastEditorFrame(texts), "BOS,AL,1955"));
 }
 
 // The README's example databases as they are in the repository, one of each layout, through

@@ -477,11 +477,21 @@ TEST_F(DrawingTest, TextsFitAWidthByTheirMiddleOrTheirEnd) {
         ASSERT_NE(middle.find("..."), std::string::npos) << middle;
         EXPECT_EQ(middle.front(), '/');
         EXPECT_EQ(middle.back(), 'P');
+        // Cut with a mark: the longest beginning that fits with it (no blank in the path's
+        // first 80 pixels, so no word to end on).
         const std::string end = FitTextEnd(path, width);
         EXPECT_LE(ScreenTextWidth(end), width);
-        EXPECT_EQ(path.compare(0, end.size(), end), 0);
-        EXPECT_GT(ScreenTextWidth(path.substr(0, end.size() + 1)), width);
+        ASSERT_TRUE(end.ends_with("...")) << end;
+        const std::string kept = end.substr(0, end.size() - 3);
+        EXPECT_EQ(path.compare(0, kept.size(), kept), 0);
+        if (width == 80)
+            EXPECT_GT(ScreenTextWidth(path.substr(0, kept.size() + 1) + "..."), width);
     }
+    // A name is cut after a word where most of it stays; a long first word is cut in the middle.
+    const std::string name = "Bartholomew Fitzgerald-Worthington";
+    const int roomForTwoWords = ScreenTextWidth("Bartholomew Fitzger...");
+    EXPECT_EQ(FitTextEnd(name, roomForTwoWords), "Bartholomew...");
+    EXPECT_EQ(FitTextEnd(name, ScreenTextWidth("Barthol...")), "Barthol...");
     EXPECT_EQ(FitTextEnd(path, 0), "");
     EXPECT_EQ(FitTextMiddle(path, 0), "");
 }

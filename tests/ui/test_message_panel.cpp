@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PanelTestSupport.h"
@@ -135,9 +136,10 @@ std::vector<const CDrawRecord*> MessageRowsDrawn() {
     return rows;
 }
 
-// A line too wide for the panel is wrapped onto the rows below it, dates and all; only a folder
-// path gives up its middle.
-TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndAPathGivesUpItsMiddle) {
+// A line too wide for the panel is wrapped onto the rows below it, dates and all; a folder path
+// alone goes on after its slashes, whole (smaller where it needs to be), and one that shares
+// its line gives up its middle when the rows do not hold it.
+TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndSoIsAPathWhileTheRowsHoldIt) {
     ScriptEnter();
     const std::string sentence =
         "The simulated days from 4/9/2001 to 4/12/2001 were interrupted and have been undone.";
@@ -149,9 +151,34 @@ TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndAPathGivesUpItsMiddle)
     EXPECT_EQ(shown, sentence);
 
     const std::string path = "/home/a-user-with-a-long-name/leagues/a-league-with-a-long-name.lg/players.dat";
+    const std::string results = "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season "
+                                "replayed/car2000.lg/EXPIMP/GAME12.EXP";
+    for (const auto& [title, named] :
+         {std::pair{"Could not write", path}, std::pair{"Results saved to", results}}) {
+        SCOPED_TRACE(title);
+        headless::ClearDrawLog();
+        ScriptEnter();
+        ShowMessage(title, named);
+        const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
+        ASSERT_GE(rows.size(), 3u);
+        // Rows end after a slash, or at a blank of a folder's name.
+        std::string whole;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (named == path) {
+                EXPECT_EQ(rows[i]->cellHeight, 0) << rows[i]->text; // in the panel's own size
+            }
+            whole += (whole.empty() || whole.back() == '/' ? "" : " ") + rows[i]->text;
+        }
+        EXPECT_EQ(whole, named);
+    }
+    // A path that shares its line with the fault, with too few rows: it gives up its middle.
+    headless::ClearDrawLog();
     ScriptEnter();
-    ShowMessage3("Could not write", path, "");
-    EXPECT_EQ(FindDrawnText(path), nullptr);
+    ShowMessage3("Could not write", results + ": the disk is full.", "Nothing was saved.");
+    const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.back()->text, "Nothing was saved.");
+    EXPECT_NE((rows[1]->text + rows[2]->text).find("..."), std::string::npos);
 }
 
 // A damaged league's message names the folder, the file and what is wrong with it: however long

@@ -71,6 +71,8 @@ TEST(TextFormatTest, ExportedLinesOfBadLinks) {
     const std::vector<CCase> cases = {
         {"\xA7no target\n", "no target\n", "no target\n"},
         {"\xA7t.htm$open\n", "open\n", "<a href=\"t.htm\">open</a>\n"},
+        // The target's padding to its column stays out of the link.
+        {"\xA7team11.htm  $open\xA7\n", "open\n", "<a href=\"team11.htm\">open</a>\n"},
         {"\xA7\n", "\n", "\n"},
         {"\xA7"
          "a\"b$x<y\xA7 tail\xA7\n",
@@ -96,6 +98,8 @@ TEST(TextFormatTest, ReportLinesBecomePageLines) {
         {"88", "\n"},
         {"8", "\n"},
         {"\xA7t.htm$open", "<a href=\"t.htm\"><font color=\"#00FFFF\">open</font></a>\n"},
+        {"\xA7team11.htm  $Ashford\xA7",
+         "<a href=\"team11.htm\"><font color=\"#00FFFF\">Ashford</font></a>\n"},
         {"\xA7no target", "no target\n"},
         {"\xA7t<&\".htm$a$b", "<a href=\"t&lt;&amp;&quot;.htm\"><font color=\"#00FFFF\">a$b</font></a>\n"},
         {"", " \n"},
