@@ -38,6 +38,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/CommentaryPanel.h"
@@ -57,6 +58,8 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LeagueInUseFixture.h"
+#include "support/TempFolder.h"
 #include "support/ReadabilityCheck.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/TeamScreens.h"
@@ -132,6 +135,55 @@ void ChooseExpandedStandings() {
     headless::MoveMouse(902, 78);
     headless::Click(902, 69 + 18 * 2 + 9);
 }
+
+// The walk's league: eight teams in two leagues of two divisions.
+CTestLeagueSpec WalkLeagueSpec() {
+    CTestLeagueSpec spec;
+    spec.m_seed = 7;
+    spec.m_teamCount = 8;
+    spec.m_divisionsPerLeague = 2;
+    return spec;
+}
+
+// What a league made by the program has beside its records: its folders, the logos and the
+// park layout of the built program folder.
+bool FurnishWalkLeague() {
+    if (!AddCreatedLeagueFolders((BUILT_PROGRAM / "car2000.lg").string(), WalkLeagueSpec().m_teamCount))
+        return false;
+    CopyBuiltParkLayout();
+    return true;
+}
+
+// The league in use the walk's cases start from, built once per run of the tests: in the
+// folder KORVANE_WALK_LEAGUE names (ctest builds it there once for all the walk's entries),
+// else in a temporary folder of this run.
+class CKeptWalkLeague : public ::testing::Environment {
+public:
+    static const std::string& Folder() {
+        static CKeptWalkLeague* const kept = [] {
+            auto* environment = new CKeptWalkLeague;
+            ::testing::AddGlobalTestEnvironment(environment);
+            return environment;
+        }();
+        if (kept->m_folder.empty()) {
+            std::string folder;
+            if (const char* named = std::getenv("KORVANE_WALK_LEAGUE")) {
+                folder = named;
+            } else {
+                kept->m_own = std::make_unique<CTempFolder>();
+                folder = kept->m_own->Path() + "league-in-use";
+            }
+            if (IsLeagueInUseKept(folder) || BuildLeagueInUse(WalkLeagueSpec(), folder, FurnishWalkLeague))
+                kept->m_folder = folder;
+        }
+        return kept->m_folder;
+    }
+    void TearDown() override { m_own.reset(); }
+
+private:
+    std::unique_ptr<CTempFolder> m_own;
+    std::string m_folder;
+};
 
 const std::string LONG_FOLDER =
     "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season replayed/car2000.lg";
@@ -287,6 +339,8 @@ struct CCase {
     std::function<void()> run;
     std::vector<CClick> clicks = {};
     bool presents = false;
+    // The state of the league in use the case starts from.
+    ELeagueInUse league = ELeagueInUse::SEASON;
 };
 
 class ScreenReadabilityTest : public ::testing::Test {
@@ -296,16 +350,11 @@ public:
             GTEST_SKIP() << "no built program folder in " << BUILT_PROGRAM;
         CopyBuiltPictures(m_display.Folder().Path());
         ASSERT_EQ(m_display.Open(), 0);
-        CTestLeagueSpec spec;
-        spec.m_seed = 7;
-        spec.m_teamCount = 8;
-        spec.m_divisionsPerLeague = 2;
-        m_league = std::make_unique<CTestLeague>(spec);
+        m_kept = CKeptWalkLeague::Folder();
+        ASSERT_FALSE(m_kept.empty()) << "no league in use to walk";
+        m_league = std::make_unique<CTestLeague>(WalkLeagueSpec());
         ASSERT_TRUE(m_league->IsBuilt());
         CopyBuiltPictures(m_league->Folder()->Path());
-        // The folders and logos a league made by the program has.
-        ASSERT_TRUE(AddCreatedLeagueFolders((BUILT_PROGRAM / "car2000.lg").string(), spec.m_teamCount));
-        CopyBuiltParkLayout();
 
         m_savedTargets = g_mainScreenTargets;
         g_mainScreenTargets = CMainScreenTargets();
@@ -321,16 +370,15 @@ public:
         g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
         g_mainScreenTargets.calendar = RunCalendarScreen;
         InstallTransactionScreens(g_mainScreenTargets);
-        // A few days played, as in a league in use: results, leaders, standings, box scores
-        // and news.
-        SeedRandom(5);
-        {
-            CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-            for (int day = 0; day < 3; ++day)
-                calendar.SimulateDay();
-        }
+        ASSERT_TRUE(StartFrom(ELeagueInUse::SEASON));
+    }
+    // The kept league in the state given, loaded afresh: no case inherits the one before.
+    bool StartFrom(ELeagueInUse state) {
+        if (!RestoreLeagueInUse(m_kept, state))
+            return false;
         m_team.Load(1);
         m_team.BuildOrganizationList();
+        return true;
     }
     void TearDown() override {
         if (m_previousUi != nullptr)
@@ -360,9 +408,15 @@ public:
             m_check.CheckBackBuffer();
         for (const CButtonSeen& button : ButtonsDrawn())
             m_buttonsSeen[button.caption] = button;
-        // KORVANE_WALK_FRAMES=<folder> keeps each case's last frame there for a person to look at.
-        if (const char* frames = std::getenv("KORVANE_WALK_FRAMES"))
-            headless::SaveBackBuffer((fs::path(frames) / (name + ".bmp")).string());
+        // KORVANE_WALK_FRAMES=<folder> keeps each case's last frame there for a person to look
+        // at; for a window opened and closed again, the frame it showed while open.
+        if (const char* frames = std::getenv("KORVANE_WALK_FRAMES")) {
+            const std::string file = (fs::path(frames) / (name + ".bmp")).string();
+            if (presents && m_check.PresentedFrame() != nullptr)
+                SaveBmp(*m_check.PresentedFrame(), file);
+            else
+                headless::SaveBackBuffer(file);
+        }
         g_batchPresent = false;
         g_command = CMD_NONE;
     }
@@ -384,6 +438,7 @@ public:
     // Each case, then each of its clicks on its buttons as they were drawn.
     void Walk(const std::vector<CCase>& cases) {
         for (const CCase& c : cases) {
+            StartFrom(c.league);
             Phase(c.phase);
             Open(c.name, c.shows, c.script, c.run, c.presents);
             const std::vector<CButtonSeen> buttons = ButtonsDrawn();
@@ -394,6 +449,7 @@ public:
                     ADD_FAILURE() << c.name << ": no button \"" << click.caption << "\" was drawn";
                     continue;
                 }
+                StartFrom(c.league);
                 Phase(c.phase);
                 Open(c.name + " > " + click.caption, click.shows,
                      [b = *button, then = click.then] {
@@ -449,6 +505,7 @@ public:
     CDisplayedGameScreen m_gameScreen;
     CHeadlessDisplay m_display{ShippedDisplaySettings()};
     std::unique_ptr<CTestLeague> m_league;
+    std::string m_kept;
     CMainScreenTargets m_savedTargets;
     CLeagueUi* m_previousUi = nullptr;
     CTeam m_team;
@@ -498,10 +555,16 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
 std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
     const auto hiring = [](CLeagueRecord& l) { l.m_isCoachHiringPeriod = l.m_isCoachSystemOn = 1; };
+    const auto amateurDraft = [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; };
+    // The change of year's state: its draft under way, its free agents, its first hiring round.
+    const auto offseason = [](CCase c) {
+        c.league = ELeagueInUse::OFFSEASON;
+        return c;
+    };
     return {
-        {"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "screens/PlayerListPanel",
+        offseason({"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "screens/PlayerListPanel",
                                   "transactions/TransactionScreens"},
-         {}, {}, [&t] { t.freeAgentPool(); }, {{"Pitching Stats 2", "SIGN FREE AGENTS"}, {"SS", "SIGN FREE AGENTS"}}},
+         {}, {}, [&t] { t.freeAgentPool(); }, {{"Pitching Stats 2", "SIGN FREE AGENTS"}, {"SS", "SIGN FREE AGENTS"}}}),
         {"player trade", "PLAYER TRADE", {"teamscreens/TradeScreen"}, {}, {}, [&t] { t.playerTrade(); },
          {{"Offering Team:", "PLAYER TRADE"}, {"Receiving Team:", "PLAYER TRADE"}}},
         {"incoming trade offer", "TRADE OFFER", {"transactions/TradeOfferScreen"}, {}, {},
@@ -521,36 +584,44 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
          },
          RunFindPlayerDialog},
         {"player search", "Enter Search Criteria", {"transactions/PlayerSearchDialog"}, {}, {}, RunPlayerSearchDialog},
-        {"coach hiring", "SIGN COACHES/SCOUTS", {"transactions/CoachHiringScreen", "ui/CoachListPanel"}, hiring, {}, [&t] { t.coachHiring(); },
-         {{"Available Coaches Report", "Years ("}, {"Name", "SIGN COACHES/SCOUTS"}}},
-        {"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
-         [w] {
-             CCoach coach = ScreenReadabilityTest::Coach(true);
-             CCoachOfferDialog(&w->m_team, &coach).Run();
-         }},
+        offseason({"coach hiring", "Round: 1/5", {"transactions/CoachHiringScreen", "ui/CoachListPanel"}, hiring, {}, [&t] { t.coachHiring(); },
+                   {{"Available Coaches Report", "Years ("}, {"Name", "SIGN COACHES/SCOUTS"}}}),
+        offseason({"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
+                   [w] {
+                       CCoach coach = ScreenReadabilityTest::Coach(true);
+                       CCoachOfferDialog(&w->m_team, &coach).Run();
+                   }}),
         {"coach job popup", "SELECT POSITION FOR", {"ui/CoachJobPopup"}, {}, {},
          [] {
              const CCoach coach = ScreenReadabilityTest::Coach(true);
              ChooseCoachJob(&coach);
          }},
-        {"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
-         [&t] { t.freeAgency(); }, {{"3B", "FREE AGENT DRAFT"}, {"Batting Ratings", "FREE AGENT DRAFT"}}},
+        offseason({"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
+                   [&t] { t.freeAgency(); }, {{"3B", "FREE AGENT DRAFT"}, {"Batting Ratings", "FREE AGENT DRAFT"}}}),
         {"contract offer", "MAKE CONTRACT OFFER", {"playercard/ContractOfferDialog"}, {}, {},
          [w] { CContractOfferDialog(&w->m_team, &ScreenReadabilityTest::PlayerOf(1), true).Run(); }},
-        {"amateur draft", "DRAFT ORDER", {"transactions/DraftScreen"}, [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; },
-         {}, [&t] { t.draft(); }, {{"Number of Rounds", "FANTASY DRAFT"}, {"Random Draft Order", "1) "}}},
-        {"initial draft", "DRAFT ORDER", {}, [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {}, [&t] { t.draft(); }},
-        {"the draft", "Draft Order:", {}, [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; }, {},
-         [] {
-             CDraftScreen screen;
-             screen.m_draftState->RandomizeDraftOrder();
-             screen.RebuildDraftPool();
-             screen.m_mode = DRAFT_MODE_DRAFT;
-             screen.Draw();
-             screen.Run();
+        // The year's draft with its first pick made: its order, the pool as the draft shows it,
+        // its log, and a pick of the user's, the question answered Yes.
+        offseason({"amateur draft", "AMATEUR DRAFT", {"transactions/DraftScreen"}, amateurDraft, {}, [&t] { t.draft(); },
+                   {{"CONTINUE DRAFT", "Draft Order:"},
+                    {"Draft Log", "Round 1:"},
+                    {"Random Draft Order", "Draft has already started !"},
+                    {"Available Players Report", "Free Agents"}}}),
+        offseason({"the draft, a pick of the user's", "Draft Order:", {}, amateurDraft,
+                   [w] {
+                       ClickButton(w->Seen("CONTINUE DRAFT"));
+                       headless::RightClick(150, 232);
+                       headless::Click(435, 460);
+                   },
+                   [&t] { t.draft(); }}),
+        // A new league's draft of every player, as League Setup's initial draft prepares it.
+        {"initial draft", "DRAFT ORDER", {}, [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {},
+         [&t] {
+             g_league->PrepareInitialDraft();
+             t.draft();
          }},
-        {"spring training", "TRAINING PLAN", {"teamops/SpringTrainingScreen"}, [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {},
-         [&t] { t.springTraining(); }, {{"NONE", "TRAINING PLAN"}}},
+        offseason({"spring training", "TRAINING PLAN", {"teamops/SpringTrainingScreen"}, [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {},
+                   [&t] { t.springTraining(); }, {{"NONE", "TRAINING PLAN"}}}),
     };
 }
 
@@ -908,6 +979,21 @@ TEST_F(ScreenReadabilityTest, TheImportDialogs) {
     g_league->m_databasePath.clear();
     g_league->m_playerImportPath.clear();
     Walk(ImportCases(this, database.string()));
+}
+
+// The league in use built where KORVANE_WALK_LEAGUE names (ctest's set-up of the walk's
+// entries): a season with its postseason, the change of year and a week of the next. The kept
+// states are what a user's league shows: the draft under way, its pool, free agents, the
+// coaches' pool in its first round, retired veterans in the hall of fame, the past season in
+// the history and the record book, and this week's stories.
+TEST(ScreenWalkLeague, IsKeptForTheWalk) {
+    const char* folder = std::getenv("KORVANE_WALK_LEAGUE");
+    if (folder == nullptr)
+        GTEST_SKIP() << "KORVANE_WALK_LEAGUE names no folder to keep the league in";
+    CHeadlessDisplay display{ShippedDisplaySettings()};
+    ASSERT_EQ(display.Open(), 0);
+    ASSERT_TRUE(BuildLeagueInUse(WalkLeagueSpec(), folder, FurnishWalkLeague));
+    ASSERT_TRUE(IsLeagueInUseKept(folder));
 }
 
 // Every screen file of the program (src/<folder>/<Name>Screen(s), ...Dialog, ...Popup, ...Panel,
