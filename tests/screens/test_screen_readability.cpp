@@ -142,6 +142,9 @@ CTestLeagueSpec WalkLeagueSpec() {
     spec.m_seed = 7;
     spec.m_teamCount = 8;
     spec.m_divisionsPerLeague = 2;
+    // Six weeks of games: a season with its postseason costs little, and three weeks of the
+    // next leave half of it to play.
+    spec.m_scheduleDays = 42;
     return spec;
 }
 
@@ -520,7 +523,10 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
     auto& t = g_mainScreenTargets;
     return {
         {"main screen", "DISPLAY:", {"screens/LeagueMainScreen"}, {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
-         {{"Ashford", "Games behind Leader"}, {"Eastport", "Eastport Gulls"}}},
+         {{"Ashford", "Games behind Leader"},
+          {"Eastport", "Eastport Gulls"},
+          {"Dunmore", "Controlled by:"},
+          {"Harbor City", "Controlled by:"}}},
         {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
          {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
@@ -534,9 +540,15 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
           {"Text Export", "Enter file name :"}}},
         {"league history", "LEAGUE HISTORY", {"history/LeagueHistoryScreen", "ui/SectionTextScreen"}, {}, {}, [&t] { t.leagueHistory(); }},
         {"hall of fame", "HALL OF FAME", {"history/HallOfFameScreen", "history/HistoryScreens"}, {}, {}, [&t] { t.hallOfFame(); },
-         {{"Next Page", "HALL OF FAME"}, {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
-        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, [] { CRetiredPlayersScreen().Run(); }},
-        {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); }, {{"Record :", "First League Records"}}},
+         {{"Next Page", "HALL OF FAME"},
+          {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
+        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, [] { CRetiredPlayersScreen().Run(); },
+         {{"Career Pitching Stats", "Right-click on player to induct him to the HoF."}}},
+        {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); },
+         {{"Record :", "First League Records"},
+          {"Pitching Records", "First League Records"},
+          {"Second League", "Second League Records"},
+          {"Records Report", "RECORDS"}}},
         {"record book, a long name typed", "Bartholomew Ma", {}, {},
          [] {
              headless::Click(150, 250);
@@ -585,7 +597,10 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
          RunFindPlayerDialog},
         {"player search", "Enter Search Criteria", {"transactions/PlayerSearchDialog"}, {}, {}, RunPlayerSearchDialog},
         offseason({"coach hiring", "Round: 1/5", {"transactions/CoachHiringScreen", "ui/CoachListPanel"}, hiring, {}, [&t] { t.coachHiring(); },
-                   {{"Available Coaches Report", "Years ("}, {"Name", "SIGN COACHES/SCOUTS"}}}),
+                   {{"Available Coaches Report", "Years ("},
+                    {"Name", "SIGN COACHES/SCOUTS"},
+                    {"Scouting Skills", "SIGN COACHES/SCOUTS"},
+                    {"Signings Log", "Signings"}}}),
         offseason({"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
                    [w] {
                        CCoach coach = ScreenReadabilityTest::Coach(true);
@@ -597,7 +612,11 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
              ChooseCoachJob(&coach);
          }},
         offseason({"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
-                   [&t] { t.freeAgency(); }, {{"3B", "FREE AGENT DRAFT"}, {"Batting Ratings", "FREE AGENT DRAFT"}}}),
+                   [&t] { t.freeAgency(); },
+                   {{"3B", "FREE AGENT DRAFT"},
+                    {"Batting Ratings", "FREE AGENT DRAFT"},
+                    {"Signings Log", "Signings Log"},
+                    {"Free Agents Report", "Free Agents"}}}),
         {"contract offer", "MAKE CONTRACT OFFER", {"playercard/ContractOfferDialog"}, {}, {},
          [w] { CContractOfferDialog(&w->m_team, &ScreenReadabilityTest::PlayerOf(1), true).Run(); }},
         // The year's draft with its first pick made: its order, the pool as the draft shows it,
@@ -630,7 +649,8 @@ std::vector<CCase> TeamCases(ScreenReadabilityTest* w) {
     const auto coaches = [](CLeagueRecord& l) { l.m_isCoachSystemOn = 1; };
     return {
         {"team overview", "Games behind Leader", {"teamscreens/TeamOverviewScreen", "teamscreens/TeamScreens"}, {}, {},
-         [w, &t] { t.teamOverview(w->m_team); }, {{"All", "Full Roster"}, {"Salary Info", "Games behind Leader"}}},
+         [w, &t] { t.teamOverview(w->m_team); },
+         {{"All", "Full Roster"}, {"Salary Info", "Games behind Leader"}, {"AAA", "Games behind Leader"}, {"BOX", "Box Scores"}}},
         {"pitching staff", "Starting Rotation:", {"teamscreens/PitchingStaffScreen"}, {}, {}, [w, &t] { t.pitchingStaff(w->m_team); },
          {{"General Ratings", "Starting Rotation:"}, {"Name", "Starting Rotation:"}}},
         {"lineups", "Lineup vs. RHP", {"teamscreens/LineupScreen"}, {}, {}, [w, &t] { t.lineups(w->m_team); },
@@ -677,7 +697,12 @@ std::vector<CCase> SetupCases(ScreenReadabilityTest*) {
         {"era editor", "EDIT ERA", {"setup/EraEditor"}, {}, {}, RunEraEditor},
         {"create league", "CREATE NEW LEAGUE", {"setup/CreateLeagueScreen"}, {}, {}, [&t] { t.createLeague(); },
          {{"Challenge Mode:", "CREATE NEW LEAGUE"}, {"Custom League", "Generates a league with a custom structure"}}},
-        {"schedule editor, a day without games", "Displayed date :  Sunday", {"setup/ScheduleEditor"}, {}, [] { headless::Click(120, 95); },
+        // Back from the league date to the day before the opening day.
+        {"schedule editor, a day without games", "NO SCHEDULED GAMES", {"setup/ScheduleEditor"}, {},
+         [] {
+             for (int day = g_league->m_openingDay; day <= g_league->m_dayNumber; ++day)
+                 headless::Click(120, 95);
+         },
          RunScheduleEditor},
         {"schedule generator", "GENERATE SCHEDULE", {"setup/ScheduleGeneratorDialog"}, {}, {}, [] { CScheduleGenerator().RunScheduleGenerator(); },
          {{"Allstar Break:", "GENERATE SCHEDULE"}, {"Typical Series Length:", "Enter typical length:"}}},

@@ -31,7 +31,8 @@ constexpr const char* KEPT_MARK = "kept.txt";
 // Seasons of a veteran's career before the one played.
 constexpr int VETERAN_SEASONS = 17;
 // The veterans given a hall of fame career: more than one page of plaques.
-constexpr int VETERANS_PER_TEAM = 2;
+// The weeks of the new season played: its standings, leaders, form and weekly stories.
+constexpr int NEW_SEASON_WEEKS = 3;
 
 const fs::path LEAGUE_FOLDER = "test.lg";
 
@@ -191,7 +192,8 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
     plans.RunSpringTraining(nullptr);
     {
         CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-        calendar.SimulateMonth();
+        for (int week = 0; week < NEW_SEASON_WEEKS; ++week)
+            calendar.SimulateWeek();
     }
     if (g_league->m_dayNumber <= g_league->m_openingDay || !g_league->Save() || !SaveAllPlayers() ||
         !Keep(keptFolder, ELeagueInUse::SEASON))

@@ -1,7 +1,7 @@
 // A league as a user's is after a season: the generated league played through a whole season
 // with its postseason, the change of year made (its draft, free agency, coach hiring and
 // spring training open, a first pick of the draft made), and, once the computer has closed
-// the off-season, a week of the new season played. Each state is kept as a copy of the league
+// the off-season, three weeks of the new season played. Each state is kept as a copy of the league
 // folder; a test copies the one it needs over its own league folder for every case.
 //
 // The season goes the program's own ways (the calendar's bulk simulation, the change of year,
@@ -17,7 +17,7 @@
 
 enum class ELeagueInUse {
     OFFSEASON, // the change of year made: draft (one pick made), free agency, coach hiring open
-    SEASON,    // the off-season closed and the new season's first week played
+    SEASON,    // the off-season closed and three weeks of the new season played
 };
 
 // The folder name of a kept state inside the kept folder.
