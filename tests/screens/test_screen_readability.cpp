@@ -400,6 +400,7 @@ public:
         if (g_backBuffer)
             g_backBuffer->Fill(0);
         m_check.BeginScreen(name);
+        headless::ForgetFrameWhenScriptRanDry();
         if (script)
             script();
         try {
@@ -411,12 +412,16 @@ public:
             m_check.CheckBackBuffer();
         for (const CButtonSeen& button : ButtonsDrawn())
             m_buttonsSeen[button.caption] = button;
-        // KORVANE_WALK_FRAMES=<folder> keeps each case's last frame there for a person to look
-        // at; for a window opened and closed again, the frame it showed while open.
+        // KORVANE_WALK_FRAMES=<folder> keeps each case's frame there for a person to look at;
+        // for a window opened and closed again, the frame it showed while open.
         if (const char* frames = std::getenv("KORVANE_WALK_FRAMES")) {
             const std::string file = (fs::path(frames) / (name + ".bmp")).string();
+            // Else the screen as it waited for input (a screen that ends draws its goodbye,
+            // such as a wait panel, over it).
             if (presents && m_check.PresentedFrame() != nullptr)
                 SaveBmp(*m_check.PresentedFrame(), file);
+            else if (headless::FrameWhenScriptRanDry() != nullptr)
+                SaveBmp(*headless::FrameWhenScriptRanDry(), file);
             else
                 headless::SaveBackBuffer(file);
         }
@@ -519,8 +524,29 @@ public:
 // ---- The cases, shard by shard. Each function only builds its table (the screen-list test
 // reads the tables without running them, with a null walk).
 
-std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
+// The history screens read one more message in the turn of a click: a key that does nothing
+// is there for them, so that the script does not run dry before the click is acted on.
+void ReadOnAfterClick() { headless::Key(VK_SHIFT); }
+
+// The retired players' list as the hall of fame opens it, over retired.dat read whole.
+void RunRetiredPlayers() {
+    LoadRetiredPlayers(g_retiredPlayers);
+    struct CHeld {
+        ~CHeld() { g_retiredPlayers.clear(); }
+    } held;
+    CRetiredPlayersScreen().Run();
+}
+
+// The middle of the newspaper's first headline, and the step to the next.
+constexpr int NEWSPAPER_HEADLINE_Y = 240;
+constexpr int NEWSPAPER_HEADLINE_STEP = 65;
+
+std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
+    const auto seasonOver = [](CCase c) {
+        c.league = ELeagueInUse::SEASON_OVER;
+        return c;
+    };
     return {
         {"main screen", "DISPLAY:", {"screens/LeagueMainScreen"}, {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
          {{"Ashford", "Games behind Leader"},
@@ -541,9 +567,14 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
         {"league history", "LEAGUE HISTORY", {"history/LeagueHistoryScreen", "ui/SectionTextScreen"}, {}, {}, [&t] { t.leagueHistory(); }},
         {"hall of fame", "HALL OF FAME", {"history/HallOfFameScreen", "history/HistoryScreens"}, {}, {}, [&t] { t.hallOfFame(); },
          {{"Next Page", "HALL OF FAME"},
-          {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
-        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, [] { CRetiredPlayersScreen().Run(); },
-         {{"Career Pitching Stats", "Right-click on player to induct him to the HoF."}}},
+          {"View all retired Players", "Right-click on player to induct him to the HoF."},
+          {"View", "Right-Click closes Viewer", ReadOnAfterClick}}},
+        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, RunRetiredPlayers,
+         {{"Career Pitching Stats", "Right-click on player to induct him to the HoF.", ReadOnAfterClick},
+          {"Reverse Order", "Right-click on player to induct him to the HoF.", ReadOnAfterClick}}},
+        // A retired player inducted by the user, as the list's right click does.
+        {"retired players, one inducted", "has been inducted to the HoF !", {}, {}, [] { headless::RightClick(300, 240); },
+         RunRetiredPlayers},
         {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); },
          {{"Record :", "First League Records"},
           {"Pitching Records", "First League Records"},
@@ -556,8 +587,18 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
              headless::Key(VK_RETURN);
          },
          [&t] { t.recordBook(); }},
-        {"newspaper", "*** Korvane News ***", {"news/NewspaperScreen", "news/NewsScreens"}, {}, {}, [&t] { t.newspaper(); },
-         {{"SHOW NEXT 7 HEADLINES", "*** Korvane News ***"}, {"SHOW PREVIOUS 7 HEADLINES", "*** Korvane News ***"}}},
+        // At the season's end, with its stories (the change of year starts the paper afresh).
+        // The older headlines; the newer ones again, an older story open beside them.
+        seasonOver({"newspaper", "*** Korvane News ***", {"news/NewspaperScreen", "news/NewsScreens"}, {}, {}, [&t] { t.newspaper(); },
+                    {{"SHOW PREVIOUS 7 HEADLINES", "*** Korvane News ***"},
+                     {"SHOW NEXT 7 HEADLINES", "*** Korvane News ***",
+                      [w] {
+                          ClickButton(w->Seen("SHOW PREVIOUS 7 HEADLINES"));
+                          headless::Click(180, NEWSPAPER_HEADLINE_Y + 2 * NEWSPAPER_HEADLINE_STEP);
+                          ClickButton(w->Seen("SHOW NEXT 7 HEADLINES"));
+                      }}}}),
+        seasonOver({"newspaper, a story opened", "*** Korvane News ***", {}, {}, [] { headless::Click(180, NEWSPAPER_HEADLINE_Y + 3 * NEWSPAPER_HEADLINE_STEP); },
+                    [&t] { t.newspaper(); }}),
         {"html export options", "MASTER HTML EXPORT OPTIONS", {"reports/HtmlExportOptionsScreen", "reports/ReportScreens"}, {}, {},
          [&t] { t.htmlExportOptions(); }, {{"Include Fielding Report :", "MASTER HTML EXPORT OPTIONS"}, {"Include League Leaders :", "MASTER HTML EXPORT OPTIONS"}}},
         {"exhibition game set-up", "CHOOSE AWAY TEAM", {}, {}, {}, [] { PlayExhibitionGame(); }},
@@ -601,6 +642,8 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
                     {"Name", "SIGN COACHES/SCOUTS"},
                     {"Scouting Skills", "SIGN COACHES/SCOUTS"},
                     {"Signings Log", "Signings"}}}),
+        offseason({"coach hiring, an offer to a coach", "MAKE CONTRACT OFFER", {}, hiring, [] { headless::RightClick(150, 232); },
+                   [&t] { t.coachHiring(); }}),
         offseason({"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
                    [w] {
                        CCoach coach = ScreenReadabilityTest::Coach(true);
@@ -617,6 +660,8 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
                     {"Batting Ratings", "FREE AGENT DRAFT"},
                     {"Signings Log", "Signings Log"},
                     {"Free Agents Report", "Free Agents"}}}),
+        offseason({"free agency, an offer to a free agent", "MAKE CONTRACT OFFER", {}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; },
+                   [] { headless::RightClick(150, 232); }, [&t] { t.freeAgency(); }}),
         {"contract offer", "MAKE CONTRACT OFFER", {"playercard/ContractOfferDialog"}, {}, {},
          [w] { CContractOfferDialog(&w->m_team, &ScreenReadabilityTest::PlayerOf(1), true).Run(); }},
         // The year's draft with its first pick made: its order, the pool as the draft shows it,
@@ -631,6 +676,12 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
                        ClickButton(w->Seen("CONTINUE DRAFT"));
                        headless::RightClick(150, 232);
                        headless::Click(435, 460);
+                   },
+                   [&t] { t.draft(); }}),
+        offseason({"the draft, a computer pick", "Draft Order:", {}, amateurDraft,
+                   [w] {
+                       ClickButton(w->Seen("CONTINUE DRAFT"));
+                       headless::Click(95, 720); // "Computer Pick"
                    },
                    [&t] { t.draft(); }}),
         // A new league's draft of every player, as League Setup's initial draft prepares it.

@@ -138,7 +138,15 @@ bool Keep(const fs::path& keptFolder, ELeagueInUse state) {
 } // namespace
 
 std::string LeagueInUseStateFolder(ELeagueInUse state) {
-    return state == ELeagueInUse::OFFSEASON ? "offseason.lg" : "season.lg";
+    switch (state) {
+    case ELeagueInUse::SEASON_OVER:
+        return "season-over.lg";
+    case ELeagueInUse::OFFSEASON:
+        return "offseason.lg";
+    case ELeagueInUse::SEASON:
+        break;
+    }
+    return "season.lg";
 }
 
 bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder, const std::function<bool()>& furnish) {
@@ -176,6 +184,8 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
         ADD_FAILURE() << "the season did not end: " << ::testing::PrintToString(ui.Messages());
         return false;
     }
+    if (!Keep(keptFolder, ELeagueInUse::SEASON_OVER))
+        return false;
     const int year = g_league->m_year;
     g_league->ProceedToNextYear();
     if (g_league->m_year != year + 1 || g_league->m_isAmateurDraftPending == 0) {

@@ -1,5 +1,5 @@
 // A league as a user's is after a season: the generated league played through a whole season
-// with its postseason, the change of year made (its draft, free agency, coach hiring and
+// with its postseason (kept as it is then), the change of year made (its draft, free agency, coach hiring and
 // spring training open, a first pick of the draft made), and, once the computer has closed
 // the off-season, three weeks of the new season played. Each state is kept as a copy of the league
 // folder; a test copies the one it needs over its own league folder for every case.
@@ -16,6 +16,7 @@
 #include "setup/TestLeagueBuilder.h"
 
 enum class ELeagueInUse {
+    SEASON_OVER, // the season and its postseason played: the season's stories in the paper
     OFFSEASON, // the change of year made: draft (one pick made), free agency, coach hiring open
     SEASON,    // the off-season closed and three weeks of the new season played
 };
