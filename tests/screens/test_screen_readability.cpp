@@ -556,6 +556,19 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
         {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
          {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
+        // Yesterday's first game, finished: its box score and its game log.
+        {"calendar, a finished game's box score", "Box Scores", {}, {},
+         [w] {
+             ClickButton(w->Seen("<< Previous Day"));
+             headless::Click(293, 200); // "Box"
+         },
+         [&t] { t.calendar(); }},
+        {"calendar, a finished game's log", ", top of 1st.", {}, {},
+         [w] {
+             ClickButton(w->Seen("<< Previous Day"));
+             headless::Click(293, 175); // "Log"
+         },
+         [&t] { t.calendar(); }},
         {"sim options", "Simulation Options", {"season/SimOptionsScreen"}, {}, {}, [] { CSimOptionsScreen().Run(); }},
         // The leader list the screen writes and shows in its text box, another board's list, and
         // the list's export prompt.

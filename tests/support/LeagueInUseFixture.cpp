@@ -13,6 +13,8 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "news/NewspaperStories.h"
+#include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryPanel.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "season/CalendarScreen.h"
@@ -160,6 +162,7 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
     CRecordingLeagueUi ui;
     CPlayerStatistics statistics;
     CNewspaperStories stories;
+    CAnnouncer announcer{CommentaryPanel()}; // every game writes its log, as the program's do
     CTestLeague league(spec);
     if (!league.IsBuilt())
         return false;
