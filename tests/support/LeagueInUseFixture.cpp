@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "common/helpers.h"
+#include "history/HallOfFame.h"
+#include "history/HallOfFameScreen.h"
 #include "league/DraftState.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
@@ -32,7 +34,6 @@ namespace {
 constexpr const char* KEPT_MARK = "kept.txt";
 // Seasons of a veteran's career before the one played.
 constexpr int VETERAN_SEASONS = 17;
-// The veterans given a hall of fame career: more than one page of plaques.
 // The weeks of the new season played: its standings, leaders, form and weekly stories.
 constexpr int NEW_SEASON_WEEKS = 3;
 
@@ -103,17 +104,23 @@ int MakeVeterans() {
         bool pitcherMade = false, batterMade = false;
         for (auto player = team.m_players.rbegin(); player != team.m_players.rend(); ++player) {
             CPlayer& p = **player;
-            bool& made_kind = p.m_isPitcher != 0 ? pitcherMade : batterMade;
-            if (made_kind || !HasNoHistory(p))
+            bool& kindMade = p.m_isPitcher != 0 ? pitcherMade : batterMade;
+            if (kindMade || !HasNoHistory(p))
                 continue;
             GiveVeteranCareer(p, team.GetAbbreviation(), g_league->m_year - 1);
-            made_kind = true;
+            kindMade = true;
             ++made;
             if (pitcherMade && batterMade)
                 break;
         }
     }
     return made;
+}
+
+int HallOfFameMembers() {
+    CPlayerList retired;
+    LoadRetiredPlayers(retired);
+    return static_cast<int>(CollectInductees(retired).size());
 }
 
 // The draft's first pick, the computer's for the team on the clock.
@@ -187,12 +194,16 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
         ADD_FAILURE() << "the season did not end: " << ::testing::PrintToString(ui.Messages());
         return false;
     }
-    if (!Keep(keptFolder, ELeagueInUse::SEASON_OVER))
+    if (!g_league->Save() || !SaveAllPlayers() || !Keep(keptFolder, ELeagueInUse::SEASON_OVER))
         return false;
     const int year = g_league->m_year;
     g_league->ProceedToNextYear();
     if (g_league->m_year != year + 1 || g_league->m_isAmateurDraftPending == 0) {
         ADD_FAILURE() << "the change of year failed: " << ::testing::PrintToString(ui.Messages());
+        return false;
+    }
+    if (const int members = HallOfFameMembers(); members <= HOF_PLAQUES_PER_PAGE) {
+        ADD_FAILURE() << "the veterans' retirement left " << members << " members in the hall of fame";
         return false;
     }
     if (!MakeFirstDraftPick() || !Keep(keptFolder, ELeagueInUse::OFFSEASON))
