@@ -43,6 +43,7 @@ const fs::path LEAGUE_FOLDER = "test.lg";
 // change of year retires him, and his career passes the hall of fame's marks.
 void GiveVeteranCareer(CPlayer& p, const std::string& team, int lastYear) {
     p.m_age = 44;
+    p.m_birthYear = static_cast<int16_t>(lastYear + 1 - p.m_age);
     for (int row = 0; row < VETERAN_SEASONS; ++row) {
         const auto year = static_cast<int16_t>(lastYear - VETERAN_SEASONS + 1 + row);
         if (p.m_isPitcher != 0) {
