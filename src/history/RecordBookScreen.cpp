@@ -102,7 +102,10 @@ void CRecordBookScreen::Draw() {
     SetTextAlignment(TEXT_ALIGN_LEFT);
     const std::string owner =
         m_bookKind == RECORD_BOOK_KIND_TEAM ? GetTeamName(m_teamNumber) : LeagueName(m_bookKind);
+    // A long league or team name takes a smaller size, clear of the divider at x 420.
+    SetTextFitWidth(290);
     DrawShadowedText(120, 130, owner + " Records");
+    SetTextFitWidth(0);
 
     m_buttons.Clear();
     g_colorIndex = 100;

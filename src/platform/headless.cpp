@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -150,14 +151,20 @@ CStep KeyStroke(int virtualKey, int character) {
 } // namespace
 
 namespace platforminternal {
+std::unique_ptr<CSurface> g_frameWhenDry;
+
 void FeedScriptStep() {
     if (g_gapPending) {
         g_gapPending = false;
         clocktest::Advance(1);
         return;
     }
-    if (g_nextStep >= g_steps.size())
+    if (g_nextStep >= g_steps.size()) {
+        // What the screen shows while it waits, before anything unwinding draws over it.
+        if (const CSurface* backBuffer = CurrentBackBuffer())
+            g_frameWhenDry = std::make_unique<CSurface>(*backBuffer);
         throw headless::CScriptExhausted();
+    }
     const CStep& step = g_steps[g_nextStep++];
     for (const CEvent& event : step)
         PushEvent(event);
@@ -299,6 +306,10 @@ std::vector<std::string> TextsDrawn() {
             texts.push_back(record.text);
     return texts;
 }
+
+const CSurface* FrameWhenScriptRanDry() { return platforminternal::g_frameWhenDry.get(); }
+
+void ForgetFrameWhenScriptRanDry() { platforminternal::g_frameWhenDry.reset(); }
 
 bool SaveBackBuffer(const std::string& path) {
     const CSurface* backBuffer = platforminternal::CurrentBackBuffer();

@@ -93,5 +93,9 @@ void ClearDrawLog();
 std::vector<std::string> TextsDrawn();
 // The back buffer that presenting shows, as a BMP file.
 bool SaveBackBuffer(const std::string& path);
+// A copy of the back buffer as it was when the script last ran dry (what the screen showed
+// while it waited for input); null before the first time and after the forget.
+const CSurface* FrameWhenScriptRanDry();
+void ForgetFrameWhenScriptRanDry();
 
 } // namespace headless

@@ -58,8 +58,9 @@ void DrawOfferPanel(CScreenButtons& buttons, int panelY, const std::string& mone
     DrawShadowedText(510, panelY + 10, moneyLine);
     DrawShadowedText(510, panelY + 38, title);
     const int buttonsY = panelY + 63;
-    buttons.Add(410, buttonsY, 510, buttonsY + 20, OFFER_CMD_SALARY, false, "Yearly Salary:");
-    buttons.Add(410, buttonsY + 25, 510, buttonsY + 45, OFFER_CMD_YEARS, false, "Contract Length:");
+    // Wide enough for "Contract Length:" in the buttons' own size: both captions share it.
+    buttons.Add(390, buttonsY, 510, buttonsY + 20, OFFER_CMD_SALARY, false, "Yearly Salary:");
+    buttons.Add(390, buttonsY + 25, 510, buttonsY + 45, OFFER_CMD_YEARS, false, "Contract Length:");
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SetTextColorIndex(100);
     DrawShadowedText(525, buttonsY + 2, "$" + FormatThousands(salary));

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 
 namespace {
@@ -189,4 +190,25 @@ TEST_F(WindowTest, WindowEventsAndFailures) {
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("SDL_CreateWindow: The test refused the window."), std::string::npos) << errors;
     EXPECT_NE(errors.find("SDL_CreateRenderer: "), std::string::npos) << errors;
+}
+
+// The frame the screen showed when the script ran dry stays as it was, whatever is drawn
+// after it (a screen that ends may draw over itself as it unwinds).
+TEST_F(WindowTest, TheFrameWhenTheScriptRanDryIsKept) {
+    Open();
+    CSurface backBuffer(4, 3);
+    SetBackBuffer(&backBuffer);
+    headless::ForgetFrameWhenScriptRanDry();
+    EXPECT_EQ(headless::FrameWhenScriptRanDry(), nullptr);
+    backBuffer.Fill(MakeColor(10, 20, 30));
+    CWindowMessage message;
+    EXPECT_THROW(PeekWindowMessage(message, true), headless::CScriptExhausted);
+    backBuffer.Fill(MakeColor(200, 200, 200));
+    const CSurface* dry = headless::FrameWhenScriptRanDry();
+    ASSERT_NE(dry, nullptr);
+    EXPECT_EQ(dry->Width(), 4);
+    EXPECT_EQ(dry->Pixel(3, 2), MakeColor(10, 20, 30));
+    headless::ForgetFrameWhenScriptRanDry();
+    EXPECT_EQ(headless::FrameWhenScriptRanDry(), nullptr);
+    SetBackBuffer(nullptr);
 }

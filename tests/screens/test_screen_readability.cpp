@@ -38,6 +38,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/CommentaryPanel.h"
@@ -57,6 +58,8 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LeagueInUseFixture.h"
+#include "support/TempFolder.h"
 #include "support/ReadabilityCheck.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/TeamScreens.h"
@@ -132,6 +135,58 @@ void ChooseExpandedStandings() {
     headless::MoveMouse(902, 78);
     headless::Click(902, 69 + 18 * 2 + 9);
 }
+
+// The walk's league: eight teams in two leagues of two divisions.
+CTestLeagueSpec WalkLeagueSpec() {
+    CTestLeagueSpec spec;
+    spec.m_seed = 7;
+    spec.m_teamCount = 8;
+    spec.m_divisionsPerLeague = 2;
+    // Six weeks of games: a season with its postseason costs little, and three weeks of the
+    // next leave half of it to play.
+    spec.m_scheduleDays = 42;
+    return spec;
+}
+
+// What a league made by the program has beside its records: its folders, the logos and the
+// park layout of the built program folder.
+bool FurnishWalkLeague() {
+    if (!AddCreatedLeagueFolders((BUILT_PROGRAM / "car2000.lg").string(), WalkLeagueSpec().m_teamCount))
+        return false;
+    CopyBuiltParkLayout();
+    return true;
+}
+
+// The league in use the walk's cases start from, built once per run of the tests: in the
+// folder KORVANE_WALK_LEAGUE names (ctest builds it there once for all the walk's entries),
+// else in a temporary folder of this run.
+class CKeptWalkLeague : public ::testing::Environment {
+public:
+    static const std::string& Folder() {
+        static CKeptWalkLeague* const kept = [] {
+            auto* environment = new CKeptWalkLeague;
+            ::testing::AddGlobalTestEnvironment(environment);
+            return environment;
+        }();
+        if (kept->m_folder.empty()) {
+            std::string folder;
+            if (const char* named = std::getenv("KORVANE_WALK_LEAGUE")) {
+                folder = named;
+            } else {
+                kept->m_own = std::make_unique<CTempFolder>();
+                folder = kept->m_own->Path() + "league-in-use";
+            }
+            if (IsLeagueInUseKept(folder) || BuildLeagueInUse(WalkLeagueSpec(), folder, FurnishWalkLeague))
+                kept->m_folder = folder;
+        }
+        return kept->m_folder;
+    }
+    void TearDown() override { m_own.reset(); }
+
+private:
+    std::unique_ptr<CTempFolder> m_own;
+    std::string m_folder;
+};
 
 const std::string LONG_FOLDER =
     "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season replayed/car2000.lg";
@@ -287,6 +342,8 @@ struct CCase {
     std::function<void()> run;
     std::vector<CClick> clicks = {};
     bool presents = false;
+    // The state of the league in use the case starts from.
+    ELeagueInUse league = ELeagueInUse::SEASON;
 };
 
 class ScreenReadabilityTest : public ::testing::Test {
@@ -296,16 +353,11 @@ public:
             GTEST_SKIP() << "no built program folder in " << BUILT_PROGRAM;
         CopyBuiltPictures(m_display.Folder().Path());
         ASSERT_EQ(m_display.Open(), 0);
-        CTestLeagueSpec spec;
-        spec.m_seed = 7;
-        spec.m_teamCount = 8;
-        spec.m_divisionsPerLeague = 2;
-        m_league = std::make_unique<CTestLeague>(spec);
+        m_kept = CKeptWalkLeague::Folder();
+        ASSERT_FALSE(m_kept.empty()) << "no league in use to walk";
+        m_league = std::make_unique<CTestLeague>(WalkLeagueSpec());
         ASSERT_TRUE(m_league->IsBuilt());
         CopyBuiltPictures(m_league->Folder()->Path());
-        // The folders and logos a league made by the program has.
-        ASSERT_TRUE(AddCreatedLeagueFolders((BUILT_PROGRAM / "car2000.lg").string(), spec.m_teamCount));
-        CopyBuiltParkLayout();
 
         m_savedTargets = g_mainScreenTargets;
         g_mainScreenTargets = CMainScreenTargets();
@@ -321,16 +373,15 @@ public:
         g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
         g_mainScreenTargets.calendar = RunCalendarScreen;
         InstallTransactionScreens(g_mainScreenTargets);
-        // A few days played, as in a league in use: results, leaders, standings, box scores
-        // and news.
-        SeedRandom(5);
-        {
-            CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-            for (int day = 0; day < 3; ++day)
-                calendar.SimulateDay();
-        }
+        ASSERT_TRUE(StartFrom(ELeagueInUse::SEASON));
+    }
+    // The kept league in the state given, loaded afresh: no case inherits the one before.
+    bool StartFrom(ELeagueInUse state) {
+        if (!RestoreLeagueInUse(m_kept, state))
+            return false;
         m_team.Load(1);
         m_team.BuildOrganizationList();
+        return true;
     }
     void TearDown() override {
         if (m_previousUi != nullptr)
@@ -349,6 +400,7 @@ public:
         if (g_backBuffer)
             g_backBuffer->Fill(0);
         m_check.BeginScreen(name);
+        headless::ForgetFrameWhenScriptRanDry();
         if (script)
             script();
         try {
@@ -360,9 +412,19 @@ public:
             m_check.CheckBackBuffer();
         for (const CButtonSeen& button : ButtonsDrawn())
             m_buttonsSeen[button.caption] = button;
-        // KORVANE_WALK_FRAMES=<folder> keeps each case's last frame there for a person to look at.
-        if (const char* frames = std::getenv("KORVANE_WALK_FRAMES"))
-            headless::SaveBackBuffer((fs::path(frames) / (name + ".bmp")).string());
+        // KORVANE_WALK_FRAMES=<folder> keeps each case's frame there for a person to look at;
+        // for a window opened and closed again, the frame it showed while open.
+        if (const char* frames = std::getenv("KORVANE_WALK_FRAMES")) {
+            const std::string file = (fs::path(frames) / (name + ".bmp")).string();
+            // Else the screen as it waited for input (a screen that ends draws its goodbye,
+            // such as a wait panel, over it).
+            if (presents && m_check.PresentedFrame() != nullptr)
+                SaveBmp(*m_check.PresentedFrame(), file);
+            else if (headless::FrameWhenScriptRanDry() != nullptr)
+                SaveBmp(*headless::FrameWhenScriptRanDry(), file);
+            else
+                headless::SaveBackBuffer(file);
+        }
         g_batchPresent = false;
         g_command = CMD_NONE;
     }
@@ -384,6 +446,7 @@ public:
     // Each case, then each of its clicks on its buttons as they were drawn.
     void Walk(const std::vector<CCase>& cases) {
         for (const CCase& c : cases) {
+            StartFrom(c.league);
             Phase(c.phase);
             Open(c.name, c.shows, c.script, c.run, c.presents);
             const std::vector<CButtonSeen> buttons = ButtonsDrawn();
@@ -394,6 +457,7 @@ public:
                     ADD_FAILURE() << c.name << ": no button \"" << click.caption << "\" was drawn";
                     continue;
                 }
+                StartFrom(c.league);
                 Phase(c.phase);
                 Open(c.name + " > " + click.caption, click.shows,
                      [b = *button, then = click.then] {
@@ -449,6 +513,7 @@ public:
     CDisplayedGameScreen m_gameScreen;
     CHeadlessDisplay m_display{ShippedDisplaySettings()};
     std::unique_ptr<CTestLeague> m_league;
+    std::string m_kept;
     CMainScreenTargets m_savedTargets;
     CLeagueUi* m_previousUi = nullptr;
     CTeam m_team;
@@ -459,14 +524,51 @@ public:
 // ---- The cases, shard by shard. Each function only builds its table (the screen-list test
 // reads the tables without running them, with a null walk).
 
-std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
+// The history screens read one more message in the turn of a click: a key that does nothing
+// is there for them, so that the script does not run dry before the click is acted on.
+void ReadOnAfterClick() { headless::Key(VK_SHIFT); }
+
+// The retired players' list as the hall of fame opens it, over retired.dat read whole.
+void RunRetiredPlayers() {
+    LoadRetiredPlayers(g_retiredPlayers);
+    struct CHeld {
+        ~CHeld() { g_retiredPlayers.clear(); }
+    } held;
+    CRetiredPlayersScreen().Run();
+}
+
+// The middle of the newspaper's first headline, and the step to the next.
+constexpr int NEWSPAPER_HEADLINE_Y = 240;
+constexpr int NEWSPAPER_HEADLINE_STEP = 65;
+
+std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
+    const auto seasonOver = [](CCase c) {
+        c.league = ELeagueInUse::SEASON_OVER;
+        return c;
+    };
     return {
         {"main screen", "DISPLAY:", {"screens/LeagueMainScreen"}, {}, {}, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
-         {{"Ashford", "Games behind Leader"}, {"Eastport", "Eastport Gulls"}}},
+         {{"Ashford", "Games behind Leader"},
+          {"Eastport", "Eastport Gulls"},
+          {"Dunmore", "Controlled by:"},
+          {"Harbor City", "Controlled by:"}}},
         {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
          {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
+        // Yesterday's first game, finished: its box score and its game log.
+        {"calendar, a finished game's box score", "Box Scores", {}, {},
+         [w] {
+             ClickButton(w->Seen("<< Previous Day"));
+             headless::Click(293, 200); // "Box"
+         },
+         [&t] { t.calendar(); }},
+        {"calendar, a finished game's log", ", top of 1st.", {}, {},
+         [w] {
+             ClickButton(w->Seen("<< Previous Day"));
+             headless::Click(293, 175); // "Log"
+         },
+         [&t] { t.calendar(); }},
         {"sim options", "Simulation Options", {"season/SimOptionsScreen"}, {}, {}, [] { CSimOptionsScreen().Run(); }},
         // The leader list the screen writes and shows in its text box, another board's list, and
         // the list's export prompt.
@@ -477,9 +579,20 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
           {"Text Export", "Enter file name :"}}},
         {"league history", "LEAGUE HISTORY", {"history/LeagueHistoryScreen", "ui/SectionTextScreen"}, {}, {}, [&t] { t.leagueHistory(); }},
         {"hall of fame", "HALL OF FAME", {"history/HallOfFameScreen", "history/HistoryScreens"}, {}, {}, [&t] { t.hallOfFame(); },
-         {{"Next Page", "HALL OF FAME"}, {"View all retired Players", "Right-click on player to induct him to the HoF."}}},
-        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, [] { CRetiredPlayersScreen().Run(); }},
-        {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); }, {{"Record :", "First League Records"}}},
+         {{"Next Page", "HALL OF FAME"},
+          {"View all retired Players", "Right-click on player to induct him to the HoF."},
+          {"View", "Right-Click closes Viewer", ReadOnAfterClick}}},
+        {"retired players", "Right-click on player to induct him to the HoF.", {"history/RetiredPlayersScreen"}, {}, {}, RunRetiredPlayers,
+         {{"Career Pitching Stats", "Right-click on player to induct him to the HoF.", ReadOnAfterClick},
+          {"Reverse Order", "Right-click on player to induct him to the HoF.", ReadOnAfterClick}}},
+        // A retired player inducted by the user, as the list's right click does.
+        {"retired players, one inducted", "has been inducted to the HoF !", {}, {}, [] { headless::RightClick(300, 240); },
+         RunRetiredPlayers},
+        {"record book", "First League Records", {"history/RecordBookScreen"}, {}, {}, [&t] { t.recordBook(); },
+         {{"Record :", "First League Records"},
+          {"Pitching Records", "First League Records"},
+          {"Second League", "Second League Records"},
+          {"Records Report", "RECORDS"}}},
         {"record book, a long name typed", "Bartholomew...", {}, {},
          [] {
              headless::Click(150, 250);
@@ -487,8 +600,18 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
              headless::Key(VK_RETURN);
          },
          [&t] { t.recordBook(); }},
-        {"newspaper", "*** Korvane News ***", {"news/NewspaperScreen", "news/NewsScreens"}, {}, {}, [&t] { t.newspaper(); },
-         {{"SHOW NEXT 7 HEADLINES", "*** Korvane News ***"}, {"SHOW PREVIOUS 7 HEADLINES", "*** Korvane News ***"}}},
+        // At the season's end, with its stories (the change of year starts the paper afresh).
+        // The older headlines; the newer ones again, an older story open beside them.
+        seasonOver({"newspaper", "*** Korvane News ***", {"news/NewspaperScreen", "news/NewsScreens"}, {}, {}, [&t] { t.newspaper(); },
+                    {{"SHOW PREVIOUS 7 HEADLINES", "*** Korvane News ***"},
+                     {"SHOW NEXT 7 HEADLINES", "*** Korvane News ***",
+                      [w] {
+                          ClickButton(w->Seen("SHOW PREVIOUS 7 HEADLINES"));
+                          headless::Click(180, NEWSPAPER_HEADLINE_Y + 2 * NEWSPAPER_HEADLINE_STEP);
+                          ClickButton(w->Seen("SHOW NEXT 7 HEADLINES"));
+                      }}}}),
+        seasonOver({"newspaper, a story opened", "*** Korvane News ***", {}, {}, [] { headless::Click(180, NEWSPAPER_HEADLINE_Y + 3 * NEWSPAPER_HEADLINE_STEP); },
+                    [&t] { t.newspaper(); }}),
         {"html export options", "MASTER HTML EXPORT OPTIONS", {"reports/HtmlExportOptionsScreen", "reports/ReportScreens"}, {}, {},
          [&t] { t.htmlExportOptions(); }, {{"Include Fielding Report :", "MASTER HTML EXPORT OPTIONS"}, {"Include League Leaders :", "MASTER HTML EXPORT OPTIONS"}}},
         {"exhibition game set-up", "CHOOSE AWAY TEAM", {}, {}, {}, [] { PlayExhibitionGame(); }},
@@ -498,10 +621,16 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest*) {
 std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
     const auto hiring = [](CLeagueRecord& l) { l.m_isCoachHiringPeriod = l.m_isCoachSystemOn = 1; };
+    const auto amateurDraft = [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; };
+    // The change of year's state: its draft under way, its free agents, its first hiring round.
+    const auto offseason = [](CCase c) {
+        c.league = ELeagueInUse::OFFSEASON;
+        return c;
+    };
     return {
-        {"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "screens/PlayerListPanel",
+        offseason({"free agent pool", "SIGN FREE AGENTS", {"transactions/FreeAgentPoolScreen", "transactions/PoolScreenPanel", "screens/PlayerListPanel",
                                   "transactions/TransactionScreens"},
-         {}, {}, [&t] { t.freeAgentPool(); }, {{"Pitching Stats 2", "SIGN FREE AGENTS"}, {"SS", "SIGN FREE AGENTS"}}},
+         {}, {}, [&t] { t.freeAgentPool(); }, {{"Pitching Stats 2", "SIGN FREE AGENTS"}, {"SS", "SIGN FREE AGENTS"}}}),
         {"player trade", "PLAYER TRADE", {"teamscreens/TradeScreen"}, {}, {}, [&t] { t.playerTrade(); },
          {{"Offering Team:", "PLAYER TRADE"}, {"Receiving Team:", "PLAYER TRADE"}}},
         {"incoming trade offer", "TRADE OFFER", {"transactions/TradeOfferScreen"}, {}, {},
@@ -521,36 +650,61 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
          },
          RunFindPlayerDialog},
         {"player search", "Enter Search Criteria", {"transactions/PlayerSearchDialog"}, {}, {}, RunPlayerSearchDialog},
-        {"coach hiring", "SIGN COACHES/SCOUTS", {"transactions/CoachHiringScreen", "ui/CoachListPanel"}, hiring, {}, [&t] { t.coachHiring(); },
-         {{"Available Coaches Report", "Years ("}, {"Name", "SIGN COACHES/SCOUTS"}}},
-        {"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
-         [w] {
-             CCoach coach = ScreenReadabilityTest::Coach(true);
-             CCoachOfferDialog(&w->m_team, &coach).Run();
-         }},
+        offseason({"coach hiring", "Round: 1/5", {"transactions/CoachHiringScreen", "ui/CoachListPanel"}, hiring, {}, [&t] { t.coachHiring(); },
+                   {{"Available Coaches Report", "Years ("},
+                    {"Name", "SIGN COACHES/SCOUTS"},
+                    {"Scouting Skills", "SIGN COACHES/SCOUTS"},
+                    {"Signings Log", "Signings"}}}),
+        offseason({"coach hiring, an offer to a coach", "MAKE CONTRACT OFFER", {}, hiring, [] { headless::RightClick(150, 232); },
+                   [&t] { t.coachHiring(); }}),
+        offseason({"coach offer", "MAKE CONTRACT OFFER", {"playercard/CoachOfferDialog"}, hiring, {},
+                   [w] {
+                       CCoach coach = ScreenReadabilityTest::Coach(true);
+                       CCoachOfferDialog(&w->m_team, &coach).Run();
+                   }}),
         {"coach job popup", "SELECT POSITION FOR", {"ui/CoachJobPopup"}, {}, {},
          [] {
              const CCoach coach = ScreenReadabilityTest::Coach(true);
              ChooseCoachJob(&coach);
          }},
-        {"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
-         [&t] { t.freeAgency(); }, {{"3B", "FREE AGENT DRAFT"}, {"Batting Ratings", "FREE AGENT DRAFT"}}},
+        offseason({"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
+                   [&t] { t.freeAgency(); },
+                   {{"3B", "FREE AGENT DRAFT"},
+                    {"Batting Ratings", "FREE AGENT DRAFT"},
+                    {"Signings Log", "Signings Log"},
+                    {"Free Agents Report", "Free Agents"}}}),
+        offseason({"free agency, an offer to a free agent", "MAKE CONTRACT OFFER", {}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; },
+                   [] { headless::RightClick(150, 232); }, [&t] { t.freeAgency(); }}),
         {"contract offer", "MAKE CONTRACT OFFER", {"playercard/ContractOfferDialog"}, {}, {},
          [w] { CContractOfferDialog(&w->m_team, &ScreenReadabilityTest::PlayerOf(1), true).Run(); }},
-        {"amateur draft", "DRAFT ORDER", {"transactions/DraftScreen"}, [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; },
-         {}, [&t] { t.draft(); }, {{"Number of Rounds", "FANTASY DRAFT"}, {"Random Draft Order", "1) "}}},
-        {"initial draft", "DRAFT ORDER", {}, [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {}, [&t] { t.draft(); }},
-        {"the draft", "Draft Order:", {}, [](CLeagueRecord& l) { l.m_isAmateurDraftPending = 1; }, {},
-         [] {
-             CDraftScreen screen;
-             screen.m_draftState->RandomizeDraftOrder();
-             screen.RebuildDraftPool();
-             screen.m_mode = DRAFT_MODE_DRAFT;
-             screen.Draw();
-             screen.Run();
+        // The year's draft with its first pick made: its order, the pool as the draft shows it,
+        // its log, and a pick of the user's, the question answered Yes.
+        offseason({"amateur draft", "AMATEUR DRAFT", {"transactions/DraftScreen"}, amateurDraft, {}, [&t] { t.draft(); },
+                   {{"CONTINUE DRAFT", "Draft Order:"},
+                    {"Draft Log", "Round 1:"},
+                    {"Random Draft Order", "Draft has already started !"},
+                    {"Available Players Report", "Free Agents"}}}),
+        offseason({"the draft, a pick of the user's", "Draft Order:", {}, amateurDraft,
+                   [w] {
+                       ClickButton(w->Seen("CONTINUE DRAFT"));
+                       headless::RightClick(150, 232);
+                       headless::Click(435, 460);
+                   },
+                   [&t] { t.draft(); }}),
+        offseason({"the draft, a computer pick", "Draft Order:", {}, amateurDraft,
+                   [w] {
+                       ClickButton(w->Seen("CONTINUE DRAFT"));
+                       headless::Click(95, 720); // "Computer Pick"
+                   },
+                   [&t] { t.draft(); }}),
+        // A new league's draft of every player, as League Setup's initial draft prepares it.
+        {"initial draft", "DRAFT ORDER", {}, [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {},
+         [&t] {
+             g_league->PrepareInitialDraft();
+             t.draft();
          }},
-        {"spring training", "TRAINING PLAN", {"teamops/SpringTrainingScreen"}, [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {},
-         [&t] { t.springTraining(); }, {{"NONE", "TRAINING PLAN"}}},
+        offseason({"spring training", "TRAINING PLAN", {"teamops/SpringTrainingScreen"}, [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {},
+                   [&t] { t.springTraining(); }, {{"NONE", "TRAINING PLAN"}}}),
     };
 }
 
@@ -559,7 +713,8 @@ std::vector<CCase> TeamCases(ScreenReadabilityTest* w) {
     const auto coaches = [](CLeagueRecord& l) { l.m_isCoachSystemOn = 1; };
     return {
         {"team overview", "Games behind Leader", {"teamscreens/TeamOverviewScreen", "teamscreens/TeamScreens"}, {}, {},
-         [w, &t] { t.teamOverview(w->m_team); }, {{"All", "Full Roster"}, {"Salary Info", "Games behind Leader"}}},
+         [w, &t] { t.teamOverview(w->m_team); },
+         {{"All", "Full Roster"}, {"Salary Info", "Games behind Leader"}, {"AAA", "Games behind Leader"}, {"BOX", "Box Scores"}}},
         {"pitching staff", "Starting Rotation:", {"teamscreens/PitchingStaffScreen"}, {}, {}, [w, &t] { t.pitchingStaff(w->m_team); },
          {{"General Ratings", "Starting Rotation:"}, {"Name", "Starting Rotation:"}}},
         {"lineups", "Lineup vs. RHP", {"teamscreens/LineupScreen"}, {}, {}, [w, &t] { t.lineups(w->m_team); },
@@ -606,7 +761,12 @@ std::vector<CCase> SetupCases(ScreenReadabilityTest*) {
         {"era editor", "EDIT ERA", {"setup/EraEditor"}, {}, {}, RunEraEditor},
         {"create league", "CREATE NEW LEAGUE", {"setup/CreateLeagueScreen"}, {}, {}, [&t] { t.createLeague(); },
          {{"Challenge Mode:", "CREATE NEW LEAGUE"}, {"Custom League", "Generates a league with a custom structure"}}},
-        {"schedule editor, a day without games", "Displayed date :  Sunday", {"setup/ScheduleEditor"}, {}, [] { headless::Click(120, 95); },
+        // Back from the league date to the day before the opening day.
+        {"schedule editor, a day without games", "NO SCHEDULED GAMES", {"setup/ScheduleEditor"}, {},
+         [] {
+             for (int day = g_league->m_openingDay; day <= g_league->m_dayNumber; ++day)
+                 headless::Click(120, 95);
+         },
          RunScheduleEditor},
         {"schedule generator", "GENERATE SCHEDULE", {"setup/ScheduleGeneratorDialog"}, {}, {}, [] { CScheduleGenerator().RunScheduleGenerator(); },
          {{"Allstar Break:", "GENERATE SCHEDULE"}, {"Typical Series Length:", "Enter typical length:"}}},
@@ -929,6 +1089,21 @@ TEST_F(ScreenReadabilityTest, TheImportDialogs) {
     g_league->m_databasePath.clear();
     g_league->m_playerImportPath.clear();
     Walk(ImportCases(this, database.string()));
+}
+
+// The league in use built where KORVANE_WALK_LEAGUE names (ctest's set-up of the walk's
+// entries): a season with its postseason, the change of year and a week of the next. The kept
+// states are what a user's league shows: the draft under way, its pool, free agents, the
+// coaches' pool in its first round, retired veterans in the hall of fame, the past season in
+// the history and the record book, and this week's stories.
+TEST(ScreenWalkLeague, IsKeptForTheWalk) {
+    const char* folder = std::getenv("KORVANE_WALK_LEAGUE");
+    if (folder == nullptr)
+        GTEST_SKIP() << "KORVANE_WALK_LEAGUE names no folder to keep the league in";
+    CHeadlessDisplay display{ShippedDisplaySettings()};
+    ASSERT_EQ(display.Open(), 0);
+    ASSERT_TRUE(BuildLeagueInUse(WalkLeagueSpec(), folder, FurnishWalkLeague));
+    ASSERT_TRUE(IsLeagueInUseKept(folder));
 }
 
 // Every screen file of the program (src/<folder>/<Name>Screen(s), ...Dialog, ...Popup, ...Panel,

@@ -189,6 +189,7 @@ void CReadabilityCheck::BeginScreen(const std::string& name) {
     m_checked = 0;
     m_presentWanted.clear();
     m_presentWatched = m_presentSeen = false;
+    m_presentedFrame.reset();
 }
 
 void CReadabilityCheck::CheckBackBuffer() {
@@ -200,15 +201,17 @@ void CReadabilityCheck::OnPresent(const CSurface& backBuffer) {
     if (g_activeCheck == nullptr)
         return;
     g_activeCheck->Measure(backBuffer);
-    g_activeCheck->WatchPresent();
+    g_activeCheck->WatchPresent(backBuffer);
 }
 
-void CReadabilityCheck::WatchPresent() {
+void CReadabilityCheck::WatchPresent(const CSurface& frame) {
     if (!m_presentWatched || m_presentSeen)
         return;
     if (m_presentFrom > headless::DrawLog().size()) // the log was cleared under us
         m_presentFrom = 0;
     m_presentSeen = OnFrame(m_presentWanted, m_presentFrom, nullptr);
+    if (m_presentSeen)
+        m_presentedFrame = std::make_unique<CSurface>(frame);
 }
 
 void CReadabilityCheck::Measure(const CSurface& frame) {
@@ -370,6 +373,7 @@ void CReadabilityCheck::ExpectPresented(const std::string& wanted) {
     m_presentFrom = headless::DrawLog().size();
     m_presentWatched = true;
     m_presentSeen = false;
+    m_presentedFrame.reset();
 }
 
 bool CReadabilityCheck::WasPresented() {

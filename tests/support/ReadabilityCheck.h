@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     // when none did, or when nothing was asked for since BeginScreen: the window never opened).
     void ExpectPresented(const std::string& wanted);
     bool WasPresented();
+    // The first presented frame that showed the window's text, as it was then; null when none
+    // did (or none was asked for since BeginScreen).
+    const CSurface* PresentedFrame() const { return m_presentedFrame.get(); }
 
     // One line per fault: the screen, the text and what is wrong (each fault once).
     const std::vector<std::string>& Faults() const { return m_faults; }
@@ -47,7 +51,7 @@ public:
 private:
     static void OnPresent(const CSurface& backBuffer);
     void Measure(const CSurface& frame);
-    void WatchPresent();
+    void WatchPresent(const CSurface& frame);
     void MeasureText(const CSurface& frame, std::size_t index);
     void AddFault(const std::string& fault);
     // Whether a text holding `wanted`, drawn at draw-log index `from` or later, is on the frame;
@@ -69,4 +73,5 @@ private:
     std::size_t m_presentFrom = 0;
     bool m_presentWatched = false;
     bool m_presentSeen = false;
+    std::unique_ptr<CSurface> m_presentedFrame;
 };
