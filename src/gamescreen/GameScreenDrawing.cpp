@@ -498,14 +498,20 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
     SelectPanelTile(0);
     DrawPanel(165, top, 550, 67, 200);
     SelectFontIndex(14);
+    // At the end nobody is at bat and the columns end at the last inning played: a game lost
+    // by the home side in the bottom half has its inning already raised for a next one.
+    const bool over = game.m_gameOver;
     for (int team = 0; team < 2; ++team) {
         if (!game.m_teams[team])
             continue;
-        const bool batting = game.m_battingTeam == team;
+        const bool batting = !over && game.m_battingTeam == team;
         Right(285, top + 21 + 21 * team, batting ? 6 : WHITE,
               std::string(batting ? "*" : "") + TeamWord(*game.m_teams[team]));
     }
-    const int inning = std::max(game.m_inning, 1);
+    const int raised = std::max(game.m_inning, 1);
+    const int inning = over ? std::clamp(game.m_inningsPlayed, 1, raised) : raised;
+    // The half inning whose cell is still open: none once both halves of the last are in.
+    const int openHalf = over && inning < raised ? -1 : game.m_battingTeam;
     const int first = inning <= 9 ? 1 : inning - 8;
     for (int k = 0; k < 9; ++k)
         Right(315 + 25 * k, top + 3, 6, IntToString(first + k));
@@ -514,13 +520,13 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
         // Innings past the tables' last row share that row.
         const int row = std::min(i, BY_INNING_ROWS) - 1;
         const bool current = i == inning;
-        const int color = current ? 6 : WHITE;
-        if (current && game.m_battingTeam == VISITORS && game.m_runsByInning[row][VISITORS] == 0)
+        const int color = current && !over ? 6 : WHITE;
+        if (current && openHalf == VISITORS && game.m_runsByInning[row][VISITORS] == 0)
             break;
         Right(x, top + 21, color, IntToString(game.m_runsByInning[row][VISITORS]));
-        if (current && game.m_battingTeam == HOME && game.m_runsByInning[row][HOME] == 0)
+        if (current && openHalf == HOME && game.m_runsByInning[row][HOME] == 0)
             break;
-        if (!(current && game.m_battingTeam == VISITORS))
+        if (!(current && openHalf == VISITORS))
             Right(x, top + 42, color, IntToString(game.m_runsByInning[row][HOME]));
     }
     Right(550, top + 3, 6, "R");
@@ -535,6 +541,8 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
     Right(660, top + 3, 6, "B");
     Right(680, top + 3, 6, "S");
     Right(700, top + 3, 6, "O");
+    if (over)
+        return;
     Right(660, top + 21, WHITE, IntToString(game.m_balls));
     Right(680, top + 21, WHITE, IntToString(game.m_strikes));
     Right(700, top + 21, WHITE, IntToString(game.m_outs));
