@@ -57,6 +57,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/ProgramPictures.h"
 #include "support/ReadabilityCheck.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/TeamScreens.h"
@@ -102,14 +103,7 @@ CDisplayOptions ShippedDisplaySettings() {
 }
 
 // The program folder's pictures, as the build drew them, into another program folder.
-void CopyBuiltPictures(const std::string& programFolder) {
-    const fs::path graphics = fs::path(programFolder) / "graphics";
-    fs::create_directories(graphics);
-    for (const fs::directory_entry& entry : fs::directory_iterator(BUILT_PROGRAM / "graphics"))
-        if (entry.path().extension() == ".bmp")
-            fs::copy_file(entry.path(), graphics / entry.path().filename(), fs::copy_options::overwrite_existing);
-    InvalidatePathCache();
-}
+void CopyBuiltPictures(const std::string& programFolder) { CopyProgramPictures(BUILT_PROGRAM.string(), programFolder); }
 
 // Where the game screen draws its field panels in the default league's parks (the test
 // league's own points are a quick sketch that lays some panels over others).
