@@ -1,20 +1,25 @@
-// The name-colour legends of the staff screens and of the game's lineup screen, on the built
-// program's pictures: each game status is named by what it means and drawn in the very ink
-// the list beside it writes the names of that status in.
+// Legends and marks on the built program's pictures: the name-colour legends of the staff
+// screens and of the game's lineup screen name each game status by what it means and draw it
+// in the very ink the list beside it writes the names of that status in; Create New League
+// marks the chosen type visibly and draws its type buttons at one size.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "gamescreen/LineupChangeScreen.h"
 #include "league/GameCodes.h"
+#include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
+#include "platform/surface.h"
 #include "screens/PlayerListPanel.h"
+#include "setup/CreateLeagueScreen.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
 #include "support/LeagueFixtures.h"
@@ -23,6 +28,7 @@
 #include "teamscreens/PitchingStaffScreen.h"
 #include "ui/ScrollingList.h"
 #include "ui/commands.h"
+#include "ui/display.h"
 
 namespace {
 
@@ -67,7 +73,7 @@ void ExpectLegendInksOfList(Screen& screen, CPlayerListPanel& list, std::initial
             EXPECT_EQ(drawn.find(colourWord), std::string::npos) << drawn;
 }
 
-class StatusLegendTest : public ::testing::Test {
+class LegendsAndMarksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::filesystem::is_directory(BUILT_PROGRAM / "graphics"))
@@ -82,7 +88,7 @@ protected:
 
 } // namespace
 
-TEST_F(StatusLegendTest, TheStaffScreensLegendDrawsEachStatusInItsNamesInk) {
+TEST_F(LegendsAndMarksTest, TheStaffScreensLegendDrawsEachStatusInItsNamesInk) {
     CTestLeague league{CTestLeagueSpec{}};
     ASSERT_TRUE(league.IsBuilt());
     CTeam team;
@@ -98,7 +104,7 @@ TEST_F(StatusLegendTest, TheStaffScreensLegendDrawsEachStatusInItsNamesInk) {
                            {GAME_STATUS_AVAILABLE, GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
 }
 
-TEST_F(StatusLegendTest, TheGamesLineupLegendDrawsEachStatusInItsNamesInk) {
+TEST_F(LegendsAndMarksTest, TheGamesLineupLegendDrawsEachStatusInItsNamesInk) {
     CPlayState play;
     play.TakeTheField();
     CTeam& team = *play.Game().m_teams[VISITORS];
@@ -109,4 +115,37 @@ TEST_F(StatusLegendTest, TheGamesLineupLegendDrawsEachStatusInItsNamesInk) {
     ExpectLegendInksOfList(screen, *screen.m_listPanel,
                            {GAME_STATUS_AVAILABLE, GAME_STATUS_IN_GAME, GAME_STATUS_REMOVED, GAME_STATUS_EJECTED,
                             GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
+}
+
+TEST_F(LegendsAndMarksTest, CreateNewLeagueMarksTheChosenTypeVisiblyAndDrawsItsTypesAtOneSize) {
+    CTestLeague league{CTestLeagueSpec{}};
+    ASSERT_TRUE(league.IsBuilt());
+    CCreateLeagueScreen screen;
+    for (int type : {CREATE_TYPE_CAREER, CREATE_TYPE_CUSTOM, CREATE_TYPE_HISTORIC}) {
+        SCOPED_TRACE(type);
+        screen.HandleCommand(type);
+        headless::ClearDrawLog();
+        screen.Draw();
+        // The three type captions (and their shadows) at the font's own size: none fitted
+        // smaller.
+        std::set<std::string> captions;
+        for (const CDrawRecord& r : headless::DrawLog())
+            for (const char* caption : {"2001 Career League", "Custom League", "Historic League"})
+                if (r.kind == EDrawKind::Text && r.text == caption) {
+                    captions.insert(caption);
+                    EXPECT_EQ(r.cellHeight, 0) << caption;
+                }
+        EXPECT_EQ(captions.size(), 3u);
+        // The mark's lines, 3 and 6 pixels outside the chosen button, against the paper
+        // between them.
+        const CScreenButton* chosen = nullptr;
+        for (const auto& button : screen.m_buttons.m_buttons)
+            if (button->m_command == type)
+                chosen = button.get();
+        ASSERT_NE(chosen, nullptr);
+        const int y = (chosen->m_top + chosen->m_bottom) / 2;
+        const uint32_t paper = g_backBuffer->Pixel(chosen->m_left - 5, y);
+        for (const int gap : {3, 6})
+            EXPECT_GE(ContrastRatio(g_backBuffer->Pixel(chosen->m_left - gap, y), paper), 3.0) << gap;
+    }
 }
