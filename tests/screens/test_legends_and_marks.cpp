@@ -1,7 +1,8 @@
 // Legends and marks on the built program's pictures: the name-colour legends of the staff
 // screens and of the game's lineup screen name each game status by what it means and draw it
 // in the very ink the list beside it writes the names of that status in; Create New League
-// marks the chosen type visibly and draws its type buttons at one size.
+// marks the chosen type visibly and draws its type buttons at one size; the HTML export
+// options keep their boxes on the dialog's paper.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/drawlog.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
+#include "reports/HtmlExportOptionsScreen.h"
 #include "screens/PlayerListPanel.h"
 #include "setup/CreateLeagueScreen.h"
 #include "support/DisplayFixture.h"
@@ -147,5 +149,18 @@ TEST_F(LegendsAndMarksTest, CreateNewLeagueMarksTheChosenTypeVisiblyAndDrawsItsT
         const uint32_t paper = g_backBuffer->Pixel(chosen->m_left - 5, y);
         for (const int gap : {3, 6})
             EXPECT_GE(ContrastRatio(g_backBuffer->Pixel(chosen->m_left - gap, y), paper), 3.0) << gap;
+    }
+}
+
+TEST_F(LegendsAndMarksTest, TheHtmlExportOptionsBoxesAreOfTheDialogsPaper) {
+    CTestLeague league{CTestLeagueSpec{}};
+    ASSERT_TRUE(league.IsBuilt());
+    CHtmlExportOptionsScreen screen;
+    const uint32_t white = MakeColor(255, 255, 255);
+    // A corner of the title box and of each box of settings, clear of buttons and texts.
+    for (const auto& [x, y] : {std::pair{210, 170}, std::pair{210, 230}, std::pair{210, 305 - 5},
+                               std::pair{210, 480}, std::pair{405, 580}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_LT(ContrastRatio(g_backBuffer->Pixel(x, y), white), 1.3);
     }
 }
