@@ -25,8 +25,11 @@
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LineupChangeScreen.h"
 #include "gamescreen/PregameScreen.h"
+#include "league/Coach.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -161,6 +164,50 @@ TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
     EXPECT_TRUE(std::any_of(log.begin(), boxScore, [top](const CDrawRecord& r) {
         return r.kind == EDrawKind::Text && r.left == 515 && r.top > top + 10 && r.top < top + 60;
     }));
+}
+
+TEST_F(WholeGameTest, BothSidesShowTheGamesScoutsViewFromTheFirstPitch) {
+    // The visitors are managed here and have a scouting director of middling eye; the home
+    // side's players come as their own club last saw them.
+    g_league->m_isCoachSystemOn = 1;
+    CCoach scout;
+    scout.m_id = 1;
+    scout.m_type = COACH_TYPE_SCOUT;
+    scout.m_scoutHitting = 3;
+    scout.m_scoutPitching = 3;
+    scout.m_birthYear = 1961;
+    scout.m_birthMonth = 4;
+    scout.m_birthDay = 9;
+    ASSERT_TRUE(scout.Save(1));
+    m_league->Team(V).m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 1;
+    m_league->Write();
+    ManageSide(VISITORS);
+    headless::Key(VK_ESCAPE); // GAME OPTIONS
+    headless::Key(VK_ESCAPE); // the visitors' lineup screen
+    headless::Key(VK_ESCAPE); // the pre-game screen
+    CGame game(H, V, false, true, 0);
+    ASSERT_TRUE(game.m_ready);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    ASSERT_NE(game.m_scoutingDirector, nullptr);
+
+    const auto grades = [&game] {
+        std::vector<uint8_t> all;
+        for (const auto& team : game.m_teams)
+            for (const CPlayer* player : team->m_players) {
+                all.insert(all.end(), std::begin(player->m_pitchingDisplayGrades),
+                           std::end(player->m_pitchingDisplayGrades));
+                all.insert(all.end(), std::begin(player->m_battingDisplayGrades),
+                           std::end(player->m_battingDisplayGrades));
+            }
+        return all;
+    };
+    const std::vector<uint8_t> boxes = grades();
+    // A roster window of either side lists its players through the game's scout: what the
+    // pitcher and batter boxes show must not change by opening one.
+    for (int team : {HOME, VISITORS})
+        for (bool pitchers : {true, false})
+            CLineupChangeScreen(*game.m_teams[team], game, pitchers);
+    EXPECT_TRUE(grades() == boxes);
 }
 
 namespace {
