@@ -16,7 +16,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "teamops/scouting.h"
 
 namespace {
 constexpr std::size_t SNAPSHOT_CAPACITY = 64;
@@ -71,13 +70,6 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
                              : IsSubstitutionHuman(*this, VISITORS) ? VISITORS
                                                                     : HOME;
     m_scoutingDirector = m_teams[directorTeam]->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
-    // A displayed game shows both sides through that scout from the first pitch, as its lineup
-    // screens do: otherwise the pitcher and batter boxes would show whatever view the players
-    // last had (another club's scout) until a roster window is opened.
-    if (!m_quickSim && g_league && g_league->m_isCoachSystemOn != 0)
-        for (const auto& team : m_teams)
-            for (CPlayer* player : team->m_players)
-                ComputeScoutedRatings(*player, m_scoutingDirector);
     BuildOtherGames();
 
     m_settingUp = true;

@@ -18,6 +18,7 @@
 #include "league/texttables.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "teamops/scouting.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
@@ -324,6 +325,17 @@ void CDisplayedGameScreen::DrawLineup(CGameState& game) {
     }
 }
 
+namespace {
+// The player's grades as the game's roster windows show them: through the game's scout (as
+// they are with the coaches and scouts system off). A copy is looked at, so the boxes never
+// show a view another club's scout left on the player, and the game plays on as it was.
+CPlayer SeenByGameScout(const CGameState& game, const CPlayer& player) {
+    CPlayer seen = player;
+    ComputeScoutedRatings(seen, game.m_scoutingDirector);
+    return seen;
+}
+} // namespace
+
 void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     const CPlayer* pitcher = game.m_pitcher;
     if (pitcher == nullptr)
@@ -356,7 +368,8 @@ void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     static const int ratingColumns[] = {780, 805, 830, 855, 880, 910, 940, 970, 1000};
     DrawHeads(572, ratingColumns, ratingHeads, 9);
     Shadowed(705, 589, 6, TEXT_ALIGN_LEFT, "Ratings");
-    const uint8_t* grades = pitcher->m_pitchingDisplayGrades;
+    const CPlayer seen = SeenByGameScout(game, *pitcher);
+    const uint8_t* grades = seen.m_pitchingDisplayGrades;
     const int values[] = {grades[PITCHING_DISPLAY_ERA],
                           grades[PITCHING_DISPLAY_OVERALL + GRADE_AVERAGE],
                           grades[PITCHING_DISPLAY_OVERALL + GRADE_HOME_RUNS],
@@ -403,7 +416,8 @@ void CDisplayedGameScreen::DrawBatterCard(CGameState& game) {
     static const int ratingColumns[] = {780, 803, 826, 849, 872, 900, 928, 956, 984, 1012};
     DrawHeads(696, ratingColumns, ratingHeads, 10);
     Shadowed(705, 711, 6, TEXT_ALIGN_LEFT, "Ratings");
-    const uint8_t* grades = batter->m_battingDisplayGrades;
+    const CPlayer seen = SeenByGameScout(game, *batter);
+    const uint8_t* grades = seen.m_battingDisplayGrades;
     const int values[] = {
         grades[BATTING_DISPLAY_OVERALL + GRADE_AVERAGE],  grades[BATTING_DISPLAY_OVERALL + GRADE_DOUBLES],
         grades[BATTING_DISPLAY_OVERALL + GRADE_TRIPLES],  grades[BATTING_DISPLAY_OVERALL + GRADE_HOME_RUNS],

@@ -31,6 +31,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/clock.h"
+#include "platform/drawlog.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -42,6 +43,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
+#include "teamops/scouting.h"
 #include "ui/commands.h"
 
 namespace {
@@ -166,10 +168,8 @@ TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
     }));
 }
 
-TEST_F(WholeGameTest, BothSidesShowTheGamesScoutsViewFromTheFirstPitch) {
-    // The visitors are managed here and have a scouting director of middling eye; the home
-    // side's players come as their own club last saw them.
-    g_league->m_isCoachSystemOn = 1;
+TEST_F(WholeGameTest, TheBoxesShowTheGradesTheRosterWindowsShow) {
+    // The visitors are managed here and have a scouting director of middling eye.
     CCoach scout;
     scout.m_id = 1;
     scout.m_type = COACH_TYPE_SCOUT;
@@ -181,33 +181,43 @@ TEST_F(WholeGameTest, BothSidesShowTheGamesScoutsViewFromTheFirstPitch) {
     ASSERT_TRUE(scout.Save(1));
     m_league->Team(V).m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 1;
     m_league->Write();
-    ManageSide(VISITORS);
-    headless::Key(VK_ESCAPE); // GAME OPTIONS
-    headless::Key(VK_ESCAPE); // the visitors' lineup screen
-    headless::Key(VK_ESCAPE); // the pre-game screen
-    CGame game(H, V, false, true, 0);
-    ASSERT_TRUE(game.m_ready);
-    EXPECT_EQ(headless::StepsLeft(), 0u);
-    ASSERT_NE(game.m_scoutingDirector, nullptr);
+    // The players come as another view left them: one that hides every grade, or that scout's
+    // from before the system was turned off.
+    for (const bool systemOn : {true, false}) {
+        SCOPED_TRACE(systemOn ? "coaches and scouts on" : "coaches and scouts off");
+        g_league->m_isCoachSystemOn = 1;
+        for (const auto& player : g_allPlayers)
+            if (player)
+                ComputeScoutedRatings(*player, systemOn ? nullptr : &scout);
+        g_league->m_isCoachSystemOn = systemOn ? 1 : 0;
+        ManageSide(VISITORS);
+        headless::Key(VK_ESCAPE); // GAME OPTIONS
+        headless::Key(VK_ESCAPE); // the visitors' lineup screen
+        headless::Key(VK_ESCAPE); // the pre-game screen
+        CGame game(H, V, false, true, 0);
+        ASSERT_TRUE(game.m_ready);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        ASSERT_NE(game.m_scoutingDirector, nullptr);
 
-    const auto grades = [&game] {
-        std::vector<uint8_t> all;
-        for (const auto& team : game.m_teams)
-            for (const CPlayer* player : team->m_players) {
-                all.insert(all.end(), std::begin(player->m_pitchingDisplayGrades),
-                           std::end(player->m_pitchingDisplayGrades));
-                all.insert(all.end(), std::begin(player->m_battingDisplayGrades),
-                           std::end(player->m_battingDisplayGrades));
-            }
-        return all;
-    };
-    const std::vector<uint8_t> boxes = grades();
-    // A roster window of either side lists its players through the game's scout: what the
-    // pitcher and batter boxes show must not change by opening one.
-    for (int team : {HOME, VISITORS})
-        for (bool pitchers : {true, false})
-            CLineupChangeScreen(*game.m_teams[team], game, pitchers);
-    EXPECT_TRUE(grades() == boxes);
+        // The pitcher's and the batter's boxes as drawn (every text at their place).
+        const auto boxes = [this, &game] {
+            headless::ClearDrawLog();
+            m_screen.DrawGameScreen(game);
+            std::vector<std::string> shown;
+            for (const CDrawRecord& r : headless::DrawLog())
+                if (r.kind == EDrawKind::Text && r.left >= 700 && r.top >= 485)
+                    shown.push_back(std::to_string(r.left) + "," + std::to_string(r.top) + " " + r.text);
+            return shown;
+        };
+        const std::vector<std::string> before = boxes();
+        ASSERT_FALSE(before.empty());
+        // A roster window of either side lists its players through the game's scout: what the
+        // boxes show must not change by opening one.
+        for (int team : {HOME, VISITORS})
+            for (bool pitchers : {true, false})
+                CLineupChangeScreen(*game.m_teams[team], game, pitchers);
+        EXPECT_EQ(boxes(), before);
+    }
 }
 
 namespace {
