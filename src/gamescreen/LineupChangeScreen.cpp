@@ -45,7 +45,7 @@ struct CLegendItem {
 };
 // Each game status named by what it means, in the ink the list panel gives its names.
 constexpr CLegendItem LEGEND[] = {
-    {GAME_STATUS_AVAILABLE, 35, 697}, {GAME_STATUS_TIRED, 165, 697},   {GAME_STATUS_INJURED, 320, 697},
+    {GAME_STATUS_AVAILABLE, 35, 697},   {GAME_STATUS_TIRED, 165, 697},  {GAME_STATUS_INJURED, 320, 697},
     {GAME_STATUS_DAY_TO_DAY, 450, 697}, {GAME_STATUS_IN_GAME, 35, 717}, {GAME_STATUS_REMOVED, 165, 717},
     {GAME_STATUS_EJECTED, 320, 717},
 };

@@ -100,7 +100,8 @@ int GameStatusNameColor(int status) {
 }
 
 const char* GameStatusMeaning(int status) {
-    return status >= 0 && status < static_cast<int>(std::size(HEALTH_MEANINGS)) ? HEALTH_MEANINGS[status] : "";
+    return status >= 0 && status < static_cast<int>(std::size(HEALTH_MEANINGS)) ? HEALTH_MEANINGS[status]
+                                                                                : "";
 }
 
 void DrawGameStatusLegendEntry(int x, int y, int status) {

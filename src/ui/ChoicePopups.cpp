@@ -75,8 +75,8 @@ void CChoicePopup::BeginDraw(int x, int y, int width, int height) {
     BeginScreenBatch();
     // The first call fades the screen in before keeping the area.
     if (!m_under)
-        m_under = std::make_unique<CSavedScreenArea>(x - UNDER_MARGIN, y - UNDER_MARGIN, width + 2 * UNDER_MARGIN,
-                                                     height + 2 * UNDER_MARGIN);
+        m_under = std::make_unique<CSavedScreenArea>(x - UNDER_MARGIN, y - UNDER_MARGIN,
+                                                     width + 2 * UNDER_MARGIN, height + 2 * UNDER_MARGIN);
     m_under->SaveOrRestore();
     SelectPanelTile(14);
     DrawPanel(x, y, width, height, 220);

@@ -37,7 +37,9 @@ namespace {
 const std::filesystem::path BUILT_PROGRAM = KORVANE_BUILT_PROGRAM_DIR;
 
 // The name in a list row as the panel writes it.
-std::string RowName(const CPlayer& player) { return player.FirstName().substr(0, 1) + ". " + player.LastName() + " "; }
+std::string RowName(const CPlayer& player) {
+    return player.FirstName().substr(0, 1) + ". " + player.LastName() + " ";
+}
 
 // The ink of the last text drawn that reads exactly `text` (at the top y, when one is given);
 // 0 when none was. Shadows are drawn in colour 0.
@@ -98,12 +100,14 @@ TEST_F(LegendsAndMarksTest, TheStaffScreensLegendDrawsEachStatusInItsNamesInk) {
     team.BuildOrganizationList();
     {
         CLineupScreen lineups(team);
-        ExpectLegendInksOfList(lineups, lineups.PlayerList(),
-                               {GAME_STATUS_AVAILABLE, GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
+        ExpectLegendInksOfList(
+            lineups, lineups.PlayerList(),
+            {GAME_STATUS_AVAILABLE, GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
     }
     CPitchingStaffScreen staff(team);
-    ExpectLegendInksOfList(staff, staff.PlayerList(),
-                           {GAME_STATUS_AVAILABLE, GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
+    ExpectLegendInksOfList(
+        staff, staff.PlayerList(),
+        {GAME_STATUS_AVAILABLE, GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
 }
 
 TEST_F(LegendsAndMarksTest, TheGamesLineupLegendDrawsEachStatusInItsNamesInk) {
@@ -115,8 +119,9 @@ TEST_F(LegendsAndMarksTest, TheGamesLineupLegendDrawsEachStatusInItsNamesInk) {
         team.m_playerSlots[250 + i] = static_cast<uint16_t>(team.m_players[i]->m_id);
     CLineupChangeScreen screen(team, play.Game(), false);
     ExpectLegendInksOfList(screen, *screen.m_listPanel,
-                           {GAME_STATUS_AVAILABLE, GAME_STATUS_IN_GAME, GAME_STATUS_REMOVED, GAME_STATUS_EJECTED,
-                            GAME_STATUS_TIRED, GAME_STATUS_INJURED, GAME_STATUS_DAY_TO_DAY});
+                           {GAME_STATUS_AVAILABLE, GAME_STATUS_IN_GAME, GAME_STATUS_REMOVED,
+                            GAME_STATUS_EJECTED, GAME_STATUS_TIRED, GAME_STATUS_INJURED,
+                            GAME_STATUS_DAY_TO_DAY});
 }
 
 TEST_F(LegendsAndMarksTest, CreateNewLeagueMarksTheChosenTypeVisiblyAndDrawsItsTypesAtOneSize) {

@@ -103,7 +103,9 @@ CDisplayOptions ShippedDisplaySettings() {
 }
 
 // The program folder's pictures, as the build drew them, into another program folder.
-void CopyBuiltPictures(const std::string& programFolder) { CopyProgramPictures(BUILT_PROGRAM.string(), programFolder); }
+void CopyBuiltPictures(const std::string& programFolder) {
+    CopyProgramPictures(BUILT_PROGRAM.string(), programFolder);
+}
 
 // Where the game screen draws its field panels in the default league's parks (the test
 // league's own points are a quick sketch that lays some panels over others).

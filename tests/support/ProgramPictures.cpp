@@ -11,6 +11,7 @@ void CopyProgramPictures(const std::string& fromProgram, const std::string& toPr
     fs::create_directories(graphics);
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(fromProgram) / "graphics"))
         if (entry.path().extension() == ".bmp")
-            fs::copy_file(entry.path(), graphics / entry.path().filename(), fs::copy_options::overwrite_existing);
+            fs::copy_file(entry.path(), graphics / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
     InvalidatePathCache();
 }

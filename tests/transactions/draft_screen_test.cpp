@@ -142,7 +142,8 @@ TEST_F(DraftScreenTest, TheTeamPanelsTitleRoundAndHeadingKeepApart) {
     for (const CDrawRecord& r : log)
         if (r.kind == EDrawKind::Text && r.color != 0 && r.left == 805)
             lines.push_back(&r);
-    const auto round = std::find_if(lines.begin(), lines.end(), [](const CDrawRecord* r) { return r->text == "Round : 2/3"; });
+    const auto round = std::find_if(lines.begin(), lines.end(),
+                                    [](const CDrawRecord* r) { return r->text == "Round : 2/3"; });
     ASSERT_NE(round, lines.end());
     ASSERT_TRUE(round != lines.begin() && round + 1 != lines.end());
     int lastBottom = 0;
@@ -150,8 +151,9 @@ TEST_F(DraftScreenTest, TheTeamPanelsTitleRoundAndHeadingKeepApart) {
         SelectFontIndex(r->font);
         int top = 0, bottom = 0;
         ASSERT_TRUE(ScreenTextInkRows(r->text, top, bottom)) << r->text;
-        if (lastBottom > 0)
+        if (lastBottom > 0) {
             EXPECT_GE(r->top + top - lastBottom, 2) << r->text;
+        }
         lastBottom = r->top + bottom + 2;
     }
     EXPECT_EQ((*(round + 1))->text, "CURRENT DRAFTING TEAM");

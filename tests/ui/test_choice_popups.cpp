@@ -3,8 +3,8 @@
 // g_command afterwards, and the window's commands that are no answer.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
