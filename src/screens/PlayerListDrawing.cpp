@@ -285,7 +285,8 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Text(320, GradeLetter(player.m_buntForHit));
         row.Text(350, PitcherRoleAbbrev(player.m_pitcherRole));
         row.Text(380, GradeLetter(player.m_durationAsReliever));
-        row.Text(410, GradeLetter(player.m_durationAsStarter));
+        // Under the middle of its header, clear of the first fielding letter.
+        row.Text(407, GradeLetter(player.m_durationAsStarter));
         // Under the nine fielding headers, 15 pixels apart.
         for (int position = 1; position <= 9; ++position)
             row.Text(428 + 15 * (position - 1), GradeLetter(player.m_defense[position]),
