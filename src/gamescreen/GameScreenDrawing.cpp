@@ -18,6 +18,7 @@
 #include "league/texttables.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "teamops/scouting.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
@@ -324,6 +325,17 @@ void CDisplayedGameScreen::DrawLineup(CGameState& game) {
     }
 }
 
+namespace {
+// The player's grades as the game's roster windows show them: through the game's scout (as
+// they are with the coaches and scouts system off). A copy is looked at, so the boxes never
+// show a view another club's scout left on the player, and the game plays on as it was.
+CPlayer SeenByGameScout(const CGameState& game, const CPlayer& player) {
+    CPlayer seen = player;
+    ComputeScoutedRatings(seen, game.m_scoutingDirector);
+    return seen;
+}
+} // namespace
+
 void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     const CPlayer* pitcher = game.m_pitcher;
     if (pitcher == nullptr)
@@ -356,7 +368,8 @@ void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     static const int ratingColumns[] = {780, 805, 830, 855, 880, 910, 940, 970, 1000};
     DrawHeads(572, ratingColumns, ratingHeads, 9);
     Shadowed(705, 589, 6, TEXT_ALIGN_LEFT, "Ratings");
-    const uint8_t* grades = pitcher->m_pitchingDisplayGrades;
+    const CPlayer seen = SeenByGameScout(game, *pitcher);
+    const uint8_t* grades = seen.m_pitchingDisplayGrades;
     const int values[] = {grades[PITCHING_DISPLAY_ERA],
                           grades[PITCHING_DISPLAY_OVERALL + GRADE_AVERAGE],
                           grades[PITCHING_DISPLAY_OVERALL + GRADE_HOME_RUNS],
@@ -403,7 +416,8 @@ void CDisplayedGameScreen::DrawBatterCard(CGameState& game) {
     static const int ratingColumns[] = {780, 803, 826, 849, 872, 900, 928, 956, 984, 1012};
     DrawHeads(696, ratingColumns, ratingHeads, 10);
     Shadowed(705, 711, 6, TEXT_ALIGN_LEFT, "Ratings");
-    const uint8_t* grades = batter->m_battingDisplayGrades;
+    const CPlayer seen = SeenByGameScout(game, *batter);
+    const uint8_t* grades = seen.m_battingDisplayGrades;
     const int values[] = {
         grades[BATTING_DISPLAY_OVERALL + GRADE_AVERAGE],  grades[BATTING_DISPLAY_OVERALL + GRADE_DOUBLES],
         grades[BATTING_DISPLAY_OVERALL + GRADE_TRIPLES],  grades[BATTING_DISPLAY_OVERALL + GRADE_HOME_RUNS],
@@ -498,14 +512,20 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
     SelectPanelTile(0);
     DrawPanel(165, top, 550, 67, 200);
     SelectFontIndex(14);
+    // At the end nobody is at bat and the columns end at the last inning played: a game lost
+    // by the home side in the bottom half has its inning already raised for a next one.
+    const bool over = game.m_gameOver;
     for (int team = 0; team < 2; ++team) {
         if (!game.m_teams[team])
             continue;
-        const bool batting = game.m_battingTeam == team;
+        const bool batting = !over && game.m_battingTeam == team;
         Right(285, top + 21 + 21 * team, batting ? 6 : WHITE,
               std::string(batting ? "*" : "") + TeamWord(*game.m_teams[team]));
     }
-    const int inning = std::max(game.m_inning, 1);
+    const int raised = std::max(game.m_inning, 1);
+    const int inning = over ? std::clamp(game.m_inningsPlayed, 1, raised) : raised;
+    // The half inning whose cell is still open: none once both halves of the last are in.
+    const int openHalf = over && inning < raised ? -1 : game.m_battingTeam;
     const int first = inning <= 9 ? 1 : inning - 8;
     for (int k = 0; k < 9; ++k)
         Right(315 + 25 * k, top + 3, 6, IntToString(first + k));
@@ -514,13 +534,13 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
         // Innings past the tables' last row share that row.
         const int row = std::min(i, BY_INNING_ROWS) - 1;
         const bool current = i == inning;
-        const int color = current ? 6 : WHITE;
-        if (current && game.m_battingTeam == VISITORS && game.m_runsByInning[row][VISITORS] == 0)
+        const int color = current && !over ? 6 : WHITE;
+        if (current && openHalf == VISITORS && game.m_runsByInning[row][VISITORS] == 0)
             break;
         Right(x, top + 21, color, IntToString(game.m_runsByInning[row][VISITORS]));
-        if (current && game.m_battingTeam == HOME && game.m_runsByInning[row][HOME] == 0)
+        if (current && openHalf == HOME && game.m_runsByInning[row][HOME] == 0)
             break;
-        if (!(current && game.m_battingTeam == VISITORS))
+        if (!(current && openHalf == VISITORS))
             Right(x, top + 42, color, IntToString(game.m_runsByInning[row][HOME]));
     }
     Right(550, top + 3, 6, "R");
@@ -535,6 +555,8 @@ void CDisplayedGameScreen::DrawLineScore(CGameState& game) {
     Right(660, top + 3, 6, "B");
     Right(680, top + 3, 6, "S");
     Right(700, top + 3, 6, "O");
+    if (over)
+        return;
     Right(660, top + 21, WHITE, IntToString(game.m_balls));
     Right(680, top + 21, WHITE, IntToString(game.m_strikes));
     Right(700, top + 21, WHITE, IntToString(game.m_outs));

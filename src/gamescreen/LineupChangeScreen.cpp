@@ -39,17 +39,15 @@ constexpr int LIST_RIGHT = 580;
 constexpr int LIST_ROWS = 15;
 
 struct CLegendItem {
-    const char* text;
-    int color;
+    int status;
     int x;
     int y;
 };
-// The colours the list panel gives each game status; the columns leave room for each text.
+// Each game status named by what it means, in the ink the list panel gives its names.
 constexpr CLegendItem LEGEND[] = {
-    {"WHITE: Available", WHITE, 35, 697}, {"YELLOW: Tired", 6, 165, 697},
-    {"RED: Injured", 2, 320, 697},        {"ORANGE: Day-to-Day", 12, 450, 697},
-    {"GREEN: In Lineup", 9, 35, 717},     {"LIGHT RED: Unavailable", 13, 165, 717},
-    {"LIGHT BLUE: Ejected", 7, 320, 717},
+    {GAME_STATUS_AVAILABLE, 35, 697},   {GAME_STATUS_TIRED, 165, 697},  {GAME_STATUS_INJURED, 320, 697},
+    {GAME_STATUS_DAY_TO_DAY, 450, 697}, {GAME_STATUS_IN_GAME, 35, 717}, {GAME_STATUS_REMOVED, 165, 717},
+    {GAME_STATUS_EJECTED, 320, 717},
 };
 
 bool CanEnter(const CPlayer& player) {
@@ -258,7 +256,7 @@ void CLineupChangeScreen::DrawLegendAndHelp() {
     SelectFontIndex(1);
     Text(305, 675, WHITE, TEXT_ALIGN_CENTER, "Meaning of player name colors:");
     for (const CLegendItem& item : LEGEND)
-        Text(item.x, item.y, item.color, TEXT_ALIGN_LEFT, item.text);
+        DrawGameStatusLegendEntry(item.x, item.y, item.status);
 
     SelectPanelTile(1);
     DrawPanel(675, 620, 330, 120, 200);

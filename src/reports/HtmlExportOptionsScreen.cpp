@@ -109,7 +109,8 @@ void CHtmlExportOptionsScreen::Draw() {
     DrawShadowedText(510, 172, "MASTER HTML EXPORT OPTIONS");
 
     m_buttons.Clear();
-    SelectPanelTile(17);
+    // The groups of settings are boxes of the dialog's own paper, as its title box is.
+    SelectPanelTile(14);
     DrawPanel(200, 220, 620, 65, 200);
     DrawPanel(200, 295, 620, 165, 200);
     DrawPanel(200, 470, 620, 90, 200);

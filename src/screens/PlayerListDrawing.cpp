@@ -21,8 +21,11 @@ constexpr int WHITE = 100;
 constexpr int ROW_FONT = 10;
 constexpr int MARK_FONT = 5;
 
-// Name colours by the player's health status 0..6.
+// Name colours by the player's game status 0..6, and what each status means.
 constexpr int HEALTH_COLORS[] = {WHITE, 9, 13, 7, 6, 2, 12};
+constexpr const char* HEALTH_MEANINGS[] = {"Available", "In Lineup", "Unavailable", "Ejected",
+                                           "Tired",     "Injured",   "Day-to-Day"};
+constexpr int POSITION_COLOR = 6;
 
 // A handedness character as text ("" for none).
 std::string HandText(char hand) { return hand == 0 ? std::string() : std::string(1, hand); }
@@ -91,6 +94,22 @@ void DrawSalaryInfo(const CRowWriter& row, const CPlayer& player) {
 }
 } // namespace
 
+int GameStatusNameColor(int status) {
+    return status >= 0 && status < static_cast<int>(std::size(HEALTH_COLORS)) ? HEALTH_COLORS[status]
+                                                                              : POSITION_COLOR;
+}
+
+const char* GameStatusMeaning(int status) {
+    return status >= 0 && status < static_cast<int>(std::size(HEALTH_MEANINGS)) ? HEALTH_MEANINGS[status]
+                                                                                : "";
+}
+
+void DrawGameStatusLegendEntry(int x, int y, int status) {
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+    SetTextColorIndex(GameStatusNameColor(status));
+    DrawShadowedText(x, y, GameStatusMeaning(status));
+}
+
 void DrawRatingDigit(int x, int y, int value) {
     int color = 10;
     if (value < 2)
@@ -135,7 +154,7 @@ void CPlayerListPanel::DrawRow(const CPlayer& player, int y) const {
 
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SelectFontIndex(ROW_FONT);
-    SetTextColorIndex(6);
+    SetTextColorIndex(POSITION_COLOR);
     const bool roleColumn =
         (m_compact != 0 && player.m_isPitcher != 0) || m_displayMode == LIST_VIEW_PITCHING_STATS ||
         m_displayMode == LIST_VIEW_PITCHING_STATS_2 || m_displayMode == LIST_VIEW_PITCHING_RATINGS ||
@@ -143,9 +162,7 @@ void CPlayerListPanel::DrawRow(const CPlayer& player, int y) const {
     DrawScreenText(m_left + 5, y,
                    roleColumn ? PitcherRoleAbbrev(player.m_pitcherRole) : PositionAbbrev(player.m_position));
 
-    // An unknown health status keeps the position's colour.
-    if (player.m_healthStatus < std::size(HEALTH_COLORS))
-        SetTextColorIndex(HEALTH_COLORS[player.m_healthStatus]);
+    SetTextColorIndex(GameStatusNameColor(player.m_healthStatus));
     std::string name = player.FirstName().substr(0, 1) + ". " + player.LastName() + " ";
     if (m_listMode == PLAYER_LIST_DISABLED) {
         name += '(';
@@ -268,9 +285,11 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
         row.Text(320, GradeLetter(player.m_buntForHit));
         row.Text(350, PitcherRoleAbbrev(player.m_pitcherRole));
         row.Text(380, GradeLetter(player.m_durationAsReliever));
-        row.Text(410, GradeLetter(player.m_durationAsStarter));
+        // Under the middle of its header, clear of the first fielding letter.
+        row.Text(407, GradeLetter(player.m_durationAsStarter));
+        // Under the nine fielding headers, 15 pixels apart.
         for (int position = 1; position <= 9; ++position)
-            row.Text(440 + 11 * (position - 1), GradeLetter(player.m_defense[position]),
+            row.Text(428 + 15 * (position - 1), GradeLetter(player.m_defense[position]),
                      position % 2 == 1 ? 9 : 6);
         break;
     case LIST_VIEW_BATTING_TALENT: {

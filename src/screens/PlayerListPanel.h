@@ -124,3 +124,13 @@ private:
 // A rating grade as a shadowed digit in its colour: below 2 red (2), below 4 orange (12),
 // below 6 yellow (6), below 9 colour 9, otherwise blue (10). The alignment in force applies.
 void DrawRatingDigit(int x, int y, int value);
+
+// The colour a list writes a player's name in by his game status (GAME_STATUS_*); a status
+// outside them keeps the position's colour. The name-colour legends draw each status in it.
+int GameStatusNameColor(int status);
+// What a game status means, as the legends name it: "Available", "In Lineup", "Unavailable",
+// "Ejected", "Tired", "Injured", "Day-to-Day"; "" outside them.
+const char* GameStatusMeaning(int status);
+// One legend entry: the status's meaning at (x, y), left-aligned and shadowed, in the ink of
+// the status's name colour.
+void DrawGameStatusLegendEntry(int x, int y, int status);

@@ -25,11 +25,17 @@
 namespace {
 constexpr int WHITE = 100;
 constexpr int TITLE_COLOR = 6;
+// The frame around the chosen type: red reads on the paper panel (yellow did not).
+constexpr int CHOSEN_MARK_COLOR = 2;
 constexpr int PANEL_ALPHA = 200;
 constexpr int PANEL_LEFT = 50, PANEL_TOP = 100, PANEL_WIDTH = 920, PANEL_HEIGHT = 600;
 constexpr int CENTRE = 510;
-constexpr int TYPE_TOP = 165, TYPE_WIDTH = 250, TYPE_HEIGHT = 30, TYPE_LEFT = 95, TYPE_STEP = 290;
-constexpr int SEPARATOR_Y = 215;
+// The title inside its box, clear of the box's frame.
+constexpr int TITLE_BOX_TOP = PANEL_TOP + 12, TITLE_BOX_HEIGHT = 44, TITLE_TOP = TITLE_BOX_TOP + 7;
+// The type buttons are wide and tall enough for each big caption at the font's own size, so
+// the three read at one size, clear of their frames.
+constexpr int TYPE_TOP = 170, TYPE_WIDTH = 270, TYPE_HEIGHT = 40, TYPE_LEFT = 80, TYPE_STEP = 295;
+constexpr int SEPARATOR_Y = 222;
 constexpr int CAPTION_LEFT = 150, CAPTION_RIGHT = 450, VALUE_GAP = 20, ROW_HEIGHT = 22;
 constexpr int GENERATE_LEFT = CENTRE - 90, GENERATE_TOP = 650;
 constexpr int CUSTOM_LAST_YEAR = 9999;
@@ -128,12 +134,13 @@ void AddRows(CScreenButtons& buttons, const CScreen& screen, std::span<const CSe
 
 int PromptedNumber(const std::string& line) { return ParseIntLikeAtoi(g_leagueUi->PromptForText(line, "")); }
 
-void ShowResult(const CCreateLeagueResult& result) {
+bool ShowResult(const CCreateLeagueResult& result) {
     // The league made is the one a start after a crash opens.
     if (result.m_created)
         RememberLeagueFolder();
     if (!result.m_message.empty())
         g_leagueUi->ShowMessage(result.m_message, result.m_detail);
+    return result.m_created;
 }
 } // namespace
 
@@ -227,21 +234,23 @@ void CCreateLeagueScreen::HandleCommand(int code) {
 }
 
 void CCreateLeagueScreen::CreateLeague() {
+    bool created = false;
     switch (m_leagueType) {
     case CAREER:
-        CreateCareer();
+        created = CreateCareer();
         break;
     case HISTORIC:
-        CreateHistoric();
+        created = CreateHistoric();
         break;
     default:
-        CreateCustom();
-        return;
+        created = CreateCustom();
+        break;
     }
-    g_command = CMD_REDRAW;
+    if (created)
+        g_command = CMD_REDRAW;
 }
 
-void CCreateLeagueScreen::CreateCareer() {
+bool CCreateLeagueScreen::CreateCareer() {
     FadeInScreen();
     CCareerLeagueRequest request;
     request.m_folderName = m_leagueName;
@@ -257,10 +266,10 @@ void CCreateLeagueScreen::CreateCareer() {
         g_command = CMD_NONE;
         return team;
     };
-    ShowResult(CreateCareerLeague(request));
+    return ShowResult(CreateCareerLeague(request));
 }
 
-void CCreateLeagueScreen::CreateCustom() {
+bool CCreateLeagueScreen::CreateCustom() {
     // A league with an odd number of teams (or none) cannot be scheduled.
     bool even = true;
     for (int league = 0; league < m_leagueCount; ++league) {
@@ -276,35 +285,34 @@ void CCreateLeagueScreen::CreateCustom() {
         total += LeagueTeams(league);
     if (total > CREATE_MAX_TEAMS) {
         g_leagueUi->ShowMessage("Max. 40 teams are allowed.", " Too many teams !");
-        return;
+        return false;
     }
-    if (even) {
-        FadeInScreen();
-        CCustomLeagueRequest request;
-        request.m_folderName = m_leagueName;
-        request.m_leagueName = m_leagueName;
-        request.m_structure.m_leagueCount = m_leagueCount;
-        request.m_structure.m_divisionsPerLeague = m_divisionsPerLeague;
-        std::copy(&m_teamsPerDivision[0][0], &m_teamsPerDivision[0][0] + 6,
-                  &request.m_structure.m_teamsPerDivision[0][0]);
-        request.m_players = m_playersMode == FICTIONAL_PLAYERS ? ECustomPlayers::FICTIONAL
-                            : m_playersMode == NO_PLAYERS      ? ECustomPlayers::NONE
-                                                               : ECustomPlayers::DEFAULT;
-        request.m_defaultRecords = !m_isRecordBookBlank;
-        request.m_year = m_year;
-        ShowResult(CreateCustomLeague(request));
-    }
-    g_command = CMD_REDRAW;
+    if (!even)
+        return false;
+    FadeInScreen();
+    CCustomLeagueRequest request;
+    request.m_folderName = m_leagueName;
+    request.m_leagueName = m_leagueName;
+    request.m_structure.m_leagueCount = m_leagueCount;
+    request.m_structure.m_divisionsPerLeague = m_divisionsPerLeague;
+    std::copy(&m_teamsPerDivision[0][0], &m_teamsPerDivision[0][0] + 6,
+              &request.m_structure.m_teamsPerDivision[0][0]);
+    request.m_players = m_playersMode == FICTIONAL_PLAYERS ? ECustomPlayers::FICTIONAL
+                        : m_playersMode == NO_PLAYERS      ? ECustomPlayers::NONE
+                                                           : ECustomPlayers::DEFAULT;
+    request.m_defaultRecords = !m_isRecordBookBlank;
+    request.m_year = m_year;
+    return ShowResult(CreateCustomLeague(request));
 }
 
-void CCreateLeagueScreen::CreateHistoric() {
+bool CCreateLeagueScreen::CreateHistoric() {
     FadeInScreen();
     CHistoricLeagueRequest request;
     request.m_folderName = m_leagueName;
     request.m_leagueName = m_leagueName;
     request.m_year = m_year;
     request.m_isDatabaseVersion4 = m_isDatabaseVersion4;
-    ShowResult(CreateHistoricLeague(request));
+    return ShowResult(CreateHistoricLeague(request));
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
@@ -315,15 +323,15 @@ void CCreateLeagueScreen::Draw() {
     m_buttons.Clear();
     SelectPanelTile(1);
     DrawFramedPanel(PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT, PANEL_ALPHA);
-    DrawPanel(CENTRE - 160, PANEL_TOP + 12, 320, 36, PANEL_ALPHA);
-    Text(CENTRE, PANEL_TOP + 20, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "CREATE NEW LEAGUE");
+    DrawPanel(CENTRE - 160, TITLE_BOX_TOP, 320, TITLE_BOX_HEIGHT, PANEL_ALPHA);
+    Text(CENTRE, TITLE_TOP, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "CREATE NEW LEAGUE");
 
     int left = TYPE_LEFT;
     for (const CTypeButton& type : TYPE_BUTTONS) {
         m_buttons.Add(left, TYPE_TOP, left + TYPE_WIDTH, TYPE_TOP + TYPE_HEIGHT, type.code, true,
                       type.caption);
         if (type.code == m_leagueType) {
-            g_colorIndex = TITLE_COLOR;
+            g_colorIndex = CHOSEN_MARK_COLOR;
             for (const int gap : {3, 6})
                 DrawFrame(left - gap, TYPE_TOP - gap, left + TYPE_WIDTH + gap, TYPE_TOP + TYPE_HEIGHT + gap);
         }

@@ -78,10 +78,13 @@ public:
     CScreenButtons m_buttons;
 
 private:
+    // The league of the chosen type; the screen closes only when it was made, a refusal
+    // leaves the form as the user filled it in.
     void CreateLeague();
-    void CreateCareer();
-    void CreateCustom();
-    void CreateHistoric();
+    // Each true when the league was made.
+    bool CreateCareer();
+    bool CreateCustom();
+    bool CreateHistoric();
     void DrawCareerPage();
     void DrawCustomPage();
     void DrawHistoricPage();

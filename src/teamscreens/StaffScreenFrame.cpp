@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -24,16 +25,16 @@
 namespace {
 constexpr int WHITE = 100;
 
-// The legend of the list's name colours by game status.
+// The legend of the list's name colours: each game status named by what it means and drawn
+// in the ink the list gives it.
 struct CLegendEntry {
     int x;
-    int color;
-    const char* text;
+    int status;
 };
-constexpr CLegendEntry LEGEND[] = {{105, WHITE, "WHITE: Available"},
-                                   {235, 6, "YELLOW: Tired"},
-                                   {375, 2, "RED: Injured"},
-                                   {515, 12, "ORANGE: Day-to-Day"}};
+constexpr CLegendEntry LEGEND[] = {{105, GAME_STATUS_AVAILABLE},
+                                   {235, GAME_STATUS_TIRED},
+                                   {375, GAME_STATUS_INJURED},
+                                   {515, GAME_STATUS_DAY_TO_DAY}};
 } // namespace
 
 int ReadPercentAnswer(const std::string& answer) {
@@ -98,11 +99,8 @@ void CStaffScreenFrame::DrawLegendAndHelp() {
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(WHITE);
     DrawShadowedText(375, 675, "Meaning of player name colors:");
-    SetTextAlignment(TEXT_ALIGN_LEFT);
-    for (const CLegendEntry& entry : LEGEND) {
-        SetTextColorIndex(entry.color);
-        DrawShadowedText(entry.x, m_layout.legendEntriesY, entry.text);
-    }
+    for (const CLegendEntry& entry : LEGEND)
+        DrawGameStatusLegendEntry(entry.x, m_layout.legendEntriesY, entry.status);
     DrawPanel(m_layout.helpLeft, m_layout.helpTop, m_layout.helpWidth, m_layout.helpHeight, 200);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(WHITE);

@@ -293,12 +293,13 @@ void CDraftScreen::DrawTeamPanel() {
     const CTeam& team = *m_team;
     SelectPanelTile(0);
     DrawPanel(600, 70, 410, 590, 200);
-    Text(805, 80, 2, YELLOW, TEXT_ALIGN_CENTER, DraftTitle(state));
-    Text(805, 105, 5, WHITE, TEXT_ALIGN_CENTER,
+    // The title, the round and the heading each with a few pixels of their own.
+    Text(805, 77, 2, YELLOW, TEXT_ALIGN_CENTER, DraftTitle(state));
+    Text(805, 108, 5, WHITE, TEXT_ALIGN_CENTER,
          state.m_isFinished != 0
              ? "Finished !"
              : "Round : " + std::to_string(state.m_round) + "/" + std::to_string(state.m_roundCount));
-    Text(805, 125, 5, WHITE, TEXT_ALIGN_CENTER, "CURRENT DRAFTING TEAM");
+    Text(805, 126, 5, WHITE, TEXT_ALIGN_CENTER, "CURRENT DRAFTING TEAM");
     if (team.m_number != 0)
         DrawTeamLogo(team.m_number, 730, 145, 150, 150);
     std::string name = team.GetName();

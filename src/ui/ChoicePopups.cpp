@@ -22,6 +22,8 @@ struct CChoiceButton {
 constexpr int POSITION_BUTTON_WIDTH = 55;
 constexpr int ROLE_BUTTON_WIDTH = 75;
 constexpr int NEW_PLAYER_BUTTON_HEIGHT = 30;
+// The screen kept under a popup reaches past its panel by the frame's width.
+constexpr int UNDER_MARGIN = 3;
 
 constexpr CChoiceButton POSITION_BUTTONS[] = {
     {"C", 2, 393, 370},  {"1B", 3, 453, 370}, {"2B", 4, 513, 370}, {"3B", 5, 573, 370},
@@ -62,9 +64,20 @@ bool IsButtonCode(const CScreenButtons& buttons, int code) {
 }
 } // namespace
 
+CChoicePopup::~CChoicePopup() {
+    if (!m_under || !m_under->IsSaved())
+        return;
+    m_under->SaveOrRestore();
+    PresentScreen();
+}
+
 void CChoicePopup::BeginDraw(int x, int y, int width, int height) {
     BeginScreenBatch();
-    FadeInScreen();
+    // The first call fades the screen in before keeping the area.
+    if (!m_under)
+        m_under = std::make_unique<CSavedScreenArea>(x - UNDER_MARGIN, y - UNDER_MARGIN,
+                                                     width + 2 * UNDER_MARGIN, height + 2 * UNDER_MARGIN);
+    m_under->SaveOrRestore();
     SelectPanelTile(14);
     DrawPanel(x, y, width, height, 220);
     m_buttons.Clear();

@@ -1,12 +1,14 @@
 // The small modal popups that ask for one choice among a few fixed buttons: view or delete a
 // person picked in a list, a position or role to teach a player, the position of a player to
 // be generated. Each draws itself over the current screen, is answered with the mouse (Enter
-// only shows the focused button pressed; no key closes it) and restores nothing: the caller
-// redraws its screen.
+// only shows the focused button pressed; no key closes it) and, when it closes, puts back the
+// screen it covered, so that the next question is not drawn beside what is left of it.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "ui/SavedScreenArea.h"
 #include "ui/ScreenButtons.h"
 
 // The answers of ChooseViewOrDelete.
@@ -20,7 +22,11 @@ constexpr int CHOICE_RANDOM_POSITION = 10;
 // The loop the three popups share.
 class CChoicePopup {
 public:
-    virtual ~CChoicePopup() = default;
+    CChoicePopup() = default;
+    // Puts back and shows the screen under the panel.
+    virtual ~CChoicePopup();
+    CChoicePopup(const CChoicePopup&) = delete;
+    CChoicePopup& operator=(const CChoicePopup&) = delete;
     virtual void Draw() = 0;
     // Until one of the buttons is pressed: its code. A window close ends it with 0 and clears
     // g_command; a restored display redraws the popup. Codes no button sends are no answer.
@@ -34,10 +40,14 @@ public:
 
 protected:
     // The veil over the screen and the translucent panel, as one batch; the buttons go in
-    // afresh between these two.
+    // afresh between these two. The first draw keeps the screen under the panel; a later one
+    // puts it back before drawing.
     void BeginDraw(int x, int y, int width, int height);
     // Focus on the first button, every button raised, the batch shown.
     void EndDraw();
+
+private:
+    std::unique_ptr<CSavedScreenArea> m_under;
 };
 
 // "View / Edit" (1) or "Delete" (2) at the mouse, titled with the person's name.

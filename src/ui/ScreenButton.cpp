@@ -24,6 +24,10 @@ struct CButtonLook {
 
 // Room kept between a caption and each side of the face (its double frame and a pixel more).
 constexpr int CAPTION_MARGIN = 4;
+// A button narrower than this holds one letter: its caption keeps only the double frame and
+// one pixel off each side, centred on the face, so that the letter reads at the row's size.
+constexpr int NARROW_BUTTON_WIDTH = 16;
+constexpr int NARROW_CAPTION_MARGIN = 3;
 
 CButtonLook LookOf(bool pressed) {
     if (pressed)
@@ -92,6 +96,9 @@ void CScreenButton::DrawFace(bool pressed) const {
         DrawScreenText(l + 20, t + h / 2 - 7, m_caption);
     } else if (m_bigFont) {
         DrawShadowedText(l + w / 2, FitBigCaption(t, w, h, m_caption), m_caption);
+    } else if (w < NARROW_BUTTON_WIDTH) {
+        SetTextFitWidth(w - 2 * NARROW_CAPTION_MARGIN);
+        DrawScreenText(l + w / 2, t + h / 2 - 7, m_caption);
     } else {
         SetTextFitWidth(w - 2 * CAPTION_MARGIN);
         DrawScreenText(l + w / 2 + 1, t + h / 2 - 7, m_caption);

@@ -326,6 +326,74 @@ TEST_F(GameScreenTest, LineScoreShowsTheLastNineInningsAndTheCurrentCell) {
     }
 }
 
+TEST_F(GameScreenTest, TheFinalLineScoreShowsTheInningsPlayedNobodyAtBatAndNoCount) {
+    // Each game ends in the engine's own end of a plate appearance.
+    struct CEndCase {
+        const char* name;
+        int inning;
+        int battingTeam;
+        int outs;
+        int visitors, home;
+        int firstHead;
+        bool homeLastCell; // the home side batted in the last inning
+    };
+    const CEndCase cases[] = {
+        {"home side behind after the bottom of the 9th", 9, HOME, 3, 3, 1, 1, true},
+        {"home side behind after the bottom of the 11th", 11, HOME, 3, 5, 4, 3, true},
+        {"home side ahead after the top of the 9th", 9, VISITORS, 3, 1, 3, 1, false},
+        {"walk-off in the 10th", 10, HOME, 1, 2, 3, 2, true},
+    };
+    for (const CEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_play.SetHalfInning(c.inning, c.battingTeam);
+        Game().m_gameOver = false;
+        for (auto& row : Game().m_runsByInning)
+            row[0] = row[1] = 0;
+        // One run in each side's first inning (the column that was lost), the rest in the last;
+        // a home side that did not bat in the last has them all in the first.
+        Game().m_runsByInning[0][VISITORS] = 1;
+        Game().m_runsByInning[c.inning - 1][VISITORS] = c.visitors - 1;
+        Game().m_runsByInning[0][HOME] = c.homeLastCell ? 1 : c.home;
+        if (c.homeLastCell)
+            Game().m_runsByInning[c.inning - 1][HOME] = c.home - 1;
+        m_play.SetScore(c.visitors, c.home);
+        Game().m_outs = c.outs;
+        Game().m_balls = 3;
+        Game().m_strikes = 2;
+        Game().EndPlateAppearance();
+        ASSERT_TRUE(Game().m_gameOver);
+
+        headless::ClearDrawLog();
+        m_screen.DrawLineScore(Game());
+        const int top = 30;
+        const int lastX = 315 + 25 * (c.inning - c.firstHead);
+        std::vector<std::string> heads;
+        std::vector<std::string> count;
+        std::string lastVisitors, lastHome;
+        bool atBat = false;
+        for (const CDrawRecord& r : headless::DrawLog()) {
+            if (r.kind != EDrawKind::Text)
+                continue;
+            if (r.top == top + 3 && r.left < 550)
+                heads.push_back(r.text);
+            if (r.top == top + 21 && r.left >= 660)
+                count.push_back(r.text);
+            if (r.left == lastX && r.top == top + 21)
+                lastVisitors = r.text;
+            if (r.left == lastX && r.top == top + 42)
+                lastHome = r.text;
+            atBat = atBat || (r.left == 285 && r.text.rfind('*', 0) == 0);
+        }
+        ASSERT_EQ(heads.size(), 9u);
+        EXPECT_EQ(heads.front(), std::to_string(c.firstHead));
+        EXPECT_EQ(heads.back(), std::to_string(c.firstHead + 8));
+        EXPECT_EQ(lastVisitors, std::to_string(c.visitors - 1));
+        EXPECT_EQ(lastHome, c.homeLastCell ? std::to_string(c.home - 1) : std::string());
+        EXPECT_FALSE(atBat);
+        EXPECT_TRUE(count.empty()) << count.front();
+    }
+}
+
 TEST_F(GameScreenTest, LineScoreOfAnInningPastTheTablesReadsTheLastRow) {
     m_play.SetHalfInning(95, HOME);
     Game().m_runsByInning[BY_INNING_ROWS - 1][VISITORS] = 7;

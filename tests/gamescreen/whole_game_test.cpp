@@ -25,9 +25,13 @@
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LineupChangeScreen.h"
 #include "gamescreen/PregameScreen.h"
+#include "league/Coach.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
+#include "league/Player.h"
+#include "league/Team.h"
 #include "platform/clock.h"
+#include "platform/drawlog.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -39,6 +43,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/EngineFixture.h"
+#include "teamops/scouting.h"
 #include "ui/commands.h"
 
 namespace {
@@ -161,6 +166,58 @@ TEST_F(WholeGameTest, SimulateInTheFirstEndsTheGameWithoutPrompts) {
     EXPECT_TRUE(std::any_of(log.begin(), boxScore, [top](const CDrawRecord& r) {
         return r.kind == EDrawKind::Text && r.left == 515 && r.top > top + 10 && r.top < top + 60;
     }));
+}
+
+TEST_F(WholeGameTest, TheBoxesShowTheGradesTheRosterWindowsShow) {
+    // The visitors are managed here and have a scouting director of middling eye.
+    CCoach scout;
+    scout.m_id = 1;
+    scout.m_type = COACH_TYPE_SCOUT;
+    scout.m_scoutHitting = 3;
+    scout.m_scoutPitching = 3;
+    scout.m_birthYear = 1961;
+    scout.m_birthMonth = 4;
+    scout.m_birthDay = 9;
+    ASSERT_TRUE(scout.Save(1));
+    m_league->Team(V).m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 1;
+    m_league->Write();
+    // The players come as another view left them: one that hides every grade, or that scout's
+    // from before the system was turned off.
+    for (const bool systemOn : {true, false}) {
+        SCOPED_TRACE(systemOn ? "coaches and scouts on" : "coaches and scouts off");
+        g_league->m_isCoachSystemOn = 1;
+        for (const auto& player : g_allPlayers)
+            if (player)
+                ComputeScoutedRatings(*player, systemOn ? nullptr : &scout);
+        g_league->m_isCoachSystemOn = systemOn ? 1 : 0;
+        ManageSide(VISITORS);
+        headless::Key(VK_ESCAPE); // GAME OPTIONS
+        headless::Key(VK_ESCAPE); // the visitors' lineup screen
+        headless::Key(VK_ESCAPE); // the pre-game screen
+        CGame game(H, V, false, true, 0);
+        ASSERT_TRUE(game.m_ready);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        ASSERT_NE(game.m_scoutingDirector, nullptr);
+
+        // The pitcher's and the batter's boxes as drawn (every text at their place).
+        const auto boxes = [this, &game] {
+            headless::ClearDrawLog();
+            m_screen.DrawGameScreen(game);
+            std::vector<std::string> shown;
+            for (const CDrawRecord& r : headless::DrawLog())
+                if (r.kind == EDrawKind::Text && r.left >= 700 && r.top >= 485)
+                    shown.push_back(std::to_string(r.left) + "," + std::to_string(r.top) + " " + r.text);
+            return shown;
+        };
+        const std::vector<std::string> before = boxes();
+        ASSERT_FALSE(before.empty());
+        // A roster window of either side lists its players through the game's scout: what the
+        // boxes show must not change by opening one.
+        for (int team : {HOME, VISITORS})
+            for (bool pitchers : {true, false})
+                CLineupChangeScreen(*game.m_teams[team], game, pitchers);
+        EXPECT_EQ(boxes(), before);
+    }
 }
 
 namespace {

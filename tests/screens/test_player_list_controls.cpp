@@ -240,3 +240,24 @@ TEST_F(PlayerListControlsTest, CodesOutsideTheControls) {
     EXPECT_EQ(lastSort, 36);
     EXPECT_EQ(NamesInOrder(Panel()), order);
 }
+
+TEST_F(PlayerListControlsTest, EveryHeaderRowReadsAtTheFontsOwnSize) {
+    // A caption too wide for its button would be drawn smaller than its neighbours: the
+    // fielding letters of General Ratings and the Salary Info headers were.
+    for (int mode = LIST_VIEW_BATTING_STATS; mode <= LIST_VIEW_SALARY_INFO; ++mode) {
+        SCOPED_TRACE(mode);
+        Panel().m_displayMode = mode;
+        CScreenButtons buttons;
+        BuildPlayerListButtons(Panel(), buttons);
+        headless::ClearDrawLog();
+        buttons.DrawAll();
+        int headers = 0;
+        for (const CDrawRecord& r : headless::DrawLog()) {
+            if (r.kind != EDrawKind::Text || r.top < TOP - 31 || r.top >= TOP - 11)
+                continue;
+            ++headers;
+            EXPECT_EQ(r.cellHeight, 0) << r.text;
+        }
+        EXPECT_EQ(headers, buttons.Count() - 12);
+    }
+}

@@ -191,11 +191,11 @@ TEST_F(PlayerListDrawingTest, ColumnsOfEveryDisplayMode) {
           "395:7", "440:8", "485:9", "530:0"}},
         {7,
          {"5:CF",  "33:T. Gwynn ", "147:L", "170:L", "200:33", "230:A", "260:B",
-          "290:C", "320:D",        "350:",  "380:*", "410:*",  "440:E", "451:D",
-          "462:C", "473:B",        "484:A", "495:*", "506:E",  "517:D", "528:C"},
+          "290:C", "320:D",        "350:",  "380:*", "407:*",  "428:E", "443:D",
+          "458:C", "473:B",        "488:A", "503:*", "518:E",  "533:D", "548:C"},
          {"5:P ",  "33:G. Maddux ", "147:R",  "170:R", "200:29", "230:*", "260:*",
-          "290:*", "320:*",         "350:SP", "380:D", "410:A",  "440:C", "451:*",
-          "462:*", "473:*",         "484:*",  "495:*", "506:*",  "517:*", "528:*"}},
+          "290:*", "320:*",         "350:SP", "380:D", "407:A",  "428:C", "443:*",
+          "458:*", "473:*",         "488:*",  "503:*", "518:*",  "533:*", "548:*"}},
         {8,
          {"5:CF", "33:T. Gwynn ", "146:L", "170:L", "210:Good", "270:Average", "330:Fair", "390:Poor",
           "450:Brilliant", "510:Average"},
@@ -251,7 +251,7 @@ TEST_F(PlayerListDrawingTest, PriorSeasonLinesAndColours) {
     const auto texts = RowTexts(LEFT, ROW0);
     std::vector<int> colors;
     for (const CDrawRecord& record : headless::DrawLog())
-        if (record.kind == EDrawKind::Text && record.top == ROW0 && record.left >= LEFT + 440)
+        if (record.kind == EDrawKind::Text && record.top == ROW0 && record.left >= LEFT + 428)
             colors.push_back(record.color);
     EXPECT_EQ(colors, (std::vector<int>{9, 6, 9, 6, 9, 6, 9, 6, 9}));
     DrawnPanel(LIST_VIEW_BATTING_TALENT);

@@ -59,6 +59,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/LeagueInUseFixture.h"
+#include "support/ProgramPictures.h"
 #include "support/TempFolder.h"
 #include "support/ReadabilityCheck.h"
 #include "teamops/SpringTrainingScreen.h"
@@ -106,12 +107,7 @@ CDisplayOptions ShippedDisplaySettings() {
 
 // The program folder's pictures, as the build drew them, into another program folder.
 void CopyBuiltPictures(const std::string& programFolder) {
-    const fs::path graphics = fs::path(programFolder) / "graphics";
-    fs::create_directories(graphics);
-    for (const fs::directory_entry& entry : fs::directory_iterator(BUILT_PROGRAM / "graphics"))
-        if (entry.path().extension() == ".bmp")
-            fs::copy_file(entry.path(), graphics / entry.path().filename(), fs::copy_options::overwrite_existing);
-    InvalidatePathCache();
+    CopyProgramPictures(BUILT_PROGRAM.string(), programFolder);
 }
 
 // Where the game screen draws its field panels in the default league's parks (the test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,13 +186,13 @@ TEST_F(CreateLeagueScreenTest, CustomStructureChecks) {
          1,
          {{5, 0, 0}, {4, 0, 0}},
          {"Each league has to have|an even number of teams !"},
-         true},
+         false},
         {"no teams",
          1,
          2,
          {{0, 0, 4}, {4, 4, 4}},
          {"Each league has to have|an even number of teams !"},
-         true},
+         false},
         {"odd and too many",
          2,
          3,
@@ -212,6 +213,53 @@ TEST_F(CreateLeagueScreenTest, CustomStructureChecks) {
         EXPECT_EQ(g_command, c.closes ? CMD_REDRAW : CMD_NONE);
         EXPECT_FALSE(FolderMade("Checked"));
         EXPECT_EQ(g_leagueFolder, "test.lg");
+    }
+}
+
+TEST_F(CreateLeagueScreenTest, ARefusedLeagueLeavesTheFormAsFilledIn) {
+    const struct {
+        const char* name;
+        int type;
+        const char* message;
+        std::function<void(CCreateLeagueScreen&)> fill;
+    } cases[] = {
+        {"a historic import of the other layout", CREATE_TYPE_HISTORIC,
+         "Wrong database version !|batting.csv looks like version 3.x of the database.",
+         [](CCreateLeagueScreen& s) {
+             g_league->m_databasePath = std::string(KORVANE_TEST_DATA_DIR) + "stats3x";
+             s.m_year = 1960;
+         }},
+        {"a custom league with an odd team count", CREATE_TYPE_CUSTOM,
+         "Each league has to have|an even number of teams !",
+         [](CCreateLeagueScreen& s) {
+             s.m_leagueCount = 1;
+             s.m_divisionsPerLeague = 1;
+             s.m_teamsPerDivision[0][0] = 5;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_screen = std::make_unique<CCreateLeagueScreen>();
+        m_ui.ClearEvents();
+        m_screen->HandleCommand(c.type);
+        Answer(CREATE_LEAGUE_NAME, "Filled In");
+        c.fill(*m_screen);
+        m_screen->Draw();
+        const int type = m_screen->m_leagueType;
+        const int year = m_screen->m_year;
+        Click(m_screen->m_leagueType == CCreateLeagueScreen::HISTORIC ? "IMPORT LEAGUE" : "GENERATE LEAGUE");
+        headless::Key(VK_ESCAPE);
+        m_screen->Run();
+        // The refusal is shown, the screen stays open (Escape closes it afterwards) and the
+        // form is as it was.
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(g_command, CMD_CLOSE);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        EXPECT_EQ(m_screen->m_leagueType, type);
+        EXPECT_EQ(m_screen->m_leagueName, "Filled In");
+        EXPECT_EQ(m_screen->m_year, year);
+        EXPECT_EQ(g_leagueFolder, "test.lg");
+        EXPECT_FALSE(FolderMade("Filled In"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/CommandWord.h"
@@ -14,6 +15,7 @@
 #include "league/Player.h"
 #include "league/ReportFile.h"
 #include "league/Team.h"
+#include "platform/drawlog.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -26,6 +28,7 @@
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "ui/commands.h"
+#include "ui/drawing.h"
 
 namespace {
 constexpr int TEAMS = 3;
@@ -124,6 +127,37 @@ protected:
     int m_savedSortCode = 20;
 };
 } // namespace
+
+TEST_F(DraftScreenTest, TheTeamPanelsTitleRoundAndHeadingKeepApart) {
+    AddProspect(1, "Adams");
+    SaveDraft(3, 2, 1);
+    ClickBar(CONTINUE);
+    headless::Key(VK_ESCAPE);
+    headless::Key(VK_ESCAPE);
+    RunScreen();
+    // The title, "Round : 2/3" and "CURRENT DRAFTING TEAM" as drawn one after the other (their
+    // shadows, in colour 0, between them), each with its shadow two rows below its ink.
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    std::vector<const CDrawRecord*> lines;
+    for (const CDrawRecord& r : log)
+        if (r.kind == EDrawKind::Text && r.color != 0 && r.left == 805)
+            lines.push_back(&r);
+    const auto round = std::find_if(lines.begin(), lines.end(),
+                                    [](const CDrawRecord* r) { return r->text == "Round : 2/3"; });
+    ASSERT_NE(round, lines.end());
+    ASSERT_TRUE(round != lines.begin() && round + 1 != lines.end());
+    int lastBottom = 0;
+    for (const CDrawRecord* r : {*(round - 1), *round, *(round + 1)}) {
+        SelectFontIndex(r->font);
+        int top = 0, bottom = 0;
+        ASSERT_TRUE(ScreenTextInkRows(r->text, top, bottom)) << r->text;
+        if (lastBottom > 0) {
+            EXPECT_GE(r->top + top - lastBottom, 2) << r->text;
+        }
+        lastBottom = r->top + bottom + 2;
+    }
+    EXPECT_EQ((*(round + 1))->text, "CURRENT DRAFTING TEAM");
+}
 
 TEST_F(DraftScreenTest, RightClickPicksForTheTeamOnTheClockOutsideChallengeMode) {
     AddProspect(1, "Adams");

@@ -3,6 +3,7 @@
 // g_command afterwards, and the window's commands that are no answer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "PanelTestSupport.h"
 #include "league/LeagueUi.h"
 #include "platform/headless.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "ui/ChoicePopups.h"
@@ -210,4 +212,37 @@ TEST_F(ChoicePopupTest, ThePanelSeamAsksForTheNewPlayersPosition) {
     headless::Close();
     EXPECT_EQ(g_leagueUi->ChooseNewPlayerPosition(), 0);
     g_leagueUi = previous;
+}
+
+TEST_F(ChoicePopupTest, APopupPutsBackTheScreenItCoveredWhenItCloses) {
+    // A closed popup must leave nothing of itself beside the next, smaller question.
+    struct CPopup {
+        const char* name;
+        std::function<int()> choose;
+        int x, y; // a button to press
+    };
+    const CPopup popups[] = {
+        {"new player's position", [] { return ChooseNewPlayerPosition(); }, 390, 385},
+        {"position", [] { return ChoosePositionOrRole(false); }, 420, 380},
+        {"view or delete", [] { return ChooseViewOrDelete("Joe Jackson"); }, 360, 350},
+    };
+    for (const CPopup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        g_colorIndex = 3;
+        FillBox(0, 0, 1024, 768);
+        g_colorIndex = 1;
+        for (int x = 0; x < 1024; x += 7)
+            DrawLine(x, 0, x, 768);
+        const auto pixels = [] {
+            std::vector<uint32_t> all;
+            for (int y = 0; y < g_backBuffer->Height(); ++y)
+                all.insert(all.end(), g_backBuffer->Row(y), g_backBuffer->Row(y) + g_backBuffer->Width());
+            return all;
+        };
+        const std::vector<uint32_t> before = pixels();
+        PointMouseAt(300, 300);
+        headless::Click(popup.x, popup.y);
+        EXPECT_NE(popup.choose(), 0);
+        EXPECT_TRUE(pixels() == before);
+    }
 }
