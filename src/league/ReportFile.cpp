@@ -2,6 +2,7 @@
 
 #include "common/TextColumns.h"
 #include "common/helpers.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -12,12 +13,14 @@ constexpr int LINK_TARGET_WIDTH = 10;
 // Where WriteReportFile keeps reports while a CKeptReport lives.
 std::string* g_keptReport = nullptr;
 
+// The report file is a file of the league folder like any other: written in a step (of its
+// own, or of the caller's), and a failure told once in the step's message.
 bool WriteReportText(const std::string& text, bool synced) {
     const std::string path = ReportFilePath();
-    if (synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text))
-        return true;
-    ShowSaveFailure(path);
-    return false;
+    CLeagueStep step("The writing of the last report was interrupted and has been undone.");
+    if (!(synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text)))
+        ShowSaveFailure(path);
+    return step.Commit();
 }
 } // namespace
 

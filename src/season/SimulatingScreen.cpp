@@ -70,7 +70,7 @@ void DrawDivisionRows(int x, int& y, bool september) {
     }
 }
 
-void DrawStandings() {
+void DrawStandings(bool store) {
     const CLeague& league = *g_league;
     int height = 0;
     for (int l = 0; l < league.GetLeagueCount(); ++l) {
@@ -104,7 +104,7 @@ void DrawStandings() {
             firstDivision = false;
         }
         DrawDivisionRows(x, y, september);
-    });
+    }, store);
 }
 
 std::string TeamNameOf(int number) {
@@ -184,11 +184,11 @@ void DrawPitcherOfRecord(const CGame& game, int y, bool won) {
 }
 } // namespace
 
-void CCalendarScreen::DrawSimulatingScreen() {
+void CCalendarScreen::DrawSimulatingScreen(bool storeStandings) {
     const bool postseason = g_league->m_isPostseason != 0;
     if (!m_display->Draws()) {
         // The standings pass stores places and magic numbers: the same files either way.
-        if (!postseason)
+        if (!postseason && storeStandings)
             RunDivisionStandingsPass({});
         return;
     }
@@ -204,7 +204,7 @@ void CCalendarScreen::DrawSimulatingScreen() {
     if (postseason)
         DrawBracket();
     else
-        DrawStandings();
+        DrawStandings(storeStandings);
     EndScreenBatch();
 }
 

@@ -68,11 +68,12 @@ std::string FileBytes(const std::string& path, int64_t offset, std::size_t size)
     return bytes;
 }
 
-// The league's, the players' and the teams' records.
+// The league's, the players' and the teams' records, and the season's feats.
 struct CRecords {
     std::string league;
     std::vector<std::string> players;
     std::vector<std::string> teams;
+    std::string feats;
     bool operator==(const CRecords&) const = default;
 };
 
@@ -100,6 +101,8 @@ CRecords HeldRecords(bool prospectsDrafted = false) {
         held.teams.push_back(Bytes(&team.Record(), sizeof(CTeamRecord)) +
                              Bytes(&team.StaffRecord(), TEAM_STAFF_RECORD_SIZE));
     }
+    if (g_specialFeats)
+        held.feats = Bytes(g_specialFeats.get(), sizeof(CSpecialFeats));
     return held;
 }
 
@@ -118,12 +121,16 @@ CRecords FreshRecords(bool prospectsDrafted = false) {
     for (int number = 1; number <= league.GetTeamCount(); ++number)
         fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
                               FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+    CSpecialFeats feats;
+    feats.Load();
+    fresh.feats = Bytes(&feats, sizeof(CSpecialFeats));
     return fresh;
 }
 
 // The program's league is the folder's: league.dat, every player and every team.
 void ExpectSameRecords(const CRecords& held, const CRecords& fresh) {
     EXPECT_TRUE(held.league == fresh.league) << "the league in memory is not league.dat's";
+    EXPECT_TRUE(held.feats == fresh.feats) << "the feats in memory are not special.dat's";
     ASSERT_EQ(held.players.size(), fresh.players.size()) << "players in memory and in players.dat";
     for (std::size_t i = 0; i < held.players.size(); ++i)
         EXPECT_TRUE(held.players[i] == fresh.players[i]) << "player " << i + 1 << " is not players.dat's";
@@ -168,6 +175,15 @@ protected:
         ASSERT_GT(total, 0);
         ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
         ASSERT_TRUE(FailureMessages().empty());
+        {
+            // The step holds everything it changed: a kill right after it loses nothing.
+            SCOPED_TRACE("the whole step");
+            CRecords held = HeldRecords(m_prospectsDrafted);
+            CRecords fresh = FreshRecords(m_prospectsDrafted);
+            if (m_playersScouted)
+                held.players = fresh.players;
+            ExpectSameRecords(held, fresh);
+        }
 
         const int stride = std::max(1, (total + MAX_FAILURE_RUNS - 1) / MAX_FAILURE_RUNS);
         for (int n = 0; n < total; n = n == total - 1 ? total : std::min(n + stride, total - 1)) {
@@ -221,6 +237,9 @@ protected:
     }
 
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
+    // The step leaves its players with a team's scouted view in memory (worked out again, never
+    // saved): after the whole step, their records are not compared with the folder's.
+    bool m_playersScouted = false;
 };
 
 // Sets the league's date to a day of the schedule.
@@ -275,9 +294,12 @@ TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
     });
 }
 
-TEST_F(StepFailureTest, AQuickGame) {
+// A game simulated from the calendar, with the three minor-league games played with it: one
+// step, which writes the farm players too.
+TEST_F(StepFailureTest, AQuickGameWithItsMinorLeagueGames) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
+    g_league->m_simulateMinors = 1;
     ASSERT_TRUE(g_league->Save());
     const int slot = FirstGameSlot(92);
     ASSERT_GE(slot, 0);
@@ -294,6 +316,11 @@ TEST_F(StepFailureTest, TheChangeOfYear) {
     Build(spec);
     g_league->m_isSeasonOver = 1;
     ASSERT_TRUE(g_league->Save());
+    // Last season's feats: the new season starts without them, in memory and in special.dat.
+    g_specialFeats->m_cycles = 2;
+    g_specialFeats->m_threeHomerGames = 3;
+    g_specialFeats->m_lastCyclePlayer = 1;
+    ASSERT_TRUE(g_specialFeats->Save());
     const int year = g_league->m_year;
     CheckEveryFailure([year] {
         g_league->ProceedToNextYear();
@@ -333,6 +360,7 @@ TEST_F(StepFailureTest, ARoundOfComputerPicks) {
     SetUpDraft(1, 1);
     if (HasFatalFailure())
         return;
+    m_playersScouted = true;
     CheckEveryFailure([] {
         CDraftState draft;
         draft.Load();
@@ -350,6 +378,7 @@ TEST_F(StepFailureTest, ARoundOfComputerPicks) {
 
 TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
     Build(CTestLeagueSpec{});
+    m_playersScouted = true;
     g_league->m_isFreeAgencyPeriod = 1;
     g_league->m_freeAgencyRound = 1;
     g_league->m_computerOffersMade = 1;
@@ -413,6 +442,7 @@ TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
 
 TEST_F(StepFailureTest, ATrade) {
     Build(CTestLeagueSpec{});
+    m_playersScouted = true;
     CTradeProposal trade;
     trade.m_teamA = 1;
     trade.m_teamB = 2;
