@@ -628,3 +628,118 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     EXPECT_EQ(CheckLeagueFolder(m_folder), "");
     ForgetLeagueAwaitingRollback();
 }
+
+// The league's folder deleted while the league is open: each action that would change it says
+// once that the folder is gone, naming it, and changes nothing (nothing is made again either).
+TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    ASSERT_TRUE(g_league->Save());
+    CTradeProposal trade;
+    trade.m_teamA = 1;
+    trade.m_teamB = 2;
+    trade.m_playersFromA[0] = OrgPlayer(1, 1);
+    trade.m_playersFromB[0] = OrgPlayer(2, 1);
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const struct {
+        const char* name;
+        std::function<void()> action;
+    } cases[] = {
+        {"Simulate DAY",
+         [] {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.HandleCommand(CMD_SIM_DAY);
+         }},
+        {"Simulate WEEK",
+         [] {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.HandleCommand(CMD_SIM_WEEK);
+         }},
+        {"a game", [] {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.PlayGame(FirstGameSlot(92), true);
+         }},
+        {"a trade", [&trade] { EXPECT_FALSE(trade.Execute()); }},
+        {"Save League", [] { EXPECT_FALSE(SaveCurrentLeague()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restore();
+        const CRecords before = HeldRecords();
+        fs::remove_all(m_folder);
+        m_ui.ClearEvents();
+        c.action();
+        EXPECT_FALSE(fs::exists(m_folder));
+        const std::vector<std::string> messages = m_ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        EXPECT_EQ(messages[0].rfind(std::string(LEAGUE_FOLDER_GONE_TITLE) + "|\"" + g_leagueFolder + "\" ", 0), 0u)
+            << messages[0];
+        EXPECT_NE(messages[0].find("File > Open League"), std::string::npos) << messages[0];
+        // Nothing ran in memory either, and nothing of it is saved anywhere later.
+        EXPECT_EQ(g_league->m_dayNumber, 92);
+        EXPECT_TRUE(HeldRecords().players == before.players);
+        EXPECT_TRUE(IsLeagueAwaitingRollback());
+        fs::create_directories(m_folder);
+        EXPECT_TRUE(SaveCurrentLeague());
+        EXPECT_TRUE(fs::is_empty(m_folder));
+        ForgetLeagueAwaitingRollback();
+    }
+    Restore();
+}
+
+namespace {
+// Keeps, for each message shown, the SIMULATING screen's date last drawn under it.
+class CDateUnderMessageUi : public CRecordingLeagueUi {
+public:
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        const auto date = std::find_if(texts.rbegin(), texts.rend(),
+                                       [](const std::string& text) { return text.rfind("DATE: ", 0) == 0; });
+        m_datesUnder.push_back(date == texts.rend() ? std::string() : *date);
+        CRecordingLeagueUi::ShowMessage(line1, line2);
+    }
+    std::vector<std::string> m_datesUnder;
+};
+} // namespace
+
+// A failed run is undone before the user is told, and the screen is drawn again as the folder
+// holds it first: the message never stands over the date and standings of the undone days.
+TEST_F(StepFailureTest, TheMessageOfAFailedRunStandsOverTheScreenAsTheFolderIs) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    g_league->m_weekday = 5; // a Friday: the run holds three days
+    g_league->m_delayBetweenGames = 0;
+    ASSERT_TRUE(g_league->Save());
+    const std::string firstDate =
+        "DATE: " + CalendarDateText(g_league->m_weekday, g_league->m_month, g_league->m_day, g_league->m_year);
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const struct {
+        const char* name;
+        int command;
+    } cases[] = {{"Simulate DAY", CMD_SIM_DAY}, {"Simulate WEEK", CMD_SIM_WEEK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The writes of the command's step, without the record book's save as the screen closes.
+        auto run = [&c] {
+            CCalendarScreen screen;
+            screen.m_displayedDay = 92;
+            screen.HandleCommand(c.command);
+            return filetest::CountedWrites();
+        };
+        Restore();
+        filetest::FailWriteAfter(-1, 0);
+        const int total = run();
+        Restore();
+        CDateUnderMessageUi ui;
+        // The last write of the step fails: every day of it has been drawn.
+        filetest::FailWriteAfter(total - 1, ENOSPC);
+        run();
+        ASSERT_TRUE(filetest::HasFailedWrite());
+        filetest::FailWriteAfter(-1, 0);
+        ASSERT_EQ(ui.Messages().size(), 1u) << ::testing::PrintToString(ui.Messages());
+        EXPECT_NE(ui.Messages()[0].find(" been undone."), std::string::npos) << ui.Messages()[0];
+        EXPECT_EQ(ui.m_datesUnder[0], firstDate);
+        EXPECT_EQ(g_league->m_dayNumber, 92);
+    }
+    Restore();
+}
