@@ -13,16 +13,16 @@ constexpr int LINK_TARGET_WIDTH = 10;
 // Where WriteReportFile keeps reports while a CKeptReport lives.
 std::string* g_keptReport = nullptr;
 
-// The report file is a file of the league folder like any other: written in a step (of its
-// own, or of the caller's), and a failure told once in the step's message.
-bool WriteReportText(const std::string& text, bool synced) {
-    const std::string path = ReportFilePath();
-    CLeagueStep step("The writing of the last report was interrupted and has been undone.");
+bool WriteReportText(const std::string& text, bool synced) { return WriteLeagueTextFile(ReportFilePath(), text, synced); }
+} // namespace
+
+bool WriteLeagueTextFile(const std::string& path, const std::string& text, bool synced) {
+    // A file of the league folder like any other: all of it or none, with the step's message.
+    CLeagueStep step("The last report was interrupted and has been undone.");
     if (!(synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text)))
         ShowSaveFailure(path);
     return step.Commit();
 }
-} // namespace
 
 std::string ReportFilePath() { return ResolvePath(LeaguePath("news/report.txt")); }
 

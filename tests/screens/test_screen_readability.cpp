@@ -36,6 +36,7 @@
 #include "news/NewsScreens.h"
 #include "news/NewspaperStories.h"
 #include "platform/headless.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -351,10 +352,12 @@ public:
         m_check.BeginScreen(name);
         if (script)
             script();
+        filetest::StartJournal();
         try {
             run();
         } catch (const headless::CScriptExhausted&) {
         }
+        ExpectEveryLeagueWriteInAStep(name);
         const bool opened = !presents || m_check.WasPresented();
         if (m_check.ExpectShown(shows) && opened)
             m_check.CheckBackBuffer();
@@ -365,6 +368,21 @@ public:
             headless::SaveBackBuffer((fs::path(frames) / (name + ".bmp")).string());
         g_batchPresent = false;
         g_command = CMD_NONE;
+    }
+    // Every write the screen made to the league folder was inside a step of the game: all of it
+    // undone together, or kept together (LeagueStep.h).
+    static void ExpectEveryLeagueWriteInAStep(const std::string& name) {
+        std::string folder = ResolvePath(LeaguePath(""));
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        std::set<std::string> outside;
+        for (const CFileWriteEvent& write : filetest::TakeJournal())
+            if (!write.inStep && write.path.size() > folder.size() && write.path.compare(0, folder.size(), folder) == 0 &&
+                write.path[folder.size()] == '/')
+                outside.insert(write.path.substr(folder.size() + 1));
+        filetest::StopJournal();
+        for (const std::string& file : outside)
+            ADD_FAILURE() << name << " wrote " << file << " outside a step";
     }
     // The button of this caption on the frames of the walk so far (the latest one drawn).
     CButtonSeen Seen(const std::string& caption) {
