@@ -743,3 +743,29 @@ TEST_F(StepFailureTest, TheMessageOfAFailedRunStandsOverTheScreenAsTheFolderIs) 
     }
     Restore();
 }
+
+// The open league put away before another is made (a historic import) or opened is the Save
+// League step: a failure is told once in its words; a folder that is gone has nothing to take
+// the save, and the user goes on without a message.
+TEST_F(StepFailureTest, PuttingTheLeagueAwayIsOneStep) {
+    Build(CTestLeagueSpec{});
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(0, EROFS);
+    EXPECT_FALSE(SaveOpenLeague(true));
+    filetest::FailWritesFrom(-1, 0);
+    const std::vector<std::string> messages = FailureMessages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_NE(messages[0].find(" (the disk is read-only). The last save of the league has been undone."),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(FolderDigests(m_folder), before);
+
+    m_ui.ClearEvents();
+    fs::remove_all(m_folder);
+    EXPECT_TRUE(SaveOpenLeague(true));
+    EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_FALSE(fs::exists(m_folder));
+    Restore();
+}
