@@ -31,7 +31,8 @@ bool IsSubstitutionHuman(const CGameState& game, int team) {
 CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber,
              bool playedThrough) {
     if (nonCounting && gameNumber == 0 && !quickSimulation && !IsFileStepOpen())
-        m_ownStep = std::make_unique<CLeagueStep>("The last exhibition game was interrupted and has been undone.");
+        m_ownStep =
+            std::make_unique<CLeagueStep>("The last exhibition game was interrupted and has been undone.");
     m_gameNumber = gameNumber;
     m_nonCounting = nonCounting;
     m_backgroundGame = false;

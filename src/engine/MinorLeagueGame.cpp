@@ -13,9 +13,9 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
-#include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "league/startup.h"
 #include "platform/files.h"
@@ -409,8 +409,8 @@ bool SaveFarmPlayers(const CTeam& organization) {
             const CPlayer* player = PlayerById(organization.GetPlayerSlot(slot));
             if (player == nullptr || player->m_id < 1)
                 continue;
-            if (!writer.Write(int64_t{player->m_id} * static_cast<int64_t>(PLAYER_RECORD_SIZE), &player->Record(),
-                              PLAYER_RECORD_SIZE)) {
+            if (!writer.Write(int64_t{player->m_id} * static_cast<int64_t>(PLAYER_RECORD_SIZE),
+                              &player->Record(), PLAYER_RECORD_SIZE)) {
                 ShowSaveFailure(path);
                 return false;
             }

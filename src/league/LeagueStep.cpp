@@ -57,7 +57,8 @@ void TellLeagueFolderGone() {
 } // namespace
 
 CLeagueStep::CLeagueStep(const std::string& undoneMessage)
-    : m_outermost(!IsFileStepOpen()), m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {
+    : m_outermost(!IsFileStepOpen()), m_step(ProgramPath(g_leagueFolder), undoneMessage),
+      m_message(undoneMessage) {
     if (!m_outermost)
         return;
     m_leagueBefore = LeagueBytes();
@@ -144,7 +145,8 @@ std::string StepFailureText(const std::string& file, int error, const std::strin
 }
 
 std::string LeagueFolderGoneText(const std::string& folder) {
-    return "\"" + folder + "\" was deleted or moved while the league was open, so nothing more of it can be " +
+    return "\"" + folder +
+           "\" was deleted or moved while the league was open, so nothing more of it can be " +
            "saved. Put the folder back and open it again (File > Open League), or open another league.";
 }
 

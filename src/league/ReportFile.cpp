@@ -13,7 +13,9 @@ constexpr int LINK_TARGET_WIDTH = 10;
 // Where WriteReportFile keeps reports while a CKeptReport lives.
 std::string* g_keptReport = nullptr;
 
-bool WriteReportText(const std::string& text, bool synced) { return WriteLeagueTextFile(ReportFilePath(), text, synced); }
+bool WriteReportText(const std::string& text, bool synced) {
+    return WriteLeagueTextFile(ReportFilePath(), text, synced);
+}
 } // namespace
 
 bool WriteLeagueTextFile(const std::string& path, const std::string& text, bool synced) {

@@ -86,25 +86,27 @@ void DrawStandings(bool store) {
     int y = 0;
     int lastLeague = -1;
     bool firstDivision = true;
-    RunDivisionStandingsPass([&](int l, int division) {
-        if (l != lastLeague) {
-            lastLeague = l;
-            x = 25 + 500 * l;
-            y = 120;
-            SelectPanelTile(14);
-            DrawPanel(x - 10, y - 5, 490, height, 150);
-            Shadowed(x + 235, y, 2, 6, league.GetConference(l).GetName());
-            firstDivision = true;
-        }
-        y += firstDivision ? 40 : 30;
-        Shadowed(x + 235, y - 10, 2, 6, league.GetConference(l).GetDivisionName(division));
-        if (firstDivision) {
-            DrawColumnHeader(x, y + 19, september);
-            y += 15;
-            firstDivision = false;
-        }
-        DrawDivisionRows(x, y, september);
-    }, store);
+    RunDivisionStandingsPass(
+        [&](int l, int division) {
+            if (l != lastLeague) {
+                lastLeague = l;
+                x = 25 + 500 * l;
+                y = 120;
+                SelectPanelTile(14);
+                DrawPanel(x - 10, y - 5, 490, height, 150);
+                Shadowed(x + 235, y, 2, 6, league.GetConference(l).GetName());
+                firstDivision = true;
+            }
+            y += firstDivision ? 40 : 30;
+            Shadowed(x + 235, y - 10, 2, 6, league.GetConference(l).GetDivisionName(division));
+            if (firstDivision) {
+                DrawColumnHeader(x, y + 19, september);
+                y += 15;
+                firstDivision = false;
+            }
+            DrawDivisionRows(x, y, september);
+        },
+        store);
 }
 
 std::string TeamNameOf(int number) {

@@ -59,7 +59,8 @@ TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
         text.Line("6  Title :");
         EXPECT_FALSE(WriteReportFile(text));
         EXPECT_EQ(ui.Messages(),
-                  std::vector<std::string>{"Could not save file :|news/report.txt. The last report has been undone."});
+                  std::vector<std::string>{
+                      "Could not save file :|news/report.txt. The last report has been undone."});
         EXPECT_FALSE(FileExists(ReportFilePath()));
     }
     folder.WriteFile("test.lg/news/report.txt", "old report\n");
@@ -70,8 +71,10 @@ TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
         CWriteFailure failure;
         EXPECT_FALSE(WriteReportFile(text));
     }
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|news/report.txt (the file would be larger than the system allows). "
-                                                      "The last report has been undone."});
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{
+                  "Could not save file :|news/report.txt (the file would be larger than the system allows). "
+                  "The last report has been undone."});
     EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"), "old report\n");
 }
 

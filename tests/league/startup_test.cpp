@@ -322,8 +322,8 @@ TEST_F(StartupTest, ALeagueWhoseFolderIsGoneIsReportedAndNotMadeAgain) {
     EXPECT_EQ(Run(services), 0);
     EXPECT_FALSE(FolderExists(m_folder / "car2000.lg"));
     // Said once, naming the folder and what the user can do.
-    EXPECT_EQ(ui.Messages(),
-              std::vector<std::string>{std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText("car2000.lg")});
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" +
+                                                      LeagueFolderGoneText("car2000.lg")});
     EXPECT_NE(LeagueFolderGoneText("car2000.lg").find("\"car2000.lg\""), std::string::npos);
     EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
 }

@@ -655,7 +655,8 @@ TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
              CCalendarScreen screen(MakeNoDrawCalendarDisplay());
              screen.HandleCommand(CMD_SIM_WEEK);
          }},
-        {"a game", [] {
+        {"a game",
+         [] {
              CCalendarScreen screen(MakeNoDrawCalendarDisplay());
              screen.PlayGame(FirstGameSlot(92), true);
          }},
@@ -672,7 +673,8 @@ TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
         EXPECT_FALSE(fs::exists(m_folder));
         const std::vector<std::string> messages = m_ui.Messages();
         ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
-        EXPECT_EQ(messages[0].rfind(std::string(LEAGUE_FOLDER_GONE_TITLE) + "|\"" + g_leagueFolder + "\" ", 0), 0u)
+        EXPECT_EQ(
+            messages[0].rfind(std::string(LEAGUE_FOLDER_GONE_TITLE) + "|\"" + g_leagueFolder + "\" ", 0), 0u)
             << messages[0];
         EXPECT_NE(messages[0].find("File > Open League"), std::string::npos) << messages[0];
         // Nothing ran in memory either, and nothing of it is saved anywhere later.
@@ -710,8 +712,8 @@ TEST_F(StepFailureTest, TheMessageOfAFailedRunStandsOverTheScreenAsTheFolderIs) 
     g_league->m_weekday = 5; // a Friday: the run holds three days
     g_league->m_delayBetweenGames = 0;
     ASSERT_TRUE(g_league->Save());
-    const std::string firstDate =
-        "DATE: " + CalendarDateText(g_league->m_weekday, g_league->m_month, g_league->m_day, g_league->m_year);
+    const std::string firstDate = "DATE: " + CalendarDateText(g_league->m_weekday, g_league->m_month,
+                                                              g_league->m_day, g_league->m_year);
     fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const struct {
         const char* name;

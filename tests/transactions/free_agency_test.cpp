@@ -20,8 +20,8 @@
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "support/WriteFailure.h"
 #include "support/RecordingLogSink.h"
+#include "support/WriteFailure.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
 #include "transactions/FreeAgency.h"
@@ -631,9 +631,10 @@ TEST_F(FreeAgencyRounds, OffersReportByLastNameAndThePoolBackInValueOrder) {
         CWriteFailure failure;
         EXPECT_FALSE(WriteFreeAgentOffersReport());
     }
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|news/creport.txt (the file would be "
-                                                        "larger than the system allows). The last report has been "
-                                                        "undone."});
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Could not save file :|news/creport.txt (the file would be "
+                                       "larger than the system allows). The last report has been "
+                                       "undone."});
     EXPECT_EQ(ReadWholeFile(path).value_or(""),
               heading + "3   P  C Adams               $ 450.000    12    Longer than fifteen\n" +
                   "3   C  F Featherstonehau   $ 99.000.000     1             Summit\n" +
