@@ -56,8 +56,8 @@ void TellLeagueFolderGone() {
 }
 } // namespace
 
-CLeagueStep::CLeagueStep(const std::string& undoneMessage)
-    : m_outermost(!IsFileStepOpen()), m_step(ProgramPath(g_leagueFolder), undoneMessage),
+CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
+    : m_outermost(!IsFileStepOpen()), m_readAgain(readAgain), m_step(ProgramPath(g_leagueFolder), undoneMessage),
       m_message(undoneMessage) {
     if (!m_outermost)
         return;
@@ -95,7 +95,8 @@ bool CLeagueStep::Commit() {
     const bool undone = LastFileStepEnd() != EFileStepEnd::NOT_UNDONE;
     const std::string file = failure.path.empty() ? std::string(FILE_STEP_JOURNAL) : FileInLeague(failure.path);
     if (undone) {
-        ReloadLeagueFromFolder();
+        if (m_readAgain)
+            ReloadLeagueFromFolder();
         if (m_redraw)
             m_redraw();
     } else {

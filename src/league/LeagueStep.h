@@ -18,7 +18,9 @@ class CLeagueStep {
 public:
     // undoneMessage: shown when the step is rolled back at the next opening, e.g. "The last
     // simulated day (5/12/2001) was interrupted and has been undone."
-    explicit CLeagueStep(const std::string& undoneMessage);
+    // readAgain false: the step changes nothing the program holds (a text file written whole),
+    // so an undone one reads nothing again.
+    explicit CLeagueStep(const std::string& undoneMessage, bool readAgain = true);
     ~CLeagueStep();
     CLeagueStep(const CLeagueStep&) = delete;
     CLeagueStep& operator=(const CLeagueStep&) = delete;
@@ -38,6 +40,7 @@ public:
 
 private:
     bool m_outermost;
+    bool m_readAgain;
     CFileStep m_step;
     std::string m_message;
     // The league's record and the season's feats as the step found them: a step that changed

@@ -20,7 +20,7 @@ bool WriteReportText(const std::string& text, bool synced) {
 
 bool WriteLeagueTextFile(const std::string& path, const std::string& text, bool synced) {
     // A file of the league folder like any other: all of it or none, with the step's message.
-    CLeagueStep step("The last report was interrupted and has been undone.");
+    CLeagueStep step("The last report was interrupted and has been undone.", false);
     if (!(synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text)))
         ShowSaveFailure(path);
     return step.Commit();
