@@ -57,8 +57,8 @@ void TellLeagueFolderGone() {
 } // namespace
 
 CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
-    : m_outermost(!IsFileStepOpen()), m_readAgain(readAgain), m_step(ProgramPath(g_leagueFolder), undoneMessage),
-      m_message(undoneMessage) {
+    : m_outermost(!IsFileStepOpen()), m_readAgain(readAgain),
+      m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {
     if (!m_outermost)
         return;
     m_leagueBefore = LeagueBytes();
