@@ -27,7 +27,6 @@
 #include "history/HistoryScreens.h"
 #include "history/RetiredPlayersScreen.h"
 #include "leaders/LeagueLeadersScreen.h"
-#include "league/Coach.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -43,19 +42,13 @@
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/CommentaryPanel.h"
-#include "playercard/CoachEditor.h"
-#include "playercard/CoachOfferDialog.h"
-#include "playercard/ContractOfferDialog.h"
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "reports/WebSite.h"
-#include "screens/ExhibitionGame.h"
 #include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
-#include "season/SimOptionsScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/CreateLeagueScreen.h"
-#include "setup/EraEditor.h"
 #include "setup/HistoricImport.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
@@ -67,16 +60,24 @@
 #include "support/LeagueFixtures.h"
 #include "support/ReadabilityCheck.h"
 #include "teamops/SpringTrainingScreen.h"
-#include "teamscreens/PositionPopup.h"
 #include "teamscreens/TeamScreens.h"
+#include "transactions/TransactionScreens.h"
+#include "ui/ChallengeScore.h"
+#include "league/Coach.h"
+#include "ui/CoachJobPopup.h"
+#include "screens/ExhibitionGame.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FindPlayerDialog.h"
 #include "transactions/PlayerSearchDialog.h"
 #include "transactions/TradeOfferScreen.h"
 #include "transactions/TradeProposal.h"
-#include "transactions/TransactionScreens.h"
-#include "ui/ChallengeScore.h"
-#include "ui/CoachJobPopup.h"
+#include "teamscreens/PositionPopup.h"
+#include "setup/EraEditor.h"
+#include "season/SimOptionsScreen.h"
+#include "playercard/CoachEditor.h"
+#include "playercard/CoachOfferDialog.h"
+#include "playercard/ContractOfferDialog.h"
+#include "screens/LeagueMainScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
@@ -376,8 +377,8 @@ public:
             folder.pop_back();
         std::set<std::string> outside;
         for (const CFileWriteEvent& write : filetest::TakeJournal())
-            if (!write.inStep && write.path.size() > folder.size() &&
-                write.path.compare(0, folder.size(), folder) == 0 && write.path[folder.size()] == '/')
+            if (!write.inStep && write.path.size() > folder.size() && write.path.compare(0, folder.size(), folder) == 0 &&
+                write.path[folder.size()] == '/')
                 outside.insert(write.path.substr(folder.size() + 1));
         filetest::StopJournal();
         for (const std::string& file : outside)
