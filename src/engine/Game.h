@@ -15,9 +15,14 @@
 #include "league/PlayerRecord.h"
 #include "platform/surface.h"
 
+class CLeagueStep;
 struct CScheduledGame;
 
 class CGame : public CGameState {
+    // A displayed exhibition game played outside any step is a step of its own (its game log
+    // and box score: all of them or none). Declared first, it ends after all else of the game.
+    std::unique_ptr<CLeagueStep> m_ownStep;
+
 public:
     static constexpr int OTHER_GAME_SLOTS = 20;
 

@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"

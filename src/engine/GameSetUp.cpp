@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
@@ -29,6 +30,9 @@ bool IsSubstitutionHuman(const CGameState& game, int team) {
 
 CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber,
              bool playedThrough) {
+    if (nonCounting && gameNumber == 0 && !quickSimulation && !IsFileStepOpen())
+        m_ownStep =
+            std::make_unique<CLeagueStep>("The last exhibition game was interrupted and has been undone.");
     m_gameNumber = gameNumber;
     m_nonCounting = nonCounting;
     m_backgroundGame = false;

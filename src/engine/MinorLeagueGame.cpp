@@ -13,9 +13,13 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
 #include "league/Team.h"
+#include "league/startup.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace {
 template <typename T> void AddSaturated(T& counter, int amount) {
@@ -393,6 +397,29 @@ bool ShouldPlayMinorLeagueGames(bool gameOver, bool nonCounting) {
            gameOver;
 }
 
+namespace {
+// The farm players of the organisation, each written into his slot of players.dat; one
+// failure is shown and ends the save.
+bool SaveFarmPlayers(const CTeam& organization) {
+    const std::string& path = LeagueFilePath("players.dat");
+    CRecordWriter writer(path);
+    for (int level = MINOR_LEVEL_AAA; level <= MINOR_LEVEL_A; ++level) {
+        const CSlotRange slots = RosterLevelSlots(RosterLevelOfMinorLevel(level));
+        for (int slot = slots.first; slot < slots.end(); ++slot) {
+            const CPlayer* player = PlayerById(organization.GetPlayerSlot(slot));
+            if (player == nullptr || player->m_id < 1)
+                continue;
+            if (!writer.Write(int64_t{player->m_id} * static_cast<int64_t>(PLAYER_RECORD_SIZE),
+                              &player->Record(), PLAYER_RECORD_SIZE)) {
+                ShowSaveFailure(path);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
 void PlayMinorLeagueGames(int homeTeam, int visitingTeam) {
     // A farm game changes players, never the organisations' records.
     CTeam home;
@@ -403,4 +430,8 @@ void PlayMinorLeagueGames(int homeTeam, int visitingTeam) {
         CMinorLeagueGame game(home, visitors, level);
         game.Play();
     }
+    // The farm players go to the disk with the game that played them, in its step; a bulk run
+    // writes every changed player at its step's end.
+    if (!g_bulkSimulation && SaveFarmPlayers(home))
+        SaveFarmPlayers(visitors);
 }

@@ -6,6 +6,7 @@
 #include "history/HallOfFameScreen.h"
 #include "history/RecordBookCategories.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/RecordBook.h"
 #include "league/ReportFile.h"
 #include "league/Team.h"
@@ -62,9 +63,15 @@ CRecordBookScreen::CRecordBookScreen() {
 }
 
 CRecordBookScreen::~CRecordBookScreen() {
-    // Every close writes the book, edited or not; Save tells the user when it failed.
+    // Every close writes the book, edited or not; a failure is told in the step's message.
     if (m_recordBook)
-        m_recordBook->Save();
+        SaveBook();
+}
+
+bool CRecordBookScreen::SaveBook() {
+    CLeagueStep step("The last save of the record book was interrupted and has been undone.");
+    m_recordBook->Save();
+    return step.Commit();
 }
 
 // Every team number of the league by name, smallest first; a number without a team record
@@ -277,7 +284,7 @@ void CRecordBookScreen::ClearBook() {
 // The report reads records.dat, so the book is saved first and the report shows what the
 // screen shows.
 void CRecordBookScreen::ShowReport() {
-    if (!m_recordBook->Save() || !WriteRecordBookReport())
+    if (!SaveBook() || !WriteRecordBookReport())
         return;
     CTextFileViewer viewer(ReportFilePath(), "RECORDS");
     viewer.Run();

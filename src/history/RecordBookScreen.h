@@ -61,6 +61,9 @@ private:
     void EditField(int code);
     void ClearBook();
     void ShowReport();
+    // Writes the book as the screen holds it, as a step of its own; on failure the user is told
+    // once and the screen keeps the edits (the folder keeps the old book). False when it failed.
+    bool SaveBook();
 };
 
 // Creates the screen, runs it and deletes it (the League menu's record books entry).

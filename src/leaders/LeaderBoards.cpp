@@ -374,10 +374,5 @@ std::string LeaderBoardFilePath() { return ResolvePath(LeaguePath("news/ll.txt")
 bool BuildLeaderBoards(CLeaderBoardWork& work, std::vector<CPlayer*>& pool) {
     g_leagueUi->ShowPleaseWait("Sorting Stats");
     const std::string text = BuildLeaderBoardText(work, pool);
-    const std::string path = LeaderBoardFilePath();
-    if (!WriteWholeFileAtomic(path, text)) {
-        ShowSaveFailure(path);
-        return false;
-    }
-    return true;
+    return WriteLeagueTextFile(LeaderBoardFilePath(), text);
 }

@@ -5,8 +5,11 @@
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
+#include "league/SeasonFeats.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -30,26 +33,72 @@ std::string FileInLeague(const std::string& resolved) {
         return resolved.substr(folder.size() + 1);
     return resolved;
 }
+
+bool IsLeagueFolderGone() { return !g_leagueFolder.empty() && !FolderExists(ProgramPath(g_leagueFolder)); }
+
+std::string FeatsBytes() {
+    if (!g_specialFeats)
+        return {};
+    return std::string(reinterpret_cast<const char*>(g_specialFeats.get()), sizeof(CSpecialFeats));
+}
+
+std::string LeagueBytes() {
+    if (!g_league)
+        return {};
+    return std::string(reinterpret_cast<const char*>(&g_league->GetRecord()), sizeof(CLeagueRecord));
+}
+
+// Nothing can be read again from a folder that is gone, nor put back into it: the league in
+// memory is never saved anywhere (it holds the step), until a league is opened.
+void TellLeagueFolderGone() {
+    g_awaitingRollback = g_leagueFolder;
+    g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
+}
 } // namespace
 
-CLeagueStep::CLeagueStep(const std::string& undoneMessage)
-    : m_outermost(!IsFileStepOpen()), m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {}
+CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
+    : m_outermost(!IsFileStepOpen()), m_readAgain(readAgain),
+      m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {
+    if (!m_outermost)
+        return;
+    m_leagueBefore = LeagueBytes();
+    m_featsBefore = FeatsBytes();
+    // A folder that is gone takes nothing: the step fails before it begins, and its owner,
+    // asking Failed(), does not run it in memory either.
+    if (IsLeagueFolderGone())
+        NoteFileStepFailure(ProgramPath(g_leagueFolder) + "/" + FILE_STEP_JOURNAL, ENOENT);
+}
 
 CLeagueStep::~CLeagueStep() { Commit(); }
 
 bool CLeagueStep::Commit() {
     if (!std::exchange(m_open, false))
         return m_committed;
+    // What the step changed of the league's record (the date, an option) and of the feats (a
+    // game counted one, the new season zeroed them) goes with it, whoever changed it.
+    if (m_outermost && !HasFileStepFailed()) {
+        if (g_league && LeagueBytes() != m_leagueBefore)
+            g_league->Save();
+        if (g_specialFeats && FeatsBytes() != m_featsBefore)
+            g_specialFeats->Save();
+    }
     m_committed = m_step.Commit();
     if (m_outermost)
         g_lastStepFailed = !m_committed;
     if (m_committed || !m_outermost)
         return m_committed;
+    if (IsLeagueFolderGone()) {
+        TellLeagueFolderGone();
+        return false;
+    }
     const CFileStepFailure failure = FileStepFailure();
     const bool undone = LastFileStepEnd() != EFileStepEnd::NOT_UNDONE;
     const std::string file = failure.path.empty() ? std::string(FILE_STEP_JOURNAL) : FileInLeague(failure.path);
     if (undone) {
-        ReloadLeagueFromFolder();
+        if (m_readAgain)
+            ReloadLeagueFromFolder();
+        if (m_redraw)
+            m_redraw();
     } else {
         // The folder holds part of the step: the league in memory is never saved over it.
         g_awaitingRollback = g_leagueFolder;
@@ -66,6 +115,8 @@ void CLeagueStep::Describe(const std::string& undoneMessage) {
     m_message = undoneMessage;
     DescribeFileStep(undoneMessage);
 }
+
+void CLeagueStep::RedrawWhenUndone(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
 std::string StepDateText(int month, int day, int year) {
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
@@ -92,6 +143,38 @@ std::string StepFailureText(const std::string& file, int error, const std::strin
         return text + ". " + subject + (plural ? " have" : " has") + " been undone.";
     return text + ". " + subject + " could not be undone yet: free space on the disk (or make the league folder " +
            "writable), then open the league again (File > Open League).";
+}
+
+std::string LeagueFolderGoneText(const std::string& folder) {
+    return "\"" + folder +
+           "\" was deleted or moved while the league was open, so nothing more of it can be " +
+           "saved. Put the folder back and open it again (File > Open League), or open another league.";
+}
+
+bool SaveOpenLeague(bool putAway) {
+    if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
+        return true;
+    if (IsLeagueFolderGone()) {
+        if (!putAway)
+            TellLeagueFolderGone();
+        return putAway;
+    }
+    // A league whose folder could not be put back after a failed step is not the folder's:
+    // nothing of it is saved (opening its folder again rolls the folder back).
+    if (IsLeagueAwaitingRollback())
+        return true;
+    // Every file goes in place only once all are written: a save cut short leaves the old ones.
+    CLeagueStep step("The last save of the league was interrupted and has been undone.");
+    CFileSaveBatch batch;
+    bool saved = g_league->Save();
+    saved = SaveAllPlayers() && saved;
+    if (g_specialFeats)
+        saved = g_specialFeats->Save() && saved;
+    for (const std::string& path : batch.Finish()) {
+        ShowSaveFailure(path);
+        saved = false;
+    }
+    return step.Commit() && saved;
 }
 
 void ReloadLeagueFromFolder() {

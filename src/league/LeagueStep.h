@@ -9,6 +9,7 @@
 // undone. A run of steps (a bulk simulation, a draft) stops at a failed one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/journal.h"
@@ -17,7 +18,9 @@ class CLeagueStep {
 public:
     // undoneMessage: shown when the step is rolled back at the next opening, e.g. "The last
     // simulated day (5/12/2001) was interrupted and has been undone."
-    explicit CLeagueStep(const std::string& undoneMessage);
+    // readAgain false: the step changes nothing the program holds (a text file written whole),
+    // so an undone one reads nothing again.
+    explicit CLeagueStep(const std::string& undoneMessage, bool readAgain = true);
     ~CLeagueStep();
     CLeagueStep(const CLeagueStep&) = delete;
     CLeagueStep& operator=(const CLeagueStep&) = delete;
@@ -30,11 +33,21 @@ public:
     bool Failed() const;
     // A new sentence for a step that grows as it runs (the days of a bulk run).
     void Describe(const std::string& undoneMessage);
+    // What the screen shows, drawn again as the folder holds it once the step is undone and
+    // before the user is told: never the figures of what was undone under the message. The
+    // redraw must write nothing (no step is open then).
+    void RedrawWhenUndone(std::function<void()> redraw);
 
 private:
     bool m_outermost;
+    bool m_readAgain;
     CFileStep m_step;
     std::string m_message;
+    // The league's record and the season's feats as the step found them: a step that changed
+    // them writes league.dat and special.dat.
+    std::string m_leagueBefore;
+    std::string m_featsBefore;
+    std::function<void()> m_redraw;
     bool m_open = true;
     bool m_committed = true;
 };
@@ -45,6 +58,20 @@ std::string StepDateText(int month, int day, int year);
 // The message of a failed step, as the user is told it: "players.dat (the disk is full). The
 // change to the next year (2002) has been undone." undoneMessage is the step's own sentence.
 std::string StepFailureText(const std::string& file, int error, const std::string& undoneMessage, bool undone);
+
+// The message of a step over a league folder that is gone (deleted or moved while the league
+// was open), naming the folder and what the user can do.
+std::string LeagueFolderGoneText(const std::string& folder);
+
+// Saves the open league (league.dat, players.dat, special.dat) as one step; a league without a
+// team or a player and one that awaits its rollback write nothing. A league whose folder is gone
+// writes nothing either: asked for (putAway false), the user is told and the answer is false;
+// put away before another league is opened or made, there is nothing left to save it into and
+// the answer is true. False when a write failed (the step's one message has been shown).
+bool SaveOpenLeague(bool putAway = false);
+
+// The title of the message of a league folder that is gone.
+inline constexpr const char* LEAGUE_FOLDER_GONE_TITLE = "The league's folder is gone :";
 
 // Reads the open league again from its folder into the objects the program holds (the league,
 // every player refilled in place, the special feats, the record book when one is loaded), with

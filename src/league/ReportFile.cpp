@@ -2,6 +2,7 @@
 
 #include "common/TextColumns.h"
 #include "common/helpers.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -13,13 +14,17 @@ constexpr int LINK_TARGET_WIDTH = 10;
 std::string* g_keptReport = nullptr;
 
 bool WriteReportText(const std::string& text, bool synced) {
-    const std::string path = ReportFilePath();
-    if (synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text))
-        return true;
-    ShowSaveFailure(path);
-    return false;
+    return WriteLeagueTextFile(ReportFilePath(), text, synced);
 }
 } // namespace
+
+bool WriteLeagueTextFile(const std::string& path, const std::string& text, bool synced) {
+    // A file of the league folder like any other: all of it or none, with the step's message.
+    CLeagueStep step("The last report was interrupted and has been undone.", false);
+    if (!(synced ? WriteWholeFileAtomic(path, text) : WriteWholeFileUnsynced(path, text)))
+        ShowSaveFailure(path);
+    return step.Commit();
+}
 
 std::string ReportFilePath() { return ResolvePath(LeaguePath("news/report.txt")); }
 

@@ -26,9 +26,14 @@ private:
 };
 
 // Replaces the report file whole (temporary file, then rename) and tells whether it was
-// written. On failure the user is told the path and the previous report stays as it was;
-// the news folder is never created here.
+// written. On failure the user is told (WriteLeagueTextFile) and the previous report stays as
+// it was; the news folder is never created here.
 bool WriteReportFile(const CReportText& text);
+
+// Replaces a text file of the league folder whole (a report, the leader boards) in a step of
+// its own, or of the caller's: a failure fails the step, and the user is told once in its
+// message. Unsynced: put in place without waiting for the disk. False when it failed.
+bool WriteLeagueTextFile(const std::string& path, const std::string& text, bool synced = true);
 
 // While one lives, WriteReportFile keeps each report in memory in place of the file: the web
 // site turns every report straight into its page instead of writing and reading the file

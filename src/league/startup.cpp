@@ -65,10 +65,8 @@ void SaveLeagueAtExit() {
     }
     // A league folder that has gone is never made again behind the user's back.
     if (!FolderExists(ProgramPath(g_leagueFolder))) {
-        ShowSaveFailure(LeaguePath("league.dat"));
-        ShowSaveFailure(LeaguePath("players.dat"));
+        g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
         WriteSetupFile(false);
-        ShowSaveFailure(LeaguePath("special.dat"));
         return;
     }
     // Every file goes in place only once all are written: a save cut short leaves the old ones.

@@ -40,10 +40,14 @@ namespace fs = std::filesystem;
 
 bool g_journalOn = false;
 std::vector<CFileWriteEvent> g_journal;
+// Open steps (BeginFileStep), the outermost counted first.
+int g_stepDepth = 0;
+// The outermost step's commit is writing what the step held.
+bool g_committingStep = false;
 
 void Journal(const std::string& path, int64_t offset, std::size_t size) {
     if (g_journalOn)
-        g_journal.push_back(CFileWriteEvent{path, offset, size});
+        g_journal.push_back(CFileWriteEvent{path, offset, size, g_stepDepth > 0 || g_committingStep});
 }
 
 bool IsWriteMode(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr; }
@@ -188,7 +192,6 @@ struct CHeldWrites {
     bool Empty() const { return spans.empty() && appends.empty(); }
 };
 CHeldWrites g_held;
-int g_stepDepth = 0;
 
 // A change of a file that failed (error: its errno): the open step fails with it when the file
 // lies in its folder (journal.h). A file whose subfolder is missing (a league without its news
@@ -1573,7 +1576,9 @@ bool CommitFileStep() {
     if (--g_stepDepth > 0)
         return !journal::HasFailed();
     // A step one of whose writes failed is not written further: it is undone whole.
+    g_committingStep = true;
     bool ok = !journal::HasFailed() && WriteHeld(nullptr, true) && !journal::HasFailed();
+    g_committingStep = false;
     --g_batchDepth;
     ok = ok && journal::Finish();
     journal::SetLastEnd(EFileStepEnd::COMMITTED);

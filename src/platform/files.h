@@ -202,6 +202,7 @@ struct CFileWriteEvent {
     std::string path; // resolved path
     int64_t offset;   // -1 for whole-file writes and appends
     std::size_t size;
+    bool inStep = false; // a step (journal.h) was open: a write outside one is not undone with any
 };
 namespace filetest {
 void StartJournal();

@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "league/Coach.h"
+#include "league/LeagueStep.h"
 #include "league/texttables.h"
 #include "platform/window.h"
 #include "playercard/TypedValues.h"
@@ -76,7 +77,15 @@ void StoreName(char* field, const std::string& prompt) {
 
 CCoachEditor::CCoachEditor(CCoach& coach) : m_coach(&coach) { Draw(); }
 
-CCoachEditor::~CCoachEditor() { m_coach->Save(m_coach->m_id); }
+namespace {
+// The coach's record is a league file like any other: written in a step, a failure told once.
+void SaveCoachInStep(const CCoach& coach) {
+    CLeagueStep step("The last change in the coach editor was interrupted and has been undone.");
+    coach.Save(coach.m_id);
+}
+} // namespace
+
+CCoachEditor::~CCoachEditor() { SaveCoachInStep(*m_coach); }
 
 void CCoachEditor::Draw() {
     BeginScreenBatch();
@@ -147,7 +156,7 @@ void CCoachEditor::Run() {
         }
     }
     m_coach->ComputeOverallRating();
-    m_coach->Save(m_coach->m_id);
+    SaveCoachInStep(*m_coach);
 }
 
 void CCoachEditor::FocusNextButton() { m_buttons.FocusNext(); }

@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -78,8 +79,8 @@ std::string InningsPitched(const CPitchingLogEntry& entry) {
 }
 
 bool WriteGameLog(const std::string& text) {
-    // A failed write leaves whatever glog.txt held; the caller must not show it.
-    return WriteWholeFileAtomic(CPlayerViewer::GameLogPath(), text);
+    // A failed write leaves whatever glog.txt held (the user is told); the caller must not show it.
+    return WriteLeagueTextFile(CPlayerViewer::GameLogPath(), text);
 }
 
 } // namespace

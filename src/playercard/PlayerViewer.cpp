@@ -7,6 +7,7 @@
 
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -174,8 +175,11 @@ void CPlayerViewer::Close() {
     }
     // Only the league's own object of this id is written: a retired player's id is his place
     // in another file, and writing him here would overwrite an unrelated league player.
-    if (PlayerById(m_player->m_id) == m_player)
+    if (PlayerById(m_player->m_id) == m_player) {
+        // A league file like any other: written in a step, a failure told once in its words.
+        CLeagueStep step("The last change on the player card was interrupted and has been undone.");
         m_player->Save(m_player->m_id);
+    }
     if (!m_closedFromKeyboard)
         WaitRightButtonRelease();
 }

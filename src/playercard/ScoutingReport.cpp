@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "league/Player.h"
+#include "league/ReportFile.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -160,5 +161,5 @@ std::string ScoutingReportPath() { return LeaguePath("scouting.txt"); }
 
 bool WriteScoutingReport(const CPlayer& player) {
     // Built whole in memory and swapped in by a rename: a full disk never leaves half a report.
-    return WriteWholeFileAtomic(ScoutingReportPath(), ScoutingReportText(player));
+    return WriteLeagueTextFile(ScoutingReportPath(), ScoutingReportText(player));
 }

@@ -262,7 +262,8 @@ bool OpenLeague(const std::string& folder) {
         ShowMessage("Could not open league!", folder + ": " + problem);
         return false;
     }
-    if (!SaveCurrentLeague()) {
+    // A league whose folder is gone has nothing to be saved into: the other one opens.
+    if (!SaveOpenLeague(true)) {
         ShowMessage("Could not open league!", folder);
         return false;
     }
@@ -286,23 +287,4 @@ bool OpenLeague(const std::string& folder) {
     return true;
 }
 
-bool SaveCurrentLeague() {
-    if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
-        return true;
-    // A league whose folder could not be put back after a failed step is not the folder's:
-    // nothing of it is saved (opening its folder again rolls the folder back).
-    if (IsLeagueAwaitingRollback())
-        return true;
-    // Every file goes in place only once all are written: a save cut short leaves the old ones.
-    CLeagueStep step("The last save of the league was interrupted and has been undone.");
-    CFileSaveBatch batch;
-    bool saved = g_league->Save();
-    saved = SaveAllPlayers() && saved;
-    if (g_specialFeats)
-        saved = g_specialFeats->Save() && saved;
-    for (const std::string& path : batch.Finish()) {
-        ShowSaveFailure(path);
-        saved = false;
-    }
-    return step.Commit() && saved;
-}
+bool SaveCurrentLeague() { return SaveOpenLeague(); }

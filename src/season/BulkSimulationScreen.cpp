@@ -73,18 +73,21 @@ std::unique_ptr<CCalendarDisplay> MakeNoDrawCalendarDisplay() {
     return std::make_unique<CNoDrawCalendarDisplay>();
 }
 
-void ComputeDivisionStandings(bool withMagicNumbers) {
+void ComputeDivisionStandings(bool withMagicNumbers, bool store) {
     const int savedDirection = g_sortDescending;
-    ComputeStandings(g_divisionStandings, withMagicNumbers);
+    if (store || !withMagicNumbers)
+        ComputeStandings(g_divisionStandings, withMagicNumbers);
+    else
+        ComputeStandingsUnsaved(g_divisionStandings);
     g_sortDescending = savedDirection;
 }
 
-void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show) {
+void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store) {
     for (int league = 0; league < g_league->GetLeagueCount(); ++league) {
         const CLeagueConference& conference = g_league->GetConference(league);
         for (int division = conference.GetDivisionCount() - 1; division >= 0; --division) {
             g_divisionStandings = LoadDivisionTeams(conference, division);
-            ComputeDivisionStandings(true);
+            ComputeDivisionStandings(true, store);
             if (show)
                 show(league, division);
             DeleteAllObjects(g_divisionStandings);
@@ -230,12 +233,14 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     std::unique_ptr<CLeagueStep> step;
     std::string firstDay;
     std::string currentDay;
-    auto beginDay = [&step, &firstDay, &currentDay] {
+    auto beginDay = [this, &step, &firstDay, &currentDay] {
         const std::string today = StepDateText(g_league->m_month, g_league->m_day, g_league->m_year);
         if (!step) {
             firstDay = today;
             step = std::make_unique<CLeagueStep>("The last simulated day (" + today +
                                                  ") was interrupted and has been undone.");
+            // The message of an undone step is shown over the standings the folder holds.
+            step->RedrawWhenUndone([this] { DrawSimulatingScreen(false); });
         } else if (today != currentDay) {
             step->Describe("The simulated days from " + firstDay + " to " + today +
                            " were interrupted and have been undone.");
@@ -261,6 +266,11 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     int weeksInStep = 0;
     // The screen's standings pass saves the teams: inside the step.
     beginDay();
+    // A folder that cannot take the run (it is gone) is told of once, and nothing runs.
+    if (step->Failed()) {
+        commitStep();
+        return;
+    }
     g_league->m_stopSimulation = 0;
     DrawSimulatingScreen();
     g_bulkSimulation = true;

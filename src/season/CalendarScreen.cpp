@@ -274,6 +274,10 @@ bool CCalendarScreen::HandleCommand(int command) {
             CLeagueStep step("The last simulated day (" +
                              StepDateText(league.m_month, league.m_day, league.m_year) +
                              ") was interrupted and has been undone.");
+            // A folder that cannot take the day (it is gone) is told of once, and nothing runs.
+            if (step.Failed())
+                break;
+            step.RedrawWhenUndone([this] { DrawSimulatingScreen(false); });
             DrawSimulatingScreen();
             g_bulkSimulation = false;
             SimulateDay();
@@ -352,6 +356,9 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     // schedule's mark, box score, stories) are one step.
     CLeagueStep step("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
                      ") was interrupted and has been undone.");
+    // A folder that cannot take the game (it is gone) is told of once, and nothing is played.
+    if (step.Failed())
+        return;
     auto game = std::make_unique<CGame>(scheduled->GetHomeTeam(), scheduled->GetVisitingTeam(), quickSim,
                                         false, scheduled->m_gameId);
     const bool internet = g_league->m_isInternetLeague != 0;

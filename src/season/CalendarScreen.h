@@ -68,12 +68,14 @@ std::unique_ptr<CCalendarDisplay> MakeNoDrawCalendarDisplay();
 extern CObjectList<CTeam> g_divisionStandings;
 // The standings of g_divisionStandings (the season's one standings routine); with magic
 // numbers also places and magic numbers, every team saved. g_sortDescending is left as found.
-void ComputeDivisionStandings(bool withMagicNumbers);
+// Unstored (store false): computed as the files hold them, nothing saved.
+void ComputeDivisionStandings(bool withMagicNumbers, bool store = true);
 
 // The standings pass of the SIMULATING screen in the regular season: for each league, the
 // divisions from the last to the first, each loaded into g_divisionStandings and computed with
-// magic numbers; show (when set) is called for each before the list is emptied.
-void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show);
+// magic numbers; show (when set) is called for each before the list is emptied. Unstored
+// (store false) nothing is saved.
+void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store = true);
 
 // The one recording of a finished game of the schedule: both teams, runs, innings, the
 // deciding pitchers, one more time played and the played mark; in the postseason the series
@@ -112,8 +114,10 @@ public:
     void SimulateWeek();
     void SimulateMonth();
     void SimulateSeason(bool stopBeforePlayoffs);
-    // The date, and the standings in the regular season or the bracket in the postseason.
-    void DrawSimulatingScreen();
+    // The date, and the standings in the regular season or the bracket in the postseason. The
+    // standings drawn store each team's place (inside the caller's step); unstored (after a
+    // step was undone, to show the folder as it is) nothing is written.
+    void DrawSimulatingScreen(bool storeStandings = true);
     // The result of the game just finished, at the foot of the SIMULATING screen.
     void DrawResultBox(const CGame& game);
     // Takes every waiting message (each dispatched): a key or a close interrupts the run.

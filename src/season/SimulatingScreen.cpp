@@ -70,7 +70,7 @@ void DrawDivisionRows(int x, int& y, bool september) {
     }
 }
 
-void DrawStandings() {
+void DrawStandings(bool store) {
     const CLeague& league = *g_league;
     int height = 0;
     for (int l = 0; l < league.GetLeagueCount(); ++l) {
@@ -86,25 +86,27 @@ void DrawStandings() {
     int y = 0;
     int lastLeague = -1;
     bool firstDivision = true;
-    RunDivisionStandingsPass([&](int l, int division) {
-        if (l != lastLeague) {
-            lastLeague = l;
-            x = 25 + 500 * l;
-            y = 120;
-            SelectPanelTile(14);
-            DrawPanel(x - 10, y - 5, 490, height, 150);
-            Shadowed(x + 235, y, 2, 6, league.GetConference(l).GetName());
-            firstDivision = true;
-        }
-        y += firstDivision ? 40 : 30;
-        Shadowed(x + 235, y - 10, 2, 6, league.GetConference(l).GetDivisionName(division));
-        if (firstDivision) {
-            DrawColumnHeader(x, y + 19, september);
-            y += 15;
-            firstDivision = false;
-        }
-        DrawDivisionRows(x, y, september);
-    });
+    RunDivisionStandingsPass(
+        [&](int l, int division) {
+            if (l != lastLeague) {
+                lastLeague = l;
+                x = 25 + 500 * l;
+                y = 120;
+                SelectPanelTile(14);
+                DrawPanel(x - 10, y - 5, 490, height, 150);
+                Shadowed(x + 235, y, 2, 6, league.GetConference(l).GetName());
+                firstDivision = true;
+            }
+            y += firstDivision ? 40 : 30;
+            Shadowed(x + 235, y - 10, 2, 6, league.GetConference(l).GetDivisionName(division));
+            if (firstDivision) {
+                DrawColumnHeader(x, y + 19, september);
+                y += 15;
+                firstDivision = false;
+            }
+            DrawDivisionRows(x, y, september);
+        },
+        store);
 }
 
 std::string TeamNameOf(int number) {
@@ -184,11 +186,11 @@ void DrawPitcherOfRecord(const CGame& game, int y, bool won) {
 }
 } // namespace
 
-void CCalendarScreen::DrawSimulatingScreen() {
+void CCalendarScreen::DrawSimulatingScreen(bool storeStandings) {
     const bool postseason = g_league->m_isPostseason != 0;
     if (!m_display->Draws()) {
         // The standings pass stores places and magic numbers: the same files either way.
-        if (!postseason)
+        if (!postseason && storeStandings)
             RunDivisionStandingsPass({});
         return;
     }
@@ -204,7 +206,7 @@ void CCalendarScreen::DrawSimulatingScreen() {
     if (postseason)
         DrawBracket();
     else
-        DrawStandings();
+        DrawStandings(storeStandings);
     EndScreenBatch();
 }
 

@@ -101,6 +101,10 @@ void ComputeStandings(CObjectList<CTeam>& teams, bool complete) { ComputeStandin
 
 void ComputeStandings(std::vector<CTeam*>& teams, bool complete) { ComputeStandingsOf(teams, complete, SaveWholeTeam); }
 
+void ComputeStandingsUnsaved(CObjectList<CTeam>& teams) {
+    ComputeStandingsOf(teams, true, [](const CTeam&) {});
+}
+
 void UpdateStandingsRecords(CObjectList<CTeam>& teams) {
     std::vector<CStandingsBytes> before;
     before.reserve(teams.size());

@@ -27,6 +27,9 @@ constexpr int MAGIC_NUMBER_NONE = 1000;
 // MAGIC_NUMBER_NONE), and saves every team under its number. Without complete nothing is saved.
 void ComputeStandings(CObjectList<CTeam>& teams, bool complete);
 void ComputeStandings(std::vector<CTeam*>& teams, bool complete);
+// The same complete computation without a save: the standings as the files hold them, drawn
+// where nothing may be written (after a step was undone, no step is open).
+void ComputeStandingsUnsaved(CObjectList<CTeam>& teams);
 // The day change's complete computation for teams of which only the Teams.dat record is loaded
 // (LoadDivisionTeamRecords): saves that record alone, and only of a team whose games behind,
 // place or magic number changed. The files end as ComputeStandings(teams, true) leaves them.

@@ -10,6 +10,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
@@ -450,6 +451,8 @@ void ImportHistoricalTeamPlayers(int year, CTeam& team) {
 }
 
 bool ImportSeasonPlayersIntoLeague() {
+    // Part of the change of year's step when it calls the import (this one joins it).
+    CLeagueStep step("The import of the season's rookies was interrupted and has been undone.");
     CLeague& league = *g_league;
     g_nextOutfieldPosition = 7;
     if (league.m_year > LAST_ROOKIE_YEAR)

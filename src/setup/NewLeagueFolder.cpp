@@ -7,6 +7,7 @@
 
 #include "league/Era.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
@@ -14,17 +15,9 @@
 
 namespace {
 
-// The current league into its own folder, as the shut-down saves it. Nothing to do when no
-// league is loaded or its folder has gone. False after the message when a save failed.
-bool PutCurrentLeagueAway() {
-    if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
-        return true;
-    if (g_leagueFolder.empty() || !FolderExists(ProgramPath(g_leagueFolder)))
-        return true;
-    if (!g_league->Save() || !SaveAllPlayers())
-        return false;
-    return !g_specialFeats || g_specialFeats->Save();
-}
+// The current league into its own folder, as one step (LeagueStep.h). Nothing to do when no
+// league is loaded or its folder has gone. False after the message when the save failed.
+bool PutCurrentLeagueAway() { return SaveOpenLeague(true); }
 
 // The league that was current, held while the new one is made: what its files hold (it has
 // just been saved), so that a failure can make it current again without reading a file.

@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
+#include "league/ReportFile.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -72,9 +73,5 @@ bool WriteScheduleReportFile(std::string& path) {
     std::vector<std::string> names;
     for (int team = 1; team <= g_league->m_teamCount; ++team)
         names.push_back(GetTeamName(team));
-    if (!WriteWholeFileAtomic(path, ScheduleReportText(schedule, names))) {
-        ShowSaveFailure(path);
-        return false;
-    }
-    return true;
+    return WriteLeagueTextFile(path, ScheduleReportText(schedule, names));
 }

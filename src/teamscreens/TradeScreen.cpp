@@ -4,6 +4,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
@@ -314,6 +315,9 @@ void CTradeScreen::ClearSlot(ETradeSide side, int slot) {
 bool CTradeScreen::CompleteTrade() {
     if (m_proposal->Execute())
         return true;
+    // A trade whose step failed (undone, or its folder gone) has told the user once.
+    if (HasLastLeagueStepFailed())
+        return false;
     // Refused, with nothing changed: a player has left his team since he was put on the board.
     ShowMessage("The trade could not be completed !", "A player is no longer with his team.");
     return false;

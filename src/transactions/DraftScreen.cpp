@@ -1,12 +1,14 @@
 #include "transactions/DraftScreen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "common/objectlists.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ReportFile.h"
@@ -129,8 +131,22 @@ CDraftScreen::CDraftScreen() {
 
 CDraftScreen::~CDraftScreen() {
     m_playerList.reset();
-    m_draftState->Save();
+    SaveChangedSettings();
     g_draftPool.clear();
+}
+
+void CDraftScreen::SaveChangedSettings() {
+    if (m_mode == DRAFT_MODE_CUSTOM_ORDER)
+        return;
+    // The picks write the draft's place in their own steps: mostly nothing is left to write.
+    CDraftState stored;
+    stored.Load();
+    if (std::memcmp(&stored, m_draftState.get(), sizeof(CDraftState)) == 0)
+        return;
+    CLeagueStep step("The last change of the draft's settings was interrupted and has been undone.");
+    m_draftState->Save();
+    if (!step.Commit())
+        m_draftState->Load();
 }
 
 bool CDraftScreen::HasValidOrder() const {
@@ -436,6 +452,7 @@ void CDraftScreen::TakeCustomOrderTeam(int command) {
     m_draftState->SetTeamAtSlot(m_customOrderCount, command);
     if (m_customOrderCount >= count) {
         m_mode = DRAFT_MODE_PRE_DRAFT;
+        SaveChangedSettings();
         RebuildDraftPool();
     }
 }
@@ -555,6 +572,7 @@ void CDraftScreen::HandleCommand() {
         }
         return; // not this screen's
     }
+    SaveChangedSettings();
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
     Draw();
@@ -566,9 +584,13 @@ void CDraftScreen::ResetDraft() {
         return;
     }
     g_leagueUi->ShowPleaseWait("RESETTING");
-    g_league->m_keepCoachesOnInitialDraft = 1;
-    g_league->PrepareInitialDraft();
-    g_league->m_keepCoachesOnInitialDraft = 0;
+    {
+        // The emptied organisations, the pool and the new order: all of it or none.
+        CLeagueStep step("The reset of the draft was interrupted and has been undone.");
+        g_league->m_keepCoachesOnInitialDraft = 1;
+        g_league->PrepareInitialDraft();
+        g_league->m_keepCoachesOnInitialDraft = 0;
+    }
     m_draftState->Load();
     RebuildPlayerList();
     RebuildDraftPool();

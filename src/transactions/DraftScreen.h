@@ -67,6 +67,10 @@ public:
     // Mode 3: a team number in no slot fills the next one; any other code is dropped. A quit
     // puts back the order held before, so a half-chosen order never reaches draft.dat.
     void TakeCustomOrderTeam(int command);
+    // The draft's settings as the screen holds them (its order, rounds, kind), written into
+    // draft.dat as a step of their own when they differ from it; a half-chosen custom order
+    // never is. A step that failed puts the screen's settings back as the folder holds them.
+    void SaveChangedSettings();
 
     CScreenButtons m_buttons;
     std::unique_ptr<CTeam> m_team;

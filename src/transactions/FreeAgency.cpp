@@ -586,10 +586,5 @@ bool WriteFreeAgentOffersReport() {
         report.Line(row);
     }
     SortFreeAgentPool();
-    const std::string path = ResolvePath(LeaguePath("news/creport.txt"));
-    if (!WriteWholeFileAtomic(path, report.Text())) {
-        ShowSaveFailure(path);
-        return false;
-    }
-    return true;
+    return WriteLeagueTextFile(ResolvePath(LeaguePath("news/creport.txt")), report.Text());
 }

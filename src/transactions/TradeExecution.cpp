@@ -83,6 +83,9 @@ bool CTradeProposal::Execute() const {
         return false;
     // Both teams, the players and the logs change together.
     CLeagueStep step("The last trade was interrupted and has been undone.");
+    // A folder that cannot take the trade (it is gone) is told of once.
+    if (step.Failed())
+        return step.Commit();
     CTeam teamA;
     CTeam teamB;
     teamA.Load(m_teamA);

@@ -347,8 +347,10 @@ TEST_F(RecordBookScreenTest, AFailedSaveShowsTheMessageAndNoReport) {
         EXPECT_EQ(headless::StepsLeft(), 0u);
         EXPECT_FALSE(WasDrawn("RECORDS"));
     }
-    // Once for the report, once for the close; the old file and the old report stay.
-    const std::string message = "Could not save file :|" + RecordsPath();
+    // Once for the report, once for the close, each in the step's words; the old file and the
+    // old report stay.
+    const std::string message = "Could not save file :|records.dat (the file would be larger than the system "
+                                "allows). The last save of the record book has been undone.";
     EXPECT_EQ(ui.Messages(), (std::vector<std::string>{message, message}));
     EXPECT_EQ(m_display.Folder().ReadFile("test.lg/news/report.txt"), "old\n");
     EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);

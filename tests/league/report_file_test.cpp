@@ -48,6 +48,8 @@ TEST(ReportFile, WritesWholeAndReplacesThePrevious) {
     EXPECT_EQ(folder.ReadFile("test.lg/NEWS/report.txt"), "\n6  Title :\n~\n");
 }
 
+// A report that cannot be written is a step of the league that failed: told once, in the step's
+// words (the file in the league folder, the reason), and the old report kept.
 TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
     CTempProgramFolder folder;
     {
@@ -56,7 +58,9 @@ TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
         CReportText text;
         text.Line("6  Title :");
         EXPECT_FALSE(WriteReportFile(text));
-        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + ReportFilePath()});
+        EXPECT_EQ(ui.Messages(),
+                  std::vector<std::string>{
+                      "Could not save file :|news/report.txt. The last report has been undone."});
         EXPECT_FALSE(FileExists(ReportFilePath()));
     }
     folder.WriteFile("test.lg/news/report.txt", "old report\n");
@@ -67,7 +71,10 @@ TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
         CWriteFailure failure;
         EXPECT_FALSE(WriteReportFile(text));
     }
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + ReportFilePath()});
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{
+                  "Could not save file :|news/report.txt (the file would be larger than the system allows). "
+                  "The last report has been undone."});
     EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"), "old report\n");
 }
 

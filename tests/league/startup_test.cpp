@@ -11,6 +11,7 @@
 
 #include "league/InjuryTable.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "league/Team.h"
@@ -368,10 +369,10 @@ TEST_F(StartupTest, ALeagueWhoseFolderIsGoneIsReportedAndNotMadeAgain) {
     CRecordingLeagueUi ui;
     EXPECT_EQ(Run(services), 0);
     EXPECT_FALSE(FolderExists(m_folder / "car2000.lg"));
-    const std::string folder = m_folder.Path() + "car2000.lg/";
-    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Could not save file :|" + folder + "league.dat",
-                                                       "Could not save file :|" + folder + "players.dat",
-                                                       "Could not save file :|" + folder + "special.dat"}));
+    // Said once, naming the folder and what the user can do.
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" +
+                                                      LeagueFolderGoneText("car2000.lg")});
+    EXPECT_NE(LeagueFolderGoneText("car2000.lg").find("\"car2000.lg\""), std::string::npos);
     EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
 }
 

@@ -174,8 +174,13 @@ TEST_F(CardLoopTest, FailedSaveIsReported) {
         CWriteFailure failure;
         RunCard(player, &m_team);
     }
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].rfind("Could not save file :|", 0), 0u) << ui.Messages()[0];
+    // The scouting report the card opens with, then the card's save as it closes: each told
+    // once, in the step's words (the file in the league folder, the reason, what was undone).
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{
+                                 "Could not save file :|scouting.txt (the file would be larger than the "
+                                 "system allows). The last report has been undone.",
+                                 "Could not save file :|players.dat (the file would be larger than the "
+                                 "system allows). The last change on the player card has been undone."}));
 }
 
 TEST_F(CardLoopTest, CloseWaitingAtTheOpeningEndsTheProgram) {

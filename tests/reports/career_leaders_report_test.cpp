@@ -212,5 +212,7 @@ TEST_F(CareerLeadersReportTest, AReportThatCannotBeWrittenIsReported) {
     CreateFolder(bare / "test.lg");
     CRecordingLeagueUi ui;
     EXPECT_FALSE(WriteCareerLeadersReport());
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + ReportFilePath()});
+    // Told once, in the step's words: the file in the league folder and what was undone.
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{
+                                 "Could not save file :|news/report.txt. The last report has been undone."});
 }

@@ -17,7 +17,7 @@ TEST(TeamReports, MissingNewsFolderIsReported) {
     CRecordingLeagueUi ui;
     CTeam team;
     EXPECT_FALSE(WriteTeamBattingReport(team));
-    EXPECT_EQ(ui.Messages(),
-              std::vector<std::string>{"Could not save file :|" + LeaguePath("news/report.txt")});
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{
+                                 "Could not save file :|news/report.txt. The last report has been undone."});
     EXPECT_FALSE(FileExists(LeaguePath("news/report.txt")));
 }

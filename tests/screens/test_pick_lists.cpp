@@ -328,17 +328,15 @@ TEST_F(LeagueListTest, ALeagueThatCannotBeReadLeavesTheCurrentOne) {
     EXPECT_EQ(g_specialFeats->m_cycles, 0);
 }
 
-TEST_F(LeagueListTest, ALeagueThatCannotBeSavedIsNotLeft) {
+// Every change of a league is written in its step, so a league whose folder has gone holds
+// nothing that folder lacked: another league opens, and nothing is made again in its place.
+TEST_F(LeagueListTest, ALeagueWhoseFolderIsGoneIsLeftForAnother) {
     BuildSecondLeague("other.lg");
     fs::remove_all(Folder() / "test.lg");
     InvalidatePathCache();
-    const CLeague* current = g_league.get();
-    headless::Key(VK_RETURN);
-    EXPECT_FALSE(OpenLeague("other.lg"));
-    EXPECT_FALSE(DrawnTexts("Could not open league!").empty());
-    EXPECT_EQ(g_league.get(), current);
-    EXPECT_EQ(g_leagueFolder, "test.lg");
-    // Nothing was made again in its place.
+    EXPECT_TRUE(OpenLeague("other.lg"));
+    EXPECT_TRUE(DrawnTexts("Could not open league!").empty());
+    EXPECT_EQ(g_leagueFolder, "other.lg");
     EXPECT_FALSE(FolderExists(Folder() / "test.lg"));
 }
 

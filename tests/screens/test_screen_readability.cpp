@@ -35,6 +35,7 @@
 #include "league/Team.h"
 #include "news/NewsScreens.h"
 #include "news/NewspaperStories.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -399,10 +400,12 @@ public:
         headless::ForgetFrameWhenScriptRanDry();
         if (script)
             script();
+        filetest::StartJournal();
         try {
             run();
         } catch (const headless::CScriptExhausted&) {
         }
+        ExpectEveryLeagueWriteInAStep(name);
         const bool opened = !presents || m_check.WasPresented();
         if (m_check.ExpectShown(shows) && opened)
             m_check.CheckBackBuffer();
@@ -423,6 +426,21 @@ public:
         }
         g_batchPresent = false;
         g_command = CMD_NONE;
+    }
+    // Every write the screen made to the league folder was inside a step of the game: all of it
+    // undone together, or kept together (LeagueStep.h).
+    static void ExpectEveryLeagueWriteInAStep(const std::string& name) {
+        std::string folder = ResolvePath(LeaguePath(""));
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        std::set<std::string> outside;
+        for (const CFileWriteEvent& write : filetest::TakeJournal())
+            if (!write.inStep && write.path.size() > folder.size() && write.path.compare(0, folder.size(), folder) == 0 &&
+                write.path[folder.size()] == '/')
+                outside.insert(write.path.substr(folder.size() + 1));
+        filetest::StopJournal();
+        for (const std::string& file : outside)
+            ADD_FAILURE() << name << " wrote " << file << " outside a step";
     }
     // The button of this caption on the frames of the walk so far (the latest one drawn).
     CButtonSeen Seen(const std::string& caption) {

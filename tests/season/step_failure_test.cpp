@@ -68,11 +68,12 @@ std::string FileBytes(const std::string& path, int64_t offset, std::size_t size)
     return bytes;
 }
 
-// The league's, the players' and the teams' records.
+// The league's, the players' and the teams' records, and the season's feats.
 struct CRecords {
     std::string league;
     std::vector<std::string> players;
     std::vector<std::string> teams;
+    std::string feats;
     bool operator==(const CRecords&) const = default;
 };
 
@@ -100,6 +101,8 @@ CRecords HeldRecords(bool prospectsDrafted = false) {
         held.teams.push_back(Bytes(&team.Record(), sizeof(CTeamRecord)) +
                              Bytes(&team.StaffRecord(), TEAM_STAFF_RECORD_SIZE));
     }
+    if (g_specialFeats)
+        held.feats = Bytes(g_specialFeats.get(), sizeof(CSpecialFeats));
     return held;
 }
 
@@ -118,12 +121,16 @@ CRecords FreshRecords(bool prospectsDrafted = false) {
     for (int number = 1; number <= league.GetTeamCount(); ++number)
         fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
                               FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+    CSpecialFeats feats;
+    feats.Load();
+    fresh.feats = Bytes(&feats, sizeof(CSpecialFeats));
     return fresh;
 }
 
 // The program's league is the folder's: league.dat, every player and every team.
 void ExpectSameRecords(const CRecords& held, const CRecords& fresh) {
     EXPECT_TRUE(held.league == fresh.league) << "the league in memory is not league.dat's";
+    EXPECT_TRUE(held.feats == fresh.feats) << "the feats in memory are not special.dat's";
     ASSERT_EQ(held.players.size(), fresh.players.size()) << "players in memory and in players.dat";
     for (std::size_t i = 0; i < held.players.size(); ++i)
         EXPECT_TRUE(held.players[i] == fresh.players[i]) << "player " << i + 1 << " is not players.dat's";
@@ -168,6 +175,15 @@ protected:
         ASSERT_GT(total, 0);
         ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
         ASSERT_TRUE(FailureMessages().empty());
+        {
+            // The step holds everything it changed: a kill right after it loses nothing.
+            SCOPED_TRACE("the whole step");
+            CRecords held = HeldRecords(m_prospectsDrafted);
+            CRecords fresh = FreshRecords(m_prospectsDrafted);
+            if (m_playersScouted)
+                held.players = fresh.players;
+            ExpectSameRecords(held, fresh);
+        }
 
         const int stride = std::max(1, (total + MAX_FAILURE_RUNS - 1) / MAX_FAILURE_RUNS);
         for (int n = 0; n < total; n = n == total - 1 ? total : std::min(n + stride, total - 1)) {
@@ -221,6 +237,9 @@ protected:
     }
 
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
+    // The step leaves its players with a team's scouted view in memory (worked out again, never
+    // saved): after the whole step, their records are not compared with the folder's.
+    bool m_playersScouted = false;
 };
 
 // Sets the league's date to a day of the schedule.
@@ -275,9 +294,12 @@ TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
     });
 }
 
-TEST_F(StepFailureTest, AQuickGame) {
+// A game simulated from the calendar, with the three minor-league games played with it: one
+// step, which writes the farm players too.
+TEST_F(StepFailureTest, AQuickGameWithItsMinorLeagueGames) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
+    g_league->m_simulateMinors = 1;
     ASSERT_TRUE(g_league->Save());
     const int slot = FirstGameSlot(92);
     ASSERT_GE(slot, 0);
@@ -294,6 +316,11 @@ TEST_F(StepFailureTest, TheChangeOfYear) {
     Build(spec);
     g_league->m_isSeasonOver = 1;
     ASSERT_TRUE(g_league->Save());
+    // Last season's feats: the new season starts without them, in memory and in special.dat.
+    g_specialFeats->m_cycles = 2;
+    g_specialFeats->m_threeHomerGames = 3;
+    g_specialFeats->m_lastCyclePlayer = 1;
+    ASSERT_TRUE(g_specialFeats->Save());
     const int year = g_league->m_year;
     CheckEveryFailure([year] {
         g_league->ProceedToNextYear();
@@ -333,6 +360,7 @@ TEST_F(StepFailureTest, ARoundOfComputerPicks) {
     SetUpDraft(1, 1);
     if (HasFatalFailure())
         return;
+    m_playersScouted = true;
     CheckEveryFailure([] {
         CDraftState draft;
         draft.Load();
@@ -350,6 +378,7 @@ TEST_F(StepFailureTest, ARoundOfComputerPicks) {
 
 TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
     Build(CTestLeagueSpec{});
+    m_playersScouted = true;
     g_league->m_isFreeAgencyPeriod = 1;
     g_league->m_freeAgencyRound = 1;
     g_league->m_computerOffersMade = 1;
@@ -413,6 +442,7 @@ TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
 
 TEST_F(StepFailureTest, ATrade) {
     Build(CTestLeagueSpec{});
+    m_playersScouted = true;
     CTradeProposal trade;
     trade.m_teamA = 1;
     trade.m_teamB = 2;
@@ -616,4 +646,147 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     EXPECT_EQ(FolderDigests(m_folder), before);
     EXPECT_EQ(CheckLeagueFolder(m_folder), "");
     ForgetLeagueAwaitingRollback();
+}
+
+// The league's folder deleted while the league is open: each action that would change it says
+// once that the folder is gone, naming it, and changes nothing (nothing is made again either).
+TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    ASSERT_TRUE(g_league->Save());
+    CTradeProposal trade;
+    trade.m_teamA = 1;
+    trade.m_teamB = 2;
+    trade.m_playersFromA[0] = OrgPlayer(1, 1);
+    trade.m_playersFromB[0] = OrgPlayer(2, 1);
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const struct {
+        const char* name;
+        std::function<void()> action;
+    } cases[] = {
+        {"Simulate DAY",
+         [] {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.HandleCommand(CMD_SIM_DAY);
+         }},
+        {"Simulate WEEK",
+         [] {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.HandleCommand(CMD_SIM_WEEK);
+         }},
+        {"a game",
+         [] {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.PlayGame(FirstGameSlot(92), true);
+         }},
+        {"a trade", [&trade] { EXPECT_FALSE(trade.Execute()); }},
+        {"Save League", [] { EXPECT_FALSE(SaveCurrentLeague()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restore();
+        const CRecords before = HeldRecords();
+        fs::remove_all(m_folder);
+        m_ui.ClearEvents();
+        c.action();
+        EXPECT_FALSE(fs::exists(m_folder));
+        const std::vector<std::string> messages = m_ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        EXPECT_EQ(
+            messages[0].rfind(std::string(LEAGUE_FOLDER_GONE_TITLE) + "|\"" + g_leagueFolder + "\" ", 0), 0u)
+            << messages[0];
+        EXPECT_NE(messages[0].find("File > Open League"), std::string::npos) << messages[0];
+        // Nothing ran in memory either, and nothing of it is saved anywhere later.
+        EXPECT_EQ(g_league->m_dayNumber, 92);
+        EXPECT_TRUE(HeldRecords().players == before.players);
+        EXPECT_TRUE(IsLeagueAwaitingRollback());
+        fs::create_directories(m_folder);
+        EXPECT_TRUE(SaveCurrentLeague());
+        EXPECT_TRUE(fs::is_empty(m_folder));
+        ForgetLeagueAwaitingRollback();
+    }
+    Restore();
+}
+
+namespace {
+// Keeps, for each message shown, the SIMULATING screen's date last drawn under it.
+class CDateUnderMessageUi : public CRecordingLeagueUi {
+public:
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        const auto date = std::find_if(texts.rbegin(), texts.rend(),
+                                       [](const std::string& text) { return text.rfind("DATE: ", 0) == 0; });
+        m_datesUnder.push_back(date == texts.rend() ? std::string() : *date);
+        CRecordingLeagueUi::ShowMessage(line1, line2);
+    }
+    std::vector<std::string> m_datesUnder;
+};
+} // namespace
+
+// A failed run is undone before the user is told, and the screen is drawn again as the folder
+// holds it first: the message never stands over the date and standings of the undone days.
+TEST_F(StepFailureTest, TheMessageOfAFailedRunStandsOverTheScreenAsTheFolderIs) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    g_league->m_weekday = 5; // a Friday: the run holds three days
+    g_league->m_delayBetweenGames = 0;
+    ASSERT_TRUE(g_league->Save());
+    const std::string firstDate = "DATE: " + CalendarDateText(g_league->m_weekday, g_league->m_month,
+                                                              g_league->m_day, g_league->m_year);
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const struct {
+        const char* name;
+        int command;
+    } cases[] = {{"Simulate DAY", CMD_SIM_DAY}, {"Simulate WEEK", CMD_SIM_WEEK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The writes of the command's step, without the record book's save as the screen closes.
+        auto run = [&c] {
+            CCalendarScreen screen;
+            screen.m_displayedDay = 92;
+            screen.HandleCommand(c.command);
+            return filetest::CountedWrites();
+        };
+        Restore();
+        filetest::FailWriteAfter(-1, 0);
+        const int total = run();
+        Restore();
+        CDateUnderMessageUi ui;
+        // The last write of the step fails: every day of it has been drawn.
+        filetest::FailWriteAfter(total - 1, ENOSPC);
+        run();
+        ASSERT_TRUE(filetest::HasFailedWrite());
+        filetest::FailWriteAfter(-1, 0);
+        ASSERT_EQ(ui.Messages().size(), 1u) << ::testing::PrintToString(ui.Messages());
+        EXPECT_NE(ui.Messages()[0].find(" been undone."), std::string::npos) << ui.Messages()[0];
+        EXPECT_EQ(ui.m_datesUnder[0], firstDate);
+        EXPECT_EQ(g_league->m_dayNumber, 92);
+    }
+    Restore();
+}
+
+// The open league put away before another is made (a historic import) or opened is the Save
+// League step: a failure is told once in its words; a folder that is gone has nothing to take
+// the save, and the user goes on without a message.
+TEST_F(StepFailureTest, PuttingTheLeagueAwayIsOneStep) {
+    Build(CTestLeagueSpec{});
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(0, EROFS);
+    EXPECT_FALSE(SaveOpenLeague(true));
+    filetest::FailWritesFrom(-1, 0);
+    const std::vector<std::string> messages = FailureMessages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_NE(messages[0].find(" (the disk is read-only). The last save of the league has been undone."),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(FolderDigests(m_folder), before);
+
+    m_ui.ClearEvents();
+    fs::remove_all(m_folder);
+    EXPECT_TRUE(SaveOpenLeague(true));
+    EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_FALSE(fs::exists(m_folder));
+    Restore();
 }

@@ -243,6 +243,30 @@ TEST_F(StepRollbackTest, TheChangeOfYear) {
                                                                ") was interrupted and has been undone.");
 }
 
+// The new season starts without last season's feats on the disk too: a kill right after the
+// change of year reopens a season with none.
+TEST_F(StepRollbackTest, AKillRightAfterTheChangeOfYearLeavesNoFeatsOfLastSeason) {
+    CTestLeagueSpec spec;
+    spec.m_seed = 7;
+    spec.m_scheduleDays = 6;
+    Build(spec);
+    g_league->m_isSeasonOver = 1;
+    ASSERT_TRUE(g_league->Save());
+    g_specialFeats->m_cycles = 2;
+    g_specialFeats->m_threeHomerGames = 3;
+    g_specialFeats->m_lastCyclePlayer = 1;
+    g_specialFeats->m_lastThreeHomerPlayer = 2;
+    ASSERT_TRUE(g_specialFeats->Save());
+    const int year = g_league->m_year;
+    g_league->ProceedToNextYear();
+    filetest::SimulateProcessDeath();
+    EXPECT_EQ(RecoverInterruptedStep(m_folder), "");
+    Reload();
+    EXPECT_EQ(g_league->m_year, year + 1);
+    const std::string none(sizeof(CSpecialFeats), '\0');
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_specialFeats.get()), sizeof(CSpecialFeats)), none);
+}
+
 TEST_F(StepRollbackTest, ADraftPick) {
     Build(CTestLeagueSpec{});
     // Prospects of a draft: new players, copies of the league's first ones.

@@ -10,6 +10,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
@@ -246,6 +247,10 @@ TEST(CareerLeague, AnOldLeagueThatCannotBeSavedStaysCurrent) {
     EXPECT_EQ(program.Entries(), entries);
     EXPECT_EQ(g_leagueFolder, "test.lg");
     EXPECT_FALSE(g_allPlayers.empty());
+    // Its save could not be undone either (a folder stands where league.dat was): it is never
+    // saved again until it is opened; the next test's league of the same name is another.
+    EXPECT_TRUE(IsLeagueAwaitingRollback());
+    ForgetLeagueAwaitingRollback();
 }
 
 TEST(LeagueTemplateCheck, RefusesWhatIsShortOrOutOfRange) {

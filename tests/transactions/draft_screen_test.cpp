@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/drawlog.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "screens/PlayerListPanel.h"
@@ -376,4 +378,48 @@ TEST_F(DraftScreenTest, AComputerPickKeepsTheListInTheUsersOrder) {
     ASSERT_FALSE(m_ui.Events().empty());
     EXPECT_EQ(m_ui.Events().back().kind, CLeagueUiEvent::YES_NO);
     EXPECT_EQ(m_ui.Events().back().line1, "Sign Joe " + firstLeft + " ?");
+}
+
+// A disk that takes nothing (read-only): the user is told once, in the step's words, whatever
+// the screen tried to write; its close writes nothing of its own. First a pick, then a change
+// of the rounds, each undone.
+TEST_F(DraftScreenTest, OnADiskThatTakesNothingEachChangeIsToldOnceAndTheCloseAddsNothing) {
+    AddProspect(1, "Adams");
+    AddProspect(2, "Baker"); // the pick does not end the draft
+    const struct {
+        const char* name;
+        void (*script)(CRecordingLeagueUi& ui);
+    } cases[] = {
+        {"a pick",
+         [](CRecordingLeagueUi& ui) {
+             ui.ScriptYesNo(true);
+             ClickBar(CONTINUE);
+             headless::RightClick(200, RowY(0));
+             headless::Key(VK_ESCAPE);
+             headless::Key(VK_ESCAPE);
+         }},
+        {"the rounds",
+         [](CRecordingLeagueUi& ui) {
+             ui.ScriptText("7");
+             Click(310, 110);
+             headless::Key(VK_ESCAPE);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveDraft(5, 1, 2);
+        m_ui.ClearEvents();
+        c.script(m_ui);
+        filetest::FailWritesFrom(0, EROFS);
+        RunScreen();
+        filetest::FailWritesFrom(-1, 0);
+        const std::vector<std::string> messages = m_ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        EXPECT_EQ(messages[0].rfind("Could not save file :|", 0), 0u) << messages[0];
+        EXPECT_NE(messages[0].find(" (the disk is read-only). "), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(" been undone."), std::string::npos) << messages[0];
+        EXPECT_EQ(Stored().m_slot, 2);
+        EXPECT_EQ(Stored().m_roundCount, 5);
+        EXPECT_FALSE(InOrganisation(2, 1));
+    }
 }

@@ -21,6 +21,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/WriteFailure.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
 #include "transactions/FreeAgency.h"
@@ -625,9 +626,17 @@ TEST_F(FreeAgencyRounds, OffersReportByLastNameAndThePoolBackInValueOrder) {
                   "3   SS A Zed               $ 2.500.000     3             Summit\n");
     EXPECT_EQ(g_freeAgentPool, order);
 
-    // A report that cannot be written: the path is named and nothing is shown as written.
-    g_leagueFolder = "missing.lg";
-    EXPECT_FALSE(WriteFreeAgentOffersReport());
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" +
-                                                        ResolvePath(LeaguePath("news/creport.txt"))});
+    // A report that cannot be written: told once in the step's words, the old report kept.
+    {
+        CWriteFailure failure;
+        EXPECT_FALSE(WriteFreeAgentOffersReport());
+    }
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Could not save file :|news/creport.txt (the file would be "
+                                       "larger than the system allows). The last report has been "
+                                       "undone."});
+    EXPECT_EQ(ReadWholeFile(path).value_or(""),
+              heading + "3   P  C Adams               $ 450.000    12    Longer than fifteen\n" +
+                  "3   C  F Featherstonehau   $ 99.000.000     1             Summit\n" +
+                  "3   SS A Zed               $ 2.500.000     3             Summit\n");
 }
