@@ -4,6 +4,7 @@
 
 #include "history/HallOfFame.h"
 #include "history/RetiredPlayersScreen.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/texttables.h"
 #include "platform/window.h"
@@ -47,7 +48,13 @@ CHallOfFameScreen::CHallOfFameScreen() {
 
 CHallOfFameScreen::~CHallOfFameScreen() {
     m_inductees.clear();
-    SaveRetiredPlayers(g_retiredPlayers);
+    // The retired players (with whom the user inducted) are written whole, as one step: a
+    // failure is told in the step's message and the file stays as it was.
+    {
+        CLeagueStep step("The last save of the retired players was interrupted and has been undone.");
+        SaveRetiredPlayers(g_retiredPlayers);
+        step.Commit();
+    }
     g_retiredPlayers.clear();
 }
 

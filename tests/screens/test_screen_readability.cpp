@@ -68,6 +68,7 @@
 #include "transactions/TransactionScreens.h"
 #include "ui/ChallengeScore.h"
 #include "league/Coach.h"
+#include "league/LeagueStep.h"
 #include "ui/CoachJobPopup.h"
 #include "screens/ExhibitionGame.h"
 #include "transactions/DraftScreen.h"
@@ -714,7 +715,12 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
         // A new league's draft of every player, as League Setup's initial draft prepares it.
         {"initial draft", "DRAFT ORDER", {}, [](CLeagueRecord& l) { l.m_isInitialDraftPending = 1; }, {},
          [&t] {
-             g_league->PrepareInitialDraft();
+             // League Setup prepares the draft in a step of its own, as here.
+             {
+                 CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
+                 g_league->PrepareInitialDraft();
+                 step.Commit();
+             }
              t.draft();
          }},
         offseason({"spring training", "TRAINING PLAN", {"teamops/SpringTrainingScreen"}, [](CLeagueRecord& l) { l.m_isSpringTraining = 1; }, {},
