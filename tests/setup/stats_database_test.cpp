@@ -13,7 +13,7 @@
 
 namespace {
 std::string FixtureFolder(const char* name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string() + "/";
+    return (std::filesystem::path(KORVANE_TEST_SOURCE_DIR) / "data" / name).string() + "/";
 }
 
 std::vector<std::string> Texts(const CCsvRowList& list) {
