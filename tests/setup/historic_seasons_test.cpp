@@ -16,7 +16,7 @@
 
 namespace {
 std::string FixtureFolder(const char* name) {
-    return (std::filesystem::path(KORVANE_TEST_SOURCE_DIR) / "data" / name).string() + "/";
+    return std::string(KORVANE_TEST_DATA_DIR) + name + "/";
 }
 
 void SetRows(CCsvRowList& list, std::initializer_list<std::string> rows) {

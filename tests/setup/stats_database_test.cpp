@@ -12,9 +12,7 @@
 #include "support/TempFolder.h"
 
 namespace {
-std::string FixtureFolder(const char* name) {
-    return (std::filesystem::path(KORVANE_TEST_SOURCE_DIR) / "data" / name).string() + "/";
-}
+std::string FixtureFolder(const char* name) { return std::string(KORVANE_TEST_DATA_DIR) + name + "/"; }
 
 std::vector<std::string> Texts(const CCsvRowList& list) {
     std::vector<std::string> texts;
