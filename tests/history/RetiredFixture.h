@@ -2,6 +2,7 @@
 // written byte by byte so a test can give it any count and any length.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -27,8 +28,8 @@ struct CRetiredSpec {
 
 inline CPlayerRecord MakeRetiredRecord(const CRetiredSpec& spec) {
     CPlayerRecord record{};
-    std::strncpy(record.m_lastName, spec.lastName.c_str(), sizeof record.m_lastName);
-    std::strncpy(record.m_firstName, "Joe", sizeof record.m_firstName);
+    std::memcpy(record.m_lastName, spec.lastName.data(), std::min(spec.lastName.size(), sizeof record.m_lastName));
+    std::memcpy(record.m_firstName, "Joe", 3);
     record.m_position = static_cast<decltype(record.m_position)>(spec.position);
     record.m_isPitcher = spec.position == 1 ? 1 : 0;
     if (spec.position == 1)

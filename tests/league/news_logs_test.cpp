@@ -17,7 +17,7 @@
 namespace {
 
 std::string Golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
+    const auto path = std::filesystem::path(KORVANE_TEST_DATA_DIR) / name;
     return ReadWholeFile(path.string()).value_or("<missing golden file " + name + ">");
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 std::string FixtureFolder(const char* name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string() + "/";
+    return std::string(KORVANE_TEST_DATA_DIR) + name + "/";
 }
 
 void SetRows(CCsvRowList& list, std::initializer_list<std::string> rows) {

@@ -29,7 +29,7 @@
 
 namespace {
 std::string Golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    const auto path = std::filesystem::path(KORVANE_TEST_SOURCE_DIR) / "golden" / name;
     std::ifstream file(path, std::ios::binary);
     EXPECT_TRUE(file) << "missing golden file " << path;
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

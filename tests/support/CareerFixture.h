@@ -47,12 +47,18 @@ void Spread(Row (&rows)[CPlayerRecord::HISTORY_ROWS], Field Row::*field, int tot
         total -= part;
     }
 }
+
+// A name into a record's fixed field: a name as long as the field fills it with no end mark.
+template <std::size_t N> void PutName(char (&field)[N], const std::string& name) {
+    std::memset(field, 0, N);
+    std::memcpy(field, name.data(), name.size() < N ? name.size() : N);
+}
 } // namespace careerfixture
 
 inline void SetCareer(CPlayerRecord& r, const CCareer& c) {
     using careerfixture::Spread;
-    std::strncpy(r.m_firstName, c.first.c_str(), sizeof r.m_firstName);
-    std::strncpy(r.m_lastName, c.last.c_str(), sizeof r.m_lastName);
+    careerfixture::PutName(r.m_firstName, c.first);
+    careerfixture::PutName(r.m_lastName, c.last);
     r.m_isPitcher = c.pitcher ? 1 : 0;
     r.m_position = static_cast<int16_t>(c.pitcher ? 1 : 2);
     Spread(r.m_battingHistory, &CBattingSeason::m_atBats, c.atBats);

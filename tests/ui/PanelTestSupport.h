@@ -22,7 +22,7 @@ inline const CDrawRecord* FindDrawnText(const std::string& text) {
 
 // A file of tests/ui/data.
 inline std::string GoldenPath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+    return (std::filesystem::path(KORVANE_TEST_SOURCE_DIR).parent_path() / "ui" / "data" / name).string();
 }
 
 // The bytes of a file of tests/ui/data; a text naming the path when it is missing.
