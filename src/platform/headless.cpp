@@ -53,6 +53,30 @@ int ToWindowY(const CEvent& event) {
                                                              LOGICAL_SCREEN_HEIGHT));
 }
 
+// With a real display the system sends input of its own: the pointer entering the window as
+// it opens under it, a key typed at the display. It arrives whenever the system gets round to
+// it (on a loaded machine in the middle of a script, where a move away cancels the press of a
+// button), so while the harness runs only the script's input reaches the program.
+bool g_pushingScript = false;
+
+bool IsInputEvent(Uint32 type) {
+    switch (type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int KeepScriptedInput(void*, SDL_Event* event) { return g_pushingScript || !IsInputEvent(event->type) ? 1 : 0; }
+
 void PushButton(const CEvent& event, Uint32 type, Uint8 button) {
     SDL_Event e{};
     e.type = type;
@@ -126,6 +150,13 @@ void PushEvent(const CEvent& event) {
     }
 }
 
+void PushScripted(const CStep& step) {
+    g_pushingScript = true;
+    for (const CEvent& event : step)
+        PushEvent(event);
+    g_pushingScript = false;
+}
+
 void AddStep(CStep step) { g_steps.push_back(std::move(step)); }
 
 CEvent KeyEvent(int virtualKey, bool up) { return {EStep::Key, virtualKey, up ? 1 : 0}; }
@@ -159,8 +190,7 @@ void FeedScriptStep() {
     if (g_nextStep >= g_steps.size())
         throw headless::CScriptExhausted();
     const CStep& step = g_steps[g_nextStep++];
-    for (const CEvent& event : step)
-        PushEvent(event);
+    PushScripted(step);
     g_gapPending = !(step.size() == 1 && step[0].kind == EStep::Advance);
 }
 
@@ -172,8 +202,7 @@ void FeedPollStep() {
     if (g_nextPollStep >= g_pollSteps.size())
         return;
     const CStep& step = g_pollSteps[g_nextPollStep++];
-    for (const CEvent& event : step)
-        PushEvent(event);
+    PushScripted(step);
     g_pollGapPending = !step.empty();
 }
 } // namespace platforminternal
@@ -197,6 +226,7 @@ void Start(const COptions& options) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_SetEventFilter(KeepScriptedInput, nullptr);
     g_steps.clear();
     g_nextStep = 0;
     g_gapPending = false;
@@ -208,6 +238,7 @@ void Start(const COptions& options) {
 
 void Stop() {
     CloseMainWindow();
+    SDL_SetEventFilter(nullptr, nullptr);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -277,6 +308,8 @@ void Minimize() { AddStep({{EStep::Window, SDL_WINDOWEVENT_MINIMIZED}}); }
 void Activate() { AddStep({{EStep::Window, SDL_WINDOWEVENT_FOCUS_GAINED}}); }
 void Expose() { AddStep({{EStep::Window, SDL_WINDOWEVENT_EXPOSED}}); }
 void Advance(int ms) { AddStep({{EStep::Advance, ms}}); }
+void SystemPointerMove(int x, int y) { PushEvent({EStep::Move, x, y}); }
+void SystemKey(int virtualKey) { PushKey(SDL_KEYDOWN, virtualKey); }
 std::size_t StepsLeft() { return g_steps.size() - g_nextStep; }
 
 void PollKey(int virtualKey) { g_pollSteps.push_back(KeyStroke(virtualKey, TypedCharacter(virtualKey))); }
