@@ -211,9 +211,11 @@ namespace headless {
 
 void Start(const COptions& options) {
     CloseMainWindow();
-    // Over the environment too: a headless test never opens a real window.
+    // Over the environment too: a headless test never opens a real window. A real one is on a
+    // display that can be seen, never SDL's fallback that draws off screen: a display that
+    // cannot be reached fails the test instead of letting it pass without a window.
     if (options.realDisplay)
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     else
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     g_harness = {};
