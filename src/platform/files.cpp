@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cerrno>
 #include <cfloat>
@@ -386,8 +387,10 @@ namespace {
 
 // A copy into a mapped file faults with SIGBUS where the disk cannot take it (the file was cut
 // short behind the run's back, an I/O error): the copy then reports failure and the caller
-// writes with pwrite, which gives the answer a write gives.
-thread_local sigjmp_buf* t_mappedCopy = nullptr;
+// writes with pwrite, which gives the answer a write gives. The handler reads the guard, which
+// the compiler cannot see: volatile keeps every store to it, and signal fences keep the copy
+// between them.
+thread_local sigjmp_buf* volatile t_mappedCopy = nullptr;
 bool g_busHandlerSet = false;
 struct sigaction g_previousBusHandler {};
 
@@ -423,7 +426,9 @@ bool CopyIntoMapping(char* to, const char* from, std::size_t size) {
     if (sigsetjmp(copy, 0) != 0)
         return false;
     t_mappedCopy = &copy;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     std::memcpy(to, from, size);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     t_mappedCopy = nullptr;
     return true;
 }

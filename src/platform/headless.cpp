@@ -54,6 +54,30 @@ int ToWindowY(const CEvent& event) {
                                                              LOGICAL_SCREEN_HEIGHT));
 }
 
+// With a real display the system sends input of its own: the pointer entering the window as
+// it opens under it, a key typed at the display. It arrives whenever the system gets round to
+// it (on a loaded machine in the middle of a script, where a move away cancels the press of a
+// button), so while the harness runs only the script's input reaches the program.
+bool g_pushingScript = false;
+
+bool IsInputEvent(Uint32 type) {
+    switch (type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int KeepScriptedInput(void*, SDL_Event* event) { return g_pushingScript || !IsInputEvent(event->type) ? 1 : 0; }
+
 void PushButton(const CEvent& event, Uint32 type, Uint8 button) {
     SDL_Event e{};
     e.type = type;
@@ -127,6 +151,13 @@ void PushEvent(const CEvent& event) {
     }
 }
 
+void PushScripted(const CStep& step) {
+    g_pushingScript = true;
+    for (const CEvent& event : step)
+        PushEvent(event);
+    g_pushingScript = false;
+}
+
 void AddStep(CStep step) { g_steps.push_back(std::move(step)); }
 
 CEvent KeyEvent(int virtualKey, bool up) { return {EStep::Key, virtualKey, up ? 1 : 0}; }
@@ -166,8 +197,7 @@ void FeedScriptStep() {
         throw headless::CScriptExhausted();
     }
     const CStep& step = g_steps[g_nextStep++];
-    for (const CEvent& event : step)
-        PushEvent(event);
+    PushScripted(step);
     g_gapPending = !(step.size() == 1 && step[0].kind == EStep::Advance);
 }
 
@@ -179,8 +209,7 @@ void FeedPollStep() {
     if (g_nextPollStep >= g_pollSteps.size())
         return;
     const CStep& step = g_pollSteps[g_nextPollStep++];
-    for (const CEvent& event : step)
-        PushEvent(event);
+    PushScripted(step);
     g_pollGapPending = !step.empty();
 }
 } // namespace platforminternal
@@ -189,9 +218,11 @@ namespace headless {
 
 void Start(const COptions& options) {
     CloseMainWindow();
-    // Over the environment too: a headless test never opens a real window.
+    // Over the environment too: a headless test never opens a real window. A real one is on a
+    // display that can be seen, never SDL's fallback that draws off screen: a display that
+    // cannot be reached fails the test instead of letting it pass without a window.
     if (options.realDisplay)
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     else
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     g_harness = {};
@@ -204,6 +235,7 @@ void Start(const COptions& options) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_SetEventFilter(KeepScriptedInput, nullptr);
     g_steps.clear();
     g_nextStep = 0;
     g_gapPending = false;
@@ -215,6 +247,7 @@ void Start(const COptions& options) {
 
 void Stop() {
     CloseMainWindow();
+    SDL_SetEventFilter(nullptr, nullptr);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -284,6 +317,8 @@ void Minimize() { AddStep({{EStep::Window, SDL_WINDOWEVENT_MINIMIZED}}); }
 void Activate() { AddStep({{EStep::Window, SDL_WINDOWEVENT_FOCUS_GAINED}}); }
 void Expose() { AddStep({{EStep::Window, SDL_WINDOWEVENT_EXPOSED}}); }
 void Advance(int ms) { AddStep({{EStep::Advance, ms}}); }
+void SystemPointerMove(int x, int y) { PushEvent({EStep::Move, x, y}); }
+void SystemKey(int virtualKey) { PushKey(SDL_KEYDOWN, virtualKey); }
 std::size_t StepsLeft() { return g_steps.size() - g_nextStep; }
 
 void PollKey(int virtualKey) { g_pollSteps.push_back(KeyStroke(virtualKey, TypedCharacter(virtualKey))); }

@@ -67,6 +67,11 @@ void Activate();
 void Expose();
 // Lets ms milliseconds of virtual time pass at the poll that plays it.
 void Advance(int ms);
+// Input the system sends on its own, not a script step (a real display's pointer over the
+// window as it opens, a key pressed at the display): it never reaches the program while the
+// harness runs, since the script is the only user.
+void SystemPointerMove(int x, int y);
+void SystemKey(int virtualKey);
 std::size_t StepsLeft();
 
 // The poll script: what a running simulation finds waiting when it looks for a key between

@@ -378,7 +378,14 @@ TEST_F(InjuryTest, SeriousInjuriesOfGoodPlayersMakeThePaper) {
         batter.m_overallValues[0] = static_cast<int16_t>(c.overallValue);
         batter.m_pitcherRole = static_cast<uint8_t>(c.role);
         game.m_stories = &calls;
+        // Each report flips one coin: the outlook's words, or for a season-ending injury the
+        // rating setback, which would lower the value the paper looks at. Tails for both, so
+        // nothing depends on the draws earlier tests left behind.
+        randomtest::SetStrict(true);
+        randomtest::ScriptResults({2});
         game.ReportInjury(batter, VISITORS, INJURY_MAKING_CATCH, type);
+        EXPECT_EQ(randomtest::TakeRequestedRanges(), std::vector<int>{2});
+        randomtest::Reset();
         ASSERT_EQ(calls.Calls().size(), c.story ? 1u : 0u);
         if (c.story) {
             EXPECT_EQ(calls.Calls()[0].story, "injury");

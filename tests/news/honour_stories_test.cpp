@@ -365,7 +365,9 @@ TEST_F(StoryFixture, SeasonAwardStories) {
 namespace {
 class InjuryFixture : public StoryFixture {
 protected:
-    InjuryFixture() {
+    // The table holds this fixture's one type only, whatever an earlier test left in it.
+    InjuryFixture() : m_savedTypes(std::move(g_injuryTypes)) {
+        g_injuryTypes.clear();
         auto type = std::make_unique<CInjuryType>();
         std::snprintf(type->m_name, sizeof type->m_name, "%s", "torn ligament");
         g_injuryTypes.push_back(std::move(type));
@@ -378,11 +380,13 @@ protected:
         m_game.m_teams[1]->m_number = 3;
         m_game.m_inning = 4;
     }
+    ~InjuryFixture() override { g_injuryTypes = std::move(m_savedTypes); }
     CTeam& Own() { return *m_game.m_teams[0]; }
     std::vector<std::string> Injure(CPlayer& player, int cause, int days, const std::vector<int>& draws) {
         player.m_injuryDays = static_cast<int16_t>(days);
         return Story(draws, [&] { WriteInjuryStory(cause, player, Own(), m_game); });
     }
+    CObjectList<CInjuryType> m_savedTypes;
     CGameState m_game;
 };
 } // namespace

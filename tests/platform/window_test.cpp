@@ -106,6 +106,25 @@ TEST_F(WindowTest, InputBecomesMessagesInOrder) {
     EXPECT_EQ(Drain(), expected);
 }
 
+// A real display sends input of its own whenever the system gets round to it (its pointer over
+// the window as the window opens): none of it reaches the program, before a step or while a
+// button is held, so a script plays the same on any machine.
+TEST_F(WindowTest, OnlyTheScriptsInputReachesTheProgram) {
+    Open();
+    headless::SystemPointerMove(512, 384);
+    headless::SystemKey('Z');
+    headless::Click(10, 20);
+    std::vector<CWindowMessage> messages(1);
+    ASSERT_TRUE(PeekWindowMessage(messages[0], true));
+    headless::SystemPointerMove(512, 384);
+    for (const CWindowMessage& message : Drain())
+        messages.push_back(message);
+    const std::vector<CWindowMessage> expected = {
+        {WM_MOUSEMOVE, 0, 10, 20}, {WM_LBUTTONDOWN, 0, 10, 20}, {WM_LBUTTONUP, 0, 10, 20}};
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(LastMessageX(), 10);
+}
+
 TEST_F(WindowTest, TypedControlCharactersFollowTheirKeys) {
     Open();
     headless::Type("\t\b\x1B"

@@ -11,6 +11,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueCheck.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -158,6 +159,8 @@ TEST_F(StandingsDisplayTest, TheStandingsItSavesAreOneStep) {
         DrawStandingsDisplay(STANDINGS_STANDARD);
         EXPECT_TRUE(filetest::HasCrashed());
         filetest::SimulateProcessDeath();
+        // The next start knows nothing of the dead process's failed step.
+        ForgetLeagueAwaitingRollback();
     }
     EXPECT_EQ(RecoverInterruptedStep(folder), "The saving of the standings was interrupted and has been undone.");
     EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);

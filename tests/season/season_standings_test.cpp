@@ -55,7 +55,7 @@ protected:
         CLeagueConference& conference = m_league->m_leagues[league];
         conference.m_divisionCount =
             static_cast<uint8_t>(std::max<int>(conference.m_divisionCount, division + 1));
-        for (std::size_t k = 0; k < places.size(); ++k)
+        for (std::size_t k = 0; k < places.size() && k < LEAGUE_DIVISION_SLOTS; ++k)
             conference.m_divisionTeams[division][k] = static_cast<uint8_t>(places[k]);
     }
 

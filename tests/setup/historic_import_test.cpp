@@ -55,6 +55,9 @@ CTestLeagueSpec SmallLeague() {
 class HistoricImportTest : public ::testing::Test {
 protected:
     HistoricImportTest() : m_league(SmallLeague()) {
+        // No rows of an earlier test's import: the program starts with none.
+        ClearStatsDatabase();
+        DeleteAllObjects(g_importPlayerIds);
         randomtest::Seed(11);
         for (int number = 1; number <= 4; ++number) {
             CTeam team;

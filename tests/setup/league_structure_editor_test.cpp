@@ -24,6 +24,7 @@
 #include "platform/window.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
+#include "setup/StatsDatabase.h"
 #include "transactions/TradeProposal.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
@@ -685,7 +686,10 @@ protected:
         g_league->m_databasePath = m_database.Path();
         g_command = CMD_NONE;
     }
-    ~StructureImportTest() override { g_command = CMD_NONE; }
+    ~StructureImportTest() override {
+        g_command = CMD_NONE;
+        ClearStatsDatabase();
+    }
     static CTestLeagueSpec Spec() {
         CTestLeagueSpec spec;
         spec.m_year = 1955;

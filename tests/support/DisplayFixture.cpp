@@ -48,7 +48,9 @@ CHeadlessDisplay::CHeadlessDisplay(const CDisplayOptions& options) {
     harness.realDisplay = options.realDisplay;
     harness.desktopWidth = options.desktopWidth;
     harness.desktopHeight = options.desktopHeight;
-    harness.virtualClock = !options.realDisplay;
+    // The harness's clock on a real window too: the play-by-play's pauses and the scoreboard's
+    // turns follow the script's polls, never the machine's speed.
+    harness.virtualClock = true;
     headless::Start(harness);
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "league/LeagueStep.h"
 #include "league/PlayerRatingGeneration.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
+    // A league opened afresh: nothing said of the league of an earlier test holds for it.
+    ForgetLeagueAwaitingRollback();
     g_league = std::make_unique<CLeague>();
     g_league->m_teamCount = static_cast<int16_t>(teamCount);
     g_league->m_leagueCount = 1;
@@ -17,6 +20,7 @@ CTestLeague::CTestLeague(const CTestLeagueSpec& spec)
     : m_saved(std::move(g_league)), m_savedFeats(std::move(g_specialFeats)),
       m_savedInjuries(std::move(g_injuryTypes)), m_savedPlayers(std::move(g_allPlayers)),
       m_folder(std::make_unique<CTempProgramFolder>("")) {
+    ForgetLeagueAwaitingRollback();
     g_injuryTypes.clear();
     g_allPlayers.clear();
     g_specialFeats = std::make_unique<CSpecialFeats>();
@@ -38,6 +42,7 @@ CTestLeague::CTestLeague(const CTestLeagueSpec& spec)
 }
 
 CTestLeague::~CTestLeague() {
+    ForgetLeagueAwaitingRollback();
     g_league = std::move(m_saved);
     if (!m_folder)
         return;

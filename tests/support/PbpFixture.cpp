@@ -24,6 +24,10 @@ PbpFixture::PbpFixture() {
     game.m_recordBook = &m_book;
     game.m_pbpLineCount = 1;
     m_announcer.Attach(game);
+    // Nothing held from an earlier test's play, as every event of a game starts.
+    g_heldPhrase.clear();
+    g_heldPhraseSet = false;
+    g_noHoldPhrase = false;
     randomtest::Seed(1);
     randomtest::RecordRanges();
     headless::ClearDrawLog();
