@@ -34,7 +34,7 @@
 
 namespace {
 
-const std::filesystem::path BUILT_PROGRAM = KORVANE_BUILT_PROGRAM_DIR;
+const std::filesystem::path BUILT_PROGRAM_FOLDER = KORVANE_BUILT_PROGRAM_DIR;
 
 // The name in a list row as the panel writes it.
 std::string RowName(const CPlayer& player) {
@@ -80,9 +80,9 @@ void ExpectLegendInksOfList(Screen& screen, CPlayerListPanel& list, std::initial
 class LegendsAndMarksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::is_directory(BUILT_PROGRAM / "graphics"))
-            GTEST_SKIP() << "no built program folder in " << BUILT_PROGRAM;
-        CopyProgramPictures(BUILT_PROGRAM.string(), m_display.Folder().Path());
+        if (!std::filesystem::is_directory(BUILT_PROGRAM_FOLDER / "graphics"))
+            GTEST_SKIP() << "no built program folder in " << BUILT_PROGRAM_FOLDER;
+        CopyProgramPictures(BUILT_PROGRAM_FOLDER.string(), m_display.Folder().Path());
         ASSERT_EQ(m_display.Open(), 0);
     }
     void TearDown() override { g_command = CMD_NONE; }

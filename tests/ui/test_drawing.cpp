@@ -484,8 +484,9 @@ TEST_F(DrawingTest, TextsFitAWidthByTheirMiddleOrTheirEnd) {
         ASSERT_TRUE(end.ends_with("...")) << end;
         const std::string kept = end.substr(0, end.size() - 3);
         EXPECT_EQ(path.compare(0, kept.size(), kept), 0);
-        if (width == 80)
+        if (width == 80) {
             EXPECT_GT(ScreenTextWidth(path.substr(0, kept.size() + 1) + "..."), width);
+        }
     }
     // A name is cut after a word where most of it stays; a long first word is cut in the middle.
     const std::string name = "Bartholomew Fitzgerald-Worthington";
