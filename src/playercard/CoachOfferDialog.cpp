@@ -73,7 +73,6 @@ void CCoachOfferDialog::Draw() {
     else if (!IsHiringPeriod() && m_offerAccepted)
         signCaption = "SIGN CONTRACT";
     FinishOfferButtons(m_buttons, 518, signCaption);
-    m_focusIndex = 0;
     EndScreenBatch();
 }
 

@@ -41,7 +41,6 @@ public:
     CScreenButtons m_buttons;
     CTeam* m_team;
     CCoach* m_coach;
-    int m_focusIndex = 0;
     int m_offeredSalary = 0;
     int m_offeredYears = 0;
     uint8_t m_offerAccepted = 0;
