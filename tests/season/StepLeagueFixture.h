@@ -41,6 +41,22 @@ protected:
             m_folder.pop_back();
     }
 
+    // A six-day league whose season is over, holding feats of that season (on the disk too):
+    // the change of year must leave none of them.
+    void BuildSeasonOverWithFeats() {
+        CTestLeagueSpec spec;
+        spec.m_seed = 7;
+        spec.m_scheduleDays = 6;
+        Build(spec);
+        g_league->m_isSeasonOver = 1;
+        ASSERT_TRUE(g_league->Save());
+        g_specialFeats->m_cycles = 2;
+        g_specialFeats->m_threeHomerGames = 3;
+        g_specialFeats->m_lastCyclePlayer = 1;
+        g_specialFeats->m_lastThreeHomerPlayer = 2;
+        ASSERT_TRUE(g_specialFeats->Save());
+    }
+
     // The league as the program loads it at start-up.
     static void Reload() {
         // Opened again: a step left undone no longer holds the league back.

@@ -310,17 +310,10 @@ TEST_F(StepFailureTest, AQuickGameWithItsMinorLeagueGames) {
 }
 
 TEST_F(StepFailureTest, TheChangeOfYear) {
-    CTestLeagueSpec spec;
-    spec.m_seed = 7;
-    spec.m_scheduleDays = 6;
-    Build(spec);
-    g_league->m_isSeasonOver = 1;
-    ASSERT_TRUE(g_league->Save());
     // Last season's feats: the new season starts without them, in memory and in special.dat.
-    g_specialFeats->m_cycles = 2;
-    g_specialFeats->m_threeHomerGames = 3;
-    g_specialFeats->m_lastCyclePlayer = 1;
-    ASSERT_TRUE(g_specialFeats->Save());
+    BuildSeasonOverWithFeats();
+    if (HasFatalFailure())
+        return;
     const int year = g_league->m_year;
     CheckEveryFailure([year] {
         g_league->ProceedToNextYear();

@@ -232,12 +232,9 @@ TEST_F(StepRollbackTest, AQuickGame) {
 }
 
 TEST_F(StepRollbackTest, TheChangeOfYear) {
-    CTestLeagueSpec spec;
-    spec.m_seed = 7;
-    spec.m_scheduleDays = 6;
-    Build(spec);
-    g_league->m_isSeasonOver = 1;
-    ASSERT_TRUE(g_league->Save());
+    BuildSeasonOverWithFeats();
+    if (HasFatalFailure())
+        return;
     CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
                                                                std::to_string(g_league->m_year + 1) +
                                                                ") was interrupted and has been undone.");
@@ -246,17 +243,9 @@ TEST_F(StepRollbackTest, TheChangeOfYear) {
 // The new season starts without last season's feats on the disk too: a kill right after the
 // change of year reopens a season with none.
 TEST_F(StepRollbackTest, AKillRightAfterTheChangeOfYearLeavesNoFeatsOfLastSeason) {
-    CTestLeagueSpec spec;
-    spec.m_seed = 7;
-    spec.m_scheduleDays = 6;
-    Build(spec);
-    g_league->m_isSeasonOver = 1;
-    ASSERT_TRUE(g_league->Save());
-    g_specialFeats->m_cycles = 2;
-    g_specialFeats->m_threeHomerGames = 3;
-    g_specialFeats->m_lastCyclePlayer = 1;
-    g_specialFeats->m_lastThreeHomerPlayer = 2;
-    ASSERT_TRUE(g_specialFeats->Save());
+    BuildSeasonOverWithFeats();
+    if (HasFatalFailure())
+        return;
     const int year = g_league->m_year;
     g_league->ProceedToNextYear();
     filetest::SimulateProcessDeath();
