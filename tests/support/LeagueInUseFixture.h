@@ -24,10 +24,10 @@ enum class ELeagueInUse {
 // The folder name of a kept state inside the kept folder.
 std::string LeagueInUseStateFolder(ELeagueInUse state);
 
-// Builds the league of the spec (as CTestLeague builds it, in a program folder of its own),
-// calls furnish with that league current (to add what a league made by the program has
-// beside its records: folders, logos, pictures), plays it as above and keeps each state in
-// keptFolder (created; what was there is replaced). The globals are left as found. False,
+// Builds the test league the description makes (as CTestLeague builds it, in a program
+// folder of its own), calls furnish with that league current (to add what a league made by
+// the program has beside its records: folders, logos, pictures), plays it as above and keeps
+// each state in keptFolder (created; what was there is replaced). The globals are left as found. False,
 // with a test failure naming the step, when a step could not be done.
 bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder, const std::function<bool()>& furnish);
 
