@@ -9,6 +9,7 @@
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/stepguard.h"
 
 std::unique_ptr<CLeague> g_league;
 
@@ -109,6 +110,9 @@ void CLeague::Load() {
     ReadRecord(path, 0, &record, sizeof(record));
     GetRecord() = record;
     m_isChallengeMode = m_challengeCode > CHALLENGE_CODE_THRESHOLD ? 1 : 0;
+    // The league read from its folder is the open one: every change to that folder belongs to a
+    // step from now on.
+    GuardFolderChanges(ProgramPath(g_leagueFolder), this);
 
     if (g_specialFeats)
         g_specialFeats->Load();

@@ -35,6 +35,7 @@
 #include "platform/journal_writer.h"
 #include "platform/largeblock.h"
 #include "platform/paths.h"
+#include "platform/stepguard.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -140,8 +141,8 @@ struct CJournalledBlocks {
     // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
     // between that were journalled and changed before go again with their bytes of now: applied
     // before the older entry, they change nothing of the rollback.
-    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept, std::size_t from,
-              std::size_t to) {
+    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept,
+              std::size_t from, std::size_t to) {
         // Bytes past the kept ones (the disk's) make the file longer: its old length goes to the
         // journal first, even when no old byte does (a record added at the end).
         if (to > kept.size())
@@ -208,7 +209,32 @@ bool Fail(const std::string& resolved, int error = errno) {
 // A change about to reach the disk: what undoes it is durable first (the entries were noted
 // before), and the crash seam may stop it. A folder whose failed step could not be undone takes
 // no change until a rollback of it succeeds.
+// The guarded folder (stepguard.h) and what the test builds note of changes made to it with no
+// step open over it.
+struct CStepGuard {
+    std::string folder; // resolved, ending in "/"
+    const void* owner = nullptr;
+    bool noting = false;
+    int layingOut = 0;
+    std::vector<std::string> unstepped;
+    std::unordered_set<std::string> noted;
+};
+CStepGuard g_guard;
+
+bool IsStepOpenOver(const std::string& resolved) {
+    return g_committingStep || (g_stepDepth > 0 && journal::Covers(resolved));
+}
+
+void NoteGuardedChange(const std::string& resolved) {
+    if (!g_guard.noting || g_guard.layingOut > 0 || g_guard.folder.empty() ||
+        resolved.compare(0, g_guard.folder.size(), g_guard.folder) != 0 || IsStepOpenOver(resolved))
+        return;
+    if (g_guard.noted.insert(resolved).second)
+        g_guard.unstepped.push_back(resolved);
+}
+
 bool Proceed(const std::string& resolved, bool synced = true) {
+    NoteGuardedChange(resolved);
     if (journal::IsBlocked(resolved))
         return Fail(resolved, EEXIST);
     if (!journal::Barrier() || !journal::MayWrite())
@@ -335,8 +361,8 @@ bool SameBlock(const char* a, const char* b) {
 }
 
 // A held write is compared with the old bytes in blocks of this size (SameBlock's): only the
-// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together make
-// one journal entry (an entry costs some 50 bytes of its own) ...
+// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together
+// make one journal entry (an entry costs some 50 bytes of its own) ...
 constexpr std::size_t DIFF_BLOCK = 32;
 constexpr std::size_t JOURNAL_RUN_GAP = 256;
 // A stretch of blocks compared at once before its blocks are, one at a time.
@@ -529,7 +555,8 @@ struct CHeldFile {
 // the runs of blocks that differ are found, and each is held (its old bytes journalled, its new
 // ones copied into the kept bytes). A bulk run's commit saves some 2,600 players of 11.6 KB
 // each, most of them changed.
-void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted, std::size_t size) {
+void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted,
+                         std::size_t size) {
     const char* kept = bytes.data() + at;
     std::size_t runFrom = 0;
     std::size_t runTo = 0;
@@ -542,7 +569,8 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
             continue;
         }
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
-        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos) : std::memcmp(wanted + pos, kept + pos, n) == 0)
+        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos)
+                            : std::memcmp(wanted + pos, kept + pos, n) == 0)
             continue;
         // The blocks between two that differ are equal: held with them, they change nothing.
         if (runTo > runFrom && at + pos <= runTo + JOURNAL_RUN_GAP) {
@@ -785,8 +813,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     bool ok = journal::Barrier();
     if (!ok) {
         // Named by the first file whose change waited for the journal.
-        const std::string& first = !spans.empty()     ? spans.front().first
-                                   : !appends.empty() ? appends.front().path
+        const std::string& first = !spans.empty()              ? spans.front().first
+                                   : !appends.empty()          ? appends.front().path
                                    : !g_pendingRenames.empty() ? g_pendingRenames.front().target
                                                                : std::string();
         Fail(first);
@@ -801,8 +829,9 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         if (writer != nullptr)
             writer->Unmap();
         for (const auto& [from, to] : list)
-            if (ok && !(to <= kept->second.size() && journal::MayWrite() &&
-                        WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
+            if (ok &&
+                !(to <= kept->second.size() && journal::MayWrite() &&
+                  WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
                 ok = Fail(path);
         if (!list.empty())
             journal::NoteWritten(path);
@@ -1082,7 +1111,9 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 }
 
 namespace {
-bool WriteAll(int fd, const std::string& bytes) { return WriteAllToDescriptor(fd, bytes.data(), bytes.size()); }
+bool WriteAll(int fd, const std::string& bytes) {
+    return WriteAllToDescriptor(fd, bytes.data(), bytes.size());
+}
 
 int OpenForAppend(const std::string& resolved) {
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
@@ -1805,7 +1836,46 @@ bool ReadTextLine(std::FILE* file, std::string& line) {
     return readAny;
 }
 
+void GuardFolderChanges(const std::string& folder, const void* owner) {
+    std::string resolved = ResolvePath(folder);
+    while (resolved.size() > 1 && resolved.back() == '/')
+        resolved.pop_back();
+    g_guard.folder = resolved.empty() ? std::string() : resolved + "/";
+    g_guard.owner = owner;
+}
+
+void StopGuardingFolder(const void* owner) {
+    if (g_guard.owner != owner)
+        return;
+    g_guard.folder.clear();
+    g_guard.owner = nullptr;
+}
+
+const std::string& GuardedFolder() { return g_guard.folder; }
+
 namespace filetest {
+void StartNotingUnsteppedChanges() {
+    g_guard.noting = true;
+    g_guard.unstepped.clear();
+    g_guard.noted.clear();
+}
+void StopNotingUnsteppedChanges() {
+    g_guard.noting = false;
+    g_guard.unstepped.clear();
+    g_guard.noted.clear();
+}
+std::vector<std::string> TakeUnsteppedChanges() {
+    std::vector<std::string> out;
+    out.swap(g_guard.unstepped);
+    g_guard.noted.clear();
+    return out;
+}
+void BeginLayingOutLeague() { ++g_guard.layingOut; }
+void EndLayingOutLeague() {
+    if (g_guard.layingOut > 0)
+        --g_guard.layingOut;
+}
+
 void SimulateProcessDeath() {
     // What a dead process held in memory is gone; its temporary files stay on the disk.
     DiscardHeld();
