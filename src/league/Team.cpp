@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "common/helpers.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
@@ -104,8 +105,17 @@ bool CTeam::Export() const {
     const std::string path = ExchangePath(m_number);
     std::string image(reinterpret_cast<const char*>(&Record()), TEAM_RECORD_SIZE);
     image.append(reinterpret_cast<const char*>(&StaffRecord()), TEAM_STAFF_RECORD_SIZE);
-    // A partner must never pick up half a file.
-    if (!CreateFolder(LeaguePath(EXCHANGE_FOLDER)) || !WriteWholeFileAtomic(path, image)) {
+    // A partner must never pick up half a file. The exchange folder lies in the league's
+    // folder: written in a step, whose failure is told once by the step.
+    bool written = false;
+    {
+        CLeagueStep step("The export of the team was interrupted and has been undone.", false);
+        written =
+            !step.Failed() && CreateFolder(LeaguePath(EXCHANGE_FOLDER)) && WriteWholeFileAtomic(path, image);
+        if (!step.Commit())
+            return false;
+    }
+    if (!written) {
         g_leagueUi->ShowMessage("Could not create file :", path);
         return false;
     }
@@ -128,16 +138,28 @@ bool CTeam::Import() {
         g_leagueUi->ShowMessage("Invalid file !", "Import not completed !");
         return false;
     }
-    Record() = record;
-    StaffRecord() = staff;
-
-    BuildOrganizationListUnscouted();
-    for (CPlayer* player : m_players) {
-        if (GetPlayerLevel(player->m_id) == ROSTER_LEVEL_ACTIVE && player->m_contract.m_isBigLeague == 0) {
-            player->m_contract.m_salary = IMPORT_SALARY;
-            player->m_contract.m_years = 1;
-            player->m_contract.m_isBigLeague = 1;
+    // The team and the contracts it gives: written at once, as one step.
+    CLeagueStep step("The import of the team was interrupted and has been undone.");
+    if (!step.Failed()) {
+        Record() = record;
+        StaffRecord() = staff;
+        BuildOrganizationListUnscouted();
+        for (CPlayer* player : m_players) {
+            if (GetPlayerLevel(player->m_id) == ROSTER_LEVEL_ACTIVE &&
+                player->m_contract.m_isBigLeague == 0) {
+                player->m_contract.m_salary = IMPORT_SALARY;
+                player->m_contract.m_years = 1;
+                player->m_contract.m_isBigLeague = 1;
+                player->Save(player->m_id);
+            }
         }
+        Save(m_number);
+    }
+    if (!step.Commit()) {
+        // The league was read again from the folder; the team is too.
+        Load(m_number);
+        BuildOrganizationListUnscouted();
+        return false;
     }
     g_leagueUi->ShowMessage("Import done !", path);
     return true;

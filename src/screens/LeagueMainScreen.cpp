@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "league/password.h"
 #include "league/texttables.h"
 #include "platform/clock.h"
@@ -378,8 +379,9 @@ void CLeagueMainScreen::RunTeamSection() {
         g_command = m_teamCommand;
         AddTeamMenu(*team);
         RunTeamTarget(m_targets.*row->target, *team, row->caption);
+        // Only what the screen changed, as one step: a screen that only looked writes nothing.
         if (row->writtenBack)
-            team->Save(team->m_number);
+            WriteTeamBack(*team, TeamChangeMessage(*team));
     }
     team.reset();
     // Another team chosen inside the screen: the same screen for that team, after its password.

@@ -7,8 +7,10 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
 #include "platform/window.h"
@@ -328,6 +330,13 @@ void CRosterMovesScreen::MovePlayer(int playerId, int source, int target) {
     }
     const std::string from = GetRosterLevelName(PlaceLevel(source), *m_team);
     const std::string to = GetRosterLevelName(PlaceLevel(target), *m_team);
+    // The log, the player's contract and the team's slots go together, or none of them.
+    CLeagueStep step("The last roster move (" + FullName(*player) + ") was interrupted and has been undone.");
+    if (step.Failed()) {
+        step.Commit();
+        ReadTeamAgain();
+        return;
+    }
     std::string ending;
     if (source == ROSTER_PLACE_DL)
         ending = " was activated from the DL.";
@@ -345,6 +354,18 @@ void CRosterMovesScreen::MovePlayer(int playerId, int source, int target) {
     if (target == ROSTER_PLACE_DL)
         player->m_dlDaysLeft = DL_DAYS;
     AddToLevel(playerId, PlaceLevel(target));
+    m_team->Save(m_team->m_number);
+    if (!step.Commit()) {
+        ReadTeamAgain();
+        return;
+    }
+    RebuildPlayerLists();
+}
+
+void CRosterMovesScreen::ReadTeamAgain() {
+    // The step read the league again from the folder; the screen's team is read with it.
+    m_team->Load(m_team->m_number);
+    m_team->BuildOrganizationList();
     RebuildPlayerLists();
 }
 
@@ -354,19 +375,27 @@ void CRosterMovesScreen::ReleasePlayer(int playerId) {
         return;
     if (!AskYesNo("Do you want to", "release " + FullName(*player) + " ?"))
         return;
-    if (g_league->m_isFinancialSystemOn) {
-        // What is shown is what the expenses can take.
-        const int cost = ClampToInt32(ComputeReleaseCost(*player, *m_team, *g_league));
-        if (!AskYesNo("An amount of $" + FormatThousands(cost) + " will be added",
-                      "to you player expenses ! Proceed ?"))
-            return;
-        m_team->m_playerExpenses = ClampToInt32(int64_t{m_team->m_playerExpenses} + cost);
+    // What is shown is what the expenses can take.
+    const int cost = ClampToInt32(ComputeReleaseCost(*player, *m_team, *g_league));
+    if (g_league->m_isFinancialSystemOn &&
+        !AskYesNo("An amount of $" + FormatThousands(cost) + " will be added",
+                  "to you player expenses ! Proceed ?"))
+        return;
+    // The player, the team and both logs: one step, all or nothing.
+    CLeagueStep step("The release of " + FullName(*player) + " was interrupted and has been undone.");
+    if (!step.Failed()) {
+        if (g_league->m_isFinancialSystemOn)
+            m_team->m_playerExpenses = ClampToInt32(int64_t{m_team->m_playerExpenses} + cost);
+        const std::string line = LogLine(*player, " has been released.");
+        m_team->AppendTeamTransactionNews(line);
+        m_team->ReleasePlayer(playerId, true);
+        m_team->Save(m_team->m_number);
+        m_team->AppendTeamNews(line);
     }
-    const std::string line = LogLine(*player, " has been released.");
-    m_team->AppendTeamTransactionNews(line);
-    m_team->ReleasePlayer(playerId, true);
-    m_team->Save(m_team->m_number);
-    m_team->AppendTeamNews(line);
+    if (!step.Commit()) {
+        ReadTeamAgain();
+        return;
+    }
     m_team->BuildOrganizationList();
     RebuildPlayerLists();
 }
@@ -400,17 +429,24 @@ void CRosterMovesScreen::RemoveFromLevel(int playerId, int level) {
 
 void CRosterMovesScreen::Fill(int command) {
     if (AskYesNo("Are you sure ?", "")) {
-        // A failed write or a full organisation stops the fill with its message; what was
-        // signed stays with the team.
-        if (command == CMD_ROSTER_FILL_MINORS)
-            FillMinorLeagueRosters(*m_team);
-        else
-            FillMinorLeagueLevel(*m_team, command == CMD_ROSTER_FILL_AAA  ? MINOR_CLUB_AAA
-                                          : command == CMD_ROSTER_FILL_AA ? MINOR_CLUB_AA
-                                                                          : MINOR_CLUB_A);
-        m_team->BuildOrganizationList();
-        RebuildPlayerLists();
-        m_team->Save(m_team->m_number);
+        // The players signed and the team's slots: one step. A full organisation stops the
+        // fill with its message, and what was signed until then stays with the team.
+        CLeagueStep step("The filling of the minor leagues was interrupted and has been undone.");
+        if (!step.Failed()) {
+            if (command == CMD_ROSTER_FILL_MINORS)
+                FillMinorLeagueRosters(*m_team);
+            else
+                FillMinorLeagueLevel(*m_team, command == CMD_ROSTER_FILL_AAA  ? MINOR_CLUB_AAA
+                                              : command == CMD_ROSTER_FILL_AA ? MINOR_CLUB_AA
+                                                                              : MINOR_CLUB_A);
+            m_team->Save(m_team->m_number);
+        }
+        if (step.Commit()) {
+            m_team->BuildOrganizationList();
+            RebuildPlayerLists();
+        } else {
+            ReadTeamAgain();
+        }
     }
     Draw();
 }
@@ -421,6 +457,8 @@ void CRosterMovesScreen::HandleCommand() {
     case CMD_ROSTER_AUTO_MINORS:
         g_command = CMD_NONE;
         m_team->AutoAssignMinorLevels();
+        // Read again from the folder when the step failed.
+        WriteTeamBack(*m_team, "The sorting of the minor leagues was interrupted and has been undone.");
         m_team->BuildOrganizationList();
         RebuildPlayerLists();
         Draw();
@@ -442,7 +480,7 @@ void CRosterMovesScreen::HandleCommand() {
         Fill(command);
         break;
     case CMD_TEAM_NEWS_REPORTS:
-        m_team->Save(m_team->m_number);
+        WriteTeamBack(*m_team, TeamChangeMessage(*m_team));
         ShowTeamNewsScreen(m_team->m_number);
         Draw();
         break;
@@ -459,7 +497,8 @@ void CRosterMovesScreen::Run() {
                              for (auto& list : m_levelLists)
                                  list->DragScrollBar();
                          },
-                         m_buttons.ClickTarget(), [this] {
+                         m_buttons.ClickTarget(),
+                         [this] {
                              if (!DragPlayer() && g_command == CMD_NONE)
                                  if (const int id = PlayerIdAtMouse())
                                      OpenPlayerViewer(id);
@@ -468,7 +507,7 @@ void CRosterMovesScreen::Run() {
         m_buttons.TakeTurn(turn);
         HandleCommand();
         if (IsTeamScreenExitCode(g_command)) {
-            m_team->Save(m_team->m_number);
+            WriteTeamBack(*m_team, TeamChangeMessage(*m_team));
             return;
         }
     }

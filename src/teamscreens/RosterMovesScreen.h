@@ -50,7 +50,7 @@ public:
     CRosterMovesScreen& operator=(const CRosterMovesScreen&) = delete;
 
     // Until a code of another screen (2000..2999), CMD_QUIT or CMD_CLOSE, which stays in
-    // g_command for the opener; the team is written on leaving.
+    // g_command for the opener; the team is written on leaving when it changed.
     void Run();
     void Draw();
     // The five lists made afresh, each at its first row.
@@ -64,9 +64,10 @@ public:
     void OpenPlayerViewer(int playerId);
 
     // The move rules. Places as DropZoneAt numbers them; a refusal shows its message and
-    // changes nothing.
+    // changes nothing. A move is written at once (the log, the player, the team), as one step.
     void MovePlayer(int playerId, int source, int target);
-    // The questions, the cost, the logs; the player and the team are written at once.
+    // The questions, the cost, the logs; the player, the team and the logs are written at once,
+    // as one step.
     void ReleasePlayer(int playerId);
     // Roster level codes 1..5.
     void AddToLevel(int playerId, int level);
@@ -77,6 +78,8 @@ public:
 
 private:
     void HandleCommand();
+    // After a failed step: the team as the folder holds it, and its lists.
+    void ReadTeamAgain();
     void DrawHeadings();
     void Fill(int command);
     // The list holding a player under the mouse, in list order, and his id; 0 for none.

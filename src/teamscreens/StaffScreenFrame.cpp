@@ -8,6 +8,7 @@
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "screens/PlayerListControls.h"
@@ -234,7 +235,7 @@ void CStaffScreenFrame::Run() {
     if (m_isChanged) {
         const int leaving = g_command;
         if (AskYesNo("Save changes ?", ""))
-            m_team->Save(m_team->m_number);
+            WriteTeamBack(*m_team, TeamChangeMessage(*m_team));
         else
             m_team->Load(m_team->m_number);
         g_command = leaving;

@@ -7,7 +7,9 @@
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "league/texttables.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
@@ -165,7 +167,7 @@ void CTeamCoachesScreen::MoveCoach(int job) {
     if (target < 1 || target > JOBS || target == job)
         return;
     std::swap(m_team->m_coachIds[job - 1], m_team->m_coachIds[target - 1]);
-    m_team->Save(m_team->m_number);
+    WriteTeamBack(*m_team, "The last move of a coach was interrupted and has been undone.");
     m_team->LoadCoaches();
 }
 
@@ -174,8 +176,14 @@ bool CTeamCoachesScreen::HandleCommand(int command) {
     if (command == CMD_TEAM_NEWS_REPORTS) {
         ShowTeamNewsScreen(m_team->m_number);
     } else if (const int job = JobOf(command, CMD_COACH_RELEASE_BASE); job != 0) {
-        if (AskYesNo("Are you sure?", ""))
-            m_team->FireCoach(job);
+        if (AskYesNo("Are you sure?", "")) {
+            // The coach's record and the team's staff: one step.
+            CLeagueStep step("The release of a coach was interrupted and has been undone.");
+            if (!step.Failed())
+                m_team->FireCoach(job);
+            if (!step.Commit())
+                m_team->Load(m_team->m_number);
+        }
         m_team->LoadCoaches();
     } else if (const int editJob = JobOf(command, CMD_COACH_EDIT_BASE); editJob != 0) {
         // Only the commissioner's password opens the editor, never the team's own.

@@ -6,16 +6,17 @@
 
 #include "common/InningRate.h"
 #include "common/helpers.h"
+#include "gamescreen/BoxScoreViewer.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "platform/window.h"
 #include "playercard/ContractOfferDialog.h"
 #include "screens/PlayerListControls.h"
 #include "screens/PlayerListPanel.h"
 #include "season/Standings.h"
 #include "teamscreens/TeamScreens.h"
-#include "gamescreen/BoxScoreViewer.h"
 #include "ui/MessagePanel.h"
 #include "ui/ScreenMenu.h"
 #include "ui/ShowPlayerCard.h"
@@ -288,7 +289,7 @@ void CTeamOverviewScreen::HandleCommand() {
         if (!g_league->m_isChallengeMode)
             m_team->m_isHumanManaged = m_team->m_isHumanManaged ? 0 : 1;
         g_command = CMD_NONE;
-        m_team->Save(m_team->m_number);
+        WriteTeamBack(*m_team, "The change of the team's control was interrupted and has been undone.");
         Draw();
     } else if (command >= CMD_LIST_REVERSE_ORDER && command <= CMD_LIST_COLUMN_LAST) {
         g_command = CMD_NONE;

@@ -15,6 +15,7 @@
 #include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "teamscreens/PitchingStaffScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScrollingList.h"
@@ -54,7 +55,10 @@ protected:
         m_team.m_isHumanManaged = 1;
         m_team.m_mopUpRelievers[0] = 0;
         m_team.m_mopUpRelievers[1] = m_team.m_rotation[4];
-        m_team.Save(1);
+        {
+            CLayingOutLeague layingOut;
+            m_team.Save(1);
+        }
         m_team.BuildOrganizationList();
         g_mainScreenTargets.playerCard = [this](CPlayer& player, CTeam*) { m_cards.push_back(player.m_id); };
     }

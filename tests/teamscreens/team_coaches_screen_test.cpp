@@ -15,6 +15,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "teamscreens/TeamCoachesScreen.h"
 #include "ui/commands.h"
 
@@ -45,6 +46,7 @@ protected:
         Employ(1, "Hitter", 1);
         Employ(4, "Triple", 2);
         Employ(5, "Double", 3);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(WriteCoachCount(3));
         m_team.m_isHumanManaged = 0;
         ASSERT_TRUE(m_team.Save(1));
@@ -65,6 +67,7 @@ protected:
         coach.m_workPreference = 3;
         coach.SetFirstName("Coach");
         coach.SetLastName(last);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(coach.Save(id));
         m_team.m_coachIds[job - 1] = id;
     }

@@ -16,6 +16,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
+#include "support/UnsteppedChanges.h"
 #include "teamscreens/TeamNewsScreen.h"
 #include "teamscreens/TeamScreens.h"
 #include "ui/ScreenMenu.h"
@@ -44,6 +45,7 @@ protected:
         spec.m_seed = 5;
         m_league = std::make_unique<CTestLeague>(spec);
         ASSERT_TRUE(m_league->IsBuilt());
+        CLayingOutLeague layingOut;
         CreateFolder(LeaguePath("news"));
         ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/tnews2.txt"), "1  Signed a catcher.\n"));
         ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/ttrans2.txt"), "1  Traded a pitcher.\n"));
@@ -117,6 +119,7 @@ TEST_F(TeamNewsScreenTest, RedrawsOverTheSavedBackground) {
     std::string text;
     for (int i = 0; i < 80; ++i)
         text += "1  Line " + std::to_string(i) + "\n";
+    CLayingOutLeague layingOut;
     ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/tnews2.txt"), text));
     CTeamNewsScreen screen(2);
     headless::Key(VK_NEXT);

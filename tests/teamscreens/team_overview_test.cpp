@@ -20,6 +20,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "teamscreens/TeamOverviewScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
@@ -84,6 +85,7 @@ protected:
                 game.RecordResult(slot.home, slot.visitor, slot.homeRuns, slot.visitorRuns, slot.innings,
                                   slot.winner, slot.loser);
         }
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(day.Save(dayNumber));
     }
 
@@ -149,7 +151,8 @@ TEST_F(TeamOverviewTest, HeaderFiguresKeepApart) {
     for (const int y : {55, 70, 85}) {
         std::vector<const CDrawRecord*> row;
         for (const CDrawRecord& record : headless::DrawLog())
-            if (record.kind == EDrawKind::Text && record.top == y && record.left >= 590 && record.color == 100)
+            if (record.kind == EDrawKind::Text && record.top == y && record.left >= 590 &&
+                record.color == 100)
                 row.push_back(&record);
         ASSERT_EQ(row.size(), 2u) << y;
         std::sort(row.begin(), row.end(), [](auto a, auto b) { return a->left < b->left; });
@@ -172,7 +175,8 @@ TEST_F(TeamOverviewTest, TeamPitchingEraOverNoInningsShowsDashes) {
         const char* text;
     };
     for (const CCase& c : {CCase{0, 0, 0.0, "-.--"}, CCase{0, 0, 4.5, "-.--"}, CCase{18, 1, 3.5, "3.50"}}) {
-        m_team.m_pitchingTotals.m_innings = static_cast<decltype(m_team.m_pitchingTotals.m_innings)>(c.innings);
+        m_team.m_pitchingTotals.m_innings =
+            static_cast<decltype(m_team.m_pitchingTotals.m_innings)>(c.innings);
         m_team.m_pitchingTotals.m_thirds = static_cast<decltype(m_team.m_pitchingTotals.m_thirds)>(c.thirds);
         m_team.m_pitchingTotals.m_era = c.era;
         headless::ClearDrawLog();
@@ -236,7 +240,10 @@ TEST_F(TeamOverviewTest, GamePanels) {
     CTeam visitor;
     visitor.Load(2);
     visitor.m_isHumanManaged = 1;
-    ASSERT_TRUE(visitor.Save(2));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(visitor.Save(2));
+    }
     for (int day = 99; day < 130; ++day)
         WriteDay(day, {});
     headless::ClearDrawLog();

@@ -16,6 +16,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "teamscreens/TeamScheduleScreen.h"
 #include "ui/commands.h"
 
@@ -60,6 +61,7 @@ protected:
             record.m_dayOfMonth = day;
             record.m_month = month;
             record.m_dayNumber = ComputeDayOfYear(day, month);
+            CLayingOutLeague layingOut;
             ASSERT_TRUE(record.Save(record.m_dayNumber));
         }
     }
@@ -76,6 +78,7 @@ protected:
                 slot.RecordResult(games[i].home, games[i].visitor, games[i].homeRuns, games[i].visitorRuns,
                                   games[i].innings, 0, 0);
         }
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(record.Save(ComputeDayOfYear(day, month)));
     }
     std::unique_ptr<CTeamScheduleScreen> Open(CTeam& team, int month) {

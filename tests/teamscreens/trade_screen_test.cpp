@@ -22,6 +22,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
 #include "teamscreens/TeamScreens.h"
@@ -126,6 +127,7 @@ protected:
         CTeam record;
         record.Load(team);
         record.m_isHumanManaged = human ? 1 : 0;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(record.Save(team));
     }
     // Runs one command of the board on the queued input and redraws into a fresh log.
@@ -285,7 +287,10 @@ TEST_F(TradeScreenTest, CompletingCarriesTheTradeOutAndClosesTheBoard) {
     teamA.Load(1);
     const int slot = teamA.FindSlot(ORGANIZATION_SLOTS, fromA);
     teamA.SetPlayerSlot(slot, 0);
-    ASSERT_TRUE(teamA.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(teamA.Save(1));
+    }
     headless::Key(VK_RETURN);
     Command(screen, CMD_TRADE_COMPLETE);
     EXPECT_TRUE(WasDrawn("The trade could not be completed !"));
@@ -294,7 +299,10 @@ TEST_F(TradeScreenTest, CompletingCarriesTheTradeOutAndClosesTheBoard) {
     EXPECT_FALSE(InOrganisation(1, fromB));
 
     teamA.SetPlayerSlot(slot, fromA);
-    ASSERT_TRUE(teamA.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(teamA.Save(1));
+    }
     CRecordingLogSink logs;
     Command(screen, CMD_TRADE_COMPLETE);
     EXPECT_EQ(g_command, CMD_CLOSE);
@@ -530,13 +538,17 @@ TEST_F(TradeChooserTest, RatingsAreThoseOfTheOfferingTeamsScout) {
         scout.m_type = 3;
         scout.m_scoutHitting = scout.m_scoutPitching = 3 + team;
         scout.SetLastName(team == 1 ? "Ours" : "Theirs");
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(scout.Save(team));
         CTeam record;
         record.Load(team);
         record.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = team;
         ASSERT_TRUE(record.Save(team));
     }
-    ASSERT_TRUE(WriteCoachCount(2));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteCoachCount(2));
+    }
     m_listed.Load(2);
     m_scoutTeam.Load(1);
     g_scoutOf.clear();
