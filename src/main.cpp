@@ -14,6 +14,7 @@
 #include "reports/ReportScreens.h"
 #include "screens/StartupServices.h"
 #include "season/CalendarScreen.h"
+#include "season/NewSeason.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/PreviousVersionImport.h"
@@ -41,7 +42,7 @@ int main() {
     InstallReportScreens(g_mainScreenTargets);
     CLeagueUi* const previousPanels = InstallPanelLeagueUi();
     g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
-    g_mainScreenTargets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
+    g_mainScreenTargets.resetSeason = ResetSeason;
     g_mainScreenTargets.calendar = RunCalendarScreen;
     g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
     InstallTransactionScreens(g_mainScreenTargets);

@@ -13,6 +13,7 @@
 #include "league/Calendar.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/NewsLogs.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
@@ -352,4 +353,10 @@ void CLeague::ShuffleScheduleTeams() {
         day.m_isPostseasonDay = 0;
         day.Save(number);
     }
+}
+
+void ResetSeason() {
+    CLeagueStep step("The reset of the season was interrupted and has been undone.");
+    if (!step.Failed())
+        g_league->StartNewSeason(0, 1);
 }

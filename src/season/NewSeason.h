@@ -22,3 +22,7 @@ int MapShuffledTeam(int team);
 // a date that does not exist. (ComputeDayOfYear in league/Calendar.h gives 1 instead, for
 // its own callers.)
 int DayOfYear(int day, int month);
+
+// The main screen's "Reset Season": the season started again from its opening day (the
+// computer's upkeep run), as one step of the game.
+void ResetSeason();

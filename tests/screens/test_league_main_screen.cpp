@@ -21,8 +21,10 @@
 #include "platform/window.h"
 #include "screens/LeagueMainScreen.h"
 #include "screens/PickLists.h"
+#include "season/NewSeason.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -80,6 +82,7 @@ protected:
         CTeam record;
         record.Load(team);
         record.SetPassword(password);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(record.Save(team));
     }
 
@@ -191,10 +194,11 @@ TEST_F(MainScreenTest, ResetSeasonReplaysAFinishedReplaySeasonFromItsOpeningDay)
         team.m_wins = static_cast<uint8_t>(70 + number);
         team.m_losses = static_cast<uint8_t>(92 - number);
         team.m_winPct = team.m_wins / 162.0;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     CMainScreenTargets targets;
-    targets.resetSeason = [] { g_league->StartNewSeason(0, 1); };
+    targets.resetSeason = ResetSeason;
     ScriptStatusButton();
     ScriptQuit();
     RunScreen(targets);
@@ -458,16 +462,20 @@ TEST_F(MainScreenTest, TheCommissionersPasswordOpensATeamOnlyWhenOneIsSet) {
     EXPECT_EQ(DrawnTextIndex(PASSWORD_PROMPT), -1);
 }
 
+// A team screen's team is written back when the screen changed it, as one step; a screen that
+// only looked writes nothing.
 TEST_F(MainScreenTest, TeamScreensWriteTheirTeamBackExceptTheScheduleAndTheOverviewOfAChoice) {
     struct CCase {
         int command;
         std::function<void(CTeam&)> CMainScreenTargets::*target;
         bool writtenBack;
+        bool changes = true;
     };
     const CCase cases[] = {
         {CMD_TEAM_LINEUPS, &CMainScreenTargets::lineups, true},
         {CMD_TEAM_SETUP, &CMainScreenTargets::teamSetup, true},
         {CMD_TEAM_SCHEDULE, &CMainScreenTargets::teamSchedule, false},
+        {CMD_TEAM_DEPTH_CHARTS, &CMainScreenTargets::depthCharts, false, false},
         // The overview opened by choosing the team.
         {0, &CMainScreenTargets::teamOverview, false},
     };
@@ -480,18 +488,30 @@ TEST_F(MainScreenTest, TeamScreensWriteTheirTeamBackExceptTheScheduleAndTheOverv
             g_command = c.command != 0 ? c.command : CMD_CLOSE;
         };
         if (c.command != 0)
-            targets.*c.target = [](CTeam& team) {
-                team.SetNickname("Changed");
+            targets.*c.target = [&c](CTeam& team) {
+                if (c.changes)
+                    team.SetNickname("Changed");
                 g_command = CMD_CLOSE;
             };
         const std::string before = GetTeamName(7);
         ScriptMainMenuChoice("Teams", before);
         ScriptQuit();
+        filetest::StartJournal();
         RunScreen(targets);
+        bool teamWritten = false;
+        for (const CFileWriteEvent& write : filetest::TakeJournal())
+            if ((write.path.ends_with("/Teams.dat") && write.offset == 7 * TEAM_RECORD_SIZE) ||
+                (write.path.ends_with("/Teams2.dat") && write.offset == 7 * TEAM_STAFF_RECORD_SIZE)) {
+                teamWritten = true;
+                EXPECT_TRUE(write.inStep) << write.path;
+            }
+        filetest::StopJournal();
+        EXPECT_EQ(teamWritten, c.writtenBack);
         CTeam saved;
         saved.Load(7);
         EXPECT_EQ(saved.GetNickname() == "Changed", c.writtenBack);
         saved.SetNickname("Unchanged");
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(saved.Save(7));
     }
 }
