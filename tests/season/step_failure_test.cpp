@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "StepLeagueFixture.h"
 #include "league/Coach.h"
 #include "league/DraftState.h"
 #include "league/League.h"
@@ -25,12 +26,15 @@
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/window.h"
+#include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/LeagueSetupOptions.h"
@@ -41,12 +45,12 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "StepLeagueFixture.h"
+#include "support/UnsteppedChanges.h"
+#include "teamscreens/RosterMovesScreen.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/TradeProposal.h"
-#include "screens/PickLists.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -57,7 +61,9 @@ namespace fs = std::filesystem;
 // minutes for the change of year and the bulk days).
 constexpr int MAX_FAILURE_RUNS = 16;
 
-std::string Bytes(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
+std::string Bytes(const void* data, std::size_t size) {
+    return std::string(static_cast<const char*>(data), size);
+}
 
 std::string FileBytes(const std::string& path, int64_t offset, std::size_t size) {
     std::ifstream in(path, std::ios::binary);
@@ -119,8 +125,9 @@ CRecords FreshRecords(bool prospectsDrafted = false) {
     const std::string teams = ResolvePath(LeaguePath("Teams.dat"));
     const std::string staff = ResolvePath(LeaguePath("Teams2.dat"));
     for (int number = 1; number <= league.GetTeamCount(); ++number)
-        fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
-                              FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+        fresh.teams.push_back(
+            FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
+            FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
     CSpecialFeats feats;
     feats.Load();
     fresh.feats = Bytes(&feats, sizeof(CSpecialFeats));
@@ -163,7 +170,8 @@ protected:
     void CheckEveryFailure(const std::function<void()>& step, int error = ENOSPC,
                            const std::string& reason = "(the disk is full)") {
         ASSERT_FALSE(HasFailure());
-        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
 
         Restore();
@@ -173,7 +181,8 @@ protected:
         step();
         const int total = filetest::CountedWrites();
         ASSERT_GT(total, 0);
-        ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
+        ASSERT_NE(FolderDigests(m_folder), before)
+            << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
         ASSERT_TRUE(FailureMessages().empty());
         {
             // The step holds everything it changed: a kill right after it loses nothing.
@@ -205,7 +214,13 @@ protected:
                     if (before.count(name) == 0)
                         ADD_FAILURE() << name << " was left by the step";
             }
-            ExpectSameRecords(HeldRecords(m_prospectsDrafted), FreshRecords(m_prospectsDrafted));
+            {
+                CRecords held = HeldRecords(m_prospectsDrafted);
+                CRecords fresh = FreshRecords(m_prospectsDrafted);
+                if (m_playersScoutedAfterFailure)
+                    held.players = fresh.players;
+                ExpectSameRecords(held, fresh);
+            }
             const std::vector<std::string> messages = FailureMessages();
             ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
             EXPECT_NE(messages[0].find(reason), std::string::npos) << messages[0];
@@ -240,6 +255,9 @@ protected:
     // The step leaves its players with a team's scouted view in memory (worked out again, never
     // saved): after the whole step, their records are not compared with the folder's.
     bool m_playersScouted = false;
+    // The screen shows its organisation again after a failed step, with the scouted view worked
+    // out in memory: the step checks its own players against the folder.
+    bool m_playersScoutedAfterFailure = false;
 };
 
 // Sets the league's date to a day of the schedule.
@@ -447,6 +465,95 @@ TEST_F(StepFailureTest, ATrade) {
     });
 }
 
+// A release from the roster screen: the player, the team and both logs. The screen's own team
+// is the folder's again after a failure, and still holds the player.
+TEST_F(StepFailureTest, AReleaseFromTheRosterScreen) {
+    Build(CTestLeagueSpec{});
+    m_playersScouted = true;
+    m_playersScoutedAfterFailure = true;
+    g_league->m_isFinancialSystemOn = 1;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    const int id = OrgPlayer(1, 1);
+    CheckEveryFailure([id] {
+        CTeam team;
+        team.Load(1);
+        team.BuildOrganizationList();
+        CRosterMovesScreen screen(team);
+        headless::Key(VK_RETURN); // release him: Yes
+        headless::Key(VK_RETURN); // the cost: Yes
+        screen.MovePlayer(id, ROSTER_PLACE_ACTIVE + team.GetPlayerLevel(id) - 1, ROSTER_PLACE_RELEASE);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        EXPECT_EQ(team.FindPlayer(id) != nullptr, filetest::HasFailedWrite());
+        EXPECT_FALSE(TeamDiffersFromFolder(team));
+        // The released player in memory is the folder's: his contract, his eligibility.
+        CPlayerList stored;
+        LoadAllPlayers(stored);
+        const CPlayer& held = *PlayerById(id);
+        const CPlayer& folder = *stored.at(static_cast<std::size_t>(id - 1));
+        EXPECT_EQ(Bytes(&held.m_contract, sizeof(held.m_contract)),
+                  Bytes(&folder.m_contract, sizeof(folder.m_contract)));
+        EXPECT_EQ(held.m_isDraftEligible, folder.m_isDraftEligible);
+        EXPECT_EQ(folder.m_isDraftEligible, filetest::HasFailedWrite() ? 0 : 1);
+    });
+}
+
+// The same release on a read-only folder and on a folder deleted under it: one message each,
+// nothing kept in memory, the folder as it was.
+TEST_F(StepFailureTest, AReleaseOnAReadOnlyOrDeletedFolder) {
+    Build(CTestLeagueSpec{});
+    g_league->m_isFinancialSystemOn = 0;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    const int id = OrgPlayer(1, 1);
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "read-only");
+        Restore();
+        const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+        const CRecords held = HeldRecords();
+        CTeam team;
+        team.Load(1);
+        team.BuildOrganizationList();
+        CRosterMovesScreen screen(team);
+        m_ui.ClearEvents();
+        if (deleted)
+            fs::rename(m_folder, m_folder + ".away");
+        else
+            filetest::FailWritesFrom(0, EROFS);
+        headless::Key(VK_RETURN);
+        screen.MovePlayer(id, ROSTER_PLACE_ACTIVE + team.GetPlayerLevel(id) - 1, ROSTER_PLACE_RELEASE);
+        filetest::FailWritesFrom(-1, 0);
+        const std::vector<std::string> messages = m_ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        if (deleted) {
+            EXPECT_EQ(
+                messages[0].rfind(std::string(LEAGUE_FOLDER_GONE_TITLE) + "|\"" + g_leagueFolder + "\" ", 0),
+                0u)
+                << messages[0];
+            fs::rename(m_folder + ".away", m_folder);
+            ForgetLeagueAwaitingRollback();
+        } else {
+            const std::string ending =
+                "(the disk is read-only). The release of " + PlayerById(id)->FullName() + " has been undone.";
+            EXPECT_EQ(messages[0].rfind("Could not save file :|", 0), 0u) << messages[0];
+            EXPECT_TRUE(messages[0].ends_with(ending)) << messages[0];
+        }
+        EXPECT_NE(team.FindPlayer(id), nullptr);
+        EXPECT_EQ(FolderDigests(m_folder), before);
+        EXPECT_FALSE(TeamDiffersFromFolder(team));
+        EXPECT_EQ(PlayerById(id)->m_isDraftEligible, 0);
+        const CRecords now = HeldRecords();
+        EXPECT_TRUE(now.league == held.league);
+        EXPECT_TRUE(now.teams == held.teams);
+    }
+    Restore();
+}
+
 TEST_F(StepFailureTest, SaveLeague) {
     Build(CTestLeagueSpec{});
     CheckEveryFailure([] {
@@ -612,7 +719,8 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     filetest::FailWriteAfter(-1, 0);
     {
         // The step's writes, counted: the failure starts half-way through its commit.
-        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
         screen.SimulateWeek();
     }
@@ -630,7 +738,8 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     const std::vector<std::string> messages = FailureMessages();
     ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
     EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos)
+        << messages[0];
     // Nothing of the league in memory is saved over the folder.
     EXPECT_TRUE(SaveCurrentLeague());
     // Space again: the folder is put back when the league is opened.
