@@ -141,8 +141,8 @@ struct CJournalledBlocks {
     // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
     // between that were journalled and changed before go again with their bytes of now: applied
     // before the older entry, they change nothing of the rollback.
-    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept,
-              std::size_t from, std::size_t to) {
+    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept, std::size_t from,
+              std::size_t to) {
         // Bytes past the kept ones (the disk's) make the file longer: its old length goes to the
         // journal first, even when no old byte does (a record added at the end).
         if (to > kept.size())
@@ -361,8 +361,8 @@ bool SameBlock(const char* a, const char* b) {
 }
 
 // A held write is compared with the old bytes in blocks of this size (SameBlock's): only the
-// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together
-// make one journal entry (an entry costs some 50 bytes of its own) ...
+// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together make
+// one journal entry (an entry costs some 50 bytes of its own) ...
 constexpr std::size_t DIFF_BLOCK = 32;
 constexpr std::size_t JOURNAL_RUN_GAP = 256;
 // A stretch of blocks compared at once before its blocks are, one at a time.
@@ -555,8 +555,7 @@ struct CHeldFile {
 // the runs of blocks that differ are found, and each is held (its old bytes journalled, its new
 // ones copied into the kept bytes). A bulk run's commit saves some 2,600 players of 11.6 KB
 // each, most of them changed.
-void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted,
-                         std::size_t size) {
+void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted, std::size_t size) {
     const char* kept = bytes.data() + at;
     std::size_t runFrom = 0;
     std::size_t runTo = 0;
@@ -569,8 +568,7 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
             continue;
         }
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
-        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos)
-                            : std::memcmp(wanted + pos, kept + pos, n) == 0)
+        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos) : std::memcmp(wanted + pos, kept + pos, n) == 0)
             continue;
         // The blocks between two that differ are equal: held with them, they change nothing.
         if (runTo > runFrom && at + pos <= runTo + JOURNAL_RUN_GAP) {
@@ -813,8 +811,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     bool ok = journal::Barrier();
     if (!ok) {
         // Named by the first file whose change waited for the journal.
-        const std::string& first = !spans.empty()              ? spans.front().first
-                                   : !appends.empty()          ? appends.front().path
+        const std::string& first = !spans.empty()     ? spans.front().first
+                                   : !appends.empty() ? appends.front().path
                                    : !g_pendingRenames.empty() ? g_pendingRenames.front().target
                                                                : std::string();
         Fail(first);
@@ -829,9 +827,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         if (writer != nullptr)
             writer->Unmap();
         for (const auto& [from, to] : list)
-            if (ok &&
-                !(to <= kept->second.size() && journal::MayWrite() &&
-                  WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
+            if (ok && !(to <= kept->second.size() && journal::MayWrite() &&
+                        WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
                 ok = Fail(path);
         if (!list.empty())
             journal::NoteWritten(path);
@@ -1111,9 +1108,7 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 }
 
 namespace {
-bool WriteAll(int fd, const std::string& bytes) {
-    return WriteAllToDescriptor(fd, bytes.data(), bytes.size());
-}
+bool WriteAll(int fd, const std::string& bytes) { return WriteAllToDescriptor(fd, bytes.data(), bytes.size()); }
 
 int OpenForAppend(const std::string& resolved) {
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "StepLeagueFixture.h"
 #include "league/Coach.h"
 #include "league/DraftState.h"
 #include "league/League.h"
@@ -34,7 +33,6 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
-#include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/LeagueSetupOptions.h"
@@ -47,10 +45,12 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamscreens/RosterMovesScreen.h"
+#include "StepLeagueFixture.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/TradeProposal.h"
+#include "screens/PickLists.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -61,9 +61,7 @@ namespace fs = std::filesystem;
 // minutes for the change of year and the bulk days).
 constexpr int MAX_FAILURE_RUNS = 16;
 
-std::string Bytes(const void* data, std::size_t size) {
-    return std::string(static_cast<const char*>(data), size);
-}
+std::string Bytes(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
 
 std::string FileBytes(const std::string& path, int64_t offset, std::size_t size) {
     std::ifstream in(path, std::ios::binary);
@@ -125,9 +123,8 @@ CRecords FreshRecords(bool prospectsDrafted = false) {
     const std::string teams = ResolvePath(LeaguePath("Teams.dat"));
     const std::string staff = ResolvePath(LeaguePath("Teams2.dat"));
     for (int number = 1; number <= league.GetTeamCount(); ++number)
-        fresh.teams.push_back(
-            FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
-            FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+        fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
+                              FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
     CSpecialFeats feats;
     feats.Load();
     fresh.feats = Bytes(&feats, sizeof(CSpecialFeats));
@@ -170,8 +167,7 @@ protected:
     void CheckEveryFailure(const std::function<void()>& step, int error = ENOSPC,
                            const std::string& reason = "(the disk is full)") {
         ASSERT_FALSE(HasFailure());
-        fs::copy(m_folder, m_pristine.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
 
         Restore();
@@ -181,8 +177,7 @@ protected:
         step();
         const int total = filetest::CountedWrites();
         ASSERT_GT(total, 0);
-        ASSERT_NE(FolderDigests(m_folder), before)
-            << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
+        ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
         ASSERT_TRUE(FailureMessages().empty());
         {
             // The step holds everything it changed: a kill right after it loses nothing.
@@ -719,8 +714,7 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     filetest::FailWriteAfter(-1, 0);
     {
         // The step's writes, counted: the failure starts half-way through its commit.
-        fs::copy(m_folder, m_pristine.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
         screen.SimulateWeek();
     }
@@ -738,8 +732,7 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     const std::vector<std::string> messages = FailureMessages();
     ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
     EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos)
-        << messages[0];
+    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos) << messages[0];
     // Nothing of the league in memory is saved over the folder.
     EXPECT_TRUE(SaveCurrentLeague());
     // Space again: the folder is put back when the league is opened.

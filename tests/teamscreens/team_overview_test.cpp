@@ -151,8 +151,7 @@ TEST_F(TeamOverviewTest, HeaderFiguresKeepApart) {
     for (const int y : {55, 70, 85}) {
         std::vector<const CDrawRecord*> row;
         for (const CDrawRecord& record : headless::DrawLog())
-            if (record.kind == EDrawKind::Text && record.top == y && record.left >= 590 &&
-                record.color == 100)
+            if (record.kind == EDrawKind::Text && record.top == y && record.left >= 590 && record.color == 100)
                 row.push_back(&record);
         ASSERT_EQ(row.size(), 2u) << y;
         std::sort(row.begin(), row.end(), [](auto a, auto b) { return a->left < b->left; });
@@ -175,8 +174,7 @@ TEST_F(TeamOverviewTest, TeamPitchingEraOverNoInningsShowsDashes) {
         const char* text;
     };
     for (const CCase& c : {CCase{0, 0, 0.0, "-.--"}, CCase{0, 0, 4.5, "-.--"}, CCase{18, 1, 3.5, "3.50"}}) {
-        m_team.m_pitchingTotals.m_innings =
-            static_cast<decltype(m_team.m_pitchingTotals.m_innings)>(c.innings);
+        m_team.m_pitchingTotals.m_innings = static_cast<decltype(m_team.m_pitchingTotals.m_innings)>(c.innings);
         m_team.m_pitchingTotals.m_thirds = static_cast<decltype(m_team.m_pitchingTotals.m_thirds)>(c.thirds);
         m_team.m_pitchingTotals.m_era = c.era;
         headless::ClearDrawLog();
