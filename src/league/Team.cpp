@@ -138,28 +138,16 @@ bool CTeam::Import() {
         g_leagueUi->ShowMessage("Invalid file !", "Import not completed !");
         return false;
     }
-    // The team and the contracts it gives: written at once, as one step.
-    CLeagueStep step("The import of the team was interrupted and has been undone.");
-    if (!step.Failed()) {
-        Record() = record;
-        StaffRecord() = staff;
-        BuildOrganizationListUnscouted();
-        for (CPlayer* player : m_players) {
-            if (GetPlayerLevel(player->m_id) == ROSTER_LEVEL_ACTIVE &&
-                player->m_contract.m_isBigLeague == 0) {
-                player->m_contract.m_salary = IMPORT_SALARY;
-                player->m_contract.m_years = 1;
-                player->m_contract.m_isBigLeague = 1;
-                player->Save(player->m_id);
-            }
+    Record() = record;
+    StaffRecord() = staff;
+
+    BuildOrganizationListUnscouted();
+    for (CPlayer* player : m_players) {
+        if (GetPlayerLevel(player->m_id) == ROSTER_LEVEL_ACTIVE && player->m_contract.m_isBigLeague == 0) {
+            player->m_contract.m_salary = IMPORT_SALARY;
+            player->m_contract.m_years = 1;
+            player->m_contract.m_isBigLeague = 1;
         }
-        Save(m_number);
-    }
-    if (!step.Commit()) {
-        // The league was read again from the folder; the team is too.
-        Load(m_number);
-        BuildOrganizationListUnscouted();
-        return false;
     }
     g_leagueUi->ShowMessage("Import done !", path);
     return true;

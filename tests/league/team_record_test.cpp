@@ -9,6 +9,7 @@
 #include "league/Coach.h"
 #include "league/Park.h"
 #include "league/Team.h"
+#include "platform/files.h"
 #include "record_bytes.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
@@ -220,7 +221,12 @@ TEST_F(TeamExchange, ExportThatCannotBeWrittenIsReported) {
         CWriteFailure failure;
         EXPECT_FALSE(m_team.Export());
     }
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Could not create file :|" + ExchangePath()});
+    // The exchange folder is the league's: the export is a step, told once in the step's words.
+    const std::vector<std::string> shown = messages.Messages();
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[0].rfind("Could not save file :|EXPIMP", 0), 0u) << shown[0];
+    EXPECT_TRUE(shown[0].ends_with(". The export of the team has been undone.")) << shown[0];
+    EXPECT_FALSE(FileExists(ExchangePath()));
 }
 
 TEST_F(TeamExchange, ImportWithoutAFileIsReported) {
