@@ -94,11 +94,11 @@ void GiveBattingCareer(CPlayer& p, ECareer kind, int seasons, const std::string&
     const int average = kind == ECareer::SLUGGER  ? 262 + Draw(p, 0, 2, 30)
                         : kind == ECareer::HITTER ? 298 + Draw(p, 0, 2, 32)
                                                   : 306 + Draw(p, 0, 2, 22);
-    const int bestHomeRuns = kind == ECareer::SLUGGER  ? 31 + Draw(p, 0, 3, 11)
+    const int bestHomeRuns = kind == ECareer::SLUGGER  ? 27 + Draw(p, 0, 3, 9)
                              : kind == ECareer::HITTER ? 7 + Draw(p, 0, 3, 14)
                                                        : 11 + Draw(p, 0, 3, 12);
     const int strikeouts = kind == ECareer::SLUGGER ? 105 + Draw(p, 0, 4, 45) : 45 + Draw(p, 0, 4, 40);
-    const int steals = Draw(p, 0, 5, 3) == 0 ? 18 + Draw(p, 0, 6, 20) : Draw(p, 0, 6, 9);
+    const int steals = Draw(p, 0, 5, 3) == 0 ? 10 + Draw(p, 0, 6, 16) : Draw(p, 0, 6, 8);
     for (int row = 0; row < seasons; ++row) {
         const double arc = CareerArc(row, seasons);
         CBattingSeason& s = p.m_battingHistory[row];
@@ -148,7 +148,7 @@ void GivePitchingCareer(CPlayer& p, ECareer kind, int seasons, const std::string
     const int bestInnings = starter ? 205 + Draw(p, 0, 1, 45) : 62 + Draw(p, 0, 1, 22);
     const int era = starter ? 265 + Draw(p, 0, 2, 85) : 195 + Draw(p, 0, 2, 110); // in hundredths
     const int bestWins = starter ? 16 + Draw(p, 0, 3, 6) : 3 + Draw(p, 0, 3, 5);
-    const int bestSaves = starter ? 0 : 29 + Draw(p, 0, 4, 15);
+    const int bestSaves = starter ? 0 : 24 + Draw(p, 0, 4, 12);
     const double strikeoutsPerInning = (starter ? 0.6 : 0.9) + Draw(p, 0, 5, 40) / 100.0;
     for (int row = 0; row < seasons; ++row) {
         const double arc = CareerArc(row, seasons);
@@ -208,7 +208,7 @@ void GiveVeteranCareer(CPlayer& p, const std::string& team, int lastYear) {
                            firstYear);
         return;
     }
-    const ECareer kind = p.m_battingGrades[GRADE_HOME_RUNS] >= p.m_battingGrades[GRADE_AVERAGE]
+    const ECareer kind = p.m_battingGrades[GRADE_HOME_RUNS] > p.m_battingGrades[GRADE_AVERAGE]
                              ? ECareer::SLUGGER
                          : Draw(p, 0, 9, 2) == 0 ? ECareer::HITTER
                                                  : ECareer::AVERAGE;
@@ -225,30 +225,39 @@ bool HasNoHistory(const CPlayer& p) {
     return true;
 }
 
-// The oldest player of the team's big-league roster (the first of them by id among equals)
-// that the test takes, or null.
-CPlayer* OldestOnRoster(const CTeam& team, const std::function<bool(const CPlayer&)>& takes) {
-    CPlayer* oldest = nullptr;
+// The player of the team's big-league roster that the test takes and that comes first by
+// ahead (the first of them by id among equals), or null.
+CPlayer* FirstOnRoster(const CTeam& team, const std::function<bool(const CPlayer&)>& takes,
+                       const std::function<bool(const CPlayer&, const CPlayer&)>& ahead) {
+    CPlayer* first = nullptr;
     for (CPlayer* p : team.m_players)
         if (team.GetPlayerLevel(p->m_id) == ROSTER_LEVEL_ACTIVE && HasNoHistory(*p) && takes(*p) &&
-            (oldest == nullptr || p->m_age > oldest->m_age))
-            oldest = p;
-    return oldest;
+            (first == nullptr || ahead(*p, *first)))
+            first = p;
+    return first;
 }
 
-// The oldest batter of each team's big-league roster and its closer (in the first, third, ...
-// team) or its oldest starter (in the others) are the veterans at the end of their careers.
+// The veterans at the end of their careers: the oldest batter of each team's big-league
+// roster, and its closer (in the first, third, ... team) or the weakest starter of its
+// rotation (in the others).
 int MakeVeterans() {
     int made = 0;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         CTeam team;
         team.Load(number);
         team.BuildOrganizationListUnscouted();
-        const uint8_t role = number % 2 == 1 ? 3 : 1;
-        for (CPlayer* veteran : {OldestOnRoster(team, [](const CPlayer& p) { return p.m_isPitcher == 0; }),
-                                 OldestOnRoster(team, [role](const CPlayer& p) {
-                                     return p.m_isPitcher != 0 && p.m_pitcherRole == role;
-                                 })}) {
+        const bool closer = number % 2 == 1;
+        const auto older = [](const CPlayer& a, const CPlayer& b) { return a.m_age > b.m_age; };
+        const auto weaker = [](const CPlayer& a, const CPlayer& b) {
+            return a.m_overallValues[0] < b.m_overallValues[0];
+        };
+        CPlayer* const batter = FirstOnRoster(
+            team, [](const CPlayer& p) { return p.m_isPitcher == 0; }, older);
+        CPlayer* const pitcher = FirstOnRoster(
+            team,
+            [closer](const CPlayer& p) { return p.m_isPitcher != 0 && p.m_pitcherRole == (closer ? 3 : 1); },
+            closer ? std::function<bool(const CPlayer&, const CPlayer&)>(older) : weaker);
+        for (CPlayer* veteran : {batter, pitcher}) {
             if (veteran == nullptr)
                 continue;
             GiveVeteranCareer(*veteran, team.GetAbbreviation(), g_league->m_year - 1);
