@@ -41,8 +41,9 @@ namespace {
 constexpr const char* KEPT_MARK = "kept.txt";
 // The weeks of the new season played: its standings, leaders, form and weekly stories.
 constexpr int NEW_SEASON_WEEKS = 3;
-// A veteran's age in the season played: the change of year retires him whatever he does in
-// a season as short as the fixture's (only a full season's figures win a reprieve).
+// A veteran's age in the season played: the change of year retires him unless his season wins
+// him a reprieve, which a batter's figures cannot in a season as short as the fixture's and a
+// starter's seldom do when he is the weakest of his rotation.
 constexpr int VETERAN_AGE = 44;
 // The cash the change of year leaves a club that has run out of money.
 constexpr int CASH_OF_A_BROKE_CLUB = -5000000;
@@ -78,6 +79,7 @@ double CareerArc(int row, int seasons) {
     return 1.0;
 }
 
+// A season's count, rounded and kept within what one season gives.
 template <class T> T Figure(double value) { return static_cast<T>(std::clamp(value, 0.0, 250.0) + 0.5); }
 
 void CompleteBattingRow(CBattingSeason& s) {
