@@ -239,9 +239,9 @@ CPlayer* FirstOnRoster(const CTeam& team, const std::function<bool(const CPlayer
     return first;
 }
 
-// The veterans at the end of their careers: the oldest batter of each team's big-league
-// roster, and its closer (in the first, third, ... team) or the weakest starter of its
-// rotation (in the others).
+// The veterans at the end of their careers: the best batter of each team's big-league roster
+// (who plays every day), and its closer (in the first, third, ... team) or the weakest starter
+// of its rotation (in the others).
 int MakeVeterans() {
     int made = 0;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
@@ -253,8 +253,9 @@ int MakeVeterans() {
         const auto weaker = [](const CPlayer& a, const CPlayer& b) {
             return a.m_overallValues[0] < b.m_overallValues[0];
         };
+        const auto better = [&weaker](const CPlayer& a, const CPlayer& b) { return weaker(b, a); };
         CPlayer* const batter = FirstOnRoster(
-            team, [](const CPlayer& p) { return p.m_isPitcher == 0; }, older);
+            team, [](const CPlayer& p) { return p.m_isPitcher == 0; }, better);
         CPlayer* const pitcher = FirstOnRoster(
             team,
             [closer](const CPlayer& p) { return p.m_isPitcher != 0 && p.m_pitcherRole == (closer ? 3 : 1); },
