@@ -85,8 +85,8 @@ void DrawTodaysSide(int number, int y, const std::string& prefix, int dx, int dy
     const CSeasonPitchingLine& season = starter->m_seasonPitching;
     Text(600 + dx, y + 15 + dy, DARK_BLUE,
          std::string(1, starter->m_throws) + " " + starter->FirstName() + " " + starter->LastName() + " (" +
-             IntToString(season.m_wins) + "-" + IntToString(season.m_losses) + ", " +
-             FormatEra(season) + ")");
+             IntToString(season.m_wins) + "-" + IntToString(season.m_losses) + ", " + FormatEra(season) +
+             ")");
 }
 
 // "W : " or "L : " and the deciding pitcher of one side; no line when the id names nobody.
@@ -190,9 +190,11 @@ void CTeamOverviewScreen::DrawGamePanels() {
             DrawLastGameSide(game.GetVisitingTeam(), 150, "", game.m_visitorRuns, game.m_homeRuns, dx, dy);
             if (game.m_innings > 9)
                 Text(970 + dx, 150 + dy, BLACK, "(" + IntToString(game.m_innings) + ")");
-            DrawDecision(168, visitorsWon, game, dx, dy);
+            // Each side's decision sits under it as a starter does in today's panel, clear of
+            // the recent form's banner that reaches up into this panel.
+            DrawDecision(165, visitorsWon, game, dx, dy);
             DrawLastGameSide(game.GetHomeTeam(), 185, "at ", game.m_homeRuns, game.m_visitorRuns, dx, dy);
-            DrawDecision(203, homeWon, game, dx, dy);
+            DrawDecision(200, homeWon, game, dx, dy);
             m_buttons.Add(965 + dx, 208 + dy, 1002 + dx, 226 + dy,
                           CMD_OVERVIEW_BOX_SCORE_BASE + game.m_gameId, false, "BOX");
             dx += NEXT_SLOT_RIGHT;

@@ -146,10 +146,10 @@ CTestLeagueSpec WalkLeagueSpec() {
     return spec;
 }
 
-// What a league made by the program has beside its records: its folders, the logos and the
-// park layout of the built program folder.
+// What a league made by the program has beside its records: its folders, its teams' logos and
+// the park layout of the built program folder.
 bool FurnishWalkLeague() {
-    if (!AddCreatedLeagueFolders((BUILT_PROGRAM / "car2000.lg").string(), WalkLeagueSpec().m_teamCount))
+    if (!AddCreatedLeagueFolders())
         return false;
     CopyBuiltParkLayout();
     return true;

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 #include "league/LeagueStep.h"
 #include "league/PlayerRatingGeneration.h"
+#include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/surface.h"
+
+#include "ArtKit.h"
+#include "TeamLogos.h"
 
 CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
     // A league opened afresh: nothing said of the league of an earlier test holds for it.
@@ -51,19 +59,41 @@ CTestLeague::~CTestLeague() {
     g_allPlayers = std::move(m_savedPlayers);
 }
 
-bool AddCreatedLeagueFolders(const std::string& logosFrom, int teamCount) {
+namespace {
+// Two colours a team's badge is drawn in: its own and its ring's.
+struct CBadgeColors {
+    uint8_t own[3];
+    uint8_t ring[3];
+};
+constexpr CBadgeColors BADGE_COLORS[] = {
+    {{20, 48, 96}, {232, 196, 64}},   {{150, 28, 36}, {236, 236, 228}}, {{24, 96, 60}, {240, 220, 150}},
+    {{92, 40, 120}, {210, 210, 220}}, {{210, 110, 30}, {30, 34, 44}},   {{30, 110, 140}, {250, 250, 244}},
+    {{60, 60, 66}, {200, 40, 44}},    {{0, 86, 110}, {120, 200, 210}},  {{120, 70, 30}, {246, 214, 140}},
+    {{170, 30, 90}, {250, 236, 240}},
+};
+
+bool DrawTeamBadge(int number) {
+    CTeam team;
+    team.Load(number);
+    const CBadgeColors& colors = BADGE_COLORS[(number - 1) % std::size(BADGE_COLORS)];
+    CCanvas canvas(TEAM_LOGO_SIZE, TEAM_LOGO_SIZE, true);
+    DrawTeamLogo(canvas, team.GetAbbreviation(), ToPixel(Rgb(colors.own[0], colors.own[1], colors.own[2])),
+                 ToPixel(Rgb(colors.ring[0], colors.ring[1], colors.ring[2])));
+    return SaveBmp(canvas.Surface(), ResolvePath(LeaguePath("LOGOS/logo" + std::to_string(number) + ".bmp")));
+}
+} // namespace
+
+bool AddCreatedLeagueFolders() {
     for (const char* folder : {"NEWS", "BOX", "EXPIMP"})
         if (!CreateFolders(LeaguePath(folder)) ||
             !WriteWholeFileAtomic(LeaguePath(std::string(folder) + "/info.txt"), std::string("INFO\n")))
             return false;
     if (!CreateFolders(LeaguePath("LOGOS")))
         return false;
-    for (int number = 1; number <= teamCount; ++number) {
-        const std::string logo = "logo" + std::to_string(number) + ".bmp";
-        const std::string source = logosFrom + "/LOGOS/" + logo;
-        if (FileExists(source) && !CopyFileTo(source, LeaguePath("LOGOS/" + logo)))
+    InvalidatePathCache();
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number)
+        if (!DrawTeamBadge(number))
             return false;
-    }
     InvalidatePathCache();
     return true;
 }

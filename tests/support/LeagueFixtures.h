@@ -45,10 +45,10 @@ private:
 };
 
 // What league creation puts into a new league's folder beside its record files: the NEWS, BOX
-// and EXPIMP folders, each with its info.txt, and LOGOS with the logos of teams 1..teamCount
-// copied from the folder logosFrom (a league of the built program folder; a logo it lacks is
-// not there, as creation leaves it). False when a folder or file could not be made.
-bool AddCreatedLeagueFolders(const std::string& logosFrom, int teamCount);
+// and EXPIMP folders, each with its info.txt, and LOGOS with a logo for every team of g_league:
+// its own abbreviation on a badge in colours of its own, drawn as the program folder's league
+// template draws its teams' logos. False when a folder or file could not be made.
+bool AddCreatedLeagueFolders();
 
 // g_allPlayers for one test: starts empty; players are added by id (the slots before
 // them become empty slots).

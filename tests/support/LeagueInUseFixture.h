@@ -4,10 +4,13 @@
 // the off-season, three weeks of the new season played. Each state is kept as a copy of the league
 // folder; a test copies the one it needs over its own league folder for every case.
 //
-// The season goes the program's own ways (the calendar's bulk simulation, the change of year,
-// the computer's off-season). Only the careers of a few veterans are written by hand, as many
-// seasons would have made them: the change of year retires them into the hall of fame by its
-// own induction rule.
+// The league opens with the clubs' finances the program gives every league it makes, and the
+// season goes the program's own ways (the calendar's bulk simulation, the change of year, the
+// computer's off-season). Only the careers of a few veterans of the big-league rosters are
+// written by hand, as many seasons would have made them: each his own, of the kind his role
+// and his batting make him (a closer's saves, a starter's wins, a slugger's home runs, another
+// batter's hits). The change of year retires them into the hall of fame by its own induction
+// rule.
 #pragma once
 
 #include <functional>
@@ -17,8 +20,8 @@
 
 enum class ELeagueInUse {
     SEASON_OVER, // the season and its postseason played: the season's stories in the paper
-    OFFSEASON, // the change of year made: draft (one pick made), free agency, coach hiring open
-    SEASON,    // the off-season closed and three weeks of the new season played
+    OFFSEASON,   // the change of year made: draft (one pick made), free agency, coach hiring open
+    SEASON,      // the off-season closed and three weeks of the new season played
 };
 
 // The folder name of a kept state inside the kept folder.
@@ -29,7 +32,8 @@ std::string LeagueInUseStateFolder(ELeagueInUse state);
 // the program has beside its records: folders, logos, pictures), plays it as above and keeps
 // each state in keptFolder (created; what was there is replaced). The globals are left as found. False,
 // with a test failure naming the step, when a step could not be done.
-bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder, const std::function<bool()>& furnish);
+bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder,
+                      const std::function<bool()>& furnish);
 
 // Whether keptFolder holds every state of a finished build.
 bool IsLeagueInUseKept(const std::string& keptFolder);

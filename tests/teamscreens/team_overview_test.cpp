@@ -232,6 +232,24 @@ TEST_F(TeamOverviewTest, GamePanels) {
         EXPECT_EQ(box->m_left, 965);
     }
 
+    // The home side's decision, here its loser's, clears the recent form's banner below it,
+    // whatever letters a pitcher's name reaches down with.
+    const CPlayer& loser = ActivePlayer(1);
+    WriteDay(130, {{5001, 1, 2, true, 3, 4, 9, winner.m_id, loser.m_id}});
+    headless::ClearDrawLog();
+    {
+        CTeamOverviewScreen screen(m_team);
+        const CDrawRecord* decision = FindText("L : " + loser.FullName());
+        ASSERT_NE(decision, nullptr);
+        const auto banner = std::find_if(headless::DrawLog().begin(), headless::DrawLog().end(),
+                                         [](const CDrawRecord& r) { return r.kind == EDrawKind::Blit && r.left == 635; });
+        ASSERT_NE(banner, headless::DrawLog().end());
+        SelectFontIndex(1);
+        int inkTop = 0, inkBottom = 0;
+        ASSERT_TRUE(ScreenTextInkRows("L : Gregg Quigley", inkTop, inkBottom));
+        EXPECT_LE(decision->top + inkBottom, banner->top);
+    }
+
     // Today unplayed against a human visitor; the last game 32 days back is too old.
     WriteDay(130, {{5002, 1, 2}});
     WriteDay(98, {{4001, 1, 2, true, 1, 0, 9, 0, 0}});
