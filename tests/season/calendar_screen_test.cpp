@@ -34,10 +34,10 @@
 #include "support/DisplayFixture.h"
 #include "support/ExchangeFileFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/ReadabilityCheck.h"
 #include "support/RecordingLeagueUi.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
-#include "ui/drawing.h"
 
 namespace {
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -270,9 +270,10 @@ TEST_F(CalendarTest, TheExtraInningsMarkStaysClearOfTheScore) {
             continue;
         }
         ASSERT_NE(markText, nullptr) << mark;
-        SelectFontIndex(scoreText->font);
-        const int scoreRight = scoreText->left + ScreenTextWidth(score);
-        EXPECT_GE(markText->left - scoreRight, 3) << score << " " << mark;
+        CInkBox scoreInk, markInk;
+        ASSERT_TRUE(DrawnTextInk(*scoreText, scoreInk));
+        ASSERT_TRUE(DrawnTextInk(*markText, markInk));
+        EXPECT_GE(markInk.left - scoreInk.right, 3) << score << " " << mark;
         EXPECT_EQ(markText->font, scoreText->font);
     }
 }
