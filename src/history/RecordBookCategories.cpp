@@ -137,6 +137,20 @@ std::string RecordWhenText(const CRecordBookEntry& record, bool dated) {
     return IntToString(record.m_month) + "/" + IntToString(record.m_day) + "/" + IntToString(record.m_year);
 }
 
+void ShownRecordTexts(int entry, const CRecordBookEntry& record, bool dated,
+                      std::string (&texts)[RECORD_FIELDS]) {
+    texts[RECORD_FIELD_VALUE] = RecordValueText(entry, record);
+    texts[RECORD_FIELD_HOLDER] = RecordHolderText(record);
+    texts[RECORD_FIELD_TEAM] = RecordTeamText(record);
+    texts[RECORD_FIELD_WHEN] = RecordWhenText(record, dated);
+    if (IsRecordUnset(record))
+        return;
+    if (IsAverageRecord(entry) ? record.m_rate == 0.0 : record.m_count == 0)
+        texts[RECORD_FIELD_VALUE].clear();
+    if (record.m_year == 0 && (!dated || (record.m_month == 0 && record.m_day == 0)))
+        texts[RECORD_FIELD_WHEN].clear();
+}
+
 void ApplyRecordEdit(CRecordBookEntry& record, int entry, int field, bool dated, const std::string& typed) {
     // Escape gives the same empty text: a record set by play is never wiped by a cancel.
     if (typed.empty())

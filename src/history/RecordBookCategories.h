@@ -65,6 +65,11 @@ std::string RecordValueText(int entry, const CRecordBookEntry& record);
 std::string RecordHolderText(const CRecordBookEntry& record);
 std::string RecordTeamText(const CRecordBookEntry& record);
 std::string RecordWhenText(const CRecordBookEntry& record, bool dated);
+// The four texts of a record as they are shown, on the screen, in the report and on the web
+// page: a record given a holder, a team or a date but no figure yet shows no figure (no ".000"
+// or "0"), and one without a year no year; empty fields stay empty.
+void ShownRecordTexts(int entry, const CRecordBookEntry& record, bool dated,
+                      std::string (&texts)[RECORD_FIELDS]);
 
 // Stores a typed answer in one field of entry number `entry`: the value as an average or a
 // count (the C runtime's conversions, saturating), the holder or team sanitized and cut to

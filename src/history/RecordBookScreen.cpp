@@ -28,23 +28,6 @@ constexpr int PANEL_HEIGHT = 105;
 constexpr int RECORDS_PER_COLUMN = 4;
 const char* const FIELD_CAPTIONS[RECORD_FIELDS] = {"Record :", "Player :", "Team :", "Year :"};
 
-// The record's texts as its panel shows them: a record given a holder, a team or a date but no
-// figure yet shows no ".000", and one without a year no "0" (the report writes the fields as
-// stored).
-void ShownRecordTexts(int entry, const CRecordBookEntry& record, bool dated,
-                      std::string (&texts)[RECORD_FIELDS]) {
-    texts[RECORD_FIELD_VALUE] = RecordValueText(entry, record);
-    texts[RECORD_FIELD_HOLDER] = RecordHolderText(record);
-    texts[RECORD_FIELD_TEAM] = RecordTeamText(record);
-    texts[RECORD_FIELD_WHEN] = RecordWhenText(record, dated);
-    if (IsRecordUnset(record))
-        return;
-    if (IsAverageRecord(entry) ? record.m_rate == 0.0 : record.m_count == 0)
-        texts[RECORD_FIELD_VALUE].clear();
-    if (record.m_year == 0 && (!dated || (record.m_month == 0 && record.m_day == 0)))
-        texts[RECORD_FIELD_WHEN].clear();
-}
-
 std::string LeagueName(int league) { return g_league ? g_league->GetConference(league).GetName() : ""; }
 
 int LeagueCount() { return g_league ? g_league->GetLeagueCount() : 1; }

@@ -19,3 +19,17 @@ int ComputeDayOfYear(int day, int month) {
         dayOfYear += GetMonthLength(m);
     return dayOfYear;
 }
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+long long DaysBetweenNewYears(int from, int to) {
+    // Leap days of the years before y (for y >= 1; years before 1 count back from there).
+    const auto daysBefore = [](long long y) {
+        const long long past = y - 1;
+        const auto floorDiv = [](long long a, long long b) {
+            return a / b - (a % b != 0 && (a < 0) != (b < 0));
+        };
+        return 365 * past + floorDiv(past, 4) - floorDiv(past, 100) + floorDiv(past, 400);
+    };
+    return daysBefore(to) - daysBefore(from);
+}

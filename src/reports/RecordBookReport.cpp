@@ -68,12 +68,20 @@ const CRecordRow BATTING_GAME[] = {
     {"3   Strikeouts        : ", RECORD_GAME_BATTER_STRIKEOUTS, false, true},
 };
 
-// Holder and team as stored, less what would forge a link or a line in the shared format.
+// The record as the screen shows it: its figure and holder, then its year or date and team in
+// brackets, each left out where the record has none. Holder and team as stored, less what
+// would forge a link or a line in the shared format.
 std::string RecordLine(const CRecordRow& row, const CRecordBookEntry& record) {
-    if (IsRecordUnset(record))
-        return row.caption + RecordValueText(row.entry, record);
-    return row.caption + RecordValueText(row.entry, record) + ", " + SanitizeName(RecordHolderText(record)) +
-           " (" + RecordWhenText(record, row.dated) + ", " + SanitizeName(RecordTeamText(record)) + ")";
+    std::string texts[RECORD_FIELDS];
+    ShownRecordTexts(row.entry, record, row.dated, texts);
+    const auto joined = [](const std::string& first, const std::string& second) {
+        return first.empty() || second.empty() ? first + second : first + ", " + second;
+    };
+    const std::string bracketed = joined(texts[RECORD_FIELD_WHEN], SanitizeName(texts[RECORD_FIELD_TEAM]));
+    const std::string figure = joined(texts[RECORD_FIELD_VALUE], SanitizeName(texts[RECORD_FIELD_HOLDER]));
+    if (bracketed.empty())
+        return row.caption + figure;
+    return row.caption + figure + (figure.empty() ? "(" : " (") + bracketed + ")";
 }
 
 // A heading and its rows; a team book writes only the rows marked for it.

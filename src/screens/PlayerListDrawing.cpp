@@ -1,6 +1,7 @@
 // Drawing the player list panel: background, rows with position, name and the columns of
 // every display mode, level marks, scroll bar and the footer with the scouting line.
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <string>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int WHITE = 100;
 constexpr int ROW_FONT = 10;
 constexpr int MARK_FONT = 5;
+// Pixels kept clear between a player's name and the next text of his row.
+constexpr int NAME_GAP = 4;
 
 // Name colours by the player's game status 0..6, and what each status means.
 constexpr int HEALTH_COLORS[] = {WHITE, 9, 13, 7, 6, 2, 12};
@@ -33,15 +36,14 @@ std::string HandText(char hand) { return hand == 0 ? std::string() : std::string
 // "1 Year", "2 Years".
 std::string YearsText(int years) { return IntToString(years) + (years == 1 ? " Year" : " Years"); }
 
-// Right-aligned values of one row; x is relative to the panel's left edge.
+// Right-aligned values of one row; x is relative to the panel's left edge. A writer that
+// only measures draws nothing and keeps, like one that draws, the left end of its leftmost text.
 class CRowWriter {
 public:
-    CRowWriter(int left, int y) : m_left(left), m_y(y) {}
+    CRowWriter(int left, int y, bool draw) : m_left(left), m_y(y), m_draw(draw) {}
 
     void Text(int x, const std::string& text, int color = WHITE) const {
-        SetTextAlignment(TEXT_ALIGN_RIGHT);
-        SetTextColorIndex(color);
-        DrawScreenText(m_left + x, m_y, text);
+        Put(x, TEXT_ALIGN_RIGHT, text, color);
     }
     void Int(int x, int value) const { Text(x, IntToString(value)); }
     void Decimal(int x, double value, int decimals) const { Text(x, FormatDecimal(value, decimals)); }
@@ -53,18 +55,35 @@ public:
             Text(throwsX, HandText(player.m_throws), 6);
     }
     void Digit(int x, int value) const {
+        Reach(x, TEXT_ALIGN_RIGHT, IntToString(value));
+        if (!m_draw)
+            return;
         SetTextAlignment(TEXT_ALIGN_RIGHT);
         DrawRatingDigit(m_left + x, m_y, value);
     }
-    void Centered(int x, const std::string& text) const {
-        SetTextAlignment(TEXT_ALIGN_CENTER);
-        SetTextColorIndex(WHITE);
-        DrawScreenText(m_left + x, m_y, text);
-    }
+    void Centered(int x, const std::string& text) const { Put(x, TEXT_ALIGN_CENTER, text, WHITE); }
+    // The left end of the leftmost text written; INT_MAX when none inks.
+    int Leftmost() const { return m_leftmost; }
 
 private:
+    void Put(int x, int align, const std::string& text, int color) const {
+        Reach(x, align, text);
+        if (!m_draw)
+            return;
+        SetTextAlignment(align);
+        SetTextColorIndex(color);
+        DrawScreenText(m_left + x, m_y, text);
+    }
+    void Reach(int x, int align, const std::string& text) const {
+        const int width = ScreenTextWidth(text);
+        if (width > 0)
+            m_leftmost = std::min(m_leftmost, AlignedTextLeft(m_left + x, align, width));
+    }
+
     int m_left;
     int m_y;
+    bool m_draw;
+    mutable int m_leftmost = INT_MAX;
 };
 
 constexpr int RATING_X[10] = {200, 230, 260, 290, 320, 350, 395, 440, 485, 530};
@@ -163,20 +182,30 @@ void CPlayerListPanel::DrawRow(const CPlayer& player, int y) const {
                    roleColumn ? PitcherRoleAbbrev(player.m_pitcherRole) : PositionAbbrev(player.m_position));
 
     SetTextColorIndex(GameStatusNameColor(player.m_healthStatus));
-    std::string name = player.FirstName().substr(0, 1) + ". " + player.LastName() + " ";
-    if (m_listMode == PLAYER_LIST_DISABLED) {
-        name += '(';
-        name += IntToString(player.m_dlDaysLeft);
-        name += ')';
-    }
-    DrawScreenText(m_left + 33, y, name);
+    const bool teamColumn = m_compact != 0 && m_listMode == PLAYER_LIST_CUSTOM &&
+                            player.m_displayTeamNumber >= 1 && player.m_displayTeamNumber <= LEAGUE_TEAM_MAX;
+    // The name ends a gap before what the row shows next; a name too long for that is cut,
+    // keeping the days left on the disabled list whole.
+    int nameEnd = m_right;
+    if (m_compact == 0)
+        nameEnd = std::min(nameEnd, DrawColumns(player, y, false));
+    else if (teamColumn)
+        nameEnd = m_left + 130;
+    else if (m_listMode == PLAYER_LIST_AAA || m_listMode == PLAYER_LIST_AA || m_listMode == PLAYER_LIST_A)
+        nameEnd = m_left + 145;
+    std::string days;
+    if (m_listMode == PLAYER_LIST_DISABLED)
+        days = "(" + IntToString(player.m_dlDaysLeft) + ")";
+    const std::string name = player.FirstName().substr(0, 1) + ". " + player.LastName();
+    const int nameRoom =
+        nameEnd - NAME_GAP - (m_left + 33) - (days.empty() ? 0 : ScreenTextWidth(" " + days));
+    DrawScreenText(m_left + 33, y, FitTextEnd(name, nameRoom) + " " + days);
 
-    if (m_compact != 0 && m_listMode == PLAYER_LIST_CUSTOM && player.m_displayTeamNumber >= 1 &&
-        player.m_displayTeamNumber <= LEAGUE_TEAM_MAX)
+    if (teamColumn)
         DrawScreenText(m_left + 130, y, GetTeamAbbreviation(player.m_displayTeamNumber));
     DrawLevelMark(player, y);
     if (m_compact == 0)
-        DrawColumns(player, y);
+        DrawColumns(player, y, true);
     g_colorIndex = 0;
 }
 
@@ -200,7 +229,7 @@ void CPlayerListPanel::DrawLevelMark(const CPlayer& player, int y) const {
     SelectFontIndex(ROW_FONT);
 }
 
-void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
+int CPlayerListPanel::DrawColumns(const CPlayer& player, int y, bool draw) const {
     const bool prior = m_showPriorStats != 0;
     const CSeasonBattingLine& batting = prior ? player.m_previousSeasonBatting : player.m_seasonBatting;
     const CBattingLine& battingVsLeft = prior ? player.m_previousBattingVsLeft : player.m_battingVsLeft;
@@ -209,7 +238,7 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
     const CPitchingLine& pitchingVsLeft = prior ? player.m_previousPitchingVsLeft : player.m_pitchingVsLeft;
     const CPitchingLine& pitchingVsRight =
         prior ? player.m_previousPitchingVsRight : player.m_pitchingVsRight;
-    const CRowWriter row(m_left, y);
+    const CRowWriter row(m_left, y, draw);
 
     switch (m_displayMode) {
     case LIST_VIEW_BATTING_STATS:
@@ -344,6 +373,7 @@ void CPlayerListPanel::DrawColumns(const CPlayer& player, int y) const {
     default:
         break;
     }
+    return row.Leftmost();
 }
 
 void CPlayerListPanel::DrawFooter() const {

@@ -112,7 +112,9 @@ private:
     // director sees them.
     void ApplyScoutingView();
     void DrawRow(const CPlayer& player, int y) const;
-    void DrawColumns(const CPlayer& player, int y) const;
+    // The display mode's columns of a row, drawn or only measured; the left end of the leftmost
+    // text (INT_MAX when none inks).
+    int DrawColumns(const CPlayer& player, int y, bool draw) const;
     void DrawLevelMark(const CPlayer& player, int y) const;
     void DrawFooter() const;
     // The frame of PickPlayer's mark around a page row.

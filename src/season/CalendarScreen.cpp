@@ -458,9 +458,12 @@ void CCalendarScreen::DrawDayList() {
             const std::string visitingName = PlayedSideName(game, visitor);
             const std::string homeName = PlayedSideName(game, home);
             Text(x + 15, y + 10, 14, visitorsWon ? 3 : 2, visitingName);
-            Text(x + 150, y + 10, 14, 0, std::to_string(game.m_visitorRuns));
+            const std::string visitorScore = std::to_string(game.m_visitorRuns);
+            Text(x + 150, y + 10, 14, 0, visitorScore);
+            // Extra innings: the count follows the score, a space's width clear of it.
             if (game.m_innings > 9)
-                Text(x + 170, y + 10, 14, 0, std::string("(") + std::to_string(game.m_innings) + ")");
+                Text(x + 150 + ScreenTextWidth(visitorScore) + ScreenTextWidth(" "), y + 10, 14, 0,
+                     "(" + std::to_string(game.m_innings) + ")");
             const int visitorPitcher = visitorsWon ? game.m_winningPitcher : game.m_losingPitcher;
             const int homePitcher = visitorsWon ? game.m_losingPitcher : game.m_winningPitcher;
             Text(x + 30, y + 30, 9, 1, DecisionText(visitorsWon, visitorPitcher));

@@ -22,6 +22,7 @@
 #include "news/StoryIndex.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/ScheduleFile.h"
 
 CTeamShuffleRow g_teamShuffleTable[TEAM_SHUFFLE_ROWS + 1];
 
@@ -274,10 +275,14 @@ void CLeague::StartNewSeason(int isNewYear, int runComputerUpkeep) {
         AutoManageComputerTeams();
     m_suppressRosterNews = 0;
 
-    if (newYear)
+    if (newYear) {
         ShuffleScheduleTeams();
-    else
+        // The opening day's weekday is the new year's.
+        opening.Load(m_openingDay);
+        m_weekday = static_cast<int16_t>(opening.GetWeekday());
+    } else {
         RenumberScheduleGames();
+    }
     // The renumbering moved the game counter: it must reach league.dat too.
     Save();
 }
@@ -330,11 +335,29 @@ void CLeague::ShuffleScheduleTeams() {
         }
     }
 
+    // The calendar moves with the year: every day keeps its date, and takes the weekday that
+    // date has in the new year, counted from the weekday January 1 moves to (a leap year's days
+    // after February one further on).
+    CScheduleDay newYearsDay;
+    newYearsDay.Load(1);
+    const int oldYear = newYearsDay.m_year;
+    const int oldFirstWeekday = newYearsDay.GetWeekday();
+    const bool moves =
+        oldYear != m_year && oldYear >= 1 && m_year >= 1 && oldFirstWeekday >= 1 && oldFirstWeekday <= 7;
+    const int firstWeekday =
+        moves ? WeekdayOfDay(oldFirstWeekday, static_cast<int>(DaysBetweenNewYears(oldYear, m_year) % 7) + 1)
+              : oldFirstWeekday;
     const int lastDay = LastScheduleDay();
     for (int number = 1; number <= lastDay; ++number) {
         CScheduleDay day;
         day.Load(number);
         day.m_resetFlag = 0;
+        if (moves && number <= SCHEDULE_DAYS && day.m_dayOfMonth >= 1 &&
+            day.m_dayOfMonth <= GetMonthLength(day.m_month)) {
+            const int leapDay = IsLeapYear(m_year) && day.m_month > 2 ? 1 : 0;
+            day.SetWeekday(
+                WeekdayOfDay(firstWeekday, ComputeDayOfYear(day.m_dayOfMonth, day.m_month) + leapDay));
+        }
         day.m_year = m_year;
         const bool postseason = IsPostseasonDay(day, number);
         for (CScheduledGame& game : day.m_games) {

@@ -43,7 +43,8 @@ struct CLayout {
     int pointsX = 705;
     int scrollTop = 688, scrollBottom = 710;
     int sideLeft = 755, sideRight = 1005;
-    int teamBarTop = 130, teamBarRight = 955, teamBarBottom = 147;
+    // The team bar lies inside the side panel, centred in it like the action buttons.
+    int teamBarLeft = 770, teamBarTop = 130, teamBarRight = 990, teamBarBottom = 147;
     int teamMenuWidth = 200;
     int actionTop = 560, actionStep = 28, actionHeight = 22;
 };
@@ -107,8 +108,8 @@ CSpringTrainingScreen::CSpringTrainingScreen() : m_team(std::make_unique<CTeam>(
     g_leagueUi->ShowPleaseWait("Reading Spring Data");
     m_plans.Load();
     ShowTeam(shown);
-    m_teamMenuBar = std::make_unique<CScreenMenuBar>(LAYOUT.sideLeft, LAYOUT.teamBarTop, LAYOUT.teamBarRight,
-                                                     LAYOUT.teamBarBottom);
+    m_teamMenuBar = std::make_unique<CScreenMenuBar>(LAYOUT.teamBarLeft, LAYOUT.teamBarTop,
+                                                     LAYOUT.teamBarRight, LAYOUT.teamBarBottom);
     AddTeamsMenu(*m_teamMenuBar, "Select Team", LAYOUT.teamMenuWidth, CMD_SPRING_SELECT_TEAM_BASE);
     Draw();
 }

@@ -94,8 +94,11 @@ void DrawDecision(int y, bool won, const CScheduledGame& game, int dx, int dy) {
     const CPlayer* pitcher = PlayerById(won ? game.m_winningPitcher : game.m_losingPitcher);
     if (pitcher == nullptr)
         return;
+    // A long name is cut before the column of the box score's button.
+    constexpr int BOX_BUTTON_LEFT = 965, GAP = 4;
     Text(830 + dx, y + dy, DARK_BLUE,
-         (won ? "W : " : "L : ") + pitcher->FirstName() + " " + pitcher->LastName());
+         FitTextEnd((won ? "W : " : "L : ") + pitcher->FirstName() + " " + pitcher->LastName(),
+                    BOX_BUTTON_LEFT - GAP - 830));
 }
 
 void DrawLastGameSide(int number, int y, const std::string& prefix, int runs, int otherRuns, int dx, int dy) {

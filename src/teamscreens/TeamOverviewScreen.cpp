@@ -124,12 +124,13 @@ void CTeamOverviewScreen::Draw() {
     DrawRosterPanel();
     BuildPlayerListButtons(ShownList(), m_buttons);
 
-    DrawGamePanels();
     SelectPanelTile(14);
     DrawPanel(590, 235, 415, 200, 180);
     DrawPanel(590, 440, 415, 200, 180);
     BlitSurfaceKeyed(g_hotSurface.get(), 635, 215, 300, 100, 0);
     BlitSurfaceKeyed(g_notSurface.get(), 635, 420, 300, 100, 0);
+    // The last game's panel reaches below the top of the hot list's picture: it lies over it.
+    DrawGamePanels();
     UpdateRecentForm();
     DrawHotAndNotLists();
     DrawLineOfTheWeek();

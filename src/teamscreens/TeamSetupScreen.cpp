@@ -121,9 +121,7 @@ void CTeamSetupScreen::Draw() {
         RowValue(190, y + 1, m_team->m_isHumanManaged ? "Human Manager" : "Computer");
         y += 25;
         m_buttons.Add(60, y, 180, y + 20, CMD_SETUP_PARK, false, "Home Park :");
-        SelectFontIndex(1);
-        SetTextColorIndex(WHITE);
-        DrawShadowedText(190, y + 2, ParkName(m_team->m_ballpark));
+        RowValue(190, y + 1, ParkName(m_team->m_ballpark));
         if (g_league && g_league->m_isInternetLeague)
             m_buttons.Add(60, 555, 440, 575, CMD_SETUP_PASSWORD, false, "Enter new Team Password");
         m_buttons.Add(60, 580, 230, 605, CMD_SETUP_EXPORT, false, "Export Team");

@@ -27,6 +27,8 @@ constexpr int LINE_WIDTH = PANEL_WIDTH - 24;
 constexpr int FIRST_ROW_Y = 370;
 constexpr int ROW_STEP = 20;
 constexpr int MESSAGE_ROWS = 4;
+// The buttons sit low enough that the fourth row's letters, shadow and all, keep clear of them.
+constexpr int BUTTON_TOP = 454;
 
 // Whether the "/" at a names a folder or file: the slashes of a date, "5/12/2001", stand
 // between digits.
@@ -145,6 +147,8 @@ std::vector<CRowWords> FillRows(const CRowWords& words, bool backwards, int widt
 struct CMessageRow {
     std::string text;
     bool whole = false;
+    // The size the rows of a line drawn whole share (that of its widest); 0: the font's own.
+    int cellHeight = 0;
 };
 
 // A line in at most maxRows rows of the panel, broken between words and after the slashes of
@@ -178,8 +182,15 @@ std::vector<CMessageRow> WrapLine(const std::string& line, int maxRows) {
         rows.insert(rows.begin(), first);
     }
     std::vector<CMessageRow> texts;
-    for (const CRowWords& row : rows)
+    int cellHeight = 0;
+    for (const CRowWords& row : rows) {
         texts.push_back({RowText(row), whole});
+        const int fitted = whole ? FittedCellHeight(texts.back().text, LINE_WIDTH) : 0;
+        if (fitted > 0 && (cellHeight == 0 || fitted < cellHeight))
+            cellHeight = fitted;
+    }
+    for (CMessageRow& row : texts)
+        row.cellHeight = cellHeight;
     return texts;
 }
 
@@ -203,14 +214,16 @@ std::vector<CMessageRow> MessageRows(const std::vector<std::string>& lines) {
 // A line of a panel, shadowed, in at most width pixels: a folder path too long for that gives
 // up its middle (unless the line is kept whole); any other text is drawn in a smaller size of
 // the font, and gives up its middle only where even that would not hold it.
-void DrawPanelLine(int x, int y, const std::string& line, int width, bool whole = false) {
+void DrawPanelLine(int x, int y, const std::string& line, int width, bool whole = false, int cellHeight = 0) {
     std::string shown = whole ? line : FitPathInLine(line, width);
     // Beyond what a smaller size can hold the text gives up its middle too, inside the panel.
     const int widest = width * 3 / 2;
     if (ScreenTextWidth(shown) > widest)
         shown = FitTextMiddle(shown, widest);
     SetTextFitWidth(width);
+    SetTextCellLimit(cellHeight);
     DrawShadowedText(x, y, shown);
+    SetTextCellLimit(0);
     SetTextFitWidth(0);
 }
 
@@ -288,16 +301,16 @@ void CMessagePanel::Draw() {
     SetTextColorIndex(100);
     int y = FIRST_ROW_Y;
     for (const CMessageRow& row : MessageRows({m_line1, m_line2, m_line3})) {
-        DrawPanelLine(PANEL_CENTRE, y, row.text, LINE_WIDTH, row.whole);
+        DrawPanelLine(PANEL_CENTRE, y, row.text, LINE_WIDTH, row.whole, row.cellHeight);
         y += ROW_STEP;
     }
 
     m_buttons.Clear();
     if (m_question) {
-        m_buttons.Add(410, 450, 460, 470, CMD_CLOSE, false, "Yes");
-        m_buttons.Add(560, 450, 610, 470, CMD_ANSWER_NO, false, "No");
+        m_buttons.Add(410, BUTTON_TOP, 460, BUTTON_TOP + 20, CMD_CLOSE, false, "Yes");
+        m_buttons.Add(560, BUTTON_TOP, 610, BUTTON_TOP + 20, CMD_ANSWER_NO, false, "No");
     } else {
-        m_buttons.Add(460, 450, 560, 470, CMD_CLOSE, false, "OK");
+        m_buttons.Add(460, BUTTON_TOP, 560, BUTTON_TOP + 20, CMD_CLOSE, false, "OK");
     }
     m_buttons.DrawAll();
     m_buttons.At(0)->Focus();

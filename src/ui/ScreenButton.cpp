@@ -22,12 +22,17 @@ struct CButtonLook {
     int captionColor;
 };
 
-// Room kept between a caption and each side of the face (its double frame and a pixel more).
-constexpr int CAPTION_MARGIN = 4;
+// The double frame of the face, and the face kept clear between it and a caption's ink (its
+// shadow included) on every side: no caption touches or crowds its frame.
+constexpr int FRAME = 2;
+constexpr int CAPTION_CLEARANCE = 2;
+// Room kept between a caption's cell and each side of the face.
+constexpr int CAPTION_MARGIN = FRAME + CAPTION_CLEARANCE;
 // A button narrower than this holds one letter: its caption keeps only the double frame and
 // one pixel off each side, centred on the face, so that the letter reads at the row's size.
 constexpr int NARROW_BUTTON_WIDTH = 16;
 constexpr int NARROW_CAPTION_MARGIN = 3;
+constexpr int SHADOW = 2;
 
 CButtonLook LookOf(bool pressed) {
     if (pressed)
@@ -35,28 +40,26 @@ CButtonLook LookOf(bool pressed) {
     return {g_buttonSurface.get(), 5, 4, 0};
 }
 
-// Fits a big caption (its font selected) to the face and gives the top of its line: half a
-// line of 38 pixels above the face's middle, unless its glyphs and their shadow would then
-// reach the double frame; then they are centred inside it, drawn smaller when too tall.
-int FitBigCaption(int top, int width, int height, const std::string& caption) {
-    constexpr int FRAME = 2, SHADOW = 2;
-    const int insideTop = top + FRAME, insideBottom = top + height - FRAME + 1;
-    int fitWidth = width - 2 * CAPTION_MARGIN - 2;
+// Fits a caption (its font selected) to fitWidth pixels and gives the top of its line: the
+// given one, unless its glyphs (and their shadow) would then come nearer the double frame than
+// the clearance; then they are centred between the frame's lines, drawn smaller while too tall.
+int FitCaption(int top, int height, int fitWidth, int given, int shadow, const std::string& caption) {
+    const int insideTop = top + FRAME + CAPTION_CLEARANCE;
+    const int insideBottom = top + height - FRAME + 1 - CAPTION_CLEARANCE;
     SetTextFitWidth(fitWidth);
-    const int given = top + height / 2 - 19;
     int inkTop = 0, inkBottom = 0;
     if (!ScreenTextInkRows(caption, inkTop, inkBottom))
         return given;
-    if (given + inkTop >= insideTop && given + inkBottom + SHADOW <= insideBottom)
+    if (given + inkTop >= insideTop && given + inkBottom + shadow <= insideBottom)
         return given;
     // A narrower fit draws the caption in a smaller size of its font.
-    while (inkBottom - inkTop + SHADOW > insideBottom - insideTop && fitWidth > 2 * CAPTION_MARGIN) {
+    while (inkBottom - inkTop + shadow > insideBottom - insideTop && fitWidth > 2 * CAPTION_MARGIN) {
         fitWidth = std::min(fitWidth, ScreenTextWidth(caption)) * 9 / 10;
         SetTextFitWidth(fitWidth);
         if (!ScreenTextInkRows(caption, inkTop, inkBottom))
             return given;
     }
-    return (insideTop + insideBottom - inkTop - inkBottom - SHADOW) / 2;
+    return (insideTop + insideBottom - inkTop - inkBottom - shadow) / 2;
 }
 
 } // namespace
@@ -89,19 +92,26 @@ void CScreenButton::DrawFace(bool pressed) const {
     SelectFontIndex(m_bigFont ? 2 : 1);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(look.captionColor);
-    // A caption longer than the face is drawn smaller, inside the double frame.
+    // A caption longer or taller than the face allows is drawn smaller, clear of the frame.
+    // A big one sits half a line of 38 pixels above the face's middle (its shadow 2 pixels
+    // right, inside the clearance), a small one 7 pixels.
     if (m_leftAligned) {
         SetTextAlignment(TEXT_ALIGN_LEFT);
-        SetTextFitWidth(w - 20 - CAPTION_MARGIN);
-        DrawScreenText(l + 20, t + h / 2 - 7, m_caption);
+        DrawScreenText(l + 20, FitCaption(t, h, w - 20 - CAPTION_MARGIN, t + h / 2 - 7, 0, m_caption),
+                       m_caption);
     } else if (m_bigFont) {
-        DrawShadowedText(l + w / 2, FitBigCaption(t, w, h, m_caption), m_caption);
+        DrawShadowedText(l + w / 2,
+                         FitCaption(t, h, w - 2 * CAPTION_MARGIN - SHADOW, t + h / 2 - 19, SHADOW, m_caption),
+                         m_caption);
     } else if (w < NARROW_BUTTON_WIDTH) {
         SetTextFitWidth(w - 2 * NARROW_CAPTION_MARGIN);
         DrawScreenText(l + w / 2, t + h / 2 - 7, m_caption);
     } else {
-        SetTextFitWidth(w - 2 * CAPTION_MARGIN);
-        DrawScreenText(l + w / 2 + 1, t + h / 2 - 7, m_caption);
+        const int fitWidth = w - 2 * CAPTION_MARGIN;
+        const int top = FitCaption(t, h, fitWidth, t + h / 2 - 7, 0, m_caption);
+        // A pixel right of the middle where the caption leaves the room for it.
+        const int shift = ScreenTextWidth(m_caption) <= fitWidth - 2 ? 1 : 0;
+        DrawScreenText(l + w / 2 + shift, top, m_caption);
     }
     SetTextFitWidth(0);
     PostDrawHook();

@@ -94,6 +94,8 @@ std::array<CFontOrigin, SCREEN_FONT_COUNT> g_fontSources;
 std::map<std::pair<int, int>, std::unique_ptr<CFont>> g_smallerFonts;
 // The width a text is fitted to (SetTextFitWidth); 0: none.
 int g_textFitWidth = 0;
+// The largest cell height texts are drawn in (SetTextCellLimit); 0: their font's own size.
+int g_textCellLimit = 0;
 // Texts are not made smaller than this cell height.
 constexpr int SMALLEST_FITTED_CELL = 9;
 
@@ -162,9 +164,15 @@ const CFont* SmallerFont(int font, int cellHeight) {
 const CFont* FontFittingWidth(const std::string& text, int width, int& cellHeight) {
     cellHeight = 0;
     const CFont* font = CurrentFont();
+    if (font != nullptr && g_textCellLimit > 0 && g_textCellLimit < font->CellHeight())
+        if (const CFont* limited = SmallerFont(CurrentFontIndex(), g_textCellLimit)) {
+            font = limited;
+            cellHeight = g_textCellLimit;
+        }
     if (font == nullptr || width <= 0 || font->TextWidth(text) <= width)
         return font;
-    for (int cell = font->CellHeight() - 1; cell >= SMALLEST_FITTED_CELL; --cell) {
+    for (int cell = (cellHeight > 0 ? cellHeight : font->CellHeight()) - 1; cell >= SMALLEST_FITTED_CELL;
+         --cell) {
         const CFont* smaller = SmallerFont(CurrentFontIndex(), cell);
         if (smaller == nullptr)
             break;
@@ -460,6 +468,14 @@ const CFont* ScreenFont(int font, int cellHeight) {
 }
 
 void SetTextFitWidth(int width) { g_textFitWidth = std::max(width, 0); }
+
+int FittedCellHeight(const std::string& text, int width) {
+    int cellHeight = 0;
+    FontFittingWidth(text, width, cellHeight);
+    return cellHeight;
+}
+
+void SetTextCellLimit(int cellHeight) { g_textCellLimit = std::max(cellHeight, 0); }
 
 int AlignedTextLeft(int x, int align, int width) {
     if ((align & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)

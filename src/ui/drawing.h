@@ -97,6 +97,12 @@ const CFont* ScreenFont(int font, int cellHeight = 0);
 // of that font in which it fits, its line's middle kept (a caption on a narrow button); 0 ends
 // that.
 void SetTextFitWidth(int width);
+// The cell height of the size a text is drawn in when fitted to width pixels (as
+// SetTextFitWidth fits it); 0 for its font's own size.
+int FittedCellHeight(const std::string& text, int width);
+// From now on texts are drawn in at most the size of that cell height of their font (smaller
+// still where a fit width asks it), so that the rows of one text keep one size; 0 ends that.
+void SetTextCellLimit(int cellHeight);
 // The left end of a text width pixels wide drawn at x with the alignment flags.
 int AlignedTextLeft(int x, int align, int width);
 

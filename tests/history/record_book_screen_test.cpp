@@ -330,7 +330,8 @@ TEST_F(RecordBookScreenTest, TheReportShowsARecordTypedOnTheScreenAtOnce) {
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_TRUE(WasDrawn("RECORDS"));
     const std::string report = m_display.Folder().ReadFile("test.lg/news/report.txt");
-    EXPECT_NE(report.find("3   Homeruns        : 0, Ruth & Co (0, )\n"), std::string::npos) << report;
+    // Written as the screen shows it: no figure and no year where the record has none.
+    EXPECT_NE(report.find("3   Homeruns        : Ruth & Co\n"), std::string::npos) << report;
 }
 
 TEST_F(RecordBookScreenTest, AFailedSaveShowsTheMessageAndNoReport) {

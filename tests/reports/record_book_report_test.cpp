@@ -10,6 +10,7 @@
 
 #include "ReportTestSupport.h"
 #include "common/TextFormat.h"
+#include "league/LeagueStep.h"
 #include "league/RecordBook.h"
 #include "platform/paths.h"
 #include "reports/LeagueReports.h"
@@ -179,4 +180,32 @@ TEST_F(RecordBookReportTest, WithoutTheNewsFolderNothingIsWritten) {
     std::remove(LeaguePath("news/report.txt").c_str());
     std::remove(LeaguePath("news").c_str());
     EXPECT_FALSE(WriteRecordBookReport());
+}
+
+// A record typed in part reads as the record book screen shows it: no figure where it has
+// none (no "0" or ".000"), no year 0 and no empty brackets; the web page shows the same.
+TEST_F(RecordBookReportTest, ARecordTypedInPartWritesOnlyWhatItHas) {
+    {
+        CLeagueStep step("The test's record book was interrupted and has been undone.");
+        CRecordBook book;
+        book.Load();
+        Set(*book.LeagueEntry(0, RECORD_HOME_RUNS), 0, 0, "Holder Only", "", 0);
+        Set(*book.LeagueEntry(0, RECORD_BATTING_AVERAGE), 0, 0, "No Figure", "Boston", 1950);
+        Set(*book.LeagueEntry(0, RECORD_GAME_RUNS), 0, 0, "", "Pirates", 0);
+        Set(*book.LeagueEntry(0, RECORD_RBI), 150, 0, "No Team", "", 1930);
+        ASSERT_TRUE(book.Save());
+        ASSERT_TRUE(step.Commit());
+    }
+    ASSERT_TRUE(WriteRecordBookReport());
+    const std::string report = Report();
+    for (const char* line :
+         {"\n3   Homeruns        : Holder Only\n", "\n3   Batting Average : No Figure (1950, Boston)\n",
+          "\n3   Runs              : (Pirates)\n", "\n3   Runs Batted In  : 150, No Team (1930)\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+
+    ASSERT_TRUE(ConvertTextReportToHtml(LeaguePath("news/report.txt"), m_folder / "records.htm"));
+    const std::string page = m_folder.ReadFile("records.htm");
+    EXPECT_NE(page.find("Holder Only"), std::string::npos);
+    EXPECT_EQ(page.find("Holder Only ("), std::string::npos);
+    EXPECT_EQ(page.find("0, Holder Only"), std::string::npos);
 }

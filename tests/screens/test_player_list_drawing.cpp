@@ -3,6 +3,7 @@
 // marks, team abbreviations, the footer and scouting line, background, rows and thumb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/ReadabilityCheck.h"
 #include "screens/PlayerListPanel.h"
 #include "ui/TextBox.h"
 #include "ui/PanelTestSupport.h"
@@ -338,14 +340,17 @@ TEST_F(PlayerListDrawingTest, NamesSuffixesAndOddBytes) {
     std::fill(std::begin(odd.m_lastName), std::end(odd.m_lastName), 'L');
     odd.m_pitcherRole = 9;
     odd.m_position = 77;
+    // The name reads its fields and no byte past them; too long for the row, it is cut.
+    EXPECT_EQ(odd.LastName(), std::string(15, 'L'));
     DrawnPanel(LIST_VIEW_PITCHING_STATS);
     EXPECT_EQ(Row(ROW1)[0], "5:");
-    EXPECT_EQ(Row(ROW1)[1], "33:F. " + std::string(15, 'L') + " ");
+    EXPECT_TRUE(Row(ROW1)[1].starts_with("33:F. LLLL")) << Row(ROW1)[1];
+    EXPECT_TRUE(Row(ROW1)[1].ends_with("L... ")) << Row(ROW1)[1];
     DrawnPanel(LIST_VIEW_BATTING_STATS);
     EXPECT_EQ(Row(ROW1)[0], "5:");
     odd.m_firstName[0] = 0;
     DrawnPanel(LIST_VIEW_BATTING_STATS);
-    EXPECT_EQ(Row(ROW1)[1], "33:. " + std::string(15, 'L') + " ");
+    EXPECT_TRUE(Row(ROW1)[1].starts_with("33:. LLLL")) << Row(ROW1)[1];
 }
 
 TEST_F(PlayerListDrawingTest, CompactPanelsShowRolesTeamsAndNoColumns) {
@@ -518,4 +523,60 @@ TEST_F(PlayerListDrawingTest, AnEmptyListSaysSo) {
     EXPECT_EQ(sentence->left, LEFT + 5);
     EXPECT_EQ(sentence->top, TOP + 5);
     EXPECT_EQ(sentence->color, 100);
+}
+
+// A name too long for its column is cut with "..." a gap before the row's next text, in every
+// display mode and on compact panels; one that fits, and the days left on the disabled list,
+// stay whole.
+TEST_F(PlayerListDrawingTest, ALongNameIsCutBeforeTheNextColumn) {
+    constexpr int GAP = 3; // pixels at least between the name's ink and the next text's
+    CPlayer& pitcher = *PlayerById(2);
+    pitcher.SetFirstName("Percival");
+    pitcher.SetLastName("Underwoodington");
+    pitcher.m_seasonPitching.m_era = 14.21;
+    pitcher.m_seasonPitching.m_earnedRuns = 195;
+    PlayerById(1)->m_displayTeamNumber = 1;
+    pitcher.m_displayTeamNumber = 1;
+    const std::string full = "P. Underwoodington";
+    struct CCase {
+        int mode;
+        uint8_t compact;
+        int listMode;
+    };
+    std::vector<CCase> cases;
+    for (int mode = LIST_VIEW_BATTING_STATS; mode <= LIST_VIEW_EXTENSION; ++mode)
+        cases.push_back({mode, 0, PLAYER_LIST_CUSTOM});
+    cases.push_back({LIST_VIEW_PITCHING_STATS, 0, PLAYER_LIST_DISABLED});
+    cases.push_back({LIST_VIEW_BATTING_STATS, 1, PLAYER_LIST_CUSTOM});
+    for (const CCase& c : cases) {
+        DrawnPanel(c.mode, c.compact, 12, c.listMode);
+        const CDrawRecord* name = nullptr;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.top == ROW1 && record.left == LEFT + 33)
+                name = &record;
+        ASSERT_NE(name, nullptr) << c.mode;
+        CInkBox nameInk;
+        ASSERT_TRUE(DrawnTextInk(*name, nameInk));
+        int next = RIGHT + 10;
+        for (const CDrawRecord& record : headless::DrawLog()) {
+            CInkBox ink;
+            if (record.kind == EDrawKind::Text && record.top == ROW1 && record.left > LEFT + 33 &&
+                DrawnTextInk(record, ink))
+                next = std::min(next, ink.left);
+        }
+        const std::string where = "mode " + std::to_string(c.mode) + " compact " + std::to_string(c.compact) +
+                                  ": \"" + name->text + "\"";
+        EXPECT_GE(next - nameInk.right, GAP) << where;
+        EXPECT_TRUE(name->text.starts_with("P. U")) << where;
+        const std::string days = c.listMode == PLAYER_LIST_DISABLED ? "(0)" : "";
+        ASSERT_TRUE(name->text.ends_with(" " + days)) << where;
+        const std::string cut = name->text.substr(0, name->text.size() - days.size() - 1);
+        EXPECT_TRUE(cut == full || cut.ends_with("...")) << where;
+        // The batter's short name fits everywhere.
+        EXPECT_NE(RowText(ROW0, "T. Gwynn " + days), nullptr) << where;
+    }
+    // The pitching staff's cut is the one a reader saw run into the ERA.
+    DrawnPanel(LIST_VIEW_PITCHING_STATS);
+    EXPECT_EQ(RowText(ROW1, full + " "), nullptr);
+    EXPECT_NE(RowText(ROW1, "14.21"), nullptr);
 }

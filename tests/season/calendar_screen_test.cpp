@@ -13,6 +13,7 @@
 #include "engine/Game.h"
 #include "engine/GameSeams.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
@@ -33,6 +34,7 @@
 #include "support/DisplayFixture.h"
 #include "support/ExchangeFileFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/ReadabilityCheck.h"
 #include "support/RecordingLeagueUi.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -233,6 +235,47 @@ TEST_F(CalendarTest, APlayedAllStarGameNamesItsSides) {
     EXPECT_TRUE(WasDrawn(second + " Allstars"));
     EXPECT_TRUE(WasDrawn("at " + first + " Allstars"));
     EXPECT_TRUE(WasDrawn("5"));
+}
+
+// The innings of an extra-inning game follow the visitors' score, clear of it however many
+// digits it has.
+TEST_F(CalendarTest, TheExtraInningsMarkStaysClearOfTheScore) {
+    const int teams = g_league->GetTeamCount();
+    ASSERT_GE(teams, 2);
+    const struct {
+        int visitorRuns;
+        int innings;
+    } cases[] = {{3, 10}, {10, 10}, {14, 12}, {10, 9}};
+    for (const auto& c : cases) {
+        {
+            CLeagueStep step("A test result was interrupted and has been undone.");
+            CScheduleDay day = LoadDay(91);
+            day.m_games[0].RecordResult(1, 2, c.visitorRuns - 1, c.visitorRuns, c.innings, 0, 0);
+            ASSERT_TRUE(day.Save(91));
+            ASSERT_TRUE(step.Commit());
+        }
+        CCalendarScreen screen;
+        const std::string score = std::to_string(c.visitorRuns);
+        const std::string mark = "(" + std::to_string(c.innings) + ")";
+        const CDrawRecord* scoreText = nullptr;
+        const CDrawRecord* markText = nullptr;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.top == 140 + 10) {
+                scoreText = record.text == score ? &record : scoreText;
+                markText = record.text == mark ? &record : markText;
+            }
+        ASSERT_NE(scoreText, nullptr) << score;
+        if (c.innings <= 9) {
+            EXPECT_EQ(markText, nullptr);
+            continue;
+        }
+        ASSERT_NE(markText, nullptr) << mark;
+        CInkBox scoreInk, markInk;
+        ASSERT_TRUE(DrawnTextInk(*scoreText, scoreInk));
+        ASSERT_TRUE(DrawnTextInk(*markText, markInk));
+        EXPECT_GE(markInk.left - scoreInk.right, 3) << score << " " << mark;
+        EXPECT_EQ(markText->font, scoreText->font);
+    }
 }
 
 TEST_F(CalendarTest, SimulateDayOnAnotherDayIsRefused) {

@@ -12,6 +12,7 @@
 #include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
@@ -329,6 +330,43 @@ TEST_F(NewSeason, ANewYearCarriesInjuriesAndHonoursAndAgesFromTheBirthDates) {
     day.Load(100);
     EXPECT_EQ(day.m_games[0].m_gameId, ALL_STAR_GAME_ID);
     EXPECT_EQ(day.m_games[0].m_homeTeam, 0);
+}
+
+namespace {
+// 1 = Monday: the weekday of a date in the Gregorian calendar, by the month-offset rule.
+int RealWeekday(int year, int month, int day) {
+    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    const int y = month < 3 ? year - 1 : year;
+    const int sundayBased = (y + y / 4 - y / 100 + y / 400 + offsets[month - 1] + day) % 7;
+    return sundayBased == 0 ? 7 : sundayBased;
+}
+} // namespace
+
+// Each change of year moves the calendar on: the days keep their dates, the weekdays are the
+// new year's (a leap year's March one day further on), and the league opens on its own.
+TEST_F(NewSeason, TheCalendarMovesWithTheYear) {
+    struct CDate {
+        int number, month, day;
+    };
+    const CDate dates[] = {{1, 1, 1}, {59, 2, 28}, {60, 3, 1}, {91, 4, 1}, {108, 4, 18}, {365, 12, 31}};
+    for (int year = 2006; year <= 2009; ++year) {
+        {
+            CLeagueStep step("The test's change of year was interrupted and has been undone.");
+            m_league->m_year = static_cast<int16_t>(year);
+            m_league->StartNewSeason(1, 0);
+            ASSERT_TRUE(step.Commit());
+        }
+        for (const CDate& date : dates) {
+            CScheduleDay day;
+            day.Load(date.number);
+            EXPECT_EQ(day.m_month, date.month) << year << " day " << date.number;
+            EXPECT_EQ(day.m_dayOfMonth, date.day) << year << " day " << date.number;
+            EXPECT_EQ(day.m_year, year);
+            EXPECT_EQ(day.GetWeekday(), RealWeekday(year, date.month, date.day))
+                << date.month << "/" << date.day << "/" << year;
+        }
+        EXPECT_EQ(m_league->m_weekday, RealWeekday(year, 4, 1)) << year;
+    }
 }
 
 TEST_F(NewSeason, AResetTakesAYearOffAPlayerOverForty) {

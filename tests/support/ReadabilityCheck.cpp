@@ -170,6 +170,14 @@ std::string BoxText(const CBox& b) {
 
 } // namespace
 
+bool DrawnTextInk(const CDrawRecord& record, CInkBox& box) {
+    CTextInk ink;
+    if (!InkText(record, ink))
+        return false;
+    box = {ink.ink.left, ink.ink.top, ink.ink.right, ink.ink.bottom};
+    return true;
+}
+
 CReadabilityCheck::CReadabilityCheck() {
     g_activeCheck = this;
     g_inkShapes.clear();

@@ -16,6 +16,13 @@
 struct CDrawRecord;
 class CSurface;
 
+// The box a drawn text inks on the screen, right and bottom excluded.
+struct CInkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// False for a text that inks nothing (or whose font is not open).
+bool DrawnTextInk(const CDrawRecord& record, CInkBox& box);
+
 class CReadabilityCheck {
 public:
     static constexpr double MINIMUM_CONTRAST = 4.5;

@@ -269,3 +269,23 @@ TEST_F(SpringScreenTest, TheRunQuestionShowsAtOnceAfterTheClick) {
     EXPECT_EQ(g_league->m_isSpringTraining, 1);
     EXPECT_EQ(headless::StepsLeft(), 0u);
 }
+
+// The team bar lies inside the side panel, clear of its frame and on its centre line.
+TEST_F(SpringScreenTest, TheTeamBarSitsCentredInsideTheSidePanel) {
+    headless::ClearDrawLog();
+    Open();
+    const CScreenMenuBar& bar = *m_screen->m_teamMenuBar;
+    const int barCentre = (bar.m_left + bar.m_right) / 2;
+    // The smallest panel under the bar is the side panel.
+    const CDrawRecord* panel = nullptr;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Quad && record.left <= barCentre && record.right >= barCentre &&
+            record.top <= bar.m_top && record.bottom >= bar.m_bottom &&
+            (panel == nullptr || record.right - record.left < panel->right - panel->left))
+            panel = &record;
+    ASSERT_NE(panel, nullptr);
+    constexpr int FRAME = 2, CLEAR = 4;
+    EXPECT_GE(bar.m_left, panel->left + FRAME + CLEAR);
+    EXPECT_LE(bar.m_right, panel->right - FRAME - CLEAR);
+    EXPECT_NEAR(barCentre, (panel->left + panel->right) / 2, 1);
+}

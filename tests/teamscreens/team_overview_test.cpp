@@ -19,6 +19,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
+#include "support/ReadabilityCheck.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamscreens/TeamOverviewScreen.h"
@@ -412,4 +413,23 @@ TEST_F(TeamOverviewTest, ChallengeModeKeepsTheFlagRefusesOffersAndOpensCards) {
     EXPECT_TRUE(Drawn("MAKE CONTRACT OFFER"));
     EXPECT_TRUE(Drawn("EXTENTION OFFER"));
     EXPECT_TRUE(Drawn(expiring.FirstName() + " " + expiring.LastName()));
+}
+
+// The last game's deciding pitcher with a long name is cut before the box score's button.
+TEST_F(TeamOverviewTest, ALongDecisionNameStopsBeforeTheBoxButton) {
+    CPlayer& winner = ActivePlayer(0);
+    winner.SetFirstName("Percival");
+    winner.SetLastName("Underwoodington");
+    WriteDay(130, {{5001, 1, 2, true, 3, 4, 9, winner.m_id, 0}});
+    headless::ClearDrawLog();
+    CTeamOverviewScreen screen(m_team);
+    const CDrawRecord* decision = nullptr;
+    for (const CDrawRecord& record : headless::DrawLog())
+        if (record.kind == EDrawKind::Text && record.text.starts_with("W : "))
+            decision = &record;
+    ASSERT_NE(decision, nullptr);
+    EXPECT_TRUE(decision->text.ends_with("...")) << decision->text;
+    CInkBox ink;
+    ASSERT_TRUE(DrawnTextInk(*decision, ink));
+    EXPECT_LE(ink.right, 965 - 2) << decision->text;
 }

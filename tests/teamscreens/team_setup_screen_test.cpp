@@ -18,6 +18,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "teamscreens/TeamSetupScreen.h"
+#include "ui/ScreenButton.h"
 #include "ui/commands.h"
 
 namespace {
@@ -217,4 +218,29 @@ TEST_F(TeamSetupScreenTest, TheLogoLineNamesTheFileAsItIsOnDisk) {
     headless::ClearDrawLog();
     CTeamSetupScreen screen(m_team);
     EXPECT_TRUE(Drawn("Logo-File: " + g_leagueFolder + "/LOGOS/logo1.bmp"));
+}
+
+// The values beside the left column's buttons, the home park's among them, are drawn alike:
+// one font, one colour, the same height under their button.
+TEST_F(TeamSetupScreenTest, EveryValueBesideItsButtonIsDrawnAlike) {
+    headless::ClearDrawLog();
+    CTeamSetupScreen screen(m_team);
+    bool parkShown = false;
+    std::vector<CDrawRecord> values;
+    for (int i = 0; i < screen.Buttons().Count(); ++i) {
+        const CScreenButton& button = *screen.Buttons().At(i);
+        if (button.m_left != 60 || button.m_right != 180)
+            continue;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.left == 190 && record.top == button.m_top + 1)
+                values.push_back(record);
+        if (button.m_command == CMD_SETUP_PARK)
+            parkShown = !values.empty() && values.back().top == button.m_top + 1;
+    }
+    ASSERT_TRUE(parkShown);
+    const CDrawRecord expected = values.front();
+    for (const CDrawRecord& value : values) {
+        EXPECT_EQ(value.font, expected.font) << value.text;
+        EXPECT_EQ(value.color, expected.color) << value.text;
+    }
 }

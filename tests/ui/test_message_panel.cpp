@@ -1,6 +1,7 @@
 // The message, question, prompt and wait panels, driven headless with scripted input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/ReadabilityCheck.h"
 #include "ui/MessagePanel.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
@@ -374,4 +376,52 @@ TEST_F(MessagePanelTest, LeagueCodeReachesThePanels) {
     g_leagueUi->ShowPleaseWait("Loading league");
     EXPECT_NE(FindDrawnText("Loading league"), nullptr);
     g_leagueUi = previous;
+}
+
+// A path drawn whole over several rows keeps one size in all of them, and the last row of a
+// full panel, its shadow included, stays clear of the buttons below it.
+TEST_F(MessagePanelTest, APathsRowsShareOneSizeAndTheLastRowClearsTheButtons) {
+    constexpr int CLEAR = 3; // pixels at least between the last row's ink and a button
+    const std::string results = "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season "
+                                "replayed/car2000.lg/EXPIMP/GAME12.EXP";
+    struct CCase {
+        const char* line1;
+        std::string line2, line3;
+        bool question;
+    };
+    const CCase cases[] = {
+        {"Results saved to", results, "", false},
+        {"Could not import", "The results file of the game 12 holds a team that is not in this league.",
+         "Nothing was imported.", false},
+        {"Delete it ?", "The results file of the game 12 holds a team that is not in this league.",
+         "Nothing can bring it back.", true},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.line1);
+        headless::ClearDrawLog();
+        ScriptEnter();
+        if (c.question)
+            AskYesNo(c.line1, c.line2 + " " + c.line3);
+        else
+            ShowMessage3(c.line1, c.line2, c.line3);
+        std::vector<const CDrawRecord*> rows;
+        int inkBottom = 0;
+        for (const CDrawRecord& record : headless::DrawLog()) {
+            CInkBox ink;
+            if (record.kind == EDrawKind::Text && record.font == 10 && record.top >= 360 &&
+                record.top < 450 && DrawnTextInk(record, ink)) {
+                inkBottom = std::max(inkBottom, ink.bottom);
+                if (record.color == 100 && record.text != c.line1)
+                    rows.push_back(&record);
+            }
+        }
+        ASSERT_GE(rows.size(), 2u);
+        for (const CDrawRecord* row : rows)
+            EXPECT_EQ(row->cellHeight, rows.front()->cellHeight) << row->text;
+        int buttonTop = 768;
+        for (const CDrawRecord& face : DrawnRecords(EDrawKind::Blit))
+            if (face.surface == g_buttonSurface.get())
+                buttonTop = std::min(buttonTop, face.top);
+        EXPECT_GE(buttonTop - inkBottom, CLEAR);
+    }
 }

@@ -2,11 +2,14 @@
 // and the look of raised and pressed buttons, on the headless display with scripted input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/ReadabilityCheck.h"
 #include "support/TestScreen.h"
 #include "ui/ScreenButton.h"
 #include "ui/commands.h"
@@ -260,14 +263,15 @@ TEST_F(ScreenButtonTest, CaptionPlacement) {
     };
     const CCase cases[] = {
         {false, false, {{l + 87 + 1, t + 17 - 7, 5, 1, TEXT_ALIGN_CENTER}}},
-        // Shadow in colour 0 two pixels right and down, then the caption.
+        // Shadow in colour 0 two pixels right and down, then the caption; half a line of 38
+        // above the middle would bring it too near the frame: centred between the frame lines.
         {true,
          false,
-         {{l + 87 + 2, t + 17 - 19 + 2, 0, 2, TEXT_ALIGN_CENTER},
-          {l + 87, t + 17 - 19, 5, 2, TEXT_ALIGN_CENTER}}},
+         {{l + 87 + 2, t - 1 + 2, 0, 2, TEXT_ALIGN_CENTER}, {l + 87, t - 1, 5, 2, TEXT_ALIGN_CENTER}}},
         {false, true, {{l + 20, t + 17 - 7, 5, 1, TEXT_ALIGN_LEFT}}},
-        // Left-aligned wins over the big font's shadow, but keeps font 2.
-        {true, true, {{l + 20, t + 17 - 7, 5, 2, TEXT_ALIGN_LEFT}}},
+        // Left-aligned wins over the big font's shadow, but keeps font 2, centred between the
+        // frame lines.
+        {true, true, {{l + 20, t, 5, 2, TEXT_ALIGN_LEFT}}},
     };
     for (const CCase& c : cases) {
         CScreenButton button(l, t, r, b, OK_COMMAND, c.bigFont, "Caption");
@@ -279,6 +283,59 @@ TEST_F(ScreenButtonTest, CaptionPlacement) {
             EXPECT_EQ(rec.text, "Caption");
             texts.push_back({rec.left, rec.top, rec.color, rec.font, rec.align});
         }
-        EXPECT_TRUE(texts == c.expected) << "big " << c.bigFont << " left " << c.leftAligned;
+        std::string drawn;
+        for (const CText& text : texts)
+            drawn += " (" + std::to_string(text.x - l) + "," + std::to_string(text.y - t) + ")";
+        EXPECT_TRUE(texts == c.expected) << "big " << c.bigFont << " left " << c.leftAligned << drawn;
+    }
+}
+
+// Every caption, big or small, keeps face between its ink (its shadow included) and the double
+// frame on all four sides, however long it is: the large captions of the game's buttons, the
+// long ones of narrow setting buttons.
+TEST_F(ScreenButtonTest, CaptionsKeepClearOfTheFrame) {
+    constexpr int CLEAR = 2; // pixels of face at least, inside the two frame lines
+    struct CCase {
+        int left, top, right, bottom;
+        bool bigFont;
+        const char* caption;
+    };
+    const CCase cases[] = {
+        {410, 630, 610, 660, true, "CONTINUE"},
+        {380, 680, 640, 710, true, "CONTINUE GAME"},
+        {460, 420, 560, 445, false, "CONTINUE"},
+        {250, 100, 370, 120, false, "Number of Rounds"},
+        {300, 200, 440, 220, false, "Typical Series Length:"},
+        {460, 450, 560, 470, false, "OK"},
+        {60, 580, 230, 605, true, "Export Team"},
+    };
+    for (const CCase& c : cases) {
+        for (const bool pressed : {false, true}) {
+            CScreenButton button(c.left, c.top, c.right, c.bottom, OK_COMMAND, c.bigFont, c.caption);
+            headless::ClearDrawLog();
+            if (pressed)
+                button.DrawPressed();
+            else
+                button.Draw();
+            CInkBox ink{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+            for (const CDrawRecord& record : DrawnRecords(EDrawKind::Text)) {
+                CInkBox box;
+                ASSERT_TRUE(DrawnTextInk(record, box)) << c.caption;
+                ink = {std::min(ink.left, box.left), std::min(ink.top, box.top),
+                       std::max(ink.right, box.right), std::max(ink.bottom, box.bottom)};
+            }
+            const int width = c.right - c.left;
+            const int height = c.bottom - c.top;
+            const std::string where =
+                std::string(c.caption) + (pressed ? " pressed" : "") + " inked [" +
+                std::to_string(ink.left - c.left) + "," + std::to_string(ink.top - c.top) + ".." +
+                std::to_string(ink.right - c.left) + "," + std::to_string(ink.bottom - c.top) + "] on " +
+                std::to_string(width) + "x" + std::to_string(height);
+            // The frame's two lines: columns 0, 1, w-2, w-1 and rows 0, 1, h-1, h.
+            EXPECT_GE(ink.left - (c.left + 2), CLEAR) << where;
+            EXPECT_GE((c.left + width - 2) - ink.right, CLEAR) << where;
+            EXPECT_GE(ink.top - (c.top + 2), CLEAR) << where;
+            EXPECT_GE((c.top + height - 1) - ink.bottom, CLEAR) << where;
+        }
     }
 }
