@@ -192,7 +192,7 @@ void CTeamOverviewScreen::DrawGamePanels() {
                 Text(970 + dx, 150 + dy, BLACK, "(" + IntToString(game.m_innings) + ")");
             DrawDecision(168, visitorsWon, game, dx, dy);
             DrawLastGameSide(game.GetHomeTeam(), 185, "at ", game.m_homeRuns, game.m_visitorRuns, dx, dy);
-            DrawDecision(203, homeWon, game, dx, dy);
+            DrawDecision(201, homeWon, game, dx, dy);
             m_buttons.Add(965 + dx, 208 + dy, 1002 + dx, 226 + dy,
                           CMD_OVERVIEW_BOX_SCORE_BASE + game.m_gameId, false, "BOX");
             dx += NEXT_SLOT_RIGHT;
