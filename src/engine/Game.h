@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/TrueRatingsInPlay.h"
 #include "league/PlayerRecord.h"
 #include "platform/surface.h"
 
@@ -99,6 +100,10 @@ private:
     void PlaceLineupInField(int team);
     void RestoreSnapshot();
 
+    // A finished counting game's players as their own clubs' scouting directors see them,
+    // as they are saved.
+    void ShowPlayersToTheirClubs();
+
     // ---- The finish of an out-of-town game ----
     // Its result into its slot of the day's schedule, and in the postseason the series win.
     void RecordOutOfTownResult();
@@ -108,6 +113,8 @@ private:
     std::vector<CPlayer*> m_snapshotPlayers;    // the kept players, in the order of their bytes
     std::vector<unsigned char> m_snapshotBytes; // each kept player's changeable bytes at the set-up
     std::vector<unsigned char> m_logBytes;      // their game logs before the end was credited
+    // Both sides' players, in their true ratings from the set-up on.
+    CTrueRatingsInPlay m_trueRatings;
     bool m_restoreOnFinish = true;
 };
 

@@ -15,6 +15,7 @@
 #include "league/PlayerMarks.h"
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
+#include "teamops/scouting.h"
 
 namespace {
 constexpr int ALL_STAR_GAME = 5000;
@@ -65,6 +66,7 @@ CGame::~CGame() {
         if (g_league && g_league->m_isInternetLeague &&
             g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)"))
             ExportResults();
+        ShowPlayersToTheirClubs();
         for (int team : {VISITORS, HOME}) {
             CTeam& side = *m_teams[team];
             side.ClearPlayersGameLines();
@@ -74,6 +76,7 @@ CGame::~CGame() {
             side.Save(m_teamNumbers[team]);
         }
     } else {
+        m_trueRatings.GiveBack();
         for (const auto& side : m_teams)
             if (side)
                 side->ClearPlayersGameLines();
@@ -113,6 +116,18 @@ CGame::~CGame() {
         RestoreSnapshot();
         MarkAllPlayersChanged();
     }
+}
+
+void CGame::ShowPlayersToTheirClubs() {
+    // Without the coaches and scouts system they hold the truth, as any look leaves them.
+    if (g_league && g_league->m_isCoachSystemOn != 0)
+        for (const auto& side : m_teams) {
+            const CCoach* director = side->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+            for (CPlayer* player : side->m_players)
+                if (player != nullptr)
+                    ComputeScoutedRatings(*player, director);
+        }
+    m_trueRatings.Forget();
 }
 
 void CGame::RecordOutOfTownResult() {

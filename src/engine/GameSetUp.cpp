@@ -62,6 +62,10 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_ready = true;
     for (auto& team : m_teams)
         team->LoadCoaches();
+    // Whatever view of its players the last screen left (another club's scout, a poor one),
+    // the game plays on what they are.
+    for (const auto& team : m_teams)
+        m_trueRatings.Take(team->m_players);
     m_useDH = m_teams[HOME]->m_usesDesignatedHitter != 0;
     m_outOfTownScoreboard = true;
     if (!m_quickSim)

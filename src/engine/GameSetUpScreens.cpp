@@ -92,6 +92,8 @@ void CGame::SaveAllPlayersAsSetUp() {
     // This game's players go to the file as they were before it: a quit now must not leave
     // a half-played game's statistics behind in players.dat.
     SwapWithSnapshot();
+    m_trueRatings.Swap();
     SaveAllPlayers();
+    m_trueRatings.Swap();
     SwapWithSnapshot();
 }

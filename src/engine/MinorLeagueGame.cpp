@@ -335,6 +335,7 @@ CMinorLeagueGame::~CMinorLeagueGame() {
         pitchers.clear();
     m_batter = m_pitcher = nullptr;
     m_runnerOnFirst = m_runnerOnSecond = m_runnerOnThird = nullptr;
+    m_trueRatings.GiveBack();
     HandOnKeptRoom();
     for (auto& side : m_teams)
         side.reset();

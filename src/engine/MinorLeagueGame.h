@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/TrueRatingsInPlay.h"
 
 class CPlayer;
 class CRosterIndex;
@@ -63,6 +64,8 @@ public:
     std::vector<std::unique_ptr<CPlayer>> m_generatedPlayers; // the fillers, owned
 
 private:
+    // The organisations' players, in their true ratings while the game is played.
+    CTrueRatingsInPlay m_trueRatings;
     // The room of the game's lists and the scratch teams of the last farm game closed, taken
     // by this game when no other game holds them (else its lists get new room), and handed on
     // as it closes.

@@ -172,6 +172,8 @@ void CMinorLeagueGame::SetUpTeams(const CTeam& homeOrganization, const CTeam& vi
         // What the game does to the organisation's players is marked on them as it closes
         // (nothing reads a mark of theirs before then).
         PrefetchSetUpBytes(team);
+        // The game plays on what they are, not on the view of them a screen left.
+        m_trueRatings.Take(team.m_players);
         m_levelSizes[side] = static_cast<int>(team.m_players.size());
         FillUpTeam(team, nextFillerId);
         team.AutoSetPitchingStaff(false);

@@ -22,7 +22,6 @@
 #include "platform/window.h"
 #include "playbyplay/CommentaryPanel.h"
 #include "ui/MessagePanel.h"
-#include "ui/ShowPlayerCard.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -234,7 +233,7 @@ bool CDisplayedGameScreen::Dispatch(CGameState& game, int& result) {
             if (CPlayer* player = PlayerAt(game, x, y)) {
                 // The press is taken whole here, so that it is not reported again.
                 WaitLeftButtonRelease();
-                ShowPlayerCard(*player, nullptr);
+                ShowGamePlayerCard(game, *player);
                 DrawGameScreen(game);
             }
         }

@@ -32,6 +32,10 @@ int RatingValueColor(int value);
 void DrawRatingValue(int x, int y, int value);
 // The game of the state, when it is one: only a full game has a park picture and other games.
 CGame* AsGame(CGameState& game);
+// The player card of one of the game's players, as the game's scout sees him. The card is
+// opened on a copy, so the game plays on as it was; what the commissioner's editor changed
+// is carried to the player, who goes on playing on his true ratings.
+void ShowGamePlayerCard(const CGameState& game, CPlayer& player);
 
 class CDisplayedGameScreen : public CPromptingGameScreen {
 public:

@@ -13,12 +13,14 @@
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
 #include "league/texttables.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "teamops/scouting.h"
+#include "ui/ShowPlayerCard.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
@@ -335,6 +337,17 @@ CPlayer SeenByGameScout(const CGameState& game, const CPlayer& player) {
     return seen;
 }
 } // namespace
+
+void ShowGamePlayerCard(const CGameState& game, CPlayer& player) {
+    CPlayer seen = SeenByGameScout(game, player);
+    const CPlayerRecord before = seen.Record();
+    ShowPlayerCard(seen, nullptr);
+    if (std::memcmp(&before, &seen.Record(), sizeof before) == 0)
+        return;
+    player.Record() = seen.Record();
+    ComputeTrueRatings(player);
+    MarkPlayerChanged(player);
+}
 
 void CDisplayedGameScreen::DrawPitcherCard(CGameState& game) {
     const CPlayer* pitcher = game.m_pitcher;

@@ -6,7 +6,9 @@
 #include "common/InningRate.h"
 #include "common/helpers.h"
 #include "engine/GameState.h"
+#include "gamescreen/GameScreen.h"
 #include "league/GameCodes.h"
+#include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
@@ -17,7 +19,6 @@
 #include "teamscreens/PositionPopup.h"
 #include "ui/DragLabel.h"
 #include "ui/MessagePanel.h"
-#include "ui/ShowPlayerCard.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -185,10 +186,19 @@ CPlayer* CLineupChangeScreen::BullpenPlayer(int row) const {
 
 void CLineupChangeScreen::RebuildList() {
     const int mode = m_showPitchers ? PLAYER_LIST_ACTIVE_PITCHERS : PLAYER_LIST_ACTIVE_BATTERS;
-    m_listPanel =
-        std::make_unique<CPlayerListPanel>(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_ROWS, mode, m_team, 0, 0);
+    // With the coaches and scouts system on, the game plays on its players' true ratings: the
+    // list shows the game's scout's view on copies of them. Without it every look writes the
+    // truth, and the list looks at the players themselves.
+    if (g_league && g_league->m_isCoachSystemOn != 0) {
+        m_listPanel =
+            std::make_unique<CPlayerListPanel>(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_ROWS, mode, m_team, 0, 0,
+                                               CPlayerListPanel::CSeenOnCopies{m_game->m_scoutingDirector});
+    } else {
+        m_listPanel = std::make_unique<CPlayerListPanel>(LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_ROWS, mode,
+                                                         m_team, 0, 0);
+        m_listPanel->SetScout(m_game->m_scoutingDirector);
+    }
     m_listPanel->m_displayMode = m_showPitchers ? LIST_VIEW_PITCHING_STATS : LIST_VIEW_BATTING_STATS;
-    m_listPanel->SetScout(m_game->m_scoutingDirector);
 }
 
 void CLineupChangeScreen::RefreshStatuses() {
@@ -448,7 +458,7 @@ void CLineupChangeScreen::OpenCardAt(int x, int y) {
     }
     if (player == nullptr)
         return;
-    ShowPlayerCard(*player, nullptr);
+    ShowGamePlayerCard(*m_game, *player);
     Draw();
 }
 

@@ -144,6 +144,8 @@ void DrawRatingDigit(int x, int y, int value) {
 }
 
 void CPlayerListPanel::Draw() {
+    // The players may have changed since the copies were made (a game's statuses, its lines).
+    RefreshCopies();
     UpdateThumbLength();
     SetTextAlignment(TEXT_ALIGN_LEFT);
     const int count = RowCount();

@@ -171,15 +171,39 @@ CPlayerListPanel::CPlayerListPanel(int left, int top, int right, int rows, int l
                                    uint8_t compact, int positionFilter)
     : m_bottom(top + LIST_ROW_HEIGHT * rows), m_listMode(listMode), m_positionFilter(positionFilter),
       m_compact(compact), m_team(team) {
+    FillAndPlace(left, top, right, rows);
+    ApplyScoutingView();
+}
+
+CPlayerListPanel::CPlayerListPanel(int left, int top, int right, int rows, int listMode, CTeam* team,
+                                   uint8_t compact, int positionFilter, CSeenOnCopies seen)
+    : m_bottom(top + LIST_ROW_HEIGHT * rows), m_listMode(listMode), m_positionFilter(positionFilter),
+      m_compact(compact), m_team(team) {
+    FillAndPlace(left, top, right, rows);
+    m_copies.reserve(m_players.size());
+    for (CPlayer*& player : m_players) {
+        m_copies.push_back({std::make_unique<CPlayer>(*player), player});
+        player = m_copies.back().copy.get();
+    }
+    SetScout(seen.scout);
+}
+
+CPlayerListPanel::~CPlayerListPanel() = default;
+
+void CPlayerListPanel::FillAndPlace(int left, int top, int right, int rows) {
     FillPlayers();
     g_sortDescending = 0;
     ShellSortObjects(m_players, ComparePlayersPosition);
     // A full panel gives its last row to the footer.
     SetGeometry(left, top, right, m_compact != 0 ? rows : rows - 1);
-    ApplyScoutingView();
 }
 
-CPlayerListPanel::~CPlayerListPanel() = default;
+void CPlayerListPanel::RefreshCopies() {
+    for (CCopy& entry : m_copies) {
+        *entry.copy = *entry.player;
+        ComputeScoutedRatings(*entry.copy, m_scout);
+    }
+}
 
 void CPlayerListPanel::FillPlayers() {
     m_players.clear();
@@ -264,6 +288,10 @@ void CPlayerListPanel::ApplyScoutingView() {
 
 void CPlayerListPanel::SetScout(const CCoach* scout) {
     m_scout = scout;
+    if (!m_copies.empty()) {
+        RefreshCopies();
+        return;
+    }
     for (CPlayer* player : m_players)
         ComputeScoutedRatings(*player, m_scout);
 }

@@ -63,6 +63,14 @@ public:
     // equals it. The list is sorted by position, then role, then name.
     CPlayerListPanel(int left, int top, int right, int rows, int listMode, CTeam* team, uint8_t compact,
                      int positionFilter);
+    // The same list that leaves its players as they are: it shows copies of them, each as the
+    // scout (null for none) sees him, made again from the players at every draw. A game's
+    // windows list the players the game plays on this way.
+    struct CSeenOnCopies {
+        const CCoach* scout = nullptr;
+    };
+    CPlayerListPanel(int left, int top, int right, int rows, int listMode, CTeam* team, uint8_t compact,
+                     int positionFilter, CSeenOnCopies seen);
     ~CPlayerListPanel() override;
     CPlayerListPanel(const CPlayerListPanel&) = delete;
     CPlayerListPanel& operator=(const CPlayerListPanel&) = delete;
@@ -72,7 +80,8 @@ public:
     // bar and, on a full panel, the footer with the scouting line; presents the screen.
     void Draw() override;
 
-    // Shows every listed player as this scout (null for none) sees him.
+    // Shows every listed player as this scout (null for none) sees him (on the copies of a
+    // list that holds them).
     void SetScout(const CCoach* scout);
     // Whether the id stands in the roster slots of m_team that the list mode names (the
     // active roster for modes 0, 7 and 8, AAA, AA, A, the disabled list); false for the
@@ -107,7 +116,18 @@ public:
     std::vector<CPlayer*> m_players;
 
 private:
+    // A list on copies owns them (m_players points at them), each with the player it copies.
+    struct CCopy {
+        std::unique_ptr<CPlayer> copy;
+        const CPlayer* player = nullptr;
+    };
+    std::vector<CCopy> m_copies;
+
     void FillPlayers();
+    // The players filled and sorted by position, the rows placed.
+    void FillAndPlace(int left, int top, int right, int rows);
+    // A list on copies: each copy made again from its player and looked at by m_scout.
+    void RefreshCopies();
     // With the coaches and scouts system on and a team: the ratings as the right scouting
     // director sees them.
     void ApplyScoutingView();

@@ -121,13 +121,7 @@ template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&
 }
 
 template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
-    visit(player.m_battingRatings);
-    visit(player.m_pitchingRatings);
-    visit(player.m_battingDisplayGrades);
-    visit(player.m_pitchingDisplayGrades);
-    visit(player.m_battingTalent);
-    visit(player.m_pitchingTalent);
-    visit(player.m_overallValues);
+    VisitLookedAtRatings(player, visit);
     visit(player.m_recentBatting);
     visit(player.m_recentPitching);
 }
@@ -522,6 +516,8 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
 } // namespace
 
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout, true); }
+
+void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player, true); }
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors

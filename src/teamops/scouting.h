@@ -18,6 +18,23 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 // under the view is kept (the director's look finds it); the view itself is not.
 void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout);
 
+// Of a player's record, what every look at him writes (his work lines, kept apart from the
+// record, aside): the rating lines, display grades, reported 1..5 grades and values.
+template <class Player, class Visit> void VisitLookedAtRatings(Player& player, Visit&& visit) {
+    visit(player.m_battingRatings);
+    visit(player.m_pitchingRatings);
+    visit(player.m_battingDisplayGrades);
+    visit(player.m_pitchingDisplayGrades);
+    visit(player.m_battingTalent);
+    visit(player.m_pitchingTalent);
+    visit(player.m_overallValues);
+}
+
+// The player as he is, whatever the coaches and scouts system: his grades, 1..5 grades and
+// values as the ratings give them, as every look writes them with the system off. What a
+// game plays on: no scout's view may reach it.
+void ComputeTrueRatings(CPlayer& player);
+
 // For a player whose next look (ComputeScoutedRatings or ComputeScoutedRatingsOnce, by any
 // scout) comes before anything reads his grades or values: does only what this scout's look
 // would leave behind that the next look does not write again, so that the player after the

@@ -72,11 +72,11 @@ protected:
             Game().m_pitcherBattingSlot[team] = 8;
         }
     }
-    // The y of the player's row in the screen's list.
+    // The y of the player's row in the screen's list (which shows a copy of him).
     static int RowY(const CLineupChangeScreen& screen, const CPlayer& player) {
         const std::vector<CPlayer*>& players = screen.m_listPanel->m_players;
         for (std::size_t i = 0; i < players.size(); ++i)
-            if (players[i] == &player)
+            if (players[i]->m_id == player.m_id)
                 return 315 + 20 * static_cast<int>(i);
         ADD_FAILURE() << "not listed: " << player.m_id;
         return 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "PlayerListTestScreen.h"
 #include "common/objectlists.h"
 #include "league/Coach.h"
+#include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -487,4 +489,45 @@ TEST_F(GeneratedListTest, ScoutingViewThroughTheRightDirector) {
     panel->SetScout(nullptr);
     EXPECT_EQ(g_scouted.size(), panel->m_players.size());
     EXPECT_EQ(panel->m_scout, nullptr);
+}
+
+TEST_F(GeneratedListTest, AListOnCopiesShowsTheScoutsViewAndLeavesItsPlayersAsTheyAre) {
+    CTeam team;
+    team.Load(2);
+    team.BuildOrganizationListUnscouted();
+    CTeam other;
+    other.Load(1);
+    other.LoadCoaches();
+    const CCoach* scout = other.GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
+    ASSERT_NE(scout, nullptr);
+    std::vector<CPlayerRecord> before;
+    for (const CPlayer* player : team.m_players)
+        before.push_back(player->Record());
+
+    const auto panel = std::make_unique<CPlayerListPanel>(LEFT, TOP, RIGHT, 12, PLAYER_LIST_ACTIVE, &team, 0,
+                                                          0, CPlayerListPanel::CSeenOnCopies{scout});
+    panel->Draw();
+    EXPECT_EQ(panel->m_scout, scout);
+    ASSERT_FALSE(panel->m_players.empty());
+    bool viewDiffers = false;
+    for (const CPlayer* shown : panel->m_players) {
+        const CPlayer* player = team.FindPlayer(shown->m_id);
+        ASSERT_NE(player, nullptr);
+        EXPECT_NE(shown, player);
+        CPlayer seen = *player;
+        ComputeScoutedRatings(seen, scout);
+        EXPECT_EQ(std::memcmp(&seen.Record(), &shown->Record(), sizeof(CPlayerRecord)), 0) << shown->m_id;
+        viewDiffers =
+            viewDiffers || std::memcmp(&seen.Record(), &player->Record(), sizeof(CPlayerRecord)) != 0;
+    }
+    EXPECT_TRUE(viewDiffers);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(std::memcmp(&before[i], &team.m_players[i]->Record(), sizeof(CPlayerRecord)), 0)
+            << team.m_players[i]->m_id;
+
+    // What changes on a player shows at the next draw.
+    CPlayer& first = *team.FindPlayer(panel->m_players.front()->m_id);
+    first.m_healthStatus = GAME_STATUS_INJURED;
+    panel->Draw();
+    EXPECT_EQ(panel->m_players.front()->m_healthStatus, GAME_STATUS_INJURED);
 }

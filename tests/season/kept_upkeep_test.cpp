@@ -200,13 +200,16 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
     // The players are found when the change is made: each change moves somebody.
     const std::vector<CChange> changes = {
         {"nothing", none, none, 20},
+        // With coaches and scouts on, a game plays its players (and the farm games theirs) on
+        // their true ratings and gives them their views back: the upkeep looks at the two
+        // organisations again, and finds what it worked out for them kept.
         {"a game with its farm games", none,
          [] {
              auto game = std::make_unique<CGame>(2, 1, true, false, 102);
              ASSERT_TRUE(game->m_ready);
              game->Play();
          },
-         20},
+         55},
         {"a trade", none,
          [] {
              CTradeProposal proposal;
@@ -378,8 +381,8 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
         int looks = -1;
         Compare(change, kept, scratch, looks);
         ExpectSameBytes(kept, scratch);
-        // The upkeep looks again only at those whose ratings or standing the change may have
-        // moved, never at the whole league: a game changes its players' play state alone.
+        // The upkeep looks again only at those whose ratings, views or standing the change may
+        // have moved, never at the whole league.
         EXPECT_LT(looks, organisationPlayers * change.looksAtMostPercent / 100) << looks;
     }
 }

@@ -1,0 +1,27 @@
+// The players of a game in their true ratings while it is played. With the coaches and scouts
+// system on, the grades, 1..5 grades, values and rating lines in a player's record are some
+// scout's view of him, which every screen that lists him writes again, and a game reads them:
+// without this a game would play on whatever view the last screen left on its players.
+#pragma once
+
+#include <vector>
+
+class CPlayer;
+
+class CTrueRatingsInPlay {
+public:
+    // The players as they truly are, as every look writes them with the system off; what each
+    // showed is kept. Adds to the players taken before. With the system off it does nothing.
+    void Take(const std::vector<CPlayer*>& players);
+    // Each player showing again what he showed before the game, unless the game changed his
+    // ratings (a setback works his grades out again, and they stay). Forgets the players.
+    void GiveBack();
+    // Exchanges what each player showed before with what he holds (twice gives both back).
+    void Swap();
+    // Forgets the players, leaving them as they are.
+    void Forget();
+
+private:
+    std::vector<CPlayer*> m_players;
+    std::vector<unsigned char> m_bytes; // each one's ratings as shown before, then his truth
+};
