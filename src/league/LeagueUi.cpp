@@ -34,7 +34,7 @@ int s_saveFailures = 0;
 } // namespace
 
 void ShowSaveFailure(const std::string& path) {
-    // What the file layer knows of the failed write: the reason the user is told.
+    // What the file layer knows of the failed write: the reason a failed step names.
     const int error = LastWriteError(path);
     ++s_saveFailures;
     // A file of the open step's folder fails the step: its end undoes it and tells the first
@@ -43,8 +43,7 @@ void ShowSaveFailure(const std::string& path) {
         NoteFileStepFailure(path, error);
         return;
     }
-    const std::string reason = WriteErrorText(error);
-    g_leagueUi->ShowMessage("Could not save file :", reason.empty() ? path : path + " (" + reason + ")");
+    g_leagueUi->ShowMessage("Could not save file :", path);
 }
 
 int SaveFailureCount() { return s_saveFailures; }

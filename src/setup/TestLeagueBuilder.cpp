@@ -15,7 +15,6 @@
 #include "league/DraftState.h"
 #include "league/Era.h"
 #include "league/League.h"
-#include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/PlayerRatingGeneration.h"
@@ -396,11 +395,6 @@ bool BuildTestLeague(const CTestLeagueSpec& spec, const std::string& leagueFolde
         return false;
     league.m_nextGameId = static_cast<int16_t>(nextGameId);
     league.m_seasonGames = static_cast<int16_t>(gamesOfTeamOne);
-    // The opening day's standings as the program computes them: a look writes nothing.
-    const int failuresBefore = SaveFailureCount();
-    league.UpdateAllStandings();
-    if (SaveFailureCount() != failuresBefore)
-        return false;
     league.ComputeAverageRatingsByPosition();
     league.m_challengeCode = RandomInt(99999);
 

@@ -416,11 +416,9 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     CRecordingLeagueUi ui;
     EXPECT_EQ(Run(services), 0);
     failure.reset();
-    // setup.dat lies outside the league's folder: its failure is told at once, with its reason.
-    // The league's files are one step, undone whole at its end and told once, by its first
-    // failed file.
-    const std::vector<std::string> expected = {"Could not save file :|" + m_folder.Path() +
-                                                   "setup.dat (the file would be larger than the system allows)",
+    // setup.dat lies outside the league's folder: its failure is told at once. The league's
+    // files are one step, undone whole at its end and told once, by its first failed file.
+    const std::vector<std::string> expected = {"Could not save file :|" + m_folder.Path() + "setup.dat",
                                                "Could not save file :|league.dat (the file would be larger "
                                                "than the system allows). The last save of "
                                                "the league, as the program ended, has been undone."};

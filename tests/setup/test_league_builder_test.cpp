@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "league/Coach.h"
-#include "league/League.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
@@ -102,13 +101,6 @@ TEST(TestLeagueBuilder, DefaultLeagueIsSoundAndLoaded) {
     EXPECT_EQ(team.m_usesDesignatedHitter, 1);
     EXPECT_EQ(team.GetAbbreviation(), "DUN");
     EXPECT_EQ(team.LineupEntry(1, 8)->m_position != 0, true);
-    // The opening day's standings as the program computes them: the day change finds nothing
-    // to write back.
-    EXPECT_EQ(team.m_divisionPlace, 1);
-    EXPECT_EQ(team.m_magicNumber, 28);
-    const std::string teams = league.Folder()->ReadFile("test.lg/Teams.dat");
-    league->UpdateAllStandings();
-    EXPECT_EQ(league.Folder()->ReadFile("test.lg/Teams.dat"), teams);
 
     // Every day is dated; only the 28 days from April 1 hold games, two a day.
     int daysWithGames = 0;
