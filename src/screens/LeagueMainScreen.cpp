@@ -254,6 +254,12 @@ void CLeagueMainScreen::RunTeamTarget(const std::function<void(CTeam&)>& target,
 }
 
 void CLeagueMainScreen::Dispatch() {
+    // A choice made in this pass, while the league's folder is gone, opens nothing of it.
+    if (g_command >= SHARED_CODES && g_command != CMD_REDRAW && IsOpenLeagueFolderGone() &&
+        !RunsSomething(g_command)) {
+        g_command = CMD_REDRAW;
+        return;
+    }
     const CLeague& league = *g_league;
     switch (g_command) {
     case CMD_NEXT_YEAR:
