@@ -11,6 +11,7 @@
 #include "common/helpers.h"
 #include "league/CoachGeneration.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
@@ -198,6 +199,7 @@ void BuildLeagueTemplate(const CTemplateDescription& description, const std::str
 
         WriteParks(description);
         WriteTeams(description);
+        const int failuresBefore = SaveFailureCount();
         CScheduleFile calendar;
         calendar.DateAllDays(description.m_league.m_year, description.m_league.m_firstWeekday);
         Require(calendar.Save(), "schedule.dat: cannot be written");
@@ -210,6 +212,11 @@ void BuildLeagueTemplate(const CTemplateDescription& description, const std::str
         Require(league.InitTeamFinances(), "Teams.dat: the finances cannot be written");
         CScheduleGenerator schedule;
         Require(schedule.Generate(), "schedule.dat: the schedule cannot be made");
+        // The standings of the opening day as the program computes them (every team first, the
+        // leaders' magic numbers the season's games): the first look at a new league finds
+        // them stored and writes nothing.
+        league.UpdateAllStandings();
+        Require(SaveFailureCount() == failuresBefore, "Teams.dat: the standings cannot be written");
         // No history yet: an empty record book.
         Require(CRecordBook().Save(), "records.dat: cannot be written");
         Require(league.Save(), "league.dat: cannot be written");

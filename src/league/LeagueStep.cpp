@@ -36,6 +36,10 @@ std::string FileInLeague(const std::string& resolved) {
 
 bool IsLeagueFolderGone() { return !g_leagueFolder.empty() && !FolderExists(ProgramPath(g_leagueFolder)); }
 
+// The league the program holds has a team or a player: an empty one (the start-up's, when the
+// folder setup.dat names is missing) was never any folder's.
+bool LeagueHoldsData() { return g_league && (g_league->GetTeamCount() > 0 || !g_allPlayers.empty()); }
+
 std::string FeatsBytes() {
     if (!g_specialFeats)
         return {};
@@ -48,13 +52,33 @@ std::string LeagueBytes() {
     return std::string(reinterpret_cast<const char*>(&g_league->GetRecord()), sizeof(CLeagueRecord));
 }
 
+// The folder whose loss the user has been told of: once a loss, however many steps fail on it,
+// until the folder is back or another league is opened.
+std::string g_toldGone;
+
+// Whether the folder is gone; a folder that is back may be lost again, and that is told anew.
+bool CheckLeagueFolderGone() {
+    if (IsLeagueFolderGone())
+        return true;
+    g_toldGone.clear();
+    return false;
+}
+} // namespace
+
 // Nothing can be read again from a folder that is gone, nor put back into it: the league in
 // memory is never saved anywhere (it holds the step), until a league is opened.
 void TellLeagueFolderGone() {
     g_awaitingRollback = g_leagueFolder;
-    g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
+    if (g_toldGone == g_leagueFolder)
+        return;
+    g_toldGone = g_leagueFolder;
+    if (LeagueHoldsData())
+        g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
+    else
+        g_leagueUi->ShowMessage(NO_LEAGUE_OPEN_TITLE, NO_LEAGUE_OPEN_TEXT);
 }
-} // namespace
+
+bool IsOpenLeagueFolderGone() { return LeagueHoldsData() && IsLeagueFolderGone(); }
 
 CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
     : m_outermost(!IsFileStepOpen()), m_readAgain(readAgain),
@@ -63,10 +87,9 @@ CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
         return;
     m_leagueBefore = LeagueBytes();
     m_featsBefore = FeatsBytes();
-    // A folder that is gone takes nothing: the step fails before it begins, and its owner,
-    // asking Failed(), does not run it in memory either.
-    if (IsLeagueFolderGone())
-        NoteFileStepFailure(ProgramPath(g_leagueFolder) + "/" + FILE_STEP_JOURNAL, ENOENT);
+    // A folder that is gone takes nothing: its owner, asking Failed(), does not run the step in
+    // memory either, and the step fails. One that writes nothing (a look) has nothing to fail.
+    m_folderGone = CheckLeagueFolderGone();
 }
 
 CLeagueStep::~CLeagueStep() { Commit(); }
@@ -74,6 +97,9 @@ CLeagueStep::~CLeagueStep() { Commit(); }
 bool CLeagueStep::Commit() {
     if (!std::exchange(m_open, false))
         return m_committed;
+    // A step refused over a folder that is gone fails; nothing of it is written.
+    if (m_outermost && m_refused)
+        NoteFileStepFailure(ProgramPath(g_leagueFolder) + "/" + FILE_STEP_JOURNAL, ENOENT);
     // What the step changed of the league's record (the date, an option) and of the feats (a
     // game counted one, the new season zeroed them) goes with it, whoever changed it.
     if (m_outermost && !HasFileStepFailed()) {
@@ -107,7 +133,14 @@ bool CLeagueStep::Commit() {
     return false;
 }
 
-bool CLeagueStep::Failed() const { return m_open ? HasFileStepFailed() : !m_committed; }
+bool CLeagueStep::Failed() const {
+    if (!m_open)
+        return !m_committed;
+    // The owner asked before writing into a folder that is gone: the step is refused.
+    if (m_folderGone)
+        m_refused = true;
+    return m_refused || HasFileStepFailed();
+}
 
 void CLeagueStep::Describe(const std::string& undoneMessage) {
     if (!m_open)
@@ -152,9 +185,9 @@ std::string LeagueFolderGoneText(const std::string& folder) {
 }
 
 bool SaveOpenLeague(bool putAway) {
-    if (!g_league || (g_league->GetTeamCount() == 0 && g_allPlayers.empty()))
+    if (!LeagueHoldsData())
         return true;
-    if (IsLeagueFolderGone()) {
+    if (CheckLeagueFolderGone()) {
         if (!putAway)
             TellLeagueFolderGone();
         return putAway;
@@ -196,4 +229,7 @@ void AddLeagueReloadHook(void (*hook)()) { ReloadHooks().push_back(hook); }
 
 bool IsLeagueAwaitingRollback() { return !g_awaitingRollback.empty() && g_awaitingRollback == g_leagueFolder; }
 
-void ForgetLeagueAwaitingRollback() { g_awaitingRollback.clear(); }
+void ForgetLeagueAwaitingRollback() {
+    g_awaitingRollback.clear();
+    g_toldGone.clear();
+}

@@ -29,7 +29,10 @@ public:
     // league reloaded (ReloadLeagueFromFolder) and the user told once; an inner one joins the
     // outer step and leaves that to it.
     bool Commit();
-    // Whether the step has failed (a write of it failed, or its commit did): a run stops.
+    // Whether the step has failed (a write of it failed, or its commit did): a run stops. Asked
+    // while the league's folder is gone, the answer is true and the step fails: the owner does
+    // not run it. A step over a folder that is gone which writes nothing (a screen that only
+    // looks) commits; one that fails there tells the user once for each loss of the folder.
     bool Failed() const;
     // A new sentence for a step that grows as it runs (the days of a bulk run).
     void Describe(const std::string& undoneMessage);
@@ -48,6 +51,10 @@ private:
     std::string m_leagueBefore;
     std::string m_featsBefore;
     std::function<void()> m_redraw;
+    // The league folder was gone when the step began; an owner that asked Failed() then (it
+    // would write) has the step refused.
+    bool m_folderGone = false;
+    mutable bool m_refused = false;
     bool m_open = true;
     bool m_committed = true;
 };
@@ -72,6 +79,19 @@ bool SaveOpenLeague(bool putAway = false);
 
 // The title of the message of a league folder that is gone.
 inline constexpr const char* LEAGUE_FOLDER_GONE_TITLE = "The league's folder is gone :";
+// What a change is told in the empty league the program runs when the folder setup.dat names
+// is missing: no folder was lost, there is no league to change.
+inline constexpr const char* NO_LEAGUE_OPEN_TITLE = "No league is open :";
+inline constexpr const char* NO_LEAGUE_OPEN_TEXT =
+    "Open one with File > Open League, or make one with File > Create New League.";
+
+// Tells the user that the open league's folder is gone (LeagueFolderGoneText), or, in the empty
+// league, that no league is open: once for each loss of the folder, until it is back or a
+// league is opened. Nothing of the league is saved after (IsLeagueAwaitingRollback).
+void TellLeagueFolderGone();
+// Whether the league the program holds (one with a team or a player) has lost its folder:
+// deleted or moved while it was open. Nothing of it can be shown from the folder or saved.
+bool IsOpenLeagueFolderGone();
 
 // Reads the open league again from its folder into the objects the program holds (the league,
 // every player refilled in place, the special feats, the record book when one is loaded), with

@@ -1,6 +1,7 @@
 // The silent default of the league panel seam.
 #include "league/LeagueUi.h"
 
+#include "platform/files.h"
 #include "platform/journal.h"
 
 void CLeagueUi::ShowProgressWait(const std::string&, int) {}
@@ -33,11 +34,13 @@ int s_saveFailures = 0;
 } // namespace
 
 void ShowSaveFailure(const std::string& path) {
+    // What the file layer knows of the failed write: the reason a failed step names.
+    const int error = LastWriteError(path);
     ++s_saveFailures;
     // A file of the open step's folder fails the step: its end undoes it and tells the first
     // failure once (LeagueStep.h).
     if (FileStepCovers(path)) {
-        NoteFileStepFailure(path);
+        NoteFileStepFailure(path, error);
         return;
     }
     g_leagueUi->ShowMessage("Could not save file :", path);

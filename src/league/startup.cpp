@@ -65,7 +65,7 @@ void SaveLeagueAtExit() {
     }
     // A league folder that has gone is never made again behind the user's back.
     if (!FolderExists(ProgramPath(g_leagueFolder))) {
-        g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
+        TellLeagueFolderGone();
         WriteSetupFile(false);
         return;
     }

@@ -195,11 +195,19 @@ struct CHeldWrites {
 };
 CHeldWrites g_held;
 
+// The last change of a file that failed: its resolved path and errno (LastWriteError).
+struct CLastFailure {
+    std::string path;
+    int error = 0;
+};
+CLastFailure g_lastFailure;
+
 // A change of a file that failed (error: its errno): the open step fails with it when the file
 // lies in its folder (journal.h). A file whose subfolder is missing (a league without its news
 // folder) is not written, as ever, and fails no step: the disk refused nothing. A step whose
 // league folder itself is gone fails. Always false.
 bool Fail(const std::string& resolved, int error = errno) {
+    g_lastFailure = {resolved, error};
     if (error != ENOENT || journal::IsStepFolderGone())
         journal::NoteFailure(resolved, error);
     errno = error;
@@ -971,6 +979,16 @@ int64_t GetFileSize(const std::string& path) {
     if (stat(resolved.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return -1;
     return static_cast<int64_t>(st.st_size);
+}
+
+int LastWriteError(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    const std::string& failed = g_lastFailure.path;
+    // A whole-file write fails on its temporary file as often as on the file itself.
+    const bool same = failed == resolved || (failed.size() > resolved.size() &&
+                                             failed.compare(0, resolved.size(), resolved) == 0 &&
+                                             failed.compare(resolved.size(), 4, ".tmp") == 0);
+    return same ? g_lastFailure.error : 0;
 }
 
 bool CreateFolder(const std::string& path) {

@@ -28,6 +28,11 @@ std::string GetCurrentFolder();
 // Size in bytes, or -1 when the file does not exist.
 int64_t GetFileSize(const std::string& path);
 
+// The errno of the last change the layer failed to make, when it was a change of this file (or
+// of its temporary file): the reason a caller tells the user; 0 when the last failure was
+// another file's.
+int LastWriteError(const std::string& path);
+
 // Creates one folder (its parent must exist); true when it exists afterwards.
 bool CreateFolder(const std::string& path);
 // Creates a folder and any missing parents; true when it exists afterwards.

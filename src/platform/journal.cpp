@@ -1020,6 +1020,10 @@ std::string WriteErrorText(int error) {
         return "the disk reported an error";
     case EEXIST:
         return "an earlier change could not be undone";
+    case ENOENT:
+        return "the folder it belongs in is missing";
+    case ENOTDIR:
+        return "a file stands where its folder belongs";
     default: {
         std::string text = std::strerror(error);
         if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')

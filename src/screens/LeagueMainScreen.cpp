@@ -6,11 +6,13 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
 #include "league/password.h"
 #include "league/texttables.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/termination.h"
 #include "platform/window.h"
 #include "screens/ExhibitionGame.h"
@@ -130,6 +132,12 @@ bool IsTeamNumber(int number) { return g_league && number >= 1 && number <= g_le
 bool RunsSomething(int command) {
     if (command == CMD_CLOSE || command == CMD_QUIT)
         return true;
+    // A league whose folder is gone has nothing to show or change: only another league is
+    // opened, made or imported (the standings' place says so), and Save League says why it
+    // cannot save, once.
+    if (IsOpenLeagueFolderGone())
+        return command >= CMD_OPEN_LEAGUE && command <= CMD_IMPORT_OLD_LEAGUE &&
+               command != CMD_EXHIBITION_GAME;
     if (command > CMD_SELECT_TEAM_BASE && command < CMD_SELECT_TEAM_BASE + 100)
         return IsTeamNumber(command - CMD_SELECT_TEAM_BASE);
     if (FindTeamRow(command) != nullptr)
@@ -247,6 +255,12 @@ void CLeagueMainScreen::RunTeamTarget(const std::function<void(CTeam&)>& target,
 }
 
 void CLeagueMainScreen::Dispatch() {
+    // A choice made in this pass, while the league's folder is gone, opens nothing of it.
+    if (g_command >= SHARED_CODES && g_command != CMD_REDRAW && IsOpenLeagueFolderGone() &&
+        !RunsSomething(g_command)) {
+        g_command = CMD_REDRAW;
+        return;
+    }
     const CLeague& league = *g_league;
     switch (g_command) {
     case CMD_NEXT_YEAR:
@@ -442,9 +456,39 @@ bool CLeagueMainScreen::HandleClick() {
     return m_displaySelector && m_displaySelector->HandleClick();
 }
 
-void CLeagueMainScreen::DrawStandings() { DrawStandingsDisplay(m_displayMode); }
+void CLeagueMainScreen::DrawStandings() {
+    if (!IsOpenLeagueFolderGone()) {
+        DrawStandingsDisplay(m_displayMode);
+        return;
+    }
+    // Where the standings stand, what became of the league and the way out.
+    SelectPanelTile(1);
+    DrawPanel(162, 230, 700, 150, 150);
+    SetTextAlignment(TEXT_ALIGN_CENTER);
+    SelectFontIndex(2);
+    SetTextColorIndex(6);
+    DrawShadowedText(512, 245, LEAGUE_FOLDER_GONE_TITLE);
+    SelectFontIndex(5);
+    SetTextColorIndex(100);
+    const std::string lines[] = {"\"" + g_leagueFolder + "\" was deleted or moved while the league was open:",
+                                 "nothing more of it can be shown or saved.",
+                                 "Put the folder back and open it again (File > Open League),",
+                                 "or open another league."};
+    int y = 285;
+    for (const std::string& line : lines) {
+        // A very long folder name is drawn smaller, inside the panel.
+        SetTextFitWidth(670);
+        DrawShadowedText(512, y, line);
+        SetTextFitWidth(0);
+        y += 22;
+    }
+}
 
-int CLeagueMainScreen::TeamAtMouse() { return TeamAtStandingsPoint(m_displayMode, GetMouseX(), GetMouseY()); }
+int CLeagueMainScreen::TeamAtMouse() {
+    if (IsOpenLeagueFolderGone())
+        return 0;
+    return TeamAtStandingsPoint(m_displayMode, GetMouseX(), GetMouseY());
+}
 
 void CLeagueMainScreen::BuildDisplaySelector() {
     std::string firstLeague = " expanded";
@@ -497,8 +541,9 @@ void CLeagueMainScreen::Draw() {
         DrawScreenText(m_displaySelector->m_left - 5, m_displaySelector->m_top + 2, "DISPLAY:");
     }
 
+    // The status's buttons lead into the league: none while its folder is gone.
     for (const CStatusRow& row : STATUS_ROWS) {
-        if (!g_league || !row.holds(*g_league))
+        if (!g_league || !row.holds(*g_league) || IsOpenLeagueFolderGone())
             continue;
         SelectPanelTile(0);
         DrawPanel(360, 650, 300, 80, 200);

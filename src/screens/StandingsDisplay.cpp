@@ -103,7 +103,7 @@ private:
     void WalkBracket();
     // The divisions of a league from the last to the first below the league's title at y: each
     // division's title centred on x, the column header under the first one (header gets its y),
-    // and its teams computed, saved and handed to row with their row's y.
+    // and its teams computed (never saved) and handed to row with their row's y.
     void WalkDivisions(const CLeagueConference& league, int x, int y, bool shadowed, int headerOffset,
                        const std::function<void(int)>& header,
                        const std::function<void(const CTeam&, int)>& row);
@@ -202,7 +202,8 @@ void CStandingsWalk::WalkDivisions(const CLeagueConference& league, int x, int y
             first = false;
         }
         CObjectList<CTeam> teams = LoadDivisionTeams(league, d);
-        SaveShownStandings(teams);
+        // Computed for the eye only: the day change stores them, a look writes nothing.
+        ComputeStandingsUnsaved(teams);
         for (const auto& team : teams) {
             y += ROW_STEP;
             row(*team, y);

@@ -7,7 +7,6 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
-#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 
@@ -117,12 +116,6 @@ void UpdateStandingsRecords(CObjectList<CTeam>& teams) {
         if (kept == before.end() || std::memcmp(kept->bytes, StandingsBytes(team).bytes, sizeof kept->bytes) != 0)
             team.SaveRecord(team.m_number);
     });
-}
-
-void SaveShownStandings(CObjectList<CTeam>& teams) {
-    CLeagueStep step("The saving of the standings was interrupted and has been undone.");
-    UpdateStandingsRecords(teams);
-    step.Commit();
 }
 
 std::string FormatGamesBehind(double gamesBehind) {

@@ -1,7 +1,7 @@
 // The standings of a group of teams (a division, or a league for the wild card): games behind,
 // places and magic numbers computed from the won-lost counters that every game keeps, and the
 // texts of the standings cells. The one routine that stores games behind, places and magic
-// numbers: the main screen's standings and the season's day change both call it.
+// numbers: the season's day change stores them, the main screen's standings show them.
 //
 // Also the teams of the league's divisions as the standings and the team pick list load them.
 #pragma once
@@ -27,17 +27,13 @@ constexpr int MAGIC_NUMBER_NONE = 1000;
 // MAGIC_NUMBER_NONE), and saves every team under its number. Without complete nothing is saved.
 void ComputeStandings(CObjectList<CTeam>& teams, bool complete);
 void ComputeStandings(std::vector<CTeam*>& teams, bool complete);
-// The same complete computation without a save: the standings as the files hold them, drawn
-// where nothing may be written (after a step was undone, no step is open).
+// The same complete computation without a save: the standings a screen shows, which only
+// looks (the day change has stored them; the files are never written by a look).
 void ComputeStandingsUnsaved(CObjectList<CTeam>& teams);
 // The day change's complete computation for teams of which only the Teams.dat record is loaded
 // (LoadDivisionTeamRecords): saves that record alone, and only of a team whose games behind,
 // place or magic number changed. The files end as ComputeStandings(teams, true) leaves them.
 void UpdateStandingsRecords(CObjectList<CTeam>& teams);
-// The standings a screen shows: as UpdateStandingsRecords, for teams loaded whole or record
-// only, the saves made one step of their own, so that no write reaches the league folder outside
-// a step. Mostly the day change has saved the same values already, and nothing is written.
-void SaveShownStandings(CObjectList<CTeam>& teams);
 
 // Cell texts.
 // "-" for the leader; one decimal, without ".0" (3, 2.5, .5).

@@ -23,10 +23,12 @@ constexpr int PANEL_CENTRE = 510;
 constexpr int FIELD_WIDTH = 265;
 // A line of text inside the panel's frame, its shadow included.
 constexpr int LINE_WIDTH = PANEL_WIDTH - 24;
-// The message's rows: the fourth ends above the buttons.
+// The message's rows: the fourth ends above the buttons. A message that needs more rows makes
+// the panel taller, the buttons going down with its last row, up to the rows the screen holds.
 constexpr int FIRST_ROW_Y = 370;
 constexpr int ROW_STEP = 20;
 constexpr int MESSAGE_ROWS = 4;
+constexpr int MOST_MESSAGE_ROWS = 16;
 // The buttons sit low enough that the fourth row's letters, shadow and all, keep clear of them.
 constexpr int BUTTON_TOP = 454;
 
@@ -195,8 +197,8 @@ std::vector<CMessageRow> WrapLine(const std::string& line, int maxRows) {
 }
 
 // The rows of a message's lines, each line wrapped onto as many rows as it needs while every
-// later line keeps a row of its own: a sentence that names a folder keeps its end (the file
-// and what is wrong with it) whatever the folder's length.
+// later line keeps a row of its own: every message the panel can grow to hold reads whole, and
+// a longer one keeps its end (the file and what is wrong with it) whatever the folder's length.
 std::vector<CMessageRow> MessageRows(const std::vector<std::string>& lines) {
     std::size_t count = lines.size();
     while (count > 0 && lines[count - 1].empty())
@@ -204,7 +206,7 @@ std::vector<CMessageRow> MessageRows(const std::vector<std::string>& lines) {
     std::vector<CMessageRow> rows;
     for (std::size_t i = 0; i < count; ++i) {
         const int later = static_cast<int>(count - 1 - i);
-        const int room = std::max(MESSAGE_ROWS - static_cast<int>(rows.size()) - later, 1);
+        const int room = std::max(MOST_MESSAGE_ROWS - static_cast<int>(rows.size()) - later, 1);
         for (CMessageRow& row : WrapLine(lines[i], room))
             rows.push_back(std::move(row));
     }
@@ -295,22 +297,26 @@ CMessagePanel::CMessagePanel(std::string line1, std::string line2, std::string l
 void CMessagePanel::Draw() {
     BeginScreenBatch();
     PreDrawHook();
-    DrawPanelBack(PANEL_HEIGHT, PANEL_TOP + 5, m_question ? "QUESTION" : "INFORMATION");
+    SelectFontIndex(10);
+    const std::vector<CMessageRow> rows = MessageRows({m_line1, m_line2, m_line3});
+    const int taller = std::max(static_cast<int>(rows.size()) - MESSAGE_ROWS, 0) * ROW_STEP;
+    DrawPanelBack(PANEL_HEIGHT + taller, PANEL_TOP + 5, m_question ? "QUESTION" : "INFORMATION");
     DrawWhiteRule();
     SelectFontIndex(10);
     SetTextColorIndex(100);
     int y = FIRST_ROW_Y;
-    for (const CMessageRow& row : MessageRows({m_line1, m_line2, m_line3})) {
+    for (const CMessageRow& row : rows) {
         DrawPanelLine(PANEL_CENTRE, y, row.text, LINE_WIDTH, row.whole, row.cellHeight);
         y += ROW_STEP;
     }
 
+    const int top = BUTTON_TOP + taller;
     m_buttons.Clear();
     if (m_question) {
-        m_buttons.Add(410, BUTTON_TOP, 460, BUTTON_TOP + 20, CMD_CLOSE, false, "Yes");
-        m_buttons.Add(560, BUTTON_TOP, 610, BUTTON_TOP + 20, CMD_ANSWER_NO, false, "No");
+        m_buttons.Add(410, top, 460, top + 20, CMD_CLOSE, false, "Yes");
+        m_buttons.Add(560, top, 610, top + 20, CMD_ANSWER_NO, false, "No");
     } else {
-        m_buttons.Add(460, BUTTON_TOP, 560, BUTTON_TOP + 20, CMD_CLOSE, false, "OK");
+        m_buttons.Add(460, top, 560, top + 20, CMD_CLOSE, false, "OK");
     }
     m_buttons.DrawAll();
     m_buttons.At(0)->Focus();

@@ -359,8 +359,11 @@ TEST_F(LeaderBoardLeagueTest, WritesNewsFileAndReportsAFailedWrite) {
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(*written, BuildLeaderBoardText(work, m_pool));
 
+    // A file where the news folder belongs: the boards cannot be written.
     const std::string news = ResolvePath(LeaguePath("news"));
     ASSERT_TRUE(RemoveFolder(news));
+    ASSERT_TRUE(WriteWholeFileAtomic(news, std::string("not a folder")));
+    InvalidatePathCache();
     ui.ClearEvents();
     EXPECT_FALSE(BuildLeaderBoards(work, m_pool));
     ASSERT_EQ(ui.Messages().size(), 1u);

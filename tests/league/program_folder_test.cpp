@@ -248,11 +248,12 @@ TEST(BuiltProgramFolder, TablesAreLatin1WithLineFeedsAndAFinalNewline) {
 // the program's globals back afterwards. Nothing is written.
 class CBuiltLeague {
 public:
-    explicit CBuiltLeague(const std::string& folder)
+    // programFolder: a copy of the built folder's leagues, to be written.
+    explicit CBuiltLeague(const std::string& folder, const std::string& programFolder = BUILT)
         : m_savedProgramFolder(g_programFolder), m_savedLeagueFolder(g_leagueFolder),
           m_savedLeague(std::move(g_league)), m_savedPlayers(std::move(g_allPlayers)),
           m_savedFeats(std::move(g_specialFeats)) {
-        g_programFolder = BUILT;
+        g_programFolder = programFolder;
         g_leagueFolder = folder;
         InvalidatePathCache();
         g_allPlayers.clear();
@@ -461,6 +462,34 @@ TEST(BuiltProgramFolder, TemplateTeamsAreWholeOrganisations) {
         EXPECT_EQ(player->m_isGeneratedProspect, 1) << player->m_id;
     }
     EXPECT_EQ(signed_, ReadPlayerCount());
+}
+
+// The template stores the opening day's standings as the program computes them (every team
+// first, each division's leader with the season's games as its magic number): a new league's
+// first look, or its first day change, has nothing to write back into Teams.dat.
+TEST(BuiltProgramFolder, TemplateStandingsAreTheComputedOnes) {
+    CTempFolder program;
+    std::filesystem::copy(BUILT + LEAGUE_TEMPLATE_FOLDER, program / "new.lg",
+                          std::filesystem::copy_options::recursive);
+    for (const char* table : {"names.dat", "fnames.dat", "injury.txt", "Eras.dat"})
+        std::filesystem::copy(BUILT + table, program / table);
+    const std::string before = program.ReadFile("new.lg/Teams.dat");
+    {
+        CBuiltLeague built("new.lg", program.Path() + "/");
+        ASSERT_EQ(g_league->GetTeamCount(), 30);
+        for (int number = 1; number <= 30; ++number) {
+            CTeam team;
+            team.Load(number);
+            EXPECT_EQ(team.m_divisionPlace, 1) << number;
+            EXPECT_EQ(team.m_gamesBehind, 0.0) << number;
+            EXPECT_EQ(team.m_magicNumber, g_league->m_seasonGames) << number;
+        }
+        filetest::StartJournal();
+        g_league->UpdateAllStandings();
+        EXPECT_TRUE(filetest::TakeJournal().empty());
+        filetest::StopJournal();
+    }
+    EXPECT_EQ(program.ReadFile("new.lg/Teams.dat"), before);
 }
 
 TEST(BuiltProgramFolder, TemplateParksCalendarRecordBookAndLogos) {

@@ -48,20 +48,41 @@ TEST(ReportFile, WritesWholeAndReplacesThePrevious) {
     EXPECT_EQ(folder.ReadFile("test.lg/NEWS/report.txt"), "\n6  Title :\n~\n");
 }
 
+// A league folder that lost its news folder gets it back with the report, in the report's step.
+TEST(ReportFile, AMissingNewsFolderIsMadeWithTheReport) {
+    CTempProgramFolder folder;
+    CreateFolder(folder / "test.lg");
+    CRecordingLeagueUi ui;
+    CReportText text;
+    text.Line("6  Title :");
+    filetest::StartJournal();
+    EXPECT_TRUE(WriteReportFile(text));
+    const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
+    filetest::StopJournal();
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"), "6  Title :\n");
+    ASSERT_FALSE(writes.empty());
+    for (const CFileWriteEvent& write : writes)
+        EXPECT_TRUE(write.inStep) << write.path;
+}
+
 // A report that cannot be written is a step of the league that failed: told once, in the step's
 // words (the file in the league folder, the reason), and the old report kept.
-TEST(ReportFile, FailureIsReportedAndKeepsTheOldReport) {
+TEST(ReportFile, FailureIsReportedWithItsReasonAndKeepsTheOldReport) {
     CTempProgramFolder folder;
     {
-        CreateFolder(folder / "test.lg");
+        // A file where the news folder belongs: nothing can be written into it.
+        folder.WriteFile("test.lg/news", "not a folder");
         CRecordingLeagueUi ui;
         CReportText text;
         text.Line("6  Title :");
         EXPECT_FALSE(WriteReportFile(text));
         EXPECT_EQ(ui.Messages(),
-                  std::vector<std::string>{
-                      "Could not save file :|news/report.txt. The last report has been undone."});
-        EXPECT_FALSE(FileExists(ReportFilePath()));
+                  std::vector<std::string>{"Could not save file :|news/report.txt (a file stands "
+                                           "where its folder belongs). The last report has been "
+                                           "undone."});
+        EXPECT_EQ(folder.ReadFile("test.lg/news"), "not a folder");
+        RemoveFile(folder / "test.lg/news");
     }
     folder.WriteFile("test.lg/news/report.txt", "old report\n");
     CRecordingLeagueUi ui;

@@ -18,6 +18,7 @@
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/CalendarScreen.h"
 #include "support/EndedProcess.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
@@ -376,6 +377,26 @@ TEST_F(StartupTest, ALeagueWhoseFolderIsGoneIsReportedAndNotMadeAgain) {
     EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
 }
 
+// The empty league the program runs when the folder setup.dat names is missing has no folder
+// that could be lost: a change asked of it says that no league is open and how to open one.
+TEST_F(StartupTest, AChangeInTheEmptyLeagueSaysNoLeagueIsOpen) {
+    m_folder.WriteFile("setup.dat", SetupImage("mine.lg"));
+    CRecordingServices services;
+    services.m_duringMainScreen = [] {
+        CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
+        calendar.HandleCommand(CMD_SIM_DAY);
+    };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    EXPECT_EQ(services.m_teamsSeen, 0);
+    const std::vector<std::string> expected = {
+        "League not found: " + (m_folder / "mine.lg") +
+            "|An empty league is open. Open yours with File > Open League.",
+        std::string(NO_LEAGUE_OPEN_TITLE) + "|" + NO_LEAGUE_OPEN_TEXT};
+    EXPECT_EQ(ui.Messages(), expected);
+    EXPECT_FALSE(FolderExists(m_folder / FALLBACK_LEAGUE_FOLDER));
+}
+
 TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     WriteLeague(m_folder);
     m_folder.WriteFile("setup.dat", SetupImage("car2000.lg"));
@@ -397,10 +418,10 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     failure.reset();
     // setup.dat lies outside the league's folder: its failure is told at once. The league's
     // files are one step, undone whole at its end and told once, by its first failed file.
-    const std::vector<std::string> expected = {
-        "Could not save file :|" + m_folder.Path() + "setup.dat",
-        "Could not save file :|league.dat (the file would be larger than the system allows). The last save of "
-        "the league, as the program ended, has been undone."};
+    const std::vector<std::string> expected = {"Could not save file :|" + m_folder.Path() + "setup.dat",
+                                               "Could not save file :|league.dat (the file would be larger "
+                                               "than the system allows). The last save of "
+                                               "the league, as the program ended, has been undone."};
     EXPECT_EQ(ui.Messages(), expected);
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(m_folder.ReadFile(files[i]), before[i]) << files[i];

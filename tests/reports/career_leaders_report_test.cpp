@@ -209,10 +209,11 @@ TEST_F(CareerLeadersReportTest, HostileNamesAreEscapedAndForgeNothing) {
 
 TEST_F(CareerLeadersReportTest, AReportThatCannotBeWrittenIsReported) {
     CTempProgramFolder bare;
-    CreateFolder(bare / "test.lg");
+    // A file where the news folder belongs.
+    bare.WriteFile("test.lg/news", "");
     CRecordingLeagueUi ui;
     EXPECT_FALSE(WriteCareerLeadersReport());
-    // Told once, in the step's words: the file in the league folder and what was undone.
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{
-                                 "Could not save file :|news/report.txt. The last report has been undone."});
+    // Told once, in the step's words: the file in the league folder, why, and what was undone.
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|news/report.txt (a file stands where "
+                                                      "its folder belongs). The last report has been undone."});
 }

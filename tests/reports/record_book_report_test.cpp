@@ -176,9 +176,18 @@ TEST_F(RecordBookReportTest, TheWebPageEscapesATypedHolder) {
     EXPECT_EQ(page.find("<b>Ruth"), std::string::npos);
 }
 
-TEST_F(RecordBookReportTest, WithoutTheNewsFolderNothingIsWritten) {
+// A league folder that lost its news folder gets it back with the report; a file standing in
+// its place leaves nothing written.
+TEST_F(RecordBookReportTest, WithoutTheNewsFolderItIsMadeAndAFileInItsPlaceRefusesTheReport) {
     std::remove(LeaguePath("news/report.txt").c_str());
     std::remove(LeaguePath("news").c_str());
+    InvalidatePathCache();
+    EXPECT_TRUE(WriteRecordBookReport());
+    EXPECT_TRUE(FileExists(LeaguePath("news/report.txt")));
+    std::remove(LeaguePath("news/report.txt").c_str());
+    std::remove(LeaguePath("news").c_str());
+    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news"), std::string("not a folder")));
+    InvalidatePathCache();
     EXPECT_FALSE(WriteRecordBookReport());
 }
 

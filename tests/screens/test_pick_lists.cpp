@@ -11,6 +11,7 @@
 
 #include "MainScreenTestSupport.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
@@ -24,6 +25,7 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -337,6 +339,43 @@ TEST_F(LeagueListTest, ALeagueWhoseFolderIsGoneIsLeftForAnother) {
     EXPECT_TRUE(OpenLeague("other.lg"));
     EXPECT_TRUE(DrawnTexts("Could not open league!").empty());
     EXPECT_EQ(g_leagueFolder, "other.lg");
+    EXPECT_FALSE(FolderExists(Folder() / "test.lg"));
+}
+
+// A folder deleted under the main screen is told once, at the first change that needs it (a
+// Save League), whatever the draws, clicks, quit questions and menu choices after it; the
+// standings' place says what became of the league and no screen of it opens; File > Open
+// League still opens another one.
+TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagueOpens) {
+    BuildSecondLeague("other.lg");
+    CRecordingLeagueUi ui;
+    CRecordingTargets targets;
+    CLeagueMainScreen screen(targets.m_targets);
+    fs::remove_all(Folder() / "test.lg");
+    InvalidatePathCache();
+    for (int round = 0; round < 3; ++round) {
+        ScriptMainMenuChoice("File", "Save League");
+        headless::Click(510, 600); // below the standings' panel
+        headless::Click(100, 250); // where a team's row stood
+        headless::Key(VK_ESCAPE);
+        headless::Key(VK_ESCAPE); // "DO YOU WANT TO QUIT?" No: the screen is drawn again
+        ScriptMainMenuChoice("League", "Schedule");
+    }
+    ScriptMainMenuChoice("File", "Open League");
+    headless::Click(400, 230); // the one league left
+    headless::Key(VK_ESCAPE);
+    headless::Key(VK_RETURN);
+    headless::ClearDrawLog();
+    screen.Run();
+
+    const std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" +
+                                           LeagueFolderGoneText("test.lg")};
+    EXPECT_EQ(ui.Messages(), told);
+    EXPECT_TRUE(targets.Calls().empty()) << ::testing::PrintToString(targets.Names());
+    EXPECT_FALSE(DrawnTexts(LEAGUE_FOLDER_GONE_TITLE).empty());
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_EQ(g_leagueFolder, "other.lg");
+    EXPECT_FALSE(DrawnTexts("Second League STANDINGS").empty());
     EXPECT_FALSE(FolderExists(Folder() / "test.lg"));
 }
 

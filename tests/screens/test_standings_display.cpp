@@ -1,5 +1,5 @@
 // The standings displays of the main league screen on small hand-built leagues: where rows, cells
-// and header words stand, what each display saves, the bracket and its winner box, the status
+// and header words stand, that no display writes, the bracket and its winner box, the status
 // panel, the display selector, and leagues whose records hold values out of range.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "screens/LeagueMainScreen.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
@@ -101,6 +100,7 @@ protected:
 };
 
 TEST_F(StandingsDisplayTest, StandardDisplayBeforeSeptember) {
+    const std::string before = m_display.Folder().ReadFile("test.lg/Teams.dat");
     DrawStandingsDisplay(STANDINGS_STANDARD);
     // The panel holds 2 divisions and 4 teams: 40 + 60 + 84, and 15 once for the league.
     EXPECT_TRUE(QuadDrawn(15, 115, 490, 199));
@@ -137,40 +137,24 @@ TEST_F(StandingsDisplayTest, StandardDisplayBeforeSeptember) {
     EXPECT_EQ(dashes[0].top, 197);
     EXPECT_EQ(dashes[1].top, 248);
 
-    // Every shown team is written back.
-    EXPECT_EQ(Saved(2)->m_gamesBehind, 2.5);
-    EXPECT_EQ(Saved(2)->m_divisionPlace, 2);
-    EXPECT_EQ(Saved(3)->m_divisionPlace, 3);
-    EXPECT_EQ(Saved(1)->m_magicNumber, 20 - 15 - 2);
-    // A division of one team keeps its magic number.
-    EXPECT_EQ(Saved(4)->m_magicNumber, 55);
-    EXPECT_EQ(Saved(4)->m_divisionPlace, 1);
+    // The files hold the standings the last day stored (none here): a look writes nothing.
+    EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);
 }
 
-// What the display writes back is a step of its own: a kill while it writes leaves the standings
-// as they were, undone at the next opening; once written, showing them again writes nothing.
-TEST_F(StandingsDisplayTest, TheStandingsItSavesAreOneStep) {
-    const std::string folder = ProgramPath(g_leagueFolder);
+// Every display and every click on it only looks: no write, no step, whatever the files hold
+// (here standings no day has stored).
+TEST_F(StandingsDisplayTest, LookingAtTheStandingsWritesNothing) {
     const std::string before = m_display.Folder().ReadFile("test.lg/Teams.dat");
-    {
-        CRecordingLeagueUi ui;
-        // The journal in place, the first team's record not yet written.
-        filetest::CrashAfterWrites(2);
-        DrawStandingsDisplay(STANDINGS_STANDARD);
-        EXPECT_TRUE(filetest::HasCrashed());
-        filetest::SimulateProcessDeath();
-        // The next start knows nothing of the dead process's failed step.
-        ForgetLeagueAwaitingRollback();
-    }
-    EXPECT_EQ(RecoverInterruptedStep(folder), "The saving of the standings was interrupted and has been undone.");
-    EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);
-
-    DrawStandingsDisplay(STANDINGS_STANDARD);
-    EXPECT_EQ(Saved(2)->m_divisionPlace, 2);
+    CRecordingLeagueUi ui;
     filetest::StartJournal();
-    DrawStandingsDisplay(STANDINGS_STANDARD);
+    for (const int mode : {STANDINGS_STANDARD, STANDINGS_FIRST_LEAGUE, STANDINGS_WILD_CARD}) {
+        DrawStandingsDisplay(mode);
+        TeamAtStandingsPoint(mode, 30, 268);
+    }
     EXPECT_TRUE(filetest::TakeJournal().empty());
     filetest::StopJournal();
+    EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(StandingsDisplayTest, FromSeptemberTheLastColumnIsTheMagicNumber) {
@@ -215,7 +199,6 @@ TEST_F(StandingsDisplayTest, ExpandedDisplayShowsTheSplitsAndTheMagicNumberInAny
         {372, "0"},  {394, "0"}, {421, "0"},    {443, "0"},    {470, "0"},    {492, "0"}, {519, "2"},
         {541, "1"},  {568, "7"}, {590, "3"},    {630, ".275"}, {670, "3.46"}, {707, "3"}};
     EXPECT_EQ(cells, row);
-    EXPECT_EQ(Saved(2)->m_divisionPlace, 2);
 }
 
 TEST_F(StandingsDisplayTest, TheSecondLeagueOfALeagueWithOneShowsTheStandardDisplay) {
@@ -251,7 +234,8 @@ TEST_F(StandingsDisplayTest, WildCardLeavesOutTheLeadersAndSavesNothing) {
     EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);
 }
 
-TEST_F(StandingsDisplayTest, RowsAreHitWithTheirLeftAndTopEdgesAndSaveAsTheDrawingDoes) {
+TEST_F(StandingsDisplayTest, RowsAreHitWithTheirLeftAndTopEdgesAndWriteNothing) {
+    const std::string before = m_display.Folder().ReadFile("test.lg/Teams.dat");
     // Anchor Bay's row of the standard display is (25, 247) to (495, 267).
     const std::pair<std::pair<int, int>, int> points[] = {{{25, 247}, 1}, {{494, 266}, 1}, {{495, 250}, 0},
                                                           {{30, 267}, 0}, {{30, 268}, 2},  {{24, 250}, 0},
@@ -260,7 +244,7 @@ TEST_F(StandingsDisplayTest, RowsAreHitWithTheirLeftAndTopEdgesAndSaveAsTheDrawi
         EXPECT_EQ(TeamAtStandingsPoint(STANDINGS_STANDARD, point.first, point.second), team)
             << point.first << ", " << point.second;
     EXPECT_TRUE(headless::DrawLog().empty());
-    EXPECT_EQ(Saved(3)->m_gamesBehind, 3);
+    EXPECT_EQ(m_display.Folder().ReadFile("test.lg/Teams.dat"), before);
     EXPECT_EQ(TeamAtStandingsPoint(STANDINGS_FIRST_LEAGUE, 130, 268), 2);
     EXPECT_EQ(TeamAtStandingsPoint(STANDINGS_FIRST_LEAGUE, 879, 268), 2);
     EXPECT_EQ(TeamAtStandingsPoint(STANDINGS_FIRST_LEAGUE, 880, 268), 0);

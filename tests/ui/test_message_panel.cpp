@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "league/LeagueStep.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
@@ -132,15 +133,23 @@ TEST_F(MessagePanelTest, ThreeLineMessageDrawsEachRow) {
 std::vector<const CDrawRecord*> MessageRowsDrawn() {
     std::vector<const CDrawRecord*> rows;
     for (const CDrawRecord& record : headless::DrawLog())
-        if (record.kind == EDrawKind::Text && record.font == 10 && record.color == 100 && record.left == 510 &&
-            record.top >= 370 && record.top < 450)
+        if (record.kind == EDrawKind::Text && record.font == 10 && record.color == 100 &&
+            record.left == 510 && record.top >= 370)
             rows.push_back(&record);
     return rows;
 }
 
+// The rows from the first on, joined as the line they wrap: a row that ends after a path's
+// slash goes on without a blank.
+std::string JoinedRows(const std::vector<const CDrawRecord*>& rows, std::size_t first) {
+    std::string whole;
+    for (std::size_t i = first; i < rows.size(); ++i)
+        whole += (whole.empty() || whole.back() == '/' ? "" : " ") + rows[i]->text;
+    return whole;
+}
+
 // A line too wide for the panel is wrapped onto the rows below it, dates and all; a folder path
-// alone goes on after its slashes, whole (smaller where it needs to be), and one that shares
-// its line gives up its middle when the rows do not hold it.
+// goes on after its slashes, whole, alone on its line or not: the panel grows to hold it.
 TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndSoIsAPathWhileTheRowsHoldIt) {
     ScriptEnter();
     const std::string sentence =
@@ -173,20 +182,45 @@ TEST_F(MessagePanelTest, ALongLineWithDatesIsDrawnWholeAndSoIsAPathWhileTheRowsH
         }
         EXPECT_EQ(whole, named);
     }
-    // A path that shares its line with the fault, with too few rows: it gives up its middle.
+    // A path that shares its line with the fault, more rows than the panel's four: it grows, the
+    // OK button going down below the last row, where a click still closes it.
     headless::ClearDrawLog();
+    const std::string faulty = results + ": the disk is full.";
     ScriptEnter();
-    ShowMessage3("Could not write", results + ": the disk is full.", "Nothing was saved.");
-    const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
-    ASSERT_EQ(rows.size(), 4u);
+    ShowMessage3("Could not write", faulty, "Nothing was saved.");
+    std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
+    ASSERT_GT(rows.size(), 4u);
     EXPECT_EQ(rows.back()->text, "Nothing was saved.");
-    EXPECT_NE((rows[1]->text + rows[2]->text).find("..."), std::string::npos);
+    rows.pop_back();
+    EXPECT_EQ(JoinedRows(rows, 1), faulty);
+    const CDrawRecord* ok = FindDrawnText("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GT(ok->top, rows.back()->top + 20);
+    headless::Click(OK_X, ok->top + 8);
+    EXPECT_EQ(ShowMessage3("Could not write", faulty, "Nothing was saved."), CMD_CLOSE);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+}
+
+// The message of a league folder deleted while it was open reads whole, every row in the
+// panel's own size, the folder's name and the way out included.
+TEST_F(MessagePanelTest, TheFolderGoneMessageReadsWhole) {
+    for (const std::string folder : {"Del.lg", "My 2001 league replayed with the real rosters.lg"}) {
+        SCOPED_TRACE(folder);
+        headless::ClearDrawLog();
+        ScriptEnter();
+        ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(folder));
+        const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0]->text, LEAGUE_FOLDER_GONE_TITLE);
+        for (const CDrawRecord* row : rows)
+            EXPECT_EQ(row->cellHeight, 0) << row->text;
+        EXPECT_EQ(JoinedRows(rows, 1), LeagueFolderGoneText(folder));
+    }
 }
 
 // A damaged league's message names the folder, the file and what is wrong with it: however long
-// the folder, the file and the fault show whole in the panel's own size, the folder giving up
-// its middle (a path) or wrapping (a name with blanks; the row with its start drawn smaller
-// when it is very long), and nothing drawn below the rows.
+// the folder, the message shows whole in the panel's own size, the folder wrapping after its
+// slashes and between the words of its names.
 TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
     const std::string fault = "Teams.dat: team 3 names player 1234, who is not in players.dat.";
     const std::string longPath =
@@ -194,14 +228,13 @@ TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
     struct CCase {
         const char* name;
         std::string folder;
-        bool wholeFolder; // the folder shows whole, not shortened
     };
     const CCase cases[] = {
-        {"league folder", "car2000.lg", true},
-        {"folder name with blanks", "Korvane leagues of the 2001 season replayed.lg", true},
-        {"long path with blanks", longPath, false},
-        {"long path without blanks", "/home/a.user.with.a.long.name/Games/Korvane-leagues/car2000.lg", false},
-        {"very long folder name", "Korvane leagues of the 2001 season replayed by my brother-in-law.lg", true},
+        {"league folder", "car2000.lg"},
+        {"folder name with blanks", "Korvane leagues of the 2001 season replayed.lg"},
+        {"long path with blanks", longPath},
+        {"long path without blanks", "/home/a.user.with.a.long.name/Games/Korvane-leagues/car2000.lg"},
+        {"very long folder name", "Korvane leagues of the 2001 season replayed by my brother-in-law.lg"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,25 +244,11 @@ TEST_F(MessagePanelTest, ADamagedLeaguesMessageKeepsItsFileAndFault) {
         const std::vector<const CDrawRecord*> rows = MessageRowsDrawn();
         ASSERT_GE(rows.size(), 3u);
         EXPECT_EQ(rows[0]->text, "Could not open league!");
-        std::string shown;
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            if (i > 1 || rows[i]->cellHeight == 0) {
-                EXPECT_EQ(rows[i]->top, 370 + 20 * static_cast<int>(i)) << rows[i]->text;
-            }
-            if (i > 1) {
-                EXPECT_EQ(rows[i]->cellHeight, 0) << rows[i]->text;
-            }
-            shown += (i > 1 ? " " : "") + rows[i]->text;
+            EXPECT_EQ(rows[i]->top, 370 + 20 * static_cast<int>(i)) << rows[i]->text;
+            EXPECT_EQ(rows[i]->cellHeight, 0) << rows[i]->text;
         }
-        EXPECT_LE(rows.back()->top, 430);
-        // The file and the fault, whole, after the folder's end.
-        const std::string end = ".lg: " + fault;
-        ASSERT_GE(shown.size(), end.size());
-        EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
-        if (c.wholeFolder)
-            EXPECT_EQ(shown, c.folder + ": " + fault);
-        else
-            EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+        EXPECT_EQ(JoinedRows(rows, 1), c.folder + ": " + fault);
     }
 }
 
