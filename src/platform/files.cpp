@@ -214,9 +214,6 @@ bool Fail(const std::string& resolved, int error = errno) {
     return false;
 }
 
-// A change about to reach the disk: what undoes it is durable first (the entries were noted
-// before), and the crash seam may stop it. A folder whose failed step could not be undone takes
-// no change until a rollback of it succeeds.
 // The guarded folder (stepguard.h) and what the test builds note of changes made to it with no
 // step open over it.
 struct CStepGuard {
@@ -241,6 +238,9 @@ void NoteGuardedChange(const std::string& resolved) {
         g_guard.unstepped.push_back(resolved);
 }
 
+// A change about to reach the disk: what undoes it is durable first (the entries were noted
+// before), and the crash seam may stop it. A folder whose failed step could not be undone takes
+// no change until a rollback of it succeeds.
 bool Proceed(const std::string& resolved, bool synced = true) {
     NoteGuardedChange(resolved);
     if (journal::IsBlocked(resolved))
