@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
@@ -271,11 +272,11 @@ void CContractOfferDialog::Run() {
 void CContractOfferDialog::SignContract() {
     const bool period = IsFreeAgencyPeriod();
     if (m_isMinorLeagueDeal && m_isExtension) {
-        SignExtension();
+        SignInStep([this] { SignExtension(); });
         return;
     }
     if (m_isMinorLeagueDeal && !period) {
-        SignNewContract();
+        SignInStep([this] { SignNewContract(); });
         return;
     }
     m_offer.m_isBigLeague = 1;
@@ -284,14 +285,26 @@ void CContractOfferDialog::SignContract() {
         return;
     }
     if (period) {
-        // Recorded only when he takes it; a refusal is silent.
-        RecordStandingOffer(*m_player, *m_team, m_offer);
+        // Recorded only when he takes it; a refusal is silent and writes nothing.
+        if (RecordStandingOffer(*m_player, *m_team, m_offer))
+            SignInStep([this] { m_player->Save(m_player->m_id); });
         return;
     }
     if (m_isExtension)
-        SignExtension();
+        SignInStep([this] { SignExtension(); });
     else
-        SignNewContract();
+        SignInStep([this] { SignNewContract(); });
+}
+
+void CContractOfferDialog::SignInStep(const std::function<void()>& sign) {
+    CLeagueStep step(IsFreeAgencyPeriod() && !m_isMinorLeagueDeal
+                         ? "The last contract offer was interrupted and has been undone."
+                         : "The last contract signing was interrupted and has been undone.");
+    if (!step.Failed())
+        sign();
+    // Undone: the players were read again with the league; the team is read again here.
+    if (!step.Commit() && m_team->m_number != 0)
+        m_team->Load(m_team->m_number);
 }
 
 void CContractOfferDialog::SignExtension() {

@@ -9,6 +9,7 @@
 #include "common/helpers.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -140,8 +141,10 @@ bool ScanTradeProposals(const std::function<bool(CTradeProposal&)>& visit, bool 
         const CTradeProposalRecord read = record.Record();
         const bool stop = visit(record);
         // A record the visit left as it was is the file's already.
-        if (writeBack && std::memcmp(&read, &record.Record(), sizeof read) != 0)
+        if (writeBack && std::memcmp(&read, &record.Record(), sizeof read) != 0) {
+            CLeagueStep step("The last change of a trade proposal was interrupted and has been undone.");
             record.Write(index);
+        }
         if (stop)
             return true;
     }
@@ -219,11 +222,14 @@ void SubmitTradeProposal(std::unique_ptr<CTradeProposal> proposal, const CTeam& 
     }
     if (!IsNewTradeProposal(*proposal))
         return;
-    // The record before the count, so that no count ever names a record the file lacks.
-    const int count = ReadTradeProposalCount() + 1;
-    if (!proposal->Write(count) || !WriteTradeProposalCount(count)) {
-        ShowSaveFailure(TradeFilePath());
-        return;
+    {
+        // The record and the count: one step, told once should it fail.
+        CLeagueStep step("The last trade proposal was interrupted and has been undone.");
+        const int count = ReadTradeProposalCount() + 1;
+        if (!step.Failed() && (!proposal->Write(count) || !WriteTradeProposalCount(count)))
+            ShowSaveFailure(TradeFilePath());
+        if (!step.Commit())
+            return;
     }
     if (g_league->m_noticeTradeOffers == 0)
         return;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "platform/headless.h"

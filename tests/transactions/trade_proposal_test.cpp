@@ -176,7 +176,7 @@ TEST_F(TradeLeague, AComputerManagedTeamCarriesTheTradeOutAndNothingIsStored) {
     EXPECT_FALSE(logs.Lines("ltrans.txt").empty());
 }
 
-TEST_F(TradeLeague, AFailedWriteShowsTheMessageAndLeavesTheCount) {
+TEST_F(TradeLeague, AFailedWriteIsUndoneWithOneMessageAndLeavesTheCount) {
     SetHuman(2, true);
     m_league->m_noticeTradeOffers = 1;
     Submit(MakeProposal(1, 2, {OrgPlayer(1, 1)}, {OrgPlayer(2, 2)}));
@@ -187,7 +187,11 @@ TEST_F(TradeLeague, AFailedWriteShowsTheMessageAndLeavesTheCount) {
         Submit(MakeProposal(1, 2, {OrgPlayer(1, 1, 1)}, {OrgPlayer(2, 2, 1)}));
     }
     EXPECT_EQ(ReadTradeProposalCount(), 1);
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + TradeFilePath()});
+    // One message in the step's words: the file, the reason, what was undone.
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|Trade.dat (the file would be larger "
+                                       "than the system allows). The last trade proposal has been "
+                                       "undone."});
     EXPECT_EQ(g_command, 0);
     g_selectedTeam = 1;
 }
