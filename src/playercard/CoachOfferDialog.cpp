@@ -130,9 +130,11 @@ void CCoachOfferDialog::SubmitOffer() {
     }
     if (!IsHiringPeriod()) {
         CLeagueStep step("The last coach signing was interrupted and has been undone.");
-        m_coach->m_salary = m_offeredSalary;
-        m_coach->m_contractYears = m_offeredYears;
-        m_team->HireCoach(job, *m_coach);
+        if (!step.Failed()) {
+            m_coach->m_salary = m_offeredSalary;
+            m_coach->m_contractYears = m_offeredYears;
+            m_team->HireCoach(job, *m_coach);
+        }
         EndStep(step);
         return;
     }
@@ -141,12 +143,14 @@ void CCoachOfferDialog::SubmitOffer() {
     if (!ChooseOffersToWithdraw(job, withdrawn))
         return;
     CLeagueStep step("The last coach offer was interrupted and has been undone.");
-    for (const std::unique_ptr<CCoach>& other : withdrawn) {
-        WithdrawCoachOffer(*other);
-        other->Save(other->m_id);
+    if (!step.Failed()) {
+        for (const std::unique_ptr<CCoach>& other : withdrawn) {
+            WithdrawCoachOffer(*other);
+            other->Save(other->m_id);
+        }
+        if (RecordCoachOffer(*m_coach, *m_team, job, m_offeredSalary, m_offeredYears))
+            m_coach->Save(m_coach->m_id);
     }
-    if (RecordCoachOffer(*m_coach, *m_team, job, m_offeredSalary, m_offeredYears))
-        m_coach->Save(m_coach->m_id);
     EndStep(step);
 }
 

@@ -402,9 +402,11 @@ void CCoachHiringScreen::ViewOrDeleteCoach(int id) {
         EditCoach(*coach); // the editor writes him
     } else if (choice == CHOICE_DELETE) {
         CLeagueStep step("The deletion of the last coach was interrupted and has been undone.");
-        coach->m_isEmptySlot = 1;
-        coach->m_isAvailable = 0;
-        coach->Save(id);
+        if (!step.Failed()) {
+            coach->m_isEmptySlot = 1;
+            coach->m_isAvailable = 0;
+            coach->Save(id);
+        }
     }
     coach.reset();
     RebuildCoachList();
@@ -449,7 +451,8 @@ void CCoachHiringScreen::CreateCoach() {
     if (job < 1 || job > TEAM_COACH_JOBS)
         return;
     CLeagueStep step("The creation of the last coach was interrupted and has been undone.");
-    CreateCoachFromMenu(JobCoachType(job));
+    if (!step.Failed())
+        CreateCoachFromMenu(JobCoachType(job));
 }
 
 void CCoachHiringScreen::DeleteAllCoaches() {

@@ -134,16 +134,18 @@ bool WriteTradeProposalCount(int count) {
 
 bool ScanTradeProposals(const std::function<bool(CTradeProposal&)>& visit, bool writeBack) {
     CTradeProposal record;
-    // The count is read again before every step: a record appended meanwhile is visited too.
+    // The count is read again before every visit: a record appended meanwhile is visited too.
     for (int index = 1; index <= ReadTradeProposalCount(); ++index) {
         if (!record.Read(index))
             return false;
         const CTradeProposalRecord read = record.Record();
         const bool stop = visit(record);
-        // A record the visit left as it was is the file's already.
+        // A record the visit left as it was is the file's already. A changed one is a step of
+        // its own (a visit may run a trade, a step of its own, before it).
         if (writeBack && std::memcmp(&read, &record.Record(), sizeof read) != 0) {
             CLeagueStep step("The last change of a trade proposal was interrupted and has been undone.");
-            record.Write(index);
+            if (!step.Failed())
+                record.Write(index);
         }
         if (stop)
             return true;

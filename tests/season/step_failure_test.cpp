@@ -32,6 +32,7 @@
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/window.h"
 #include "playercard/ContractOfferDialog.h"
 #include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
@@ -740,6 +741,43 @@ TEST_F(StepFailureTest, ALeagueSetupOption) {
         CLeagueSetupScreen screen;
         screen.HandleCommand(SETUP_DESIGNATED_HITTER);
     });
+}
+
+// The era editor closed from League Setup gives every team the era's rotation size: one step,
+// and only the teams that lacked it are written.
+TEST_F(StepFailureTest, TheErasRotationSizeFromLeagueSetup) {
+    Build(CTestLeagueSpec{});
+    ASSERT_NE(g_league->m_era, nullptr);
+    const auto rotation = static_cast<uint8_t>(g_league->m_era->m_typicalRotation & 0xFF);
+    for (const int number : {1, 3}) {
+        CTeam team;
+        team.Load(number);
+        team.m_rotationSize = static_cast<uint8_t>(rotation + 1);
+        ASSERT_TRUE(team.Save(number));
+    }
+    CheckEveryFailure([] {
+        CLeagueSetupScreen screen;
+        headless::Key(VK_ESCAPE); // the era editor, closed
+        screen.HandleCommand(SETUP_EDIT_ERA);
+    });
+    filetest::StartJournal();
+    {
+        CLeagueSetupScreen screen;
+        headless::Key(VK_ESCAPE);
+        screen.HandleCommand(SETUP_EDIT_ERA);
+        headless::Key(VK_ESCAPE);
+        screen.HandleCommand(SETUP_EDIT_ERA); // every team has it now
+    }
+    std::vector<std::string> written;
+    for (const CFileWriteEvent& write : filetest::TakeJournal())
+        if (write.path.rfind(m_folder + "/", 0) == 0 &&
+            write.path.find(FILE_STEP_JOURNAL) == std::string::npos)
+            written.push_back(write.path.substr(m_folder.size() + 1) + "@" + std::to_string(write.offset));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Teams.dat@" + std::to_string(1 * TEAM_RECORD_SIZE),
+                                        "Teams2.dat@" + std::to_string(1 * TEAM_STAFF_RECORD_SIZE),
+                                        "Teams.dat@" + std::to_string(3 * TEAM_RECORD_SIZE),
+                                        "Teams2.dat@" + std::to_string(3 * TEAM_STAFF_RECORD_SIZE)}));
 }
 
 // A read-only folder: every write fails. One message, the run stopped at once, nothing changed.

@@ -14,16 +14,20 @@
 #include "platform/paths.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/StepJournal.h"
 #include "support/WriteFailure.h"
 #include "transactions/TradeFixture.h"
 
 namespace {
+// A proposal submitted as the trade passes submit it: what it writes, it writes in a step.
 void Submit(const CTradeProposal& proposal) {
     CTeam teamA;
     CTeam teamB;
     teamA.Load(proposal.m_teamA);
     teamB.Load(proposal.m_teamB);
+    filetest::StartJournal();
     SubmitTradeProposal(std::make_unique<CTradeProposal>(proposal), teamB, teamA);
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
 }
 
 CTradeProposal Stored(int index) {
