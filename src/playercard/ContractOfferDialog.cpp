@@ -286,8 +286,10 @@ void CContractOfferDialog::SignContract() {
     }
     if (period) {
         // Recorded only when he takes it; a refusal is silent and writes nothing.
-        if (RecordStandingOffer(*m_player, *m_team, m_offer))
-            SignInStep([this] { m_player->Save(m_player->m_id); });
+        const CContractTerms previous = m_player->m_bestOffer;
+        if (RecordStandingOffer(*m_player, *m_team, m_offer) &&
+            !SignInStep([this] { m_player->Save(m_player->m_id); }))
+            m_player->m_bestOffer = previous; // not kept where it could not be written
         return;
     }
     if (m_isExtension)
@@ -296,15 +298,18 @@ void CContractOfferDialog::SignContract() {
         SignInStep([this] { SignNewContract(); });
 }
 
-void CContractOfferDialog::SignInStep(const std::function<void()>& sign) {
+bool CContractOfferDialog::SignInStep(const std::function<void()>& sign) {
     CLeagueStep step(IsFreeAgencyPeriod() && !m_isMinorLeagueDeal
                          ? "The last contract offer was interrupted and has been undone."
                          : "The last contract signing was interrupted and has been undone.");
     if (!step.Failed())
         sign();
+    if (step.Commit())
+        return true;
     // Undone: the players were read again with the league; the team is read again here.
-    if (!step.Commit() && m_team->m_number != 0)
+    if (m_team->m_number != 0)
         m_team->Load(m_team->m_number);
+    return false;
 }
 
 void CContractOfferDialog::SignExtension() {

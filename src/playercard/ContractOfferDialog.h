@@ -54,7 +54,8 @@ public:
 private:
     void EnterOffer(int code);
     // The signing or the standing offer as one step of the game: all of it or none, told once.
-    void SignInStep(const std::function<void()>& sign);
+    // False when the step failed.
+    bool SignInStep(const std::function<void()>& sign);
     // The three signing cases' writes and news.
     void SignExtension();
     bool SignNewContract();
