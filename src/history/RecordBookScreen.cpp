@@ -1,5 +1,6 @@
 #include "history/RecordBookScreen.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/objectlists.h"
@@ -39,6 +40,7 @@ CRecordBookScreen::CRecordBookScreen() {
     BuildTeamMenu();
     m_recordBook = std::make_unique<CRecordBook>();
     m_recordBook->Load();
+    m_loadedBook = std::make_unique<CRecordBook>(*m_recordBook);
     m_page = RECORD_PAGE_BATTING;
     m_bookKind = 0;
     m_teamNumber = 1;
@@ -46,12 +48,16 @@ CRecordBookScreen::CRecordBookScreen() {
 }
 
 CRecordBookScreen::~CRecordBookScreen() {
-    // Every close writes the book, edited or not; a failure is told in the step's message.
-    if (m_recordBook)
+    // A close writes the book only when it was edited; a failure is told in the step's message.
+    if (m_recordBook && std::memcmp(m_recordBook.get(), m_loadedBook.get(), sizeof(CRecordBook)) != 0)
         SaveBook();
 }
 
 bool CRecordBookScreen::SaveBook() {
+    // records.dat holding the book already (nothing was edited, or the report saved it) is
+    // left alone: looking writes nothing.
+    if (m_recordBook->IsSaved())
+        return true;
     CLeagueStep step("The last save of the record book was interrupted and has been undone.");
     m_recordBook->Save();
     return step.Commit();

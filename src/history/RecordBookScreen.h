@@ -1,7 +1,7 @@
 // CRecordBookScreen: the record book of either league or of any team, one page at a time
 // (batting, pitching, single game), every shown record editable field by field, the whole
 // book clearable, and the record book report. The screen keeps its own copy of records.dat
-// and writes it back when it is destroyed, however its loop ended.
+// and writes it back, when it was edited, as it is destroyed, however its loop ended.
 #pragma once
 
 #include <memory>
@@ -48,6 +48,8 @@ public:
 
     CScreenButtons m_buttons;
     std::unique_ptr<CRecordBook> m_recordBook;
+    // The book as records.dat held it when the screen opened: an unedited close writes nothing.
+    std::unique_ptr<CRecordBook> m_loadedBook;
     std::unique_ptr<CScreenMenuBar> m_teamMenuBar;
     int m_page = 0;
     int m_bookKind = 0;

@@ -8,6 +8,7 @@
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "league/texttables.h"
 #include "teamops/contracts.h"
@@ -128,21 +129,44 @@ void CCoachOfferDialog::SubmitOffer() {
         return;
     }
     if (!IsHiringPeriod()) {
-        m_coach->m_salary = m_offeredSalary;
-        m_coach->m_contractYears = m_offeredYears;
-        m_team->HireCoach(job, *m_coach);
+        CLeagueStep step("The last coach signing was interrupted and has been undone.");
+        if (!step.Failed()) {
+            m_coach->m_salary = m_offeredSalary;
+            m_coach->m_contractYears = m_offeredYears;
+            m_team->HireCoach(job, *m_coach);
+        }
+        EndStep(step);
         return;
     }
-    if (!WithdrawOtherOffers(job))
+    // Asked first: the offers withdrawn and the new one are then written as one step.
+    std::vector<std::unique_ptr<CCoach>> withdrawn;
+    if (!ChooseOffersToWithdraw(job, withdrawn))
         return;
-    if (RecordCoachOffer(*m_coach, *m_team, job, m_offeredSalary, m_offeredYears))
-        m_coach->Save(m_coach->m_id);
+    CLeagueStep step("The last coach offer was interrupted and has been undone.");
+    if (!step.Failed()) {
+        for (const std::unique_ptr<CCoach>& other : withdrawn) {
+            WithdrawCoachOffer(*other);
+            other->Save(other->m_id);
+        }
+        if (RecordCoachOffer(*m_coach, *m_team, job, m_offeredSalary, m_offeredYears))
+            m_coach->Save(m_coach->m_id);
+    }
+    EndStep(step);
 }
 
-bool CCoachOfferDialog::WithdrawOtherOffers(int job) {
+void CCoachOfferDialog::EndStep(CLeagueStep& step) {
+    if (step.Commit())
+        return;
+    // Undone: the coach and the team as the folder holds them.
+    m_coach->Load(m_coach->m_id);
+    if (m_team->m_number != 0)
+        m_team->Load(m_team->m_number);
+}
+
+bool CCoachOfferDialog::ChooseOffersToWithdraw(int job, std::vector<std::unique_ptr<CCoach>>& withdrawn) {
     std::vector<std::unique_ptr<CCoach>> coaches;
     LoadAllCoaches(coaches, true);
-    for (const std::unique_ptr<CCoach>& other : coaches) {
+    for (std::unique_ptr<CCoach>& other : coaches) {
         // His own earlier offer of the job is simply replaced.
         if (other->m_id < 1 || other->m_id == m_coach->m_id)
             continue;
@@ -151,8 +175,7 @@ bool CCoachOfferDialog::WithdrawOtherOffers(int job) {
         ShowMessage("You have already offered", "this job to another coach!");
         if (!AskYesNo("Withdraw other offer?", "(Clears current offer otherwise)"))
             return false;
-        WithdrawCoachOffer(*other);
-        other->Save(other->m_id);
+        withdrawn.push_back(std::move(other));
     }
     return true;
 }

@@ -1,17 +1,21 @@
 // CCoachOfferDialog: the modal panel in which a team offers a job and a contract to one
 // coach or scout. Outside the hiring period an accepted offer is signed at once for the job
 // the user picks; during it the offer is submitted and recorded on the coach when he takes
-// it. The opener loads the coach, constructs the dialog (which draws it), runs it, deletes
-// it and writes the coach back.
+// it. The opener loads the coach, constructs the dialog (which draws it), runs it and deletes
+// it; the submission writes what it changes as one step of the game (nothing when the dialog
+// is cancelled or the coach refuses).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "playercard/OfferDialogParts.h"
 #include "ui/ScreenButtons.h"
 
 class CCoach;
+class CLeagueStep;
 class CTeam;
 
 class CCoachOfferDialog {
@@ -48,9 +52,11 @@ public:
 
 private:
     void EnterOffer(int code);
-    // During the hiring period: false when the team's offer of the job to another coach
-    // stays (the user kept it).
-    bool WithdrawOtherOffers(int job);
+    // During the hiring period: the team's offers of the job to other coaches, each withdrawn
+    // on the user's yes; false when one stays (the user kept it).
+    bool ChooseOffersToWithdraw(int job, std::vector<std::unique_ptr<CCoach>>& withdrawn);
+    // Commits the submission's step; after a failed one the coach and the team are read again.
+    void EndStep(CLeagueStep& step);
 
     COfferBackground m_background;
 };

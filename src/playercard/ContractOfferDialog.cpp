@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
@@ -271,11 +272,11 @@ void CContractOfferDialog::Run() {
 void CContractOfferDialog::SignContract() {
     const bool period = IsFreeAgencyPeriod();
     if (m_isMinorLeagueDeal && m_isExtension) {
-        SignExtension();
+        SignInStep([this] { SignExtension(); });
         return;
     }
     if (m_isMinorLeagueDeal && !period) {
-        SignNewContract();
+        SignInStep([this] { SignNewContract(); });
         return;
     }
     m_offer.m_isBigLeague = 1;
@@ -284,14 +285,31 @@ void CContractOfferDialog::SignContract() {
         return;
     }
     if (period) {
-        // Recorded only when he takes it; a refusal is silent.
-        RecordStandingOffer(*m_player, *m_team, m_offer);
+        // Recorded only when he takes it; a refusal is silent and writes nothing.
+        const CContractTerms previous = m_player->m_bestOffer;
+        if (RecordStandingOffer(*m_player, *m_team, m_offer) &&
+            !SignInStep([this] { m_player->Save(m_player->m_id); }))
+            m_player->m_bestOffer = previous; // not kept where it could not be written
         return;
     }
     if (m_isExtension)
-        SignExtension();
+        SignInStep([this] { SignExtension(); });
     else
-        SignNewContract();
+        SignInStep([this] { SignNewContract(); });
+}
+
+bool CContractOfferDialog::SignInStep(const std::function<void()>& sign) {
+    CLeagueStep step(IsFreeAgencyPeriod() && !m_isMinorLeagueDeal
+                         ? "The last contract offer was interrupted and has been undone."
+                         : "The last contract signing was interrupted and has been undone.");
+    if (!step.Failed())
+        sign();
+    if (step.Commit())
+        return true;
+    // Undone: the players were read again with the league; the team is read again here.
+    if (m_team->m_number != 0)
+        m_team->Load(m_team->m_number);
+    return false;
 }
 
 void CContractOfferDialog::SignExtension() {

@@ -1,11 +1,12 @@
 // CContractOfferDialog: the modal panel in which a team negotiates with one player, a new
 // contract for a free agent or an extension for one of its own. The player comments on
 // every change of the offer; an accepted deal is signed, or during the free-agency period
-// submitted as his standing offer. The opener constructs it (which draws it), calls Run
-// and deletes it.
+// submitted as his standing offer, either written as one step. The opener constructs it
+// (which draws it), calls Run and deletes it; a cancelled dialog writes nothing.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "league/PlayerRecord.h"
@@ -52,6 +53,9 @@ public:
 
 private:
     void EnterOffer(int code);
+    // The signing or the standing offer as one step of the game: all of it or none, told once.
+    // False when the step failed.
+    bool SignInStep(const std::function<void()>& sign);
     // The three signing cases' writes and news.
     void SignExtension();
     bool SignNewContract();

@@ -33,6 +33,8 @@ bool ApplyEraRotationSize() {
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         CTeam team;
         team.Load(number);
+        if (team.m_rotationSize == rotationSize)
+            continue; // a team that has it already is not written
         team.m_rotationSize = rotationSize;
         saved = team.Save(number) && saved;
     }

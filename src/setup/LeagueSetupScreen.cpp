@@ -330,8 +330,11 @@ void CLeagueSetupScreen::HandleCommand(int code) {
                 ReturnFromEditor();
                 return;
             }
-            if (code == SETUP_EDIT_ERA)
+            if (code == SETUP_EDIT_ERA) {
+                // The era's rotation size given to every team: one step of the league.
+                CLeagueStep step("The last change of the era was interrupted and has been undone.");
                 ApplyEraRotationSize();
+            }
         }
         FinishCommand();
         return;
@@ -339,7 +342,8 @@ void CLeagueSetupScreen::HandleCommand(int code) {
     // An option's saves are one step. It ends before the screen is drawn: an option that
     // could not be written is undone whole, and the screen shows the league as read again.
     CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
-    const bool handled = RunLeagueOptionCommand(code) || RunCommissionerCommand(code, [] { BuildMainMenuBar(); });
+    const bool handled =
+        RunLeagueOptionCommand(code) || RunCommissionerCommand(code, [] { BuildMainMenuBar(); });
     step.Commit();
     if (handled)
         FinishCommand();

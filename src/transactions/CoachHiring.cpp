@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,9 +151,13 @@ void WithdrawCoachOffer(CCoach& coach) {
     coach.m_contractYears = 0;
 }
 
-void MakeComputerCoachOffers() {
+bool MakeComputerCoachOffers() {
     if (!g_league)
-        return;
+        return true;
+    // The offers and the mark that they were made: all of it or none.
+    CLeagueStep step("The computer's coach offers were interrupted and have been undone.");
+    if (step.Failed())
+        return step.Commit();
     CLeague& league = *g_league;
     league.m_computerOffersMade = 1;
 
@@ -170,8 +175,11 @@ void MakeComputerCoachOffers() {
             teams.push_back(std::move(team));
     }
     if (teams.empty())
-        return;
+        return step.Commit();
 
+    std::vector<std::string> before;
+    for (const auto& coach : coaches)
+        before.emplace_back(reinterpret_cast<const char*>(&coach->Record()), sizeof(CCoachRecord));
     // The coach objects are shared: a later team sees, and may beat, the earlier offers.
     const bool earlyRound = HiringRound(league) < OPEN_HIRING_FROM_ROUND;
     while (!teams.empty()) {
@@ -179,8 +187,11 @@ void MakeComputerCoachOffers() {
         MakeTeamOffers(**picked, coaches, earlyRound);
         teams.erase(picked);
     }
-    for (const auto& coach : coaches)
-        coach->Save(coach->m_id);
+    // Only the coaches who were offered a job are written.
+    for (std::size_t i = 0; i < coaches.size() && !step.Failed(); ++i)
+        if (std::memcmp(before[i].data(), &coaches[i]->Record(), sizeof(CCoachRecord)) != 0)
+            coaches[i]->Save(coaches[i]->m_id);
+    return step.Commit();
 }
 
 bool FinishCoachHiringRound() {
@@ -218,8 +229,8 @@ bool FinishCoachHiringRound() {
 void FinishAllCoachHiringRounds() {
     // Each round end moves the round on, and the fifth closes the period.
     while (g_league && g_league->m_isCoachHiringPeriod != 0) {
-        if (g_league->m_computerOffersMade == 0)
-            MakeComputerCoachOffers();
+        if (g_league->m_computerOffersMade == 0 && !MakeComputerCoachOffers())
+            break;
         // A round that could not be written is undone, and the rounds stop there.
         if (!FinishCoachHiringRound())
             break;

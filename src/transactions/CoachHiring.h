@@ -22,8 +22,8 @@ void WithdrawCoachOffer(CCoach& coach);
 // The computer-managed teams' offers of this round: each team once, in random order, offers
 // each vacant job to the best available coach of its type who takes its terms. A later team
 // may take a coach over from an earlier one. Marks the round's computer offers as made and
-// writes the available coaches back when there is a computer team.
-void MakeComputerCoachOffers();
+// writes the coaches whose offer changed, as one step: false when it failed (and was undone).
+bool MakeComputerCoachOffers();
 
 // Ends the round: every available coach holding an offer signs it (a message for each
 // signing of a human-managed team, the coachlog line and the transaction news), the others

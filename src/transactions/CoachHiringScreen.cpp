@@ -12,6 +12,7 @@
 #include "league/Coach.h"
 #include "league/CoachGeneration.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/ReportFile.h"
 #include "league/Team.h"
@@ -400,9 +401,12 @@ void CCoachHiringScreen::ViewOrDeleteCoach(int id) {
     if (choice == CHOICE_VIEW) {
         EditCoach(*coach); // the editor writes him
     } else if (choice == CHOICE_DELETE) {
-        coach->m_isEmptySlot = 1;
-        coach->m_isAvailable = 0;
-        coach->Save(id);
+        CLeagueStep step("The deletion of the last coach was interrupted and has been undone.");
+        if (!step.Failed()) {
+            coach->m_isEmptySlot = 1;
+            coach->m_isAvailable = 0;
+            coach->Save(id);
+        }
     }
     coach.reset();
     RebuildCoachList();
@@ -414,10 +418,10 @@ void CCoachHiringScreen::OfferJob(int id) {
     if (!coach->Load(id))
         return;
     {
+        // The dialog writes what an offer or a signing changes, as one step.
         CCoachOfferDialog dialog(m_team.get(), coach.get());
         dialog.Run();
     }
-    coach->Save(id);
     EndHandledCommand();
 }
 
@@ -446,22 +450,28 @@ void CCoachHiringScreen::CreateCoach() {
     const int job = ChooseCoachJob(nullptr);
     if (job < 1 || job > TEAM_COACH_JOBS)
         return;
-    CreateCoachFromMenu(JobCoachType(job));
+    CLeagueStep step("The creation of the last coach was interrupted and has been undone.");
+    if (!step.Failed())
+        CreateCoachFromMenu(JobCoachType(job));
 }
 
 void CCoachHiringScreen::DeleteAllCoaches() {
     if (!g_leagueUi->AskYesNo("Are you sure ?", "This will delete ALL free agent coaches!"))
         return;
+    if (m_coachList->m_coaches.empty())
+        return; // an empty pool writes nothing
+    // The whole pool goes or none of it: one step, told once should a write of it fail (or
+    // the league's folder be gone).
+    CLeagueStep step("The deletion of all free agent coaches was interrupted and has been undone.");
     std::vector<std::unique_ptr<CCoach>> coaches;
-    LoadAllCoaches(coaches, false);
+    if (!step.Failed())
+        LoadAllCoaches(coaches, true);
     for (const auto& coach : coaches) {
-        if (coach->m_isAvailable == 0)
-            continue;
         coach->m_isAvailable = 0;
         coach->m_isEmptySlot = 1;
-        // The failed write has shown its message once; the rest stay in the pool.
-        if (!coach->Save(coach->m_id))
-            return;
+        coach->Save(coach->m_id);
+        if (step.Failed())
+            break;
     }
 }
 

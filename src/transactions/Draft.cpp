@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "common/helpers.h"
 #include "common/objectlists.h"
@@ -180,6 +181,9 @@ CPlayer* ChooseRosterPick(CDraftState& state, const CTeam& team) {
     return state.PickBestAtPosition(key);
 }
 
+// The draft ended in a step that has not been said yet (FinishDraft, AnnounceDraftEnd).
+bool g_draftEndToAnnounce = false;
+
 // After a step of the draft was undone (the league read again): the draft's place and the
 // team as the folder holds them.
 void ReloadDraft(CDraftState& state, CTeam& team) {
@@ -214,6 +218,7 @@ template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGo
                 break;
         }
         if (!step.Commit()) {
+            g_draftEndToAnnounce = false;
             ReloadDraft(state, team);
             break;
         }
@@ -279,8 +284,13 @@ void CDraftState::FinishDraft() {
     if (!g_league)
         return;
     CLeague& league = *g_league;
-    if (league.m_isAmateurDraftPending != 0)
-        g_leagueUi->ShowMessage("Now continue with Spring Training!", "(League Menu)");
+    // Inside a step, said only once the step has committed and the screen shows the draft's
+    // end (AnnounceDraftEnd): never before a failure that undoes it.
+    if (league.m_isAmateurDraftPending != 0) {
+        g_draftEndToAnnounce = true;
+        if (!IsFileStepOpen())
+            AnnounceDraftEnd();
+    }
     league.m_isAmateurDraftPending = 0;
 
     // The new rosters move quietly: no promotion or demotion news of the draft's end.
@@ -489,11 +499,17 @@ bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool 
     state.Save();
     if (step.Commit())
         return signedOne;
+    g_draftEndToAnnounce = false;
     // Undone (the outermost step: the league was read again), or failed inside a run of picks
     // that undoes it at its end.
     if (!IsFileStepOpen())
         ReloadDraft(state, team);
     return false;
+}
+
+void AnnounceDraftEnd() {
+    if (std::exchange(g_draftEndToAnnounce, false))
+        g_leagueUi->ShowMessage("Now continue with Spring Training!", "(League Menu)");
 }
 
 void RunComputerPicks(CDraftState& state, CTeam& team) {

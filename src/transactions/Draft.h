@@ -70,5 +70,10 @@ void RunComputerPicks(CDraftState& state, CTeam& team);
 // Computer picks until a human-managed team is on the clock or the draft is over.
 void AutodraftUntilHumanTeam(CDraftState& state, CTeam& team);
 
+// "Now continue with Spring Training!" when the amateur draft ended in a step that has
+// committed since; nothing otherwise (nor after a step that failed). The draft screen calls it
+// once it has drawn the draft's end.
+void AnnounceDraftEnd();
+
 // done x 100 / total, truncated, kept within 0..100.
 int DraftProgressPercent(int64_t done, int64_t total);

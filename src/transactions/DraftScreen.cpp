@@ -45,7 +45,7 @@ struct CButtonSpec {
     const char* caption;
     int left;
     int width;
-    bool challengeToo; // false: not created in a challenge-mode league
+    bool challengeToo;         // false: not created in a challenge-mode league
     bool afterTheDraft = true; // false: not created once the last pick is made
 };
 
@@ -434,6 +434,7 @@ void CDraftScreen::HandleRightClick() {
     }
     RebuildDraftPool();
     Draw();
+    AnnounceDraftEnd();
 }
 
 // A team number that is in no slot yet fills the next slot; any other code is dropped. A quit
@@ -576,6 +577,8 @@ void CDraftScreen::HandleCommand() {
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
     Draw();
+    // Over the screen as it is now: the draft's end drawn, its step committed.
+    AnnounceDraftEnd();
 }
 
 void CDraftScreen::ResetDraft() {

@@ -1,9 +1,11 @@
 #include "transactions/FreeAgentPoolScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "league/CommandWord.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ReportFile.h"
@@ -60,7 +62,7 @@ void CFreeAgentPoolScreen::Draw() {
         AddPoolBottomBar(m_buttons, COMMISSIONER_BAR, 225);
     DrawPoolHintPanel("Right-click on player to make offer.",
                       IsChallengeLeague() ? "Left-click on player to open player viewer."
-                                        : "Left-click on player to choose between VIEW and DELETE.");
+                                          : "Left-click on player to choose between VIEW and DELETE.");
     DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS);
     EndDraw();
 }
@@ -87,10 +89,12 @@ void CFreeAgentPoolScreen::HandleLeftClickOnList(CPlayer& player) {
 }
 
 void CFreeAgentPoolScreen::DeletePlayer(CPlayer& player) {
+    // Undone, the league is read again: he is back in memory as in players.dat.
+    CLeagueStep step("The deletion of the last free agent was interrupted and has been undone.");
+    if (step.Failed())
+        return;
     player.m_isEmptySlot = 1;
     player.m_isDraftEligible = 0;
-    // A failed write has shown its message; the slot stays free in memory and is written
-    // with players.dat.
     player.Save(player.m_id);
 }
 
@@ -100,16 +104,20 @@ void CFreeAgentPoolScreen::HandleRightClick() {
     if (player != nullptr && IsLeagueTeam(*m_team)) {
         if (IsFinancialSystemOn()) {
             {
+                // The dialog writes a signing or an offer as one step; a cancel writes nothing.
                 CContractOfferDialog dialog(m_team, player, false);
                 dialog.Run();
             }
             ComputeScoutedRatings(*player, m_playerList->m_scout);
         } else if (g_leagueUi->AskYesNo("Sign " + NameOf(*player) + " ?", "")) {
             // Nothing is asked about money: he keeps the contract he had.
-            m_team->AddPlayerToOrganization(player->m_id);
+            CLeagueStep step("The last free agent signing was interrupted and has been undone.");
+            if (!step.Failed() && m_team->AddPlayerToOrganization(player->m_id))
+                m_team->Save(m_team->m_number);
+            if (!step.Commit())
+                m_team->Load(m_team->m_number);
         }
         RebuildPlayerList();
-        m_team->Save(m_team->m_number);
     }
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
@@ -118,21 +126,43 @@ void CFreeAgentPoolScreen::HandleRightClick() {
 
 void CFreeAgentPoolScreen::CreatePlayer() {
     const bool youngster = g_leagueUi->AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
-    CPlayer* player = CreatePlayerFromMenu(youngster);
-    if (player == nullptr)
-        return;
-    player->m_isDraftEligible = 1;
-    g_leagueUi->ShowMessage("Created: ", NameOf(*player));
+    std::string name;
+    {
+        CLeagueStep step("The creation of the last free agent was interrupted and has been undone.");
+        CPlayer* player = step.Failed() ? nullptr : CreatePlayerFromMenu(youngster);
+        if (player != nullptr)
+            name = NameOf(*player);
+        if (!step.Commit())
+            return;
+    }
+    // Said once he is in players.dat.
+    if (!name.empty())
+        g_leagueUi->ShowMessage("Created: ", name);
+}
+
+void CFreeAgentPoolScreen::ImportPlayer() {
+    // The database's path kept in the league and the player: all of it or none.
+    CLeagueStep step("The import of the last free agent was interrupted and has been undone.");
+    if (!step.Failed())
+        ImportHistoricalPlayerToFreeAgents();
 }
 
 void CFreeAgentPoolScreen::DeleteAllPlayers() {
     if (!g_leagueUi->AskYesNo("Are you sure ?", "This will delete ALL free agents!"))
         return;
-    // The amateurs of the coming draft go too; players.dat keeps them until it is saved.
+    // The amateurs of the coming draft go too. The whole pool or none of it: one step; an
+    // empty pool writes nothing.
+    if (std::none_of(g_allPlayers.begin(), g_allPlayers.end(),
+                     [](const auto& player) { return player && player->m_isDraftEligible != 0; }))
+        return;
+    CLeagueStep step("The deletion of all free agents was interrupted and has been undone.");
     for (const auto& player : g_allPlayers) {
+        if (step.Failed())
+            break;
         if (player && player->m_isDraftEligible != 0) {
             player->m_isDraftEligible = 0;
             player->m_isEmptySlot = 1;
+            player->Save(player->m_id);
         }
     }
 }
@@ -146,7 +176,7 @@ bool CFreeAgentPoolScreen::HandleOwnCommand(int command) {
         break;
     case CMD_POOL_IMPORT_PLAYER:
         if (commissioner)
-            ImportHistoricalPlayerToFreeAgents();
+            ImportPlayer();
         break;
     case CMD_POOL_DELETE_ALL:
         if (commissioner)

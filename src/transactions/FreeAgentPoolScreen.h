@@ -35,6 +35,7 @@ protected:
 
 private:
     void CreatePlayer();
+    void ImportPlayer();
     void DeleteAllPlayers();
 };
 

@@ -9,6 +9,7 @@
 #include "common/helpers.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -133,15 +134,19 @@ bool WriteTradeProposalCount(int count) {
 
 bool ScanTradeProposals(const std::function<bool(CTradeProposal&)>& visit, bool writeBack) {
     CTradeProposal record;
-    // The count is read again before every step: a record appended meanwhile is visited too.
+    // The count is read again before every visit: a record appended meanwhile is visited too.
     for (int index = 1; index <= ReadTradeProposalCount(); ++index) {
         if (!record.Read(index))
             return false;
         const CTradeProposalRecord read = record.Record();
         const bool stop = visit(record);
-        // A record the visit left as it was is the file's already.
-        if (writeBack && std::memcmp(&read, &record.Record(), sizeof read) != 0)
-            record.Write(index);
+        // A record the visit left as it was is the file's already. A changed one is a step of
+        // its own (a visit may run a trade, a step of its own, before it).
+        if (writeBack && std::memcmp(&read, &record.Record(), sizeof read) != 0) {
+            CLeagueStep step("The last change of a trade proposal was interrupted and has been undone.");
+            if (!step.Failed())
+                record.Write(index);
+        }
         if (stop)
             return true;
     }
@@ -219,11 +224,14 @@ void SubmitTradeProposal(std::unique_ptr<CTradeProposal> proposal, const CTeam& 
     }
     if (!IsNewTradeProposal(*proposal))
         return;
-    // The record before the count, so that no count ever names a record the file lacks.
-    const int count = ReadTradeProposalCount() + 1;
-    if (!proposal->Write(count) || !WriteTradeProposalCount(count)) {
-        ShowSaveFailure(TradeFilePath());
-        return;
+    {
+        // The record and the count: one step, told once should it fail.
+        CLeagueStep step("The last trade proposal was interrupted and has been undone.");
+        const int count = ReadTradeProposalCount() + 1;
+        if (!step.Failed() && (!proposal->Write(count) || !WriteTradeProposalCount(count)))
+            ShowSaveFailure(TradeFilePath());
+        if (!step.Commit())
+            return;
     }
     if (g_league->m_noticeTradeOffers == 0)
         return;

@@ -260,7 +260,7 @@ TEST_F(RecordBookScreenTest, BooksPagesButtonsAndTheTeamMenu) {
     EXPECT_EQ(screen.m_buttons.At(6)->m_command, 310);
 }
 
-TEST_F(RecordBookScreenTest, OneLeagueHasNoSecondLeagueButtonAndEveryCloseWritesTheBook) {
+TEST_F(RecordBookScreenTest, OneLeagueHasNoSecondLeagueButtonAndAnUneditedCloseWritesNothing) {
     g_league->m_leagueCount = 1;
     ASSERT_FALSE(FileExists(RecordsPath()));
     headless::Key(VK_ESCAPE);
@@ -272,8 +272,8 @@ TEST_F(RecordBookScreenTest, OneLeagueHasNoSecondLeagueButtonAndEveryCloseWrites
         EXPECT_EQ(std::count(captions.begin(), captions.end(), "Eastern"), 1);
         screen.Run();
     }
-    // A league without records.dat gets the all-zero book.
-    EXPECT_EQ(ReadWholeFile(RecordsPath()), std::string(RECORD_BOOK_SIZE, '\0'));
+    // Looked at, not edited: a league without records.dat still has none.
+    EXPECT_FALSE(FileExists(RecordsPath()));
 }
 
 TEST_F(RecordBookScreenTest, ClearingEmptiesEveryBookWhenTheScreenCloses) {
@@ -355,6 +355,26 @@ TEST_F(RecordBookScreenTest, AFailedSaveShowsTheMessageAndNoReport) {
     EXPECT_EQ(ui.Messages(), (std::vector<std::string>{message, message}));
     EXPECT_EQ(m_display.Folder().ReadFile("test.lg/news/report.txt"), "old\n");
     EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);
+}
+
+// Paging through the book on a full disk: nothing was changed, so nothing is written and
+// nothing is said.
+TEST_F(RecordBookScreenTest, LookingAtTheBookOnAFullDiskWritesNothing) {
+    StoreBook();
+    const std::string before = ReadWholeFile(RecordsPath()).value_or("");
+    CRecordingLeagueUi ui;
+    Click(210, 660);          // "Clear Recordbook"
+    headless::Key(VK_ESCAPE); // No
+    headless::Key(VK_ESCAPE);
+    filetest::StartJournal();
+    {
+        CWriteFailure failure;
+        RunRecordBookScreen();
+    }
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_TRUE(filetest::TakeJournal().empty());
+    EXPECT_TRUE(ui.Messages().empty()) << ::testing::PrintToString(ui.Messages());
+    EXPECT_EQ(ReadWholeFile(RecordsPath()).value_or(""), before);
 }
 
 } // namespace

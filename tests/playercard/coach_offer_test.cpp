@@ -18,6 +18,7 @@
 #include "playercard/CoachOfferDialog.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/StepJournal.h"
 #include "support/TempFolder.h"
 #include "teamops/contracts.h"
 #include "ui/commands.h"
@@ -87,14 +88,14 @@ protected:
         headless::Click(450, y, 450, y);
     }
 
-    // Runs the dialog over the scripted steps, then writes the coach back as the hiring
-    // screen does.
+    // Runs the dialog over the scripted steps: what it writes, it writes inside a step.
     void RunDialog() {
         headless::ClearDrawLog();
+        filetest::StartJournal();
         auto dialog = std::make_unique<CCoachOfferDialog>(&m_team, &m_coach);
         dialog->Run();
         dialog.reset();
-        EXPECT_TRUE(m_coach.Save(m_coach.m_id));
+        ExpectEveryWriteInAStep(filetest::TakeJournal());
         EXPECT_EQ(headless::StepsLeft(), 0u);
         EXPECT_EQ(g_command, CMD_NONE);
     }

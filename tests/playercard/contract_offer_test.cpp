@@ -19,6 +19,7 @@
 #include "playercard/ContractOfferDialog.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/StepJournal.h"
 #include "teamops/contracts.h"
 #include "ui/commands.h"
 
@@ -129,8 +130,11 @@ protected:
     // Runs a dialog over the scripted steps; the draw log starts empty.
     void RunDialog(CPlayer& player, bool extension) {
         headless::ClearDrawLog();
+        filetest::StartJournal();
         auto dialog = std::make_unique<CContractOfferDialog>(&m_team, &player, extension);
         dialog->Run();
+        // What it writes, it writes inside a step.
+        ExpectEveryWriteInAStep(filetest::TakeJournal());
         EXPECT_EQ(headless::StepsLeft(), 0u);
         EXPECT_EQ(g_command, CMD_NONE);
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "StepLeagueFixture.h"
 #include "league/Coach.h"
 #include "league/DraftState.h"
 #include "league/League.h"
@@ -33,6 +34,8 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "playercard/ContractOfferDialog.h"
+#include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/LeagueSetupOptions.h"
@@ -47,10 +50,12 @@
 #include "teamscreens/RosterMovesScreen.h"
 #include "StepLeagueFixture.h"
 #include "transactions/CoachHiring.h"
+#include "transactions/CoachHiringScreen.h"
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
+#include "transactions/FreeAgentPoolScreen.h"
 #include "transactions/TradeProposal.h"
-#include "screens/PickLists.h"
+#include "ui/CoachListPanel.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -61,7 +66,9 @@ namespace fs = std::filesystem;
 // minutes for the change of year and the bulk days).
 constexpr int MAX_FAILURE_RUNS = 16;
 
-std::string Bytes(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
+std::string Bytes(const void* data, std::size_t size) {
+    return std::string(static_cast<const char*>(data), size);
+}
 
 std::string FileBytes(const std::string& path, int64_t offset, std::size_t size) {
     std::ifstream in(path, std::ios::binary);
@@ -123,8 +130,9 @@ CRecords FreshRecords(bool prospectsDrafted = false) {
     const std::string teams = ResolvePath(LeaguePath("Teams.dat"));
     const std::string staff = ResolvePath(LeaguePath("Teams2.dat"));
     for (int number = 1; number <= league.GetTeamCount(); ++number)
-        fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
-                              FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+        fresh.teams.push_back(
+            FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
+            FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
     CSpecialFeats feats;
     feats.Load();
     fresh.feats = Bytes(&feats, sizeof(CSpecialFeats));
@@ -167,7 +175,8 @@ protected:
     void CheckEveryFailure(const std::function<void()>& step, int error = ENOSPC,
                            const std::string& reason = "(the disk is full)") {
         ASSERT_FALSE(HasFailure());
-        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
 
         Restore();
@@ -177,7 +186,8 @@ protected:
         step();
         const int total = filetest::CountedWrites();
         ASSERT_GT(total, 0);
-        ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
+        ASSERT_NE(FolderDigests(m_folder), before)
+            << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
         ASSERT_TRUE(FailureMessages().empty());
         {
             // The step holds everything it changed: a kill right after it loses nothing.
@@ -287,7 +297,164 @@ int OrgPlayer(int team, int position, int nth = 0) {
     ADD_FAILURE() << "team " << team << " has no player at position " << position;
     return 0;
 }
+// Coaches 1..4 in the pool, holding no offer.
+void FillCoachPool() {
+    g_league->m_isCoachSystemOn = 1;
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_GE(ReadCoachCount(), 4);
+    for (int id = 1; id <= 4; ++id) {
+        CCoach coach;
+        ASSERT_TRUE(coach.Load(id));
+        coach.m_isAvailable = 1;
+        coach.m_isEmptySlot = 0;
+        coach.m_offeringTeam = 0;
+        coach.m_offeredJob = 0;
+        ASSERT_TRUE(coach.Save(id));
+    }
+}
+
+std::size_t AvailableCoaches() {
+    std::vector<std::unique_ptr<CCoach>> coaches;
+    LoadAllCoaches(coaches, true);
+    return coaches.size();
+}
+
+// A shortstop of team 2 released into the pool; team 1 rich enough to sign him. His id.
+int ReleaseFreeAgent() {
+    const int id = OrgPlayer(2, 6);
+    CTeam record;
+    record.Load(2);
+    record.ReleasePlayer(id, true);
+    EXPECT_TRUE(record.Save(2));
+    CPlayer& agent = *PlayerById(id);
+    agent.m_experience = std::max<int16_t>(agent.m_experience, 1);
+    agent.m_isDraftEligible = 1;
+    EXPECT_TRUE(SaveAllPlayers());
+    CTeam rich;
+    rich.Load(1);
+    rich.m_cash = 1'000'000'000;
+    EXPECT_TRUE(rich.Save(1));
+    return id;
+}
+
+// Team 1's offer to the free agent of $20.000.000 for a year, as the dialog's sign button
+// makes it: a signing, or during the free-agency period his standing offer.
+void OfferToFreeAgent(CTeam& team, int id) {
+    CContractOfferDialog dialog(&team, PlayerById(id), false);
+    dialog.m_offer.m_salary = 20'000'000;
+    dialog.m_offer.m_years = 1;
+    dialog.m_offerComplete = 1;
+    dialog.SignContract();
+}
+
+void OfferToFreeAgent(int id) {
+    CTeam team;
+    team.Load(1);
+    OfferToFreeAgent(team, id);
+}
 } // namespace
+
+// Delete all Coaches of the coach hiring screen: the whole pool goes, or none of it.
+TEST_F(StepFailureTest, DeleteAllCoaches) {
+    Build(CTestLeagueSpec{});
+    FillCoachPool();
+    if (HasFatalFailure())
+        return;
+    m_playersScouted = true; // the screen's staff panel rates the signing team's players
+    CheckEveryFailure([this] {
+        CCoachHiringScreen screen;
+        const std::size_t listed = screen.m_coachList->m_coaches.size();
+        m_ui.ScriptYesNo(true);
+        screen.HandleCommand(CMD_HIRING_DELETE_ALL);
+        // The list shows the pool as Coaches.dat holds it.
+        EXPECT_EQ(AvailableCoaches(), filetest::HasFailedWrite() ? listed : 0u);
+        EXPECT_EQ(screen.m_coachList->m_coaches.size(), AvailableCoaches());
+    });
+}
+
+// A free agent's signing (the player, the team, the news) and a standing offer of the
+// free-agency period: each all or nothing.
+TEST_F(StepFailureTest, AFreeAgentOffer) {
+    Build(CTestLeagueSpec{});
+    g_league->m_isFinancialSystemOn = 1;
+    const int id = ReleaseFreeAgent();
+    for (const uint8_t period : {0, 1}) {
+        SCOPED_TRACE(period != 0 ? "a standing offer" : "a signing");
+        g_league->m_isFreeAgencyPeriod = period;
+        g_league->m_freeAgencyRound = 1;
+        ASSERT_TRUE(g_league->Save());
+        CheckEveryFailure([id] { OfferToFreeAgent(id); });
+    }
+}
+
+// A read-only folder, and one deleted while the league is open, under the transaction
+// screens' commands: each says so once and changes nothing, in the folder or in memory.
+TEST_F(StepFailureTest, AReadOnlyOrDeletedFolderUnderTheTransactionCommands) {
+    Build(CTestLeagueSpec{});
+    FillCoachPool();
+    g_league->m_isFinancialSystemOn = 1;
+    g_league->m_isFreeAgencyPeriod = 0;
+    const int id = ReleaseFreeAgent();
+    g_league->m_isCoachSystemOn = 0; // the team's payroll is its players'
+    ASSERT_TRUE(g_league->Save());
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Each command opens its screen first, the folder still whole, and returns the click.
+    const struct {
+        const char* name;
+        std::function<std::function<void()>()> open;
+    } commands[] = {
+        {"Delete all Coaches",
+         [this] {
+             auto screen = std::make_shared<CCoachHiringScreen>();
+             return std::function<void()>([this, screen] {
+                 m_ui.ScriptYesNo(true);
+                 screen->HandleCommand(CMD_HIRING_DELETE_ALL);
+             });
+         }},
+        {"a free agent signed",
+         [id] {
+             // The screen holds the signing team, read while the folder was whole.
+             auto team = std::make_shared<CTeam>();
+             team->Load(1);
+             return std::function<void()>([id, team] { OfferToFreeAgent(*team, id); });
+         }},
+        {"a free agent deleted",
+         [id] {
+             return std::function<void()>([id] { CFreeAgentPoolScreen::DeletePlayer(*PlayerById(id)); });
+         }},
+    };
+    for (const auto& command : commands) {
+        for (const bool gone : {false, true}) {
+            SCOPED_TRACE(std::string(command.name) + (gone ? ", the folder gone" : ", read-only"));
+            Restore();
+            const std::function<void()> click = command.open();
+            const CRecords before = HeldRecords();
+            const std::map<std::string, uint64_t> digests = FolderDigests(m_folder);
+            m_ui.ClearEvents();
+            if (gone)
+                fs::remove_all(m_folder);
+            else
+                filetest::FailWritesFrom(0, EROFS);
+            click();
+            filetest::FailWritesFrom(-1, 0);
+            const std::vector<std::string> messages = m_ui.Messages();
+            ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+            if (gone) {
+                // Nothing ran in memory either.
+                EXPECT_TRUE(HeldRecords().players == before.players);
+                EXPECT_EQ(messages[0].rfind(LEAGUE_FOLDER_GONE_TITLE, 0), 0u) << messages[0];
+                EXPECT_FALSE(fs::exists(m_folder));
+                ForgetLeagueAwaitingRollback();
+            } else {
+                EXPECT_NE(messages[0].find("(the disk is read-only)"), std::string::npos) << messages[0];
+                EXPECT_NE(messages[0].find(" been undone."), std::string::npos) << messages[0];
+                EXPECT_EQ(FolderDigests(m_folder), digests);
+                ExpectSameRecords(HeldRecords(), FreshRecords());
+            }
+        }
+    }
+    Restore();
+}
 
 // The days of a bulk run to the week's end (with their minor-league games): one step.
 TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
@@ -678,6 +845,43 @@ TEST_F(StepFailureTest, ALeagueSetupOption) {
     });
 }
 
+// The era editor closed from League Setup gives every team the era's rotation size: one step,
+// and only the teams that lacked it are written.
+TEST_F(StepFailureTest, TheErasRotationSizeFromLeagueSetup) {
+    Build(CTestLeagueSpec{});
+    ASSERT_NE(g_league->m_era, nullptr);
+    const auto rotation = static_cast<uint8_t>(g_league->m_era->m_typicalRotation & 0xFF);
+    for (const int number : {1, 3}) {
+        CTeam team;
+        team.Load(number);
+        team.m_rotationSize = static_cast<uint8_t>(rotation + 1);
+        ASSERT_TRUE(team.Save(number));
+    }
+    CheckEveryFailure([] {
+        CLeagueSetupScreen screen;
+        headless::Key(VK_ESCAPE); // the era editor, closed
+        screen.HandleCommand(SETUP_EDIT_ERA);
+    });
+    filetest::StartJournal();
+    {
+        CLeagueSetupScreen screen;
+        headless::Key(VK_ESCAPE);
+        screen.HandleCommand(SETUP_EDIT_ERA);
+        headless::Key(VK_ESCAPE);
+        screen.HandleCommand(SETUP_EDIT_ERA); // every team has it now
+    }
+    std::vector<std::string> written;
+    for (const CFileWriteEvent& write : filetest::TakeJournal())
+        if (write.path.rfind(m_folder + "/", 0) == 0 &&
+            write.path.find(FILE_STEP_JOURNAL) == std::string::npos)
+            written.push_back(write.path.substr(m_folder.size() + 1) + "@" + std::to_string(write.offset));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Teams.dat@" + std::to_string(1 * TEAM_RECORD_SIZE),
+                                        "Teams2.dat@" + std::to_string(1 * TEAM_STAFF_RECORD_SIZE),
+                                        "Teams.dat@" + std::to_string(3 * TEAM_RECORD_SIZE),
+                                        "Teams2.dat@" + std::to_string(3 * TEAM_STAFF_RECORD_SIZE)}));
+}
+
 // A read-only folder: every write fails. One message, the run stopped at once, nothing changed.
 TEST_F(StepFailureTest, AReadOnlyFolderStopsTheRunWithOneMessage) {
     CTestLeagueSpec spec;
@@ -714,7 +918,8 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     filetest::FailWriteAfter(-1, 0);
     {
         // The step's writes, counted: the failure starts half-way through its commit.
-        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
         screen.SimulateWeek();
     }
@@ -732,7 +937,8 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     const std::vector<std::string> messages = FailureMessages();
     ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
     EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos)
+        << messages[0];
     // Nothing of the league in memory is saved over the folder.
     EXPECT_TRUE(SaveCurrentLeague());
     // Space again: the folder is put back when the league is opened.

@@ -21,6 +21,7 @@ void FinishDraftByComputer() {
     RebuildDraftPool(state, team);
     g_leagueUi->ShowPleaseWait("DRAFTING");
     RunComputerPicks(state, team);
+    AnnounceDraftEnd();
     state.Save();
     g_draftPool.clear();
 }

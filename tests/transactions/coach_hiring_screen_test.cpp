@@ -18,6 +18,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/StepJournal.h"
 #include "support/WriteFailure.h"
 #include "teamops/contracts.h"
 #include "transactions/CoachHiringScreen.h"
@@ -163,7 +164,9 @@ TEST_F(CoachHiringScreenTest, RoundsOfThePeriodAndTheLookAfterIt) {
     ClickPeriodButton(COMPUTER_OFFERS, 0);
     ClickPeriodButton(FINISH_ALL, 0);
     headless::Click(300, 735); // "Sign Free Agents": the screen ends
+    filetest::StartJournal();
     RunScreen();
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
 
     EXPECT_EQ(g_command, CMD_OFFSEASON_EVENT);
     EXPECT_EQ(m_ui.Messages(),
@@ -227,6 +230,7 @@ TEST_F(CoachHiringScreenTest, PoolUpkeepCreatesDeletesAndReusesSlots) {
     AddCoach({2, COACH_TYPE_SCOUT, "Baker"});
     AddCoach({3, COACH_TYPE_HITTING, "Cole"});
     const CCoach employed = Stored(1);
+    filetest::StartJournal();
     CCoachHiringScreen screen;
 
     ClickJob(5); // "AA Manager"
@@ -262,25 +266,27 @@ TEST_F(CoachHiringScreenTest, PoolUpkeepCreatesDeletesAndReusesSlots) {
     EXPECT_EQ(Stored(2).m_isEmptySlot, 0);
     EXPECT_EQ(screen.m_coachList->m_coaches.size(), 1u);
     EXPECT_EQ(headless::StepsLeft(), 0u);
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
 }
 
-TEST_F(CoachHiringScreenTest, DeleteAllStopsAtTheFirstFailedWrite) {
+TEST_F(CoachHiringScreenTest, DeleteAllIsAllOrNothing) {
     for (int id = 1; id <= 4; ++id)
         AddCoach({id, COACH_TYPE_SCOUT, "Scout" + std::to_string(id)});
     CCoachHiringScreen screen;
+    const std::string before = CoachesFile();
     m_ui.ScriptYesNo(true);
     {
-        // Slot 3's record ends past the limit.
+        // Slot 3's record ends past the limit: the two before it are undone with it.
         CWriteFailure failure(3 * COACH_RECORD_SIZE);
         screen.HandleCommand(CMD_HIRING_DELETE_ALL);
     }
-    EXPECT_EQ(m_ui.Messages(),
-              std::vector<std::string>{"Could not save file :|" + LeaguePath("Coaches.dat")});
-    EXPECT_EQ(Stored(1).m_isEmptySlot, 1);
-    EXPECT_EQ(Stored(2).m_isEmptySlot, 1);
-    EXPECT_EQ(Stored(3).m_isAvailable, 1);
-    EXPECT_EQ(Stored(4).m_isAvailable, 1);
-    EXPECT_EQ(ListedNames(screen), (std::vector<std::string>{"Scout3", "Scout4"}));
+    const std::vector<std::string> messages = m_ui.Messages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+    EXPECT_EQ(messages[0].rfind("Could not save file :|", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("The deletion of all free agent coaches has been undone."), std::string::npos)
+        << messages[0];
+    EXPECT_EQ(CoachesFile(), before);
+    EXPECT_EQ(ListedNames(screen), (std::vector<std::string>{"Scout1", "Scout2", "Scout3", "Scout4"}));
 }
 
 TEST_F(CoachHiringScreenTest, ChallengeModeRefusesOtherTeamsAndTheCommissionersClicks) {
@@ -319,10 +325,12 @@ TEST_F(CoachHiringScreenTest, RightClickOpensTheOfferDialogForAHumanTeamEvenInCh
     headless::RightClick(200, RowY(0));
     headless::Key(VK_ESCAPE); // the dialog, cancelled
     headless::Key(VK_ESCAPE); // the screen
+    filetest::StartJournal();
     RunScreen();
+    EXPECT_TRUE(filetest::TakeJournal().empty());
     EXPECT_TRUE(m_ui.Messages().empty());
     EXPECT_GE(CountDrawn("MAKE CONTRACT OFFER"), 1);
-    // The opener writes him back unchanged.
+    // A cancelled offer writes nothing.
     EXPECT_EQ(CoachesFile(), before);
     g_league->m_isChallengeMode = 0;
 }
@@ -350,9 +358,11 @@ TEST_F(CoachHiringScreenTest, ASigningOutsideThePeriodShowsInTheStaffAtOnce) {
     ClickJob(COACH_JOB_HITTING_COACH);
     headless::Key(VK_ESCAPE);
     headless::ClearDrawLog();
+    filetest::StartJournal();
     CCoachHiringScreen screen;
     screen.Run();
     EXPECT_EQ(headless::StepsLeft(), 0u);
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
 
     EXPECT_TRUE(screen.m_coachList->m_coaches.empty());
     EXPECT_EQ(Stored(1).m_isAvailable, 0);
@@ -370,7 +380,9 @@ TEST_F(CoachHiringScreenTest, LeftClickDeletesOnlyOnDelete) {
     Click(200, RowY(1));
     Click(200 + 2 + 10 + 95 + 40, RowY(1) + 2 + 40 + 10); // "Delete"
     headless::Key(VK_ESCAPE);
+    filetest::StartJournal();
     RunScreen();
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
     const CCoach deleted = Stored(2);
     EXPECT_EQ(deleted.m_isEmptySlot, 1);
     EXPECT_EQ(deleted.m_isAvailable, 0);

@@ -383,6 +383,58 @@ TEST_F(DraftScreenTest, AComputerPickKeepsTheListInTheUsersOrder) {
 // A disk that takes nothing (read-only): the user is told once, in the step's words, whatever
 // the screen tried to write; its close writes nothing of its own. First a pick, then a change
 // of the rounds, each undone.
+namespace {
+// Keeps, for each message shown, the draft screen's round as last drawn under it.
+class CRoundUnderMessageUi : public CRecordingLeagueUi {
+public:
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        const auto round = std::find_if(texts.rbegin(), texts.rend(), [](const std::string& text) {
+            return text == "Finished !" || text.rfind("Round : ", 0) == 0;
+        });
+        m_roundsUnder.push_back(round == texts.rend() ? std::string() : *round);
+        CRecordingLeagueUi::ShowMessage(line1, line2);
+    }
+    std::vector<std::string> m_roundsUnder;
+};
+} // namespace
+
+// The pick that ends the draft sends the user on only once its step has committed, over the
+// screen showing the draft's end; a pick that cannot be written says only that it was undone.
+TEST_F(DraftScreenTest, TheDraftsEndIsSaidAfterItsStepOverTheScreenAsItIsNow) {
+    AddProspect(1, "Adams");
+    AddProspect(2, "Baker");
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "a good disk");
+        SaveDraft(1, 1, 3, true); // the last pick of the only round
+        g_league->m_isAmateurDraftPending = 1;
+        ASSERT_TRUE(g_league->Save());
+        CRoundUnderMessageUi ui;
+        ui.ScriptYesNo(true);
+        ClickBar(CONTINUE);
+        headless::RightClick(200, RowY(0));
+        headless::Key(VK_ESCAPE);
+        headless::Key(VK_ESCAPE);
+        if (fullDisk)
+            filetest::FailWritesFrom(0, ENOSPC);
+        RunScreen();
+        filetest::FailWritesFrom(-1, 0);
+        const std::vector<std::string> messages = ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        if (fullDisk) {
+            EXPECT_NE(messages[0].find("The last draft pick (round 1, pick 3) has been undone."),
+                      std::string::npos)
+                << messages[0];
+            EXPECT_EQ(Stored().m_isFinished, 0);
+            EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
+        } else {
+            EXPECT_EQ(messages[0], "Now continue with Spring Training!|(League Menu)");
+            EXPECT_EQ(ui.m_roundsUnder[0], "Finished !");
+            EXPECT_EQ(Stored().m_isFinished, 1);
+        }
+    }
+}
+
 TEST_F(DraftScreenTest, OnADiskThatTakesNothingEachChangeIsToldOnceAndTheCloseAddsNothing) {
     AddProspect(1, "Adams");
     AddProspect(2, "Baker"); // the pick does not end the draft

@@ -27,13 +27,13 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/StepJournal.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/FreeAgentPoolScreen.h"
 #include "transactions/PoolScreenPanel.h"
 #include "transactions/TradeSchedule.h"
 #include "ui/MainScreenTargets.h"
-#include "screens/PlayerListPanel.h"
 #include "ui/TextBox.h"
 #include "ui/commands.h"
 
@@ -386,7 +386,9 @@ TEST_F(FreeAgentScreensTest, DeleteAllTakesAmateursTooAndACreatedYoungsterIsList
     CFreeAgentPoolScreen screen(nullptr);
     ASSERT_EQ(ListedIds(*screen.m_playerList),
               (std::vector<int>{std::min(agent.m_id, amateur.m_id), std::max(agent.m_id, amateur.m_id)}));
+    filetest::StartJournal();
     screen.Run();
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
     ExpectScriptUsed();
 
     EXPECT_EQ(agent.m_isEmptySlot, 1);
@@ -420,7 +422,9 @@ TEST_F(FreeAgentScreensTest, WithoutFinancesASigningKeepsTheContractAndSavesTheT
     CFreeAgentPoolScreen screen(nullptr);
     EXPECT_EQ(screen.m_signingTeamNumber, 3);
     EXPECT_NE(screen.m_teamMenuBar, nullptr);
+    filetest::StartJournal();
     screen.Run();
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
     ExpectScriptUsed();
 
     ASSERT_EQ(m_ui.Events().size(), 1u);
@@ -438,11 +442,13 @@ TEST_F(FreeAgentScreensTest, DeletingOnePlayerThroughThePopupWritesHisEmptySlot)
     Click(LIST_X, RowY(0));
     Click(LIST_X + 2 + 105 + 40, RowY(0) + 2 + 50); // "Delete"
     headless::Key(VK_ESCAPE);
+    filetest::StartJournal();
     {
         CFreeAgentPoolScreen screen(nullptr);
         screen.Run();
         EXPECT_TRUE(screen.m_playerList->m_players.empty());
     }
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
     ExpectScriptUsed();
     EXPECT_EQ(agent.m_isEmptySlot, 1);
     // players.dat holds his record as it is in memory.
@@ -451,6 +457,26 @@ TEST_F(FreeAgentScreensTest, DeletingOnePlayerThroughThePopupWritesHisEmptySlot)
     ASSERT_GE(bytes.size(), offset + PLAYER_RECORD_SIZE);
     EXPECT_EQ(std::memcmp(bytes.data() + offset, &agent.Record(), PLAYER_RECORD_SIZE), 0);
     EXPECT_TRUE(m_cards.empty());
+}
+
+// An offer dialog opened from the free agents screen and cancelled changes nothing: nothing is
+// written.
+TEST_F(FreeAgentScreensTest, ACancelledOfferWritesNothing) {
+    g_league->m_isFreeAgencyPeriod = 0;
+    g_league->m_isFinancialSystemOn = 1;
+    SetHuman(1);
+    Release(2, 6, "Brook");
+    headless::RightClick(LIST_X, RowY(0));
+    headless::Key(VK_ESCAPE); // the dialog
+    headless::Key(VK_ESCAPE);
+    filetest::StartJournal();
+    {
+        CFreeAgentPoolScreen screen(nullptr);
+        screen.Run();
+    }
+    ExpectScriptUsed();
+    EXPECT_TRUE(WasDrawn("Cancel"));
+    EXPECT_TRUE(filetest::TakeJournal().empty());
 }
 
 TEST_F(FreeAgentScreensTest, ChallengeModeOffersOnlyTheReportAndALeftClickOpensTheCard) {

@@ -14,16 +14,20 @@
 #include "platform/paths.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/StepJournal.h"
 #include "support/WriteFailure.h"
 #include "transactions/TradeFixture.h"
 
 namespace {
+// A proposal submitted as the trade passes submit it: what it writes, it writes in a step.
 void Submit(const CTradeProposal& proposal) {
     CTeam teamA;
     CTeam teamB;
     teamA.Load(proposal.m_teamA);
     teamB.Load(proposal.m_teamB);
+    filetest::StartJournal();
     SubmitTradeProposal(std::make_unique<CTradeProposal>(proposal), teamB, teamA);
+    ExpectEveryWriteInAStep(filetest::TakeJournal());
 }
 
 CTradeProposal Stored(int index) {
@@ -176,7 +180,7 @@ TEST_F(TradeLeague, AComputerManagedTeamCarriesTheTradeOutAndNothingIsStored) {
     EXPECT_FALSE(logs.Lines("ltrans.txt").empty());
 }
 
-TEST_F(TradeLeague, AFailedWriteShowsTheMessageAndLeavesTheCount) {
+TEST_F(TradeLeague, AFailedWriteIsUndoneWithOneMessageAndLeavesTheCount) {
     SetHuman(2, true);
     m_league->m_noticeTradeOffers = 1;
     Submit(MakeProposal(1, 2, {OrgPlayer(1, 1)}, {OrgPlayer(2, 2)}));
@@ -187,7 +191,11 @@ TEST_F(TradeLeague, AFailedWriteShowsTheMessageAndLeavesTheCount) {
         Submit(MakeProposal(1, 2, {OrgPlayer(1, 1, 1)}, {OrgPlayer(2, 2, 1)}));
     }
     EXPECT_EQ(ReadTradeProposalCount(), 1);
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + TradeFilePath()});
+    // One message in the step's words: the file, the reason, what was undone.
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|Trade.dat (the file would be larger "
+                                       "than the system allows). The last trade proposal has been "
+                                       "undone."});
     EXPECT_EQ(g_command, 0);
     g_selectedTeam = 1;
 }
