@@ -24,5 +24,6 @@ constexpr int RAW_RANDOM_MAX = 32767;
 // Inline: callers draw in tight loops.
 inline int DrawRawRandom() { return static_cast<int>(randomdetail::NextPcg32() >> 17); }
 void SeedRandom(uint64_t seed);
-// Seeds from the clock; called once at start-up.
+// Seeds from the clock, or from the environment's KORVANE_SEED (digits) when it is set, so a
+// run can be replayed; called once at start-up.
 void SeedRandomFromClock();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -202,3 +203,31 @@ TEST_F(RandomTest, EndValuesComeHalfAsOftenAsInnerOnes) {
         EXPECT_NEAR(counts[v] / double(draws), 0.25, 0.01) << v;
 }
 } // namespace
+
+namespace {
+std::vector<int> FirstDraws() {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(DrawRawRandom());
+    return draws;
+}
+} // namespace
+
+// A run started with KORVANE_SEED draws what that seed draws; a value that is not a number is
+// not taken for one (the clock seeds).
+TEST_F(RandomTest, StartUpSeedComesFromTheEnvironmentWhenItIsANumber) {
+    SeedRandom(424242);
+    const std::vector<int> seeded = FirstDraws();
+
+    setenv("KORVANE_SEED", "424242", 1);
+    SeedRandomFromClock();
+    EXPECT_EQ(FirstDraws(), seeded);
+
+    for (const char* odd : {"42x", "-1", "", "99999999999999999999999"}) {
+        setenv("KORVANE_SEED", odd, 1);
+        SeedRandom(424242);
+        SeedRandomFromClock();
+        EXPECT_NE(FirstDraws(), seeded) << "KORVANE_SEED=\"" << odd << "\"";
+    }
+    unsetenv("KORVANE_SEED");
+}
