@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "StepLeagueFixture.h"
 #include "league/Coach.h"
 #include "league/DraftState.h"
 #include "league/League.h"
@@ -33,6 +34,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
 #include "setup/LeagueSetupOptions.h"
@@ -45,12 +47,10 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamscreens/RosterMovesScreen.h"
-#include "StepLeagueFixture.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/TradeProposal.h"
-#include "screens/PickLists.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -61,7 +61,9 @@ namespace fs = std::filesystem;
 // minutes for the change of year and the bulk days).
 constexpr int MAX_FAILURE_RUNS = 16;
 
-std::string Bytes(const void* data, std::size_t size) { return std::string(static_cast<const char*>(data), size); }
+std::string Bytes(const void* data, std::size_t size) {
+    return std::string(static_cast<const char*>(data), size);
+}
 
 std::string FileBytes(const std::string& path, int64_t offset, std::size_t size) {
     std::ifstream in(path, std::ios::binary);
@@ -123,8 +125,9 @@ CRecords FreshRecords(bool prospectsDrafted = false) {
     const std::string teams = ResolvePath(LeaguePath("Teams.dat"));
     const std::string staff = ResolvePath(LeaguePath("Teams2.dat"));
     for (int number = 1; number <= league.GetTeamCount(); ++number)
-        fresh.teams.push_back(FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
-                              FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
+        fresh.teams.push_back(
+            FileBytes(teams, int64_t{number} * TEAM_RECORD_SIZE, sizeof(CTeamRecord)) +
+            FileBytes(staff, int64_t{number} * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE));
     CSpecialFeats feats;
     feats.Load();
     fresh.feats = Bytes(&feats, sizeof(CSpecialFeats));
@@ -167,7 +170,8 @@ protected:
     void CheckEveryFailure(const std::function<void()>& step, int error = ENOSPC,
                            const std::string& reason = "(the disk is full)") {
         ASSERT_FALSE(HasFailure());
-        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
 
         Restore();
@@ -177,7 +181,8 @@ protected:
         step();
         const int total = filetest::CountedWrites();
         ASSERT_GT(total, 0);
-        ASSERT_NE(FolderDigests(m_folder), before) << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
+        ASSERT_NE(FolderDigests(m_folder), before)
+            << total << " writes; " << ::testing::PrintToString(m_ui.Messages());
         ASSERT_TRUE(FailureMessages().empty());
         {
             // The step holds everything it changed: a kill right after it loses nothing.
@@ -228,22 +233,7 @@ protected:
     // A career draft of twelve prospects in its first round, at the given slot.
     void SetUpDraft(int slot, int rounds) {
         Build(CTestLeagueSpec{});
-        for (int i = 0; i < 12; ++i) {
-            const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
-            CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
-            ASSERT_NE(prospect, nullptr);
-            prospect->m_isDraftEligible = 1;
-            prospect->m_experience = 0;
-        }
-        ASSERT_TRUE(SaveAllPlayers());
-        CDraftState state;
-        for (int team = 1; team <= g_league->GetTeamCount(); ++team)
-            state.SetTeamAtSlot(team, team);
-        state.m_round = 1;
-        state.m_slot = slot;
-        state.m_roundCount = rounds;
-        state.m_isCareerDraft = 1;
-        ASSERT_TRUE(state.Save());
+        LayOutCareerDraft(slot, rounds);
     }
 
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
@@ -295,7 +285,10 @@ TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
     GoToDay(92);
     g_league->m_weekday = 6; // a Saturday: the run holds Saturday and Sunday
     g_league->m_simulateMinors = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const int firstDay = g_league->m_dayNumber;
     CheckEveryFailure([firstDay] {
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
@@ -313,7 +306,10 @@ TEST_F(StepFailureTest, AQuickGameWithItsMinorLeagueGames) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
     g_league->m_simulateMinors = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const int slot = FirstGameSlot(92);
     ASSERT_GE(slot, 0);
     CheckEveryFailure([slot] {
@@ -397,8 +393,11 @@ TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
         const int id = OrgPlayer(team, 6);
         CTeam record;
         record.Load(team);
-        record.ReleasePlayer(id, true);
-        ASSERT_TRUE(record.Save(team));
+        {
+            CLayingOutLeague layingOut;
+            record.ReleasePlayer(id, true);
+            ASSERT_TRUE(record.Save(team));
+        }
         CPlayer& player = *PlayerById(id);
         player.m_experience = std::max<int16_t>(player.m_experience, 1);
         player.m_isDraftEligible = 1;
@@ -408,8 +407,11 @@ TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
         player.m_bestOffer.m_salary = 400'000;
         player.m_bestOffer.m_offeringTeam = team == 1 ? 2 : 1;
     }
-    ASSERT_TRUE(SaveAllPlayers());
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(SaveAllPlayers());
+        ASSERT_TRUE(g_league->Save());
+    }
     CheckEveryFailure([] {
         CTeam team;
         LoadFreeAgencyOfferingTeam(team);
@@ -427,7 +429,10 @@ TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
     g_league->m_isCoachHiringPeriod = 1;
     g_league->m_coachHiringRound = 1;
     g_league->m_computerOffersMade = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     // Coaches in the pool holding terms: an offer naming no team is withdrawn at the round's end.
     ASSERT_GE(ReadCoachCount(), 3);
     for (int id = 1; id <= 3; ++id) {
@@ -438,7 +443,10 @@ TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
         coach.m_offeredJob = 0;
         coach.m_salary = 123;
         coach.m_contractYears = 4;
-        ASSERT_TRUE(coach.Save(id));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(coach.Save(id));
+        }
     }
     CheckEveryFailure([] {
         const bool finished = FinishCoachHiringRound();
@@ -565,7 +573,10 @@ TEST_F(StepFailureTest, SaveLeague) {
 TEST_F(StepFailureTest, OneSimulatedDay) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     CheckEveryFailure([] {
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
         screen.HandleCommand(CMD_SIM_DAY);
@@ -683,7 +694,10 @@ TEST_F(StepFailureTest, AReadOnlyFolderStopsTheRunWithOneMessage) {
     CTestLeagueSpec spec;
     spec.m_scheduleDays = 120;
     Build(spec);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     const int firstDay = g_league->m_dayNumber;
     m_ui.ClearEvents();
@@ -709,12 +723,16 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     Build(CTestLeagueSpec{});
     GoToDay(92);
     g_league->m_weekday = 5;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     filetest::FailWriteAfter(-1, 0);
     {
         // The step's writes, counted: the failure starts half-way through its commit.
-        fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(m_folder, m_pristine.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
         screen.SimulateWeek();
     }
@@ -732,7 +750,8 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     const std::vector<std::string> messages = FailureMessages();
     ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
     EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos)
+        << messages[0];
     // Nothing of the league in memory is saved over the folder.
     EXPECT_TRUE(SaveCurrentLeague());
     // Space again: the folder is put back when the league is opened.
@@ -748,7 +767,10 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
 TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     CTradeProposal trade;
     trade.m_teamA = 1;
     trade.m_teamB = 2;
@@ -825,7 +847,10 @@ TEST_F(StepFailureTest, TheMessageOfAFailedRunStandsOverTheScreenAsTheFolderIs) 
     GoToDay(92);
     g_league->m_weekday = 5; // a Friday: the run holds three days
     g_league->m_delayBetweenGames = 0;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::string firstDate = "DATE: " + CalendarDateText(g_league->m_weekday, g_league->m_month,
                                                               g_league->m_day, g_league->m_year);
     fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
