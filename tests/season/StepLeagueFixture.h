@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "league/DraftState.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
@@ -21,6 +22,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 class CStepLeagueFixture : public ::testing::Test {
 protected:
@@ -49,13 +51,38 @@ protected:
         spec.m_seed = 7;
         spec.m_scheduleDays = 6;
         Build(spec);
-        g_league->m_isSeasonOver = 1;
-        ASSERT_TRUE(g_league->Save());
-        g_specialFeats->m_cycles = 2;
-        g_specialFeats->m_threeHomerGames = 3;
-        g_specialFeats->m_lastCyclePlayer = 1;
-        g_specialFeats->m_lastThreeHomerPlayer = 2;
-        ASSERT_TRUE(g_specialFeats->Save());
+        {
+            CLayingOutLeague layingOut;
+            g_league->m_isSeasonOver = 1;
+            ASSERT_TRUE(g_league->Save());
+            g_specialFeats->m_cycles = 2;
+            g_specialFeats->m_threeHomerGames = 3;
+            g_specialFeats->m_lastCyclePlayer = 1;
+            g_specialFeats->m_lastThreeHomerPlayer = 2;
+            ASSERT_TRUE(g_specialFeats->Save());
+        }
+    }
+
+    // A career draft in its first round, at the given slot, of twelve prospects: new players,
+    // copies of the league's first ones.
+    static void LayOutCareerDraft(int slot, int rounds) {
+        CLayingOutLeague layingOut;
+        for (int i = 0; i < 12; ++i) {
+            const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
+            CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
+            ASSERT_NE(prospect, nullptr);
+            prospect->m_isDraftEligible = 1;
+            prospect->m_experience = 0;
+        }
+        ASSERT_TRUE(SaveAllPlayers());
+        CDraftState state;
+        for (int team = 1; team <= g_league->GetTeamCount(); ++team)
+            state.SetTeamAtSlot(team, team);
+        state.m_round = 1;
+        state.m_slot = slot;
+        state.m_roundCount = rounds;
+        state.m_isCareerDraft = 1;
+        ASSERT_TRUE(state.Save());
     }
 
     // The league as the program loads it at start-up.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -15,6 +16,7 @@
 #include "platform/files.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -38,7 +40,10 @@ protected:
             CTeam team;
             team.Load(number);
             team.m_gamesPlayed = 10;
-            team.Save(number);
+            {
+                CLayingOutLeague layingOut;
+                team.Save(number);
+            }
             team.BuildOrganizationListUnscouted();
             for (CPlayer* player : team.m_players) {
                 player->m_seasonBatting = {};
@@ -112,7 +117,7 @@ TEST_F(AllStarGame, QuotasScoresAndHealthDecideWhoIsChosen) {
     CPlayer& shortOfInnings = *m_pitchers[5];
     Pitch(shortOfInnings, 1, 9, 1.0);
 
-    (**m_league).PrepareAllStarGame();
+    RunInStep([&] { (**m_league).PrepareAllStarGame(); });
     const int allStars = (**m_league).GetTeamCount() + 1;
     const std::vector<int> ids = Selected(allStars);
 
@@ -149,7 +154,7 @@ TEST_F(AllStarGame, QuotasScoresAndHealthDecideWhoIsChosen) {
 TEST_F(AllStarGame, TheTeamsAndTheNews) {
     CRecordingLogSink logs;
     CLeague& league = **m_league;
-    league.PrepareAllStarGame();
+    RunInStep([&] { league.PrepareAllStarGame(); });
 
     for (int j = 0; j < 2; ++j) {
         SCOPED_TRACE(j);
@@ -201,17 +206,17 @@ TEST_F(AllStarGame, PlayersAreWrittenOnlyOutsideBulkRunsAndOneLeagueHasNoGame) {
     CLeague& league = **m_league;
     g_bulkSimulation = true;
     filetest::StartJournal();
-    league.PrepareAllStarGame();
+    RunInStep([&] { league.PrepareAllStarGame(); });
     EXPECT_EQ(wholePlayerWrites(filetest::TakeJournal()), 0);
     g_bulkSimulation = false;
 
     filetest::StartJournal();
-    league.PrepareAllStarGame();
+    RunInStep([&] { league.PrepareAllStarGame(); });
     EXPECT_EQ(wholePlayerWrites(filetest::TakeJournal()), 2);
 
     league.m_leagueCount = 1;
     filetest::StartJournal();
-    league.PrepareAllStarGame();
+    RunInStep([&] { league.PrepareAllStarGame(); });
     EXPECT_TRUE(filetest::TakeJournal().empty());
     filetest::StopJournal();
 }

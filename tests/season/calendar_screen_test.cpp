@@ -36,6 +36,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/ReadabilityCheck.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -230,7 +231,10 @@ TEST_F(CalendarTest, APlayedAllStarGameNamesItsSides) {
     game.m_gameId = ALL_STAR_GAME_ID;
     // The second league's side batted first.
     game.RecordResult(teams + 1, teams + 2, 2, 5, 9, 0, 0);
-    ASSERT_TRUE(day.Save(91));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(day.Save(91));
+    }
     CCalendarScreen screen;
     EXPECT_TRUE(WasDrawn(second + " Allstars"));
     EXPECT_TRUE(WasDrawn("at " + first + " Allstars"));
@@ -517,7 +521,10 @@ TEST_F(CalendarTest, CodesOfLargeGameIdsDifferAndOpenTheirGame) {
     EXPECT_NE(CMD_BOX_SCORE_BASE + 3100, CMD_GAME_LOG_BASE + 3100);
     CScheduleDay day = LoadDay(91);
     day.m_games[0].m_gameId = 3100;
-    ASSERT_TRUE(day.Save(91));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(day.Save(91));
+    }
     g_league->m_isInternetLeague = 1;
     m_ui.ScriptYesNo(false); // no export of the result
     CCalendarScreen screen;
@@ -539,7 +546,10 @@ TEST_F(CalendarTest, ImportBooksTheGameOfItsFileAndImportAllGoesThroughTheOpenGa
     g_league->m_isInternetLeague = 1;
     const CScheduleDay day = LoadDay(91);
     const CScheduledGame& first = day.m_games[0];
-    ASSERT_FALSE(ExportQuickGame(first.m_homeTeam, first.m_visitingTeam, first.m_gameId).empty());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_FALSE(ExportQuickGame(first.m_homeTeam, first.m_visitingTeam, first.m_gameId).empty());
+    }
     CCalendarScreen screen;
     ASSERT_NE(FindButton(screen, "Import All"), nullptr);
     EXPECT_FALSE(screen.HandleCommand(CMD_IMPORT_GAME_BASE + first.m_gameId));
@@ -551,8 +561,11 @@ TEST_F(CalendarTest, ImportBooksTheGameOfItsFileAndImportAllGoesThroughTheOpenGa
     EXPECT_EQ(box->m_command, CMD_BOX_SCORE_BASE + first.m_gameId);
     // On a copy that only imported the result, its box score and log are not there: the
     // buttons say where they are instead of opening an empty viewer.
-    RemoveFile(BoxScorePath(first.m_gameId));
-    RemoveFile(GameLogPath(first.m_gameId));
+    {
+        CLayingOutLeague layingOut;
+        RemoveFile(BoxScorePath(first.m_gameId));
+        RemoveFile(GameLogPath(first.m_gameId));
+    }
     g_league->m_generateGameLogs = 1;
     m_ui.ClearEvents();
     EXPECT_FALSE(screen.HandleCommand(CMD_BOX_SCORE_BASE + first.m_gameId));
@@ -572,7 +585,10 @@ TEST_F(CalendarTest, SlotsWithoutLeagueTeamsAreNotPlayedAndBigIdsGetNoButtons) {
     CScheduleDay day = LoadDay(91);
     day.m_games[0].m_homeTeam = 9; // no team of this league
     day.m_games[1].m_gameId = 40000;
-    ASSERT_TRUE(day.Save(91));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(day.Save(91));
+    }
     CCalendarScreen screen;
     EXPECT_EQ(FindButton(screen, "Play"), nullptr);
     screen.HandleCommand(CMD_SIM_DAY);
@@ -589,7 +605,10 @@ TEST_F(CalendarTest, ADayOfMoreThanEighteenGamesShowsItsCellsOnTwoPages) {
         game.m_homeTeam = static_cast<uint8_t>(1 + slot % 4);
         game.m_visitingTeam = static_cast<uint8_t>(1 + (slot + 1) % 4);
     }
-    ASSERT_TRUE(day.Save(91));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(day.Save(91));
+    }
     CCalendarScreen screen;
     auto plays = [&screen] {
         std::vector<std::pair<int, int>> corners;
@@ -625,7 +644,10 @@ TEST_F(CalendarTest, WithoutAScheduleARunStopsAfterOneDayWithOneNotice) {
         CScheduleDay day = LoadDay(number);
         for (CScheduledGame& game : day.m_games)
             game = CScheduledGame{};
-        ASSERT_TRUE(day.Save(number));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(day.Save(number));
+        }
     }
     CCalendarScreen screen;
     m_ui.ScriptYesNo(true);

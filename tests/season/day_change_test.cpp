@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/League.h"
@@ -25,6 +26,7 @@
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/DailyUpkeep.h"
 #include "transactions/TradeSchedule.h"
 
@@ -88,8 +90,11 @@ protected:
     }
 
     std::vector<CFileWriteEvent> AdvanceWithJournal() {
+        // The day change's step, as the calendar opens it, with the writes of its commit.
+        CLeagueStep step("The test's day change was interrupted and has been undone.");
         filetest::StartJournal();
         m_league->AdvanceDay();
+        EXPECT_TRUE(step.Commit());
         return filetest::TakeJournal();
     }
 
@@ -127,7 +132,7 @@ TEST_F(DayChangeDate, TheCalendarMovesOneDay) {
     for (const CCase& c : cases) {
         SetDate(*m_league, c.before);
         m_league->m_unused51[0] = 7;
-        m_league->AdvanceDay();
+        RunInStep([&] { m_league->AdvanceDay(); });
         EXPECT_EQ(m_league->m_unused51[0], 0) << c.name;
         EXPECT_EQ(m_league->m_dayNumber, c.after.dayNumber) << c.name;
         EXPECT_EQ(m_league->m_month, c.after.month) << c.name;
@@ -150,7 +155,7 @@ TEST_F(DayChangeDate, ACoachWhoseBirthdayIsTheNewDateIsOneYearOlder) {
     ASSERT_TRUE(WriteCoachCount(4));
     SetDate(*m_league, {100, 4, 10, 2005, 2});
     filetest::StartJournal();
-    m_league->AdvanceDay();
+    RunInStep([&] { m_league->AdvanceDay(); });
     const std::vector<CFileWriteEvent> journal = filetest::TakeJournal();
     filetest::StopJournal();
 
@@ -253,7 +258,7 @@ TEST_F(DayChange, TheNewsOfTheFirstOfAMonthCarriesItsOwnWeekday) {
         SetDate(*m_league, {120, 4, 30, 2005, c.weekdayBefore});
         m_league->m_lnewsHeaderDay = 0;
         sink.Clear();
-        m_league->AdvanceDay();
+        RunInStep([&] { m_league->AdvanceDay(); });
         const std::vector<std::string> news = sink.Lines("lnews.txt");
         ASSERT_GE(news.size(), 4u) << c.date;
         EXPECT_EQ(news[2], std::string("6 ") + c.date + " :");
@@ -283,7 +288,10 @@ TEST_F(DayChange, MondaysMoveTheWeeklyLinesAndRunTheWeeklyWorkByPhase) {
         const int id = first.GetCoachId(job);
         if (id > 0 && coach.Load(id)) {
             coach.m_contractYears = 2;
-            ASSERT_TRUE(coach.Save(id));
+            {
+                CLayingOutLeague layingOut;
+                ASSERT_TRUE(coach.Save(id));
+            }
         }
     }
     std::vector<int> playerWrites;
@@ -320,7 +328,10 @@ TEST_F(DayChange, TheSeasonEndsOnceWhenNoGameIsLeft) {
     CTeam first;
     first.Load(1);
     first.m_gamesPlayed = 1;
-    ASSERT_TRUE(first.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(first.Save(1));
+    }
     SetDate(*m_league, {118, 4, 28, 2005, 2}); // the last day of games
     m_league->m_leagueCount = 1;               // no playoffs
     m_league->m_rosterLimit = 40;
@@ -340,20 +351,33 @@ TEST_F(DayChange, TheSeasonEndsOnceWhenNoGameIsLeft) {
     EXPECT_EQ(CountTeamWrites(later, 1), 1);
 }
 
+// Whether league.dat is written after every in-place write of the players and the teams: the
+// date moves on with what the day wrote, whatever the step writes at its commit.
+bool LeagueDatAfterPlayersAndTeams(const std::vector<CFileWriteEvent>& journal) {
+    std::ptrdiff_t league = -1;
+    std::ptrdiff_t others = -1;
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+        if (EndsWith(journal[i].path, "/league.dat"))
+            league = static_cast<std::ptrdiff_t>(i);
+        else if (journal[i].offset >= 0 &&
+                 (EndsWith(journal[i].path, "/players.dat") || EndsWith(journal[i].path, "/Teams.dat")))
+            others = static_cast<std::ptrdiff_t>(i);
+    }
+    return league > others;
+}
+
 TEST_F(DayChange, PlayersAreWrittenOnlyOutsideBulkRunsAndLeagueDatIsLast) {
     g_bulkSimulation = true;
     std::vector<CFileWriteEvent> journal = AdvanceWithJournal();
     EXPECT_EQ(CountWrites(journal, "players.dat", -1) + CountInPlaceWrites(journal, "players.dat"), 0);
     EXPECT_EQ(CountTeamWrites(journal, 1), 2);
-    ASSERT_FALSE(journal.empty());
-    EXPECT_TRUE(EndsWith(journal.back().path, "/league.dat"));
+    EXPECT_TRUE(LeagueDatAfterPlayersAndTeams(journal));
 
     g_bulkSimulation = false;
     journal = AdvanceWithJournal();
     EXPECT_GT(CountInPlaceWrites(journal, "players.dat"), 100);
     EXPECT_EQ(CountWrites(journal, "players.dat", -1), 1);
-    ASSERT_FALSE(journal.empty());
-    EXPECT_TRUE(EndsWith(journal.back().path, "/league.dat"));
+    EXPECT_TRUE(LeagueDatAfterPlayersAndTeams(journal));
 }
 
 namespace {
@@ -385,14 +409,14 @@ TEST_F(DayChange, PositionsAreLearntTheDayAfterTheGamesThatTaughtThem) {
     ASSERT_NE(learner, nullptr);
     {
         const CTrustedPlayerMarks trusted;
-        m_league->AdvanceDay(); // everybody looked at
+        RunInStep([&] { m_league->AdvanceDay(); }); // everybody looked at
         learner->m_fielding[position].m_gamesStarted = 30;
         MarkPlayerPlayStateChanged(*learner); // as his game marks him
-        m_league->AdvanceDay();
+        RunInStep([&] { m_league->AdvanceDay(); });
         EXPECT_NE(learner->m_defense[position], 0);
     }
     learner->m_defense[position] = 0; // changed outside a bulk run, unmarked
-    m_league->AdvanceDay();
+    RunInStep([&] { m_league->AdvanceDay(); });
     EXPECT_NE(learner->m_defense[position], 0);
 }
 
@@ -410,14 +434,17 @@ TEST_F(DayChange, APositionToLearnWithoutAMarkIsCaught) {
     CPlayer* learner =
         FindLearner(position, [&](const CPlayer& player) { return held.count(player.m_id) != 0; });
     ASSERT_NE(learner, nullptr);
-    team.ReleasePlayer(learner->m_id, true);
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        team.ReleasePlayer(learner->m_id, true);
+        ASSERT_TRUE(team.Save(1));
+    }
     EXPECT_DEATH(
         {
             const CTrustedPlayerMarks trusted;
-            m_league->AdvanceDay();
+            RunInStep([&] { m_league->AdvanceDay(); });
             learner->m_fielding[position].m_gamesStarted = 30;
-            m_league->AdvanceDay();
+            RunInStep([&] { m_league->AdvanceDay(); });
         },
         "was changed without a change mark");
 }
@@ -432,7 +459,7 @@ TEST_F(DayChange, TheDayChangeRunsTheTradingStepThroughTheInstalledRunner) {
     m_league->m_tradeFrequency = 5;
     m_league->ComputerTradesOn() = 1;
     SetDate(*m_league, {100, 7, 29, 2005, 2}); // July 30 is a deadline day
-    m_league->AdvanceDay();
+    RunInStep([&] { m_league->AdvanceDay(); });
     EXPECT_EQ(runner.m_lists, 1);
     g_tradePassRunner = &m_runner;
 }
@@ -516,7 +543,7 @@ TEST_F(DayChangeTeams, PlayersHeldTwiceAreLeftWhereTheWalkLeavesThem) {
     for (const auto& organizations : leagues) {
         SaveTeams(organizations);
         m_league->m_weekday = 7;
-        m_league->RunWeeklyWork();
+        RunInStep([&] { m_league->RunWeeklyWork(); });
         std::vector<std::vector<int>> expected = organizations;
         WalkForDuplicates(expected);
         EXPECT_EQ(LoadOrganizations(4, 4), expected);
@@ -531,7 +558,7 @@ TEST_F(DayChangeTeams, APlayerLostToAnEarlierTeamLeavesTheRosterAndTheLineups) {
     fourth.SetPlayerSlot(DISABLED_LIST_SLOTS.first, 1);
     fourth.m_rotation[0] = 1;
     ASSERT_TRUE(fourth.Save(4));
-    m_league->RunWeeklyWork();
+    RunInStep([&] { m_league->RunWeeklyWork(); });
     fourth.Load(4);
     EXPECT_LT(fourth.FindSlot(ORGANIZATION_SLOTS, 1), 0);
     EXPECT_LT(fourth.FindSlot(ACTIVE_ROSTER_SLOTS, 1), 0);
@@ -596,34 +623,38 @@ CWeekOfPlayers PlayersAfterAWeek(bool bulk) {
     CTestLeague league{CTestLeagueSpec{}};
     SetDate(*league, {100, 4, 10, 2005, 7});
     league->m_isPostseason = 0;
-    CTeam second;
-    second.Load(2);
-    second.m_isHumanManaged = 1;
-    EXPECT_TRUE(second.Save(2));
-    CTeam third;
-    third.Load(3);
-    EXPECT_TRUE(third.FireCoach(COACH_JOB_HITTING_COACH));
-    third.BuildOrganizationListUnscouted();
-    for (CPlayer* player : third.m_players)
-        if (player->m_isPitcher == 0)
-            player->m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 4;
-    CTeam first;
-    first.Load(1);
-    CTeam fourth;
-    fourth.Load(4);
-    const int shared = first.GetPlayerSlot(ORGANIZATION_SLOTS.first);
-    EXPECT_NE(shared, 0);
-    EXPECT_GE(fourth.FindSlot(ORGANIZATION_SLOTS, 0), 0);
-    fourth.SetPlayerSlot(fourth.FindSlot(ORGANIZATION_SLOTS, 0), shared);
-    EXPECT_TRUE(fourth.Save(4));
+    {
+        CLayingOutLeague layingOut;
+        CTeam second;
+        second.Load(2);
+        second.m_isHumanManaged = 1;
+        EXPECT_TRUE(second.Save(2));
+        CTeam third;
+        third.Load(3);
+        EXPECT_TRUE(third.FireCoach(COACH_JOB_HITTING_COACH));
+        third.BuildOrganizationListUnscouted();
+        for (CPlayer* player : third.m_players)
+            if (player->m_isPitcher == 0)
+                player->m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 4;
+        CTeam first;
+        first.Load(1);
+        CTeam fourth;
+        fourth.Load(4);
+        const int shared = first.GetPlayerSlot(ORGANIZATION_SLOTS.first);
+        EXPECT_NE(shared, 0);
+        EXPECT_GE(fourth.FindSlot(ORGANIZATION_SLOTS, 0), 0);
+        fourth.SetPlayerSlot(fourth.FindSlot(ORGANIZATION_SLOTS, 0), shared);
+        EXPECT_TRUE(fourth.Save(4));
+    }
 
     const auto bytesOf = [](const CPlayer& player) {
         std::vector<unsigned char> bytes(sizeof(CPlayerRecord) + sizeof player.m_recentBatting +
                                          sizeof player.m_recentPitching);
         std::memcpy(bytes.data(), &player.Record(), sizeof(CPlayerRecord));
-        std::memcpy(bytes.data() + sizeof(CPlayerRecord), &player.m_recentBatting, sizeof player.m_recentBatting);
-        std::memcpy(bytes.data() + sizeof(CPlayerRecord) + sizeof player.m_recentBatting, &player.m_recentPitching,
-                    sizeof player.m_recentPitching);
+        std::memcpy(bytes.data() + sizeof(CPlayerRecord), &player.m_recentBatting,
+                    sizeof player.m_recentBatting);
+        std::memcpy(bytes.data() + sizeof(CPlayerRecord) + sizeof player.m_recentBatting,
+                    &player.m_recentPitching, sizeof player.m_recentPitching);
         return bytes;
     };
     CWeekOfPlayers week;
@@ -632,7 +663,7 @@ CWeekOfPlayers PlayersAfterAWeek(bool bulk) {
         before.push_back(bytesOf(*player));
     SeedRandom(3);
     g_bulkSimulation = bulk;
-    league->RunWeeklyWork();
+    RunInStep([&] { league->RunWeeklyWork(); });
     g_bulkSimulation = false;
     for (const auto& player : g_allPlayers) {
         week.players.push_back(bytesOf(*player));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/League.h"
@@ -12,6 +13,7 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 CContractTerms BigLeague(int years, int salary) {
@@ -79,7 +81,10 @@ TEST_F(ExpiringContracts, PlayersContractsCountDownAndRunOut) {
     CTeam human;
     human.Load(1);
     human.m_isHumanManaged = 1;
-    ASSERT_TRUE(human.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(human.Save(1));
+    }
     const std::vector<CPlayer*> members = Members(static_cast<int>(cases.size()));
     for (std::size_t i = 0; i < cases.size(); ++i) {
         CPlayer& p = *members[i];
@@ -91,7 +96,7 @@ TEST_F(ExpiringContracts, PlayersContractsCountDownAndRunOut) {
         p.m_previousSeasonPitching.m_battersFaced = 0;
     }
 
-    m_league->ReleaseExpiringContracts();
+    RunInStep([&] { m_league->ReleaseExpiringContracts(); });
 
     const std::vector<std::string> teamNews = m_sink.Lines("tnews1.txt");
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -135,14 +140,17 @@ TEST_F(ExpiringContracts, CoachesAtTheEndOfTheirContractLeave) {
     ASSERT_NE(leaving, 0);
     ASSERT_NE(staying, 0);
     CCoach coach;
-    coach.Load(leaving);
-    coach.m_contractYears = 1;
-    ASSERT_TRUE(coach.Save(leaving));
-    coach.Load(staying);
-    coach.m_contractYears = 3;
-    ASSERT_TRUE(coach.Save(staying));
+    {
+        CLayingOutLeague layingOut;
+        coach.Load(leaving);
+        coach.m_contractYears = 1;
+        ASSERT_TRUE(coach.Save(leaving));
+        coach.Load(staying);
+        coach.m_contractYears = 3;
+        ASSERT_TRUE(coach.Save(staying));
+    }
 
-    m_league->ReleaseExpiringContracts();
+    RunInStep([&] { m_league->ReleaseExpiringContracts(); });
 
     team.Load(1);
     EXPECT_EQ(team.GetCoachId(1), 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -18,6 +19,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 // A log's entries without the day headers ("~", "", "6 <day> :").
@@ -136,7 +138,7 @@ TEST_F(Honours, WeekEqualScoresKeepTheLowerTeamAndAQuietLeagueGetsNone) {
     Member(otherTeam, true).m_pitchingLastWeek.m_wins = 1;
     const uint16_t before = early.m_awardCounts[AWARD_PLAYER_OF_WEEK];
 
-    m_league->ChoosePlayerOfTheWeek();
+    RunInStep([&] { m_league->ChoosePlayerOfTheWeek(); });
 
     const std::vector<std::string> expected = {
         " ",
@@ -198,7 +200,7 @@ TEST_F(Honours, WeekNamesTheWinnersOwnTeamAndWritesHisLines) {
         line.m_era = 1.72;
         line.m_strikeouts = 14;
 
-        m_league->ChoosePlayerOfTheWeek();
+        RunInStep([&] { m_league->ChoosePlayerOfTheWeek(); });
 
         const std::vector<std::string> league = Entries(m_sink, "lnews.txt");
         ASSERT_EQ(league.size(), 11u) << c.name;
@@ -260,7 +262,7 @@ TEST_F(Honours, MonthGoldenLinesOfTwoLeagues) {
              "1    He batted .345 in 58 AB, with 6 homers and 19 RBI.", ""});
     }
 
-    m_league->ChooseMonthlyAwards();
+    RunInStep([&] { m_league->ChooseMonthlyAwards(); });
 
     EXPECT_EQ(Entries(m_sink, "lnews.txt"), expected);
     const int team = m_league->GetConference(0).GetFirstTeam();
@@ -303,7 +305,7 @@ TEST_F(Honours, MonthNeedsBothLeadersWithAScore) {
     Member(teamC, true).m_pitchingByMonth[0].m_era = 3.0;
     Member(teamC, false).m_battingByMonth[0].m_plateAppearances = 65;
 
-    m_league->ChooseMonthlyAwards();
+    RunInStep([&] { m_league->ChooseMonthlyAwards(); });
     EXPECT_TRUE(m_sink.Lines("lnews.txt").empty());
     EXPECT_EQ(Member(teamC, true).m_awardCounts[AWARD_PITCHER_OF_MONTH], 0);
     ASSERT_EQ(m_stories.Calls().size(), 2u);
@@ -314,7 +316,7 @@ TEST_F(Honours, MonthNeedsBothLeadersWithAScore) {
 
     // A damaged month (November 1 reads no line) chooses nothing at all.
     m_league->m_month = 11;
-    m_league->ChooseMonthlyAwards();
+    RunInStep([&] { m_league->ChooseMonthlyAwards(); });
     EXPECT_EQ(m_stories.Calls().size(), 2u);
 }
 
@@ -403,7 +405,10 @@ protected:
             CTeam team;
             team.Load(number);
             team.m_gamesPlayed = 162;
-            team.Save(number);
+            {
+                CLayingOutLeague layingOut;
+                team.Save(number);
+            }
         }
         CopyToFixedField("Cy Award", m_league->m_pitcherAwardName, sizeof m_league->m_pitcherAwardName);
         CopyToFixedField("MV Award", m_league->m_batterAwardName, sizeof m_league->m_batterAwardName);
@@ -480,8 +485,10 @@ TEST_F(SeasonAwards, TwoLeagueSeasonEndRookieFirst) {
     const uint16_t aceAwards = ace.m_awardCounts[AWARD_SEASON_AWARDS];
     const uint16_t rookieAwards = rookie.m_awardCounts[AWARD_SEASON_AWARDS];
 
-    m_league->ChooseRookieAwards();
-    m_league->ChooseYearAwards();
+    RunInStep([&] {
+        m_league->ChooseRookieAwards();
+        m_league->ChooseYearAwards();
+    });
 
     const std::string abbreviationA = Abbreviation(teamA);
     const std::string abbreviationB = Abbreviation(teamB);
@@ -550,7 +557,7 @@ TEST_F(SeasonAwards, AWinnerWithEveryRowUsedIsCountedButNotMarked) {
     std::memcpy(before, ace.m_pitchingHistory, sizeof before);
     const uint16_t count = ace.m_awardCounts[AWARD_SEASON_AWARDS];
 
-    m_league->ChooseYearAwards();
+    RunInStep([&] { m_league->ChooseYearAwards(); });
 
     EXPECT_EQ(ace.m_awardCounts[AWARD_SEASON_AWARDS], count + 1);
     EXPECT_EQ(std::memcmp(ace.m_pitchingHistory, before, sizeof before), 0);
@@ -600,7 +607,7 @@ TEST_F(Honours, TheDayChangeChoosesOnTheirDates) {
         m_league->m_isPostseason = c.postseason ? 1 : 0;
         m_league->m_isSeasonOver = 1; // keeps the season's end out of the way
 
-        m_league->AdvanceDay();
+        RunInStep([&] { m_league->AdvanceDay(); });
 
         const std::vector<std::string> news = m_sink.Lines("lnews.txt");
         auto has = [&](const std::string& end) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "common/randomscript.h"
 #include "engine/Game.h"
 #include "league/Coach.h"
@@ -30,6 +31,7 @@
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/AutoLineups.h"
 #include "teamops/DailyUpkeep.h"
 #include "teamops/Development.h"
@@ -96,12 +98,14 @@ void ForgetEverythingKept() {
 
 // The day change's upkeep of every team, as the bulk run's day change does it.
 void RunUpkeep() {
-    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
-        CTeam team;
-        team.Load(number);
-        team.RunDailyRosterUpkeep();
-        team.Save(number);
-    }
+    RunInStep([] {
+        for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+            CTeam team;
+            team.Load(number);
+            team.RunDailyRosterUpkeep();
+            team.Save(number);
+        }
+    });
 }
 
 int g_looks = 0;
@@ -152,11 +156,14 @@ protected:
     void Compare(const CChange& change, CLeagueBytes& kept, CLeagueBytes& scratch, int& looks) {
         ForgetEverythingKept();
         randomtest::Seed(11);
-        change.prepare();
+        {
+            CLayingOutLeague layingOut;
+            change.prepare();
+        }
         const CTrustedPlayerMarks trusted;
         RunUpkeep();
         RunUpkeep(); // settled: what is kept now stands
-        change.change();
+        RunInStep(change.change);
         const CLeagueBytes before = TakeBytes();
 
         g_looks = 0;
@@ -167,7 +174,10 @@ protected:
         looks = g_looks;
         kept = TakeBytes();
 
-        PutBackBytes(before);
+        {
+            CLayingOutLeague layingOut;
+            PutBackBytes(before);
+        }
         ForgetEverythingKept();
         randomtest::Seed(12);
         RunUpkeep();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/League.h"
@@ -22,6 +23,7 @@
 #include "season/NewSeason.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 bool WasEmptied(const CRecordingLogSink& sink, const std::string& log) {
@@ -50,64 +52,67 @@ CPlayer& FirstPlayer() {
 class NewSeason : public ::testing::Test {
 protected:
     void SetUp() override {
-        randomtest::Seed(5);
-        m_league->m_dayNumber = 110;
-        m_league->m_month = 4;
-        m_league->m_day = 20;
-        m_league->m_isPostseason = 1;
-        m_league->m_isSeasonOver = 1;
-        m_league->m_postseasonRound = 2;
-        m_league->SetSeriesTeam(0, 0, 1, 1);
-        m_league->SetSeriesWins(0, 0, 1, 3);
-        m_league->m_lnewsHeaderDay = 110;
-        m_league->m_rosterLimit = 40;
-        m_league->m_freeAgencyRound = 4;
-        for (int number = 1; number <= 4; ++number) {
-            CTeam team;
-            team.Load(number);
-            team.m_gamesPlayed = 20;
-            team.m_wins = static_cast<uint8_t>(10 + number);
-            team.m_losses = static_cast<uint8_t>(10 - number);
-            team.m_winPct = 0.6;
-            team.m_gamesBehind = 2.5;
-            team.m_streak = 3;
-            team.m_magicNumber = 7;
-            team.SetWinsVsTeam(2, 4);
-            team.m_battingTotals.m_hits = 200;
-            team.m_attendance = 300000;
-            team.m_attendanceRevenue = 900000;
-            team.m_cash = 1234567;
-            team.m_playoffRevenue = 55555;
-            team.m_lastAttendance = 77;
-            team.m_tnewsHeaderDay = 110;
-            ASSERT_TRUE(team.Save(number));
+        {
+            CLayingOutLeague layingOut;
+            randomtest::Seed(5);
+            m_league->m_dayNumber = 110;
+            m_league->m_month = 4;
+            m_league->m_day = 20;
+            m_league->m_isPostseason = 1;
+            m_league->m_isSeasonOver = 1;
+            m_league->m_postseasonRound = 2;
+            m_league->SetSeriesTeam(0, 0, 1, 1);
+            m_league->SetSeriesWins(0, 0, 1, 3);
+            m_league->m_lnewsHeaderDay = 110;
+            m_league->m_rosterLimit = 40;
+            m_league->m_freeAgencyRound = 4;
+            for (int number = 1; number <= 4; ++number) {
+                CTeam team;
+                team.Load(number);
+                team.m_gamesPlayed = 20;
+                team.m_wins = static_cast<uint8_t>(10 + number);
+                team.m_losses = static_cast<uint8_t>(10 - number);
+                team.m_winPct = 0.6;
+                team.m_gamesBehind = 2.5;
+                team.m_streak = 3;
+                team.m_magicNumber = 7;
+                team.SetWinsVsTeam(2, 4);
+                team.m_battingTotals.m_hits = 200;
+                team.m_attendance = 300000;
+                team.m_attendanceRevenue = 900000;
+                team.m_cash = 1234567;
+                team.m_playoffRevenue = 55555;
+                team.m_lastAttendance = 77;
+                team.m_tnewsHeaderDay = 110;
+                ASSERT_TRUE(team.Save(number));
+            }
+            // Played games, then a late final past the year's end.
+            for (int number = 91; number <= 95; ++number) {
+                CScheduleDay day;
+                day.Load(number);
+                for (CScheduledGame& game : day.m_games)
+                    if (!game.IsFree())
+                        game.RecordResult(game.GetHomeTeam(), game.GetVisitingTeam(), 5, 3, 9, 1, 2);
+                day.m_resetFlag = 1;
+                ASSERT_TRUE(day.Save(number));
+            }
+            CScheduleDay late;
+            late.m_games[0].m_gameId = 400;
+            late.m_games[0].m_homeTeam = 1;
+            late.m_games[0].m_visitingTeam = 2;
+            late.m_isPostseasonDay = 1;
+            ASSERT_TRUE(late.Save(370));
+            // The all-star game on a day of its own.
+            m_league->m_allStarDay = 100;
+            CScheduleDay allStar;
+            allStar.Load(100);
+            for (CScheduledGame& game : allStar.m_games)
+                game = {};
+            allStar.m_games[0].m_gameId = ALL_STAR_GAME_ID;
+            allStar.m_games[0].m_homeTeam = 41;
+            allStar.m_games[0].m_visitingTeam = 42;
+            ASSERT_TRUE(allStar.Save(100));
         }
-        // Played games, then a late final past the year's end.
-        for (int number = 91; number <= 95; ++number) {
-            CScheduleDay day;
-            day.Load(number);
-            for (CScheduledGame& game : day.m_games)
-                if (!game.IsFree())
-                    game.RecordResult(game.GetHomeTeam(), game.GetVisitingTeam(), 5, 3, 9, 1, 2);
-            day.m_resetFlag = 1;
-            ASSERT_TRUE(day.Save(number));
-        }
-        CScheduleDay late;
-        late.m_games[0].m_gameId = 400;
-        late.m_games[0].m_homeTeam = 1;
-        late.m_games[0].m_visitingTeam = 2;
-        late.m_isPostseasonDay = 1;
-        ASSERT_TRUE(late.Save(370));
-        // The all-star game on a day of its own.
-        m_league->m_allStarDay = 100;
-        CScheduleDay allStar;
-        allStar.Load(100);
-        for (CScheduledGame& game : allStar.m_games)
-            game = {};
-        allStar.m_games[0].m_gameId = ALL_STAR_GAME_ID;
-        allStar.m_games[0].m_homeTeam = 41;
-        allStar.m_games[0].m_visitingTeam = 42;
-        ASSERT_TRUE(allStar.Save(100));
     }
     ~NewSeason() override { randomtest::Reset(); }
 
@@ -175,7 +180,7 @@ TEST_F(NewSeason, AResetReplaysTheSeasonFromItsOpeningDay) {
     player.m_battingLogCount = 12;
     const int games = CountGames();
 
-    m_league->StartNewSeason(0, 0);
+    RunInStep([&] { m_league->StartNewSeason(0, 0); });
 
     // The date and the league's phase.
     EXPECT_EQ(m_league->m_dayNumber, 91);
@@ -303,9 +308,12 @@ TEST_F(NewSeason, ANewYearCarriesInjuriesAndHonoursAndAgesFromTheBirthDates) {
     coach.m_birthMonth = 12;
     coach.m_birthDay = 20;
     coach.m_age = 3;
-    ASSERT_TRUE(coach.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(coach.Save(1));
+    }
 
-    m_league->StartNewSeason(1, 0);
+    RunInStep([&] { m_league->StartNewSeason(1, 0); });
 
     for (int i : {0, 3, 5}) {
         EXPECT_GE(players[i]->m_injuryDays, 15) << i;
@@ -376,7 +384,7 @@ TEST_F(NewSeason, AResetTakesAYearOffAPlayerOverForty) {
     player.m_birthMonth = 12;
     player.m_birthDay = 1;
     player.m_age = 50;
-    m_league->StartNewSeason(0, 0);
+    RunInStep([&] { m_league->StartNewSeason(0, 0); });
     EXPECT_EQ(player.m_age, 49);
 }
 
@@ -398,12 +406,15 @@ TEST_F(NewSeason, OnlyExistingStoryFilesUpToTheCountAreEmptied) {
         {"a negative count", -4, {"story1.txt"}, {}},
     };
     for (const CCase& c : cases) {
-        RemoveFolder(LeaguePath("news"));
-        for (const std::string& file : c.files)
-            folder.WriteFile("test.lg/news/" + file, "old story\n");
-        ASSERT_TRUE(WriteCount(LeaguePath("story.dat"), c.count));
+        {
+            CLayingOutLeague layingOut;
+            RemoveFolder(LeaguePath("news"));
+            for (const std::string& file : c.files)
+                folder.WriteFile("test.lg/news/" + file, "old story\n");
+            ASSERT_TRUE(WriteCount(LeaguePath("story.dat"), c.count));
+        }
         m_sink.Clear();
-        m_league->StartNewSeason(0, 0);
+        RunInStep([&] { m_league->StartNewSeason(0, 0); });
         std::set<std::string> stories;
         for (const std::string& log : EmptiedLogs(m_sink))
             if (log.rfind("story", 0) == 0)
@@ -415,16 +426,22 @@ TEST_F(NewSeason, OnlyExistingStoryFilesUpToTheCountAreEmptied) {
 }
 
 TEST_F(NewSeason, MissingTrainingPlansAreMadeAndMadePlansStay) {
-    RemoveFile(LeaguePath("Spring.dat"));
-    m_league->StartNewSeason(0, 0);
+    {
+        CLayingOutLeague layingOut;
+        RemoveFile(LeaguePath("Spring.dat"));
+    }
+    RunInStep([&] { m_league->StartNewSeason(0, 0); });
     EXPECT_GE(GetFileSize(LeaguePath("Spring.dat")), static_cast<int64_t>(40 * (g_allPlayers.size() + 1)));
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), std::string("plans")));
-    m_league->StartNewSeason(0, 0);
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), std::string("plans")));
+    }
+    RunInStep([&] { m_league->StartNewSeason(0, 0); });
     EXPECT_EQ(ReadWholeFile(LeaguePath("Spring.dat")).value_or(""), "plans");
 }
 
 TEST_F(NewSeason, ComputerUpkeepRebuildsRostersQuietly) {
-    m_league->StartNewSeason(0, 1);
+    RunInStep([&] { m_league->StartNewSeason(0, 1); });
     for (const auto& w : m_sink.Writes()) {
         EXPECT_EQ(w.text.find("was promoted"), std::string::npos) << w.logName;
         EXPECT_EQ(w.text.find("was sent down"), std::string::npos) << w.logName;
@@ -454,7 +471,7 @@ TEST(ScheduleShuffle, EveryDivisionIsPermutedWithinItself) {
     std::set<std::vector<int>> seen;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         randomtest::Seed(seed);
-        league->ShuffleScheduleTeams();
+        RunInStep([&] { league->ShuffleScheduleTeams(); });
         std::vector<int> mapping(7, 0);
         for (int team = 1; team <= 6; ++team)
             mapping[team] = MapShuffledTeam(team);
@@ -475,7 +492,10 @@ TEST(ScheduleShuffle, EveryDivisionIsPermutedWithinItself) {
             day.Load(key.first);
             EXPECT_EQ(day.m_games[key.second].GetHomeTeam(), mapping[home]);
             day.m_games[key.second].m_homeTeam = static_cast<uint8_t>(home);
-            day.Save(key.first);
+            {
+                CLayingOutLeague layingOut;
+                day.Save(key.first);
+            }
         }
     }
     // 3! x 3! arrangements; over 60 seeds many of them come up.

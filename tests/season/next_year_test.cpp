@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "InStep.h"
 #include "common/helpers.h"
 #include "league/CareerTotals.h"
 #include "league/Coach.h"
@@ -34,6 +35,7 @@
 #include "support/OffseasonFixture.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/SpringTrainingPlans.h"
 #include "teamops/contracts.h"
 
@@ -149,10 +151,15 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         EXPECT_GE(ReadRetiredCount(), retiredBefore);
 
         m_ui.ClearEvents();
-        ASSERT_TRUE(CreateFolder(LeaguePath("news")));
-        for (EOffseasonPhase phase :
-             {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY, EOffseasonPhase::AMATEUR_DRAFT})
-            CloseOffseasonPhaseForComputer(phase);
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+        }
+        RunInStep([] {
+            for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY,
+                                          EOffseasonPhase::AMATEUR_DRAFT})
+                CloseOffseasonPhaseForComputer(phase);
+        });
         // Coach hiring and free agency run their five rounds of computer offers and signings.
         EXPECT_EQ(m_ui.Messages(),
                   (std::vector<std::string>{
@@ -195,7 +202,7 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
         }
         CSpringTrainingPlans plans;
         plans.Load();
-        plans.RunSpringTraining(nullptr);
+        RunInStep([&] { plans.RunSpringTraining(nullptr); });
         EXPECT_EQ(g_league->m_isSpringTraining, 0);
         EXPECT_EQ(CheckLeagueIntegrity(), std::vector<std::string>{});
     }
@@ -261,8 +268,11 @@ TEST_F(NextYearFiguresTest, GreatSeasonsRetireesAndTheirNews) {
     other.Load(2);
     other.BuildOrganizationListUnscouted();
     CPlayer& loner = *other.m_players.front();
-    other.ReleasePlayer(loner.m_id, true);
-    other.Save(2);
+    {
+        CLayingOutLeague layingOut;
+        other.ReleasePlayer(loner.m_id, true);
+        other.Save(2);
+    }
     MakeRetire(loner);
     const int lonerId = loner.m_id;
     const int veteranId = veteran.m_id;
@@ -382,7 +392,7 @@ TEST_F(NextYearFiguresTest, RetirementArchivesOnlyLongCareers) {
         player.m_battingHistory[0].m_atBats = static_cast<uint16_t>(c.atBats);
         ASSERT_EQ(GetCareerInningsPitched(player), c.innings);
         const int count = ReadRetiredCount();
-        ArchiveRetiredPlayer(player);
+        RunInStep([&] { ArchiveRetiredPlayer(player); });
         EXPECT_EQ(ReadRetiredCount(), count + (c.archived ? 1 : 0));
         EXPECT_EQ(player.m_isEmptySlot, 1);
         EXPECT_EQ(player.m_id, 17);
@@ -401,7 +411,10 @@ TEST_F(NextYearFiguresTest, RevenueSharingGoesToSmallMarketsInDebtUpToTheCap) {
         team.Load(number);
         team.m_cash = cash;
         team.m_marketSize = static_cast<uint8_t>(market);
-        team.Save(number);
+        {
+            CLayingOutLeague layingOut;
+            team.Save(number);
+        }
     };
     auto cashOf = [](int number) {
         CTeam team;
@@ -411,13 +424,13 @@ TEST_F(NextYearFiguresTest, RevenueSharingGoesToSmallMarketsInDebtUpToTheCap) {
     for (int number = 1; number <= 4; ++number)
         setTeam(number, 1000, 5);
 
-    ShareRevenue(3000000); // nobody qualifies
+    RunInStep([] { ShareRevenue(3000000); }); // nobody qualifies
     EXPECT_EQ(m_logs.Lines("lnews.txt").back(), " ");
     EXPECT_EQ(cashOf(1), 1000);
 
     setTeam(1, -10, 6);
     setTeam(2, -10, 5);
-    ShareRevenue(1500000);
+    RunInStep([] { ShareRevenue(1500000); });
     EXPECT_EQ(cashOf(1), -10);
     EXPECT_EQ(cashOf(2), 1499990);
     CTeam two;
@@ -427,7 +440,7 @@ TEST_F(NextYearFiguresTest, RevenueSharingGoesToSmallMarketsInDebtUpToTheCap) {
 
     setTeam(2, -10, 5);
     setTeam(3, -20, 1);
-    ShareRevenue(12000000);
+    RunInStep([] { ShareRevenue(12000000); });
     EXPECT_EQ(cashOf(2), 4999990);
     EXPECT_EQ(cashOf(3), 4999980);
 }
@@ -615,7 +628,7 @@ TEST_F(InitialDraftTest, EveryPlayerJoinsThePoolAndDiskAgrees) {
     ASSERT_TRUE(m_league.IsBuilt());
     g_league->m_isCoachSystemOn = 1;
     g_league->m_keepCoachesOnInitialDraft = 0;
-    g_league->PrepareInitialDraft();
+    RunInStep([] { g_league->PrepareInitialDraft(); });
 
     EXPECT_EQ(g_league->m_isInitialDraftPending, 1);
     EXPECT_EQ(g_league->m_isFreeAgencyPeriod, 0);
@@ -692,7 +705,7 @@ TEST_F(InitialDraftTest, KeptCoachesAndTheCoachSystemDecideTheHiringPeriod) {
         g_league->m_isCoachHiringPeriod = c.hiringBefore;
         g_league->m_isReplayMode = c.keep; // a replay league ranks by value alone
         const std::vector<int> coaches = CoachIds(1);
-        g_league->PrepareInitialDraft();
+        RunInStep([] { g_league->PrepareInitialDraft(); });
         EXPECT_EQ(g_league->m_isCoachHiringPeriod, c.hiringAfter);
         EXPECT_EQ(CoachIds(1) == coaches, c.coachesKept);
         CDraftState draft;
@@ -705,9 +718,11 @@ TEST_F(InitialDraftTest, KeptCoachesAndTheCoachSystemDecideTheHiringPeriod) {
 }
 
 TEST_F(InitialDraftTest, StandInsShowOnlyTheirMessageWhileTheInitialDraftIsPending) {
-    g_league->PrepareInitialDraft();
-    for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY})
-        CloseOffseasonPhaseForComputer(phase);
+    RunInStep([] { g_league->PrepareInitialDraft(); });
+    RunInStep([] {
+        for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY})
+            CloseOffseasonPhaseForComputer(phase);
+    });
     // The initial draft waits for the hiring rounds, so those run.
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "InStep.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "league/ScheduleDay.h"
@@ -15,6 +16,7 @@
 #include "season/Playoffs.h"
 #include "season/Standings.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/TradeSchedule.h"
 
 namespace {
@@ -101,9 +103,12 @@ protected:
 
     // Records as {team, wins, losses}; the places are then stored as the day change stores them.
     void SetRecords(const std::vector<std::vector<int>>& records) {
-        for (const auto& r : records)
-            SetRecord(r[0], r[1], r[2]);
-        m_league->UpdateAllStandings();
+        {
+            CLayingOutLeague layingOut;
+            for (const auto& r : records)
+                SetRecord(r[0], r[1], r[2]);
+            m_league->UpdateAllStandings();
+        }
     }
 
     void SetRounds(std::vector<int> bestOf) {
@@ -149,7 +154,7 @@ TEST_F(PlayoffsTwoDivisions, ATieForADivisionLeadAddsOneGameWithTheSortedLeaderV
     leader.Load(1);
     ASSERT_EQ(leader.m_divisionPlace, 1);
 
-    EXPECT_TRUE(m_league->ResolveEndOfSeasonTies());
+    EXPECT_TRUE(RunInStep([&] { return m_league->ResolveEndOfSeasonTies(); }));
     // Equal records keep the division's slot order: team 1 leads and visits.
     EXPECT_EQ(GamesOn(119), (std::vector<CGameSlot>{{1, 2}}));
     CScheduleDay day;
@@ -160,7 +165,7 @@ TEST_F(PlayoffsTwoDivisions, ATieForADivisionLeadAddsOneGameWithTheSortedLeaderV
 
     // Once decided, no tie is left and nothing more is added.
     SetRecords({{1, 21, 10}, {2, 20, 11}});
-    EXPECT_FALSE(m_league->ResolveEndOfSeasonTies());
+    EXPECT_FALSE(RunInStep([&] { return m_league->ResolveEndOfSeasonTies(); }));
     EXPECT_EQ(GamesOn(119).size(), 1u);
 }
 
@@ -195,8 +200,11 @@ TEST_F(Playoffs, TieBreakersWithWildCards) {
         SCOPED_TRACE(c.name);
         SetRecords(c.records);
         CScheduleDay empty;
-        ASSERT_TRUE(empty.Save(119));
-        EXPECT_EQ(m_league->ResolveEndOfSeasonTies(), !c.pairs.empty());
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(empty.Save(119));
+        }
+        EXPECT_EQ(RunInStep([&] { return m_league->ResolveEndOfSeasonTies(); }), !c.pairs.empty());
         const std::vector<CGameSlot> games = GamesOn(119);
         ASSERT_EQ(games.size(), c.pairs.size());
         for (std::size_t i = 0; i < games.size(); ++i) {
@@ -220,7 +228,7 @@ TEST_F(PlayoffsTwoDivisions, AThreeWayTieGivesOneGameBetweenTheFirstTwo) {
                 {6, 9, 21},
                 {7, 18, 12},
                 {8, 12, 18}});
-    EXPECT_TRUE(m_league->ResolveEndOfSeasonTies());
+    EXPECT_TRUE(RunInStep([&] { return m_league->ResolveEndOfSeasonTies(); }));
     EXPECT_EQ(GamesOn(119), (std::vector<CGameSlot>{{1, 2}}));
 }
 
@@ -235,12 +243,12 @@ TEST_F(PlayoffsOneTeamDivisions, OneTeamDivisionsAndAnAllLeadersLeagueNeedNoGame
                 {6, 9, 21},
                 {7, 18, 12},
                 {8, 12, 18}});
-    EXPECT_FALSE(m_league->ResolveEndOfSeasonTies());
+    EXPECT_FALSE(RunInStep([&] { return m_league->ResolveEndOfSeasonTies(); }));
     EXPECT_TRUE(GamesOn(119).empty());
 
     // Both tied teams reach the playoffs; the other league's wild card is team 6.
     SetRounds({5, 7, 7});
-    m_league->StartPlayoffs();
+    RunInStep([&] { m_league->StartPlayoffs(); });
     std::map<int, int> opponents;
     for (int series = 0; series < 4; ++series)
         opponents[m_league->GetSeriesTeam(series, 0, 1)] = m_league->GetSeriesTeam(series, 1, 1);
@@ -286,20 +294,20 @@ TEST_F(PlayoffsTwoDivisions, SeriesDaysHomeTeamsAndIds) {
         SCOPED_TRACE(c.name);
         m_league->m_dayNumber = static_cast<int16_t>(c.startDay);
         m_league->m_postseasonRound = static_cast<uint8_t>(c.round);
-        SchedulePlayoffSeries(*m_league, 3, 1, c.bestOf);
+        RunInStep([&] { SchedulePlayoffSeries(*m_league, 3, 1, c.bestOf); });
         const std::vector<int> days = DaysOfTeam(1, c.startDay, SCHEDULE_LAST_DAY);
         EXPECT_EQ(days, c.days);
         for (std::size_t i = 0; i < days.size() && i < c.firstTeamHome.size(); ++i)
             EXPECT_EQ(GamesOn(days[i]).at(0).home == 1, c.firstTeamHome[i]) << days[i];
-        CancelSeriesGamesAhead(*m_league, 1); // clear some for the next case
+        RunInStep([&] { CancelSeriesGamesAhead(*m_league, 1); }); // clear some for the next case
         m_league->m_dayNumber = static_cast<int16_t>(m_league->m_dayNumber + 5);
-        CancelSeriesGamesAhead(*m_league, 1);
+        RunInStep([&] { CancelSeriesGamesAhead(*m_league, 1); });
     }
 
     // Ids go on from the counter and never take the all-star game's.
     m_league->m_dayNumber = 200;
     m_league->m_nextGameId = 4999;
-    SchedulePlayoffSeries(*m_league, 3, 1, 5);
+    RunInStep([&] { SchedulePlayoffSeries(*m_league, 3, 1, 5); });
     CScheduleDay first, second;
     first.Load(201);
     second.Load(202);
@@ -314,7 +322,7 @@ TEST_F(PlayoffsTwoDivisions, TheFinalHasTheFirstLeaguesTeamHomeFirstWhateverTheR
     m_league->m_postseasonRound = 2;
     g_playoffTeams[0].push_back(LoadLeagueTeam(1));
     g_playoffTeams[1].push_back(LoadLeagueTeam(6));
-    m_league->SchedulePlayoffRound();
+    RunInStep([&] { m_league->SchedulePlayoffRound(); });
     EXPECT_EQ(m_league->GetSeriesTeam(0, 0, 2), 6);
     EXPECT_EQ(m_league->GetSeriesTeam(0, 1, 2), 1);
     std::vector<int> homeGames;
@@ -332,7 +340,7 @@ TEST_F(PlayoffsTwoDivisions, ASweepTakesTheRestOfTheSeriesOffTheSchedule) {
     g_playoffTeams[0].push_back(LoadLeagueTeam(3));
     g_playoffTeams[1].push_back(LoadLeagueTeam(5));
     g_playoffTeams[1].push_back(LoadLeagueTeam(7));
-    m_league->SchedulePlayoffRound();
+    RunInStep([&] { m_league->SchedulePlayoffRound(); });
     const int series = m_league->GetSeriesTeam(0, 1, 1); // home first
     ASSERT_NE(series, 0);
     const std::vector<int> days = DaysOfTeam(series, 120, 140);
@@ -340,7 +348,7 @@ TEST_F(PlayoffsTwoDivisions, ASweepTakesTheRestOfTheSeriesOffTheSchedule) {
 
     // Bad team numbers book nothing.
     for (int bad : {0, -1, 9, 41, 300})
-        m_league->RecordPostseasonWin(bad);
+        RunInStep([&] { m_league->RecordPostseasonWin(bad); });
     for (int s = 0; s < 4; ++s)
         for (int side = 0; side < 2; ++side)
             EXPECT_EQ(m_league->GetSeriesWins(s, side, 1), 0);
@@ -348,7 +356,7 @@ TEST_F(PlayoffsTwoDivisions, ASweepTakesTheRestOfTheSeriesOffTheSchedule) {
     for (int game = 0; game < 4; ++game) {
         EXPECT_FALSE(m_league->IsPlayoffRoundFinished());
         m_league->m_dayNumber = static_cast<int16_t>(days[game]);
-        m_league->RecordPostseasonWin(series);
+        RunInStep([&] { m_league->RecordPostseasonWin(series); });
     }
     EXPECT_EQ(m_league->GetSeriesWins(0, 1, 1), 4);
     EXPECT_EQ(DaysOfTeam(series, 120, 140), (std::vector<int>(days.begin(), days.begin() + 4)));
@@ -373,7 +381,7 @@ TEST_F(PlayoffsTwoDivisions, NextRoundsEndWithAChampionOrWithAnUnpairableCount) 
     m_league->SetSeriesTeam(0, 1, 2, 1);
     m_league->SetSeriesWins(0, 0, 2, 4);
     ASSERT_TRUE(m_league->IsPlayoffRoundFinished());
-    m_league->StartNextPlayoffRound();
+    RunInStep([&] { m_league->StartNextPlayoffRound(); });
     EXPECT_EQ(m_league->m_champion, 6);
     EXPECT_EQ(m_league->m_isSeasonOver, 1);
     EXPECT_EQ(m_league->m_isPostseason, 1);
@@ -389,7 +397,7 @@ TEST_F(PlayoffsTwoDivisions, NextRoundsEndWithAChampionOrWithAnUnpairableCount) 
         m_league->SetSeriesWins(s, 1, 1, 4);
     }
     ASSERT_TRUE(m_league->IsPlayoffRoundFinished());
-    m_league->StartNextPlayoffRound();
+    RunInStep([&] { m_league->StartNextPlayoffRound(); });
     EXPECT_EQ(m_league->m_isSeasonOver, 1);
     EXPECT_EQ(m_league->m_champion, 0);
     EXPECT_EQ(m_league->m_postseasonRound, 1);
@@ -399,7 +407,7 @@ TEST_F(PlayoffsTwoDivisions, NextRoundsEndWithAChampionOrWithAnUnpairableCount) 
 
 TEST_F(PlayoffsTwoDivisions, OneLeagueEndsTheSeasonWithoutAPostseason) {
     m_league->m_leagueCount = 1;
-    m_league->StartPlayoffs();
+    RunInStep([&] { m_league->StartPlayoffs(); });
     EXPECT_EQ(m_league->m_isSeasonOver, 1);
     EXPECT_EQ(m_league->m_isPostseason, 0);
     EXPECT_EQ(m_league->m_champion, 0);
@@ -437,12 +445,15 @@ TEST_F(PlayoffsTwoDivisions, ASeasonEndsWithAChampionThroughTheDayChange) {
             const int home = game.m_homeTeam, visitor = game.m_visitingTeam;
             const int winner = pct[home] >= pct[visitor] ? home : visitor;
             game.RecordResult(home, visitor, winner == home ? 5 : 1, winner == home ? 1 : 5, 9, 0, 0);
-            ASSERT_TRUE(day.Save(today));
+            {
+                CLayingOutLeague layingOut;
+                ASSERT_TRUE(day.Save(today));
+            }
             if (m_league->m_isPostseason != 0)
                 ++played;
-            m_league->RecordPostseasonWin(winner);
+            RunInStep([&] { m_league->RecordPostseasonWin(winner); });
         }
-        m_league->AdvanceDay();
+        RunInStep([&] { m_league->AdvanceDay(); });
     }
     g_tradePassRunner = savedRunner;
     g_bulkSimulation = false;

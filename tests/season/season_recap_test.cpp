@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "InStep.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -15,6 +16,7 @@
 #include "platform/files.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 std::string Golden(const std::string& name) {
@@ -82,7 +84,10 @@ protected:
         team.m_battingTotals.m_avg = avg;
         team.m_pitchingTotals.m_era = era;
         team.m_pitchingTotals.m_innings = static_cast<uint16_t>(9 * (wins + losses)); // the ERA's innings
-        ASSERT_TRUE(team.Save(number));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(team.Save(number));
+        }
     }
 
     CTestLeague m_league;
@@ -104,7 +109,10 @@ TEST_F(SeasonClose, RecordsNeedMoreThanTheMinimumAndRookiesAFreshCareer) {
     // An ERA record that an equal ERA leaves alone.
     before.TeamEntry(2, RECORD_EARNED_RUN_AVERAGE)->m_rate = 2.5;
     before.TeamEntry(2, RECORD_EARNED_RUN_AVERAGE)->SetHolderName("Old Ace");
-    ASSERT_TRUE(before.Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(before.Save());
+    }
 
     CPlayer& atMinimum = Member(1, false, 0);
     Bat(atMinimum, 502, 200, 10, 50); // .398, not above the minimum
@@ -127,7 +135,7 @@ TEST_F(SeasonClose, RecordsNeedMoreThanTheMinimumAndRookiesAFreshCareer) {
     CPlayer& equalAce = Member(2, true, 0);
     Pitch(equalAce, 200, 2.5, 15, 0);
 
-    m_league->WriteSeasonRecords();
+    RunInStep([&] { m_league->WriteSeasonRecords(); });
 
     CRecordBook book;
     book.Load();
@@ -155,9 +163,12 @@ TEST_F(SeasonClose, ALeagueOutsideTheBookWritesOnlyTeamRecords) {
     CTeam team;
     team.Load(1);
     team.m_conference = 5;
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(1));
+    }
     Bat(Member(1, false, 0), 600, 200, 10, 50);
-    m_league->WriteSeasonRecords();
+    RunInStep([&] { m_league->WriteSeasonRecords(); });
     CRecordBook book;
     book.Load();
     EXPECT_FALSE(book.TeamEntry(1, RECORD_BATTING_AVERAGE)->IsEmpty());
@@ -201,7 +212,7 @@ TEST_F(SeasonClose, RecapOfATwoLeagueSeason) {
         for (int n = 0; n < 2; ++n)
             Member(team, true, n).m_pitchingHistory[0].SetTeams("P" + std::to_string(team));
 
-    m_league->WriteSeasonRecap();
+    RunInStep([&] { m_league->WriteSeasonRecap(); });
 
     for (const char* file : {"lhistory.txt", "this1.txt", "this2.txt", "this4.txt"}) {
         const std::string golden = std::string("recap/") + file;
@@ -216,7 +227,7 @@ TEST_F(SeasonClose, RecapOfATwoLeagueSeason) {
 TEST_F(SeasonCloseOneLeague, NoPlayoffsBlockAndFewerQualifiersFewerLines) {
     for (int i = 0; i < 3; ++i)
         Bat(Member(1 + i, false, 0), 600, 150 + i, 10 + i, 50 + i);
-    m_league->WriteSeasonRecap();
+    RunInStep([&] { m_league->WriteSeasonRecap(); });
     const std::vector<std::string> lines = m_sink.Lines("lhistory.txt");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "6  Playoffs :"), 0);
     const auto heading = std::find(lines.begin(), lines.end(), "6  TOP 5 in BATTING AVG :");

@@ -48,7 +48,6 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamscreens/RosterMovesScreen.h"
-#include "StepLeagueFixture.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/CoachHiringScreen.h"
 #include "transactions/Draft.h"
@@ -238,22 +237,7 @@ protected:
     // A career draft of twelve prospects in its first round, at the given slot.
     void SetUpDraft(int slot, int rounds) {
         Build(CTestLeagueSpec{});
-        for (int i = 0; i < 12; ++i) {
-            const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
-            CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
-            ASSERT_NE(prospect, nullptr);
-            prospect->m_isDraftEligible = 1;
-            prospect->m_experience = 0;
-        }
-        ASSERT_TRUE(SaveAllPlayers());
-        CDraftState state;
-        for (int team = 1; team <= g_league->GetTeamCount(); ++team)
-            state.SetTeamAtSlot(team, team);
-        state.m_round = 1;
-        state.m_slot = slot;
-        state.m_roundCount = rounds;
-        state.m_isCareerDraft = 1;
-        ASSERT_TRUE(state.Save());
+        LayOutCareerDraft(slot, rounds);
     }
 
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
@@ -462,7 +446,10 @@ TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
     GoToDay(92);
     g_league->m_weekday = 6; // a Saturday: the run holds Saturday and Sunday
     g_league->m_simulateMinors = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const int firstDay = g_league->m_dayNumber;
     CheckEveryFailure([firstDay] {
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
@@ -480,7 +467,10 @@ TEST_F(StepFailureTest, AQuickGameWithItsMinorLeagueGames) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
     g_league->m_simulateMinors = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const int slot = FirstGameSlot(92);
     ASSERT_GE(slot, 0);
     CheckEveryFailure([slot] {
@@ -564,8 +554,11 @@ TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
         const int id = OrgPlayer(team, 6);
         CTeam record;
         record.Load(team);
-        record.ReleasePlayer(id, true);
-        ASSERT_TRUE(record.Save(team));
+        {
+            CLayingOutLeague layingOut;
+            record.ReleasePlayer(id, true);
+            ASSERT_TRUE(record.Save(team));
+        }
         CPlayer& player = *PlayerById(id);
         player.m_experience = std::max<int16_t>(player.m_experience, 1);
         player.m_isDraftEligible = 1;
@@ -575,8 +568,11 @@ TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
         player.m_bestOffer.m_salary = 400'000;
         player.m_bestOffer.m_offeringTeam = team == 1 ? 2 : 1;
     }
-    ASSERT_TRUE(SaveAllPlayers());
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(SaveAllPlayers());
+        ASSERT_TRUE(g_league->Save());
+    }
     CheckEveryFailure([] {
         CTeam team;
         LoadFreeAgencyOfferingTeam(team);
@@ -594,7 +590,10 @@ TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
     g_league->m_isCoachHiringPeriod = 1;
     g_league->m_coachHiringRound = 1;
     g_league->m_computerOffersMade = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     // Coaches in the pool holding terms: an offer naming no team is withdrawn at the round's end.
     ASSERT_GE(ReadCoachCount(), 3);
     for (int id = 1; id <= 3; ++id) {
@@ -605,7 +604,10 @@ TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
         coach.m_offeredJob = 0;
         coach.m_salary = 123;
         coach.m_contractYears = 4;
-        ASSERT_TRUE(coach.Save(id));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(coach.Save(id));
+        }
     }
     CheckEveryFailure([] {
         const bool finished = FinishCoachHiringRound();
@@ -732,7 +734,10 @@ TEST_F(StepFailureTest, SaveLeague) {
 TEST_F(StepFailureTest, OneSimulatedDay) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     CheckEveryFailure([] {
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
         screen.HandleCommand(CMD_SIM_DAY);
@@ -887,7 +892,10 @@ TEST_F(StepFailureTest, AReadOnlyFolderStopsTheRunWithOneMessage) {
     CTestLeagueSpec spec;
     spec.m_scheduleDays = 120;
     Build(spec);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     const int firstDay = g_league->m_dayNumber;
     m_ui.ClearEvents();
@@ -913,7 +921,10 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     Build(CTestLeagueSpec{});
     GoToDay(92);
     g_league->m_weekday = 5;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     filetest::FailWriteAfter(-1, 0);
     {
@@ -954,7 +965,10 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
 TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     CTradeProposal trade;
     trade.m_teamA = 1;
     trade.m_teamB = 2;
@@ -1031,7 +1045,10 @@ TEST_F(StepFailureTest, TheMessageOfAFailedRunStandsOverTheScreenAsTheFolderIs) 
     GoToDay(92);
     g_league->m_weekday = 5; // a Friday: the run holds three days
     g_league->m_delayBetweenGames = 0;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::string firstDate = "DATE: " + CalendarDateText(g_league->m_weekday, g_league->m_month,
                                                               g_league->m_day, g_league->m_year);
     fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);

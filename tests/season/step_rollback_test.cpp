@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "StepLeagueFixture.h"
 #include "league/DraftState.h"
 #include "league/League.h"
 #include "league/LeagueCheck.h"
@@ -33,7 +34,6 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
-#include "StepLeagueFixture.h"
 #include "transactions/Draft.h"
 
 namespace {
@@ -119,7 +119,6 @@ protected:
         EXPECT_EQ(lastMessage, undoneMessages.back());
         Restore();
     }
-
 };
 
 // Sets the league's date to a day of the schedule.
@@ -156,7 +155,10 @@ TEST_F(StepRollbackTest, ABulkDayWithMinorLeagueGames) {
     // A Sunday: the week's run ends after this one day.
     g_league->m_weekday = 7;
     g_league->m_simulateMinors = 1;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     CheckEveryCrash(
         [] {
             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
@@ -172,7 +174,10 @@ TEST_F(StepRollbackTest, TheBulkDaysToTheWeeksEnd) {
     GoToDay(92);
     // A Friday: the week's run holds Friday, Saturday and Sunday.
     g_league->m_weekday = 5;
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::string first = DateOfDay(92);
     CheckEveryCrash(
         [] {
@@ -198,7 +203,10 @@ TEST_F(StepRollbackTest, AStepThatCannotBeWrittenStopsTheBulkRun) {
     CTestLeagueSpec spec;
     spec.m_scheduleDays = 120; // longer than a step of the run
     Build(spec);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     const int firstDay = g_league->m_dayNumber;
     filetest::CrashAfterWrites(0);
@@ -218,7 +226,10 @@ TEST_F(StepRollbackTest, AStepThatCannotBeWrittenStopsTheBulkRun) {
 TEST_F(StepRollbackTest, AQuickGame) {
     Build(CTestLeagueSpec{});
     GoToDay(92);
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     const int slot = FirstGameSlot(92);
     ASSERT_GE(slot, 0);
     const std::string date = std::to_string(g_league->m_month) + "/" + std::to_string(g_league->m_day) + "/" +
@@ -258,23 +269,7 @@ TEST_F(StepRollbackTest, AKillRightAfterTheChangeOfYearLeavesNoFeatsOfLastSeason
 
 TEST_F(StepRollbackTest, ADraftPick) {
     Build(CTestLeagueSpec{});
-    // Prospects of a draft: new players, copies of the league's first ones.
-    for (int i = 0; i < 12; ++i) {
-        const CPlayerRecord record = g_allPlayers[static_cast<std::size_t>(i)]->Record();
-        CPlayer* prospect = PlaceNewPlayer(record, FindFreePlayerId());
-        ASSERT_NE(prospect, nullptr);
-        prospect->m_isDraftEligible = 1;
-        prospect->m_experience = 0;
-    }
-    ASSERT_TRUE(SaveAllPlayers());
-    CDraftState state;
-    for (int slot = 1; slot <= g_league->GetTeamCount(); ++slot)
-        state.SetTeamAtSlot(slot, slot);
-    state.m_round = 1;
-    state.m_slot = 2;
-    state.m_roundCount = 3;
-    state.m_isCareerDraft = 1;
-    ASSERT_TRUE(state.Save());
+    LayOutCareerDraft(2, 3);
     CheckEveryCrash(
         [] {
             CDraftState draft;
