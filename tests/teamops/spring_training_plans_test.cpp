@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
@@ -205,6 +207,32 @@ TEST_F(SpringPlansTest, RunningWritesEveryTeamsHeadingAndClearsTheFlag) {
     CLeague saved;
     saved.Load();
     EXPECT_EQ(saved.m_isSpringTraining, 0);
+}
+
+// A write that fails part way leaves no team trained and the league still awaiting its
+// training: the whole run is one step, undone and told once.
+TEST_F(SpringPlansTest, AFailedWriteUndoesTheWholeTraining) {
+    g_league->m_isSpringTraining = 1;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    const std::string players = ReadWholeFile(LeaguePath("players.dat")).value_or("");
+    const std::string teams = ReadWholeFile(LeaguePath("Teams.dat")).value_or("");
+    CSpringTrainingPlans plans;
+    plans.Load();
+    randomtest::Seed(3);
+    filetest::FailWriteAfter(4, ENOSPC);
+    plans.RunSpringTraining(nullptr);
+    const bool failed = filetest::HasFailedWrite();
+    filetest::FailWriteAfter(-1, 0);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(ReadWholeFile(LeaguePath("players.dat")).value_or(""), players);
+    EXPECT_EQ(ReadWholeFile(LeaguePath("Teams.dat")).value_or(""), teams);
+    EXPECT_EQ(g_league->m_isSpringTraining, 1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].find("Spring training has been undone."), std::string::npos)
+        << ui.Messages()[0];
 }
 
 TEST_F(SpringPlansTest, ExportThenImportRoundTripsSpringDat) {
