@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
@@ -165,11 +166,11 @@ bool CSpringTrainingPlans::Save() const {
     bytes.append(reinterpret_cast<const char*>(m_plans.data()), m_plans.size() * SPRING_PLAN_SIZE);
     bytes += m_tail;
     const std::string path = LeaguePath(SPRING_FILE);
-    if (!WriteWholeFileAtomic(path, bytes)) {
+    // Nothing the program holds is read from the plans' file but by the screen that saves it.
+    CLeagueStep step("The saving of the spring training plans was interrupted and has been undone.", false);
+    if (!step.Failed() && !WriteWholeFileAtomic(path, bytes))
         ShowSaveFailure(path);
-        return false;
-    }
-    return true;
+    return step.Commit();
 }
 
 CSpringTrainingPlan* CSpringTrainingPlans::GetPlan(int playerId) {
@@ -223,7 +224,9 @@ void CSpringTrainingPlans::SuggestPlans(const CTeam& team) {
 void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& afterTeam) {
     if (!g_league)
         return;
-    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+    // Every team trains, and the league is marked as trained, all together or not at all.
+    CLeagueStep step("Spring training was interrupted and has been undone.");
+    for (int number = 1; number <= g_league->GetTeamCount() && !step.Failed(); ++number) {
         g_leagueUi->ShowPleaseWait("Spring Training");
         CTeam team;
         team.Load(number);
@@ -246,9 +249,14 @@ void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& 
         if (team.m_isHumanManaged != 0 && afterTeam)
             afterTeam(team);
     }
+    if (step.Failed()) {
+        step.Commit();
+        return;
+    }
     g_league->m_isSpringTraining = 0;
-    // A crash afterwards must not let the league train twice.
+    // The league is marked in the same step: it never trains twice, nor is marked untrained.
     g_league->Save();
+    step.Commit();
 }
 
 bool CSpringTrainingPlans::ExportTeamPlans(int teamNumber) {
@@ -266,8 +274,17 @@ bool CSpringTrainingPlans::ExportTeamPlans(int teamNumber) {
             plan = *own;
         bytes.append(reinterpret_cast<const char*>(&plan), SPRING_PLAN_SIZE);
     }
-    // A partner must never pick up half a file.
-    if (!CreateFolder(LeaguePath(EXCHANGE_FOLDER)) || !WriteWholeFileAtomic(path, bytes)) {
+    // A partner must never pick up half a file. The exchange folder lies in the league's
+    // folder: written in a step, whose failure is told once by the step.
+    bool written = false;
+    {
+        CLeagueStep step("The export of the training plans was interrupted and has been undone.", false);
+        written =
+            !step.Failed() && CreateFolder(LeaguePath(EXCHANGE_FOLDER)) && WriteWholeFileAtomic(path, bytes);
+        if (!step.Commit())
+            return false;
+    }
+    if (!written) {
         g_leagueUi->ShowMessage("Could not create file :", path);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -27,6 +28,7 @@ protected:
         spec.m_leagueCount = 1;
         m_league = std::make_unique<CTestLeague>(spec);
         ASSERT_TRUE(m_league->IsBuilt());
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(CreateFolder(LeaguePath("news")));
         for (auto& player : g_allPlayers)
             if (player)

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -349,7 +350,10 @@ TEST_F(LeaderBoardLeagueTest, AnUnbuiltSelectionSaysSo) {
 
 TEST_F(LeaderBoardLeagueTest, WritesNewsFileAndReportsAFailedWrite) {
     GiveBatting(3);
-    ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+    }
     CRecordingLeagueUi ui;
     CLeaderBoardWork work;
     ASSERT_TRUE(BuildLeaderBoards(work, m_pool));
@@ -361,8 +365,11 @@ TEST_F(LeaderBoardLeagueTest, WritesNewsFileAndReportsAFailedWrite) {
 
     // A file where the news folder belongs: the boards cannot be written.
     const std::string news = ResolvePath(LeaguePath("news"));
-    ASSERT_TRUE(RemoveFolder(news));
-    ASSERT_TRUE(WriteWholeFileAtomic(news, std::string("not a folder")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFolder(news));
+        ASSERT_TRUE(WriteWholeFileAtomic(news, std::string("not a folder")));
+    }
     InvalidatePathCache();
     ui.ClearEvents();
     EXPECT_FALSE(BuildLeaderBoards(work, m_pool));

@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -37,6 +38,7 @@ protected:
         spec.m_leagueCount = 1;
         m_league = std::make_unique<CTestLeague>(spec);
         ASSERT_TRUE(m_league->IsBuilt());
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(CreateFolder(LeaguePath("news")));
         for (auto& player : g_allPlayers)
             if (player)
@@ -125,7 +127,10 @@ TEST_F(LeagueLeadersScreenTest, KeysScrollTheBoardAndMoveTheFocus) {
     std::string board;
     for (int line = 1; line <= 60; ++line)
         board += "line " + std::to_string(line) + "\n";
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/long.txt"), board));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/long.txt"), board));
+    }
     screen.m_textBox->LoadFile(LeaguePath("news/long.txt"));
     headless::Key(VK_DOWN); // line 1
     headless::Key(VK_NEXT); // a page of 19 lines on

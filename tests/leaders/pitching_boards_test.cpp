@@ -17,6 +17,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -253,6 +254,7 @@ protected:
     }
 
     static void SetTeamGames(int games, int homeDecisions = 0, int roadDecisions = 0) {
+        CLayingOutLeague layingOut;
         for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
             CTeam team;
             team.Load(number);

@@ -21,6 +21,7 @@
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 
 namespace fs = std::filesystem;
 
@@ -114,7 +115,8 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
         {"the most cycles an int holds",
          [](const std::string& f) { Patch(f + "/special.dat", 12, Int32(INT32_MAX)); },
          "special.dat counts 2147483647 cycles, outside 0..151200."},
-        {"a negative three-homer count", [](const std::string& f) { Patch(f + "/special.dat", 4, Int32(-1)); },
+        {"a negative three-homer count",
+         [](const std::string& f) { Patch(f + "/special.dat", 4, Int32(-1)); },
          "special.dat counts -1 three-homer games, outside 0..151200."},
         {"a cut draft.dat", [](const std::string& f) { fs::resize_file(f + "/draft.dat", 299); },
          "draft.dat holds 299 bytes, not 300."},
@@ -122,12 +124,12 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
          "Trade.dat holds 2 proposals, not 5."},
         {"a negative proposal count", [](const std::string& f) { WriteCounted(f + "/Trade.dat", 60, -1, 2); },
          "Trade.dat names -1 proposals, outside 0..2147483647."},
-        {"a Trade.dat emptied by a new season", [](const std::string& f) { WriteCounted(f + "/Trade.dat", 60, 0, -1); },
-         ""},
+        {"a Trade.dat emptied by a new season",
+         [](const std::string& f) { WriteCounted(f + "/Trade.dat", 60, 0, -1); }, ""},
         {"stories past story.dat", [](const std::string& f) { WriteCounted(f + "/story.dat", 24, 3, 1); },
          "story.dat holds 1 index record, not 3."},
-        {"retired players past the file", [](const std::string& f) { Patch(f + "/retired.dat", 0, Int32(100)); },
-         "retired.dat holds "},
+        {"retired players past the file",
+         [](const std::string& f) { Patch(f + "/retired.dat", 0, Int32(100)); }, "retired.dat holds "},
         {"a Spring.dat ending inside a plan",
          [](const std::string& f) { fs::resize_file(f + "/Spring.dat", 10 * SPRING_PLAN_SIZE + 7); },
          "Spring.dat ends inside plan 10."},
@@ -145,7 +147,8 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
         {"a schedule.dat past its last day",
          [](const std::string& f) { fs::resize_file(f + "/schedule.dat", 422 * SCHEDULE_DAY_SIZE); },
          "schedule.dat holds 421 days, more than 420."},
-        {"a special.dat a byte too long", [](const std::string& f) { fs::resize_file(f + "/special.dat", 197); },
+        {"a special.dat a byte too long",
+         [](const std::string& f) { fs::resize_file(f + "/special.dat", 197); },
          "special.dat holds 197 bytes, more than 196."},
         {"a schedule.dat gone in mid-season",
          [](const std::string& f) {
@@ -156,8 +159,8 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
          "schedule.dat is missing, but the standings hold games played."},
         {"none of the files a league may lack",
          [](const std::string& f) {
-             for (const char* file : {"schedule.dat", "records.dat", "special.dat", "draft.dat", "retired.dat",
-                                      "Spring.dat", "Parkconfig.dat"})
+             for (const char* file : {"schedule.dat", "records.dat", "special.dat", "draft.dat",
+                                      "retired.dat", "Spring.dat", "Parkconfig.dat"})
                  RemoveFile(f + "/" + file);
          },
          ""},
@@ -211,7 +214,10 @@ TEST(LeagueCheck, AJournalLongerThanALeagueFileCanHoldIsRefused) {
     const std::size_t entryEnd = at + 16 + std::string("players.dat").size();
     const uint64_t checksum = JournalChecksum(journal.data() + entryStart, entryEnd - entryStart);
     journal.replace(entryEnd, 8, reinterpret_cast<const char*>(&checksum), 8);
-    ASSERT_TRUE(WriteWholeFileAtomic(journalPath, journal));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(journalPath, journal));
+    }
 
     EXPECT_EQ(RecoverInterruptedStep(folder),
               "The journal test.lg/undo.jnl was not applied: it would make players.dat " +

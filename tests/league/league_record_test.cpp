@@ -8,6 +8,7 @@
 #include "league/Calendar.h"
 #include "league/Era.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -93,7 +94,12 @@ TEST_F(LeagueTest, RandomRecordRoundTripsEveryByteAndKeepsBytesPastIt) {
     EXPECT_EQ(Bytes(g_league->GetRecord()), image);
 
     g_league->m_year = 0x0A0B;
-    ASSERT_TRUE(g_league->Save());
+    {
+        // The program saves the league's record only in a step.
+        CLeagueStep step("The test's save of the league was interrupted and has been undone.");
+        ASSERT_TRUE(g_league->Save());
+        ASSERT_TRUE(step.Commit());
+    }
     std::string expected = image + tail;
     expected[34] = '\x0B';
     expected[35] = '\x0A';

@@ -14,6 +14,7 @@
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
@@ -25,6 +26,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +49,12 @@ struct CSiteFixture {
             g_league->m_simulateMinors = 0;
             g_league->m_generateGameLogs = gameLogs ? 1 : 0;
             CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-            for (int day = 0; day < days; ++day)
+            // Each day in its step, as the calendar's command plays it.
+            for (int day = 0; day < days; ++day) {
+                CLeagueStep step("The test's day was interrupted and has been undone.");
                 calendar.SimulateDay();
+                EXPECT_TRUE(step.Commit());
+            }
         }
         ui.ClearEvents();
     }
@@ -260,7 +266,10 @@ TEST(WebSite, NamesAreEscapedEverywhere) {
     CTeam team;
     team.Load(1);
     team.SetName("Hawks <b>&\"x\"");
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(1));
+    }
     g_league->GetConference(0).SetDivisionName(0, "<Div>");
     CPlayer* neil = nullptr;
     team.BuildActiveRosterList();

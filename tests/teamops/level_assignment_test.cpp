@@ -10,6 +10,7 @@
 
 #include "league/Coach.h"
 #include "league/GameCodes.h"
+#include "league/LeagueStep.h"
 #include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -678,12 +679,17 @@ TEST(DailyRosterUpkeep, RatesTheOrganisationOnceAndLeavesWhatTheStepsOneByOneLea
         scoutingtest::SetObserver([](const CPlayer&, const CCoach*) { ++g_ratingsSeen; });
         CTeam team;
         team.Load(1);
-        if (together) {
-            team.RunDailyRosterUpkeep();
-        } else {
-            team.BuildOrganizationList();
-            team.ManageDisabledList();
-            team.AutoManageRoster();
+        {
+            // Part of the day change: in its step, as the program runs it.
+            CLeagueStep step("The test's day was interrupted and has been undone.");
+            if (together) {
+                team.RunDailyRosterUpkeep();
+            } else {
+                team.BuildOrganizationList();
+                team.ManageDisabledList();
+                team.AutoManageRoster();
+            }
+            EXPECT_TRUE(step.Commit());
         }
         scoutingtest::SetObserver(nullptr);
         CResult result{team.Record(), {}, g_ratingsSeen};
@@ -703,7 +709,8 @@ TEST(DailyRosterUpkeep, RatesTheOrganisationOnceAndLeavesWhatTheStepsOneByOneLea
     EXPECT_EQ(after.CountActiveRoster(), g_league->m_rosterLimit);
     ASSERT_EQ(apart.players.size(), together.players.size());
     for (std::size_t i = 0; i < apart.players.size(); ++i)
-        EXPECT_EQ(std::memcmp(&apart.players[i], &together.players[i], sizeof(CPlayerRecord)), 0) << "player " << i + 1;
+        EXPECT_EQ(std::memcmp(&apart.players[i], &together.players[i], sizeof(CPlayerRecord)), 0)
+            << "player " << i + 1;
 }
 
 class RosterMoves : public ::testing::Test {

@@ -3,19 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/randomscript.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/SpringTrainingPlans.h"
 
 namespace {
@@ -69,8 +73,16 @@ protected:
 TEST_F(SpringPlansTest, ResetWritesDefaultPlansByKindAndKeepsOtherBytes) {
     const int count = static_cast<int>(g_allPlayers.size());
     std::string junk((count + 3) * SPRING_PLAN_SIZE, '\x5a');
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), junk));
-    ASSERT_TRUE(g_league->ResetSpringTrainingPlans());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), junk));
+    }
+    {
+        // The plans are reset within the change of year or of the season, in its step.
+        CLeagueStep step("The test's reset of the plans was interrupted and has been undone.");
+        ASSERT_TRUE(g_league->ResetSpringTrainingPlans());
+        ASSERT_TRUE(step.Commit());
+    }
     const std::string bytes = SpringFile();
     ASSERT_EQ(bytes.size(), junk.size());
     EXPECT_EQ(bytes.substr(0, SPRING_PLAN_SIZE), junk.substr(0, SPRING_PLAN_SIZE));
@@ -118,7 +130,10 @@ TEST_F(SpringPlansTest, SpringDatMissingShortOrDamaged) {
     bytes.replace(id * SPRING_PLAN_SIZE, SPRING_PLAN_SIZE, Bytes(damaged));
     const int lastId = static_cast<int>(g_allPlayers.size());
     bytes.resize(lastId * SPRING_PLAN_SIZE + 7); // the last plan cut short
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), bytes));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("Spring.dat"), bytes));
+    }
 
     CSpringTrainingPlans plans;
     plans.Load();
@@ -127,7 +142,10 @@ TEST_F(SpringPlansTest, SpringDatMissingShortOrDamaged) {
     EXPECT_EQ(plans.GetPlan(0), nullptr);
     EXPECT_EQ(plans.GetPlan(lastId + 1), nullptr);
 
-    ASSERT_TRUE(RemoveFile(LeaguePath("Spring.dat")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(LeaguePath("Spring.dat")));
+    }
     plans.Load();
     EXPECT_EQ(plans.PointsLeft(id), 20);
     ASSERT_TRUE(plans.Save());
@@ -168,7 +186,10 @@ TEST_F(SpringPlansTest, RunningWritesEveryTeamsHeadingAndClearsTheFlag) {
     CTeam human;
     human.Load(2);
     human.m_isHumanManaged = 1;
-    ASSERT_TRUE(human.Save(2));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(human.Save(2));
+    }
     CSpringTrainingPlans plans;
     plans.Load();
     std::vector<int> shown;
@@ -186,6 +207,32 @@ TEST_F(SpringPlansTest, RunningWritesEveryTeamsHeadingAndClearsTheFlag) {
     CLeague saved;
     saved.Load();
     EXPECT_EQ(saved.m_isSpringTraining, 0);
+}
+
+// A write that fails part way leaves no team trained and the league still awaiting its
+// training: the whole run is one step, undone and told once.
+TEST_F(SpringPlansTest, AFailedWriteUndoesTheWholeTraining) {
+    g_league->m_isSpringTraining = 1;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    const std::string players = ReadWholeFile(LeaguePath("players.dat")).value_or("");
+    const std::string teams = ReadWholeFile(LeaguePath("Teams.dat")).value_or("");
+    CSpringTrainingPlans plans;
+    plans.Load();
+    randomtest::Seed(3);
+    filetest::FailWriteAfter(4, ENOSPC);
+    plans.RunSpringTraining(nullptr);
+    const bool failed = filetest::HasFailedWrite();
+    filetest::FailWriteAfter(-1, 0);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(ReadWholeFile(LeaguePath("players.dat")).value_or(""), players);
+    EXPECT_EQ(ReadWholeFile(LeaguePath("Teams.dat")).value_or(""), teams);
+    EXPECT_EQ(g_league->m_isSpringTraining, 1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].find("Spring training has been undone."), std::string::npos)
+        << ui.Messages()[0];
 }
 
 TEST_F(SpringPlansTest, ExportThenImportRoundTripsSpringDat) {
@@ -229,8 +276,12 @@ TEST_F(SpringPlansTest, AHostileExchangeFileImportsOnlyFittingRecords) {
     file += record(own->m_id, -5, 10);
     file += record(own->m_id, 21, 0);
     file += record(own->m_id, 7, 3); // the one that fits
-    ASSERT_TRUE(CreateFolder(LeaguePath("EXPIMP")));
-    ASSERT_TRUE(WriteWholeFileAtomic(TeamPlansPath(1), file));
+    {
+        // The partner's file, as it arrives in the exchange folder.
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(CreateFolder(LeaguePath("EXPIMP")));
+        ASSERT_TRUE(WriteWholeFileAtomic(TeamPlansPath(1), file));
+    }
     const std::string otherBefore = Bytes(*plans.GetPlan(other->m_id));
 
     ASSERT_TRUE(plans.ImportTeamPlans(1));
@@ -242,9 +293,15 @@ TEST_F(SpringPlansTest, AHostileExchangeFileImportsOnlyFittingRecords) {
 
     // Short and missing files.
     ui.ClearEvents();
-    ASSERT_TRUE(WriteWholeFileAtomic(TeamPlansPath(1), std::string("\x01", 1)));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(TeamPlansPath(1), std::string("\x01", 1)));
+    }
     EXPECT_TRUE(plans.ImportTeamPlans(1));
-    ASSERT_TRUE(RemoveFile(TeamPlansPath(1)));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(TeamPlansPath(1)));
+    }
     EXPECT_FALSE(plans.ImportTeamPlans(1));
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not open :|" + TeamPlansPath(1)});
     EXPECT_FALSE(plans.ImportTeamPlans(3)); // no such team: nothing read

@@ -15,11 +15,12 @@
 #include "league/Team.h"
 #include "league/texttables.h"
 #include "platform/headless.h"
+#include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/SpringTrainingScreen.h"
-#include "platform/window.h"
 #include "ui/ChoicePopups.h"
 #include "ui/MessagePanel.h"
 #include "ui/ScreenButton.h"
@@ -193,7 +194,10 @@ TEST_F(SpringScreenTest, RowCodesOfHighIdsNeverCollide) {
     CTeam team;
     team.Load(screen.m_teamNumber);
     team.SetPlayerSlot(team.FindSlot(ORGANIZATION_SLOTS, 0), 6000);
-    ASSERT_TRUE(team.Save(screen.m_teamNumber));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(screen.m_teamNumber));
+    }
     screen.m_plans.Load();
     screen.ShowTeam(screen.m_teamNumber);
     screen.GetPlan(6000)->SetDefaultPlan(false);
