@@ -9,7 +9,6 @@
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
-#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -410,15 +409,12 @@ void CSpringTrainingScreen::SelectTeam(int number) {
 }
 
 void CSpringTrainingScreen::RunSpringTraining() {
-    // The whole training (every player's development, the teams and their news) is one step.
-    CLeagueStep step("The spring training was interrupted and has been undone.");
     m_plans.RunSpringTraining([](CTeam& team) {
         if (!g_leagueUi->AskYesNo("Display spring training", "news from " + team.GetName() + "?"))
             return;
         CTextFileViewer viewer(LeaguePath("news/tdev" + IntToString(team.m_number) + ".txt"), "League News");
         viewer.Run();
     });
-    step.Commit();
 }
 
 void RunSpringTrainingScreen() {
