@@ -283,6 +283,7 @@ int OrgPlayer(int team, int position, int nth = 0) {
 }
 // Coaches 1..4 in the pool, holding no offer.
 void FillCoachPool() {
+    CLayingOutLeague layingOut;
     g_league->m_isCoachSystemOn = 1;
     ASSERT_TRUE(g_league->Save());
     ASSERT_GE(ReadCoachCount(), 4);
@@ -305,6 +306,7 @@ std::size_t AvailableCoaches() {
 
 // A shortstop of team 2 released into the pool; team 1 rich enough to sign him. His id.
 int ReleaseFreeAgent() {
+    CLayingOutLeague layingOut;
     const int id = OrgPlayer(2, 6);
     CTeam record;
     record.Load(2);
@@ -366,7 +368,10 @@ TEST_F(StepFailureTest, AFreeAgentOffer) {
         SCOPED_TRACE(period != 0 ? "a standing offer" : "a signing");
         g_league->m_isFreeAgencyPeriod = period;
         g_league->m_freeAgencyRound = 1;
-        ASSERT_TRUE(g_league->Save());
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(g_league->Save());
+        }
         CheckEveryFailure([id] { OfferToFreeAgent(id); });
     }
 }
@@ -380,7 +385,10 @@ TEST_F(StepFailureTest, AReadOnlyOrDeletedFolderUnderTheTransactionCommands) {
     g_league->m_isFreeAgencyPeriod = 0;
     const int id = ReleaseFreeAgent();
     g_league->m_isCoachSystemOn = 0; // the team's payroll is its players'
-    ASSERT_TRUE(g_league->Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
     fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     // Each command opens its screen first, the folder still whole, and returns the click.
     const struct {
@@ -857,6 +865,7 @@ TEST_F(StepFailureTest, TheErasRotationSizeFromLeagueSetup) {
     ASSERT_NE(g_league->m_era, nullptr);
     const auto rotation = static_cast<uint8_t>(g_league->m_era->m_typicalRotation & 0xFF);
     for (const int number : {1, 3}) {
+        CLayingOutLeague layingOut;
         CTeam team;
         team.Load(number);
         team.m_rotationSize = static_cast<uint8_t>(rotation + 1);
