@@ -516,3 +516,19 @@ TEST_F(GameImportTest, ImportAllBooksTheFoundGamesAndReportsTheMissingOne) {
     EXPECT_EQ(Day().m_games[2].m_isPlayed, 0);
     EXPECT_EQ(g_league->m_dayNumber, DAY);
 }
+
+// Import All is one step: a disk that stays full fails it once, with one message, and leaves
+// the day's games and the league's files as they were.
+TEST_F(GameImportTest, ImportAllOnAFullDiskIsUndoneWholeWithOneMessage) {
+    ASSERT_FALSE(Export(0).empty());
+    ASSERT_FALSE(Export(1).empty());
+    const auto files = LeagueFiles();
+    filetest::FailWritesFrom(0, ENOSPC);
+    ImportAllGames(DAY);
+    filetest::FailWritesFrom(-1, 0);
+    ASSERT_EQ(m_ui.Messages().size(), 1u);
+    EXPECT_EQ(m_ui.Messages()[0].rfind("Could not save file :|", 0), 0u) << m_ui.Messages()[0];
+    EXPECT_TRUE(LeagueFiles() == files);
+    EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
+    EXPECT_EQ(Day().m_games[1].m_isPlayed, 0);
+}
