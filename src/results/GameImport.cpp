@@ -9,6 +9,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
@@ -214,21 +215,36 @@ bool ImportGameResult(int gameId, int dayNumber, bool showDoneMessage) {
     }
     SanitizeNames(*file);
 
+    // Both teams, the players, the day's result and the game's news change together: a write
+    // that fails undoes the whole import and the league is read again from its folder.
+    CLeagueStep step("The import of game " + std::to_string(gameId) +
+                     " was interrupted and has been undone.");
     bool complete = false;
-    if (!StoreSide(file->sides[0], g_importedGameLines[IMPORTED_VISITORS]) ||
+    if (step.Failed() || !StoreSide(file->sides[0], g_importedGameLines[IMPORTED_VISITORS]) ||
         !StoreSide(file->sides[1], g_importedGameLines[IMPORTED_HOME]) ||
-        !BookResult(gameId, dayNumber, file->result, complete)) {
+        !BookResult(gameId, dayNumber, file->result, complete) || step.Failed()) {
         ClearImportedGameLines();
+        step.Commit();
         return false;
     }
 
     const int visitors = file->sides[0].team.m_number;
     const int home = file->sides[1].team.m_number;
-    for (CImportNewsStep step : g_importNewsSteps)
-        step(file->result, visitors, home);
+    for (CImportNewsStep newsStep : g_importNewsSteps)
+        newsStep(file->result, visitors, home);
+    if (!step.Commit()) {
+        ClearImportedGameLines();
+        return false;
+    }
 
-    if (complete && dayNumber == g_league->m_dayNumber)
+    // The day change is a step of its own once the day's last game is booked, as after a
+    // game played here.
+    if (complete && dayNumber == g_league->m_dayNumber) {
+        CLeagueStep dayChange("The day change of " +
+                              StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
+                              " was interrupted and has been undone.");
         g_league->AdvanceDay();
+    }
     if (showDoneMessage)
         g_leagueUi->ShowMessage("Import complete !", "");
     return true;
@@ -239,8 +255,12 @@ void ImportAllGames(int dayNumber) {
     day.Load(dayNumber);
     // A game id on two slots is imported once: the import books every slot carrying it.
     std::set<int> games;
+    // The whole command is one step: a failed write undoes every game it booked, and the games
+    // after it are not tried.
+    CLeagueStep step("The import of the day's games was interrupted and has been undone.");
     for (const CScheduledGame& slot : day.m_games)
-        if (slot.m_gameId > 0 && slot.m_isPlayed == 0 && games.insert(slot.m_gameId).second)
+        if (!step.Failed() && slot.m_gameId > 0 && slot.m_isPlayed == 0 && games.insert(slot.m_gameId).second)
             ImportGameResult(slot.m_gameId, dayNumber, false);
-    g_leagueUi->ShowMessage("All found games have", "been imported !");
+    if (step.Commit())
+        g_leagueUi->ShowMessage("All found games have", "been imported !");
 }

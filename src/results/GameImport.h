@@ -24,11 +24,13 @@ extern CImportNewsStep g_importNewsSteps[3];
 // Imports game gameId onto schedule day dayNumber (the calendar's shown day). Shows
 // "File not found :" / path for a missing file, "Invalid file !" / "Import not completed !"
 // for a file refused, the restart notice for a game begun again on the other copy, and
-// with showDoneMessage "Import complete !". A write failure stops the import where it
-// happened, after the save's own message. True when the game was booked.
+// with showDoneMessage "Import complete !". The import is one step (the day change after it
+// another): a write failure undoes all of it, with the step's one message, and the league is
+// read again from its folder. True when the game was booked.
 bool ImportGameResult(int gameId, int dayNumber, bool showDoneMessage);
 
 // Imports every game of the day that has an id and no result (as the day stood before the
 // first import), in slot order, without their done messages; then "All found games have" /
-// "been imported !". A missing file is reported and the next game follows.
+// "been imported !". A missing file is reported and the next game follows. The whole command
+// is one step: a write failure undoes every game it booked and stops it.
 void ImportAllGames(int dayNumber);

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "league/InjuryTable.h"
+#include "league/LeagueStep.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
@@ -22,6 +23,8 @@ std::vector<int> PlayCheckedGame(const std::function<std::unique_ptr<CGame>()>& 
     CRecordingStatistics statistics;
     CRecordingGameScreen screen;
     randomtest::Seed(seed);
+    // As the calendar plays a game: the game and everything its end writes are one step.
+    CLeagueStep step("The last game was interrupted and has been undone.");
     auto game = newGame();
     EXPECT_TRUE(game->m_ready);
     if (!game->m_ready)
@@ -88,6 +91,7 @@ std::vector<int> PlayCheckedGame(const std::function<std::unique_ptr<CGame>()>& 
     EXPECT_GT(plateAppearances, 50);
     std::vector<int> codes = announcer.Codes();
     game.reset();
+    EXPECT_TRUE(step.Commit());
     return codes;
 }
 

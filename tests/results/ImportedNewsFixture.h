@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/randomscript.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
@@ -72,6 +74,12 @@ protected:
         for (const std::string& line : m_logs.Lines(log))
             count += line == "~";
         return count;
+    }
+    // Runs a piece of the import as the import runs it: inside the game's step.
+    static void InImportStep(const std::function<void()>& run) {
+        CLeagueStep step("The import of the game was interrupted and has been undone.");
+        run();
+        EXPECT_TRUE(step.Commit());
     }
     static std::string TeamLog(const char* kind, int team) { return kind + std::to_string(team) + ".txt"; }
     std::string Name(int side) const { return m_teams[side].GetName(); }

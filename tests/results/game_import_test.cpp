@@ -2,6 +2,7 @@
 // schedule slot, the series, the day change, the messages, and the files refused whole.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -15,12 +16,14 @@
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "results/GameImport.h"
 #include "results/ImportedGameLines.h"
 #include "support/ExchangeFileFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 namespace {
@@ -124,8 +127,15 @@ protected:
         return ExportQuickGame(game.m_homeTeam, game.m_visitingTeam, game.m_gameId);
     }
     static int GameId(int slot) { return Day().m_games[slot].m_gameId; }
+    // The exchange file as it arrived from the other copy.
     static void Write(int gameId, const std::string& bytes) {
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(WriteWholeFileAtomic(GameResultPath(gameId), bytes));
+    }
+    // The day as the test arranges it before the import.
+    static void ArrangeDay(CScheduleDay& day) {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(day.Save(DAY));
     }
 
     CTestLeague m_league{CTestLeagueSpec{}};
@@ -145,7 +155,7 @@ TEST_F(GameImportTest, BothTeamsAndPlayersTakeTheFilesVersionsAndTheSlotItsResul
         CScheduleDay day = Day();
         day.m_games[0].m_timesPlayed = 2;
         day.m_games[0].m_wasStarted = 1;
-        ASSERT_TRUE(day.Save(DAY));
+        ArrangeDay(day);
     }
     const int someone = At<int16_t>(bytes, layout.Player(1, 0) + offsetof(CPlayerRecord, m_id));
     g_allPlayers[someone - 1]->m_sortScore = 7.5; // a transient value that stays
@@ -242,7 +252,7 @@ TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
         SCOPED_TRACE(std::to_string(c.visitorRuns) + "-" + std::to_string(c.homeRuns));
         CScheduleDay day = Day();
         day.m_games[0].ClearResult();
-        ASSERT_TRUE(day.Save(DAY));
+        ArrangeDay(day);
         g_league->m_isPostseason = c.postseason ? 1 : 0;
         g_league->m_postseasonRound = 1;
         g_league->m_postseasonRoundCount = 1;
@@ -284,7 +294,7 @@ TEST_F(GameImportTest, TheLastOpenGameOfTheCurrentDayChangesTheDayOnce) {
         CScheduleDay day = Day();
         day.m_games[0].ClearResult();
         day.m_games[1].m_isPlayed = 1;
-        ASSERT_TRUE(day.Save(DAY));
+        ArrangeDay(day);
         EXPECT_TRUE(ImportGameResult(GameId(0), DAY, false));
         EXPECT_EQ(g_league->m_dayNumber, c.expectedDay);
     }
@@ -433,6 +443,7 @@ TEST_F(GameImportTest, PeerNamesArriveWithoutLinkMarkersOrLineBreaks) {
 TEST_F(GameImportTest, AWriteFailureStopsTheImportWhereItHappened) {
     const std::string bytes = Export(0);
     ASSERT_FALSE(bytes.empty());
+    const auto files = LeagueFiles();
     {
         CWriteFailure full;
         EXPECT_FALSE(ImportGameResult(GameId(0), DAY, true));
@@ -440,9 +451,42 @@ TEST_F(GameImportTest, AWriteFailureStopsTheImportWhereItHappened) {
     ASSERT_FALSE(m_ui.Messages().empty());
     EXPECT_EQ(m_ui.Messages()[0].rfind("Could not save file :", 0), 0u);
     EXPECT_EQ(m_ui.Messages().back().find("Import complete"), std::string::npos);
-    EXPECT_TRUE(g_newsCalls.empty());
+    // Whatever the import wrote before the failure showed, its news with it, is undone.
+    EXPECT_TRUE(LeagueFiles() == files);
     EXPECT_TRUE(g_importedGameLines[0].empty() && g_importedGameLines[1].empty());
     EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
+}
+
+// The import is one step: a write that fails anywhere in it puts every file and the players
+// in memory back as they were, with one message naming the file and the import undone.
+TEST_F(GameImportTest, AWriteFailureAnywhereUndoesTheWholeImport) {
+    ASSERT_FALSE(Export(0).empty());
+    const std::string undone = "The import of game " + std::to_string(GameId(0)) + " has been undone.";
+    for (int n : {0, 1, 2, 12}) {
+        SCOPED_TRACE("failing change " + std::to_string(n + 1));
+        const auto files = LeagueFiles();
+        const std::vector<CPlayerRecord> before = PlayersInMemory();
+        m_ui.ClearEvents();
+        filetest::FailWriteAfter(n, ENOSPC);
+        EXPECT_FALSE(ImportGameResult(GameId(0), DAY, true));
+        EXPECT_TRUE(filetest::HasFailedWrite());
+        filetest::FailWriteAfter(-1, 0);
+
+        ASSERT_EQ(m_ui.Messages().size(), 1u);
+        EXPECT_EQ(m_ui.Messages()[0].rfind("Could not save file :|", 0), 0u) << m_ui.Messages()[0];
+        EXPECT_NE(m_ui.Messages()[0].find(undone), std::string::npos) << m_ui.Messages()[0];
+        EXPECT_TRUE(LeagueFiles() == files);
+        const std::vector<CPlayerRecord> after = PlayersInMemory();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_TRUE(SameBytes(after.data(), before.data(), before.size() * sizeof(CPlayerRecord)));
+        EXPECT_TRUE(g_importedGameLines[0].empty() && g_importedGameLines[1].empty());
+        EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
+    }
+    // Nothing is left over: the same file imports afterwards.
+    m_ui.ClearEvents();
+    EXPECT_TRUE(ImportGameResult(GameId(0), DAY, true));
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Import complete !|"});
+    EXPECT_EQ(Day().m_games[0].m_isPlayed, 1);
 }
 
 TEST_F(GameImportTest, ImportAllBooksTheFoundGamesAndReportsTheMissingOne) {
@@ -451,13 +495,17 @@ TEST_F(GameImportTest, ImportAllBooksTheFoundGamesAndReportsTheMissingOne) {
     ASSERT_TRUE(day.m_games[2].IsFree());
     day.m_games[2] = day.m_games[1];
     day.m_games[2].m_gameId = 4321;
-    ASSERT_TRUE(day.Save(DAY));
+    ArrangeDay(day);
     ASSERT_FALSE(Export(0).empty());
     const std::string second = Export(1);
     ASSERT_FALSE(second.empty());
     // From another machine, spelled in small letters.
-    ASSERT_TRUE(RemoveFile(GameResultPath(GameId(1))));
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("EXPIMP/game" + std::to_string(GameId(1)) + ".exp"), second));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(GameResultPath(GameId(1))));
+        ASSERT_TRUE(
+            WriteWholeFileAtomic(LeaguePath("EXPIMP/game" + std::to_string(GameId(1)) + ".exp"), second));
+    }
 
     ImportAllGames(DAY);
     EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{"File not found :|" + GameResultPath(4321),
@@ -467,4 +515,20 @@ TEST_F(GameImportTest, ImportAllBooksTheFoundGamesAndReportsTheMissingOne) {
     EXPECT_EQ(Day().m_games[1].m_isPlayed, 1);
     EXPECT_EQ(Day().m_games[2].m_isPlayed, 0);
     EXPECT_EQ(g_league->m_dayNumber, DAY);
+}
+
+// Import All is one step: a disk that stays full fails it once, with one message, and leaves
+// the day's games and the league's files as they were.
+TEST_F(GameImportTest, ImportAllOnAFullDiskIsUndoneWholeWithOneMessage) {
+    ASSERT_FALSE(Export(0).empty());
+    ASSERT_FALSE(Export(1).empty());
+    const auto files = LeagueFiles();
+    filetest::FailWritesFrom(0, ENOSPC);
+    ImportAllGames(DAY);
+    filetest::FailWritesFrom(-1, 0);
+    ASSERT_EQ(m_ui.Messages().size(), 1u);
+    EXPECT_EQ(m_ui.Messages()[0].rfind("Could not save file :|", 0), 0u) << m_ui.Messages()[0];
+    EXPECT_TRUE(LeagueFiles() == files);
+    EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
+    EXPECT_EQ(Day().m_games[1].m_isPlayed, 0);
 }

@@ -15,6 +15,7 @@
 #include "results/GameImport.h"
 #include "results/ImportedGameNews.h"
 #include "support/ExchangeFileFixture.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -54,7 +55,7 @@ protected:
         randomtest::SetStrict(true);
         CGameResultRecord result;
         result.m_innings = innings;
-        WriteImportedGameNews(result, VISITORS, HOME);
+        InImportStep([&] { WriteImportedGameNews(result, VISITORS, HOME); });
     }
     Lines TeamNews() const { return Items(TeamLog("tnews", VISITORS)); }
     Lines LeagueNews() const { return Items("lnews.txt"); }
@@ -458,10 +459,13 @@ TEST_F(ImportedGameNews, InjuryReportsInBothInjuryLogs) {
 // Visitors before the home team; an unknown id skipped; both teams saved with a fresh
 // header for today even where one stood; records.dat written though nothing changed.
 TEST_F(ImportedGameNews, SidesInOrderHeadersRenewedAndEverythingSaved) {
-    m_teams[0].AppendTeamNews("1    earlier today");
-    ASSERT_TRUE(m_teams[0].Save(VISITORS));
-    ASSERT_EQ(Headers(TeamLog("tnews", VISITORS)), 1);
-    RemoveFile(LeaguePath("records.dat"));
+    {
+        CLayingOutLeague layingOut;
+        m_teams[0].AppendTeamNews("1    earlier today");
+        ASSERT_TRUE(m_teams[0].Save(VISITORS));
+        ASSERT_EQ(Headers(TeamLog("tnews", VISITORS)), 1);
+        RemoveFile(LeaguePath("records.dat"));
+    }
 
     Player(BATTER, FIRST, LAST);
     Player(BATTER + 1, "Bo", "Eng");
@@ -470,7 +474,7 @@ TEST_F(ImportedGameNews, SidesInOrderHeadersRenewedAndEverythingSaved) {
     Hitting(Line(0, BATTER), 4, 0, 0, 0);
     randomtest::ScriptResults({2, 2});
     randomtest::SetStrict(true);
-    WriteImportedGameNews(CGameResultRecord{}, VISITORS, HOME);
+    InImportStep([] { WriteImportedGameNews(CGameResultRecord{}, VISITORS, HOME); });
 
     EXPECT_EQ(Headers(TeamLog("tnews", VISITORS)), 2);
     EXPECT_EQ(Items(TeamLog("tnews", VISITORS)),
@@ -499,7 +503,10 @@ TEST_F(ImportedGameNews, ARealImportBooksItsRecordsAndEmptiesItsLines) {
     const CScheduledGame& game = day.m_games[0];
     const std::string bytes = ExportQuickGame(game.m_homeTeam, game.m_visitingTeam, game.m_gameId);
     ASSERT_FALSE(bytes.empty());
-    RemoveFile(LeaguePath("records.dat"));
+    {
+        CLayingOutLeague layingOut;
+        RemoveFile(LeaguePath("records.dat"));
+    }
 
     ASSERT_TRUE(ImportGameResult(game.m_gameId, DAY, false));
 

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "results/ImportedGameNews.h"
 #include "stats/Records.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -35,11 +36,11 @@ protected:
     void Batting(int innings = 9) {
         CGameResultRecord result;
         result.m_innings = innings;
-        CheckImportedBattingRecords(result, VISITORS, HOME);
+        InImportStep([&] { CheckImportedBattingRecords(result, VISITORS, HOME); });
     }
     void Pitching() {
         const bool hadLines = !g_importedGameLines[0].empty();
-        CheckImportedPitchingRecords(CGameResultRecord{}, VISITORS, HOME);
+        InImportStep([] { CheckImportedPitchingRecords(CGameResultRecord{}, VISITORS, HOME); });
         if (hadLines) {
             EXPECT_TRUE(g_importedGameLines[0].empty() && g_importedGameLines[1].empty());
         }
@@ -70,6 +71,10 @@ protected:
             if (item.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+    static void RemoveStoredBook() {
+        CLayingOutLeague layingOut;
+        RemoveFile(LeaguePath("records.dat"));
     }
     std::string Lg() const { return LeagueAbbreviation(m_teams[0]); }
     std::string Head() const { return "L 1     " + Club(0) + ": Ann Diaz"; }
@@ -404,7 +409,7 @@ TEST_F(ImportedRecords, StrikeoutsInAGameTakeBothDatedEntriesWithFourItems) {
 // Nothing set: both teams and records.dat are written all the same; an unknown id and
 // a missing book change nothing and write no book.
 TEST_F(ImportedRecords, WrittenWhenNothingChangedAndSafeWithoutABookOrPlayer) {
-    RemoveFile(LeaguePath("records.dat"));
+    RemoveStoredBook();
     Line(0, 999999).m_gameBatting.m_hits = 9;
     Line(1, -3).m_gamePitching.m_wins = 1;
     Batting();
@@ -416,7 +421,7 @@ TEST_F(ImportedRecords, WrittenWhenNothingChangedAndSafeWithoutABookOrPlayer) {
     EXPECT_EQ(saved.m_tnewsHeaderDay, g_league->m_dayNumber - 1);
     EXPECT_TRUE(g_importedGameLines[0].empty() && g_importedGameLines[1].empty());
 
-    RemoveFile(LeaguePath("records.dat"));
+    RemoveStoredBook();
     g_recordBook.reset();
     m_player.m_seasonBatting.m_atBats = 50;
     Visitor().m_gameBatting.m_atBats = 5;

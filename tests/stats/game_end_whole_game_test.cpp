@@ -7,6 +7,7 @@
 
 #include "common/randomscript.h"
 #include "engine/Game.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "stats/PlayerStatistics.h"
@@ -26,6 +27,8 @@ TEST(GameEndInAGame, APlayedGameBooksItsPlayerOfTheGameAndEveryPlayersLogEntry) 
     g_recordBook = std::make_unique<CRecordBook>();
     randomtest::Seed(23);
 
+    // As the calendar plays a game: the game and everything its end writes are one step.
+    CLeagueStep step("The last game was interrupted and has been undone.");
     auto game = std::make_unique<CGame>(2, 1, true, false, 102);
     ASSERT_TRUE(game->m_ready);
     std::map<const CPlayer*, int> battingLogs, pitchingLogs, chosen;
@@ -59,6 +62,7 @@ TEST(GameEndInAGame, APlayedGameBooksItsPlayerOfTheGameAndEveryPlayersLogEntry) 
     }
 
     game.reset();
+    EXPECT_TRUE(step.Commit());
     g_recordBook = std::move(savedBook);
     randomtest::Reset();
 }

@@ -10,6 +10,7 @@
 #include "engine/ExportResults.h"
 #include "engine/Game.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "platform/files.h"
@@ -18,6 +19,7 @@
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 const std::string EXCHANGE_FOLDER = "EXPIMP";
@@ -74,17 +76,25 @@ std::string ExportQuickGame(int homeTeam, int visitingTeam, int gameNumber, uint
         g_league->m_isInternetLeague = 1;
         ui.ScriptYesNo(true); // "Export the results to a file ?"
         {
+            // Played as the calendar plays a game: the game and its end are one step.
+            CLeagueStep step("The last game was interrupted and has been undone.");
             auto game = std::make_unique<CGame>(homeTeam, visitingTeam, true, false, gameNumber);
             if (game->m_ready)
                 game->Play();
             else
                 ADD_FAILURE() << "the game could not be set up";
+            game.reset();
+            EXPECT_TRUE(step.Commit());
         }
         randomtest::Reset();
         g_recordBook = std::move(book);
     }
 
-    RestoreFolder(root, files);
+    {
+        // The importing copy's folder, as it stood before the other copy's game.
+        CLayingOutLeague layingOut;
+        RestoreFolder(root, files);
+    }
     static_cast<CLeagueRecord&>(*g_league) = league;
     for (std::size_t i = 0; i < players.size() && i < g_allPlayers.size(); ++i)
         if (g_allPlayers[i]) {

@@ -9,6 +9,7 @@
 
 #include "common/randomscript.h"
 #include "engine/Game.h"
+#include "league/LeagueStep.h"
 #include "league/RecordBook.h"
 #include "news/NewspaperStories.h"
 #include "stats/PlayerStatistics.h"
@@ -27,11 +28,14 @@ public:
             m_newspaper = std::make_unique<CNewspaperStories>();
         g_recordBook = std::make_unique<CRecordBook>();
         randomtest::Seed(seed);
-        if (m_league.IsBuilt())
-            m_game = std::make_unique<CGame>(2, 1, true, false, gameNumber);
+        if (!m_league.IsBuilt())
+            return;
+        // As the calendar plays a game: the game and everything its end writes are one step.
+        m_step = std::make_unique<CLeagueStep>("The last game was interrupted and has been undone.");
+        m_game = std::make_unique<CGame>(2, 1, true, false, gameNumber);
     }
     ~CWholeGameFixture() {
-        m_game.reset();
+        EndGame();
         g_recordBook = std::move(m_savedBook);
         randomtest::Reset();
     }
@@ -42,8 +46,14 @@ public:
     bool IsReady() const { return m_game != nullptr && m_game->m_ready; }
     CGame& Game() { return *m_game; }
     const CTestLeague& League() const { return m_league; }
-    // Destroys the game, which runs its finishing step (teams and players saved).
-    void EndGame() { m_game.reset(); }
+    // Destroys the game, which runs its finishing step (teams and players saved), and commits
+    // the game's step.
+    void EndGame() {
+        m_game.reset();
+        if (m_step)
+            m_step->Commit();
+        m_step.reset();
+    }
 
 private:
     CRecordingLeagueUi m_ui;
@@ -53,5 +63,6 @@ private:
     std::unique_ptr<CNewspaperStories> m_newspaper; // installed over the recording
     CPlayerStatistics m_statistics;
     std::unique_ptr<CRecordBook> m_savedBook;
+    std::unique_ptr<CLeagueStep> m_step;
     std::unique_ptr<CGame> m_game;
 };
