@@ -8,6 +8,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
@@ -223,7 +224,12 @@ void CSpringTrainingPlans::SuggestPlans(const CTeam& team) {
 void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& afterTeam) {
     if (!g_league)
         return;
+    // Every team trains or none: a league is never half through its spring training.
+    CLeagueStep step("The spring training was interrupted and has been undone.");
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        // A team that could not be written stops the training: the whole of it is undone.
+        if (step.Failed())
+            break;
         g_leagueUi->ShowPleaseWait("Spring Training");
         CTeam team;
         team.Load(number);
@@ -249,6 +255,7 @@ void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& 
     g_league->m_isSpringTraining = 0;
     // A crash afterwards must not let the league train twice.
     g_league->Save();
+    step.Commit();
 }
 
 bool CSpringTrainingPlans::ExportTeamPlans(int teamNumber) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/SpringTrainingPlans.h"
 
 namespace {
@@ -248,4 +251,33 @@ TEST_F(SpringPlansTest, AHostileExchangeFileImportsOnlyFittingRecords) {
     EXPECT_FALSE(plans.ImportTeamPlans(1));
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not open :|" + TeamPlansPath(1)});
     EXPECT_FALSE(plans.ImportTeamPlans(3)); // no such team: nothing read
+}
+
+TEST_F(SpringPlansTest, AWriteThatFailsUndoesTheWholeTrainingWithOneMessage) {
+    g_league->m_isSpringTraining = 1;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    const auto bytes = [] {
+        std::vector<std::string> files;
+        for (const char* name : {"Teams.dat", "players.dat", "league.dat"})
+            files.push_back(ReadWholeFile(LeaguePath(name)).value_or(""));
+        return files;
+    };
+    const std::vector<std::string> before = bytes();
+    CSpringTrainingPlans plans;
+    plans.Load();
+    ui.ClearEvents();
+    // A write of the first team's fails: the team before it and the rest never count.
+    filetest::FailWriteAfter(2, ENOSPC);
+    plans.RunSpringTraining(nullptr);
+    filetest::FailWriteAfter(-1, 0);
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+    EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("The spring training has been undone."), std::string::npos) << messages[0];
+    EXPECT_EQ(bytes(), before);
+    // The league read again: it has still to train.
+    EXPECT_EQ(g_league->m_isSpringTraining, 1);
 }
