@@ -42,7 +42,7 @@ public:
     // Every team 1..team count: heading lines in its development log, suggestions for a
     // computer-managed team, every plan applied, players and team saved; afterTeam then runs
     // for each human-managed team. Clears the league's spring-training flag and saves
-    // league.dat.
+    // league.dat. All of it is one step: one that fails is undone whole, the user told once.
     void RunSpringTraining(const std::function<void(CTeam&)>& afterTeam);
     // Team n (1..team count): its organisation's plans to the exchange file, or the plans of
     // the file taken in. Messages as the program shows them.

@@ -20,6 +20,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/StepJournal.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/contracts.h"
 #include "ui/commands.h"
 
@@ -52,7 +53,10 @@ protected:
         spec.m_seed = 11;
         m_league = std::make_unique<CTestLeague>(spec);
         ASSERT_TRUE(m_league->IsBuilt());
-        ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+        }
         g_league->m_isFreeAgencyPeriod = 0;
         g_league->m_freeAgencyRound = 2;
         m_team.Load(1);
@@ -93,6 +97,7 @@ protected:
     // A batter of team 2 released into the pool.
     CPlayer& FreeAgent() {
         CPlayer& player = Batter(2, 1);
+        CLayingOutLeague layingOut;
         CTeam record;
         record.Load(2);
         record.ReleasePlayer(player.m_id, true);

@@ -30,6 +30,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/OffseasonFixture.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/SpringTrainingPlans.h"
 #include "teamops/TeamFinances.h"
 #include "transactions/Draft.h"
@@ -344,9 +345,16 @@ bool MakeFirstDraftPick() {
     CTeam team;
     RebuildDraftPool(state, team);
     const bool signed_ = MakeComputerPick(state, team, false);
-    state.Save();
     g_draftPool.clear();
+    CLayingOutLeague layingOut;
+    state.Save();
     return signed_ && SaveAllPlayers();
+}
+
+// The league and its players written whole before a state is kept.
+bool SaveLaidOut() {
+    CLayingOutLeague layingOut;
+    return g_league->Save() && SaveAllPlayers();
 }
 
 bool Keep(const fs::path& keptFolder, ELeagueInUse state) {
@@ -388,24 +396,28 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
     CTestLeague league(spec);
     if (!league.IsBuilt())
         return false;
-    if (furnish && !furnish()) {
-        ADD_FAILURE() << "the league in use could not be furnished";
-        return false;
-    }
-    // As a user plays a season: no question stops the simulation.
-    g_league->m_noticeInjuries = 0;
-    g_league->m_noticeTradeOffers = 0;
-    const int veterans = MakeVeterans();
-    if (veterans < 10 || !SaveAllPlayers() || !g_league->Save()) {
-        ADD_FAILURE() << "the veterans could not be written (" << veterans << ")";
-        return false;
-    }
-    // The clubs' opening finances, which the program gives every league it makes once its
-    // rosters are set: a season's revenues by payroll, crowds and market, and the cash they
-    // leave.
-    if (!GiveLastSeasonsCrowds() || !g_league->InitTeamFinances()) {
-        ADD_FAILURE() << "the clubs' opening finances could not be written";
-        return false;
+    {
+        // The league as the program makes it, before it is played: laid out here.
+        CLayingOutLeague layingOut;
+        if (furnish && !furnish()) {
+            ADD_FAILURE() << "the league in use could not be furnished";
+            return false;
+        }
+        // As a user plays a season: no question stops the simulation.
+        g_league->m_noticeInjuries = 0;
+        g_league->m_noticeTradeOffers = 0;
+        const int veterans = MakeVeterans();
+        if (veterans < 10 || !SaveAllPlayers() || !g_league->Save()) {
+            ADD_FAILURE() << "the veterans could not be written (" << veterans << ")";
+            return false;
+        }
+        // The clubs' opening finances, which the program gives every league it makes once its
+        // rosters are set: a season's revenues by payroll, crowds and market, and the cash they
+        // leave.
+        if (!GiveLastSeasonsCrowds() || !g_league->InitTeamFinances()) {
+            ADD_FAILURE() << "the clubs' opening finances could not be written";
+            return false;
+        }
     }
     if (!CanEveryClubPay("at the opening", false))
         return false;
@@ -418,7 +430,7 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
         ADD_FAILURE() << "the season did not end: " << ::testing::PrintToString(ui.Messages());
         return false;
     }
-    if (!g_league->Save() || !SaveAllPlayers() || !Keep(keptFolder, ELeagueInUse::SEASON_OVER))
+    if (!SaveLaidOut() || !Keep(keptFolder, ELeagueInUse::SEASON_OVER))
         return false;
     const int year = g_league->m_year;
     g_league->ProceedToNextYear();
@@ -443,7 +455,7 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
             calendar.SimulateWeek();
     }
     if (g_league->m_dayNumber <= g_league->m_openingDay || !CanEveryClubPay("in the new season", false) ||
-        !g_league->Save() || !SaveAllPlayers() || !Keep(keptFolder, ELeagueInUse::SEASON))
+        !SaveLaidOut() || !Keep(keptFolder, ELeagueInUse::SEASON))
         return false;
     std::ofstream(fs::path(keptFolder) / KEPT_MARK) << "year " << g_league->m_year << "\n";
     return true;

@@ -2,27 +2,38 @@
 
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Team.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/Draft.h"
 #include "transactions/FreeAgency.h"
 
 namespace {
-// As "Computer finish Draft" would; a draft already over whose phase is still open is closed.
+// As "Computer finish Draft" would; a draft already over whose phase is still open is closed,
+// in a step as the round that ends a draft closes it.
 void FinishDraftByComputer() {
     CDraftState state;
     state.Load();
     if (state.m_isFinished != 0) {
+        CLeagueStep step("The draft's end was interrupted and has been undone.");
         state.FinishDraft();
+        if (step.Commit())
+            AnnounceDraftEnd();
         return;
     }
     CTeam team;
     RebuildDraftPool(state, team);
     g_leagueUi->ShowPleaseWait("DRAFTING");
     RunComputerPicks(state, team);
+    {
+        // The screen writes what the picks left of the draft's place in a step of its own.
+        CLeagueStep step("The last change of the draft's settings was interrupted and has been undone.");
+        state.Save();
+        step.Commit();
+    }
     AnnounceDraftEnd();
-    state.Save();
     g_draftPool.clear();
 }
 } // namespace
@@ -39,6 +50,7 @@ void CloseOffseasonPhaseForComputer(EOffseasonPhase phase) {
     case EOffseasonPhase::COACH_HIRING:
         if (league.m_isCoachHiringPeriod != 0) {
             FinishAllCoachHiringRounds();
+            CLayingOutLeague layingOut;
             league.Save();
         }
         return;
@@ -47,6 +59,7 @@ void CloseOffseasonPhaseForComputer(EOffseasonPhase phase) {
             return;
         RunFreeAgencyPeriodUnattended();
         league.m_isFreeAgencyPeriod = 0;
+        CLayingOutLeague layingOut;
         league.Save();
         return;
     }

@@ -209,32 +209,6 @@ TEST_F(SpringPlansTest, RunningWritesEveryTeamsHeadingAndClearsTheFlag) {
     EXPECT_EQ(saved.m_isSpringTraining, 0);
 }
 
-// A write that fails part way leaves no team trained and the league still awaiting its
-// training: the whole run is one step, undone and told once.
-TEST_F(SpringPlansTest, AFailedWriteUndoesTheWholeTraining) {
-    g_league->m_isSpringTraining = 1;
-    {
-        CLayingOutLeague layingOut;
-        ASSERT_TRUE(g_league->Save());
-    }
-    const std::string players = ReadWholeFile(LeaguePath("players.dat")).value_or("");
-    const std::string teams = ReadWholeFile(LeaguePath("Teams.dat")).value_or("");
-    CSpringTrainingPlans plans;
-    plans.Load();
-    randomtest::Seed(3);
-    filetest::FailWriteAfter(4, ENOSPC);
-    plans.RunSpringTraining(nullptr);
-    const bool failed = filetest::HasFailedWrite();
-    filetest::FailWriteAfter(-1, 0);
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(ReadWholeFile(LeaguePath("players.dat")).value_or(""), players);
-    EXPECT_EQ(ReadWholeFile(LeaguePath("Teams.dat")).value_or(""), teams);
-    EXPECT_EQ(g_league->m_isSpringTraining, 1);
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_NE(ui.Messages()[0].find("Spring training has been undone."), std::string::npos)
-        << ui.Messages()[0];
-}
-
 TEST_F(SpringPlansTest, ExportThenImportRoundTripsSpringDat) {
     const std::string original = SpringFile();
     CSpringTrainingPlans plans;
@@ -305,4 +279,35 @@ TEST_F(SpringPlansTest, AHostileExchangeFileImportsOnlyFittingRecords) {
     EXPECT_FALSE(plans.ImportTeamPlans(1));
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not open :|" + TeamPlansPath(1)});
     EXPECT_FALSE(plans.ImportTeamPlans(3)); // no such team: nothing read
+}
+
+// A write that fails part way leaves no team trained and the league still awaiting its
+// training: the whole run is one step, undone and told once.
+TEST_F(SpringPlansTest, AWriteThatFailsUndoesTheWholeTrainingWithOneMessage) {
+    g_league->m_isSpringTraining = 1;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    const auto bytes = [] {
+        std::vector<std::string> files;
+        for (const char* name : {"Teams.dat", "players.dat", "league.dat"})
+            files.push_back(ReadWholeFile(LeaguePath(name)).value_or(""));
+        return files;
+    };
+    const std::vector<std::string> before = bytes();
+    CSpringTrainingPlans plans;
+    plans.Load();
+    ui.ClearEvents();
+    // A write of the first team's fails: the team before it and the rest never count.
+    filetest::FailWriteAfter(2, ENOSPC);
+    plans.RunSpringTraining(nullptr);
+    filetest::FailWriteAfter(-1, 0);
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+    EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("Spring training has been undone."), std::string::npos) << messages[0];
+    EXPECT_EQ(bytes(), before);
+    // The league read again: it has still to train.
+    EXPECT_EQ(g_league->m_isSpringTraining, 1);
 }

@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/TradeProposal.h"
 
 using CSide = std::array<int, TRADE_SIDE_SLOTS>;
@@ -41,6 +42,7 @@ inline std::string RecordBytes(const CTradeProposalRecord& record) {
 inline std::string TradeFileBytes() { return ReadWholeFile(TradeFilePath()).value_or(""); }
 
 inline void WriteTradeFile(const std::string& bytes) {
+    CLayingOutLeague layingOut;
     ASSERT_TRUE(WriteWholeFileAtomic(TradeFilePath(), bytes));
 }
 
@@ -61,6 +63,7 @@ protected:
         CTeam record;
         record.Load(team);
         record.m_isHumanManaged = human ? 1 : 0;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(record.Save(team));
     }
 

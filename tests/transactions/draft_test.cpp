@@ -14,6 +14,7 @@
 #include "league/CommandWord.h"
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -23,6 +24,7 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/scouting.h"
 #include "transactions/Draft.h"
@@ -621,9 +623,17 @@ TEST_F(BuiltLeagueDraftTest, WithoutTheScreenTheComputerRunsTheInitialDraftToIts
     CTeam human;
     human.Load(1);
     human.m_isHumanManaged = 1;
-    ASSERT_TRUE(human.Save(1));
-    g_league->m_keepCoachesOnInitialDraft = 1;
-    g_league->PrepareInitialDraft();
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(human.Save(1));
+    }
+    {
+        // As the draft screen's reset prepares it: in a step.
+        CLeagueStep step("The reset of the draft was interrupted and has been undone.");
+        g_league->m_keepCoachesOnInitialDraft = 1;
+        g_league->PrepareInitialDraft();
+        ASSERT_TRUE(step.Commit());
+    }
     m_ui.ClearEvents();
     m_logs.Clear();
 

@@ -21,6 +21,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
@@ -266,6 +267,7 @@ protected:
     CPlayer& Release(int team, int position, const std::string& first, const std::string& last, int value,
                      int nth = 0) {
         const int id = OrgPlayer(team, position, nth);
+        CLayingOutLeague layingOut;
         CTeam record;
         record.Load(team);
         record.ReleasePlayer(id, true);
@@ -283,6 +285,7 @@ protected:
         CTeam record;
         record.Load(team);
         record.SetName(name);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(record.Save(team));
     }
 
@@ -394,6 +397,7 @@ TEST_F(FreeAgencyRounds, UntrustedOffersAndAFullOrganizationSignNobody) {
         for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot)
             if (full.GetPlayerSlot(slot) == 0)
                 full.SetPlayerSlot(slot, 32000); // names nobody
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(full.Save(4));
     }
     const CContractTerms offers[] = {Terms(2, 900'000, 0), Terms(2, 900'000, 41), Terms(2, 900'000, -3),
@@ -513,6 +517,7 @@ TEST_F(FreeAgencyRounds, AComputerPassPlacesOffersTheRoundEndSigns) {
         CTeam team;
         team.Load(number);
         team.m_lastBroadcastRevenue = 100'000'000;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     randomtest::Seed(3);
@@ -607,7 +612,10 @@ TEST_F(FreeAgencyRounds, OffersReportByLastNameAndThePoolBackInValueOrder) {
     CPlayer& longName = Release(4, 2, "Flo", "Featherstonehau", 300);
     FillFreeAgentPool(false);
     const std::vector<CPlayer*> order = g_freeAgentPool;
-    ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+    }
     const std::string path = ResolvePath(LeaguePath("news/creport.txt"));
     const std::string heading =
         "\n6   Offers Report :\n\n6   Name                        Salary   Years    Offering Team\n\n";

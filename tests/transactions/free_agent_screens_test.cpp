@@ -28,6 +28,7 @@
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/StepJournal.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/FreeAgentPoolScreen.h"
@@ -102,7 +103,10 @@ protected:
         spec.m_seed = 5;
         m_league = std::make_unique<CTestLeague>(spec);
         ASSERT_TRUE(m_league->IsBuilt());
-        ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(CreateFolder(LeaguePath("news")));
+        }
         g_league->m_isFreeAgencyPeriod = 1;
         g_league->m_freeAgencyRound = 1;
         g_league->m_computerOffersMade = 0;
@@ -128,6 +132,7 @@ protected:
     // An organisation player of the team released into the pool, with experience.
     CPlayer& Release(int team, int position, const std::string& last, int nth = 0) {
         const int id = OrgPlayer(team, position, nth);
+        CLayingOutLeague layingOut;
         CTeam record;
         record.Load(team);
         record.ReleasePlayer(id, true);
@@ -143,6 +148,7 @@ protected:
         CTeam record;
         record.Load(team);
         record.m_isHumanManaged = 1;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(record.Save(team));
     }
     static bool InOrganization(int team, int id) {
@@ -308,7 +314,10 @@ TEST_F(FreeAgentScreensTest, OffersReportAndSigningsLogOpenTheirViewers) {
 
 TEST_F(FreeAgentScreensTest, AnOffersReportThatCannotBeWrittenShowsNoOldReport) {
     // A folder where the report goes: the write fails.
-    ASSERT_TRUE(CreateFolder(LeaguePath("news/creport.txt")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(CreateFolder(LeaguePath("news/creport.txt")));
+    }
     ClickBar(DISPLAY_OFFERS);
     headless::Key(VK_ESCAPE);
     headless::ClearDrawLog();

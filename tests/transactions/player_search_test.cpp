@@ -21,10 +21,9 @@
 #include "transactions/FindPlayerDialog.h"
 #include "transactions/PlayerSearchDialog.h"
 #include "ui/MainScreenTargets.h"
-#include "screens/PlayerListPanel.h"
+#include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
-#include "ui/commands.h"
 
 namespace {
 void Click(int x, int y) {

@@ -12,6 +12,7 @@
 #include "league/Team.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/TradeEvaluation.h"
 #include "transactions/TradeFixture.h"
 #include "transactions/TradeTests.h"
@@ -66,10 +67,14 @@ protected:
         m_teamB.SetPlayerSlot(ORGANIZATION_SLOTS.first + n, player.m_id);
         if (n < ACTIVE_ROSTER_SLOTS.count)
             m_teamB.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + n, player.m_id);
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(m_teamB.Save(TEAM_B));
         return player;
     }
-    void SaveB() { ASSERT_TRUE(m_teamB.Save(TEAM_B)); }
+    void SaveB() {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(m_teamB.Save(TEAM_B));
+    }
 
     TradeEvaluation Evaluate(const CSide& fromA, const CSide& fromB) const {
         return MakeProposal(1, TEAM_B, fromA, fromB).EvaluateForTeamB();

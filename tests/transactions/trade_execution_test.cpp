@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "league/InjuryTable.h"
+#include "league/LeagueStep.h"
 #include "league/SeasonFeats.h"
 #include "league/startup.h"
 #include "platform/paths.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/TradeFixture.h"
 
 namespace {
@@ -187,6 +189,7 @@ TEST_F(TradeLeague, ATradeThatCannotBeCarriedOutWholeChangesNothing) {
     WriteTradeFile(TradeFileOf(1, {stored}));
     {
         // Released by team A after the proposal was stored.
+        CLayingOutLeague layingOut;
         CTeam teamA;
         teamA.Load(1);
         teamA.ReleasePlayer(pitcher, false);
@@ -241,7 +244,12 @@ TEST(TradeDayChange, TheChangeToAugustFirstClosesEveryOpenProposalOfTheBuiltLeag
     WriteTradeFile(TradeFileOf(2, {first, second}));
 
     CRecordingLogSink logs;
-    league.AdvanceDay();
+    {
+        // The calendar changes the day in a step of its own.
+        CLeagueStep dayChange("The day change was interrupted and has been undone.");
+        league.AdvanceDay();
+        ASSERT_TRUE(dayChange.Commit());
+    }
     EXPECT_EQ(league.m_month, 8);
     first.m_isClosed = 1;
     second.m_isClosed = 1;

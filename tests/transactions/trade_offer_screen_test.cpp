@@ -14,16 +14,17 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "platform/surface.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/TradeFixture.h"
 #include "transactions/TradeOfferScreen.h"
 #include "transactions/TradeProposal.h"
-#include "platform/surface.h"
 #include "ui/MainScreenTargets.h"
-#include "ui/display.h"
 #include "ui/commands.h"
+#include "ui/display.h"
 
 namespace {
 void Click(int x, int y) { headless::Click(x, y); }
@@ -50,7 +51,10 @@ protected:
         CTeam team;
         team.Load(2);
         team.m_isHumanManaged = 1;
-        ASSERT_TRUE(team.Save(2));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(team.Save(2));
+        }
         m_savedCard = g_mainScreenTargets.playerCard;
         g_mainScreenTargets.playerCard = [this](CPlayer& player, CTeam* team) {
             m_cards.push_back(player.m_id);
@@ -143,6 +147,7 @@ TEST_F(TradeOfferScreenTest, AnOfferNoLongerPossibleIsAnnouncedAndClosed) {
     const int taken = Org(2, 0);
     WriteTradeFile(TradeFileOf(1, {MakeProposal(1, 2, {given, 0, 0, 0, 0}, {taken, 0, 0, 0, 0})}));
     // He has left team 1 since the offer was stored.
+    CLayingOutLeague layingOut;
     CTeam team;
     team.Load(1);
     team.ReleasePlayer(given, false);
@@ -171,10 +176,13 @@ TEST_F(TradeOfferScreenTest, APlayerButtonOpensHisCardWithoutATeam) {
     player.m_id = 1910;
     player.m_isEmptySlot = 0;
     player.SetLastName("Tenten");
-    CTeam team;
-    team.Load(1);
-    team.AddPlayerToOrganization(1910);
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        CTeam team;
+        team.Load(1);
+        team.AddPlayerToOrganization(1910);
+        ASSERT_TRUE(team.Save(1));
+    }
     WriteTradeFile(TradeFileOf(1, {MakeProposal(1, 2, {1910, 0, 0, 0, 0}, {Org(2, 0), 0, 0, 0, 0})}));
 
     Click(510, 310);

@@ -16,6 +16,7 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/TradeFixture.h"
 #include "transactions/TradeProposal.h"
 #include "transactions/TradeTests.h"
@@ -61,7 +62,10 @@ protected:
         team.m_isHumanManaged = 0;
         team.m_marketSize = 5;
         team.m_winPct = 0.5;
-        ASSERT_TRUE(team.Save(number));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(team.Save(number));
+        }
         const auto valueOf = [&](int key) {
             const auto found = values.find(key);
             return found == values.end() ? 300 : found->second;
@@ -117,6 +121,7 @@ protected:
                     team.SetPlayerSlot(slot, id);
                     break;
                 }
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(team.Save(number));
     }
 
@@ -124,6 +129,7 @@ protected:
         CTeam team;
         team.Load(number);
         edit(team);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
 

@@ -15,6 +15,7 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
 #include "support/StepJournal.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "transactions/TradeFixture.h"
 
@@ -273,6 +274,7 @@ std::vector<std::string> RunTradeSeries(bool withSession) {
         CTeam record;
         record.Load(team);
         record.m_isHumanManaged = 1;
+        CLayingOutLeague layingOut;
         record.Save(team);
     }
     CRecordingLogSink logs;

@@ -178,7 +178,8 @@ TEST_F(TradeTestsTest, KeyIndexesAnswerAsTheWalkAndFollowTheList) {
             out.push_back(std::to_string(IsTeamWeakAtPosition(key, team)) +
                           std::to_string(IsTeamVeryWeakAtPosition(key, team)) + " " +
                           std::to_string(CountPlayersAtKey(key, team)) + " " +
-                          std::to_string(best ? best->m_id : 0) + " " + std::to_string(depth ? depth->m_id : 0));
+                          std::to_string(best ? best->m_id : 0) + " " +
+                          std::to_string(depth ? depth->m_id : 0));
         }
         return out;
     };
@@ -186,7 +187,7 @@ TEST_F(TradeTestsTest, KeyIndexesAnswerAsTheWalkAndFollowTheList) {
     {
         CTradeKeyIndexes indexes;
         EXPECT_EQ(answers(), walked);
-        EXPECT_EQ(answers(), walked); // from the kept index
+        EXPECT_EQ(answers(), walked);          // from the kept index
         team.BuildOrganizationListUnscouted(); // slot order again
         CTradeKeyIndexes::ListsChanged();
         EXPECT_EQ(answers(), walked);
