@@ -319,16 +319,10 @@ bool CCalendarScreen::HandleCommand(int command) {
         return g_command != CMD_NONE;
     }
 
-    if (command == CMD_SIM_IMPORT_ALL ||
-        (command > CMD_IMPORT_GAME_BASE && command <= CMD_IMPORT_GAME_BASE + CALENDAR_GAME_ID_MAX)) {
-        // An import books its results, their news and records, and the day change they complete
-        // as one step: a failed write undoes them together.
-        CLeagueStep step("The last import of game results was interrupted and has been undone.");
-        if (command == CMD_SIM_IMPORT_ALL)
-            ImportAllGames(m_displayedDay);
-        else
-            ImportGameResult(command - CMD_IMPORT_GAME_BASE, m_displayedDay, true);
-        step.Commit();
+    if (command == CMD_SIM_IMPORT_ALL) {
+        ImportAllGames(m_displayedDay); // each game's import and the day change: steps of their own
+    } else if (command > CMD_IMPORT_GAME_BASE && command <= CMD_IMPORT_GAME_BASE + CALENDAR_GAME_ID_MAX) {
+        ImportGameResult(command - CMD_IMPORT_GAME_BASE, m_displayedDay, true);
     } else if (command >= CMD_PLAY_GAME_BASE && command < CMD_PLAY_GAME_BASE + SCHEDULE_GAMES_PER_DAY) {
         PlayGame(command - CMD_PLAY_GAME_BASE, false);
     } else if (command >= CMD_SIM_GAME_BASE && command < CMD_SIM_GAME_BASE + SCHEDULE_GAMES_PER_DAY) {
