@@ -141,8 +141,8 @@ struct CJournalledBlocks {
     // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
     // between that were journalled and changed before go again with their bytes of now: applied
     // before the older entry, they change nothing of the rollback.
-    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept, std::size_t from,
-              std::size_t to) {
+    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept,
+              std::size_t from, std::size_t to) {
         // Bytes past the kept ones (the disk's) make the file longer: its old length goes to the
         // journal first, even when no old byte does (a record added at the end).
         if (to > kept.size())
@@ -219,6 +219,7 @@ bool Fail(const std::string& resolved, int error = errno) {
 struct CStepGuard {
     std::string folder; // resolved, ending in "/"
     const void* owner = nullptr;
+    std::string making; // resolved, ending in "/"; a folder being made is never guarded
     bool noting = false;
     int layingOut = 0;
     std::vector<std::string> unstepped;
@@ -369,8 +370,8 @@ bool SameBlock(const char* a, const char* b) {
 }
 
 // A held write is compared with the old bytes in blocks of this size (SameBlock's): only the
-// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together make
-// one journal entry (an entry costs some 50 bytes of its own) ...
+// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together
+// make one journal entry (an entry costs some 50 bytes of its own) ...
 constexpr std::size_t DIFF_BLOCK = 32;
 constexpr std::size_t JOURNAL_RUN_GAP = 256;
 // A stretch of blocks compared at once before its blocks are, one at a time.
@@ -563,7 +564,8 @@ struct CHeldFile {
 // the runs of blocks that differ are found, and each is held (its old bytes journalled, its new
 // ones copied into the kept bytes). A bulk run's commit saves some 2,600 players of 11.6 KB
 // each, most of them changed.
-void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted, std::size_t size) {
+void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted,
+                         std::size_t size) {
     const char* kept = bytes.data() + at;
     std::size_t runFrom = 0;
     std::size_t runTo = 0;
@@ -576,7 +578,8 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
             continue;
         }
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
-        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos) : std::memcmp(wanted + pos, kept + pos, n) == 0)
+        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos)
+                            : std::memcmp(wanted + pos, kept + pos, n) == 0)
             continue;
         // The blocks between two that differ are equal: held with them, they change nothing.
         if (runTo > runFrom && at + pos <= runTo + JOURNAL_RUN_GAP) {
@@ -819,8 +822,8 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     bool ok = journal::Barrier();
     if (!ok) {
         // Named by the first file whose change waited for the journal.
-        const std::string& first = !spans.empty()     ? spans.front().first
-                                   : !appends.empty() ? appends.front().path
+        const std::string& first = !spans.empty()              ? spans.front().first
+                                   : !appends.empty()          ? appends.front().path
                                    : !g_pendingRenames.empty() ? g_pendingRenames.front().target
                                                                : std::string();
         Fail(first);
@@ -835,8 +838,9 @@ bool WriteHeld(const std::string* only, bool withRenames) {
         if (writer != nullptr)
             writer->Unmap();
         for (const auto& [from, to] : list)
-            if (ok && !(to <= kept->second.size() && journal::MayWrite() &&
-                        WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
+            if (ok &&
+                !(to <= kept->second.size() && journal::MayWrite() &&
+                  WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
                 ok = Fail(path);
         if (!list.empty())
             journal::NoteWritten(path);
@@ -985,9 +989,9 @@ int LastWriteError(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     const std::string& failed = g_lastFailure.path;
     // A whole-file write fails on its temporary file as often as on the file itself.
-    const bool same = failed == resolved || (failed.size() > resolved.size() &&
-                                             failed.compare(0, resolved.size(), resolved) == 0 &&
-                                             failed.compare(resolved.size(), 4, ".tmp") == 0);
+    const bool same = failed == resolved ||
+                      (failed.size() > resolved.size() && failed.compare(0, resolved.size(), resolved) == 0 &&
+                       failed.compare(resolved.size(), 4, ".tmp") == 0);
     return same ? g_lastFailure.error : 0;
 }
 
@@ -1126,7 +1130,9 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
 }
 
 namespace {
-bool WriteAll(int fd, const std::string& bytes) { return WriteAllToDescriptor(fd, bytes.data(), bytes.size()); }
+bool WriteAll(int fd, const std::string& bytes) {
+    return WriteAllToDescriptor(fd, bytes.data(), bytes.size());
+}
 
 int OpenForAppend(const std::string& resolved) {
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
@@ -1849,13 +1855,30 @@ bool ReadTextLine(std::FILE* file, std::string& line) {
     return readAny;
 }
 
-void GuardFolderChanges(const std::string& folder, const void* owner) {
+namespace {
+// A folder path resolved, ending in "/"; empty for none.
+std::string GuardForm(const std::string& folder) {
     std::string resolved = ResolvePath(folder);
     while (resolved.size() > 1 && resolved.back() == '/')
         resolved.pop_back();
-    g_guard.folder = resolved.empty() ? std::string() : resolved + "/";
+    return resolved.empty() ? std::string() : resolved + "/";
+}
+} // namespace
+
+void GuardFolderChanges(const std::string& folder, const void* owner) {
+    g_guard.folder = GuardForm(folder);
+    if (!g_guard.making.empty() && g_guard.folder == g_guard.making)
+        g_guard.folder.clear();
     g_guard.owner = owner;
 }
+
+void BeginMakingFolder(const std::string& folder) {
+    g_guard.making = GuardForm(folder);
+    if (g_guard.folder == g_guard.making)
+        g_guard.folder.clear();
+}
+
+void EndMakingFolder() { g_guard.making.clear(); }
 
 void StopGuardingFolder(const void* owner) {
     if (g_guard.owner != owner)

@@ -14,6 +14,12 @@ void GuardFolderChanges(const std::string& folder, const void* owner);
 void StopGuardingFolder(const void* owner);
 // The guarded folder, resolved, ending in "/"; empty when none is.
 const std::string& GuardedFolder();
+// A folder being made whole under a name of its own before it is given a league's name (a new
+// league): its changes are the making's, all undone at once by removing the folder, so it is not
+// guarded while it is made, even when a league read from it names it. Its maker guards the
+// folder under its final name once it has one.
+void BeginMakingFolder(const std::string& folder);
+void EndMakingFolder();
 
 namespace filetest {
 // From now on each change the layer makes inside the guarded folder with no step open over it is

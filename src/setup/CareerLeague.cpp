@@ -9,6 +9,7 @@
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Park.h"
 #include "league/Player.h"
@@ -71,12 +72,15 @@ CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
         league.m_noticeTradeOffers = 1;
         league.m_simulateMinors = 1;
         LoadAllPlayers();
-        return true;
+        // Its name and code are the league's from its first start on.
+        return league.Save();
     };
     if (CCreateLeagueResult refused = NewLeagueFolderResult(NewLeagueFolder(kind)); !refused.m_created)
         return refused;
 
     CLeague& league = *g_league;
+    // What is chosen over the named league (a draft to start with, the human team) is one step.
+    CLeagueStep step("The new league's draft and team choice were interrupted and have been undone.");
     if (request.m_startWithDraft && request.m_prepareInitialDraft)
         request.m_prepareInitialDraft();
     if (request.m_isChallengeMode) {
@@ -89,5 +93,6 @@ CCreateLeagueResult CreateCareerLeague(const CCareerLeagueRequest& request) {
             human.Save(team);
         }
     }
+    step.Commit();
     return {true, {}, {}};
 }

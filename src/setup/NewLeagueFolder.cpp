@@ -12,6 +12,7 @@
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/stepguard.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ public:
 
     void MakeCurrent() {
         g_leagueFolder = m_folder;
+        // The league read again is the open one.
+        if (!m_folder.empty())
+            GuardFolderChanges(ProgramPath(m_folder), g_league.get());
         g_allPlayers = std::move(m_players);
         g_specialFeats = std::move(m_feats);
         g_league->GetRecord() = m_record;
@@ -52,6 +56,16 @@ private:
     CLeagueRecord m_record{};
     CEra m_era;
     uint8_t m_isChallengeMode = 0;
+};
+
+// The new league's folder while it is made under its hidden name: the making is undone whole by
+// removing the folder, so its writes belong to no step of the open league.
+class CMakingFolder {
+public:
+    explicit CMakingFolder(const std::string& folder) { BeginMakingFolder(folder); }
+    ~CMakingFolder() { EndMakingFolder(); }
+    CMakingFolder(const CMakingFolder&) = delete;
+    CMakingFolder& operator=(const CMakingFolder&) = delete;
 };
 
 CNewLeagueFolderResult Outcome(ENewLeagueOutcome outcome, const std::string& folderPath,
@@ -101,16 +115,22 @@ CNewLeagueFolderResult NewLeagueFolder(const CNewLeagueKind& kind) {
     }
 
     CPreviousLeague previous;
-    g_leagueFolder = hiddenName;
-    const bool written = !kind.m_steps || kind.m_steps();
-    const bool named =
-        written && !FolderExists(target) && !FileExists(target) && RenamePath(building, target);
+    bool written = false;
+    bool named = false;
+    {
+        const CMakingFolder making(building);
+        g_leagueFolder = hiddenName;
+        written = !kind.m_steps || kind.m_steps();
+        named = written && !FolderExists(target) && !FileExists(target) && RenamePath(building, target);
+    }
     if (!named) {
         RemoveFolder(building);
         previous.MakeCurrent();
         return Outcome(written ? ENewLeagueOutcome::FOLDER_EXISTS : ENewLeagueOutcome::STEPS_FAILED, target);
     }
     g_leagueFolder = folderName;
+    // From now on the new league is the open one, under its own name.
+    GuardFolderChanges(target, g_league.get());
     return Outcome(ENewLeagueOutcome::CREATED, target);
 }
 

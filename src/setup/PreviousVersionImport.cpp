@@ -139,7 +139,8 @@ bool ConvertLeague() {
     league.m_era->Load(IMPORTED_ERA);
     CopyToFixedField(ROOKIE_AWARD, league.m_rookieAwardName, sizeof(league.m_rookieAwardName));
     DrawPlayerTraits();
-    if (!ConvertParks())
+    // The traits drawn are the players' from the league's first start on.
+    if (!SaveAllPlayers() || !ConvertParks())
         return false;
     std::memset(league.m_commissionerPassword, 0, sizeof(league.m_commissionerPassword));
     return league.Save();

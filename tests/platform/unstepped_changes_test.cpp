@@ -85,6 +85,25 @@ TEST_F(UnsteppedChangesTest, AnotherOwnerTakesTheFolderAndOnlyTheOwnerLetsGo) {
     EXPECT_TRUE(filetest::TakeUnsteppedChanges().empty());
 }
 
+// A new league made under a hidden name: its writes are the making's, even once a league read
+// from it names the folder; under its final name it is guarded.
+TEST_F(UnsteppedChangesTest, AFolderBeingMadeIsNotGuardedUntilItHasItsName) {
+    int made = 0;
+    ASSERT_TRUE(CreateFolder(m_program / ".new.lg.new"));
+    BeginMakingFolder(m_program / ".new.lg.new");
+    GuardFolderChanges(m_program / ".new.lg.new", &made);
+    EXPECT_TRUE(GuardedFolder().empty());
+    EXPECT_TRUE(WriteWholeFileAtomic(m_program / ".new.lg.new/league.dat", "league"));
+    EXPECT_TRUE(filetest::TakeUnsteppedChanges().empty());
+    EndMakingFolder();
+    ASSERT_TRUE(RenamePath(m_program / ".new.lg.new", m_program / "new.lg"));
+    GuardFolderChanges(m_program / "new.lg", &made);
+    EXPECT_TRUE(WriteWholeFileAtomic(m_program / "new.lg/league.dat", "league"));
+    EXPECT_EQ(filetest::TakeUnsteppedChanges(),
+              std::vector<std::string>{ResolvePath(m_program / "new.lg/league.dat")});
+    StopGuardingFolder(&made);
+}
+
 TEST_F(UnsteppedChangesTest, TheCheckFailsTheTestNamingTheFile) {
     EXPECT_TRUE(WriteRecord(League("Teams.dat"), 8, "ab", 2));
     EXPECT_NONFATAL_FAILURE(CheckNoUnsteppedChanges(), "car.lg/Teams.dat");

@@ -24,6 +24,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TemplateProgram.h"
+#include "support/UnsteppedChanges.h"
 
 namespace fs = std::filesystem;
 
@@ -50,12 +51,13 @@ TEST(CareerLeague, CopiesTheTemplateAndSavesTheOldLeague) {
     const CCreateLeagueResult result = CreateCareerLeague(Request("Fresh", "Fresh League"));
     ASSERT_TRUE(result.m_created) << result.m_message;
 
-    // The nine record files are the template's, byte for byte.
+    // The record files are the template's, byte for byte, but for the league's own record.
     for (const char* name : LEAGUE_TEMPLATE_FILES) {
         SCOPED_TRACE(name);
         const std::string original = program.Read(std::string("create/") + name);
         ASSERT_FALSE(original.empty());
-        EXPECT_TRUE(program.Read(std::string("Fresh.lg/") + name) == original);
+        if (std::string(name) != "league.dat")
+            EXPECT_TRUE(program.Read(std::string("Fresh.lg/") + name) == original);
     }
     EXPECT_FALSE(FileExists(program.Folder() / "Fresh.lg/special.dat"));
     for (const char* folder : {"NEWS", "BOX", "EXPIMP"})
@@ -70,7 +72,7 @@ TEST(CareerLeague, CopiesTheTemplateAndSavesTheOldLeague) {
     for (const std::string& entry : program.Entries())
         EXPECT_NE(entry[0], '.') << entry;
 
-    // The new league is current; its record waits for the next save.
+    // The new league is current, and its record is stored as made: a kill now loses nothing.
     EXPECT_EQ(g_leagueFolder, "Fresh.lg");
     EXPECT_EQ(g_league.get(), record);
     EXPECT_EQ(g_league->GetName(), "Fresh League");
@@ -84,7 +86,11 @@ TEST(CareerLeague, CopiesTheTemplateAndSavesTheOldLeague) {
     EXPECT_EQ(g_specialFeats->m_cycles, 0);
     EXPECT_EQ(static_cast<int>(g_allPlayers.size()), ReadPlayerCount());
     EXPECT_NE(g_allPlayers[0]->FirstName(), "Changed");
-    EXPECT_TRUE(program.Read("Fresh.lg/league.dat") == program.Read("create/league.dat"));
+    CLeagueRecord stored{};
+    ASSERT_TRUE(ReadRecord(program.Folder() / "Fresh.lg/league.dat", 0, &stored, sizeof(stored)));
+    EXPECT_EQ(ReadFixedField(stored.m_name, sizeof(stored.m_name)), "Fresh League");
+    EXPECT_EQ(stored.m_challengeCode, g_league->m_challengeCode);
+    EXPECT_EQ(stored.m_simulateMinors, 1);
 
     // The old league was saved into its own folder first.
     CLeagueRecord old{};
@@ -136,11 +142,12 @@ TEST(CareerLeague, ChallengeCodesAndTheHumanTeam) {
             team.Load(number);
             EXPECT_EQ(team.m_isHumanManaged, number == c.humanTeam ? 1 : 0) << "team " << number;
         }
-        // A reload knows the challenge from the code alone.
-        ASSERT_TRUE(g_league->Save());
+        // Stored as made, human team and all: a reload knows the challenge from the code alone.
         CLeague reloaded;
         reloaded.Load();
+        EXPECT_EQ(reloaded.m_challengeCode, code);
         EXPECT_EQ(reloaded.m_isChallengeMode, c.challenge ? 1 : 0);
+        EXPECT_EQ(reloaded.m_humanTeam, c.humanTeam);
     }
 }
 
@@ -235,8 +242,11 @@ TEST(CareerLeague, RefusalsChangeNothing) {
 TEST(CareerLeague, AnOldLeagueThatCannotBeSavedStaysCurrent) {
     CTemplateProgram program;
     // league.dat cannot be replaced when a folder stands in its place.
-    RemoveFile(program.Folder() / "test.lg/league.dat");
-    ASSERT_TRUE(CreateFolder(program.Folder() / "test.lg/league.dat"));
+    {
+        const CLayingOutLeague layingOut;
+        RemoveFile(program.Folder() / "test.lg/league.dat");
+        ASSERT_TRUE(CreateFolder(program.Folder() / "test.lg/league.dat"));
+    }
     const std::vector<std::string> entries = program.Entries();
     CRecordingLeagueUi ui;
     const CCreateLeagueResult result = CreateCareerLeague(Request("Fresh"));

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/password.h"
@@ -29,6 +31,12 @@ std::unique_ptr<CTeam> LoadTeam(int number) {
     auto team = std::make_unique<CTeam>();
     team->Load(number);
     return team;
+}
+
+// A command as the League Setup screen runs it: its saves one step.
+void RunInSetupStep(int code, const std::function<void()>& afterDraftPrepared = {}) {
+    CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
+    RunCommissionerCommand(code, afterDraftPrepared);
 }
 
 int CountStartingWith(const std::vector<std::string>& texts, const std::string& start) {
@@ -253,10 +261,10 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     };
     const int before = organisation(2);
     ui.ScriptYesNo(false);
-    RunCommissionerCommand(SETUP_FILL_MINOR_LEAGUES);
+    RunInSetupStep(SETUP_FILL_MINOR_LEAGUES);
     EXPECT_EQ(organisation(2), before);
     ui.ScriptYesNo(true);
-    RunCommissionerCommand(SETUP_FILL_MINOR_LEAGUES);
+    RunInSetupStep(SETUP_FILL_MINOR_LEAGUES);
     for (int number = 1; number <= 4; ++number)
         EXPECT_GT(organisation(number), before) << number;
 
@@ -264,11 +272,11 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     const int openingDay = league->m_openingDay;
     league->m_dayNumber = static_cast<int16_t>(openingDay + 5);
     ui.ScriptYesNo(false);
-    RunCommissionerCommand(SETUP_RESET_LEAGUE);
+    RunInSetupStep(SETUP_RESET_LEAGUE);
     EXPECT_EQ(league->m_dayNumber, openingDay + 5);
     ui.ClearEvents();
     ui.ScriptYesNo(true);
-    RunCommissionerCommand(SETUP_RESET_LEAGUE);
+    RunInSetupStep(SETUP_RESET_LEAGUE);
     EXPECT_EQ(league->m_dayNumber, openingDay);
     ASSERT_GE(ui.Events().size(), 2u);
     EXPECT_EQ(ui.Events()[1].kind, CLeagueUiEvent::PLEASE_WAIT);
@@ -278,7 +286,7 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     for (const auto& [code, wait] : {std::pair{SETUP_RUN_COMPUTER_MANAGER, "RUNNING AUTOMANAGER ..."},
                                      std::pair{SETUP_ADJUST_MARKETS, "ADJUSTING"}}) {
         ui.ClearEvents();
-        RunCommissionerCommand(code);
+        RunInSetupStep(code);
         ASSERT_FALSE(ui.Events().empty());
         EXPECT_EQ(ui.Events()[0].kind, CLeagueUiEvent::PLEASE_WAIT);
         EXPECT_EQ(ui.Events()[0].line1, wait);
@@ -289,8 +297,8 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     ui.ClearEvents();
     ui.ScriptYesNo(true);
     std::vector<std::string> order;
-    RunCommissionerCommand(SETUP_RESET_FOR_DRAFT,
-                           [&] { order.push_back("menu rebuilt, " + std::to_string(ui.Messages().size())); });
+    RunInSetupStep(SETUP_RESET_FOR_DRAFT,
+                   [&] { order.push_back("menu rebuilt, " + std::to_string(ui.Messages().size())); });
     EXPECT_EQ(league->m_isInitialDraftPending, 1);
     EXPECT_EQ(order, std::vector<std::string>{"menu rebuilt, 0"});
     EXPECT_EQ(ui.Messages(),

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/stepguard.h"
 #include "setup/CustomLeague.h"
 #include "support/FailingFromPanel.h"
 #include "support/TemplateProgram.h"
@@ -61,6 +62,9 @@ TEST(CustomLeague, TwoLeaguesOfTwoDivisionsWithoutPlayers) {
               "Now generate a schedule. Please go to|the schedule editor (league setup screen).");
     EXPECT_EQ(g_leagueFolder, "Custom.lg");
     EXPECT_TRUE(FolderExists(ProgramPath("Custom.lg/NEWS")));
+    // Made under a hidden name, the league is the open one under its own: its changes from now
+    // on belong to steps.
+    EXPECT_EQ(GuardedFolder(), ResolvePath(ProgramPath("Custom.lg")) + "/");
 
     const CLeague& league = *g_league;
     EXPECT_EQ(league.GetName(), "Custom League");
@@ -154,6 +158,7 @@ TEST(CustomLeague, AWriteFailureLeavesThePreviousLeague) {
     EXPECT_FALSE(FolderExists(ProgramPath(".Broken.lg.new")));
     EXPECT_FALSE(ui.Messages().empty());
     EXPECT_EQ(g_leagueFolder, "test.lg");
+    EXPECT_EQ(GuardedFolder(), ResolvePath(ProgramPath("test.lg")) + "/");
     EXPECT_EQ(g_league->GetName(), "Kept League");
     EXPECT_EQ(g_league->GetTeamCount(), 4);
     EXPECT_EQ(g_allPlayers.size(), players);

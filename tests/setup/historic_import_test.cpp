@@ -10,6 +10,7 @@
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -20,9 +21,25 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/SpreadsheetText.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 const char* const TEAMS[] = {"BOS", "NYA", "BRO", "CHN"}; // teams 1, 2 in "A"; 3, 4 in "N"
+
+// The imports as the program runs them: each inside the step of the command that calls it (the
+// historic league's making, the structure editor's Import Team, the pool's Import).
+bool ImportLeagueInStep(int year) {
+    CLeagueStep step("The import of the league was interrupted and has been undone.");
+    return ImportHistoricLeague(year);
+}
+void ImportTeamInStep(int year, CTeam& team) {
+    CLeagueStep step("The import of the team was interrupted and has been undone.");
+    ImportHistoricalTeamPlayers(year, team);
+}
+bool ImportPlayerInStep() {
+    CLeagueStep step("The import of the last free agent was interrupted and has been undone.");
+    return ImportHistoricalPlayerToFreeAgents();
+}
 
 // A copy of the 4.x fixture with a 1955 pitcher who has no master row.
 class CDatabaseCopy : public CTempFolder {
@@ -59,6 +76,7 @@ protected:
         ClearStatsDatabase();
         DeleteAllObjects(g_importPlayerIds);
         randomtest::Seed(11);
+        const CLayingOutLeague layingOut;
         for (int number = 1; number <= 4; ++number) {
             CTeam team;
             team.Load(number);
@@ -132,7 +150,7 @@ protected:
 TEST_F(HistoricImportTest, LeagueImportSignsEachPlayerToHisFirstRowsTeam) {
     ASSERT_TRUE(m_league.IsBuilt());
     g_league->m_totalAtBats = 0;
-    ImportHistoricLeague(1955);
+    ImportLeagueInStep(1955);
 
     // Batting rows first, then pitching rows; the id without a master row is skipped.
     EXPECT_EQ(ImportedNames(), (std::vector<std::string>{"Doe", "Smith", "Jones", "Brown"}));
@@ -194,10 +212,10 @@ TEST_F(HistoricImportTest, LeagueAndTeamImportsThatDoNotStart) {
         SCOPED_TRACE(c.year);
         m_ui.ClearEvents();
         g_league->m_databasePath = c.path;
-        ImportHistoricLeague(c.year);
+        ImportLeagueInStep(c.year);
         CTeam team;
         g_league->m_selectedHistoricTeam = "NYA,AL,1955";
-        ImportHistoricalTeamPlayers(c.year, team);
+        ImportTeamInStep(c.year, team);
         EXPECT_EQ(static_cast<int>(g_allPlayers.size()), m_playersBefore);
         std::vector<std::string> twice = c.messages;
         twice.insert(twice.end(), c.messages.begin(), c.messages.end());
@@ -210,7 +228,7 @@ TEST_F(HistoricImportTest, TeamImportTakesOnlyTheChosenTeam) {
     CTeam team;
     team.Load(4);
     g_league->m_selectedHistoricTeam = "NYA,AL,1955";
-    ImportHistoricalTeamPlayers(1955, team);
+    ImportTeamInStep(1955, team);
     EXPECT_EQ(ImportedNames(), (std::vector<std::string>{"Doe", "Smith"}));
     for (const char* name : {"Doe", "Smith"})
         EXPECT_FALSE(IsPlayerNotInOrganization(team, Imported(name)->m_id)) << name;
@@ -220,7 +238,7 @@ TEST_F(HistoricImportTest, TeamImportTakesOnlyTheChosenTeam) {
 
     // A team without rows in that year adds nobody.
     g_league->m_selectedHistoricTeam = "NYA,NL,1955";
-    ImportHistoricalTeamPlayers(1955, team);
+    ImportTeamInStep(1955, team);
     EXPECT_EQ(static_cast<int>(g_allPlayers.size()), m_playersBefore + 2);
 }
 
@@ -265,7 +283,9 @@ TEST_F(HistoricImportTest, RookiesGoToTheirTeamsOrIntoTheDraft) {
             EXPECT_EQ(rookie.m_contract.m_isBigLeague, 0) << name;
             EXPECT_EQ(BattingYears(rookie), std::vector<int>{}) << name;
         }
+        // The next case starts without him.
         if (c.braveTeam != 0) {
+            const CLayingOutLeague layingOut;
             CTeam team;
             team.Load(c.braveTeam);
             team.ReleasePlayer(Imported("Brown")->m_id, true);
@@ -296,7 +316,7 @@ TEST_F(HistoricImportTest, PoolImportMovesThePlayerIntoTheLeaguesCalendar) {
     m_ui.ScriptText("doejo01");
     m_ui.ScriptText("1955");
     m_ui.ScriptYesNo(true);
-    ASSERT_TRUE(ImportHistoricalPlayerToFreeAgents());
+    ASSERT_TRUE(ImportPlayerInStep());
     const CPlayer& doe = *g_allPlayers.back();
     EXPECT_EQ(doe.m_id, static_cast<int>(g_allPlayers.size()));
     EXPECT_EQ(ReadPlayerCount(), doe.m_id);
@@ -324,7 +344,7 @@ TEST_F(HistoricImportTest, PoolImportMovesThePlayerIntoTheLeaguesCalendar) {
     m_ui.ScriptText("BROWNRI01");
     m_ui.ScriptText("1955");
     m_ui.ScriptYesNo(true);
-    ASSERT_TRUE(ImportHistoricalPlayerToFreeAgents());
+    ASSERT_TRUE(ImportPlayerInStep());
     EXPECT_EQ(m_ui.Events()[0].line1, "Enter Player ID :");
     const CPlayer& brown = *g_allPlayers.back();
     EXPECT_EQ(brown.LastName(), "Brown");
@@ -335,7 +355,7 @@ TEST_F(HistoricImportTest, PoolImportMovesThePlayerIntoTheLeaguesCalendar) {
     m_ui.ScriptText("weakwe01");
     m_ui.ScriptText("1961");
     m_ui.ScriptYesNo(true);
-    ASSERT_TRUE(ImportHistoricalPlayerToFreeAgents());
+    ASSERT_TRUE(ImportPlayerInStep());
     const CPlayer& weak = *g_allPlayers.back();
     ASSERT_EQ(weak.LastName(), "Weak");
     ASSERT_LT(weak.m_experience, 5);
@@ -363,7 +383,7 @@ TEST_F(HistoricImportTest, PoolImportFailures) {
             m_ui.ScriptText(answer);
         if (c.message == "ID not found !|")
             m_ui.ScriptYesNo(true);
-        EXPECT_FALSE(ImportHistoricalPlayerToFreeAgents());
+        EXPECT_FALSE(ImportPlayerInStep());
         EXPECT_EQ(m_ui.Messages(),
                   c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         EXPECT_EQ(!g_league->m_playerImportPath.empty(), c.folderKept);
@@ -406,7 +426,7 @@ TEST_F(HistoricImportTest, NamesAreCleanedAndFitTheirFields) {
         m_ui.ScriptText(c.id);
         m_ui.ScriptText("1955");
         m_ui.ScriptYesNo(true);
-        ASSERT_TRUE(ImportHistoricalPlayerToFreeAgents());
+        ASSERT_TRUE(ImportPlayerInStep());
         EXPECT_EQ(g_allPlayers.back()->LastName(), c.last);
         EXPECT_EQ(g_allPlayers.back()->FirstName(), c.first);
     }
@@ -436,14 +456,14 @@ TEST_F(HistoricImportTest, EveryImportReadsWhatASpreadsheetSavesAndRefusesAnUnkn
              m_ui.ScriptText("doejo01");
              m_ui.ScriptText("1955");
              m_ui.ScriptYesNo(true);
-             ImportHistoricalPlayerToFreeAgents();
+             ImportPlayerInStep();
          }},
         {"a team",
          [] {
              CTeam team;
              team.Load(4);
              g_league->m_selectedHistoricTeam = "NYA,AL,1955";
-             ImportHistoricalTeamPlayers(1955, team);
+             ImportTeamInStep(1955, team);
          }},
         {"the rookies",
          [this] {
@@ -452,7 +472,7 @@ TEST_F(HistoricImportTest, EveryImportReadsWhatASpreadsheetSavesAndRefusesAnUnkn
              m_ui.ScriptYesNo(true);
              ImportSeasonPlayersIntoLeague();
          }},
-        {"a league", [] { ImportHistoricLeague(1955); }},
+        {"a league", [] { ImportLeagueInStep(1955); }},
     };
     // The imported players as the files made them: names, seasons and fielding lines.
     const auto imported = [this] {

@@ -25,13 +25,14 @@
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
 #include "setup/StatsDatabase.h"
-#include "transactions/TradeProposal.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamscreens/TeamOverviewScreen.h"
+#include "transactions/TradeProposal.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -719,9 +720,9 @@ TEST_F(StructureImportTest, AnImportedTeamIsNamedAfterItsSelectionWithPlayersCoa
     CLeagueStructureEditor editor;
     // The dialog's form answered; then Cancel.
     ScriptImportOfTheFirstTeam(ui);
-    editor.ImportTeam(1, 0);
+    editor.HandleCommand(STRUCTURE_IMPORT_TEAM + 10);
     headless::Click(300, 225 + 25 * 12);
-    editor.ImportTeam(1, 0);
+    editor.HandleCommand(STRUCTURE_IMPORT_TEAM + 10);
     EXPECT_EQ(headless::StepsLeft(), 0u);
 
     CLeague& league = *g_league;
@@ -744,7 +745,7 @@ TEST_F(StructureImportTest, AnImportedTeamIsNamedAfterItsSelectionWithPlayersCoa
 
     // Deleting its division puts the coaches back in the pool and the players in free agency.
     ui.ScriptYesNo(true);
-    editor.DeleteDivision(1, 0);
+    editor.HandleCommand(STRUCTURE_DELETE_DIVISION + 10);
     for (int job = 1; job <= 6; ++job) {
         CCoach coach;
         ASSERT_TRUE(coach.Load(team.GetCoachId(job)));
@@ -771,7 +772,8 @@ TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
     for (int number = 1; number <= SCHEDULE_LAST_DAY; ++number) {
         CScheduleDay day;
         day.Load(number);
-        if (std::any_of(std::begin(day.m_games), std::end(day.m_games), [](const auto& g) { return !g.IsFree(); }))
+        if (std::any_of(std::begin(day.m_games), std::end(day.m_games),
+                        [](const auto& g) { return !g.IsFree(); }))
             gameDays.push_back(number);
     }
     ASSERT_GE(gameDays.size(), 4u);
@@ -792,6 +794,7 @@ TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
                 game.RecordResult(game.m_homeTeam, game.m_visitingTeam, 4, 2, 9, 0, 0);
             before.push_back({game.m_gameId, nameOf(game.m_homeTeam), nameOf(game.m_visitingTeam), played});
         }
+        const CLayingOutLeague layingOut;
         ASSERT_TRUE(day.Save(gameDays[k]));
     }
     g_league->m_dayNumber = static_cast<int16_t>(gameDays[gameDays.size() / 2]);
@@ -800,7 +803,7 @@ TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
     CLeagueStructureEditor editor;
     // Into the first league: every team of the second moves up a number.
     ScriptImportOfTheFirstTeam(ui);
-    editor.ImportTeam(0, 0);
+    editor.HandleCommand(STRUCTURE_IMPORT_TEAM);
     ASSERT_EQ(headless::StepsLeft(), 0u);
     int imported = 0;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number)
@@ -818,8 +821,8 @@ TEST_F(StructureImportTest, AMidSeasonImportLeavesTheNewTeamNoOtherTeamsGame) {
                 continue;
             EXPECT_NE(game.m_homeTeam, imported) << "game " << game.m_gameId;
             EXPECT_NE(game.m_visitingTeam, imported) << "game " << game.m_gameId;
-            after.push_back({game.m_gameId, nameOf(game.m_homeTeam), nameOf(game.m_visitingTeam),
-                             game.m_isPlayed != 0});
+            after.push_back(
+                {game.m_gameId, nameOf(game.m_homeTeam), nameOf(game.m_visitingTeam), game.m_isPlayed != 0});
         }
     }
     ASSERT_EQ(after.size(), before.size());
@@ -851,7 +854,7 @@ TEST_F(StructureImportTest, TheMessageAfterAnImportStandsOverTheEditorNotTheForm
     CLeagueStructureEditor editor;
     headless::ClearDrawLog();
     ScriptImportOfTheFirstTeam(ui);
-    editor.ImportTeam(0, 0);
+    editor.HandleCommand(STRUCTURE_IMPORT_TEAM);
     ASSERT_EQ(headless::StepsLeft(), 0u);
     ASSERT_EQ(ui.Messages(),
               std::vector<std::string>{"Team numbers have changed.|Please generate a new schedule."});
@@ -892,7 +895,7 @@ TEST_F(StructureImportTest, TheExampleDatabasesImportATeam) {
         headless::Click(200, 170 + 25 * c.listRow);
         headless::Click(300, 225 + 25 * 11);
         ui.ClearEvents();
-        editor.ImportTeam(1, 0);
+        editor.HandleCommand(STRUCTURE_IMPORT_TEAM + 10);
         EXPECT_EQ(headless::StepsLeft(), 0u);
         // No "Could not find database!": at most the editor's word on renumbered teams.
         for (const std::string& message : ui.Messages())

@@ -27,6 +27,7 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +58,7 @@ std::string Int32(int32_t value) { return std::string(reinterpret_cast<const cha
 class COldLeagueProgram {
 public:
     COldLeagueProgram() : m_current(SmallSpec()) {
+        const CLayingOutLeague layingOut;
         for (int number = 1; number <= OLD_PARKS; ++number) {
             CPark park;
             park.Load(number <= 4 ? number : 4);
@@ -224,9 +226,16 @@ TEST(PreviousVersionImport, MakesTheOldLeagueALeagueOfThisVersion) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(LeaguePath("LINK.DAT"))));
     EXPECT_FALSE(fs::exists(fs::symlink_status(LeaguePath("PIPE"))));
 
-    // The players with their new traits, which reach players.dat with the next save.
+    // The players with their new traits, in players.dat as in memory.
     ASSERT_EQ(static_cast<int>(g_allPlayers.size()), ReadPlayerCount());
-    EXPECT_TRUE(Bytes(LeaguePath("players.dat")) == oldPlayers);
+    EXPECT_FALSE(Bytes(LeaguePath("players.dat")) == oldPlayers);
+    CPlayerList reloaded;
+    LoadAllPlayers(reloaded);
+    ASSERT_EQ(reloaded.size(), g_allPlayers.size());
+    for (std::size_t i = 0; i < reloaded.size(); ++i) {
+        EXPECT_EQ(reloaded[i]->m_loyalty, g_allPlayers[i]->m_loyalty) << i;
+        EXPECT_EQ(reloaded[i]->m_desireForWinner, g_allPlayers[i]->m_desireForWinner) << i;
+    }
     int loyal = 0;
     int keen = 0;
     for (const auto& player : g_allPlayers) {
@@ -237,11 +246,6 @@ TEST(PreviousVersionImport, MakesTheOldLeagueALeagueOfThisVersion) {
     }
     EXPECT_GT(loyal, 0);
     EXPECT_GT(keen, 0);
-    g_allPlayers[0]->m_loyalty = 2;
-    ASSERT_TRUE(SaveAllPlayers());
-    CPlayerList reloaded;
-    LoadAllPlayers(reloaded);
-    EXPECT_EQ(reloaded[0]->m_loyalty, 2);
 }
 
 TEST(PreviousVersionImport, AnyWayOfWritingThePathGivesTheSameLeague) {
