@@ -116,8 +116,12 @@ void CopyBuiltPictures(const std::string& programFolder) {
 // league's own points are a quick sketch that lays some panels over others).
 void CopyBuiltParkLayout() {
     const fs::path built = BUILT_PROGRAM / "car2000.lg" / "Parkconfig.dat";
-    if (fs::exists(built))
-        fs::copy_file(built, ResolvePath(LeaguePath("Parkconfig.dat")), fs::copy_options::overwrite_existing);
+    // Without it the walk would look at the test league's own layout, not the one users see.
+    std::error_code error;
+    const fs::path target = ResolvePath(LeaguePath("Parkconfig.dat"));
+    if (!fs::copy_file(built, target, fs::copy_options::overwrite_existing, error))
+        ADD_FAILURE() << "the built program's park layout could not be copied (build the program folder): "
+                      << built << ": " << error.message();
     InvalidatePathCache();
 }
 
@@ -1054,7 +1058,7 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
              headless::Key(VK_RETURN);
          },
          ImportPreviousVersionLeague},
-        {"previous version import", "GENERATING COACHES", {}, {},
+        {"previous version import", "SAVING LEAGUE", {}, {},
          [] {
              headless::Type(fs::path(ResolvePath(LeaguePath("league.dat"))).parent_path().string());
              headless::Key(VK_RETURN);
