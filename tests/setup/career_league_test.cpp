@@ -56,8 +56,9 @@ TEST(CareerLeague, CopiesTheTemplateAndSavesTheOldLeague) {
         SCOPED_TRACE(name);
         const std::string original = program.Read(std::string("create/") + name);
         ASSERT_FALSE(original.empty());
-        if (std::string(name) != "league.dat")
+        if (std::string(name) != "league.dat") {
             EXPECT_TRUE(program.Read(std::string("Fresh.lg/") + name) == original);
+        }
     }
     EXPECT_FALSE(FileExists(program.Folder() / "Fresh.lg/special.dat"));
     for (const char* folder : {"NEWS", "BOX", "EXPIMP"})
