@@ -251,6 +251,9 @@ void CLeague::StartNewSeason(int isNewYear, int runComputerUpkeep) {
         ResetTeamForNewSeason(team, number);
         team.Save(number);
     }
+    // The standings of a season not yet begun, stored as the day change computes them: every
+    // team first in its division, until the first day's games.
+    UpdateAllStandings();
 
     std::vector<std::unique_ptr<CCoach>> coaches;
     LoadAllCoaches(coaches, false);

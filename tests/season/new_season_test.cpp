@@ -216,7 +216,10 @@ TEST_F(NewSeason, AResetReplaysTheSeasonFromItsOpeningDay) {
         EXPECT_EQ(team.m_winPct, 0.0);
         EXPECT_EQ(team.m_gamesBehind, 0.0);
         EXPECT_EQ(team.m_streak, 0);
-        EXPECT_EQ(team.m_magicNumber, 0);
+        // Stored as the day change computes them before a game is played: every team first in
+        // its division, the leaders' magic number the season's games.
+        EXPECT_EQ(team.m_divisionPlace, 1);
+        EXPECT_EQ(team.m_magicNumber, g_league->m_seasonGames);
         EXPECT_EQ(team.GetWinsVsTeam(2), 0);
         EXPECT_EQ(team.m_battingTotals.m_hits, 0);
         EXPECT_EQ(team.m_attendance, 0);
