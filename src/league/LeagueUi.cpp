@@ -43,7 +43,12 @@ void ShowSaveFailure(const std::string& path) {
         NoteFileStepFailure(path, error);
         return;
     }
-    g_leagueUi->ShowMessage("Could not save file :", path);
+    // Outside the league's steps (the program folder's setup, a file written elsewhere): the
+    // file and, when the file layer knows it, why.
+    std::string named = path;
+    if (const std::string reason = WriteErrorText(error); !reason.empty())
+        named += " (" + reason + ")";
+    g_leagueUi->ShowMessage("Could not save file :", named);
 }
 
 int SaveFailureCount() { return s_saveFailures; }

@@ -35,7 +35,8 @@ extern CLeagueUi* g_leagueUi;
 // The default: shows nothing, answers No / 0 / empty text.
 CLeagueUi& DefaultLeagueUi();
 
-// The one message of a failed league-file write: "Could not save file :" and the path. Inside a
+// The one message of a failed league-file write: "Could not save file :" and the path, with the
+// reason when the file layer knows it ("... (the disk is full)"). Inside a
 // step of the league (LeagueStep.h), a file of its folder is not told now: the step fails, and
 // its end tells the first failure once.
 void ShowSaveFailure(const std::string& path);

@@ -93,7 +93,7 @@ TEST_F(RetiredFilesTest, FailedWriteShowsTheMessageAndLeavesTheFileWhole) {
         EXPECT_FALSE(SaveRetiredPlayers());
     }
     EXPECT_EQ(FileBytes(RetiredPath()), before);
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + RetiredPath()});
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{FailedSaveMessage(RetiredPath())});
 }
 
 } // namespace

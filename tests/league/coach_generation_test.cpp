@@ -187,7 +187,7 @@ TEST_F(CoachGenerationTest, FailedWriteCountsNothing) {
     }
     EXPECT_EQ(ReadCoachCount(), 1);
     EXPECT_EQ(m_ui.Messages(),
-              std::vector<std::string>{"Could not save file :|" + LeaguePath("Coaches.dat")});
+              std::vector<std::string>{FailedSaveMessage(LeaguePath("Coaches.dat"))});
 }
 
 TEST_F(CoachGenerationTest, FullFileSaysSoAndStopsTheLeaguesCoaches) {

@@ -103,7 +103,7 @@ TEST(Coaches, CountsAndBadIds) {
         CWriteFailure failure(0);
         EXPECT_FALSE(WriteCoachCount(9));
     }
-    EXPECT_EQ(messages.Messages().back(), "Could not save file :|" + LeaguePath("Coaches.dat"));
+    EXPECT_EQ(messages.Messages().back(), FailedSaveMessage(LeaguePath("Coaches.dat")));
 }
 
 TEST(Coaches, ArrayOwnsItsCoaches) {

@@ -412,14 +412,15 @@ TEST_F(PlayerFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
         EXPECT_FALSE(WritePlayerCount(4));
     }
     EXPECT_TRUE(SameBytes(m_folder.ReadFile(PLAYERS), before));
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>(3, "Could not save file :|" + path));
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>(3, FailedSaveMessage(path)));
     EXPECT_EQ(ListFolder(m_folder / "test.lg"), std::vector<std::string>{"players.dat"}); // no temporary left
 
     // A league folder that does not exist.
     m_ui.ClearEvents();
     EXPECT_FALSE(SaveAllPlayers(g_allPlayers, "missing.lg"));
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + g_programFolder +
-                                                        "missing.lg/players.dat"});
+                                                        "missing.lg/players.dat (the folder it belongs in "
+                                                        "is missing)"});
 
     // Slot 0 is the count, never a player's.
     m_ui.ClearEvents();

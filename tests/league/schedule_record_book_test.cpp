@@ -75,7 +75,7 @@ TEST(Schedule, BadDayNumbersAndMissingFilesLeaveTheDay) {
         CWriteFailure failure;
         EXPECT_FALSE(day.Save(200));
     }
-    EXPECT_EQ(messages.Messages().back(), "Could not save file :|" + LeaguePath("schedule.dat"));
+    EXPECT_EQ(messages.Messages().back(), FailedSaveMessage(LeaguePath("schedule.dat")));
 }
 
 TEST(Schedule, SlotsResultsAndTheWeekday) {
@@ -201,7 +201,7 @@ TEST(RecordBook, EmptyBookSavesZerosAndShortFilesFillWhatTheyHold) {
         EXPECT_FALSE(book->Save());
     }
     EXPECT_EQ(folder.ReadFile("test.lg/records.dat"), std::string(100, '\x01'));
-    EXPECT_EQ(messages.Messages().back(), "Could not save file :|" + LeaguePath("records.dat"));
+    EXPECT_EQ(messages.Messages().back(), FailedSaveMessage(LeaguePath("records.dat")));
 }
 
 } // namespace

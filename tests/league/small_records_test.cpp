@@ -230,7 +230,7 @@ TEST(SaveFailures, EverySaveReportsAndKeepsTheOldFile) {
         const std::string shownPath = std::string(c.file) == "Eras.dat"
                                           ? ProgramPath("Eras.dat")
                                           : LeaguePath(std::string(c.file).substr(std::strlen("test.lg/")));
-        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|" + shownPath}) << c.file;
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{FailedSaveMessage(shownPath)}) << c.file;
         EXPECT_EQ(folder.ReadFile(c.file), old) << c.file;
     }
     // No temporary file is left behind.

@@ -418,7 +418,7 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     failure.reset();
     // setup.dat lies outside the league's folder: its failure is told at once. The league's
     // files are one step, undone whole at its end and told once, by its first failed file.
-    const std::vector<std::string> expected = {"Could not save file :|" + m_folder.Path() + "setup.dat",
+    const std::vector<std::string> expected = {FailedSaveMessage(m_folder.Path() + "setup.dat"),
                                                "Could not save file :|league.dat (the file would be larger "
                                                "than the system allows). The last save of "
                                                "the league, as the program ended, has been undone."};

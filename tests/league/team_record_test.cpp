@@ -152,7 +152,7 @@ TEST(TeamFiles, AFailedSaveIsReported) {
         EXPECT_FALSE(team.Save(3));
     }
     EXPECT_EQ(messages.Messages(),
-              std::vector<std::string>{"Could not save file :|" + LeaguePath("Teams.dat")});
+              std::vector<std::string>{FailedSaveMessage(LeaguePath("Teams.dat"))});
 }
 
 // A team of players 1..6: 1..3 active (3 with a big-league contract), 4 on AAA, 5 on A,

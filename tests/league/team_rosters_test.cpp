@@ -340,7 +340,7 @@ TEST(TeamPlayers, AFailedPlayerSaveIsReportedOnce) {
         EXPECT_FALSE(team.SavePlayers());
     }
     EXPECT_EQ(messages.Messages(),
-              (std::vector<std::string>{"Could not save file :|" + LeaguePath("players.dat")}));
+              (std::vector<std::string>{FailedSaveMessage(LeaguePath("players.dat"))}));
 }
 
 TEST(TeamPlayers, ClearPlayersGameLinesClearsOnlyTheListedPlayers) {

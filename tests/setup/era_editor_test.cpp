@@ -209,6 +209,7 @@ TEST_F(EraEditorTest, AFailedSaveIsToldAndReadsTheRecordBack) {
     filetest::FailWritesFrom(-1, 0);
     EXPECT_EQ(ReadWhole(ProgramPath("Eras.dat")), before);
     EXPECT_EQ(Era().m_bunting, 2);
-    const std::vector<std::string> expected = {"Could not save file :|" + ProgramPath("Eras.dat")};
+    const std::vector<std::string> expected = {"Could not save file :|" + ProgramPath("Eras.dat") +
+                                               " (the disk is full)"};
     EXPECT_EQ(ui.Messages(), expected);
 }

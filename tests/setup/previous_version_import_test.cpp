@@ -422,7 +422,7 @@ TEST(PreviousVersionImport, AFailedWriteLeavesThePreviousLeagueCurrent) {
         const std::string prefix = "Could not save file :|" + program.Path(".Old.lg.new/");
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_EQ(ui.Messages()[0].rfind(prefix, 0), 0u) << ui.Messages()[0];
-        EXPECT_EQ(ui.Messages()[0].substr(prefix.size()), "Coaches.dat");
+        EXPECT_EQ(ui.Messages()[0].substr(prefix.size()), "Coaches.dat (the file would be larger than the system allows)");
         previousIsCurrent();
     }
 }

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <string>
 
 #include "platform/filecache.h"
 
@@ -31,3 +32,8 @@ private:
     struct rlimit m_saved {};
     void (*m_savedHandler)(int) = nullptr;
 };
+
+// The message of a save that CWriteFailure makes fail where no step is open: the file and why.
+inline std::string FailedSaveMessage(const std::string& path) {
+    return "Could not save file :|" + path + " (the file would be larger than the system allows)";
+}

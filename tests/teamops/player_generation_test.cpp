@@ -319,7 +319,7 @@ TEST_F(PlayerGenerationTest, BatchStopsAtTheFirstFailedWrite) {
         EXPECT_FALSE(GenerateLeaguePlayers(2));
     }
     EXPECT_EQ(ReadPlayerCount(), 3);
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + PlayersPath()});
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{FailedSaveMessage(PlayersPath())});
 
     m_ui.ClearEvents();
     LoadAllPlayers();
@@ -330,7 +330,7 @@ TEST_F(PlayerGenerationTest, BatchStopsAtTheFirstFailedWrite) {
     }
     EXPECT_EQ(g_allPlayers.size(), 3u);
     EXPECT_EQ(ReadPlayerCount(), 3);
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + PlayersPath()});
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{FailedSaveMessage(PlayersPath())});
 }
 
 TEST_F(PlayerGenerationTest, InsertPlayerAtAppendsOrFillsInPlace) {
