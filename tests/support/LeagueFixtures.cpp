@@ -10,6 +10,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/stepguard.h"
 #include "platform/surface.h"
 
 #include "ArtKit.h"
@@ -22,6 +23,9 @@ CTestLeague::CTestLeague(int teamCount) : m_saved(std::move(g_league)) {
     g_league->m_teamCount = static_cast<int16_t>(teamCount);
     g_league->m_leagueCount = 1;
     g_league->m_rosterLimit = 25;
+    // Open as a league read from its folder is: its changes belong to steps.
+    if (!g_leagueFolder.empty())
+        GuardFolderChanges(ProgramPath(g_leagueFolder), g_league.get());
 }
 
 CTestLeague::CTestLeague(const CTestLeagueSpec& spec)
