@@ -18,6 +18,7 @@
 #include "playercard/PlayerViewer.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/TextBox.h"
 #include "ui/commands.h"
@@ -224,7 +225,10 @@ TEST_F(HallOfFameScreenTest, AWindowCloseInTheListLeavesBothScreensAndSaves) {
 TEST_F(HallOfFameScreenTest, ARetiredPlayersCardWritesNothingToPlayersDat) {
     CTestPlayers players;
     players.Add(1, "Active");
-    ASSERT_TRUE(SaveAllPlayers());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(SaveAllPlayers());
+    }
     const std::string before = FileBytes(LeaguePath("players.dat"));
     WriteRetiredFile({{"Retiree", 2, 1, 2005, true}}, 1);
 

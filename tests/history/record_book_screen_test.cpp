@@ -19,6 +19,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -67,6 +68,7 @@ std::string RecordsPath() { return LeaguePath("records.dat"); }
 class RecordBookScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        CLayingOutLeague layingOut;
         ASSERT_EQ(m_display.Open(), 0);
         g_league->m_leagueCount = 2;
         g_league->GetConference(0).SetName("Eastern");
@@ -84,6 +86,7 @@ protected:
 
     // A book with a few records set by play, stored as records.dat.
     static void StoreBook() {
+        CLayingOutLeague layingOut;
         CRecordBook book;
         CRecordBookEntry& average = *book.LeagueEntry(0, RECORD_BATTING_AVERAGE);
         average.m_rate = 0.3;
@@ -195,6 +198,7 @@ TEST_F(RecordBookScreenTest, UnsetRecordsReadNotYetSet) {
 TEST_F(RecordBookScreenTest, AHolderOnlyRecordShowsItsNameCutWithAMarkAndNoZeroes) {
     const std::string name = "Bartholomew Fitzgerald-Worthington";
     {
+        CLayingOutLeague layingOut;
         CRecordBook book;
         book.LeagueEntry(0, RECORD_BATTING_AVERAGE)->SetHolderName(name);
         ASSERT_TRUE(book.Save());

@@ -24,10 +24,11 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ChallengeScore.h"
-#include "ui/drawing.h"
 #include "ui/commands.h"
 #include "ui/display.h"
+#include "ui/drawing.h"
 
 namespace {
 constexpr int CLOSE_X = 510;
@@ -201,6 +202,7 @@ protected:
 
     // Saves team n of the league folder.
     void SaveTeam(int number, const std::string& name, double winPct, int market, bool human) {
+        CLayingOutLeague layingOut;
         const auto team = MakeTeam(number, winPct, market, name);
         team->m_isHumanManaged = human ? 1 : 0;
         team->m_gamesPlayed = 162;

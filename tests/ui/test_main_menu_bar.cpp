@@ -15,6 +15,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/TestScreen.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -35,6 +36,7 @@ protected:
         return entries;
     }
     static void SaveTeam(int record, int number, const std::string& name) {
+        CLayingOutLeague layingOut;
         CTeam team;
         team.m_number = static_cast<uint8_t>(number);
         team.SetName(name);
