@@ -1067,6 +1067,11 @@ bool RenamePath(const std::string& from, const std::string& to) {
     // A folder renamed takes every kept file inside it along.
     DropFileRunCache();
     if (IsPlainFile(source)) {
+        // rename(2) puts no file over a folder. Refused before the journal would take the
+        // folder for a file the step makes, which the step's undoing could never remove.
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return Fail(target, EISDIR);
         journal::NoteReplace(target);
         journal::NoteReplace(source);
     }

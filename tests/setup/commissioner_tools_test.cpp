@@ -20,6 +20,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 namespace {
@@ -114,21 +115,24 @@ TEST_F(CommissionerToolsTest, ScoutsBecomeAverageAndEveryCoachIsWrittenBack) {
                  {COACH_TYPE_SCOUT, 0},
                  {COACH_TYPE_SCOUT, 1},
                  {COACH_TYPE_MINORS_MANAGER, 0}};
-    int id = 0;
-    for (const auto& s : staff) {
-        CCoach coach;
-        coach.m_id = ++id;
-        coach.m_type = s.type;
-        coach.m_isAvailable = s.available;
-        coach.m_scoutHitting = 9;
-        coach.m_scoutPitching = 2;
-        coach.m_hittingCoach = 7;
-        coach.m_overall = 11;
-        coach.SetLastName("Coach" + std::to_string(id));
-        ASSERT_TRUE(coach.Save(id));
+    {
+        CLayingOutLeague layingOut;
+        int id = 0;
+        for (const auto& s : staff) {
+            CCoach coach;
+            coach.m_id = ++id;
+            coach.m_type = s.type;
+            coach.m_isAvailable = s.available;
+            coach.m_scoutHitting = 9;
+            coach.m_scoutPitching = 2;
+            coach.m_hittingCoach = 7;
+            coach.m_overall = 11;
+            coach.SetLastName("Coach" + std::to_string(id));
+            ASSERT_TRUE(coach.Save(id));
+        }
+        // A damaged count runs no more loads than there are records.
+        ASSERT_TRUE(WriteCoachCount(1000000));
     }
-    // A damaged count runs no more loads than there are records.
-    ASSERT_TRUE(WriteCoachCount(1000000));
 
     // Outside internet mode no password is asked, even with one stored; No changes nothing.
     ScramblePassword("boss", m_league->m_commissionerPassword);
@@ -139,7 +143,7 @@ TEST_F(CommissionerToolsTest, ScoutsBecomeAverageAndEveryCoachIsWrittenBack) {
     EXPECT_EQ(m_ui.Events()[0].line1, "Are you sure?");
 
     m_ui.ScriptYesNo(true);
-    RunCommissionerCommand(SETUP_SCOUTS_TO_AVERAGE);
+    RunInSetupStep(SETUP_SCOUTS_TO_AVERAGE);
     for (int coachId = 1; coachId <= 4; ++coachId) {
         CCoach coach;
         ASSERT_TRUE(coach.Load(coachId));
@@ -221,22 +225,27 @@ TEST_F(CommissionerToolsTest, CashMaximumTakesOnlyAValueAboveZero) {
 
 TEST_F(CommissionerToolsTest, AllTeamsToHumanOrComputerAndAFailedSaveGoesOn) {
     for (int number = 1; number <= 4; ++number) {
+        CLayingOutLeague layingOut;
         CTeam team;
         team.m_number = static_cast<uint8_t>(number);
         ASSERT_TRUE(team.Save(number));
     }
-    RunCommissionerCommand(SETUP_ALL_TEAMS_HUMAN);
+    RunInSetupStep(SETUP_ALL_TEAMS_HUMAN);
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(LoadTeam(number)->m_isHumanManaged, number <= 3 ? 1 : 0) << number;
-    RunCommissionerCommand(SETUP_ALL_TEAMS_CPU);
+    RunInSetupStep(SETUP_ALL_TEAMS_CPU);
     for (int number = 1; number <= 3; ++number)
         EXPECT_EQ(LoadTeam(number)->m_isHumanManaged, 0) << number;
     EXPECT_TRUE(m_ui.Events().empty());
     {
         CWriteFailure full;
-        RunCommissionerCommand(SETUP_ALL_TEAMS_HUMAN);
+        RunInSetupStep(SETUP_ALL_TEAMS_HUMAN);
     }
-    EXPECT_EQ(CountStartingWith(m_ui.Messages(), "Could not save file :"), 3);
+    // The command is one step: the failed save undoes it whole and is told once.
+    const std::vector<std::string> messages = m_ui.Messages();
+    EXPECT_EQ(CountStartingWith(messages, "Could not save file :"), 1) << ::testing::PrintToString(messages);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(LoadTeam(number)->m_isHumanManaged, 0) << number;
 }
 
 TEST(CommissionerTools, OtherCodesAreNotTheirs) {

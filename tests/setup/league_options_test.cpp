@@ -7,6 +7,9 @@
 #include "setup/LeagueOptions.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
+
+#include "InStep.h"
 
 TEST(EstablishedPlayers, CareerLeaguesMarkEveryoneReplayLeaguesOnlyRegulars) {
     struct CCase {
@@ -51,13 +54,16 @@ TEST(EraRotation, EveryTeamOfTheLeagueTakesTheEraRotation) {
     const CTestLeague league(3);
     g_league->m_era->m_typicalRotation = 0x104; // only the low byte counts
     for (int number = 1; number <= 4; ++number) {
+        CLayingOutLeague layingOut;
         CTeam team;
         team.m_number = static_cast<uint8_t>(number);
         team.m_rotationSize = 5;
         team.SetAbbreviation("T" + std::to_string(number));
         ASSERT_TRUE(team.Save(number));
     }
-    ASSERT_TRUE(ApplyEraRotationSize());
+    // League Setup gives the era's rotation to every team as one step.
+    ASSERT_TRUE(RunInCallersStep("The last change of the era was interrupted and has been undone.",
+                                 [] { return ApplyEraRotationSize(); }));
     for (int number = 1; number <= 4; ++number) {
         CTeam team;
         team.Load(number);

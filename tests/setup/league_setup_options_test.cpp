@@ -15,12 +15,16 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
+
+#include "InStep.h"
 
 namespace {
 // Four teams in two leagues (1..2 and 3..4), each saved with its number and DH rule.
 class LeagueSetupOptionsTest : public ::testing::Test {
 protected:
     LeagueSetupOptionsTest() {
+        CLayingOutLeague layingOut;
         m_league->m_leagueCount = 2;
         CLeagueConference& first = m_league->GetConference(0);
         first.m_firstTeam = 1;
@@ -38,6 +42,12 @@ protected:
             team.m_isHumanManaged = 1; // the computer manager leaves them alone
             EXPECT_TRUE(team.Save(number));
         }
+    }
+
+    // An option as League Setup runs it: its saves are one step.
+    static bool RunOption(int code) {
+        return RunInCallersStep("The last change in League Setup was interrupted and has been undone.",
+                                [code] { return RunLeagueOptionCommand(code); });
     }
 
     static std::unique_ptr<CTeam> LoadTeam(int number) {
@@ -61,12 +71,12 @@ TEST_F(LeagueSetupOptionsTest, LeagueModeFlipsAndMarksThePlayersAgainEvenInChall
     starterOf10.m_previousSeasonPitching.m_gamesStarted = 10;
 
     m_league->m_isReplayMode = 1;
-    ASSERT_TRUE(RunLeagueOptionCommand(SETUP_LEAGUE_MODE));
+    ASSERT_TRUE(RunOption(SETUP_LEAGUE_MODE));
     EXPECT_EQ(m_league->m_isReplayMode, 0);
     EXPECT_EQ(starterOf9.m_isGeneratedProspect, 1) << "career league: everybody";
     EXPECT_EQ(starterOf10.m_isGeneratedProspect, 1);
 
-    RunLeagueOptionCommand(SETUP_LEAGUE_MODE);
+    RunOption(SETUP_LEAGUE_MODE);
     EXPECT_EQ(m_league->m_isReplayMode, 1);
     EXPECT_EQ(starterOf9.m_isGeneratedProspect, 0);
     EXPECT_EQ(starterOf10.m_isGeneratedProspect, 1);
@@ -75,7 +85,7 @@ TEST_F(LeagueSetupOptionsTest, LeagueModeFlipsAndMarksThePlayersAgainEvenInChall
     m_league->m_isChallengeMode = 1;
     m_league->m_isReplayMode = 0;
     starterOf9.m_isGeneratedProspect = 0;
-    RunLeagueOptionCommand(SETUP_LEAGUE_MODE);
+    RunOption(SETUP_LEAGUE_MODE);
     EXPECT_EQ(m_league->m_isReplayMode, 0);
     EXPECT_EQ(starterOf9.m_isGeneratedProspect, 1);
     EXPECT_TRUE(m_ui.Events().empty());
@@ -96,10 +106,10 @@ TEST_F(LeagueSetupOptionsTest, SwitchesFlipAndChallengeModeGuardsItsThree) {
         m_league->m_isChallengeMode = challenge;
         for (const CCase& c : cases) {
             c.option(*m_league) = 1;
-            ASSERT_TRUE(RunLeagueOptionCommand(c.code));
+            ASSERT_TRUE(RunOption(c.code));
             const uint8_t expected = challenge && c.guardedInChallenge ? 1 : 0;
             EXPECT_EQ(c.option(*m_league), expected) << c.code << " challenge " << int(challenge);
-            RunLeagueOptionCommand(c.code);
+            RunOption(c.code);
             EXPECT_EQ(c.option(*m_league), 1) << c.code;
         }
     }
@@ -107,8 +117,8 @@ TEST_F(LeagueSetupOptionsTest, SwitchesFlipAndChallengeModeGuardsItsThree) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&m_league->GetRecord());
     m_league->InjuriesEnabled() = 0;
     m_league->ComputerTradesOn() = 1;
-    RunLeagueOptionCommand(SETUP_INJURIES);
-    RunLeagueOptionCommand(SETUP_COMPUTER_TRADES);
+    RunOption(SETUP_INJURIES);
+    RunOption(SETUP_COMPUTER_TRADES);
     EXPECT_EQ(bytes[691], 1);
     EXPECT_EQ(bytes[865], 0);
 }
@@ -116,24 +126,24 @@ TEST_F(LeagueSetupOptionsTest, SwitchesFlipAndChallengeModeGuardsItsThree) {
 TEST_F(LeagueSetupOptionsTest, InternetModeGoesOnWithoutAQuestionAndOffOnlyThroughTheCheck) {
     ScramblePassword("boss", m_league->m_commissionerPassword);
     m_league->m_isInternetLeague = 0;
-    RunLeagueOptionCommand(SETUP_INTERNET_LEAGUE);
+    RunOption(SETUP_INTERNET_LEAGUE);
     EXPECT_EQ(m_league->m_isInternetLeague, 1);
     EXPECT_TRUE(m_ui.Events().empty());
 
     m_ui.ScriptPassword("Boss");
-    RunLeagueOptionCommand(SETUP_INTERNET_LEAGUE);
+    RunOption(SETUP_INTERNET_LEAGUE);
     EXPECT_EQ(m_league->m_isInternetLeague, 1);
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Incorrect Password !|"});
 
     m_ui.ScriptPassword("boss");
-    RunLeagueOptionCommand(SETUP_INTERNET_LEAGUE);
+    RunOption(SETUP_INTERNET_LEAGUE);
     EXPECT_EQ(m_league->m_isInternetLeague, 0);
 
     // Without a stored password it goes off without asking.
     std::memset(m_league->m_commissionerPassword, 0, PASSWORD_FIELD_SIZE);
     m_league->m_isInternetLeague = 1;
     m_ui.ClearEvents();
-    RunLeagueOptionCommand(SETUP_INTERNET_LEAGUE);
+    RunOption(SETUP_INTERNET_LEAGUE);
     EXPECT_EQ(m_league->m_isInternetLeague, 0);
     EXPECT_TRUE(m_ui.Events().empty());
 }
@@ -142,7 +152,7 @@ TEST_F(LeagueSetupOptionsTest, CoachSystemAsksBeforeGoingOffAndEndsAHiringPeriod
     m_league->m_isCoachSystemOn = 1;
     m_league->m_isCoachHiringPeriod = 1;
     m_ui.ScriptYesNo(false);
-    RunLeagueOptionCommand(SETUP_COACH_SYSTEM);
+    RunOption(SETUP_COACH_SYSTEM);
     EXPECT_EQ(m_league->m_isCoachSystemOn, 1);
     EXPECT_EQ(m_league->m_isCoachHiringPeriod, 1);
     ASSERT_EQ(m_ui.Events().size(), 1u);
@@ -150,12 +160,12 @@ TEST_F(LeagueSetupOptionsTest, CoachSystemAsksBeforeGoingOffAndEndsAHiringPeriod
     EXPECT_EQ(m_ui.Events()[0].line2, "This will disable the coaches/scouts system!");
 
     m_ui.ScriptYesNo(true);
-    RunLeagueOptionCommand(SETUP_COACH_SYSTEM);
+    RunOption(SETUP_COACH_SYSTEM);
     EXPECT_EQ(m_league->m_isCoachSystemOn, 0);
     EXPECT_EQ(m_league->m_isCoachHiringPeriod, 0);
 
     m_ui.ClearEvents();
-    RunLeagueOptionCommand(SETUP_COACH_SYSTEM); // on again: no question
+    RunOption(SETUP_COACH_SYSTEM); // on again: no question
     EXPECT_EQ(m_league->m_isCoachSystemOn, 1);
     EXPECT_TRUE(m_ui.Events().empty());
 
@@ -163,11 +173,11 @@ TEST_F(LeagueSetupOptionsTest, CoachSystemAsksBeforeGoingOffAndEndsAHiringPeriod
     m_league->m_isInternetLeague = 1;
     ScramblePassword("boss", m_league->m_commissionerPassword);
     m_ui.ScriptPassword("wrong");
-    RunLeagueOptionCommand(SETUP_COACH_SYSTEM);
+    RunOption(SETUP_COACH_SYSTEM);
     EXPECT_EQ(m_league->m_isCoachSystemOn, 1);
     m_league->m_isInternetLeague = 0;
     m_league->m_isChallengeMode = 1;
-    RunLeagueOptionCommand(SETUP_COACH_SYSTEM);
+    RunOption(SETUP_COACH_SYSTEM);
     EXPECT_EQ(m_league->m_isCoachSystemOn, 1);
 }
 
@@ -176,8 +186,8 @@ TEST_F(LeagueSetupOptionsTest, FrequenciesStepRoundFromVeryHighToVeryLow) {
     for (const auto& step : steps) {
         m_league->m_tradeFrequency = step.from;
         m_league->m_injuryFrequency = step.from;
-        RunLeagueOptionCommand(SETUP_TRADE_FREQUENCY);
-        RunLeagueOptionCommand(SETUP_INJURY_FREQUENCY);
+        RunOption(SETUP_TRADE_FREQUENCY);
+        RunOption(SETUP_INJURY_FREQUENCY);
         EXPECT_EQ(m_league->m_tradeFrequency, step.to) << step.from;
         EXPECT_EQ(m_league->m_injuryFrequency, step.to) << step.from;
     }
@@ -192,32 +202,32 @@ TEST_F(LeagueSetupOptionsTest, TypedTotalsKeepTheAverageAndPlateAppearancesInSte
     m_league->m_totalPlateAppearances = 1110;
 
     m_ui.ScriptText("2000");
-    RunLeagueOptionCommand(SETUP_TOTAL_AT_BATS);
+    RunOption(SETUP_TOTAL_AT_BATS);
     EXPECT_DOUBLE_EQ(m_league->m_totalAvg, 0.125);
     EXPECT_EQ(m_league->m_totalPlateAppearances, 2110);
 
     m_ui.ScriptText("600 hits");
-    RunLeagueOptionCommand(SETUP_TOTAL_AT_BATS + 1);
+    RunOption(SETUP_TOTAL_AT_BATS + 1);
     EXPECT_EQ(m_league->m_totalHits, 600);
     EXPECT_DOUBLE_EQ(m_league->m_totalAvg, 0.3);
 
     m_ui.ScriptText("150"); // walks: plate appearances only
-    RunLeagueOptionCommand(SETUP_TOTAL_AT_BATS + 5);
+    RunOption(SETUP_TOTAL_AT_BATS + 5);
     EXPECT_EQ(m_league->m_totalPlateAppearances, 2160);
     EXPECT_DOUBLE_EQ(m_league->m_totalAvg, 0.3);
 
     m_ui.ScriptText("20"); // hit batsmen
-    RunLeagueOptionCommand(SETUP_TOTAL_AT_BATS + 6);
+    RunOption(SETUP_TOTAL_AT_BATS + 6);
     EXPECT_EQ(m_league->m_totalPlateAppearances, 2170);
 
     m_ui.ScriptText(""); // Escape: 0 at-bats keep the average
-    RunLeagueOptionCommand(SETUP_TOTAL_AT_BATS);
+    RunOption(SETUP_TOTAL_AT_BATS);
     EXPECT_EQ(m_league->m_totalAtBats, 0);
     EXPECT_DOUBLE_EQ(m_league->m_totalAvg, 0.3);
     EXPECT_EQ(m_league->m_totalPlateAppearances, 170);
 
     m_ui.ScriptText("many"); // no digits: 0
-    RunLeagueOptionCommand(SETUP_TOTAL_STRIKEOUTS);
+    RunOption(SETUP_TOTAL_STRIKEOUTS);
     EXPECT_EQ(m_league->m_totalStrikeouts, 0);
     ASSERT_EQ(m_ui.Events().back().kind, CLeagueUiEvent::PROMPT);
     EXPECT_EQ(m_ui.Events().back().line1, "Enter League Total K's:");
@@ -225,18 +235,19 @@ TEST_F(LeagueSetupOptionsTest, TypedTotalsKeepTheAverageAndPlateAppearancesInSte
 
 TEST_F(LeagueSetupOptionsTest, ChangeEraGoesFromFiveToOneAndGivesEveryTeamItsRotation) {
     for (int era = 1; era <= 5; ++era) {
+        CLayingOutLeague layingOut;
         CEra record;
         record.m_typicalRotation = era == 1 ? 3 : 5;
         std::strcpy(record.m_name, ("Era " + std::to_string(era)).c_str());
         ASSERT_TRUE(record.Save(era));
     }
     m_league->m_eraIndex = 5;
-    RunLeagueOptionCommand(SETUP_CHANGE_ERA);
+    RunOption(SETUP_CHANGE_ERA);
     EXPECT_EQ(m_league->m_eraIndex, 1);
     EXPECT_EQ(m_league->m_era->GetName(), "Era 1");
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(LoadTeam(number)->m_rotationSize, 3) << number;
-    RunLeagueOptionCommand(SETUP_CHANGE_ERA);
+    RunOption(SETUP_CHANGE_ERA);
     EXPECT_EQ(m_league->m_eraIndex, 2);
     EXPECT_EQ(LoadTeam(4)->m_rotationSize, 5);
 }
@@ -264,7 +275,7 @@ TEST_F(LeagueSetupOptionsTest, TypedNamesAreCutToTheirFieldAndCleaned) {
     std::strcpy(m_league->m_rookieAwardName, "Rookie of the Year");
     for (const auto& c : cases) {
         m_ui.ScriptText(c.typed);
-        ASSERT_TRUE(RunLeagueOptionCommand(c.code)) << c.code;
+        ASSERT_TRUE(RunOption(c.code)) << c.code;
         EXPECT_EQ(c.stored(*m_league), c.expected) << c.code;
     }
     // A full abbreviation has no terminator; the byte after it is the division names'.
@@ -273,27 +284,30 @@ TEST_F(LeagueSetupOptionsTest, TypedNamesAreCutToTheirFieldAndCleaned) {
     // Round 3's slot keeps its 15 bytes past the name.
     m_league->m_roundNames[0].m_unused[0] = 0x42;
     m_ui.ScriptText(thirty);
-    RunLeagueOptionCommand(SETUP_ROUND_NAME);
+    RunOption(SETUP_ROUND_NAME);
     EXPECT_EQ(m_league->GetRoundName(1), thirty.substr(0, 25));
     EXPECT_EQ(m_league->m_roundNames[0].m_unused[0], 0x42);
 }
 
 TEST_F(LeagueSetupOptionsTest, DesignatedHitterOfLeagueTwoChangesExactlyItsTeams) {
-    RunLeagueOptionCommand(SETUP_DESIGNATED_HITTER + 100);
+    RunOption(SETUP_DESIGNATED_HITTER + 100);
     EXPECT_EQ(m_league->GetConference(1).m_designatedHitter, 0);
     EXPECT_EQ(m_league->GetConference(0).m_designatedHitter, 0);
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(LoadTeam(number)->m_usesDesignatedHitter, 0) << number;
-    RunLeagueOptionCommand(SETUP_DESIGNATED_HITTER);
+    RunOption(SETUP_DESIGNATED_HITTER);
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(LoadTeam(number)->m_usesDesignatedHitter, number <= 2 ? 1 : 0) << number;
 
     // A range past the league's teams reaches none outside it.
-    CTeam fifth;
-    fifth.m_number = 5;
-    ASSERT_TRUE(fifth.Save(5));
+    {
+        CLayingOutLeague layingOut;
+        CTeam fifth;
+        fifth.m_number = 5;
+        ASSERT_TRUE(fifth.Save(5));
+    }
     m_league->GetConference(1).m_lastTeam = 40;
-    RunLeagueOptionCommand(SETUP_DESIGNATED_HITTER + 100);
+    RunOption(SETUP_DESIGNATED_HITTER + 100);
     EXPECT_EQ(LoadTeam(4)->m_usesDesignatedHitter, 1);
     EXPECT_EQ(LoadTeam(5)->m_usesDesignatedHitter, 0);
 }
@@ -316,7 +330,7 @@ TEST_F(LeagueSetupOptionsTest, HallOfFameValuesAreReadAsNumbers) {
     for (const auto& c : cases)
         m_ui.ScriptText(c.typed);
     for (const auto& c : cases)
-        ASSERT_TRUE(RunLeagueOptionCommand(c.code));
+        ASSERT_TRUE(RunOption(c.code));
     const CLeague& l = *m_league;
     const double stored[] = {double(l.m_hofBatterHits),         double(l.m_hofBatterHomeRuns),
                              double(l.m_hofBatterHitsWithAvg),  l.m_hofBatterAvg,

@@ -19,6 +19,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
@@ -35,6 +36,7 @@ struct CButtonPlace {
 class LeagueSetupScreenTest : public ::testing::Test {
 protected:
     LeagueSetupScreenTest() {
+        CLayingOutLeague layingOut;
         CDisplayOptions options;
         options.graphicsIni = "fullscreen mode,no\n";
         m_display = std::make_unique<CHeadlessDisplay>(options);

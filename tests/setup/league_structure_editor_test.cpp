@@ -15,6 +15,7 @@
 #include "league/DraftState.h"
 #include "league/Era.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/NameListsForBatch.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
@@ -35,6 +36,8 @@
 #include "transactions/TradeProposal.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
+
+#include "InStep.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +85,7 @@ bool Holds(const std::vector<std::string>& texts, const std::string& text) {
 class LeagueStructureEditorTest : public ::testing::Test {
 protected:
     LeagueStructureEditorTest() {
+        CLayingOutLeague layingOut;
         CDisplayOptions options;
         options.graphicsIni = "fullscreen mode,no\n";
         m_display = std::make_unique<CHeadlessDisplay>(options);
@@ -129,6 +133,13 @@ protected:
     ~LeagueStructureEditorTest() override {
         m_league.reset();
         g_command = CMD_NONE;
+    }
+
+    // A piece of an editor's command, run in the step its command opens (HandleCommand).
+    template <class Run> static void Edit(Run&& run) {
+        RunInCallersStep(
+            "The last change in the league structure editor was interrupted and has been undone.",
+            std::forward<Run>(run));
     }
 
     static std::string Tag(const std::string& kind, int n) { return kind + " of " + NAMES[n - 1]; }
@@ -236,55 +247,58 @@ TEST_F(LeagueStructureEditorTest, DeletingTeamThreeRenumbersOffersProposalsTheDr
         CPlayer& player = players.Add(k + 1, "Agent" + std::to_string(k));
         player.m_bestOffer = CContractTerms{0, 1, {}, 2, 900000, offeringTeams[k]};
     }
-    for (int k = 0; k < 4; ++k) {
-        CCoach coach;
-        coach.m_isAvailable = 1;
-        coach.m_offeringTeam = offeringTeams[k];
-        coach.m_offeredJob = 2;
-        coach.m_salary = 300000;
-        coach.m_contractYears = 3;
-        ASSERT_TRUE(coach.Save(k + 1));
-    }
-    CCoach employed; // employed, with an offer from team 3: his own contract stays
-    employed.m_offeringTeam = 3;
-    employed.m_salary = 500000;
-    employed.m_contractYears = 2;
-    ASSERT_TRUE(employed.Save(5));
-    ASSERT_TRUE(WriteCoachCount(5));
-
-    const int proposals[][3] = {{2, 3, 0}, {4, 10, 0}, {1, 2, 1}, {3, 7, 1}};
-    for (int k = 0; k < 4; ++k) {
-        CTradeProposal proposal;
-        proposal.m_playersFromA[0] = 1;
-        proposal.m_teamA = proposals[k][0];
-        proposal.m_teamB = proposals[k][1];
-        proposal.m_isClosed = static_cast<uint8_t>(proposals[k][2]);
-        ASSERT_TRUE(proposal.Write(k + 1));
-    }
-    ASSERT_TRUE(WriteTradeProposalCount(4));
-
-    CDraftState draft;
-    const int order[] = {5, 3, 10, 1, 2, 4, 6, 7, 8, 9};
-    for (int slot = 1; slot <= 10; ++slot)
-        draft.SetTeamAtSlot(slot, order[slot - 1]);
-    draft.m_round = 2;
-    draft.m_slot = 3; // team 10 is on the clock
-    draft.m_roundCount = 40;
-    ASSERT_TRUE(draft.Save());
-
     CLeague& league = **m_league;
-    league.m_isInitialDraftPending = 1;
-    league.m_champion = 10;
-    league.m_humanTeam = 4;
-    league.m_seriesTeams[0][0][0] = 3;
-    league.m_seriesTeams[0][1][0] = 8;
     {
-        CTeam dallas;
-        Stored(dallas, 4);
-        dallas.m_winsVsTeam[3 - 1] = 5;
-        dallas.m_winsVsTeam[5 - 1] = 2;
-        dallas.m_lossesVsTeam[10 - 1] = 7;
-        ASSERT_TRUE(dallas.Save(4));
+        CLayingOutLeague layingOut;
+        for (int k = 0; k < 4; ++k) {
+            CCoach coach;
+            coach.m_isAvailable = 1;
+            coach.m_offeringTeam = offeringTeams[k];
+            coach.m_offeredJob = 2;
+            coach.m_salary = 300000;
+            coach.m_contractYears = 3;
+            ASSERT_TRUE(coach.Save(k + 1));
+        }
+        CCoach employed; // employed, with an offer from team 3: his own contract stays
+        employed.m_offeringTeam = 3;
+        employed.m_salary = 500000;
+        employed.m_contractYears = 2;
+        ASSERT_TRUE(employed.Save(5));
+        ASSERT_TRUE(WriteCoachCount(5));
+
+        const int proposals[][3] = {{2, 3, 0}, {4, 10, 0}, {1, 2, 1}, {3, 7, 1}};
+        for (int k = 0; k < 4; ++k) {
+            CTradeProposal proposal;
+            proposal.m_playersFromA[0] = 1;
+            proposal.m_teamA = proposals[k][0];
+            proposal.m_teamB = proposals[k][1];
+            proposal.m_isClosed = static_cast<uint8_t>(proposals[k][2]);
+            ASSERT_TRUE(proposal.Write(k + 1));
+        }
+        ASSERT_TRUE(WriteTradeProposalCount(4));
+
+        CDraftState draft;
+        const int order[] = {5, 3, 10, 1, 2, 4, 6, 7, 8, 9};
+        for (int slot = 1; slot <= 10; ++slot)
+            draft.SetTeamAtSlot(slot, order[slot - 1]);
+        draft.m_round = 2;
+        draft.m_slot = 3; // team 10 is on the clock
+        draft.m_roundCount = 40;
+        ASSERT_TRUE(draft.Save());
+
+        league.m_isInitialDraftPending = 1;
+        league.m_champion = 10;
+        league.m_humanTeam = 4;
+        league.m_seriesTeams[0][0][0] = 3;
+        league.m_seriesTeams[0][1][0] = 8;
+        {
+            CTeam dallas;
+            Stored(dallas, 4);
+            dallas.m_winsVsTeam[3 - 1] = 5;
+            dallas.m_winsVsTeam[5 - 1] = 2;
+            dallas.m_lossesVsTeam[10 - 1] = 7;
+            ASSERT_TRUE(dallas.Save(4));
+        }
     }
 
     CRecordingLeagueUi ui;
@@ -390,14 +404,14 @@ TEST_F(LeagueStructureEditorTest, TheHighestTeamsFilesDoNotPassToALaterNewTeam) 
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
     ui.ScriptYesNo(true);
-    editor.DeleteTeam(10);
+    Edit([&] { editor.DeleteTeam(10); });
     EXPECT_EQ(FilesOf(10), std::vector<std::string>(6));
     EXPECT_EQ(FilesOf(9), TagsOf(9));
     // Only the deleted team lost its number: the schedule still fits.
     EXPECT_EQ(ui.Messages(),
               (std::vector<std::string>{"The players and coaches have been|dumped to the free agent pool."}));
 
-    editor.AddTeam(1, 1);
+    Edit([&] { editor.AddTeam(1, 1); });
     CTeam team;
     EXPECT_EQ(Stored(team, 10).GetName(), "New Team");
     EXPECT_EQ(team.m_ballpark, 31);
@@ -417,13 +431,14 @@ TEST_F(LeagueStructureEditorTest, TeamsAreNumberedByNameInByteOrderWhateverTheLi
     // Listed as albany, Zeta, Boston: capitals sort first.
     const char* const names[] = {"albany", "Zeta", "Boston"};
     for (int n = 1; n <= 3; ++n) {
+        CLayingOutLeague layingOut;
         CTeam team;
         Stored(team, n).SetName(names[n - 1]);
         team.Save(n);
     }
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    editor.ExchangeTeams(1, 1); // changes nothing but renumbers
+    Edit([&] { editor.ExchangeTeams(1, 1); }); // changes nothing but renumbers
     const struct {
         const char* name;
         int old;
@@ -440,7 +455,7 @@ TEST_F(LeagueStructureEditorTest, TeamsAreNumberedByNameInByteOrderWhateverTheLi
 
     // Once in order, a renumbering gives every team its number again.
     ui.ClearEvents();
-    editor.ExchangeTeams(2, 2);
+    Edit([&] { editor.ExchangeTeams(2, 2); });
     EXPECT_EQ(FilesOf(1), TagsOf(3));
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -448,7 +463,7 @@ TEST_F(LeagueStructureEditorTest, TeamsAreNumberedByNameInByteOrderWhateverTheLi
 TEST_F(LeagueStructureEditorTest, ExchangedTeamsChangeLeaguesAndRulesWhileStaffsStayWithThePlaces) {
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    editor.ExchangeTeams(1, 6);
+    Edit([&] { editor.ExchangeTeams(1, 6); });
     // North East now holds Eugene, Boston, Chicago; South Coast Albany, Fresno, Gary.
     CTeam team;
     const struct {
@@ -492,18 +507,21 @@ TEST_F(LeagueStructureEditorTest, FortyTeamsRefuseAFortyFirstAndAFullDivisionRef
 }
 
 TEST_F(LeagueStructureEditorTest, APendingAmateurDraftGetsAFreshOrderAndOtherwiseDraftDatStays) {
-    Write("draft.dat", std::string(300, '\x07'));
+    {
+        CLayingOutLeague layingOut;
+        Write("draft.dat", std::string(300, '\x07'));
+    }
     {
         CRecordingLeagueUi ui;
         CLeagueStructureEditor editor;
-        editor.ExchangeTeams(2, 2);
+        Edit([&] { editor.ExchangeTeams(2, 2); });
         EXPECT_EQ(Read("draft.dat"), std::string(300, '\x07'));
     }
     (*m_league)->m_isAmateurDraftPending = 1;
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
     ui.ScriptYesNo(true);
-    editor.DeleteTeam(4);
+    Edit([&] { editor.DeleteTeam(4); });
     CDraftState draft;
     draft.Load();
     EXPECT_EQ(draft.m_round, 1);
@@ -524,19 +542,22 @@ TEST_F(LeagueStructureEditorTest, DeletingTheFirstOfThreeDivisionsReleasesItsPla
     CPlayer& player = players.Add(5, "Keeper", 60);
     player.m_contract.m_salary = 500000;
     player.m_contract.m_years = 3;
-    CTeam albany;
-    Stored(albany, 1).AddPlayerToOrganization(5);
-    albany.Save(1);
+    {
+        CLayingOutLeague layingOut;
+        CTeam albany;
+        Stored(albany, 1).AddPlayerToOrganization(5);
+        albany.Save(1);
+    }
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    editor.AddDivision(0);
+    Edit([&] { editor.AddDivision(0); });
     CLeague& league = **m_league;
     EXPECT_EQ(league.GetConference(0).GetDivisionName(2), "New Division");
     EXPECT_EQ(league.GetConference(0).GetDivisionCount(), 3);
     const std::string teams = Read("Teams.dat");
     EXPECT_EQ(Read("Teams.dat"), teams); // adding a division renumbers nothing
     ui.ScriptYesNo(true);
-    editor.DeleteDivision(0, 0);
+    Edit([&] { editor.DeleteDivision(0, 0); });
     EXPECT_EQ(ui.Events().front().line1, "Delete East ?");
     EXPECT_EQ(league.GetTeamCount(), 7);
     const CLeagueConference& north = league.GetConference(0);
@@ -594,18 +615,29 @@ TEST_F(LeagueStructureEditorTest, PostseasonRoundsFollowTheSmallerDivisionCount)
     }
 }
 
+// The deletion is one step: a file that cannot be moved aside fails it, and the whole deletion
+// is undone, every file under its own name again.
 TEST_F(LeagueStructureEditorTest, AFileThatCannotBeMovedAsideKeepsItsNameAndNothingIsLost) {
     fs::create_directories(Path("news/tnews4.bak"));
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
+    const std::string teams = Read("Teams.dat");
     ui.ScriptYesNo(true);
-    editor.DeleteTeam(3);
+    editor.HandleCommand(STRUCTURE_DELETE_TEAM + 3);
     const std::vector<std::string> messages = ui.Messages();
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.front(), "Could not save file :|" + Path("news/tnews4.txt"));
+    EXPECT_EQ(messages.back().rfind("Could not save file :|news/tnews4.bak (", 0), 0u) << messages.back();
+    EXPECT_TRUE(
+        messages.back().ends_with(". The last change in the league structure editor has been undone."))
+        << messages.back();
     EXPECT_EQ(Read("news/tnews4.txt"), Tag("tnews", 4));
-    EXPECT_EQ(Read("news/tdev3.txt"), Tag("tdev", 4));
-    EXPECT_EQ(Read("news/tnews5.txt"), Tag("tnews", 6));
+    EXPECT_EQ(Read("news/tdev3.txt"), Tag("tdev", 3));
+    EXPECT_EQ(Read("news/tnews5.txt"), Tag("tnews", 5));
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(FilesOf(n), TagsOf(n)) << n;
+    EXPECT_EQ(Read("Teams.dat"), teams);
+    EXPECT_EQ((*m_league)->GetTeamCount(), 10);
+    EXPECT_FALSE(IsLeagueAwaitingRollback());
     // Every team's news and logos are still somewhere in the folders.
     std::set<std::string> present;
     for (const char* folder : {"news", "logos"})
@@ -633,17 +665,20 @@ TEST_F(LeagueStructureEditorTest, LeagueSetupOpensTheEditorAndEscapeLeavesBoth) 
 
 TEST_F(LeagueStructureEditorTest, PanelsShowDivisionsLastFirstWithTeamsInStandingsOrderAndTheirButtons) {
     CTeam team;
-    Stored(team, 5).m_wins = 10;
-    team.m_losses = 5;
-    team.m_gamesPlayed = 15;
-    team.m_winPct = 10.0 / 15;
-    team.m_isHumanManaged = 1;
-    team.Save(5);
-    Stored(team, 4).m_wins = 5;
-    team.m_losses = 10;
-    team.m_gamesPlayed = 15;
-    team.m_winPct = 5.0 / 15;
-    team.Save(4);
+    {
+        CLayingOutLeague layingOut;
+        Stored(team, 5).m_wins = 10;
+        team.m_losses = 5;
+        team.m_gamesPlayed = 15;
+        team.m_winPct = 10.0 / 15;
+        team.m_isHumanManaged = 1;
+        team.Save(5);
+        Stored(team, 4).m_wins = 5;
+        team.m_losses = 10;
+        team.m_gamesPlayed = 15;
+        team.m_winPct = 5.0 / 15;
+        team.Save(4);
+    }
     (*m_league)->GetConference(1).m_divisionCount = 3;
     CRecordingLeagueUi ui;
     headless::ClearDrawLog();

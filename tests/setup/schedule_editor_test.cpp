@@ -26,8 +26,11 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
+
+#include "InStep.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ namespace {
 class ScheduleEditorTest : public ::testing::Test {
 protected:
     ScheduleEditorTest() {
+        CLayingOutLeague layingOut;
         CDisplayOptions options;
         options.graphicsIni = "fullscreen mode,no\n";
         m_display = std::make_unique<CHeadlessDisplay>(options);
@@ -68,6 +72,11 @@ protected:
     ~ScheduleEditorTest() override {
         m_league.reset();
         g_command = CMD_NONE;
+    }
+
+    // A piece of an editor's command, run in the step its command opens (HandleCommand).
+    template <class Run> static void Edit(Run&& run) {
+        RunInCallersStep(SCHEDULE_EDITOR_STEP, std::forward<Run>(run));
     }
 
     std::string ScheduleBytes() const { return m_display->Folder().ReadFile("test.lg/schedule.dat"); }
@@ -112,7 +121,7 @@ TEST_F(ScheduleEditorTest, SeriesTakesOneSlotADayWithConsecutiveIdsThatSkipTheAl
     league.m_nextGameId = 4999;
     CScheduleEditor editor;
     editor.m_displayedDay = 100;
-    editor.AddSeries(3, 1, 3);
+    Edit([&] { editor.AddSeries(3, 1, 3); });
     EXPECT_EQ(editor.m_displayedDay, 100);
     const int ids[] = {4999, 5001, 5002};
     for (int i = 0; i < 3; ++i) {
@@ -125,7 +134,7 @@ TEST_F(ScheduleEditorTest, SeriesTakesOneSlotADayWithConsecutiveIdsThatSkipTheAl
     EXPECT_EQ(league.m_nextGameId, 5003);
 
     // Any two teams, the same one twice too, into the next free slot.
-    editor.AddGame(2, 2);
+    Edit([&] { editor.AddGame(2, 2); });
     EXPECT_EQ(Day(100).m_games[1].m_gameId, 5003);
     EXPECT_EQ(Day(100).m_games[1].m_homeTeam, 2);
 }
@@ -148,7 +157,7 @@ TEST_F(ScheduleEditorTest, SeriesPastTheCalendarOrOfNoGamesChangesNothing) {
     EXPECT_EQ(ScheduleBytes(), before);
     EXPECT_EQ((*m_league)->m_nextGameId, 0);
     EXPECT_EQ(ui.Messages(), std::vector<std::string>(5, "Season does not fit into the calendar !|"));
-    editor.AddSeries(1, 2, 2); // 364 and 365 fit
+    Edit([&] { editor.AddSeries(1, 2, 2); }); // 364 and 365 fit
     EXPECT_EQ(UsedSlots(364) + UsedSlots(365), 2);
 }
 
@@ -158,14 +167,17 @@ TEST_F(ScheduleEditorTest, FullDayDropsTheGameAndDeleteClearsOnlyIdAndTeams) {
     CScheduleEditor editor;
     editor.m_displayedDay = 50;
     for (int i = 0; i < SCHEDULE_GAMES_PER_DAY + 1; ++i)
-        editor.AddGame(1, 2);
+        Edit([&] { editor.AddGame(1, 2); });
     EXPECT_EQ(UsedSlots(50), SCHEDULE_GAMES_PER_DAY);
     EXPECT_EQ(league.m_nextGameId, SCHEDULE_GAMES_PER_DAY + 1);
 
-    CScheduleFile schedule;
-    ASSERT_TRUE(schedule.Load());
-    schedule.Day(50).m_games[4].m_timesPlayed = 2;
-    ASSERT_TRUE(schedule.Save());
+    {
+        CLayingOutLeague layingOut; // a game already played twice
+        CScheduleFile schedule;
+        ASSERT_TRUE(schedule.Load());
+        schedule.Day(50).m_games[4].m_timesPlayed = 2;
+        ASSERT_TRUE(schedule.Save());
+    }
     editor.HandleCommand(SCHEDULE_DELETE_GAME + 4);
     const CScheduledGame deleted = Day(50).m_games[4];
     EXPECT_EQ(deleted.m_gameId, 0);
@@ -210,24 +222,24 @@ TEST_F(ScheduleEditorTest, AllStarDateMovesTheAllStarGame) {
     CLeague& league = **m_league;
     CScheduleEditor editor;
     editor.m_displayedDay = 200;
-    editor.AddGame(1, 2);
-    editor.SetAllStarDay("07/10"); // day 191
+    Edit([&] { editor.AddGame(1, 2); });
+    Edit([&] { editor.SetAllStarDay("07/10"); }); // day 191
     EXPECT_EQ(league.m_allStarDay, 191);
     EXPECT_EQ(Day(191).m_games[0].m_gameId, ALL_STAR_GAME_ID);
 
-    editor.SetAllStarDay("07/19"); // day 200, whose slot 0 is taken
+    Edit([&] { editor.SetAllStarDay("07/19"); }); // day 200, whose slot 0 is taken
     EXPECT_EQ(league.m_allStarDay, 200);
     EXPECT_EQ(UsedSlots(191), 0);
     EXPECT_EQ(Day(200).m_games[1].m_gameId, ALL_STAR_GAME_ID);
     EXPECT_EQ(Day(200).m_games[1].m_homeTeam, 0);
 
     // Deleting the game keeps the day; an empty answer only forgets the day.
-    editor.DeleteGame(1);
+    Edit([&] { editor.DeleteGame(1); });
     EXPECT_EQ(league.m_allStarDay, 200);
-    editor.AddGame(3, 4);
-    editor.SetAllStarDay("07/19");
+    Edit([&] { editor.AddGame(3, 4); });
+    Edit([&] { editor.SetAllStarDay("07/19"); });
     const std::string before = ScheduleBytes();
-    editor.SetAllStarDay("");
+    Edit([&] { editor.SetAllStarDay(""); });
     EXPECT_EQ(league.m_allStarDay, 0);
     EXPECT_EQ(ScheduleBytes(), before);
 }
@@ -237,7 +249,7 @@ TEST_F(ScheduleEditorTest, ClearEmptiesEveryDayAndIdsStartAgainAtOne) {
     league.m_nextGameId = 40;
     CRecordingLeagueUi ui;
     CScheduleEditor editor;
-    editor.AddSeries(1, 2, 5);
+    Edit([&] { editor.AddSeries(1, 2, 5); });
     ui.ScriptYesNo(false);
     editor.HandleCommand(SCHEDULE_CLEAR);
     EXPECT_EQ(UsedSlots(92), 1);
@@ -246,7 +258,7 @@ TEST_F(ScheduleEditorTest, ClearEmptiesEveryDayAndIdsStartAgainAtOne) {
     editor.HandleCommand(SCHEDULE_CLEAR);
     for (int day = 1; day <= SCHEDULE_DAYS; ++day)
         ASSERT_EQ(UsedSlots(day), 0) << day;
-    editor.AddGame(1, 2);
+    Edit([&] { editor.AddGame(1, 2); });
     EXPECT_EQ(Day(92).m_games[0].m_gameId, 1);
 }
 
@@ -260,7 +272,7 @@ TEST_F(ScheduleEditorTest, YearStartWeekdayCyclesEveryDayRoundTheWeek) {
     EXPECT_EQ(Day(365).GetWeekday(), WeekdayOfDay(2, 365));
     EXPECT_EQ((*m_league)->m_weekday, WeekdayOfDay(2, 92));
     for (int i = 0; i < 6; ++i)
-        editor.CycleYearStartWeekday();
+        Edit([&] { editor.CycleYearStartWeekday(); });
     EXPECT_EQ(ScheduleBytes(), before);
     EXPECT_EQ((*m_league)->m_weekday, WeekdayOfDay(1, 92));
 }
@@ -307,7 +319,7 @@ TEST_F(ScheduleEditorTest, ReportCountsByTeamHomeAwayAndOpponent) {
 TEST_F(ScheduleEditorTest, ReportIsWrittenAndShownOrTheFailureSaid) {
     CRecordingLeagueUi ui;
     CScheduleEditor editor;
-    editor.AddGame(3, 1);
+    Edit([&] { editor.AddGame(3, 1); });
     headless::Key(VK_ESCAPE); // closes the viewer
     editor.HandleCommand(SCHEDULE_REPORT);
     const std::string report = m_display->Folder().ReadFile("test.lg/news/schedule.txt");
@@ -317,8 +329,11 @@ TEST_F(ScheduleEditorTest, ReportIsWrittenAndShownOrTheFailureSaid) {
     EXPECT_TRUE(ui.Messages().empty());
 
     // news/ is a file: the write fails, the message says where, and no viewer waits.
-    std::filesystem::remove_all(m_display->Folder() / "test.lg/news");
-    m_display->Folder().WriteFile("test.lg/news", "not a folder");
+    {
+        CLayingOutLeague layingOut;
+        std::filesystem::remove_all(m_display->Folder() / "test.lg/news");
+        m_display->Folder().WriteFile("test.lg/news", "not a folder");
+    }
     editor.WriteScheduleReport();
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].rfind("Could not save file :|", 0), 0u);

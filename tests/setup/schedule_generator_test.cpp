@@ -15,6 +15,9 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
+
+#include "InStep.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ namespace {
 class CScheduleLeague {
 public:
     explicit CScheduleLeague(std::vector<int> teamsByLeague) : m_league(0) {
+        CLayingOutLeague layingOut;
         int team = 1;
         for (std::size_t index = 0; index < teamsByLeague.size(); ++index) {
             CLeagueConference& conference = m_league->m_leagues[index];
@@ -42,6 +46,13 @@ public:
     }
 
     std::string ScheduleBytes() const { return m_folder.ReadFile("test.lg/schedule.dat"); }
+    // The generator and the clearing run inside the schedule editor's command, one step each.
+    static bool Generate(CScheduleGenerator& generator) {
+        return RunInCallersStep(SCHEDULE_EDITOR_STEP, [&] { return generator.Generate(); });
+    }
+    bool ClearSchedule() {
+        return RunInCallersStep(SCHEDULE_EDITOR_STEP, [this] { return m_league->ClearSchedule(); });
+    }
 
     CTempProgramFolder m_folder;
     CTestLeague m_league;
@@ -104,7 +115,7 @@ TEST(ScheduleGenerator, DefaultSeasonOfThirtyTeams) {
     league.m_allStarDay = 7;
     CRecordingLeagueUi ui;
     CScheduleGenerator generator;
-    ASSERT_TRUE(generator.Generate());
+    ASSERT_TRUE(fixture.Generate(generator));
     EXPECT_TRUE(ui.Messages().empty());
 
     EXPECT_EQ(league.m_seasonGames, 162);
@@ -188,7 +199,7 @@ TEST(ScheduleGenerator, OneLeagueSkipsTheBreakWithoutAnAllStarGame) {
     fixture.m_league->m_allStarDay = 7;
     CScheduleGenerator generator;
     generator.m_addOffDays = 0;
-    ASSERT_TRUE(generator.Generate());
+    ASSERT_TRUE(fixture.Generate(generator));
     const std::vector<CGameDay> days = GameDays();
     ASSERT_EQ(days.size(), 162u);
     for (const CGameDay& day : days)
@@ -221,7 +232,7 @@ TEST(ScheduleGenerator, SmallLeaguesAndShortSeriesEnd) {
         CScheduleGenerator generator;
         generator.m_numberOfGames = c.games;
         generator.m_seriesLength = c.seriesLength;
-        ASSERT_TRUE(generator.Generate());
+        ASSERT_TRUE(fixture.Generate(generator));
         std::map<int, int> games;
         for (const CGameDay& day : GameDays())
             for (const CScheduledGame& game : day.games)
@@ -264,7 +275,7 @@ TEST(ScheduleGenerator, RefusalsLeaveTheScheduleAsItWas) {
         CRecordingLeagueUi ui;
         CScheduleGenerator generator;
         generator.m_numberOfGames = c.games;
-        EXPECT_FALSE(generator.Generate());
+        EXPECT_FALSE(fixture.Generate(generator));
         EXPECT_EQ(ui.Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(fixture.ScheduleBytes(), before);
         EXPECT_EQ(league.m_nextGameId, 17);
@@ -276,7 +287,8 @@ TEST(ScheduleGenerator, RefusalsLeaveTheScheduleAsItWas) {
     CScheduleLeague fixture({4, 4});
     fixture.m_league->m_leagues[1].m_firstTeam = 6;
     CRecordingLeagueUi ui;
-    EXPECT_FALSE(CScheduleGenerator().Generate());
+    CScheduleGenerator generator;
+    EXPECT_FALSE(fixture.Generate(generator));
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Each league has to have|an even number of teams !"});
 }
 
@@ -285,6 +297,7 @@ TEST(ScheduleGenerator, ReplacesPlayedGamesAndStartsOnTheCurrentDay) {
     CLeague& league = *fixture.m_league;
     {
         CScheduleFile schedule;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(schedule.Load());
         CScheduledGame& played = schedule.Day(95).m_games[3];
         played.m_gameId = 88;
@@ -295,7 +308,7 @@ TEST(ScheduleGenerator, ReplacesPlayedGamesAndStartsOnTheCurrentDay) {
     league.m_dayNumber = 100;
     CScheduleGenerator generator;
     generator.m_numberOfGames = 20;
-    ASSERT_TRUE(generator.Generate());
+    ASSERT_TRUE(fixture.Generate(generator));
     EXPECT_EQ(league.m_openingDay, 100);
     const std::vector<CGameDay> days = GameDays();
     ASSERT_FALSE(days.empty());
@@ -319,7 +332,7 @@ TEST(ScheduleGenerator, RegularGamesNeverTakeTheAllStarId) {
     CScheduleGenerator generator;
     generator.m_numberOfGames = 254;
     generator.m_addOffDays = 0;
-    ASSERT_TRUE(generator.Generate());
+    ASSERT_TRUE(fixture.Generate(generator));
     int allStarGames = 0;
     int regularGames = 0;
     for (const CGameDay& day : GameDays())
@@ -344,6 +357,7 @@ TEST(ClearSchedule, EmptiesEveryDayAndKeepsTheCalendar) {
     league.m_allStarDay = 200;
     {
         CScheduleFile schedule;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(schedule.Load());
         for (const int day : {1, 150, 365}) {
             CScheduledGame& game = schedule.Day(day).m_games[19];
@@ -358,8 +372,11 @@ TEST(ClearSchedule, EmptiesEveryDayAndKeepsTheCalendar) {
         }
         ASSERT_TRUE(schedule.Save());
     }
-    fixture.m_folder.WriteFile("test.lg/schedule.dat", fixture.ScheduleBytes() + "tail");
-    ASSERT_TRUE(league.ClearSchedule());
+    {
+        CLayingOutLeague layingOut;
+        fixture.m_folder.WriteFile("test.lg/schedule.dat", fixture.ScheduleBytes() + "tail");
+    }
+    ASSERT_TRUE(fixture.ClearSchedule());
     EXPECT_EQ(league.m_nextGameId, 1);
     EXPECT_EQ(league.m_allStarDay, 200);
     const std::string bytes = fixture.ScheduleBytes();
