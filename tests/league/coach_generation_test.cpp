@@ -15,10 +15,14 @@
 #include "league/NameListsForBatch.h"
 #include "league/Team.h"
 #include "platform/paths.h"
+#include "platform/stepguard.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
+
+#include "../setup/InStep.h"
 
 namespace {
 class CoachGenerationTest : public ::testing::Test {
@@ -30,6 +34,23 @@ protected:
         randomtest::Seed(3);
     }
     ~CoachGenerationTest() override { randomtest::Reset(); }
+
+    // A yearly coach is made in the change of year's step (a retired coach's replacement).
+    static int YearlyCoach(int type) {
+        return RunInCallersStep("The change to the next year (2006) was interrupted and has been undone.",
+                                [type] { return GenerateYearlyCoach(type); });
+    }
+    // The league's staffs and pool are made with a new league, while its folder is being made
+    // under a name of its own (no step: a making cut short is undone by removing the folder).
+    // The folder is guarded again once they are made.
+    static bool LeagueCoaches() {
+        const std::string folder = ProgramPath(g_leagueFolder);
+        BeginMakingFolder(folder);
+        const bool made = GenerateLeagueCoaches();
+        EndMakingFolder();
+        GuardFolderChanges(folder, g_league.get());
+        return made;
+    }
 
     static CCoach Stored(int id) {
         CCoach coach;
@@ -47,13 +68,16 @@ constexpr int JOB_TYPES[] = {1, 2, 3, 4, 4, 4};
 
 TEST_F(CoachGenerationTest, LeagueStaffsThenThePool) {
     // A staff block with junk in the word after the six jobs.
-    CTeam before;
-    before.Load(1);
-    before.m_coachIds[0] = 99;
-    before.m_unused24[0] = 7;
-    ASSERT_TRUE(before.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        CTeam before;
+        before.Load(1);
+        before.m_coachIds[0] = 99;
+        before.m_unused24[0] = 7;
+        ASSERT_TRUE(before.Save(1));
+    }
 
-    ASSERT_TRUE(GenerateLeagueCoaches());
+    ASSERT_TRUE(LeagueCoaches());
     EXPECT_EQ(ReadCoachCount(), 36);
     for (int number = 1; number <= 2; ++number) {
         CTeam team;
@@ -83,18 +107,21 @@ TEST_F(CoachGenerationTest, LeagueStaffsThenThePool) {
 }
 
 TEST_F(CoachGenerationTest, EmptySlotInTheMiddleIsReusedFirst) {
-    ASSERT_EQ(GenerateYearlyCoach(1), 1);
-    ASSERT_EQ(GenerateYearlyCoach(2), 2);
-    ASSERT_EQ(GenerateYearlyCoach(3), 3);
-    CCoach gone = Stored(2);
-    gone.m_isEmptySlot = 1;
-    ASSERT_TRUE(gone.Save(2));
+    ASSERT_EQ(YearlyCoach(1), 1);
+    ASSERT_EQ(YearlyCoach(2), 2);
+    ASSERT_EQ(YearlyCoach(3), 3);
+    {
+        CLayingOutLeague layingOut;
+        CCoach gone = Stored(2);
+        gone.m_isEmptySlot = 1;
+        ASSERT_TRUE(gone.Save(2));
+    }
 
-    EXPECT_EQ(GenerateYearlyCoach(4), 2);
+    EXPECT_EQ(YearlyCoach(4), 2);
     EXPECT_EQ(Stored(2).m_type, 4);
     EXPECT_EQ(Stored(2).m_isEmptySlot, 0);
     EXPECT_EQ(ReadCoachCount(), 3);
-    EXPECT_EQ(GenerateYearlyCoach(4), 4);
+    EXPECT_EQ(YearlyCoach(4), 4);
     EXPECT_EQ(ReadCoachCount(), 4);
 }
 
@@ -127,7 +154,9 @@ TEST_F(CoachGenerationTest, SkillsAndSalaryFollowTypeAndExperience) {
     // Employed coaches are paid by their main skills; a type request of 0 draws 1..4.
     const CNameListsForBatch names;
     for (int i = 0; i < 60; ++i) {
-        const CCoach coach = Stored(GenerateCoach(i % 2 == 0 ? 0 : 1));
+        const CCoach coach =
+            Stored(RunInCallersStep("The change to the next year (2006) was interrupted and has been undone.",
+                                    [i] { return GenerateCoach(i % 2 == 0 ? 0 : 1); }));
         ASSERT_TRUE(coach.m_type >= 1 && coach.m_type <= 4) << coach.m_type;
         int expected = 0;
         switch (coach.m_type) {
@@ -152,7 +181,9 @@ TEST_F(CoachGenerationTest, SkillsAndSalaryFollowTypeAndExperience) {
 }
 
 TEST_F(CoachGenerationTest, CoachFromTheMenuIsAnnounced) {
-    const int id = CreateCoachFromMenu(3);
+    // As the coach hiring screen's Create Coach runs it: one step.
+    const int id = RunInCallersStep("The creation of the last coach was interrupted and has been undone.",
+                                    [] { return CreateCoachFromMenu(3); });
     ASSERT_EQ(id, 1);
     const CCoach coach = Stored(id);
     ASSERT_GE(m_ui.Events().size(), 2u);
@@ -163,15 +194,18 @@ TEST_F(CoachGenerationTest, CoachFromTheMenuIsAnnounced) {
 }
 
 TEST_F(CoachGenerationTest, DamagedCountStopsAtTheRecordsPresent) {
-    ASSERT_EQ(GenerateYearlyCoach(1), 1);
-    ASSERT_EQ(GenerateYearlyCoach(1), 2);
+    ASSERT_EQ(YearlyCoach(1), 1);
+    ASSERT_EQ(YearlyCoach(1), 2);
     const std::string twoCoaches = m_folder.ReadFile("test.lg/Coaches.dat");
     // Beyond the file, or negative: the two records present are kept and the third is new.
     for (const int32_t count : {1000, -5}) {
         std::string damaged = twoCoaches;
         damaged.replace(0, 4, reinterpret_cast<const char*>(&count), 4);
-        m_folder.WriteFile("test.lg/Coaches.dat", damaged);
-        EXPECT_EQ(GenerateYearlyCoach(2), 3) << count;
+        {
+            CLayingOutLeague layingOut;
+            m_folder.WriteFile("test.lg/Coaches.dat", damaged);
+        }
+        EXPECT_EQ(YearlyCoach(2), 3) << count;
         EXPECT_EQ(ReadCoachCount(), 3) << count;
         EXPECT_EQ(Stored(1).m_type, 1);
         EXPECT_EQ(Stored(2).m_type, 1);
@@ -180,14 +214,13 @@ TEST_F(CoachGenerationTest, DamagedCountStopsAtTheRecordsPresent) {
 }
 
 TEST_F(CoachGenerationTest, FailedWriteCountsNothing) {
-    ASSERT_EQ(GenerateYearlyCoach(1), 1);
+    ASSERT_EQ(YearlyCoach(1), 1);
     {
         CWriteFailure fullDisk(2 * COACH_RECORD_SIZE);
-        EXPECT_FALSE(GenerateLeagueCoaches());
+        EXPECT_FALSE(LeagueCoaches());
     }
     EXPECT_EQ(ReadCoachCount(), 1);
-    EXPECT_EQ(m_ui.Messages(),
-              std::vector<std::string>{FailedSaveMessage(LeaguePath("Coaches.dat"))});
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{FailedSaveMessage(LeaguePath("Coaches.dat"))});
 }
 
 TEST_F(CoachGenerationTest, FullFileSaysSoAndStopsTheLeaguesCoaches) {
@@ -196,19 +229,25 @@ TEST_F(CoachGenerationTest, FullFileSaysSoAndStopsTheLeaguesCoaches) {
     std::string full(std::size_t{COACH_MAX_ID + 1} * COACH_RECORD_SIZE, '\0');
     const int32_t count = COACH_MAX_ID;
     full.replace(0, sizeof count, reinterpret_cast<const char*>(&count), sizeof count);
-    m_folder.WriteFile("test.lg/Coaches.dat", full);
+    {
+        CLayingOutLeague layingOut;
+        m_folder.WriteFile("test.lg/Coaches.dat", full);
+    }
 
-    EXPECT_FALSE(GenerateLeagueCoaches());
+    EXPECT_FALSE(LeagueCoaches());
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + path});
     EXPECT_EQ(m_folder.ReadFile("test.lg/Coaches.dat"), full);
 
     // A slot freed at the top end is taken again.
     constexpr int FREED = COACH_MAX_ID - 1;
     full[std::size_t{FREED} * COACH_RECORD_SIZE + offsetof(CCoachRecord, m_isEmptySlot)] = 1;
-    m_folder.WriteFile("test.lg/Coaches.dat", full);
+    {
+        CLayingOutLeague layingOut;
+        m_folder.WriteFile("test.lg/Coaches.dat", full);
+    }
     m_ui.ClearEvents();
-    EXPECT_EQ(GenerateYearlyCoach(2), FREED);
-    EXPECT_EQ(GenerateYearlyCoach(2), 0);
+    EXPECT_EQ(YearlyCoach(2), FREED);
+    EXPECT_EQ(GenerateYearlyCoach(2), 0); // refused: it writes nothing
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Could not save file :|" + path});
     EXPECT_EQ(ReadCoachCount(), COACH_MAX_ID);
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/NewsLogs.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -13,12 +15,19 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
 std::string Golden(const std::string& name) {
     const auto path = std::filesystem::path(KORVANE_TEST_DATA_DIR) / name;
     return ReadWholeFile(path.string()).value_or("<missing golden file " + name + ">");
+}
+
+// The news of a day is written in that day's step, as the calendar's simulated day writes it.
+std::string DayStepText(const CLeague& league) {
+    return "The last simulated day (" + StepDateText(league.m_month, league.m_day, league.m_year) +
+           ") was interrupted and has been undone.";
 }
 
 void SetLeagueDay(CLeague& league, int dayNumber, int weekday, int month, int day, int year) {
@@ -32,9 +41,23 @@ void SetLeagueDay(CLeague& league, int dayNumber, int weekday, int month, int da
 class NewsLogFiles : public ::testing::Test {
 protected:
     NewsLogFiles() {
-        CreateFolders(LeaguePath("news"));
+        {
+            CLayingOutLeague layingOut;
+            CreateFolders(LeaguePath("news"));
+        }
         m_team.m_number = 3;
         SetLeagueDay(*m_league, 92, 1, 4, 2, 2001);
+    }
+
+    // Writes the news in a step of the day, as the calendar's simulated day writes it: it reaches
+    // the folder at the step's commit, which also saves league.dat when the header days moved.
+    // Whether the news saved league.dat itself is looked at before the commit.
+    template <class Write> void InDayStep(Write&& write) {
+        const std::optional<std::string> before = ReadWholeFile(LeaguePath("league.dat"));
+        CLeagueStep day(DayStepText(*m_league));
+        write();
+        m_leagueSavedByTheNews |= ReadWholeFile(LeaguePath("league.dat")) != before;
+        EXPECT_TRUE(day.Commit());
     }
 
     std::string News(const std::string& name) const { return m_folder.ReadFile("test.lg/news/" + name); }
@@ -42,22 +65,25 @@ protected:
     CTempProgramFolder m_folder;
     CTestLeague m_league;
     CTeam m_team;
+    bool m_leagueSavedByTheNews = false;
 };
 
 TEST_F(NewsLogFiles, TwoLeagueDaysMatchTheGoldenFiles) {
     CLeague& league = *m_league;
-    league.AppendLeagueNews("6 League Notes");
-    league.AppendLeagueNews("1    John Doe hit three home runs.");
-    league.AppendLeagueNews(" ");
-    league.AppendLeagueNews("");
-    league.AppendInjuryNews("1    Sam Hurt is out for 10 days.");
-    league.AppendTransactionNews("1    The Pilots signed Al Arm.");
-    league.AppendTransactionNews(" ");
-    m_team.AppendTeamNews("1    The Pilots won their opener.");
-    m_team.AppendTeamTransactionNews("1    Al Arm was promoted from A Tide to AAA Gulls.");
-    m_team.AppendTeamHistory("6 2001 Draft");
-    m_team.AppendTeamHistory("1    Round 1: Al Arm");
-    league.AppendLeagueHistory("6 2000 Season");
+    InDayStep([&] {
+        league.AppendLeagueNews("6 League Notes");
+        league.AppendLeagueNews("1    John Doe hit three home runs.");
+        league.AppendLeagueNews(" ");
+        league.AppendLeagueNews("");
+        league.AppendInjuryNews("1    Sam Hurt is out for 10 days.");
+        league.AppendTransactionNews("1    The Pilots signed Al Arm.");
+        league.AppendTransactionNews(" ");
+        m_team.AppendTeamNews("1    The Pilots won their opener.");
+        m_team.AppendTeamTransactionNews("1    Al Arm was promoted from A Tide to AAA Gulls.");
+        m_team.AppendTeamHistory("6 2001 Draft");
+        m_team.AppendTeamHistory("1    Round 1: Al Arm");
+        league.AppendLeagueHistory("6 2000 Season");
+    });
     EXPECT_EQ(News("today.txt"),
               "News from Monday 4/2/2001 :\n\nLeague Notes\nJohn Doe hit three home runs.\n\n\n");
 
@@ -65,25 +91,28 @@ TEST_F(NewsLogFiles, TwoLeagueDaysMatchTheGoldenFiles) {
     // An injury opening the new day touches its own log only.
     const std::string lnewsBefore = News("lnews.txt");
     const std::string todayBefore = News("today.txt");
-    league.AppendInjuryNews("1    Lee Sore is day-to-day.");
+    InDayStep([&] { league.AppendInjuryNews("1    Lee Sore is day-to-day."); });
     EXPECT_EQ(News("lnews.txt"), lnewsBefore);
     EXPECT_EQ(News("today.txt"), todayBefore);
     EXPECT_EQ(league.m_lnewsHeaderDay, 92);
 
-    league.AppendLeagueNews("1    Second day's news.");
-    m_team.AppendTeamNews("1    The Pilots lost.");
-    m_team.AppendTeamTransactionNews("1    Al Arm was put on the DL.");
-    m_team.AppendDevelopmentNews("1    Al Arm improved his control.");
-    m_team.AppendTeamInjuryNews("1    Lee Sore is day-to-day.");
-    m_team.AppendTeamHistory("1    Round 2: Bo Bat");
-    league.AppendLeagueHistory("1    Pilots 98-64");
+    InDayStep([&] {
+        league.AppendLeagueNews("1    Second day's news.");
+        m_team.AppendTeamNews("1    The Pilots lost.");
+        m_team.AppendTeamTransactionNews("1    Al Arm was put on the DL.");
+        m_team.AppendDevelopmentNews("1    Al Arm improved his control.");
+        m_team.AppendTeamInjuryNews("1    Lee Sore is day-to-day.");
+        m_team.AppendTeamHistory("1    Round 2: Bo Bat");
+        league.AppendLeagueHistory("1    Pilots 98-64");
+    });
 
     for (const char* name : {"lnews.txt", "today.txt", "linj.txt", "ltrans.txt", "tnews3.txt", "ttrans3.txt",
                              "tdev3.txt", "tinj3.txt", "this3.txt", "lhistory.txt"})
         EXPECT_EQ(News(name), Golden(name)) << name;
     EXPECT_EQ(ListFolder(LeaguePath("news")).size(), 10u);
 
-    // The header days moved in memory; nothing was saved.
+    // The header days moved in memory; nothing was saved (by the news: the day's step saves
+    // league.dat at its commit).
     EXPECT_EQ(league.m_lnewsHeaderDay, 93);
     EXPECT_EQ(league.m_linjHeaderDay, 93);
     EXPECT_EQ(league.m_ltransHeaderDay, 92);
@@ -91,7 +120,7 @@ TEST_F(NewsLogFiles, TwoLeagueDaysMatchTheGoldenFiles) {
     EXPECT_EQ(m_team.m_ttransHeaderDay, 93);
     EXPECT_EQ(m_team.m_tdevHeaderDay, 93);
     EXPECT_EQ(m_team.m_tinjHeaderDay, 93);
-    EXPECT_FALSE(FileExists(LeaguePath("league.dat")));
+    EXPECT_FALSE(m_leagueSavedByTheNews);
     EXPECT_FALSE(FileExists(LeaguePath("Teams.dat")));
 }
 
@@ -105,27 +134,43 @@ TEST_F(NewsLogFiles, HistoryLogsTakeBareLines) {
         {AppendSixHitGameHistory, "l6h.txt"},         {AppendFifteenStrikeoutGameHistory, "l15k.txt"},
         {AppendFiftyHomerSeasonHistory, "l50hr.txt"}, {AppendTwentyWinSeasonHistory, "l20w.txt"},
     };
+    // Each line is written in the step of the game it tells of.
+    const auto append = [this](const Case& c, const std::string& line) {
+        CLeagueStep game("The last game (" +
+                         StepDateText(m_league->m_month, m_league->m_day, m_league->m_year) +
+                         ") was interrupted and has been undone.");
+        c.append(line);
+        EXPECT_TRUE(game.Commit());
+    };
     for (const Case& c : cases) {
-        c.append("1 4/2/2001 first");
+        append(c, "1 4/2/2001 first");
         SetLeagueDay(*m_league, 120, 3, 4, 30, 2001); // a new day changes nothing here
-        c.append("1 4/30/2001 second");
+        append(c, "1 4/30/2001 second");
         EXPECT_EQ(News(c.file), "1 4/2/2001 first\n1 4/30/2001 second\n") << c.file;
         SetLeagueDay(*m_league, 92, 1, 4, 2, 2001);
     }
 }
 
 TEST_F(NewsLogFiles, AMissingNewsFolderLosesTheEntriesAndKeepsTheHeaderDay) {
-    RemoveFolder(LeaguePath("news"));
-    m_league->AppendLeagueNews("1    Lost.");
-    m_team.AppendTeamTransactionNews("1    Lost too.");
-    m_team.AppendTeamHistory("1    Lost as well.");
+    {
+        CLayingOutLeague layingOut;
+        RemoveFolder(LeaguePath("news"));
+    }
+    InDayStep([this] {
+        m_league->AppendLeagueNews("1    Lost.");
+        m_team.AppendTeamTransactionNews("1    Lost too.");
+        m_team.AppendTeamHistory("1    Lost as well.");
+    });
     EXPECT_EQ(m_league->m_lnewsHeaderDay, 0);
     EXPECT_EQ(m_team.m_ttransHeaderDay, 0);
     EXPECT_FALSE(FolderExists(LeaguePath("news")));
 
     // Once the folder is back the day's first entry that arrives brings the header.
-    CreateFolders(LeaguePath("news"));
-    m_league->AppendLeagueNews("1    Kept.");
+    {
+        CLayingOutLeague layingOut;
+        CreateFolders(LeaguePath("news"));
+    }
+    InDayStep([this] { m_league->AppendLeagueNews("1    Kept."); });
     EXPECT_EQ(News("lnews.txt"), "~\n\n6 Monday 4/2/2001 :\n1    Kept.\n");
     EXPECT_EQ(News("today.txt"), "News from Monday 4/2/2001 :\n\nKept.\n");
     EXPECT_EQ(m_league->m_lnewsHeaderDay, 92);

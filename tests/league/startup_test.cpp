@@ -23,6 +23,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 namespace {
@@ -88,6 +89,7 @@ void WriteLeague(const CTempFolder& folder, const char* leagueFolder = DEFAULT_L
     g_leagueFolder = leagueFolder;
     CreateFolders(ProgramPath(g_leagueFolder));
     {
+        CLayingOutLeague layingOut;
         CTestLeague league(2);
         league->m_dayNumber = 40;
         league->m_leagues[0].m_firstTeam = 1;

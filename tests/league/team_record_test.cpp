@@ -14,6 +14,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 namespace {
@@ -151,8 +152,7 @@ TEST(TeamFiles, AFailedSaveIsReported) {
         CWriteFailure failure;
         EXPECT_FALSE(team.Save(3));
     }
-    EXPECT_EQ(messages.Messages(),
-              std::vector<std::string>{FailedSaveMessage(LeaguePath("Teams.dat"))});
+    EXPECT_EQ(messages.Messages(), std::vector<std::string>{FailedSaveMessage(LeaguePath("Teams.dat"))});
 }
 
 // A team of players 1..6: 1..3 active (3 with a big-league contract), 4 on AAA, 5 on A,
@@ -179,6 +179,7 @@ protected:
         m_team.m_rotation[0] = 3;
         m_team.m_coachIds[0] = 3;
 
+        CLayingOutLeague layingOut;
         CCoach coach;
         for (int id = 1; id <= 3; ++id)
             coach.Save(id);

@@ -13,6 +13,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "teamops/scouting.h"
 
@@ -252,10 +253,13 @@ TEST(TeamStaff, OrganisationListIsScoutedByTheScoutingDirector) {
     CTestPlayers players;
     players.Add(1, "One");
     players.Add(2, "Two");
-    CCoach scout;
-    scout.m_id = 6;
-    scout.m_type = COACH_TYPE_SCOUT;
-    ASSERT_TRUE(scout.Save(6));
+    {
+        CLayingOutLeague layingOut;
+        CCoach scout;
+        scout.m_id = 6;
+        scout.m_type = COACH_TYPE_SCOUT;
+        ASSERT_TRUE(scout.Save(6));
+    }
 
     CTeam team;
     team.SetPlayerSlot(4, 2);
@@ -339,8 +343,7 @@ TEST(TeamPlayers, AFailedPlayerSaveIsReportedOnce) {
         CWriteFailure failure;
         EXPECT_FALSE(team.SavePlayers());
     }
-    EXPECT_EQ(messages.Messages(),
-              (std::vector<std::string>{FailedSaveMessage(LeaguePath("players.dat"))}));
+    EXPECT_EQ(messages.Messages(), (std::vector<std::string>{FailedSaveMessage(LeaguePath("players.dat"))}));
 }
 
 TEST(TeamPlayers, ClearPlayersGameLinesClearsOnlyTheListedPlayers) {
@@ -370,6 +373,7 @@ TEST(LeagueTeamList, LoadsEveryTeamWithItsOrganisation) {
     CTestPlayers players;
     for (int number = 1; number <= 4; ++number) {
         players.Add(number, "P", 250 + number, 2);
+        CLayingOutLeague layingOut;
         CTeam team;
         team.m_number = static_cast<uint8_t>(number);
         team.SetPlayerSlot(0, number);
