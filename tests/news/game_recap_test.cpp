@@ -16,6 +16,8 @@
 #include "news/StoryKit.h"
 #include "support/LeagueFixtures.h"
 
+#include "InStep.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -98,7 +100,7 @@ public:
         const int before = StoryCount();
         randomtest::Seed(7);
         randomtest::ScriptResults(draws);
-        WriteGameStory(0, m_game, nullptr);
+        RunInGameStep([&] { WriteGameStory(0, m_game, nullptr); });
         randomtest::Reset();
         if (StoryCount() == before)
             return {};
@@ -464,9 +466,10 @@ TEST(GameRecap, TheNewspaperWritesRecapsThroughTheSeamWhileItLives) {
         CNewspaperStories stories;
         EXPECT_EQ(g_gameStories, &stories);
         randomtest::Seed(3);
-        stories.WriteGameStory(0, f.Game(), nullptr);
+        RunInGameStep([&] { stories.WriteGameStory(0, f.Game(), nullptr); });
         EXPECT_EQ(StoryCount(), 1);
-        stories.WriteGameStory(1, f.Game(), &f.Star()); // the winners' star: a three-homer story
+        // The winners' star: a three-homer story.
+        RunInGameStep([&] { stories.WriteGameStory(1, f.Game(), &f.Star()); });
         EXPECT_EQ(StoryCount(), 2);
     }
     EXPECT_EQ(g_gameStories, before);

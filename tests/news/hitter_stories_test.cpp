@@ -21,6 +21,8 @@
 #include "support/LeagueFixtures.h"
 #include "support/StoryBody.h"
 
+#include "InStep.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -141,11 +143,13 @@ public:
         const int before = StoryCount();
         randomtest::Seed(11);
         randomtest::ScriptResults(draws);
-        if (kind == 1) {
-            WriteThreeHomerStory(m_game, Star());
-        } else {
-            WriteBigGameStory(kind, m_game, Star());
-        }
+        RunInGameStep([&] {
+            if (kind == 1) {
+                WriteThreeHomerStory(m_game, Star());
+            } else {
+                WriteBigGameStory(kind, m_game, Star());
+            }
+        });
         randomtest::Reset();
         if (StoryCount() == before)
             return {};
@@ -160,11 +164,13 @@ public:
     std::vector<int> Ranges(int kind) {
         randomtest::Seed(5);
         randomtest::RecordRanges();
-        if (kind == 1) {
-            WriteThreeHomerStory(m_game, Star());
-        } else {
-            WriteBigGameStory(kind, m_game, Star());
-        }
+        RunInGameStep([&] {
+            if (kind == 1) {
+                WriteThreeHomerStory(m_game, Star());
+            } else {
+                WriteBigGameStory(kind, m_game, Star());
+            }
+        });
         std::vector<int> ranges = randomtest::TakeRequestedRanges();
         randomtest::Reset();
         return ranges;
@@ -623,8 +629,10 @@ TEST(CycleStory, TheNewspaperWritesBothKindsThroughTheSeam) {
     f.SetLine(4, 1, 1);
     CNewspaperStories stories;
     randomtest::Seed(3);
-    g_gameStories->WriteBigGameStory(3, f.Game(), f.Star());
-    g_gameStories->WriteBigGameStory(2, f.Game(), f.Star());
+    RunInGameStep([&] {
+        g_gameStories->WriteBigGameStory(3, f.Game(), f.Star());
+        g_gameStories->WriteBigGameStory(2, f.Game(), f.Star());
+    });
     randomtest::Reset();
     EXPECT_EQ(StoryCount(), 2);
 }

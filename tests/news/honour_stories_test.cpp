@@ -22,6 +22,9 @@
 #include "support/LeagueFixtures.h"
 #include "support/StoryBody.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
+
+#include "InStep.h"
 
 namespace {
 enum : int { AVG, DOUBLES, HOME_RUNS, RBI, ERA, WINS };
@@ -58,6 +61,7 @@ protected:
         team.SetName(NAMES[number]);
         for (std::size_t slot = 0; slot < ids.size(); ++slot)
             team.SetPlayerSlot(static_cast<int>(slot), ids[slot]);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
 
@@ -91,8 +95,12 @@ protected:
         DiscardStoryBody();
         return text;
     }
-    // The lines of the newest story file; empty when the call wrote no story.
+    // The lines of the newest story file; empty when the call wrote no story. The honours'
+    // stories are written by the day change.
     template <typename Write> std::vector<std::string> Story(const std::vector<int>& draws, Write write) {
+        return Written(draws, [&] { RunInDayStep(write); });
+    }
+    template <typename Write> std::vector<std::string> Written(const std::vector<int>& draws, Write write) {
         const int before = StoryCount();
         randomtest::Seed(5);
         randomtest::ScriptResults(draws);
@@ -343,7 +351,7 @@ TEST_F(StoryFixture, SeasonAwardStories) {
     // The batter award with two leagues draws its headline from four.
     randomtest::Seed(1);
     randomtest::RecordRanges();
-    WriteSeasonAwardStory(1, &a, &b, 1, 3);
+    RunInDayStep([&] { WriteSeasonAwardStory(1, &a, &b, 1, 3); });
     EXPECT_EQ(randomtest::TakeRequestedRanges().front(), 4);
     randomtest::Reset();
 
@@ -357,8 +365,10 @@ TEST_F(StoryFixture, SeasonAwardStories) {
 
     const int count = StoryCount();
     m_league->m_leagueCount = 2;
-    WriteSeasonAwardStory(2, &a, nullptr, 1, 0);
-    WriteSeasonAwardStory(2, nullptr, &b, 0, 3);
+    RunInDayStep([&] {
+        WriteSeasonAwardStory(2, &a, nullptr, 1, 0);
+        WriteSeasonAwardStory(2, nullptr, &b, 0, 3);
+    });
     EXPECT_EQ(StoryCount(), count);
 }
 
@@ -384,7 +394,9 @@ protected:
     CTeam& Own() { return *m_game.m_teams[0]; }
     std::vector<std::string> Injure(CPlayer& player, int cause, int days, const std::vector<int>& draws) {
         player.m_injuryDays = static_cast<int16_t>(days);
-        return Story(draws, [&] { WriteInjuryStory(cause, player, Own(), m_game); });
+        // Told at the game's end, when the injury happened in it.
+        return Written(draws,
+                       [&] { RunInGameStep([&] { WriteInjuryStory(cause, player, Own(), m_game); }); });
     }
     CObjectList<CInjuryType> m_savedTypes;
     CGameState m_game;

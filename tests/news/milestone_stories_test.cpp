@@ -18,6 +18,8 @@
 #include "support/LeagueFixtures.h"
 #include "support/StoryBody.h"
 
+#include "InStep.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -134,7 +136,7 @@ public:
         const int before = StoryCount();
         randomtest::Seed(11);
         randomtest::ScriptResults(draws);
-        WriteMilestoneStory(kind, m_game, &player, pitcher);
+        RunInGameStep([&] { WriteMilestoneStory(kind, m_game, &player, pitcher); });
         randomtest::Reset();
         if (StoryCount() == before)
             return {};
@@ -183,7 +185,7 @@ public:
         randomtest::Seed(5);
         randomtest::SetStrict(true);
         randomtest::ScriptResults(draws);
-        WriteMilestoneStory(kind, m_game, &player, pitcher);
+        RunInGameStep([&] { WriteMilestoneStory(kind, m_game, &player, pitcher); });
         std::vector<int> ranges = randomtest::TakeRequestedRanges();
         randomtest::Reset();
         return ranges;

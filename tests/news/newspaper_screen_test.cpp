@@ -24,6 +24,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/StandInPath.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
@@ -49,6 +50,7 @@ struct CStory {
 
 // story.dat with the count and one record per story, and news/story<n>.txt of each.
 void WriteStories(const std::vector<CStory>& stories) {
+    CLayingOutLeague layingOut;
     CreateFolder(LeaguePath("news"));
     std::string index((stories.size() + 1) * 24, '\0');
     const int32_t count = static_cast<int32_t>(stories.size());
@@ -79,11 +81,13 @@ void SaveDay(int number, int weekday, int month, int dayOfMonth, int year) {
     day.m_month = month;
     day.m_dayOfMonth = dayOfMonth;
     day.m_year = year;
+    CLayingOutLeague layingOut;
     ASSERT_TRUE(day.Save(number));
 }
 
 // A black picture of that size as a BMP file.
 void WritePicture(const std::string& path, int width, int height) {
+    CLayingOutLeague layingOut;
     CreateFolder(path.substr(0, path.rfind('/')));
     const std::unique_ptr<CSurface> picture = CreateSystemSurface(width, height);
     ASSERT_TRUE(picture && SaveBmp(*picture, ResolvePath(path)));
@@ -293,11 +297,14 @@ TEST_F(NewspaperScreenTest, HeadlinesComeFromTheIndexedStoriesThatHaveAFile) {
     // the records the index holds.
     WriteStories(
         {{"First\n"}, {""}, {"\n"}, {"Fourth, a long headline " + std::string(190, 'x') + "y\nbody\n"}});
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/story3.txt"), ""));
     std::string index = Folder().ReadFile("test.lg/story.dat");
     const int32_t damaged = 0x7fffffff;
     std::memcpy(index.data(), &damaged, 4);
-    Folder().WriteFile("test.lg/story.dat", index);
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/story3.txt"), ""));
+        Folder().WriteFile("test.lg/story.dat", index);
+    }
 
     CNewspaperScreen screen;
     ASSERT_EQ(screen.Headlines().size(), 2u);
@@ -403,8 +410,11 @@ TEST_F(NewspaperScreenTest, TheStoryPageDrawsTheLogoOnlyWhenTheTeamHasOne) {
 
 TEST_F(NewspaperScreenTest, SectionsShowTheLogsAndFreshReports) {
     WriteNumberedStories(2);
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/lnews.txt"), "1  The league news.\n"));
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/report.txt"), "2  An old report\n"));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/lnews.txt"), "1  The league news.\n"));
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/report.txt"), "2  An old report\n"));
+    }
     CNewspaperScreen screen;
     EXPECT_EQ(screen.PageMode(), NEWS_PAGE_STORY);
 
@@ -507,10 +517,13 @@ TEST_F(NewspaperScreenTest, EscapeAMainMenuCodeAndAWindowCloseLeave) {
 }
 
 TEST_F(NewspaperScreenTest, PrintAndHtmlExportTakeTheSectionsText) {
-    CreateFolder(LeaguePath("news"));
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/lnews.txt"),
-                                     "2  League News\n1  A<b>&\"B beat the Hawks.\n\xA7"
-                                     "12.htm$A<b>&\"B\xA7\n"));
+    {
+        CLayingOutLeague layingOut;
+        CreateFolder(LeaguePath("news"));
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news/lnews.txt"),
+                                         "2  League News\n1  A<b>&\"B beat the Hawks.\n\xA7"
+                                         "12.htm$A<b>&\"B\xA7\n"));
+    }
     CStandInPath path;
     const std::string out = path.Folder().Path();
     path.AddProgram("lp", "#!/bin/sh\ncat > '" + out + "input'\n");

@@ -15,6 +15,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/commands.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
         m_coach.m_overall = 9;
         m_coach.SetFirstName("Earl");
         m_coach.SetLastName("Weaver");
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(m_coach.Save(1));
         ASSERT_TRUE(WriteCoachCount(1));
     }

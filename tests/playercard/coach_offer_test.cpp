@@ -20,6 +20,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/StepJournal.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/contracts.h"
 #include "ui/commands.h"
 
@@ -38,7 +39,10 @@ protected:
         m_team.m_marketSize = 5;
         m_team.m_cash = 100'000'000;
         m_team.m_coachIds[1] = m_staff; // the pitching coach's job is taken
-        ASSERT_TRUE(m_team.Save(1));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(m_team.Save(1));
+        }
         m_coach = Stored(AddCoach("Weaver", true));
     }
 
@@ -58,6 +62,7 @@ protected:
         coach.m_isAvailable = available ? 1 : 0;
         coach.SetFirstName("Earl");
         coach.SetLastName(last);
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(coach.Save(coach.m_id));
         EXPECT_TRUE(WriteCoachCount(m_count));
         return coach.m_id;
@@ -191,6 +196,7 @@ TEST_F(CoachOfferTest, PeriodSubmissionWithdrawsTheOtherOfferOnlyOnYes) {
         held.m_offeredJob = COACH_JOB_HITTING_COACH;
         held.m_salary = 400'000;
         held.m_contractYears = 2;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(held.Save(other));
     }
     // No: the other offer stays and nothing is recorded.

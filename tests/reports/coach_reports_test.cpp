@@ -8,6 +8,7 @@
 #include "common/objectlists.h"
 #include "league/Coach.h"
 #include "reports/LeagueReports.h"
+#include "support/UnsteppedChanges.h"
 
 using namespace reporttest;
 
@@ -25,6 +26,7 @@ struct CCoachFixture {
         folder.WriteFile("test.lg/news/report.txt", "old\n");
         CTeam team;
         team.SetName("Riverton Hawks");
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(team.Save(2));
     }
     std::string Report() const { return folder.ReadFile("test.lg/news/report.txt"); }
@@ -41,6 +43,7 @@ struct CCoachFixture {
         return coach;
     }
     void Save() {
+        CLayingOutLeague layingOut;
         for (std::size_t i = 0; i < m_coaches.size(); ++i)
             ASSERT_TRUE(m_coaches[i].Save(static_cast<int>(i) + 1));
         ASSERT_TRUE(WriteCoachCount(static_cast<int>(m_coaches.size())));

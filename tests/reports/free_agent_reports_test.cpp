@@ -11,6 +11,7 @@
 #include "common/randomscript.h"
 #include "reports/LeagueReports.h"
 #include "reports/RatingRows.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 using namespace reporttest;
@@ -176,6 +177,7 @@ struct CPossibleFixture {
         team.SetName(name);
         for (std::size_t slot = 0; slot < ids.size(); ++slot)
             team.SetPlayerSlot(static_cast<int>(slot), ids[slot]);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     static const CPlayer& P(int id) { return *g_allPlayers[static_cast<std::size_t>(id) - 1]; }

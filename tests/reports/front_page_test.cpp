@@ -13,6 +13,7 @@
 #include "reports/WebPages.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ struct CFrontPageFixture {
         team.m_battingTotals.m_avg = avg;
         team.m_pitchingTotals.m_era = era;
         team.m_pitchingTotals.m_innings = static_cast<uint16_t>(9 * (wins + losses)); // the ERA's innings
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     std::vector<std::string> Lines() const { return SplitLines(folder.ReadFile("test.lg/news/report.txt")); }

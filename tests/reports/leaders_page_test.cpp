@@ -11,6 +11,7 @@
 #include "league/Team.h"
 #include "reports/LeadersPage.h"
 #include "reports/WebPages.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ struct CLeadersFixture {
         return player;
     }
     void Save(int gamesPlayed) {
+        CLayingOutLeague layingOut;
         for (int t = 1; t <= 3; ++t) {
             teams[t].m_gamesPlayed = static_cast<uint8_t>(gamesPlayed);
             ASSERT_TRUE(teams[t].Save(t));
@@ -236,8 +238,11 @@ TEST(LeadersPage, RateListsJudgeEachPlayerByHisOwnTeam) {
     f.Add(2, 2, "Flo", "Late").m_seasonBatting.m_atBats = 64;
     f.teams[2].m_gamesPlayed = 21;
     f.teams[1].m_gamesPlayed = 20;
-    ASSERT_TRUE(f.teams[1].Save(1));
-    ASSERT_TRUE(f.teams[2].Save(2));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(f.teams[1].Save(1));
+        ASSERT_TRUE(f.teams[2].Save(2));
+    }
     ASSERT_TRUE(WriteLeagueLeadersPage(0));
     EXPECT_EQ(f.List("6  TOP 10 in BATTING AVG :"), std::vector<std::string>{"3   .000  Ed Early()"});
 }

@@ -14,6 +14,7 @@
 #include "reports/ReportTestSupport.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
 using reporttest::Lines;
@@ -107,6 +108,7 @@ struct CStandingsFixture {
             }
             if (spec.number == 2)
                 team.m_pitchingTotals.m_innings = 1234;
+            CLayingOutLeague layingOut;
             EXPECT_TRUE(team.Save(spec.number));
         }
     }
@@ -197,6 +199,7 @@ TEST(StandingsReport, LeadersOnlyLeaveTheWildCardTableEmpty) {
         CTeam team;
         team.Load(number);
         team.m_divisionPlace = 1;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     ASSERT_TRUE(WriteStandingsReport());

@@ -17,6 +17,7 @@
 #include "reports/FinanceBlock.h"
 #include "reports/LeagueReports.h"
 #include "reports/TeamReports.h"
+#include "support/UnsteppedChanges.h"
 
 using namespace reporttest;
 
@@ -303,6 +304,7 @@ TEST(LeagueFinancialReport, MatchesTheExpectedFile) {
     CMoneyFixture f;
     f.league->m_teamCount = 3;
     {
+        CLayingOutLeague layingOut;
         CTeam one;
         one.SetName("Ashford");
         one.m_homeWins = 1;
@@ -359,6 +361,7 @@ TEST(LeagueFinancialReport, FortyTeamsEachWithTheBlockOfItsFinancesReport) {
         team.m_cash = n * 1000;
         team.m_homeWins = static_cast<uint8_t>(n);
         team.m_attendance = n * 12345;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(n));
     }
     ASSERT_TRUE(WriteLeagueFinancialReport());

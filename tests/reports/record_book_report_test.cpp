@@ -14,6 +14,7 @@
 #include "league/RecordBook.h"
 #include "platform/paths.h"
 #include "reports/LeagueReports.h"
+#include "support/UnsteppedChanges.h"
 
 using namespace reporttest;
 
@@ -84,6 +85,7 @@ class RecordBookReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder.WriteFile("test.lg/news/report.txt", "old\n");
+        CLayingOutLeague layingOut;
         g_league->m_leagueCount = 2;
         g_league->GetConference(0).SetName("Eastern");
         g_league->GetConference(1).SetName("Western");
@@ -186,7 +188,10 @@ TEST_F(RecordBookReportTest, WithoutTheNewsFolderItIsMadeAndAFileInItsPlaceRefus
     EXPECT_TRUE(FileExists(LeaguePath("news/report.txt")));
     std::remove(LeaguePath("news/report.txt").c_str());
     std::remove(LeaguePath("news").c_str());
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news"), std::string("not a folder")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("news"), std::string("not a folder")));
+    }
     InvalidatePathCache();
     EXPECT_FALSE(WriteRecordBookReport());
 }

@@ -15,6 +15,7 @@
 #include "reports/WebPages.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct CScheduleFixture {
         CTeam team;
         team.SetName(name);
         team.m_number = static_cast<decltype(team.m_number)>(number);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     // Day d dated d/(d % 28 + 1)/2001 on weekday d % 7 + 1, with the games given.
@@ -47,6 +49,7 @@ struct CScheduleFixture {
         day.m_month = 4, day.m_dayOfMonth = d % 28 + 1, day.m_year = 2001, day.m_dayNumber = d;
         for (std::size_t i = 0; i < games.size(); ++i)
             *day.Game(static_cast<int>(i)) = games[i];
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(day.Save(d));
     }
     static CScheduledGame Game(int id, int home, int visitor, int homeRuns, int visitorRuns, bool played) {
@@ -86,14 +89,13 @@ TEST(BoxScoresPage, ListsPlayedGamesOfTheLastDaysNewestFirstWithTheirPages) {
 
     ASSERT_TRUE(WriteBoxScoresPage());
     // Only game 12 has a log: the others get no "(Game Log)" link.
-    EXPECT_EQ(f.Report(),
-              Lines({"2  BOX SCORES, LAST 3 DAYS", "", "~", "", "", "6  " + Date(9, ", "),
-                     S + "box7.htm $   Bel <&\"> 3 @ Ashford 4" + S, "",
-                     "6  , 0/0/0", // a day never stored reads empty
-                     "", "6  " + Date(7, ", "), S + "box12.htm$   Ashford 0 @ Carlow 10" + S,
-                     S + "log12.htm$    (Game Log)" + S,
-                     // Team 9 is no team of the league: no name.
-                     S + "box123.htm$    2 @ Bel <&\"> 1" + S}));
+    EXPECT_EQ(f.Report(), Lines({"2  BOX SCORES, LAST 3 DAYS", "", "~", "", "", "6  " + Date(9, ", "),
+                                 S + "box7.htm $   Bel <&\"> 3 @ Ashford 4" + S, "",
+                                 "6  , 0/0/0", // a day never stored reads empty
+                                 "", "6  " + Date(7, ", "), S + "box12.htm$   Ashford 0 @ Carlow 10" + S,
+                                 S + "log12.htm$    (Game Log)" + S,
+                                 // Team 9 is no team of the league: no name.
+                                 S + "box123.htm$    2 @ Bel <&\"> 1" + S}));
     // Every listed game has its box score page, a missing file the frame alone, and its log
     // page when it has a log; unplayed and older games have none.
     for (const char* page : {"box7.htm", "box12.htm", "log12.htm", "box123.htm"})
@@ -146,16 +148,20 @@ TEST(BreakingNews, StoriesNewestFirstEachWithItsDateHeadlineAndBody) {
         CStoryHeader header;
         header.m_dayNumber = day;
         header.m_storyNumber = n;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(header.Write(n));
     };
     story(1, 20);
     story(2, 900); // outside the schedule: an empty date
     story(3, 20);  // its file is missing
     story(4, 20);
-    ASSERT_TRUE(SetStoryCount(4));
-    f.folder.WriteFile("test.lg/news/story1.txt", "Headline one\n~ not a rule\n\xA7x.htm$link");
-    f.folder.WriteFile("test.lg/news/story2.txt", "");
-    f.folder.WriteFile("test.lg/news/story4.txt", "Four\r\n");
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(SetStoryCount(4));
+        f.folder.WriteFile("test.lg/news/story1.txt", "Headline one\n~ not a rule\n\xA7x.htm$link");
+        f.folder.WriteFile("test.lg/news/story2.txt", "");
+        f.folder.WriteFile("test.lg/news/story4.txt", "Four\r\n");
+    }
 
     ASSERT_TRUE(WriteBreakingNewsReport());
     EXPECT_EQ(f.Report(), Lines({"2 BREAKING NEWS",
@@ -185,8 +191,11 @@ TEST(BreakingNews, ADamagedCountWalksOnlyTheIndexedStories) {
     CScheduleFixture f;
     ASSERT_TRUE(WriteBreakingNewsReport());
     EXPECT_EQ(f.Report(), Lines({"2 BREAKING NEWS", "", "~", ""}));
-    ASSERT_TRUE(SetStoryCount(INT_MAX));
-    f.folder.WriteFile("test.lg/news/story1.txt", "Never read\n");
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(SetStoryCount(INT_MAX));
+        f.folder.WriteFile("test.lg/news/story1.txt", "Never read\n");
+    }
     ASSERT_TRUE(WriteBreakingNewsReport());
     EXPECT_EQ(f.Report(), Lines({"2 BREAKING NEWS", "", "~", ""}));
 }

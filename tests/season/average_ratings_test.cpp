@@ -11,6 +11,7 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct CAverageFixture {
             team2.push_back(id++);
         }
         players.Add(id, "C3", 999, 2);
+        CLayingOutLeague layingOut;
         SaveTeam(1, team1);
         SaveTeam(2, team2);
         SaveTeam(3, {id});

@@ -150,9 +150,13 @@ TEST_F(DayChangeDate, ACoachWhoseBirthdayIsTheNewDateIsOneYearOlder) {
         coach.m_birthDay = id == 2 ? 11 : (id == 3 ? 10 : 11);
         coach.m_birthMonth = id == 4 ? 5 : 4;
         coach.m_isEmptySlot = id == 1 ? 1 : 0; // an empty slot has birthdays too
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(coach.Save(id));
     }
-    ASSERT_TRUE(WriteCoachCount(4));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteCoachCount(4));
+    }
     SetDate(*m_league, {100, 4, 10, 2005, 2});
     filetest::StartJournal();
     RunInStep([&] { m_league->AdvanceDay(); });
@@ -487,6 +491,7 @@ protected:
                 team.SetPlayerSlot(static_cast<int>(s), organizations[t][s]);
             // Each organisation's first player also plays on the active roster.
             team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first, organizations[t].empty() ? 0 : organizations[t][0]);
+            CLayingOutLeague layingOut;
             ASSERT_TRUE(team.Save(static_cast<int>(t) + 1));
         }
     }
@@ -557,7 +562,10 @@ TEST_F(DayChangeTeams, APlayerLostToAnEarlierTeamLeavesTheRosterAndTheLineups) {
     fourth.Load(4);
     fourth.SetPlayerSlot(DISABLED_LIST_SLOTS.first, 1);
     fourth.m_rotation[0] = 1;
-    ASSERT_TRUE(fourth.Save(4));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(fourth.Save(4));
+    }
     RunInStep([&] { m_league->RunWeeklyWork(); });
     fourth.Load(4);
     EXPECT_LT(fourth.FindSlot(ORGANIZATION_SLOTS, 1), 0);
@@ -595,7 +603,7 @@ TEST_F(DayChangeTeams, ComputerTransactionsNeedBothOptionsAndDrawTheirOrder) {
         randomtest::ScriptResults(c.draws);
         filetest::StartJournal();
         try {
-            m_league->RunComputerTransactions();
+            RunInStep(SimulatedDayStepMessage(), [&] { m_league->RunComputerTransactions(); });
         } catch (const CRandomScriptExhausted&) {
             ADD_FAILURE() << c.name << ": more draws than scripted";
         }

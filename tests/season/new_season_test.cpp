@@ -510,7 +510,8 @@ TEST(ScheduleRenumber, AMissingScheduleReadsEmptyDays) {
     CTempProgramFolder folder;
     CTestLeague league(2);
     league->m_nextGameId = 77;
-    league->RenumberScheduleGames();
+    // The start of a season again renumbers them.
+    RunInStep(SEASON_RESET_STEP_MESSAGE, [&] { league->RenumberScheduleGames(); });
     EXPECT_EQ(league->m_nextGameId, 1);
     CScheduleDay day;
     day.Load(200);

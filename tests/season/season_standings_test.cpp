@@ -19,6 +19,9 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
+
+#include "InStep.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ void SaveTeam(const CRecordLine& line, int storedNumber = 0) {
     team.m_winPct = team.m_gamesPlayed ? static_cast<double>(line.wins) / team.m_gamesPlayed : 0;
     team.m_magicNumber = 77;
     team.m_divisionPlace = 9;
+    CLayingOutLeague layingOut;
     team.Save(line.number);
 }
 
@@ -77,7 +81,7 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
     SaveTeam({9, 0, 15}, 8);
 
     filetest::StartJournal();
-    m_league->UpdateAllStandings();
+    RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
     const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
     filetest::StopJournal();
 
@@ -116,15 +120,18 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
     // A day that changes no standings writes nothing; one team's new result rewrites the teams of
     // its division whose standings moved, and no other.
     filetest::StartJournal();
-    m_league->UpdateAllStandings();
+    RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
     EXPECT_TRUE(filetest::TakeJournal().empty());
     auto winner = Saved(4);
     winner->m_wins = 12;
     winner->m_gamesPlayed = 15;
     winner->m_winPct = 12.0 / 15;
-    winner->Save(4);
+    {
+        CLayingOutLeague layingOut;
+        winner->Save(4);
+    }
     filetest::TakeJournal();
-    m_league->UpdateAllStandings();
+    RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
     std::vector<int64_t> rewritten;
     for (const CFileWriteEvent& write : filetest::TakeJournal())
         rewritten.push_back(write.offset);
@@ -148,7 +155,7 @@ TEST_F(SeasonStandings, LaterDivisionsTakeTheDirectionTheFirstLeft) {
             SaveTeam(slot == 2 || slot == 3 ? CRecordLine{first + slot, 8, 7}
                                             : CRecordLine{first + slot, 10, 5});
 
-    m_league->UpdateAllStandings();
+    RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
 
     std::vector<int> places;
     for (int number = 1; number <= 10; ++number)
@@ -180,7 +187,10 @@ TEST_F(SeasonEnd, OverOnlyWhenNoDayFromTodayHoldsAGame) {
     CScheduleFile schedule;
     schedule.Load();
     AddGame(schedule, 100, true);
-    ASSERT_TRUE(schedule.Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(schedule.Save());
+    }
 
     struct CCase {
         int dayNumber;
@@ -195,7 +205,10 @@ TEST_F(SeasonEnd, OverOnlyWhenNoDayFromTodayHoldsAGame) {
 
     // A tie-breaker added later opens the season again.
     AddGame(schedule, 103, false);
-    ASSERT_TRUE(schedule.Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(schedule.Save());
+    }
     m_league->m_dayNumber = 101;
     EXPECT_FALSE(m_league->IsRegularSeasonOver());
     EXPECT_TRUE(m_ui.Messages().empty());
@@ -206,13 +219,19 @@ TEST_F(SeasonEnd, AShortScheduleFileEndsWhereItEnds) {
     schedule.Load();
     AddGame(schedule, 10, false);
     AddGame(schedule, 200, false);
-    ASSERT_TRUE(schedule.Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(schedule.Save());
+    }
     // The file ends in day 50.
     const std::string path = LeaguePath("schedule.dat");
     std::optional<std::string> bytes = ReadWholeFile(path);
     ASSERT_TRUE(bytes.has_value());
     bytes->resize(50 * SCHEDULE_DAY_SIZE + 100);
-    ASSERT_TRUE(WriteWholeFileAtomic(path, *bytes));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteWholeFileAtomic(path, *bytes));
+    }
 
     m_league->m_dayNumber = 10;
     EXPECT_FALSE(m_league->IsRegularSeasonOver());
@@ -229,7 +248,10 @@ TEST_F(SeasonEnd, WithoutAnyGamePlayedTheUserIsAskedForASchedule) {
 
     // No team file at all: no games either.
     m_ui.ClearEvents();
-    ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
+    }
     EXPECT_FALSE(m_league->IsRegularSeasonOver());
     EXPECT_EQ(m_ui.Messages().size(), 1u);
 }

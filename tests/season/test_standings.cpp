@@ -12,6 +12,8 @@
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
 
+#include "InStep.h"
+
 namespace {
 
 struct CRecordLine {
@@ -76,7 +78,8 @@ TEST_F(StandingsTest, GamesBehindPlacesAndMagicNumbersAreComputedAndSaved) {
         SCOPED_TRACE(c.name);
         CObjectList<CTeam> teams = Teams(c.lines);
         g_sortDescending = 1;
-        ComputeStandings(teams, true);
+        // The day change computes and saves them.
+        RunInStep(SimulatedDayStepMessage(), [&] { ComputeStandings(teams, true); });
         EXPECT_EQ(g_sortDescending, 0);
         if (!c.order.empty()) {
             std::vector<int> order;
@@ -122,12 +125,12 @@ TEST_F(StandingsTest, WithoutCompleteNothingIsStoredOrSaved) {
     EXPECT_EQ(teams[0]->m_divisionPlace, 0);
     EXPECT_TRUE(m_folder.ReadFile("test.lg/Teams.dat").empty());
 
-    ComputeStandings(teams, true);
+    RunInStep(SimulatedDayStepMessage(), [&] { ComputeStandings(teams, true); });
     EXPECT_EQ(teams[0]->m_magicNumber, 145);
     EXPECT_FALSE(m_folder.ReadFile("test.lg/Teams.dat").empty());
 
     CObjectList<CTeam> none;
-    ComputeStandings(none, true);
+    RunInStep(SimulatedDayStepMessage(), [&] { ComputeStandings(none, true); });
 }
 
 TEST(StandingsCells, Texts) {
