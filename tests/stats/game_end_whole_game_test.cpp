@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 
-#include "engine/GameInStep.h"
 #include "common/randomscript.h"
 #include "engine/Game.h"
 #include "league/LeagueStep.h"
@@ -30,7 +29,7 @@ TEST(GameEndInAGame, APlayedGameBooksItsPlayerOfTheGameAndEveryPlayersLogEntry) 
 
     // As the calendar plays a game: the game and everything its end writes are one step.
     CLeagueStep step("The last game was interrupted and has been undone.");
-    auto game = CGameInStep(2, 1, true, false, 102);
+    auto game = std::make_unique<CGame>(2, 1, true, false, 102);
     ASSERT_TRUE(game->m_ready);
     std::map<const CPlayer*, int> battingLogs, pitchingLogs, chosen;
     for (const auto& team : game->m_teams)
