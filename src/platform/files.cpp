@@ -1006,7 +1006,8 @@ bool CreateFolder(const std::string& path) {
         NotePathCreated(resolved);
         return true;
     }
-    const int error = errno;
+    // Something that is not a folder has the name: a file stands where the folder belongs.
+    const int error = errno == EEXIST ? ENOTDIR : errno;
     return FolderExists(resolved) || Fail(resolved, error);
 }
 

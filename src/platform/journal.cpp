@@ -290,8 +290,10 @@ bool IsSafeRelativePath(const std::string& path) {
 }
 
 // Whether no part of the path inside the folder is a link, and the folders on the way are
-// folders: what is applied stays inside the folder.
-bool StaysInside(const std::string& folder, const std::string& relative, bool lastIsFolder) {
+// folders: what is applied stays inside the folder. A file that stands where the step would
+// have made a folder (the making failed, and failed the step) leaves nothing of the step
+// there: a folder the step noted as made, or anything under it, is then nothing to undo.
+bool StaysInside(const std::string& folder, const std::string& relative, bool lastIsFolder, bool madeByStep) {
     std::string at = folder;
     std::size_t start = 0;
     for (;;) {
@@ -304,9 +306,9 @@ bool StaysInside(const std::string& folder, const std::string& relative, bool la
         if (S_ISLNK(st.st_mode))
             return false;
         if (!last && !S_ISDIR(st.st_mode))
-            return false;
+            return madeByStep && S_ISREG(st.st_mode);
         if (last)
-            return lastIsFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+            return lastIsFolder ? S_ISDIR(st.st_mode) || S_ISREG(st.st_mode) : S_ISREG(st.st_mode);
         start = slash + 1;
     }
 }
@@ -953,7 +955,8 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
     if (!result.problem.empty())
         return result;
     for (const CEntry& entry : parsed.entries)
-        if (!StaysInside(folder, entry.path, entry.kind == FOLDER_CREATED)) {
+        if (!StaysInside(folder, entry.path, entry.kind == FOLDER_CREATED,
+                         entry.kind == FOLDER_CREATED || entry.kind == CREATED)) {
             result.problem = "it names a file outside the league folder";
             return result;
         }

@@ -30,6 +30,6 @@ std::vector<CPlayer*> CFarmLeague::Stock(int number, int rosterLevel, const std:
         copies.push_back(copy.get());
         g_allPlayers.push_back(std::move(copy));
     }
-    league.Write();
+    LayOut(league);
     return copies;
 }

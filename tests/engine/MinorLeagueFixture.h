@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/GameInStep.h"
 #include "support/EngineFixture.h"
 
 class CFarmLeague {
@@ -19,5 +20,5 @@ public:
     // (ROSTER_LEVEL_AAA, _AA or _A); the files are written. The copies, in order.
     std::vector<CPlayer*> Stock(int number, int rosterLevel, const std::vector<int>& indices);
 
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
 };

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/DisplayedGame.h"
+#include "engine/GameInStep.h"
 #include "league/League.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -21,6 +21,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/ScriptedGameScreen.h"
@@ -65,9 +66,9 @@ std::vector<std::pair<int, int>> LineupOf(const CTeam& team) {
 }
 
 TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsKeepsTheUsersLineup) {
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     league.Team(V).m_isHumanManaged = 1;
-    league.Write();
+    LayOut(league);
     CRecordingLeagueUi ui;
     CRecordingStatistics statistics;
     CScriptedGameScreen screen;
@@ -101,6 +102,7 @@ TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsKeepsTheUsersLineup) {
     });
 
     const uint32_t before = GetTickCount();
+    CLeagueStep gameStep(GameStepMessage());
     CGame game(H, V, false, false, GAME);
     const uint32_t after = GetTickCount();
     ASSERT_TRUE(game.m_ready);
@@ -126,12 +128,12 @@ TEST(DisplayedSetUpTest, ScreensRunInOrderAndBackToLineupsKeepsTheUsersLineup) {
 }
 
 TEST(DisplayedSetUpTest, CancelGameLeavesTheGameUnreadyAndEveryPlayerAsBefore) {
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     const std::vector<CPlayerRecord> before = AllRecords();
     CRecordingLeagueUi ui;
     CScriptedGameScreen screen;
     screen.ScriptPregame(CScriptedGameScreen::CANCEL_GAME);
-    auto game = std::make_unique<CGame>(H, V, false, false, GAME);
+    auto game = CGameInStep(H, V, false, false, GAME);
     EXPECT_FALSE(game->m_ready);
     game.reset();
     EXPECT_TRUE(SameRecords(before));
@@ -140,10 +142,10 @@ TEST(DisplayedSetUpTest, CancelGameLeavesTheGameUnreadyAndEveryPlayerAsBefore) {
 TEST(DisplayedSetUpTest, HumanLineupIsCheckedAfterTheUserMadeIt) {
     for (bool userFills : {true, false}) {
         SCOPED_TRACE(userFills);
-        CEngineLeague league;
+        CEngineLeague league = LaidOutEngineLeague();
         league.Team(V).m_isHumanManaged = 1;
         league.Player(V, 12).m_healthStatus = GAME_STATUS_INJURED; // the regular second baseman
-        league.Write();
+        LayOut(league);
         CRecordingLeagueUi ui;
         CScriptedGameScreen screen;
         const int substitute = league.Id(V, 21); // the bench second baseman
@@ -153,6 +155,7 @@ TEST(DisplayedSetUpTest, HumanLineupIsCheckedAfterTheUserMadeIt) {
                     if (LineupSlot(team, slot).m_playerId == 0)
                         LineupSlot(team, slot) = {static_cast<int16_t>(substitute), POSITION_SECOND_BASE};
             });
+        CLeagueStep gameStep(GameStepMessage());
         CGame game(H, V, false, false, GAME);
         EXPECT_EQ(game.m_ready, userFills);
         EXPECT_EQ(ui.Messages().empty(), userFills);
@@ -162,10 +165,11 @@ TEST(DisplayedSetUpTest, HumanLineupIsCheckedAfterTheUserMadeIt) {
 TEST(DisplayedSetUpTest, AllStarGamePlaysTheTwoAllStarTeamsWithTheHomeSideByACoin) {
     std::set<int> homeTeams;
     for (int seed = 1; seed <= 12 && homeTeams.size() < 2; ++seed) {
-        CEngineLeague league(false, 4);
+        CEngineLeague league = LaidOutEngineLeague(false, 4);
         g_league->m_teamCount = 2; // teams 3 and 4 are the all-star teams
         SeedRandom(static_cast<uint64_t>(seed));
         CRecordingLeagueUi ui;
+        CLeagueStep gameStep(GameStepMessage());
         CGame game(H, V, true, false, 5000);
         ASSERT_TRUE(game.m_ready);
         const int home = game.m_teams[HOME]->m_number;
@@ -185,7 +189,7 @@ TEST(DisplayedSetUpTest, ParkPictureLoadsOnlyASafeNameThatExists) {
     for (const CCase& test : {CCase{"field.bmp", true}, CCase{"../field.bmp", false},
                               CCase{"C:field.bmp", false}, CCase{"missing.bmp", false}}) {
         SCOPED_TRACE(test.name);
-        CEngineLeague league;
+        CEngineLeague league = LaidOutEngineLeague();
         CreateFolder(ProgramPath("Graphics"));
         CSurface red(8, 8);
         red.Fill(MakeColor(255, 0, 0));
@@ -194,11 +198,15 @@ TEST(DisplayedSetUpTest, ParkPictureLoadsOnlyASafeNameThatExists) {
         park.SetFieldPictureFile(test.name);
         park.m_screenPoints[0][PARK_POINT_FIELD_SIZE] = 40;
         park.m_screenPoints[1][PARK_POINT_FIELD_SIZE] = 30000; // kept to the screen
-        ASSERT_TRUE(park.Save(1));
         league.Team(H).m_ballpark = 1;
-        league.Write();
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(park.Save(1));
+            league.Write();
+        }
         CRecordingLeagueUi ui;
         CScriptedGameScreen screen;
+        CLeagueStep gameStep(GameStepMessage());
         CGame game(H, V, false, false, GAME);
         ASSERT_TRUE(game.m_parkPicture);
         EXPECT_EQ(game.m_parkPicture->Width(), 40);
@@ -218,7 +226,7 @@ TEST(PostseasonSetUpTest, PostseasonGameKnowsItsSeries) {
     for (const CCase& test : {CCase{2, 3, 2, 6, false}, CCase{2, 3, 3, 7, true}, CCase{0, 3, 2, 0, false},
                               CCase{4, 3, 2, 0, false}}) {
         SCOPED_TRACE(test.round * 100 + test.visitorsWins * 10 + test.homeWins);
-        CEngineLeague league;
+        CEngineLeague league = LaidOutEngineLeague();
         CLeague& record = *g_league;
         record.m_isPostseason = 1;
         record.m_postseasonRound = static_cast<uint8_t>(test.round);
@@ -229,7 +237,7 @@ TEST(PostseasonSetUpTest, PostseasonGameKnowsItsSeries) {
         record.m_seriesWins[1][0][1] = static_cast<uint8_t>(test.homeWins);
         record.m_seriesWins[1][1][1] = static_cast<uint8_t>(test.visitorsWins);
         CRecordingLeagueUi ui;
-        auto game = league.NewGame();
+        auto game = NewGameInStep();
         ASSERT_TRUE(game->m_ready);
         EXPECT_EQ(game->m_seriesGameNumber, test.gameNumber);
         EXPECT_EQ(game->m_seriesDecidingGame, test.deciding);
@@ -256,15 +264,18 @@ protected:
         // One key for every pause of the displayed passes.
         for (int i = 0; i < 1500; ++i)
             headless::Key(VK_SPACE);
-        m_league = std::make_unique<CEngineLeague>();
+        {
+            CLayingOutLeague layingOut;
+            m_league = std::make_unique<CEngineLeague>();
+        }
     }
     void TearDown() override { m_league.reset(); }
 
     // The visitors' manager calls the plays; the computer makes their changes.
-    std::unique_ptr<CGame> HumanVisitorsGame() {
+    CGameInStep HumanVisitorsGame() {
         m_league->Team(V).m_isHumanManaged = 1;
-        m_league->Write();
-        auto game = std::make_unique<CGame>(H, V, false, false, GAME);
+        LayOut(*m_league);
+        auto game = CGameInStep(H, V, false, false, GAME);
         game->m_humanControl[CONTROL_SUBSTITUTIONS * 2 + VISITORS] = 0;
         game->m_humanControl[CONTROL_BASE_RUNNING * 2 + VISITORS] = 0;
         return game;
@@ -403,7 +414,7 @@ TEST_F(DisplayedPlayTest, NoHitterAlertShowsTheGameFromTheNextBatter) {
         }
     });
 
-    auto game = m_league->NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     ASSERT_FALSE(game->m_parkPicture);
     game->Play();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ExportResults.h"
+#include "engine/GameInStep.h"
 #include "engine/GameState.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -64,6 +65,14 @@ protected:
         game.m_gameNumber = GAME_NUMBER;
     }
 
+    // The export is a part of the game's finish: it runs inside the game's step.
+    bool ExportInStep() {
+        CLeagueStep step(GameStepMessage());
+        const bool saved = game.ExportResults();
+        step.Commit();
+        return saved;
+    }
+
     std::string Exported() const { return *ReadWholeFile(GameResultPath(GAME_NUMBER)); }
 
     CTempProgramFolder folder;
@@ -74,7 +83,7 @@ protected:
 };
 
 TEST_F(ExportResultsTest, BothOrganisationsWithTheirLinesAndTheResult) {
-    ASSERT_TRUE(game.ExportResults());
+    ASSERT_TRUE(ExportInStep());
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Results saved to|" + GameResultPath(GAME_NUMBER)});
     const std::string file = Exported();
     ASSERT_EQ(file.size(), 931480u);
@@ -129,11 +138,14 @@ TEST_F(ExportResultsTest, BothOrganisationsWithTheirLinesAndTheResult) {
 }
 
 TEST_F(ExportResultsTest, RestartMarkAndNoTailOfALongerOlderFile) {
-    CreateFolder(LeaguePath("EXPIMP"));
-    ASSERT_TRUE(WriteWholeFileAtomic(GameResultPath(GAME_NUMBER), std::string(2000000, '\x55')));
+    {
+        CLayingOutLeague layingOut;
+        CreateFolder(LeaguePath("EXPIMP"));
+        ASSERT_TRUE(WriteWholeFileAtomic(GameResultPath(GAME_NUMBER), std::string(2000000, '\x55')));
+    }
     for (const bool restart : {true, false}) {
         game.m_exportFlag = restart;
-        ASSERT_TRUE(game.ExportResults());
+        ASSERT_TRUE(ExportInStep());
         const std::string file = Exported();
         ASSERT_EQ(file.size(), 931480u);
         // The importer reads the last four bytes as one int32 and uses the low byte.
@@ -143,10 +155,21 @@ TEST_F(ExportResultsTest, RestartMarkAndNoTailOfALongerOlderFile) {
 
 TEST_F(ExportResultsTest, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
     // A file where the exchange folder belongs: nothing can be written under it.
-    WriteWholeFileAtomic(LeaguePath("EXPIMP"), std::string("not a folder"));
+    {
+        CLayingOutLeague layingOut;
+        WriteWholeFileAtomic(LeaguePath("EXPIMP"), std::string("not a folder"));
+    }
+    CLeagueStep step(GameStepMessage());
     EXPECT_FALSE(game.ExportResults());
     EXPECT_EQ(ui.Messages(),
               std::vector<std::string>{"Could not save results to|" + GameResultPath(GAME_NUMBER)});
+    // The game's step fails with it and is undone whole: the file in the folder's place is
+    // nothing the step made.
+    EXPECT_FALSE(step.Commit());
+    EXPECT_FALSE(IsLeagueAwaitingRollback());
+    EXPECT_EQ(ui.Messages().back(),
+              "Could not save file :|EXPIMP (a file stands where its folder belongs). The "
+              "last game (0/0/0) has been undone.");
     EXPECT_EQ(ReadWholeFile(LeaguePath("EXPIMP")), std::string("not a folder"));
 }
 

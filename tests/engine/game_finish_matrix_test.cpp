@@ -7,14 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
 #include "engine/ExportResults.h"
+#include "engine/GameInStep.h"
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
 #include "platform/files.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -39,13 +40,13 @@ protected:
         g_league->m_allStarDay = TODAY + 10;
         for (int number : {V, H})
             league.Team(number).m_lastMerchandisingRevenue = 1620000;
-        league.Write();
+        LayOut(league);
     }
     void TearDown() override { randomtest::Reset(); }
 
     // A game played to its end (or not), then made the kind of game the case needs.
-    std::unique_ptr<CGame> PlayedGame(bool nonCounting, int number, bool finished) {
-        auto game = league.NewGame(nonCounting, nonCounting ? 0 : number);
+    CGameInStep PlayedGame(bool nonCounting, int number, bool finished) {
+        auto game = NewGameInStep(nonCounting, nonCounting ? 0 : number);
         EXPECT_TRUE(game->m_ready);
         if (finished) {
             game->Play();
@@ -57,7 +58,7 @@ protected:
 
     CRecordingLeagueUi ui;
     CRecordingStatistics statistics;
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
 };
 
 TEST_F(GameFinishMatrixTest, WhatEachKindOfGameLeavesBehind) {
@@ -145,7 +146,10 @@ TEST_F(GameFinishMatrixTest, OutOfTownGameWritesItsOwnSlot) {
             scheduled.m_homeTeam = H;
             scheduled.m_visitingTeam = V;
         }
-        ASSERT_TRUE(day.Save(TODAY));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(day.Save(TODAY));
+        }
         g_league->m_isPostseason = c.postseason ? 1 : 0;
         g_league->m_postseasonRound = 1;
         g_league->SetSeriesTeam(2, 0, 1, H);
@@ -203,17 +207,20 @@ TEST_F(GameFinishMatrixTest, MinorLeaguePanelOnlyForAWatchedCountingGame) {
 }
 
 TEST_F(GameFinishMatrixTest, SetUpComputesTheCrowd) {
-    CPark park;
-    park.m_capacity = 30000;
-    ASSERT_TRUE(park.Save(1));
-    ASSERT_TRUE(WriteParkCount(1));
+    {
+        CLayingOutLeague layingOut;
+        CPark park;
+        park.m_capacity = 30000;
+        ASSERT_TRUE(park.Save(1));
+        ASSERT_TRUE(WriteParkCount(1));
+    }
     CTeam& home = league.Team(H);
     home.m_ballpark = 1;
     home.m_fanLoyalty = 7;
     home.m_ticketPrice = 7;
-    league.Write();
+    LayOut(league);
     // A loyal team's home opener at the default price is a sellout.
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_TRUE(game->m_sellout);
     EXPECT_GE(game->m_attendance, 30000 - 25);

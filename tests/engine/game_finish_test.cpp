@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
 #include "league/League.h"
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -41,15 +42,15 @@ protected:
 
     CRecordingLeagueUi ui;
     CRecordingStatistics statistics;
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
 };
 
 TEST_F(GameFinishTest, FinishedCountingGameBooksAndSaves) {
     league.Team(H).m_nextStarter = 5;
     league.Team(H).m_spotStartPct = 1;
     league.Team(V).m_nextStarter = 2;
-    league.Write();
-    auto game = league.NewGame();
+    LayOut(league);
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     game->Play();
     ASSERT_TRUE(game->m_gameOver);
@@ -97,7 +98,7 @@ TEST_F(GameFinishTest, FinishedCountingGameBooksAndSaves) {
 TEST_F(GameFinishTest, TodaysPitchesSaturateAtOneByte) {
     for (const auto& [thrown, stored] :
          std::vector<std::pair<int, int>>{{300, 255}, {255, 255}, {254, 254}, {44, 44}}) {
-        auto game = league.NewGame();
+        auto game = NewGameInStep();
         ASSERT_TRUE(game->m_ready);
         CPlayer* starter = game->m_startingPitchers[HOME];
         starter->m_gamePitches = static_cast<uint16_t>(thrown);
@@ -109,7 +110,7 @@ TEST_F(GameFinishTest, TodaysPitchesSaturateAtOneByte) {
 
 TEST_F(GameFinishTest, BulkSimulationSavesTeamsButNotPlayers) {
     g_bulkSimulation = true;
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     game->Play();
     filetest::StartJournal();
@@ -135,7 +136,7 @@ TEST_F(GameFinishTest, NonCountingGameGivesEveryParticipantBackAsHeWas) {
     for (int number : {V, H})
         for (int index = 0; index < CEngineLeague::ROSTER; ++index)
             before.push_back(league.Player(number, index).Record());
-    auto game = league.NewGame(true, 0);
+    auto game = NewGameInStep(true, 0);
     ASSERT_TRUE(game->m_ready);
     game->Play();
     ASSERT_TRUE(game->m_gameOver);
@@ -158,7 +159,7 @@ TEST_F(GameFinishTest, NonCountingGameGivesEveryParticipantBackAsHeWas) {
 TEST_F(GameFinishTest, UnfinishedCountingGameGivesItsPlayersBack) {
     CPlayer& regular = league.Player(V, 16);
     const CPlayerRecord before = regular.Record();
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(regular.m_seasonBatting.m_games, 1);
     game.reset(); // never played
@@ -170,12 +171,12 @@ TEST_F(GameFinishTest, UnfinishedCountingGameGivesItsPlayersBack) {
 TEST_F(GameFinishTest, RefusedAtTheRosterCheckACountingGameRestoresNothing) {
     for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot)
         league.Team(H).m_playerSlots[slot] = 0;
-    league.Write();
+    LayOut(league);
     for (bool nonCounting : {false, true}) {
         SCOPED_TRACE(nonCounting);
         CPlayer& regular = league.Player(V, 16);
         regular.m_recentPitches[0] = 5;
-        auto game = league.NewGame(nonCounting, nonCounting ? 0 : 7);
+        auto game = NewGameInStep(nonCounting, nonCounting ? 0 : 7);
         ASSERT_FALSE(game->m_ready);
         regular.m_seasonBatting.m_hits = 12; // changed after the set-up's snapshot
         game.reset();

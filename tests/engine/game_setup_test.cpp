@@ -2,11 +2,12 @@
 // the first batter, and the games it refuses.
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
 #include "league/League.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -21,11 +22,11 @@ protected:
     void TearDown() override { randomtest::Reset(); }
 
     CRecordingLeagueUi ui;
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
 };
 
 TEST_F(GameSetUpTest, QuickGameIsReadyWithStartersLineupsAndTheFirstBatter) {
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_TRUE(ui.Messages().empty());
     CPlayer& homeStarter = league.Player(H, 0);
@@ -69,10 +70,10 @@ TEST_F(GameSetUpTest, QuickGameIsReadyWithStartersLineupsAndTheFirstBatter) {
 }
 
 TEST_F(GameSetUpTest, DesignatedHitterOfTheHomeTeamAndTheStartersHand) {
-    CEngineLeague withDh(true);
+    CEngineLeague withDh = LaidOutEngineLeague(true);
     // The home starter throws left: the visitors bat in their order against left-handers.
     withDh.Player(H, 0).m_throws = 'L';
-    auto game = withDh.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_TRUE(game->m_useDH);
     EXPECT_EQ(game->m_pitcherBattingSlot[VISITORS], PITCHER_SLOT_DESIGNATED_HITTER);
@@ -102,7 +103,7 @@ TEST_F(GameSetUpTest, RosterLimitAndEmptyRoster) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRecordingLeagueUi panels;
-        CEngineLeague fresh;
+        CEngineLeague fresh = LaidOutEngineLeague();
         int nextId = 51;
         for (int number : {V, H}) {
             const int extra = number == V ? c.extraVisitors : c.extraHome;
@@ -116,8 +117,8 @@ TEST_F(GameSetUpTest, RosterLimitAndEmptyRoster) {
         if (c.emptyHome)
             for (int slot = ACTIVE_ROSTER_SLOTS.first; slot < ACTIVE_ROSTER_SLOTS.end(); ++slot)
                 fresh.Team(H).m_playerSlots[slot] = 0;
-        fresh.Write();
-        auto game = fresh.NewGame();
+        LayOut(fresh);
+        auto game = NewGameInStep();
         EXPECT_EQ(game->m_ready, c.ready);
         if (c.message.empty())
             EXPECT_TRUE(panels.Messages().empty());
@@ -136,11 +137,11 @@ TEST_F(GameSetUpTest, SpotStarterOnlyBelowHisPercentage) {
         SCOPED_TRACE(std::to_string(c.percent) + " " + std::to_string(c.draw));
         league.Team(H).m_nextStarter = 5;
         league.Team(H).m_spotStartPct = static_cast<uint8_t>(c.percent);
-        league.Write();
+        LayOut(league);
         randomtest::Seed(21);
         randomtest::RecordRanges();
         randomtest::ScriptResults({c.draw});
-        auto game = league.NewGame();
+        auto game = NewGameInStep();
         EXPECT_EQ(randomtest::TakeRequestedRanges().at(0), 100);
         EXPECT_EQ(game->m_startingPitchers[HOME], c.spot ? &league.Player(H, 5) : &league.Player(H, 4));
         randomtest::Reset();
@@ -152,8 +153,8 @@ TEST_F(GameSetUpTest, LastGameOfTheSeasonStartsTheFirstAvailableOfTheTopFour) {
     league.Team(H).m_gamesPlayed = 161;
     league.Team(V).m_nextStarter = 2;
     league.Player(H, 0).m_healthStatus = GAME_STATUS_TIRED;
-    league.Write();
-    auto game = league.NewGame();
+    LayOut(league);
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(game->m_startingPitchers[HOME], &league.Player(H, 1));
     EXPECT_EQ(game->m_teams[HOME]->m_nextStarter, 2);
@@ -168,8 +169,8 @@ TEST_F(GameSetUpTest, RotationBytesOutOfRangeAreReadThroughTheAccessors) {
     EXPECT_EQ(league.Team(H).GetRotationSize(), 5);
     EXPECT_EQ(league.Team(H).GetNextStarter(), 1);
     EXPECT_EQ(league.Team(V).GetRotationSize(), 1);
-    league.Write();
-    auto game = league.NewGame();
+    LayOut(league);
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(game->m_startingPitchers[HOME], &league.Player(H, 0));
     // A rotation of one whose next starter is its last: the spot starter may be drawn.
@@ -204,10 +205,10 @@ TEST_F(GameSetUpTest, LineupHolesAreFilledFromTheRosterOrTheGameIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRecordingLeagueUi panels;
-        CEngineLeague fresh;
+        CEngineLeague fresh = LaidOutEngineLeague();
         c.spoil(fresh);
-        fresh.Write();
-        auto game = fresh.NewGame();
+        LayOut(fresh);
+        auto game = NewGameInStep();
         if (c.message.empty()) {
             ASSERT_TRUE(game->m_ready);
             EXPECT_TRUE(panels.Messages().empty());
@@ -231,7 +232,7 @@ TEST_F(GameSetUpTest, EveryActiveRosterSizeEndsInAGameOrARefusal) {
     for (int active = 0; active <= 12; ++active) {
         SCOPED_TRACE(active);
         CRecordingLeagueUi panels;
-        CEngineLeague fresh;
+        CEngineLeague fresh = LaidOutEngineLeague();
         // The starter first, then the regulars from the catcher on, then the bench.
         std::vector<uint16_t> kept;
         for (int index : {0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
@@ -241,9 +242,9 @@ TEST_F(GameSetUpTest, EveryActiveRosterSizeEndsInAGameOrARefusal) {
             const std::size_t i = static_cast<std::size_t>(slot - ACTIVE_ROSTER_SLOTS.first);
             fresh.Team(V).m_playerSlots[slot] = i < kept.size() ? kept[i] : 0;
         }
-        fresh.Write();
+        LayOut(fresh);
         const auto playersBefore = ReadWholeFile(LeaguePath("players.dat"));
-        auto game = fresh.NewGame();
+        auto game = NewGameInStep();
         if (active >= 9) {
             EXPECT_TRUE(game->m_ready);
             EXPECT_TRUE(panels.Messages().empty());
@@ -267,7 +268,7 @@ TEST_F(GameSetUpTest, RestRollStartsAUtilityPlayerByHisShare) {
         utility.m_playerId = static_cast<uint16_t>(league.Id(V, 21));
         utility.m_startingPct = 30;
     }
-    league.Write();
+    LayOut(league);
     struct Case {
         int draw;
         bool rested;
@@ -277,7 +278,7 @@ TEST_F(GameSetUpTest, RestRollStartsAUtilityPlayerByHisShare) {
         randomtest::Seed(21);
         randomtest::RecordRanges();
         randomtest::ScriptResults({c.draw});
-        auto game = league.NewGame();
+        auto game = NewGameInStep();
         ASSERT_TRUE(game->m_ready);
         EXPECT_EQ(randomtest::TakeRequestedRanges().at(0), 100);
         EXPECT_EQ(IsPlayerInLineup(league.Id(V, 21), game->m_teams[VISITORS].get()), c.rested);
@@ -290,10 +291,10 @@ TEST_F(GameSetUpTest, NoRestDaysInThePostseason) {
     CDepthChartEntry& utility = *league.Team(V).DepthChartEntry(0, 4, 2);
     utility.m_playerId = static_cast<uint16_t>(league.Id(V, 21));
     utility.m_startingPct = 100;
-    league.Write();
+    LayOut(league);
     g_league->m_isPostseason = 1;
     randomtest::RecordRanges();
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     // No rest roll: the only draws are the pitch limits' (two of 10 for each pitcher) and
     // last the postseason crowd's.
@@ -338,7 +339,7 @@ TEST(MoveBatterDownLineupTest, MovesAWeakerBatterDownAtMostToTheSeventhSlot) {
 TEST_F(GameSetUpTest, NonCountingGameClearsFatigueAndStatusOfBothRosters) {
     league.Player(H, 2).m_recentPitches[4] = 90;
     league.Player(V, 12).m_healthStatus = GAME_STATUS_TIRED;
-    auto game = league.NewGame(true, 0);
+    auto game = NewGameInStep(true, 0);
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(league.Player(H, 2).m_recentPitches[4], 0);
     EXPECT_EQ(league.Player(V, 12).m_healthStatus, GAME_STATUS_IN_GAME);
@@ -346,11 +347,14 @@ TEST_F(GameSetUpTest, NonCountingGameClearsFatigueAndStatusOfBothRosters) {
 }
 
 TEST_F(GameSetUpTest, BoxFolderIsCreatedAndTheLogOpensWithItsMark) {
-    RemoveFolder(LeaguePath("box"));
+    {
+        CLayingOutLeague layingOut;
+        RemoveFolder(LeaguePath("box"));
+    }
     g_league->m_generateGameLogs = 1;
     CRecordingAnnouncer announcer;
     {
-        auto game = league.NewGame(false, 12);
+        auto game = NewGameInStep(false, 12);
         ASSERT_TRUE(game->m_ready);
         EXPECT_EQ(announcer.HalfInningHeaders(), std::vector<int>{0});
     }
@@ -358,27 +362,41 @@ TEST_F(GameSetUpTest, BoxFolderIsCreatedAndTheLogOpensWithItsMark) {
 }
 
 TEST_F(GameSetUpTest, MissingTeamFileRefusesTheGameAsEmpty) {
-    ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
-    auto game = league.NewGame();
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(LeaguePath("Teams.dat")));
+    }
+    auto game = NewGameInStep();
     EXPECT_FALSE(game->m_ready);
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{" has no players on the roster.|The maximum is 25! "});
 }
 
 TEST_F(GameSetUpTest, AGameLogThatCannotBeOpenedOnlyLosesItsLines) {
-    RemoveFolder(LeaguePath("box"));
-    ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("box"), std::string("not a folder")));
+    {
+        CLayingOutLeague layingOut;
+        RemoveFolder(LeaguePath("box"));
+        ASSERT_TRUE(WriteWholeFileAtomic(LeaguePath("box"), std::string("not a folder")));
+    }
     g_league->m_generateGameLogs = 1;
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(game->m_logFile, nullptr);
     game->WriteLogLine("lost");
     game->Play();
     EXPECT_TRUE(game->m_gameOver);
+    // Its box score cannot be written either: the game's step fails and is undone whole (the
+    // file in the folder's place is nothing the step made), and the league is not held back.
+    EXPECT_FALSE(game.End());
+    EXPECT_FALSE(IsLeagueAwaitingRollback());
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{
+                                 "Could not save file :|box (a file stands where its folder belongs). The "
+                                 "last game (5/0/0) has been undone."});
+    EXPECT_EQ(ReadWholeFile(LeaguePath("box")), std::string("not a folder"));
 }
 
 TEST_F(GameSetUpTest, LeagueWithoutBattingTotalsIsRefusedRatherThanPlayedForever) {
     g_league->m_totalHits = 0;
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     EXPECT_FALSE(game->m_ready);
     EXPECT_EQ(ui.Messages(),
               std::vector<std::string>{"The league's batting totals are missing.|The game is not played."});

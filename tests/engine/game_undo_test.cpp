@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
 #include "league/League.h"
 #include "league/RecordBook.h"
 #include "platform/files.h"
@@ -50,7 +51,7 @@ protected:
         g_recordBook = std::make_unique<CRecordBook>();
         randomtest::Seed(23);
         MarkLogs(m_league);
-        m_league.Write();
+        LayOut(m_league);
         m_before = Records();
     }
     void TearDown() override {
@@ -87,7 +88,7 @@ protected:
     CRecordingLeagueUi m_ui;
     CRecordingLogSink m_logs;
     CRecordingStories m_stories;
-    CEngineLeague m_league;
+    CEngineLeague m_league = LaidOutEngineLeague();
     CPlayerStatistics m_statistics;
     std::unique_ptr<CRecordBook> m_savedBook;
     std::vector<CPlayerRecord> m_before;
@@ -115,7 +116,7 @@ TEST_F(GameUndoTest, AGameThatIsNotKeptGivesBackEveryByte) {
         g_league->m_month = static_cast<int16_t>(c.month);
         g_league->m_allStarDay = 60;
         g_league->m_dayNumber = c.allStarDay ? 60 : 20;
-        auto game = m_league.NewGame(c.nonCounting, c.gameNumber);
+        auto game = NewGameInStep(c.nonCounting, c.gameNumber);
         ASSERT_TRUE(game->m_ready);
         if (c.play) {
             game->Play();
@@ -146,11 +147,11 @@ TEST_F(GameUndoTest, AGameRefusedAtItsSetUpGivesBackEveryByte) {
     for (int index = 0; index < CEngineLeague::ROSTER; ++index)
         m_league.Player(V, index).m_healthStatus = GAME_STATUS_INJURED;
     m_league.Player(H, 12).m_healthStatus = GAME_STATUS_REMOVED;
-    m_league.Write();
+    LayOut(m_league);
     m_before = Records();
     for (const bool playedThrough : {false, true}) {
         SCOPED_TRACE(playedThrough ? "played through" : "ordinary");
-        auto game = std::make_unique<CGame>(H, V, true, false, 7, playedThrough);
+        auto game = CGameInStep(H, V, true, false, 7, playedThrough);
         ASSERT_FALSE(game->m_ready);
         game.reset();
         EXPECT_EQ(ChangedPlayers(), 0);
@@ -176,9 +177,9 @@ TEST_F(GameUndoTest, AnAlertWritesThePlayersAsTheSetUpFoundThem) {
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         PutBackRecordsBefore();
-        m_league.Write();
+        LayOut(m_league);
         g_league->m_jumpIfEighteenStrikeouts = c.optionAtSetUp ? 1 : 0;
-        auto game = std::make_unique<CGame>(H, V, true, false, 7, c.playedThrough);
+        auto game = CGameInStep(H, V, true, false, 7, c.playedThrough);
         ASSERT_TRUE(game->m_ready);
         CPlayer& regular = m_league.Player(V, 12);
         regular.m_seasonBatting.m_hits = 44;

@@ -2,10 +2,11 @@
 // the bullpen and the bench are used, under every era setting of the manager.
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
 #include "league/Era.h"
 #include "league/League.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -26,7 +27,7 @@ CGameUse PlayManagedGame(CEngineLeague& league, uint64_t seed) {
     CRecordingAnnouncer announcer;
     CRecordingStatistics statistics;
     randomtest::Seed(seed);
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     EXPECT_TRUE(game->m_ready);
     if (!game->m_ready)
         return {};
@@ -73,7 +74,7 @@ protected:
 TEST_F(ManagedGameTest, BothManagersUseTheirBullpenAndBenchAndEveryGameHasItsDecisions) {
     for (bool designatedHitter : {false, true}) {
         SCOPED_TRACE(designatedHitter);
-        CEngineLeague league(designatedHitter);
+        CEngineLeague league = LaidOutEngineLeague(designatedHitter);
         // Offence values by hand; one bench bat of each team is clearly better than the regulars.
         for (int number : {CEngineLeague::VISITING_TEAM, CEngineLeague::HOME_TEAM})
             for (int index = 10; index < CEngineLeague::ROSTER; ++index) {
@@ -82,7 +83,7 @@ TEST_F(ManagedGameTest, BothManagersUseTheirBullpenAndBenchAndEveryGameHasItsDec
                 player.m_overallValues[4] = value;
                 player.m_overallValues[5] = value;
             }
-        league.Write();
+        LayOut(league);
         CGameUse total;
         for (uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(seed);
@@ -96,7 +97,7 @@ TEST_F(ManagedGameTest, BothManagersUseTheirBullpenAndBenchAndEveryGameHasItsDec
 }
 
 TEST_F(ManagedGameTest, EveryEraSettingPlaysWholeGames) {
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     // -2..2 and a damaged value for each of the manager's settings at once.
     for (int setting : {-2, -1, 0, 1, 2, 7}) {
         SCOPED_TRACE(setting);

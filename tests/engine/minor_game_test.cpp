@@ -12,6 +12,7 @@
 
 #include "MinorLeagueFixture.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/Coach.h"
 #include "league/League.h"
@@ -393,7 +394,7 @@ TEST_P(MinorFinishTest, FarmGamesFollowOnlyAFinishedCountingRegularSeasonGame) {
     const std::vector<CPlayer*> a = farm.Stock(1, ROSTER_LEVEL_A, CFarmLeague::AllIndices());
     g_league->m_simulateMinors = c.simulateMinors ? 1 : 0;
     randomtest::Seed(11);
-    std::unique_ptr<CGame> game = farm.league.NewGame(c.nonCounting, c.nonCounting ? 0 : 7);
+    CGameInStep game = NewGameInStep(c.nonCounting, c.nonCounting ? 0 : 7);
     ASSERT_TRUE(game->m_ready);
     if (c.played)
         game->Play();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameInStep.h"
 #include "league/League.h"
 #include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
@@ -40,6 +41,7 @@ void WriteDay(const std::vector<CSlot>& slots) {
         game.m_visitingTeam = static_cast<uint8_t>(slots[i].visitors);
         game.m_isPlayed = slots[i].played ? 1 : 0;
     }
+    CLayingOutLeague layingOut;
     ASSERT_TRUE(day.Save(DAY));
     g_league->m_dayNumber = DAY;
 }
@@ -51,7 +53,7 @@ bool WasShown(const CRecordingLeagueUi& ui, const std::string& wait) {
     return false;
 }
 
-std::unique_ptr<CGame> DisplayedGame() { return std::make_unique<CGame>(H, V, false, false, GAME); }
+CGameInStep DisplayedGame() { return CGameInStep(H, V, false, false, GAME); }
 
 int BattersFaced(const CGame& game) {
     int faced = 0;
@@ -77,10 +79,10 @@ std::vector<int> BuiltSlots(const CGame& game) {
 }
 
 TEST(OutOfTownGamesTest, DisplayedCountingGameBuildsTheComputerGamesOfTheDay) {
-    CEngineLeague league(false, 12);
+    CEngineLeague league = LaidOutEngineLeague(false, 12);
     for (int human : {3, 5, 11})
         league.Team(human).m_isHumanManaged = 1;
-    league.Write();
+    LayOut(league);
     // Six other unplayed games, two of them between computer teams; the rest take no part.
     WriteDay({{GAME, H, V, false},
               {11, 4, 3, false},
@@ -117,13 +119,14 @@ TEST(OutOfTownGamesTest, OnlyADisplayedCountingGameOutsideAnInternetLeagueBuilds
          {std::tuple{true, false, false, false}, std::tuple{false, true, false, false},
           std::tuple{false, false, true, false}, std::tuple{false, false, false, true}}) {
         SCOPED_TRACE(testing::Message() << quick << nonCounting << internet << scoreboardOff);
-        CEngineLeague league(false, 4);
+        CEngineLeague league = LaidOutEngineLeague(false, 4);
         WriteDay({{GAME, H, V, false}, {11, 4, 3, false}});
         g_league->m_isInternetLeague = internet ? 1 : 0;
         CRecordingLeagueUi ui;
         CScriptedGameScreen screen;
         if (scoreboardOff)
             screen.OnGameOptions([](CGameState& game) { game.m_outOfTownScoreboard = false; });
+        CLeagueStep gameStep(GameStepMessage());
         CGame game(H, V, quick, nonCounting, GAME);
         ASSERT_TRUE(game.m_ready);
         EXPECT_TRUE(BuiltSlots(game).empty());
@@ -132,11 +135,11 @@ TEST(OutOfTownGamesTest, OnlyADisplayedCountingGameOutsideAnInternetLeagueBuilds
 }
 
 TEST(OutOfTownGamesTest, AGameThatCannotBePlayedIsDroppedAtOnce) {
-    CEngineLeague league(false, 6);
+    CEngineLeague league = LaidOutEngineLeague(false, 6);
     // Team 3 has an empty roster.
     for (int index = 0; index < CEngineLeague::ROSTER; ++index)
         league.Team(3).m_playerSlots[ACTIVE_ROSTER_SLOTS.first + index] = 0;
-    league.Write();
+    LayOut(league);
     WriteDay({{GAME, H, V, false}, {11, 4, 3, false}, {12, 6, 5, false}});
     CRecordingLeagueUi ui;
     CScriptedGameScreen screen;
@@ -166,12 +169,12 @@ protected:
     }
     CGame& Other(int slot) { return *m_game->m_otherGames[slot]; }
 
-    CEngineLeague m_league{false, 6};
+    CEngineLeague m_league = LaidOutEngineLeague(false, 6);
     CRecordingLeagueUi m_ui;
     CRecordingStatistics m_statistics;
     CScriptedGameScreen m_screen;
     std::vector<CPlayerRecord> m_before;
-    std::unique_ptr<CGame> m_game;
+    CGameInStep m_game;
 };
 
 TEST_F(OutOfTownPlayTest, EachOtherGameMovesAtMostOneBatterPerBatterAndEndsWithItsAwards) {
@@ -248,7 +251,7 @@ TEST_F(OutOfTownPlayTest, QuitGameResetsTheOtherGamesAndGivesEveryPlayerBack) {
 // With the program's statistics: the other games that ended before the user quit had their
 // end credited (new entries in full game logs shift them); the reset gives every byte back.
 TEST(OutOfTownGamesTest, QuitAfterTheOtherGamesEndedGivesBackTheirCreditedPlayers) {
-    CEngineLeague league{false, 6};
+    CEngineLeague league = LaidOutEngineLeague(false, 6);
     CRecordingLeagueUi ui;
     CPlayerStatistics statistics;
     CScriptedGameScreen screen;

@@ -1,8 +1,9 @@
 // The pre-game form of the lineups' batters and the starters.
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingLeagueUi.h"
 
 namespace {
@@ -50,14 +51,14 @@ protected:
     CPlayer& Batter() { return league.Player(V, 16); }
     void Evaluate() {
         Batter().m_battingRatings[0].m_avg = 0.300;
-        auto game = league.NewGame();
+        auto game = NewGameInStep();
         ASSERT_TRUE(game->m_ready);
         state = Batter().m_hotCold;
         games = Batter().m_formGames;
     }
 
     CRecordingLeagueUi ui;
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     int state = 0;
     int games = 0;
 };
@@ -101,7 +102,7 @@ TEST_F(RecentFormTest, TwoHotBattersAreMeasuredIndependently) {
     second.m_battingRatings[0].m_avg = 0.300;
     GiveBattingLog(second, Games({{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2, 4}}, 5, {4, 4}));
     Batter().m_battingRatings[0].m_avg = 0.300;
-    auto game = league.NewGame();
+    auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(Batter().m_formGames, 5);
     EXPECT_EQ(second.m_hotCold, FORM_HOT);
@@ -126,7 +127,7 @@ TEST_F(RecentFormTest, StartersMarkFromTheirLastStarts) {
         CPlayer& starter = league.Player(H, 0);
         starter.m_pitchingRatings[0].m_era = 4.00;
         GivePitchingLog(starter, c.log);
-        auto game = league.NewGame();
+        auto game = NewGameInStep();
         ASSERT_TRUE(game->m_ready);
         EXPECT_EQ(starter.m_hotCold, c.state);
         EXPECT_EQ(starter.m_formGames, c.games);

@@ -6,8 +6,9 @@
 #include <map>
 #include <random>
 
-#include "support/EngineFixture.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -98,7 +99,7 @@ protected:
 };
 
 TEST_F(StrategyGameTest, EveryStrategyKeepsTheBookkeeping) {
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     int runningPlays = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
@@ -106,7 +107,7 @@ TEST_F(StrategyGameTest, EveryStrategyKeepsTheBookkeeping) {
         CRecordingStatistics statistics;
         randomtest::Seed(seed);
         std::mt19937 choices(static_cast<uint32_t>(seed));
-        auto game = league.NewGame(true);
+        auto game = NewGameInStep(true);
         ASSERT_TRUE(game->m_ready);
         CGameState& g = *game;
         for (int pass = 0; pass < 3000 && !g.m_gameOver; ++pass)

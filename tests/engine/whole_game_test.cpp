@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "common/randomscript.h"
+#include "engine/GameInStep.h"
 #include "league/InjuryTable.h"
 #include "league/LeagueStep.h"
 #include "support/EngineFixture.h"
@@ -122,7 +123,7 @@ TEST_F(WholeGameTest, FixtureLeagueGameRunsEndToEndAndRepeatsWithItsSeed) {
 }
 
 TEST_F(WholeGameTest, SeededQuickGamesKeepTheInvariants) {
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         PlayCheckedGame(league, seed);
@@ -132,16 +133,16 @@ TEST_F(WholeGameTest, SeededQuickGamesKeepTheInvariants) {
 TEST_F(WholeGameTest, SameSeedOnAFreshLeagueGivesTheSameGame) {
     std::vector<int> first;
     {
-        CEngineLeague league;
+        CEngineLeague league = LaidOutEngineLeague();
         first = PlayCheckedGame(league, 77);
     }
-    CEngineLeague again;
+    CEngineLeague again = LaidOutEngineLeague();
     EXPECT_EQ(PlayCheckedGame(again, 77), first);
     EXPECT_GT(first.size(), 60u);
 }
 
 TEST_F(WholeGameTest, DesignatedHitterGames) {
-    CEngineLeague league(true);
+    CEngineLeague league = LaidOutEngineLeague(true);
     for (uint64_t seed = 100; seed < 110; ++seed) {
         SCOPED_TRACE(seed);
         PlayCheckedGame(league, seed);
@@ -149,7 +150,7 @@ TEST_F(WholeGameTest, DesignatedHitterGames) {
 }
 
 TEST_F(WholeGameTest, SeededQuickGamesWithInjuriesKeepTheInvariants) {
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     CRecordingLogSink logs;
     CObjectList<CInjuryType> saved = std::move(g_injuryTypes);
     g_injuryTypes.clear();
@@ -172,7 +173,7 @@ TEST_F(WholeGameTest, SeededQuickGamesWithInjuriesKeepTheInvariants) {
     for (int number : {CEngineLeague::VISITING_TEAM, CEngineLeague::HOME_TEAM})
         for (int index = 0; index < CEngineLeague::ROSTER; ++index)
             league.Player(number, index).m_injuryProneness = 20; // injured all the time
-    league.Write();
+    LayOut(league);
 
     int injuries = 0;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
@@ -186,7 +187,7 @@ TEST_F(WholeGameTest, SeededQuickGamesWithInjuriesKeepTheInvariants) {
                 player.m_injuryPenaltyPct = 0;
                 player.m_healthStatus = GAME_STATUS_AVAILABLE;
             }
-        league.Write();
+        LayOut(league);
         for (int code : PlayCheckedGame(league, seed))
             injuries += code / 10000 == EV_INJURY ? 1 : 0;
     }

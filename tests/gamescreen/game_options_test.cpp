@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/GameInStep.h"
 #include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/GameScreen.h"
 #include "league/GameCodes.h"
@@ -59,6 +60,7 @@ std::vector<uint32_t> BackBufferPixels() {
 // Three parks: the home team plays in park 1; park 3 is small, with short fences and its own
 // screen points.
 void WriteParks() {
+    CLayingOutLeague layingOut;
     for (int number = 1; number <= 3; ++number) {
         CPark park;
         park.SetName("Park " + std::to_string(number));
@@ -86,12 +88,15 @@ protected:
         options.graphicsIni = "fullscreen mode,no\n";
         m_display = std::make_unique<CHeadlessDisplay>(options);
         EXPECT_EQ(m_display->Open(), 0);
-        m_league = std::make_unique<CEngineLeague>(false, 4);
+        {
+            CLayingOutLeague layingOut;
+            m_league = std::make_unique<CEngineLeague>(false, 4);
+        }
         m_league->Team(H).m_ballpark = 1;
-        m_league->Write();
+        LayOut(*m_league);
         WriteParks();
         SeedRandom(5);
-        m_game = m_league->NewGame(false, 7);
+        m_game = NewGameInStep(false, 7);
         EXPECT_TRUE(m_game->m_ready);
         headless::ClearDrawLog();
     }
@@ -112,7 +117,7 @@ protected:
 
     std::unique_ptr<CHeadlessDisplay> m_display;
     std::unique_ptr<CEngineLeague> m_league;
-    std::unique_ptr<CGame> m_game;
+    CGameInStep m_game;
 };
 
 } // namespace
@@ -288,9 +293,9 @@ namespace {
 // A displayed exhibition set up through the game screen.
 class GameOptionsSetUpTest : public GameOptionsTest {
 protected:
-    std::unique_ptr<CGame> NewDisplayedGame(bool nonCounting) {
+    CGameInStep NewDisplayedGame(bool nonCounting) {
         m_game.reset();
-        return std::make_unique<CGame>(H, V, false, nonCounting, nonCounting ? 0 : 7);
+        return CGameInStep(H, V, false, nonCounting, nonCounting ? 0 : 7);
     }
     CPlayerStatistics m_statistics;
     CAnnouncer m_announcer{CommentaryPanel()};
@@ -307,7 +312,7 @@ bool HasOtherGames(const CGame& game) {
 TEST_F(GameOptionsSetUpTest, ANonCountingGamePlaysWithoutTheScoreboard) {
     headless::Key(VK_ESCAPE); // GAME OPTIONS
     headless::Key(VK_ESCAPE); // the pre-game screen
-    std::unique_ptr<CGame> game = NewDisplayedGame(true);
+    CGameInStep game = NewDisplayedGame(true);
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_FALSE(game->m_outOfTownScoreboard);
@@ -319,7 +324,7 @@ TEST_F(GameOptionsSetUpTest, DhChosenHereGivesBothLineupsADesignatedHitter) {
     ClickAt(DH_X, DH_Y);
     headless::Key(VK_ESCAPE);
     headless::Key(VK_ESCAPE); // the pre-game screen
-    std::unique_ptr<CGame> game = NewDisplayedGame(true);
+    CGameInStep game = NewDisplayedGame(true);
     ASSERT_TRUE(game->m_ready);
     EXPECT_TRUE(game->m_useDH);
     for (int team : {VISITORS, HOME}) {
@@ -339,7 +344,7 @@ TEST_F(GameOptionsSetUpTest, TheCrowdIsDrawnAgainstTheChosenPark) {
     ClickAt(PARK_LIST_X, PARK_THREE_Y);
     headless::Key(VK_ESCAPE);
     headless::Key(VK_ESCAPE); // the pre-game screen
-    std::unique_ptr<CGame> game = NewDisplayedGame(false);
+    CGameInStep game = NewDisplayedGame(false);
     ASSERT_TRUE(game->m_ready);
     EXPECT_EQ(game->m_park->m_capacity, 900);
     EXPECT_GT(game->m_attendance, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/GameInStep.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/PregameScreen.h"
 #include "league/GameCodes.h"
@@ -118,10 +119,13 @@ protected:
         options.graphicsIni = "fullscreen mode,no\n";
         m_display = std::make_unique<CHeadlessDisplay>(options);
         EXPECT_EQ(m_display->Open(), 0);
-        m_league = std::make_unique<CEngineLeague>(false, 4);
-        m_league->Write();
+        {
+            CLayingOutLeague layingOut;
+            m_league = std::make_unique<CEngineLeague>(false, 4);
+        }
+        LayOut(*m_league);
         SeedRandom(9);
-        m_game = m_league->NewGame(false, 7);
+        m_game = NewGameInStep(false, 7);
         EXPECT_TRUE(m_game->m_ready);
         for (int team : {VISITORS, HOME}) {
             Starter(team).m_throws = 'R';
@@ -142,7 +146,7 @@ protected:
 
     std::unique_ptr<CHeadlessDisplay> m_display;
     std::unique_ptr<CEngineLeague> m_league;
-    std::unique_ptr<CGame> m_game;
+    CGameInStep m_game;
 };
 
 } // namespace

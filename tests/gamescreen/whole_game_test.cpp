@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/GameInStep.h"
 #include "gamescreen/GameOptionsScreen.h"
 #include "gamescreen/GameScreen.h"
 #include "gamescreen/LineupChangeScreen.h"
@@ -58,9 +59,12 @@ protected:
         options.graphicsIni = "fullscreen mode,no\n";
         m_display = std::make_unique<CHeadlessDisplay>(options);
         EXPECT_EQ(m_display->Open(), 0);
-        m_league = std::make_unique<CEngineLeague>(false, 4);
+        {
+            CLayingOutLeague layingOut;
+            m_league = std::make_unique<CEngineLeague>(false, 4);
+        }
         g_league->m_pbpSpeed = 5;
-        m_league->Write();
+        LayOut(*m_league);
         SeedRandom(11);
     }
     ~WholeGameTest() override {
@@ -178,9 +182,12 @@ TEST_F(WholeGameTest, TheBoxesShowTheGradesTheRosterWindowsShow) {
     scout.m_birthYear = 1961;
     scout.m_birthMonth = 4;
     scout.m_birthDay = 9;
-    ASSERT_TRUE(scout.Save(1));
     m_league->Team(V).m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 1;
-    m_league->Write();
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(scout.Save(1));
+        m_league->Write();
+    }
     // The players come as another view left them: one that hides every grade, or that scout's
     // from before the system was turned off.
     for (const bool systemOn : {true, false}) {
@@ -393,7 +400,7 @@ TEST_F(ScriptedWholeGameTest, TheBoxScoreButtonInTheFourthShowsTheGameSoFarAndTh
 }
 
 TEST_F(WholeGameTest, TheScoreboardTurnsToTheNextGameAndShowsItsBoxScore) {
-    std::unique_ptr<CGame> game = m_league->NewGame(false, 7);
+    CGameInStep game = NewGameInStep(false, 7);
     ASSERT_TRUE(game->m_ready);
     game->m_quickSim = false;
     game->m_screen = &m_screen;
@@ -435,9 +442,9 @@ TEST_F(WholeGameTest, TheHomeSideSetsItsLineupAndBringsInAReliever) {
     drag(200, 315 + 20 * 5, CARD_X, spotY(9));
     headless::Key(VK_RETURN); // "Insert ... to spot #9 ?"
     headless::Key(VK_ESCAPE);
-    ClickAt(900, 70);             // Simulate
+    ClickAt(900, 70);            // Simulate
     ClickAt(EndButtonX(1), 405); // "End" of SIMULATE UNTIL
-    headless::Key(VK_ESCAPE);     // the box score viewer
+    headless::Key(VK_ESCAPE);    // the box score viewer
     CPlayer* reliever = nullptr;
     CPlayer* starter = nullptr;
     {
@@ -531,9 +538,9 @@ TEST(DisplayedGameSmokeTest, AnExhibitionOnTheRealWindowLeavesPictures) {
     options.realDisplay = true;
     CHeadlessDisplay display(options);
     ASSERT_EQ(display.Open(), 0);
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     g_league->m_pbpSpeed = 5;
-    league.Write();
+    LayOut(league);
     SeedRandom(3);
     CPlayerStatistics statistics;
     CAnnouncer announcer{CommentaryPanel()};

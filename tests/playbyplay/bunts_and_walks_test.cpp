@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/DisplayedGame.h"
+#include "engine/GameInStep.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -365,13 +366,14 @@ TEST(DisplayedGameWalksTest, EveryBallFourEndsInItsWalkLine) {
     ASSERT_EQ(display.Open(), 0);
     for (int i = 0; i < 1500; ++i)
         headless::Key(VK_SPACE);
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     g_league->m_pbpSpeed = 5;
     CRecordingLeagueUi ui;
     CRecordingStatistics statistics;
     CScriptedGameScreen screen;
     CLineRecordingAnnouncer announcer;
     SeedRandom(11);
+    CLeagueStep gameStep(GameStepMessage());
     CGame game(CEngineLeague::HOME_TEAM, CEngineLeague::VISITING_TEAM, false, false, 7);
     ASSERT_TRUE(game.m_ready);
     game.Play();

@@ -9,6 +9,7 @@
 #include "common/TextFormat.h"
 #include "common/randomscript.h"
 #include "engine/Game.h"
+#include "engine/GameInStep.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Player.h"
@@ -478,11 +479,11 @@ namespace {
 // A whole quick game of the engine with the program's announcer.
 TEST(WholeGameLogTest, AQuickGameLeavesACompleteLog) {
     CAnnouncer announcer{CommentaryPanel()};
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     g_league->m_generateGameLogs = 1;
     randomtest::Seed(5);
     {
-        std::unique_ptr<CGame> game = league.NewGame(true, 12);
+        CGameInStep game = NewGameInStep(true, 12);
         ASSERT_TRUE(game->m_ready);
         game->Play();
         ASSERT_TRUE(game->m_gameOver);

@@ -7,6 +7,7 @@
 
 #include "common/randomscript.h"
 #include "engine/DisplayedGame.h"
+#include "engine/GameInStep.h"
 #include "league/GameCodes.h"
 #include "league/League.h"
 #include "league/Park.h"
@@ -908,7 +909,7 @@ TEST(DisplayedGamePlaysTest, HitsOutsAndErrorsAreToldWithTheirPlayers) {
     ASSERT_EQ(display.Open(), 0);
     for (int i = 0; i < 3000; ++i)
         headless::Key(VK_SPACE);
-    CEngineLeague league;
+    CEngineLeague league = LaidOutEngineLeague();
     g_league->m_pbpSpeed = 5;
     CRecordingLeagueUi ui;
     CRecordingStatistics statistics;
@@ -917,6 +918,7 @@ TEST(DisplayedGamePlaysTest, HitsOutsAndErrorsAreToldWithTheirPlayers) {
     Lines_ lines;
     for (const int seed : {3, 4}) {
         SeedRandom(static_cast<uint64_t>(seed));
+        CLeagueStep gameStep(GameStepMessage());
         CGame game(CEngineLeague::HOME_TEAM, CEngineLeague::VISITING_TEAM, false, false, 7);
         ASSERT_TRUE(game.m_ready);
         game.Play();

@@ -16,6 +16,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 enum : int { AVG, DOUBLES, HOME_RUNS, RBI, ERA, WINS, LOSSES, SAVES };
@@ -36,6 +37,7 @@ protected:
 
     // Writes team n with its games played and its organisation, in slot order.
     void WriteTeam(int number, int gamesPlayed, const std::vector<int>& ids) {
+        CLayingOutLeague layingOut;
         CTeam team;
         team.m_number = static_cast<uint8_t>(number);
         team.m_gamesPlayed = static_cast<uint8_t>(gamesPlayed);
