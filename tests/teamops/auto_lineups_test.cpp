@@ -548,9 +548,9 @@ TEST_F(BattingOrders, AStarterOffTheRosterLeavesTheOrderAlone) {
 // four does. The charts differ by hand and rule, so a player's last order decides his marks;
 // in the second case one order lacks a starter and marks nobody.
 TEST_F(BattingOrders, OneMarkedOrderIsTheOrderTheFullBuildMakes) {
-    CPlayer& hitter = AddActive(300, 10);        // id 9: the designated hitter against right-handers
-    CPlayer& leftFielder = AddActive(300, 7);    // id 10: plays only against left-handers
-    CPlayer& leftHitter = AddActive(300, 10);    // id 11: the designated hitter against left-handers
+    CPlayer& hitter = AddActive(300, 10);      // id 9: the designated hitter against right-handers
+    CPlayer& leftFielder = AddActive(300, 7);  // id 10: plays only against left-handers
+    CPlayer& leftHitter = AddActive(300, 10);  // id 11: the designated hitter against left-handers
     const CPlayer& outsider = m_org.Add(300, 5); // in the organisation, not on the roster
     for (CPlayer* player : {&hitter, &leftFielder, &leftHitter})
         for (int line : {RATING_LINE_VS_LEFT, RATING_LINE_VS_RIGHT})
@@ -582,9 +582,8 @@ TEST_F(BattingOrders, OneMarkedOrderIsTheOrderTheFullBuildMakes) {
                 now.orders.push_back({index, id, position});
         for (const auto& player : g_allPlayers) {
             const CBattingLine& work = player->m_recentBatting;
-            now.players.push_back({static_cast<double>(player->m_id),
-                                   static_cast<double>(player->m_gamePosition), work.m_avg, work.m_slg,
-                                   work.m_obp, static_cast<double>(work.m_homeRuns)});
+            now.players.push_back({static_cast<double>(player->m_id), static_cast<double>(player->m_gamePosition),
+                                   work.m_avg, work.m_slg, work.m_obp, static_cast<double>(work.m_homeRuns)});
         }
         return now;
     };
@@ -733,46 +732,34 @@ TEST(KeptRosters, AKeptBuildIsTheFreshBuildAfterEachKindOfChange) {
         {"the work lines used elsewhere",
          [&](CTeam& team) { active(team, 0)->m_recentBatting = CBattingLine{}; }, true},
         {"an injured starter", [&](CTeam& team) { activeWhere(team, starter).m_healthStatus = 5; }, false},
-        {"an injured shortstop", [&](CTeam& team) { activeWhere(team, shortstop).m_healthStatus = 5; },
-         false},
+        {"an injured shortstop", [&](CTeam& team) { activeWhere(team, shortstop).m_healthStatus = 5; }, false},
         {"a middle reliever made a starter",
          [&](CTeam& team) { activeWhere(team, reliever).m_pitcherRole = 1; }, false},
         {"a reliever's longer outings",
          [&](CTeam& team) { activeWhere(team, reliever).m_durationAsStarter = 4; }, false},
-        {"a closer's ERA grade",
-         [&](CTeam& team) {
-             activeWhere(team, [](const CPlayer& p) {
-                 return p.m_pitcherRole == 3;
-             }).m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 1;
-         },
-         false},
+        {"a closer's ERA grade", [&](CTeam& team) {
+             activeWhere(team, [](const CPlayer& p) { return p.m_pitcherRole == 3; })
+                 .m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 1;
+         }, false},
         {"a shortstop's value against left-handers",
          [&](CTeam& team) { activeWhere(team, shortstop).m_overallValues[1] = 900; }, false},
-        {"a shortstop's speed", [&](CTeam& team) { activeWhere(team, shortstop).m_overallValues[6] = 99; },
-         false},
+        {"a shortstop's speed", [&](CTeam& team) { activeWhere(team, shortstop).m_overallValues[6] = 99; }, false},
         {"a shortstop's defence at second",
          [&](CTeam& team) { activeWhere(team, shortstop).m_defense[4] = 9; }, false},
-        {"a shortstop's batting against right-handers",
-         [&](CTeam& team) {
+        {"a shortstop's batting against right-handers", [&](CTeam& team) {
              CPlayer& player = activeWhere(team, shortstop);
              player.m_battingRatings[RATING_LINE_VS_RIGHT].m_homeRuns = 45;
              player.m_battingRatings[RATING_LINE_VS_RIGHT].m_avg = 0.330;
-         },
-         false},
-        {"a designated hitter's grades",
-         [&](CTeam& team) {
+         }, false},
+        {"a designated hitter's grades", [&](CTeam& team) {
              activeWhere(team, hitter).m_battingDisplayGrades[BATTING_DISPLAY_OVERALL + GRADE_WALKS] = 1;
-         },
-         false},
+         }, false},
         {"a four-man rotation", [](CTeam& team) { team.m_rotationSize = 4; }, false},
-        {"a player released",
-         [](CTeam& team) {
+        {"a player released", [](CTeam& team) {
              const int id = team.m_rotation[0];
              RunInRelease(PlayerById(id), [&] { team.ReleasePlayer(id, false); });
-         },
-         false},
-        {"the staff changed by hand", [](CTeam& team) { std::swap(team.m_closers[0], team.m_rotation[1]); },
-         true},
+         }, false},
+        {"the staff changed by hand", [](CTeam& team) { std::swap(team.m_closers[0], team.m_rotation[1]); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

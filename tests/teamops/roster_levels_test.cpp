@@ -67,8 +67,8 @@ TEST(RosterLevels, ListedLevelsInOneWalkAreTheSearchedLevels) {
     }
     std::vector<uint8_t> levels;
     GetListedPlayerLevels(team, levels);
-    EXPECT_EQ(levels, (std::vector<uint8_t>{ROSTER_LEVEL_AA, ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA,
-                                            ROSTER_LEVEL_A, ROSTER_LEVEL_DL, 0, 0, ROSTER_LEVEL_ACTIVE}));
+    EXPECT_EQ(levels, (std::vector<uint8_t>{ROSTER_LEVEL_AA, ROSTER_LEVEL_ACTIVE, ROSTER_LEVEL_AAA, ROSTER_LEVEL_A,
+                                            ROSTER_LEVEL_DL, 0, 0, ROSTER_LEVEL_ACTIVE}));
 }
 
 TEST(RosterLevels, CandidatesSortAsTheirPredicateSorts) {
@@ -85,17 +85,10 @@ TEST(RosterLevels, CandidatesSortAsTheirPredicateSorts) {
         team.m_players.push_back(&player);
     }
     const CPlayerPredicate predicates[] = {
-        ComparePlayersOverallValue,
-        ComparePlayersOverallValue1,
-        ComparePlayersOverallValue2,
-        ComparePlayersOffenceValue1,
-        ComparePlayersOffenceValue2,
-        ComparePlayersSpeedValue,
-        ComparePlayersPotentialValue,
-        ComparePlayersValuePlusPotential,
-        ComparePlayersOverallGrade,
-        ComparePlayersOverallGrade1,
-        ComparePlayersOverallGrade2,
+        ComparePlayersOverallValue,  ComparePlayersOverallValue1, ComparePlayersOverallValue2,
+        ComparePlayersOffenceValue1, ComparePlayersOffenceValue2, ComparePlayersSpeedValue,
+        ComparePlayersPotentialValue, ComparePlayersValuePlusPotential, ComparePlayersOverallGrade,
+        ComparePlayersOverallGrade1, ComparePlayersOverallGrade2,
         ComparePlayersAge, // no value entry: sorted by the predicate itself
     };
     for (std::size_t p = 0; p < std::size(predicates); ++p) {

@@ -459,10 +459,10 @@ TEST(ScoutedRatings, ALookLeftForTheNextOneLeavesThePlayerAsBothLooks) {
                         const CCoach scout = MakeScout(scoutSkill, scoutSkill, 30 + position);
                         const CCoach* developer = coachSkill != 0 ? &coach : nullptr;
                         const CCoach* director = scoutSkill != 0 ? &scout : nullptr;
-                        const std::string what =
-                            "position " + std::to_string(position) + ", draw " + std::to_string(draw) +
-                            ", coach " + std::to_string(coachSkill) + ", scout " +
-                            std::to_string(scoutSkill) + (systemOn ? "" : ", system off");
+                        const std::string what = "position " + std::to_string(position) + ", draw " +
+                                                 std::to_string(draw) + ", coach " + std::to_string(coachSkill) +
+                                                 ", scout " + std::to_string(scoutSkill) +
+                                                 (systemOn ? "" : ", system off");
                         // Junk in what a look writes (a batter's ERA grade among it), last
                         // week's look, then a week's moves on both sides.
                         MakeJunkedPlayer(*came, position, draw);
