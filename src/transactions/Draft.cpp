@@ -490,9 +490,13 @@ bool MakeComputerPick(CDraftState& state, CTeam& team, bool showMessage) {
     return signedOne;
 }
 
+std::string DraftPickUndoneText(const CDraftState& state) {
+    return "The last draft pick (round " + std::to_string(state.m_round) + ", pick " +
+           std::to_string(state.m_slot) + ") was interrupted and has been undone.";
+}
+
 bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer, bool announce) {
-    CLeagueStep step("The last draft pick (round " + std::to_string(state.m_round) + ", pick " +
-                     std::to_string(state.m_slot) + ") was interrupted and has been undone.");
+    CLeagueStep step(DraftPickUndoneText(state));
     const bool signedOne = RecordDraftPick(state, team, player, byComputer, announce);
     state.AdvancePick();
     // The draft goes on from the next pick, not from the top of the order.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CDraftState;
@@ -54,6 +55,9 @@ void RebuildDraftPool(CDraftState& state, CTeam& team);
 bool RecordDraftPick(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer,
                      bool announce = false);
 
+// What the user is told of a pick's step cut short: "The last draft pick (round 2, pick 5) was
+// interrupted and has been undone." for the pick the state is on.
+std::string DraftPickUndoneText(const CDraftState& state);
 // RecordDraftPick and AdvancePick as one step of the game, with the draft's position saved:
 // a kill undoes the pick and the move together.
 bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer,

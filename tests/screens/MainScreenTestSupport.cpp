@@ -7,6 +7,7 @@
 #include "league/League.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -39,6 +40,7 @@ void SaveTestTeam(int number, const std::string& name, int wins, int losses,
     team.m_magicNumber = 1000;
     if (edit)
         edit(team);
+    CLayingOutLeague layingOut;
     ASSERT_TRUE(team.Save(number));
 }
 

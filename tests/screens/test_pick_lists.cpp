@@ -26,6 +26,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -41,6 +42,7 @@ protected:
     void TearDown() override { g_menuBar.reset(); }
 
     static void SaveParks(int count, int records) {
+        CLayingOutLeague layingOut;
         for (int number = 1; number <= records; ++number) {
             CPark park;
             park.SetName("Park " + std::to_string(number));

@@ -18,9 +18,9 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/ReadabilityCheck.h"
-#include "screens/PlayerListPanel.h"
-#include "ui/TextBox.h"
+#include "support/UnsteppedChanges.h"
 #include "ui/PanelTestSupport.h"
+#include "ui/TextBox.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -356,7 +356,10 @@ TEST_F(PlayerListDrawingTest, NamesSuffixesAndOddBytes) {
 TEST_F(PlayerListDrawingTest, CompactPanelsShowRolesTeamsAndNoColumns) {
     CTeam team;
     team.SetAbbreviation("KOR");
-    ASSERT_TRUE(team.Save(3));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(3));
+    }
     const int teamNumbers[] = {3, 0, 41, -1};
     for (int i = 0; i < 4; ++i) {
         CPlayer& player = m_players.Add(10 + i, "T" + std::to_string(i));

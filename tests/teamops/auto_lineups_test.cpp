@@ -21,6 +21,8 @@
 #include "teamops/AutoLineups.h"
 #include "teamops/TestOrganization.h"
 
+#include "InStep.h"
+
 namespace {
 
 // Scripted draws for one test; strict, so an unexpected draw fails it.
@@ -753,7 +755,10 @@ TEST(KeptRosters, AKeptBuildIsTheFreshBuildAfterEachKindOfChange) {
              activeWhere(team, hitter).m_battingDisplayGrades[BATTING_DISPLAY_OVERALL + GRADE_WALKS] = 1;
          }, false},
         {"a four-man rotation", [](CTeam& team) { team.m_rotationSize = 4; }, false},
-        {"a player released", [](CTeam& team) { team.ReleasePlayer(team.m_rotation[0], false); }, false},
+        {"a player released", [](CTeam& team) {
+             const int id = team.m_rotation[0];
+             RunInRelease(PlayerById(id), [&] { team.ReleasePlayer(id, false); });
+         }, false},
         {"the staff changed by hand", [](CTeam& team) { std::swap(team.m_closers[0], team.m_rotation[1]); }, true},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,10 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/ComputerTransactions.h"
+
+#include "InStep.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ protected:
         coach.m_birthDay = 3; // 50 + 1950 - 3 is odd: a demand of three years
         coach.SetFirstName("Coach");
         coach.SetLastName(last);
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(coach.Save(coach.m_id));
         EXPECT_TRUE(WriteCoachCount(m_coachCount));
         return coach;
@@ -82,10 +86,13 @@ protected:
 TEST_F(ComputerCoaches, FireAndHireChangeTheStoredCoachAndTeam) {
     Employ(3, COACH_TYPE_SCOUT, 12, 2, "Old");
     CCoach& fresh = Pool(COACH_TYPE_SCOUT, 15, "New");
-    EXPECT_FALSE(m_team.HireCoach(3, fresh)); // occupied, though the staff is not loaded
-    EXPECT_FALSE(m_team.FireCoach(1));        // vacant
+    EXPECT_FALSE(RunInStep(COACH_SIGNING_UNDONE, [&] {
+        return m_team.HireCoach(3, fresh);
+    })); // occupied, though the staff is not loaded
+    EXPECT_FALSE(RunInStep(COACH_RELEASE_UNDONE, [this] { return m_team.FireCoach(1); })); // vacant
 
-    ASSERT_TRUE(m_team.FireCoach(3)); // loads the staff itself
+    ASSERT_TRUE(
+        RunInStep(COACH_RELEASE_UNDONE, [this] { return m_team.FireCoach(3); })); // loads the staff itself
     const CCoach* fired = m_team.m_coaches.GetAt(0);
     ASSERT_NE(fired, nullptr);
     EXPECT_EQ(fired->m_isAvailable, 1);
@@ -97,7 +104,7 @@ TEST_F(ComputerCoaches, FireAndHireChangeTheStoredCoachAndTeam) {
 
     fresh.m_salary = 250'000;
     fresh.m_contractYears = 2;
-    ASSERT_TRUE(m_team.HireCoach(3, fresh));
+    ASSERT_TRUE(RunInStep(COACH_SIGNING_UNDONE, [&] { return m_team.HireCoach(3, fresh); }));
     EXPECT_EQ(fresh.m_isAvailable, 0);
     EXPECT_EQ(Stored(fresh.m_id).m_isAvailable, 0);
     EXPECT_EQ(Stored(fresh.m_id).m_salary, 250'000);
@@ -108,7 +115,7 @@ TEST_F(ComputerCoaches, FireAndHireChangeTheStoredCoachAndTeam) {
     // An id naming no stored coach holds nobody.
     m_team.m_coachIds[0] = 999;
     CCoach& hitting = Pool(COACH_TYPE_HITTING, 10, "Hit");
-    EXPECT_TRUE(m_team.HireCoach(1, hitting));
+    EXPECT_TRUE(RunInStep(COACH_SIGNING_UNDONE, [&] { return m_team.HireCoach(1, hitting); }));
     EXPECT_EQ(m_team.GetCoachId(1), hitting.m_id);
 }
 
@@ -126,7 +133,7 @@ TEST_F(ComputerCoaches, ScoutIsReplacedOnlyInHisLastYearByABetterOne) {
         Pool(COACH_TYPE_SCOUT, c.poolOverall - 5, "Worse");
         CCoach& better = Pool(COACH_TYPE_SCOUT, c.poolOverall, "New");
         CRecordedDraws draws;
-        m_team.ManageComputerCoaches();
+        RunInDayChange([this] { m_team.ManageComputerCoaches(); });
         EXPECT_TRUE(randomtest::TakeRequestedRanges().empty());
         EXPECT_EQ(m_team.GetCoachId(3) == better.m_id, c.replaced) << c.years << " " << c.poolOverall;
         EXPECT_EQ(better.m_isAvailable == 0, c.replaced);
@@ -158,7 +165,7 @@ TEST_F(ComputerCoaches, HittingCoachGoesOnlyForPoorBattingAndAnUnluckyWeek) {
         CCoach& equal = Pool(COACH_TYPE_HITTING, 10, "Equal");
         CRecordedDraws draws;
         randomtest::ScriptResults({c.draw});
-        m_team.ManageComputerCoaches();
+        RunInDayChange([this] { m_team.ManageComputerCoaches(); });
         EXPECT_EQ(randomtest::TakeRequestedRanges(), std::vector<int>{5});
         EXPECT_EQ(m_team.GetCoachId(1) == equal.m_id, c.replaced) << c.average << " " << c.draw;
     }
@@ -172,7 +179,7 @@ TEST_F(ComputerCoaches, HittingCoachGoesOnlyForPoorBattingAndAnUnluckyWeek) {
     CCoach& pitching = Pool(COACH_TYPE_PITCHING, 9, "Better");
     CRecordedDraws draws;
     randomtest::ScriptResults({1});
-    m_team.ManageComputerCoaches();
+    RunInDayChange([this] { m_team.ManageComputerCoaches(); });
     EXPECT_EQ(pitching.m_isAvailable, 1);
 }
 
@@ -187,7 +194,7 @@ TEST_F(ComputerCoaches, VacantJobsTakeTheBestOfTheirType) {
     best.m_experience = 15;
     best.m_birthDay = 2; // 50 + 1950 - 2 is a multiple of three: one year, signed as two
 
-    m_team.ManageComputerCoaches();
+    RunInDayChange([this] { m_team.ManageComputerCoaches(); });
     EXPECT_EQ(m_team.GetCoachId(4), best.m_id);
     EXPECT_EQ(m_team.GetCoachId(5), middle.m_id);
     EXPECT_EQ(m_team.GetCoachId(6), 4); // "Ten", id 4
@@ -204,7 +211,7 @@ TEST_F(ComputerCoaches, VacantJobsTakeTheBestOfTheirType) {
     // Taken coaches are gone for the next team; another team finds only the scout.
     CTeam other;
     other.m_number = 4;
-    other.ManageComputerCoaches();
+    RunInDayChange([&other] { other.ManageComputerCoaches(); });
     EXPECT_EQ(other.GetCoachId(3), 7); // "Scout"
     for (int job : {1, 2, 4, 5, 6})
         EXPECT_EQ(other.GetCoachId(job), 0) << job;
@@ -213,10 +220,10 @@ TEST_F(ComputerCoaches, VacantJobsTakeTheBestOfTheirType) {
 TEST_F(ComputerCoaches, NothingWithoutTheSystemForHumansOrWithAnEmptyPool) {
     Pool(COACH_TYPE_SCOUT, 20, "Scout");
     m_league->m_isCoachSystemOn = 0;
-    m_team.ManageComputerCoaches();
+    RunInDayChange([this] { m_team.ManageComputerCoaches(); });
     m_league->m_isCoachSystemOn = 1;
     m_team.m_isHumanManaged = 1;
-    m_team.ManageComputerCoaches();
+    RunInDayChange([this] { m_team.ManageComputerCoaches(); });
     EXPECT_EQ(m_team.GetCoachId(3), 0);
     EXPECT_TRUE(m_logs.Writes().empty());
 }

@@ -15,6 +15,8 @@
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
 
+#include "InStep.h"
+
 namespace {
 
 using namespace contracttest;
@@ -164,7 +166,7 @@ TEST_F(ComputerSignings, NeedsSigningTakesTheBestAffordableOfTheKey) {
 
     CRecordedDraws draws;
     randomtest::ScriptResults({1}); // one pass
-    m_org.Team().SignFreeAgentsForNeeds();
+    RunInDayChange([this] { m_org.Team().SignFreeAgentsForNeeds(); });
 
     EXPECT_EQ(dear.m_isDraftEligible, 1);
     EXPECT_EQ(starter.m_isDraftEligible, 1);
@@ -199,7 +201,7 @@ TEST_F(ComputerSignings, ASharedPoolGatheringLeavesOutWhomAnotherClubSigned) {
 
     CRecordedDraws draws;
     randomtest::ScriptResults({1}); // one pass
-    SignFreeAgentsForNeeds(m_org.Team(), gathering);
+    RunInDayChange([&] { SignFreeAgentsForNeeds(m_org.Team(), gathering); });
 
     EXPECT_LT(m_org.Team().FindSlot(ORGANIZATION_SLOTS, best.m_id), 0);
     EXPECT_GE(m_org.Team().FindSlot(ORGANIZATION_SLOTS, next.m_id), 0);
@@ -225,7 +227,7 @@ TEST_F(ComputerSignings, APassAfterASigningTakesTheNextNeed) {
 
     CRecordedDraws draws;
     randomtest::ScriptResults({3, 3, 3, 1}); // three passes
-    m_org.Team().SignFreeAgentsForNeeds();
+    RunInDayChange([this] { m_org.Team().SignFreeAgentsForNeeds(); });
     EXPECT_EQ(starter.m_isDraftEligible, 0);
     EXPECT_EQ(spare.m_isDraftEligible, 1) << "five starters: the second pass wants a closer";
     EXPECT_EQ(closer.m_isDraftEligible, 0);
@@ -282,7 +284,7 @@ TEST_F(ComputerSignings, UpgradesSkipSurplusAndStarsUnlessRelieversOnly) {
 
     CRecordedDraws draws;
     randomtest::ScriptResults({1, 2});
-    m_org.Team().SignFreeAgentUpgrades();
+    RunInDayChange([this] { m_org.Team().SignFreeAgentUpgrades(); });
     EXPECT_EQ(thirdBase.m_isDraftEligible, 1);
     EXPECT_EQ(closer.m_isDraftEligible, 1);
     ASSERT_EQ(reliever.m_isDraftEligible, 0);
@@ -298,7 +300,7 @@ TEST_F(ComputerSignings, UpgradesSkipSurplusAndStarsUnlessRelieversOnly) {
                         {"1     Free agent " + who + " has been signed to a minor league contract.", ""}));
 
     randomtest::ScriptResults({3, 2});
-    m_org.Team().SignFreeAgentUpgrades(); // relievers only, surplus or not
+    RunInDayChange([this] { m_org.Team().SignFreeAgentUpgrades(); }); // relievers only, surplus or not
     EXPECT_EQ(thirdBase.m_isDraftEligible, 1);
     EXPECT_EQ(closer.m_isDraftEligible, 0);
     EXPECT_EQ(closer.m_signedThisSeason, 1);
@@ -336,7 +338,7 @@ TEST_F(ComputerReleases, OldSurplusMinorLeaguerGoesWithHisSalary) {
 
     CRecordedDraws draws;
     randomtest::ScriptResults({2, 2}); // CoinFlip false: go on; a RandomInt(4) would refuse
-    m_org.Team().ReleaseSurplusPlayers();
+    RunInDayChange([this] { m_org.Team().ReleaseSurplusPlayers(); });
     EXPECT_EQ(m_org.Team().FindSlot(ORGANIZATION_SLOTS, old.m_id), -1);
     EXPECT_EQ(m_org.Team().GetPlayerLevel(old.m_id), 0);
     EXPECT_EQ(old.m_isDraftEligible, 1);
@@ -398,7 +400,7 @@ TEST_F(ComputerReleases, WhoMayBeReleased) {
         org.Team().m_gamesPlayed = static_cast<uint8_t>(c.gamesPlayed);
         CRecordedDraws draws;
         randomtest::ScriptResults(c.script);
-        org.Team().ReleaseSurplusPlayers();
+        RunInDayChange([&org] { org.Team().ReleaseSurplusPlayers(); });
         EXPECT_EQ(org.Team().FindSlot(ORGANIZATION_SLOTS, player.m_id) < 0, c.released) << c.what;
     }
 }
@@ -422,7 +424,7 @@ TEST_F(ComputerReleases, PlayersWhoPlayedOrHaveAnExtensionStay) {
         org.Team().m_gamesPlayed = 81;
         CRecordedDraws draws;
         randomtest::ScriptResults({2, 1});
-        org.Team().ReleaseSurplusPlayers();
+        RunInDayChange([&org] { org.Team().ReleaseSurplusPlayers(); });
         EXPECT_GE(org.Team().FindSlot(ORGANIZATION_SLOTS, player.m_id), 0) << what;
     }
 }

@@ -14,6 +14,8 @@
 #include "teamops/DailyUpkeep.h"
 #include "teamops/TestOrganization.h"
 
+#include "InStep.h"
+
 namespace {
 
 constexpr int SHORTSTOP = 6;
@@ -42,7 +44,7 @@ protected:
     // The day change's order: the organisation listed, then the list managed.
     static void Manage(CTeam& team) {
         team.BuildOrganizationListUnscouted();
-        team.ManageDisabledList();
+        RunInDayChange([&team] { team.ManageDisabledList(); });
     }
 
     CTempProgramFolder m_folder;

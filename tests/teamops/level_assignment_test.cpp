@@ -25,6 +25,8 @@
 #include "teamops/TestOrganization.h"
 #include "teamops/scouting.h"
 
+#include "InStep.h"
+
 namespace {
 
 class LevelAssignment : public ::testing::Test {
@@ -526,7 +528,8 @@ TEST_F(LevelAssignment, UnchangedOrganisationsAreNotAssignedAgainUntilAnInputCha
     };
     const Case cases[] = {
         {"nothing", [](CTeam&) {}, true},
-        {"a starter released", [](CTeam& team) { team.ReleasePlayer(1, false); }, false},
+        {"a starter released",
+         [](CTeam& team) { RunInRelease(PlayerById(1), [&] { team.ReleasePlayer(1, false); }); }, false},
         {"a minor leaguer injured", [](CTeam&) { PlayerById(4)->m_healthStatus = 5; }, false},
         {"a minor leaguer rated higher",
          [](CTeam&) {
@@ -731,7 +734,7 @@ protected:
 };
 
 TEST_F(RosterMoves, AllStarsJoinWithAComma) {
-    ASSERT_TRUE(m_team.AddPlayerToAllStarTeam(7));
+    ASSERT_TRUE(RunInDayChange([this] { return m_team.AddPlayerToAllStarTeam(7); }));
     EXPECT_EQ(g_allPlayers[6]->m_battingHistory[0].Teams(), "PIL,ALS");
     EXPECT_EQ(g_allPlayers[6]->m_pitchingHistory[0].Teams(), "PIL,ALS");
     EXPECT_EQ(m_team.GetPlayerLevel(7), ROSTER_LEVEL_ACTIVE);
@@ -760,7 +763,7 @@ TEST_F(RosterMoves, ReleaseClearsEverySlotAndFreesThePlayer) {
     m_team.m_depthCharts[3][2][4] = CDepthChartEntry{8, 1, 0};
 
     for (bool clearContract : {false, true}) {
-        m_team.ReleasePlayer(7, clearContract);
+        RunInRelease(PlayerById(7), [&] { m_team.ReleasePlayer(7, clearContract); });
         const CPlayer& player = *g_allPlayers[6];
         EXPECT_EQ(m_team.FindSlot(CSlotRange{0, TEAM_PLAYER_SLOTS}, 7), -1);
         EXPECT_EQ(m_team.m_rotation[2], 0);

@@ -8,6 +8,7 @@
 #include "league/Team.h"
 #include "support/LeagueFixtures.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         coach.m_id = id;
         coach.m_contractYears = years;
         coach.m_salary = salary;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(coach.Save(id));
         if (id > m_coachCount) {
             m_coachCount = id;
@@ -93,7 +95,10 @@ TEST_F(Payroll, ACoachIdBeyondTheStoredCoachesCountsNothing) {
     CCoach stray;
     stray.m_contractYears = 5;
     stray.m_salary = 800000;
-    ASSERT_TRUE(stray.Save(7)); // a record past the count
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(stray.Save(7)); // a record past the count
+    }
     m_team.m_coachIds[2] = 7;
     m_team.m_coachIds[3] = 30000;
     m_team.m_coachIds[4] = -3;

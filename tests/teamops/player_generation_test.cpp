@@ -22,9 +22,12 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "teamops/PlayerGeneration.h"
 #include "teamops/RosterLevels.h"
+
+#include "InStep.h"
 
 namespace {
 const char* const NAMES = "Adams 10\nBaker 10\nCarter 10\n";
@@ -65,7 +68,10 @@ std::vector<int> EveryFifth(int n) {
 } // namespace
 
 TEST_F(PlayerGenerationTest, LeaguePlayersFillSlotsOneToTheEndAndCountThem) {
-    ASSERT_TRUE(GenerateLeaguePlayers(20));
+    {
+        CMakingLeagueFolder making;
+        ASSERT_TRUE(GenerateLeaguePlayers(20));
+    }
     EXPECT_EQ(ReadPlayerCount(), 840);
     EXPECT_EQ(g_league->m_freeAgencyRound, 1);
     EXPECT_EQ(g_league->m_isFreeAgencyPeriod, 0);
@@ -97,7 +103,7 @@ TEST_F(PlayerGenerationTest, LeaguePlayersFillSlotsOneToTheEndAndCountThem) {
 }
 
 TEST_F(PlayerGenerationTest, RookieClassOfATwentyEightTeamLeague) {
-    ASSERT_TRUE(GenerateRookies());
+    ASSERT_TRUE(RunInStep(NextYearUndoneText(), [] { return GenerateRookies(); }));
     ASSERT_EQ(g_allPlayers.size(), 140u);
     EXPECT_EQ(ReadPlayerCount(), 140);
     EXPECT_EQ(m_ui.ProgressOf("GENERATING ROOKIES"), EveryFifth(140));
@@ -132,26 +138,33 @@ TEST_F(PlayerGenerationTest, NewPlayerTakesAnEmptySlotInPlace) {
     CPlayer& first = m_players.Add(1, "One");
     CPlayer& middle = m_players.Add(2, "Two");
     CPlayer& last = m_players.Add(3, "Three");
-    for (int id = 1; id <= 3; ++id)
-        ASSERT_TRUE(g_allPlayers[static_cast<std::size_t>(id) - 1]->Save(id));
-    ASSERT_TRUE(WritePlayerCount(3));
+    {
+        CLayingOutLeague layingOut;
+        for (int id = 1; id <= 3; ++id)
+            ASSERT_TRUE(g_allPlayers[static_cast<std::size_t>(id) - 1]->Save(id));
+        ASSERT_TRUE(WritePlayerCount(3));
+    }
     middle.m_isEmptySlot = 1;
 
-    CPlayer* reused = GenerateRandomPlayer(false);
+    CPlayer* reused = RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return GenerateRandomPlayer(false); });
     EXPECT_EQ(reused, &middle);
     EXPECT_EQ(middle.m_id, 2);
     EXPECT_EQ(middle.m_isEmptySlot, 0);
     EXPECT_NE(middle.LastName(), "Two");
 
     last.m_isEmptySlot = 1;
-    EXPECT_EQ(GenerateMinorLeaguePlayer(POSITION_KEY_CLOSER, ROSTER_LEVEL_AA, *std::make_unique<CTeam>()),
+    EXPECT_EQ(RunInStep(MINOR_LEAGUE_FILLING_UNDONE,
+                        [] {
+                            return GenerateMinorLeaguePlayer(POSITION_KEY_CLOSER, ROSTER_LEVEL_AA,
+                                                             *std::make_unique<CTeam>());
+                        }),
               &last);
     EXPECT_EQ(last.m_id, 3);
     EXPECT_EQ(last.m_pitcherRole, 3);
     EXPECT_EQ(last.m_contract.m_isBigLeague, 0);
     EXPECT_EQ(ReadPlayerCount(), 3);
 
-    CPlayer* appended = GenerateRandomPlayer(true);
+    CPlayer* appended = RunInStep(NextYearUndoneText(), [] { return GenerateRandomPlayer(true); });
     ASSERT_NE(appended, nullptr);
     EXPECT_EQ(appended->m_id, 4);
     EXPECT_EQ(ReadPlayerCount(), 4);
@@ -183,7 +196,8 @@ TEST_F(PlayerGenerationTest, CreatedPlayerAsksAboutTheRookieDraft) {
         m_ui.ScriptYesNo(c.intoDraft);
         m_ui.ClearEvents();
         const std::size_t before = g_allPlayers.size();
-        CPlayer* player = GenerateCreatedPlayer(c.youngster, 6);
+        CPlayer* player =
+            RunInStep(FREE_AGENT_CREATION_UNDONE, [&c] { return GenerateCreatedPlayer(c.youngster, 6); });
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->m_id, static_cast<int>(before) + 1);
         EXPECT_EQ(player->m_position, 6);
@@ -200,7 +214,7 @@ TEST_F(PlayerGenerationTest, CreatedPlayerAsksAboutTheRookieDraft) {
 
 TEST_F(PlayerGenerationTest, LeavingThePositionPopupCreatesNothing) {
     m_ui.ScriptNewPlayerPosition(0);
-    EXPECT_EQ(CreatePlayerFromMenu(false), nullptr);
+    EXPECT_EQ(RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return CreatePlayerFromMenu(false); }), nullptr);
     EXPECT_TRUE(g_allPlayers.empty());
     EXPECT_FALSE(FileExists(PlayersPath()));
     ASSERT_EQ(m_ui.Events().size(), 1u); // the popup, no question, no wait panel
@@ -208,7 +222,7 @@ TEST_F(PlayerGenerationTest, LeavingThePositionPopupCreatesNothing) {
 
     m_ui.ScriptNewPlayerPosition(1);
     m_ui.ScriptYesNo(false);
-    CPlayer* pitcher = CreatePlayerFromMenu(false);
+    CPlayer* pitcher = RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return CreatePlayerFromMenu(false); });
     ASSERT_NE(pitcher, nullptr);
     EXPECT_EQ(pitcher->m_isPitcher, 1);
     EXPECT_EQ(ReadPlayerCount(), 1);
@@ -277,14 +291,18 @@ TEST_F(PlayerGenerationTest, ClubCountsDecideWhatIsMade) {
     // AAA holds six starters and no closer.
     CTeam team;
     team.SetAbbreviation("TST");
-    for (int id = 1; id <= 6; ++id) {
-        m_players.Add(id, "Starter", 300, 1, 1);
-        ASSERT_TRUE(g_allPlayers[static_cast<std::size_t>(id) - 1]->Save(id));
-        team.SetPlayerSlot(id - 1, id);
-        team.SetPlayerSlot(AAA_SLOTS.first + id - 1, id);
+    {
+        CLayingOutLeague layingOut;
+        for (int id = 1; id <= 6; ++id) {
+            m_players.Add(id, "Starter", 300, 1, 1);
+            ASSERT_TRUE(g_allPlayers[static_cast<std::size_t>(id) - 1]->Save(id));
+            team.SetPlayerSlot(id - 1, id);
+            team.SetPlayerSlot(AAA_SLOTS.first + id - 1, id);
+        }
+        ASSERT_TRUE(WritePlayerCount(6));
     }
-    ASSERT_TRUE(WritePlayerCount(6));
-    ASSERT_TRUE(FillMinorLeagueLevel(team, MINOR_CLUB_AAA));
+    ASSERT_TRUE(RunInStep(MINOR_LEAGUE_FILLING_UNDONE,
+                          [&team] { return FillMinorLeagueLevel(team, MINOR_CLUB_AAA); }));
 
     int byKey[14] = {};
     for (std::size_t i = 6; i < g_allPlayers.size(); ++i) {
@@ -315,6 +333,7 @@ TEST_F(PlayerGenerationTest, FullOrganisationEndsTheFilling) {
 TEST_F(PlayerGenerationTest, BatchStopsAtTheFirstFailedWrite) {
     // Room for slot 0 and three records.
     {
+        CMakingLeagueFolder making;
         CWriteFailure fullDisk(4 * PLAYER_RECORD_SIZE);
         EXPECT_FALSE(GenerateLeaguePlayers(2));
     }
@@ -324,13 +343,20 @@ TEST_F(PlayerGenerationTest, BatchStopsAtTheFirstFailedWrite) {
     m_ui.ClearEvents();
     LoadAllPlayers();
     ASSERT_EQ(g_allPlayers.size(), 3u);
+    // The rookies are made in the change of year's step: the failed write fails the step, which
+    // is undone whole at its commit and told once, naming the file and the step.
     {
         CWriteFailure fullDisk(4 * PLAYER_RECORD_SIZE);
-        EXPECT_FALSE(GenerateRookies());
+        CLeagueStep step(NextYearUndoneText());
+        GenerateRookies();
+        EXPECT_FALSE(step.Commit());
     }
     EXPECT_EQ(g_allPlayers.size(), 3u);
     EXPECT_EQ(ReadPlayerCount(), 3);
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{FailedSaveMessage(PlayersPath())});
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Could not save file :|players.dat (the file would be larger "
+                                       "than the system allows). The change to the next year "
+                                       "(2006) has been undone."});
 }
 
 TEST_F(PlayerGenerationTest, InsertPlayerAtAppendsOrFillsInPlace) {
@@ -352,7 +378,7 @@ TEST_F(PlayerGenerationTest, InsertPlayerAtAppendsOrFillsInPlace) {
 TEST_F(PlayerGenerationTest, MissingNameFilesGiveEmptyNames) {
     RemoveFile(ProgramPath("names.dat"));
     RemoveFile(ProgramPath("fnames.dat"));
-    ASSERT_TRUE(GenerateRookies());
+    ASSERT_TRUE(RunInStep(NextYearUndoneText(), [] { return GenerateRookies(); }));
     for (const auto& player : g_allPlayers) {
         EXPECT_TRUE(player->LastName().empty());
         EXPECT_TRUE(player->FirstName().empty());

@@ -14,6 +14,8 @@
 #include "teamops/CandidateList.h"
 #include "teamops/RosterLevels.h"
 
+#include "InStep.h"
+
 namespace {
 
 TEST(RosterLevels, LevelOfTheFirstListHoldingTheId) {
@@ -164,6 +166,11 @@ protected:
     }
 
     CPlayer& Player() { return *g_allPlayers[6]; }
+    // The signing in the step the free agent pool screen opens for it.
+    bool Sign(int id) {
+        return RunInStep(FREE_AGENT_SIGNING_UNDONE,
+                         [this, id] { return m_team.AddPlayerToOrganization(id); });
+    }
 
     CTempProgramFolder m_folder;
     CTestLeague m_league;
@@ -174,7 +181,7 @@ protected:
 TEST_F(Signing, SignedPlayerJoinsOrganisationAndActiveRoster) {
     m_team.SetPlayerSlot(0, 3);
     m_team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first, 3);
-    ASSERT_TRUE(m_team.AddPlayerToOrganization(7));
+    ASSERT_TRUE(Sign(7));
 
     EXPECT_EQ(m_team.GetPlayerSlot(1), 7);
     EXPECT_EQ(m_team.GetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 1), 7);
@@ -218,7 +225,8 @@ TEST_F(Signing, LevelFollowsTheDraftPeriodAndTheRosterLimit) {
         for (CSlotRange range : c.fullRanges)
             for (int slot = range.first; slot < range.end(); ++slot)
                 team.SetPlayerSlot(slot, 2000 + slot);
-        ASSERT_TRUE(team.AddPlayerToOrganization(7));
+        ASSERT_TRUE(
+            RunInStep(FREE_AGENT_SIGNING_UNDONE, [&team] { return team.AddPlayerToOrganization(7); }));
         EXPECT_EQ(team.GetPlayerLevel(7), c.expectedLevel);
         if (c.expectedLevel == ROSTER_LEVEL_ACTIVE) {
             EXPECT_EQ(team.GetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 24), 7);
@@ -232,17 +240,17 @@ TEST_F(Signing, TheRosterCountDecidesWhetherThereIsRoom) {
         m_team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + i, 1000 + i);
     m_team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 3, 0);
     m_team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 30, 1200);
-    ASSERT_TRUE(m_team.AddPlayerToOrganization(7));
+    ASSERT_TRUE(Sign(7));
     EXPECT_EQ(m_team.GetPlayerLevel(7), ROSTER_LEVEL_AAA);
     EXPECT_EQ(m_team.GetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 3), 0);
 }
 
 TEST_F(Signing, ASecondSigningRepeatsTheAbbreviationWithinFifteenCharacters) {
-    ASSERT_TRUE(m_team.AddPlayerToOrganization(7));
-    ASSERT_TRUE(m_team.AddPlayerToOrganization(7));
+    ASSERT_TRUE(Sign(7));
+    ASSERT_TRUE(Sign(7));
     EXPECT_EQ(Player().m_battingHistory[1].Teams(), "FA SPR SPR");
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(m_team.AddPlayerToOrganization(7));
+        ASSERT_TRUE(Sign(7));
     EXPECT_EQ(Player().m_battingHistory[1].Teams(), "FA SPR SPR SPR ");
     EXPECT_EQ(Player().m_pitchingHistory[1].Teams(), " SPR SPR SPR SP");
     // He stands once in the organisation and once on a level.

@@ -14,7 +14,10 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/TeamFinances.h"
+
+#include "InStep.h"
 
 namespace {
 
@@ -126,12 +129,16 @@ TEST(TeamFinances, TheLeagueGivesEveryTeamItsFinancesAndSavesIt) {
     CTempProgramFolder folder;
     const CTestLeague league(3);
     CTestPlayers players;
-    for (int number = 1; number <= 4; ++number) {
-        CTeam team;
-        team.m_number = static_cast<uint8_t>(number);
-        ASSERT_TRUE(team.Save(number));
+    {
+        CLayingOutLeague layingOut;
+        for (int number = 1; number <= 4; ++number) {
+            CTeam team;
+            team.m_number = static_cast<uint8_t>(number);
+            ASSERT_TRUE(team.Save(number));
+        }
     }
-    ASSERT_TRUE(g_league->InitTeamFinances());
+    // The commissioner's market adjustment, a League Setup change.
+    ASSERT_TRUE(RunInStep(LEAGUE_SETUP_CHANGE_UNDONE, [] { return g_league->InitTeamFinances(); }));
     for (int number = 1; number <= 4; ++number) {
         CTeam team;
         team.Load(number);
@@ -150,6 +157,7 @@ protected:
         g_league->m_seasonGames = 162;
         CPark park;
         park.m_capacity = 10000;
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(park.Save(4));
         team.m_number = 2;
         team.m_ballpark = 4;

@@ -19,6 +19,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/StepJournal.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "teamops/contracts.h"
 #include "transactions/CoachHiringScreen.h"
@@ -69,6 +70,7 @@ protected:
         ASSERT_EQ(m_display.Open(), 0);
         m_display.Folder().WriteFile("names.dat", "Walker 10\nMason 10\n");
         m_display.Folder().WriteFile("fnames.dat", "Roy 10\nGus 10\n");
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(CreateFolder(LeaguePath("news")));
         for (int number = 1; number <= TEAMS; ++number) {
             CTeam team;
@@ -107,6 +109,7 @@ protected:
         coach.ComputeOverallRating();
         coach.m_workPreference = 1;
         coach.m_isAvailable = spec.available ? 1 : 0;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(coach.Save(spec.id));
         m_coachCount = std::max(m_coachCount, spec.id);
         ASSERT_TRUE(WriteCoachCount(m_coachCount));
@@ -294,7 +297,10 @@ TEST_F(CoachHiringScreenTest, ChallengeModeRefusesOtherTeamsAndTheCommissionersC
     CTeam team;
     team.Load(1);
     team.m_isHumanManaged = 0; // no human team: team 1 signs, computer-managed
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(1));
+    }
     AddCoach({1, COACH_TYPE_SCOUT, "Adams"});
     const std::string before = CoachesFile();
 
@@ -339,11 +345,14 @@ TEST_F(CoachHiringScreenTest, ASigningOutsideThePeriodShowsInTheStaffAtOnce) {
     AddCoach({1, COACH_TYPE_HITTING, "Adams"});
     CCoach coach = Stored(1);
     coach.m_workPreference = 2; // money alone
-    ASSERT_TRUE(coach.Save(1));
     CTeam team;
     team.Load(1);
     team.m_cash = 100'000'000;
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(coach.Save(1));
+        ASSERT_TRUE(team.Save(1));
+    }
     const int salary = ComputeCoachSalaryDemand(coach);
     const int years = ComputeCoachContractYears(coach);
 
@@ -473,6 +482,7 @@ TEST_F(CoachHiringScreenTest, StaffPanelShowsHoldersOffersAndNone) {
         coach.m_offeredJob = job;
         coach.m_salary = 200'000;
         coach.m_contractYears = 2;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(coach.Save(id));
     };
     offer(3, 1, COACH_JOB_SCOUTING_DIRECTOR);
@@ -483,7 +493,10 @@ TEST_F(CoachHiringScreenTest, StaffPanelShowsHoldersOffersAndNone) {
     CTeam team;
     team.Load(1);
     team.m_coachIds[COACH_JOB_HITTING_COACH - 1] = 1;
-    ASSERT_TRUE(team.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(1));
+    }
 
     headless::ClearDrawLog();
     CCoachHiringScreen screen;

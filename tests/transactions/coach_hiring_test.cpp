@@ -19,6 +19,7 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/contracts.h"
 #include "transactions/CoachHiring.h"
 
@@ -80,6 +81,7 @@ protected:
         }
         coach.SetFirstName("Coach");
         coach.SetLastName(last);
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(coach.Save(coach.m_id));
         EXPECT_TRUE(WriteCoachCount(m_coachCount));
         return coach.m_id;
@@ -96,6 +98,7 @@ protected:
             team.m_coachIds[job - 1] =
                 open.count(job) ? 0
                                 : AddCoach(job <= 3 ? job : COACH_TYPE_MINORS_MANAGER, 10, "Staff", false);
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(team.Save(number));
     }
     static void SetOffer(int id, int team, int job, int salary, int years) {
@@ -104,6 +107,7 @@ protected:
         coach.m_offeredJob = job;
         coach.m_salary = salary;
         coach.m_contractYears = years;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(coach.Save(id));
     }
     static CCoach Stored(int id) {
@@ -250,7 +254,10 @@ TEST_F(CoachHiring, HumanTeamsOfferIsLostOnlyToAComputerOfferThatWinsTheDraw) {
         CCoach coach = Stored(scout);
         WithdrawCoachOffer(coach);
         ASSERT_TRUE(RecordCoachOffer(coach, human, COACH_JOB_SCOUTING_DIRECTOR, 200'000, 2));
-        ASSERT_TRUE(coach.Save(scout));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(coach.Save(scout));
+        }
         Script(draw == 1 ? std::vector<int>{1, 1, 1, COIN_FALSE} : std::vector<int>{1, 2});
         MakeComputerCoachOffers();
         EXPECT_EQ(randomtest::TakeRequestedRanges(),
@@ -301,6 +308,7 @@ TEST_F(CoachHiring, ComputerTermsBigMarketBonusAndExtraYear) {
         ExpectOffer(coach, 1, COACH_JOB_HITTING_COACH, c.salary, c.years);
         CCoach taken = Stored(coach);
         taken.m_isAvailable = 0; // out of the next case's way
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(taken.Save(coach));
     }
 }
@@ -462,7 +470,10 @@ TEST_F(CoachHiring, OffersNamingNoTeamOrNoJobAreWithdrawnAndNoTeamIsWritten) {
 
 TEST_F(CoachHiring, WithoutCoachesOnlyTheRoundMoves) {
     SetTeam(1, false, {COACH_JOB_HITTING_COACH});
-    ASSERT_TRUE(RemoveFile(LeaguePath("Coaches.dat")));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(LeaguePath("Coaches.dat")));
+    }
     randomtest::RecordRanges();
     MakeComputerCoachOffers();
     EXPECT_EQ(m_league->m_computerOffersMade, 1);

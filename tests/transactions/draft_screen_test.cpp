@@ -26,6 +26,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/RosterLevels.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
@@ -57,6 +58,7 @@ class DraftScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(m_display.Open(), 0);
+        CLayingOutLeague layingOut;
         for (int number = 1; number <= TEAMS; ++number) {
             CTeam team;
             team.m_number = static_cast<uint8_t>(number);
@@ -93,6 +95,7 @@ protected:
         state.m_isStarted = started ? 1 : 0;
         state.m_isAmateurDraft = 1;
         state.m_isCareerDraft = 1;
+        CLayingOutLeague layingOut;
         ASSERT_TRUE(state.Save());
     }
     static CDraftState Stored() {
@@ -269,7 +272,10 @@ TEST_F(DraftScreenTest, ContinueWithoutAValidOrderAsksForOne) {
     state.m_round = 1;
     state.m_slot = 1;
     state.m_isAmateurDraft = 1;
-    ASSERT_TRUE(state.Save());
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(state.Save());
+    }
     ClickBar(CONTINUE);
     headless::Key(VK_ESCAPE); // the screen stayed in mode 1: this ends it
     RunScreen();
@@ -408,7 +414,10 @@ TEST_F(DraftScreenTest, TheDraftsEndIsSaidAfterItsStepOverTheScreenAsItIsNow) {
         SCOPED_TRACE(fullDisk ? "a full disk" : "a good disk");
         SaveDraft(1, 1, 3, true); // the last pick of the only round
         g_league->m_isAmateurDraftPending = 1;
-        ASSERT_TRUE(g_league->Save());
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(g_league->Save());
+        }
         CRoundUnderMessageUi ui;
         ui.ScriptYesNo(true);
         ClickBar(CONTINUE);

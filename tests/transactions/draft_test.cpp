@@ -29,6 +29,8 @@
 #include "teamops/scouting.h"
 #include "transactions/Draft.h"
 
+#include "InStep.h"
+
 namespace {
 constexpr int TEAMS = 3;
 constexpr int INT32_LIMIT = std::numeric_limits<int32_t>::max();
@@ -44,6 +46,7 @@ protected:
             team.SetName("Team" + std::to_string(number));
             team.SetAbbreviation("T" + std::to_string(number));
             team.m_usesDesignatedHitter = number == 1 ? 0 : 1;
+            CLayingOutLeague layingOut;
             EXPECT_TRUE(team.Save(number));
         }
         m_ui.ClearEvents();
@@ -74,6 +77,7 @@ protected:
         CTeam team;
         team.Load(number);
         team.SetPlayerSlot(team.FindSlot(ORGANIZATION_SLOTS, 0), id);
+        CLayingOutLeague layingOut;
         EXPECT_TRUE(team.Save(number));
         return player;
     }
@@ -148,7 +152,7 @@ TEST_F(DraftTest, PicksVisitTheSlotsInOrderAndEndAfterTheLastRound) {
         while (state.m_isFinished == 0 && slots.size() < 20) {
             slots.push_back(state.m_slot);
             picksLeft.push_back(state.CountPicksLeft());
-            state.AdvancePick();
+            AdvancePickInStep(state);
         }
         EXPECT_EQ(slots, c.slots);
         EXPECT_EQ(picksLeft, c.picksLeft);
@@ -179,7 +183,7 @@ TEST_F(DraftTest, DamagedSlotsAndRoundCountsEndTheirRoundOrTheDraft) {
         CDraftState state = NewDraft(c.rounds);
         state.m_slot = c.slot;
         state.m_isReversed = c.reversed;
-        state.AdvancePick();
+        AdvancePickInStep(state);
         EXPECT_EQ(state.m_round, c.roundAfter);
         EXPECT_EQ(state.m_isFinished, c.finished ? 1 : 0);
         if (!c.finished) {
@@ -191,7 +195,7 @@ TEST_F(DraftTest, DamagedSlotsAndRoundCountsEndTheirRoundOrTheDraft) {
     CDraftState state = NewDraft(INT32_LIMIT);
     state.m_round = INT32_LIMIT;
     state.m_slot = TEAMS;
-    state.AdvancePick();
+    AdvancePickInStep(state);
     EXPECT_EQ(state.m_isFinished, 1);
 }
 
@@ -203,7 +207,7 @@ TEST_F(DraftTest, TheLastDraftablePlayerTakenMidRoundEndsTheDraft) {
     EXPECT_FALSE(IsDraftPoolExhausted());
     last.m_isDraftEligible = 0;
     EXPECT_TRUE(IsDraftPoolExhausted());
-    state.AdvancePick();
+    AdvancePickInStep(state);
     EXPECT_EQ(state.m_isFinished, 1);
     EXPECT_EQ(state.m_round, 1);
     // In the initial draft a player with experience is draftable.
@@ -230,7 +234,7 @@ TEST_F(DraftTest, TheEndOfAnAmateurDraftSendsTheUserToSpringTraining) {
     m_league->m_isAmateurDraftPending = 1;
     CDraftState state = NewDraft(1);
     state.m_slot = TEAMS;
-    state.AdvancePick();
+    AdvancePickInStep(state);
 
     EXPECT_EQ(state.m_isFinished, 1);
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Now continue with Spring Training!|(League Menu)"});
@@ -398,6 +402,7 @@ TEST_F(DraftTest, ComputerPicksByDraftKind) {
             CTeam team;
             team.m_number = static_cast<uint8_t>(number);
             team.m_usesDesignatedHitter = number == 1 ? 0 : 1;
+            CLayingOutLeague layingOut;
             ASSERT_TRUE(team.Save(number));
         }
         AddProspect(1, 500, 1, 1);
@@ -443,9 +448,10 @@ TEST_F(DraftTest, RecordedPicksWriteTheDraftLogAndTheTeamHistory) {
     CDraftState state = NewDraft(5);
     CTeam team;
     RebuildDraftPool(state, team);
-    EXPECT_TRUE(RecordDraftPick(state, team, PlayerById(1), true, true));
+    EXPECT_TRUE(
+        RunInPickStep(state, [&] { return RecordDraftPick(state, team, PlayerById(1), true, true); }));
     state.m_round = 2;
-    EXPECT_TRUE(RecordDraftPick(state, team, PlayerById(2), false));
+    EXPECT_TRUE(RunInPickStep(state, [&] { return RecordDraftPick(state, team, PlayerById(2), false); }));
 
     EXPECT_EQ(DraftLog(), (std::vector<std::string>{"1    Team1 pick:  P  First Last1",
                                                     "1    Team1 pick:  SS Sam Last2"}));
@@ -458,7 +464,7 @@ TEST_F(DraftTest, RecordedPicksWriteTheDraftLogAndTheTeamHistory) {
     // The amateur draft sends draftees to the low minors.
     m_league->m_isAmateurDraftPending = 1;
     AddProspect(3, 300, 7);
-    EXPECT_TRUE(RecordDraftPick(state, team, PlayerById(3), false));
+    EXPECT_TRUE(RunInPickStep(state, [&] { return RecordDraftPick(state, team, PlayerById(3), false); }));
     CTeam stored;
     stored.Load(1);
     EXPECT_EQ(stored.GetPlayerLevel(3), ROSTER_LEVEL_A);
@@ -470,7 +476,10 @@ TEST_F(DraftTest, AFullOrganisationMakesAnEmptyPickAndKeepsThePlayerDraftable) {
     full.Load(1);
     for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot)
         full.SetPlayerSlot(slot, 1000 + slot);
-    ASSERT_TRUE(full.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(full.Save(1));
+    }
     CDraftState state = NewDraft(5);
     CTeam team;
     RebuildDraftPool(state, team);
@@ -537,7 +546,10 @@ TEST_F(DraftTest, ComputerLoopsShowTheirPanelsAndStopForHumans) {
     CTeam human;
     human.Load(3);
     human.m_isHumanManaged = 1;
-    ASSERT_TRUE(human.Save(3));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(human.Save(3));
+    }
     std::vector<std::size_t> before;
     for (int number = 1; number <= TEAMS; ++number)
         before.push_back(Organisation(number).size());
@@ -557,12 +569,15 @@ TEST_F(DraftTest, ThePoolIsRatedByTheScoutOnTheClock) {
     CCoach scout;
     scout.m_id = 1;
     scout.m_type = 3;
-    ASSERT_TRUE(WriteCoachCount(1));
-    ASSERT_TRUE(scout.Save(1));
     CTeam withScout;
     withScout.Load(1);
     withScout.m_coachIds[2] = 1;
-    ASSERT_TRUE(withScout.Save(1));
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteCoachCount(1));
+        ASSERT_TRUE(scout.Save(1));
+        ASSERT_TRUE(withScout.Save(1));
+    }
     AddProspect(1, 300, 2);
     AddProspect(2, 300, 3).m_experience = 1; // not draftable in an amateur draft
     m_players.Add(3).m_isEmptySlot = 1;
@@ -579,7 +594,10 @@ TEST_F(DraftTest, ThePoolIsRatedByTheScoutOnTheClock) {
         CTeam clock;
         clock.Load(1);
         clock.m_isHumanManaged = c.human;
-        ASSERT_TRUE(clock.Save(1));
+        {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(clock.Save(1));
+        }
         m_league->m_isChallengeMode = c.challenge;
         seenWithScout.clear();
         CDraftState state = NewDraft(5);

@@ -18,6 +18,7 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/FindPlayerDialog.h"
 #include "transactions/PlayerSearchDialog.h"
 #include "ui/MainScreenTargets.h"
@@ -42,6 +43,7 @@ class PlayerSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(m_display.Open(), 0);
+        CLayingOutLeague layingOut;
         for (int number = 1; number <= 2; ++number) {
             CTeam team;
             team.m_number = static_cast<uint8_t>(number);
@@ -68,6 +70,7 @@ protected:
             CTeam loaded;
             loaded.Load(team);
             loaded.SetPlayerSlot(loaded.FindSlot(ORGANIZATION_SLOTS, 0), id);
+            CLayingOutLeague layingOut;
             EXPECT_TRUE(loaded.Save(team));
         }
         return player;
