@@ -13,6 +13,7 @@
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "support/EngineFixture.h"
+#include "support/InStep.h"
 #include "support/UnsteppedChanges.h"
 
 // The league of CEngineLeague, its files written as the test's laying out of the folder.
@@ -25,12 +26,6 @@ inline CEngineLeague LaidOutEngineLeague(bool homeUsesDesignatedHitter = false, 
 inline void LayOut(CEngineLeague& league) {
     CLayingOutLeague layingOut;
     league.Write();
-}
-
-// The sentence of the calendar's step around a game played on the league's date.
-inline std::string GameStepMessage() {
-    return "The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-           ") was interrupted and has been undone.";
 }
 
 // A game inside its step: the step opens before the game is set up and is committed once the

@@ -23,7 +23,7 @@ struct CGameUse {
 };
 
 // Plays one seeded game and checks its pitchers of record and the pitchers used.
-CGameUse PlayManagedGame(CEngineLeague& league, uint64_t seed) {
+CGameUse PlayManagedGame(uint64_t seed) {
     CRecordingAnnouncer announcer;
     CRecordingStatistics statistics;
     randomtest::Seed(seed);
@@ -87,7 +87,7 @@ TEST_F(ManagedGameTest, BothManagersUseTheirBullpenAndBenchAndEveryGameHasItsDec
         CGameUse total;
         for (uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(seed);
-            const CGameUse use = PlayManagedGame(league, seed);
+            const CGameUse use = PlayManagedGame(seed);
             total.relievers += use.relievers;
             total.pinchHitters += use.pinchHitters;
         }
@@ -109,7 +109,7 @@ TEST_F(ManagedGameTest, EveryEraSettingPlaysWholeGames) {
         era.m_pitcherEndurance = setting;
         for (uint64_t seed = 30; seed < 33; ++seed) {
             SCOPED_TRACE(seed);
-            PlayManagedGame(league, seed);
+            PlayManagedGame(seed);
         }
     }
 }

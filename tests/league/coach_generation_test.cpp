@@ -22,7 +22,7 @@
 #include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 
-#include "../setup/InStep.h"
+#include "support/InStep.h"
 
 namespace {
 class CoachGenerationTest : public ::testing::Test {
@@ -37,19 +37,15 @@ protected:
 
     // A yearly coach is made in the change of year's step (a retired coach's replacement).
     static int YearlyCoach(int type) {
-        return RunInCallersStep("The change to the next year (2006) was interrupted and has been undone.",
+        return RunInStep("The change to the next year (2006) was interrupted and has been undone.",
                                 [type] { return GenerateYearlyCoach(type); });
     }
     // The league's staffs and pool are made with a new league, while its folder is being made
     // under a name of its own (no step: a making cut short is undone by removing the folder).
     // The folder is guarded again once they are made.
     static bool LeagueCoaches() {
-        const std::string folder = ProgramPath(g_leagueFolder);
-        BeginMakingFolder(folder);
-        const bool made = GenerateLeagueCoaches();
-        EndMakingFolder();
-        GuardFolderChanges(folder, g_league.get());
-        return made;
+        const CMakingLeagueFolder making;
+        return GenerateLeagueCoaches();
     }
 
     static CCoach Stored(int id) {
@@ -155,7 +151,7 @@ TEST_F(CoachGenerationTest, SkillsAndSalaryFollowTypeAndExperience) {
     const CNameListsForBatch names;
     for (int i = 0; i < 60; ++i) {
         const CCoach coach =
-            Stored(RunInCallersStep("The change to the next year (2006) was interrupted and has been undone.",
+            Stored(RunInStep("The change to the next year (2006) was interrupted and has been undone.",
                                     [i] { return GenerateCoach(i % 2 == 0 ? 0 : 1); }));
         ASSERT_TRUE(coach.m_type >= 1 && coach.m_type <= 4) << coach.m_type;
         int expected = 0;
@@ -182,7 +178,7 @@ TEST_F(CoachGenerationTest, SkillsAndSalaryFollowTypeAndExperience) {
 
 TEST_F(CoachGenerationTest, CoachFromTheMenuIsAnnounced) {
     // As the coach hiring screen's Create Coach runs it: one step.
-    const int id = RunInCallersStep("The creation of the last coach was interrupted and has been undone.",
+    const int id = RunInStep("The creation of the last coach was interrupted and has been undone.",
                                     [] { return CreateCoachFromMenu(3); });
     ASSERT_EQ(id, 1);
     const CCoach coach = Stored(id);

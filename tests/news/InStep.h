@@ -8,27 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "league/League.h"
-#include "league/LeagueStep.h"
-
-// Runs `run` inside a step with this sentence and commits it.
-template <class Run> void RunInStep(const std::string& undoneMessage, Run&& run) {
-    CLeagueStep step(undoneMessage);
-    std::forward<Run>(run)();
-    EXPECT_TRUE(step.Commit());
-}
+#include "support/InStep.h"
 
 // As a game played from the calendar.
-template <class Run> void RunInGameStep(Run&& run) {
-    RunInStep("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-                  ") was interrupted and has been undone.",
-              std::forward<Run>(run));
-}
+template <class Run> void RunInGameStep(Run&& run) { RunInStep(GameStepMessage(), std::forward<Run>(run)); }
 
 // As the day change of a simulated day.
 template <class Run> void RunInDayStep(Run&& run) {
-    RunInStep("The last simulated day (" +
-                  StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-                  ") was interrupted and has been undone.",
-              std::forward<Run>(run));
+    RunInStep(SimulatedDayStepMessage(), std::forward<Run>(run));
 }

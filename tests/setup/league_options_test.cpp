@@ -62,7 +62,7 @@ TEST(EraRotation, EveryTeamOfTheLeagueTakesTheEraRotation) {
         ASSERT_TRUE(team.Save(number));
     }
     // League Setup gives the era's rotation to every team as one step.
-    ASSERT_TRUE(RunInCallersStep("The last change of the era was interrupted and has been undone.",
+    ASSERT_TRUE(RunInStep("The last change of the era was interrupted and has been undone.",
                                  [] { return ApplyEraRotationSize(); }));
     for (int number = 1; number <= 4; ++number) {
         CTeam team;

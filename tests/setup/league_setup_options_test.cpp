@@ -46,7 +46,7 @@ protected:
 
     // An option as League Setup runs it: its saves are one step.
     static bool RunOption(int code) {
-        return RunInCallersStep("The last change in League Setup was interrupted and has been undone.",
+        return RunInStep("The last change in League Setup was interrupted and has been undone.",
                                 [code] { return RunLeagueOptionCommand(code); });
     }
 

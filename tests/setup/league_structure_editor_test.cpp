@@ -137,7 +137,7 @@ protected:
 
     // A piece of an editor's command, run in the step its command opens (HandleCommand).
     template <class Run> static void Edit(Run&& run) {
-        RunInCallersStep(
+        RunInStep(
             "The last change in the league structure editor was interrupted and has been undone.",
             std::forward<Run>(run));
     }

@@ -76,7 +76,7 @@ protected:
 
     // A piece of an editor's command, run in the step its command opens (HandleCommand).
     template <class Run> static void Edit(Run&& run) {
-        RunInCallersStep(SCHEDULE_EDITOR_STEP, std::forward<Run>(run));
+        RunInStep(SCHEDULE_EDITOR_STEP, std::forward<Run>(run));
     }
 
     std::string ScheduleBytes() const { return m_display->Folder().ReadFile("test.lg/schedule.dat"); }

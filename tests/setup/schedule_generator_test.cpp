@@ -48,10 +48,10 @@ public:
     std::string ScheduleBytes() const { return m_folder.ReadFile("test.lg/schedule.dat"); }
     // The generator and the clearing run inside the schedule editor's command, one step each.
     static bool Generate(CScheduleGenerator& generator) {
-        return RunInCallersStep(SCHEDULE_EDITOR_STEP, [&] { return generator.Generate(); });
+        return RunInStep(SCHEDULE_EDITOR_STEP, [&] { return generator.Generate(); });
     }
     bool ClearSchedule() {
-        return RunInCallersStep(SCHEDULE_EDITOR_STEP, [this] { return m_league->ClearSchedule(); });
+        return RunInStep(SCHEDULE_EDITOR_STEP, [this] { return m_league->ClearSchedule(); });
     }
 
     CTempProgramFolder m_folder;

@@ -11,21 +11,7 @@
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
-#include "platform/paths.h"
-#include "platform/stepguard.h"
-
-// Runs `run` inside a step with the caller's sentence and commits it; gives what `run` gives.
-template <class Run> auto RunInStep(const std::string& undoneMessage, Run&& run) {
-    CLeagueStep step(undoneMessage);
-    if constexpr (std::is_void_v<decltype(run())>) {
-        std::forward<Run>(run)();
-        EXPECT_TRUE(step.Commit());
-    } else {
-        auto result = std::forward<Run>(run)();
-        EXPECT_TRUE(step.Commit());
-        return result;
-    }
-}
+#include "support/InStep.h"
 
 // The day change's sentence for the open league's date, as the calendar opens its step.
 inline std::string DayChangeUndoneText() {
@@ -37,23 +23,6 @@ inline std::string DayChangeUndoneText() {
 template <class Run> auto RunInDayChange(Run&& run) {
     return RunInStep(DayChangeUndoneText(), std::forward<Run>(run));
 }
-
-// While it lives, the open test league's folder is made as a new league's is (its making is
-// undone whole by removing the folder, so no step holds it); after, it is guarded again as the
-// maker guards the league it has made.
-class CMakingLeagueFolder {
-public:
-    CMakingLeagueFolder() : m_folder(ProgramPath(g_leagueFolder)) { BeginMakingFolder(m_folder); }
-    ~CMakingLeagueFolder() {
-        EndMakingFolder();
-        GuardFolderChanges(m_folder, g_league.get());
-    }
-    CMakingLeagueFolder(const CMakingLeagueFolder&) = delete;
-    CMakingLeagueFolder& operator=(const CMakingLeagueFolder&) = delete;
-
-private:
-    std::string m_folder;
-};
 
 // The change to the next year's sentence, as its step is opened for the open league.
 inline std::string NextYearUndoneText() {
