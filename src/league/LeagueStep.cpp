@@ -151,6 +151,22 @@ void CLeagueStep::Describe(const std::string& undoneMessage) {
 
 void CLeagueStep::RedrawWhenUndone(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
+bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage) {
+    bool written = false;
+    {
+        CLeagueStep step(undoneMessage, false);
+        written = !step.Failed() && CreateFolder(LeaguePath("EXPIMP")) && WriteWholeFileAtomic(path, bytes);
+        if (!step.Commit())
+            return false;
+    }
+    if (!written) {
+        g_leagueUi->ShowMessage("Could not create file :", path);
+        return false;
+    }
+    g_leagueUi->ShowMessage("Export done :", path);
+    return true;
+}
+
 std::string StepDateText(int month, int day, int year) {
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
 }

@@ -59,6 +59,11 @@ private:
     bool m_committed = true;
 };
 
+// Writes a whole file of the league's exchange folder (EXPIMP) for a partner copy of the
+// league, as one step: a partner never picks up half a file. Says "Export done :" and the path,
+// or "Could not create file :" and the path; a failed step is told once by the step itself.
+bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage);
+
 // The date as the step messages give it: "5/12/2001".
 std::string StepDateText(int month, int day, int year);
 

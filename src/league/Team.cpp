@@ -105,22 +105,7 @@ bool CTeam::Export() const {
     const std::string path = ExchangePath(m_number);
     std::string image(reinterpret_cast<const char*>(&Record()), TEAM_RECORD_SIZE);
     image.append(reinterpret_cast<const char*>(&StaffRecord()), TEAM_STAFF_RECORD_SIZE);
-    // A partner must never pick up half a file. The exchange folder lies in the league's
-    // folder: written in a step, whose failure is told once by the step.
-    bool written = false;
-    {
-        CLeagueStep step("The export of the team was interrupted and has been undone.", false);
-        written =
-            !step.Failed() && CreateFolder(LeaguePath(EXCHANGE_FOLDER)) && WriteWholeFileAtomic(path, image);
-        if (!step.Commit())
-            return false;
-    }
-    if (!written) {
-        g_leagueUi->ShowMessage("Could not create file :", path);
-        return false;
-    }
-    g_leagueUi->ShowMessage("Export done :", path);
-    return true;
+    return ExportExchangeFile(path, image, "The export of the team was interrupted and has been undone.");
 }
 
 bool CTeam::Import() {

@@ -274,22 +274,7 @@ bool CSpringTrainingPlans::ExportTeamPlans(int teamNumber) {
             plan = *own;
         bytes.append(reinterpret_cast<const char*>(&plan), SPRING_PLAN_SIZE);
     }
-    // A partner must never pick up half a file. The exchange folder lies in the league's
-    // folder: written in a step, whose failure is told once by the step.
-    bool written = false;
-    {
-        CLeagueStep step("The export of the training plans was interrupted and has been undone.", false);
-        written =
-            !step.Failed() && CreateFolder(LeaguePath(EXCHANGE_FOLDER)) && WriteWholeFileAtomic(path, bytes);
-        if (!step.Commit())
-            return false;
-    }
-    if (!written) {
-        g_leagueUi->ShowMessage("Could not create file :", path);
-        return false;
-    }
-    g_leagueUi->ShowMessage("Export done :", path);
-    return true;
+    return ExportExchangeFile(path, bytes, "The export of the training plans was interrupted and has been undone.");
 }
 
 bool CSpringTrainingPlans::ImportTeamPlans(int teamNumber) {
