@@ -1,12 +1,18 @@
 // Speed of the drawing kit on the 1024 x 768 software back buffer: one step of the fade-in
-// (a full-screen translucent panel), full-screen keyed blits, and a screen's worth of texts.
+// (a full-screen translucent panel), full-screen keyed blits, a screen's worth of texts, and
+// the rows of buttons a player list draws with every frame.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/paths.h"
 #include "platform/surface.h"
 #include "platform/text.h"
+#include "ui/FontSources.h"
+#include "ui/ScreenButton.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
 
@@ -70,6 +76,50 @@ void BM_FiftyTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FiftyTexts)->Unit(benchmark::kMicrosecond);
+// The screen fonts, opened from a program folder of links to the installed font files.
+bool OpenScreenFonts() {
+    namespace fs = std::filesystem;
+    static const bool opened = [] {
+        const fs::path folder = fs::temp_directory_path() / "korvane-bench-drawing";
+        std::error_code error;
+        fs::create_directories(folder / "graphics", error);
+        for (const CFontSource& font : PROGRAM_FONTS) {
+            fs::remove(folder / "graphics" / font.programName, error);
+            fs::create_symlink(font.installed, folder / "graphics" / font.programName, error);
+        }
+        g_programFolder = folder.string() + "/";
+        CreateFontsAndPens();
+        return IsScreenFontFromOwnFile(1);
+    }();
+    return opened;
+}
+
+// A player list's buttons: two rows of display modes and the order row (18 pixels tall) and
+// the column headers (20), their captions fitted as every frame draws them.
+void BM_PlayerListButtonRows(benchmark::State& state) {
+    SetUpSurfaces();
+    if (!OpenScreenFonts()) {
+        state.SkipWithError("the Liberation fonts are not installed");
+        return;
+    }
+    const char* const display[] = {"Batting Stats",  "Batting Stats 2",  "Batting Ratings",  "Batting Talent",
+                                   "General Ratings", "Pitching Stats", "Pitching Stats 2", "Pitching Ratings",
+                                   "Pitching Talent", "Salary Info"};
+    const char* const headers[] = {"Pos", "Name", "Avg", "HR", "Rbi", "H",  "2B", "3B",
+                                   "AB",  "R",    "SB",  "CS", "BB",  "K",  "B",  "T"};
+    std::vector<CScreenButton> buttons;
+    for (int i = 0; i < 10; ++i)
+        buttons.emplace_back(100 + 110 * (i % 5), 60 + 19 * (i / 5), 210 + 110 * (i % 5), 78 + 19 * (i / 5), 1,
+                             false, display[i]);
+    buttons.emplace_back(100, 99, 375, 117, 1, false, "Reverse Order");
+    buttons.emplace_back(375, 99, 650, 117, 1, false, "Display 2005 Stats");
+    for (int i = 0; i < 16; ++i)
+        buttons.emplace_back(100 + 34 * i, 122, 132 + 34 * i, 142, 1, false, headers[i]);
+    for (auto _ : state)
+        for (const CScreenButton& button : buttons)
+            button.Draw();
+}
+BENCHMARK(BM_PlayerListButtonRows)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

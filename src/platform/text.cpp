@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/paths.h"
 #include "platform/surface.h"
@@ -29,6 +30,15 @@ int SdlStyle(int style) {
 
 struct CFont::CHandle {
     TTF_Font* font = nullptr;
+    // The rows each byte's glyph inks, measured the first time a text holds it: a line's ink is
+    // the span of its glyphs', whatever their order, so measuring a text renders nothing new.
+    struct CGlyphRows {
+        bool measured = false;
+        bool inked = false;
+        int top = 0;
+        int bottom = 0;
+    };
+    mutable std::array<CGlyphRows, 256> glyphRows{};
     ~CHandle() {
         if (font != nullptr)
             TTF_CloseFont(font);
@@ -95,11 +105,10 @@ int CFont::TextWidth(const std::string& latin1) const {
     return width;
 }
 
-bool CFont::InkRows(const std::string& latin1, int& top, int& bottom) const {
-    top = bottom = 0;
-    if (latin1.empty() || latin1[0] == '\0')
-        return false;
-    SDL_Surface* text = TTF_RenderText_Blended(m_handle->font, latin1.c_str(), SDL_Color{255, 255, 255, 255});
+namespace {
+// The rows of its cell a text rendered in the font inks: top included, bottom excluded.
+bool RenderedInkRows(TTF_Font* font, const char* latin1, int& top, int& bottom) {
+    SDL_Surface* text = TTF_RenderText_Blended(font, latin1, SDL_Color{255, 255, 255, 255});
     if (text == nullptr)
         return false;
     bool inked = false;
@@ -116,6 +125,28 @@ bool CFont::InkRows(const std::string& latin1, int& top, int& bottom) const {
         }
     }
     SDL_FreeSurface(text);
+    return inked;
+}
+} // namespace
+
+bool CFont::InkRows(const std::string& latin1, int& top, int& bottom) const {
+    top = bottom = 0;
+    bool inked = false;
+    for (const char byte : latin1) {
+        if (byte == '\0')
+            break;
+        CHandle::CGlyphRows& glyph = m_handle->glyphRows[static_cast<unsigned char>(byte)];
+        if (!glyph.measured) {
+            const char single[2] = {byte, '\0'};
+            glyph.inked = RenderedInkRows(m_handle->font, single, glyph.top, glyph.bottom);
+            glyph.measured = true;
+        }
+        if (!glyph.inked)
+            continue;
+        top = inked ? std::min(top, glyph.top) : glyph.top;
+        bottom = inked ? std::max(bottom, glyph.bottom) : glyph.bottom;
+        inked = true;
+    }
     return inked;
 }
 

@@ -19,6 +19,12 @@ const CStaffFrameLayout DEPTH_LAYOUT =
     BatterPlacesLayout(90, "Use right mouse button on spot to change percentage.");
 
 constexpr int ENTRY_TOPS[ENTRY_COUNT] = {180, 270, 360, 400, 440};
+// The chart's panels span 675..1005 with their gold edge from 1000: names start at the left,
+// the starting percentages and their heading end at the right, inside the edge.
+constexpr int CHART_TEXT_LEFT = 690;
+constexpr int CHART_TEXT_RIGHT = 994;
+// Between a name and its percentage.
+constexpr int NAME_GAP = 12;
 
 // Rows 2..10 by position code.
 const char* const POSITION_NAMES[] = {"Catcher",   "First Base",  "Second Base", "Third Base", "Shortstop",
@@ -145,11 +151,13 @@ void CDepthChartScreen::DrawPositionChart() {
     SelectFontIndex(16);
     SetTextAlignment(TEXT_ALIGN_LEFT);
     const int row = m_position >= 2 && m_position <= 10 ? m_position : 2;
-    Text(690, 150, RED, std::string(POSITION_NAMES[row - 2]) + " " + LineupOrderName(m_chartIndex));
-    Text(690, 239, RED, "Defensive Replacement:");
-    Text(690, 329, RED, "Utility Players:");
+    Text(CHART_TEXT_LEFT, 150, RED, std::string(POSITION_NAMES[row - 2]) + " " + LineupOrderName(m_chartIndex));
+    Text(CHART_TEXT_LEFT, 239, RED, "Defensive Replacement:");
+    Text(CHART_TEXT_LEFT, 329, RED, "Utility Players:");
     SelectFontIndex(1);
-    Text(915, 337, RED, "(Starting Pct.)");
+    SetTextAlignment(TEXT_ALIGN_RIGHT);
+    Text(CHART_TEXT_RIGHT, 337, RED, "(Starting Pct.)");
+    SetTextAlignment(TEXT_ALIGN_LEFT);
     g_colorIndex = DARK_BLUE;
     for (int top : ENTRY_TOPS)
         DrawLine(680, top, 1000, top);
@@ -160,9 +168,17 @@ void CDepthChartScreen::DrawPositionChart() {
             continue;
         const int y = EntryTop(entry) + 9;
         SelectFontIndex(16);
-        Text(690, y, BLACK, ShortName(*player));
-        if (entry >= FIRST_UTILITY_ENTRY)
-            Text(940, y, DARK_BLUE, "(" + IntToString(place->m_startingPct) + "%)");
+        // A utility player's percentage ends at the panel's right, whatever its value; a long
+        // name gives way to it.
+        int nameRight = CHART_TEXT_RIGHT;
+        if (entry >= FIRST_UTILITY_ENTRY) {
+            const std::string percent = "(" + IntToString(place->m_startingPct) + "%)";
+            SetTextAlignment(TEXT_ALIGN_RIGHT);
+            Text(CHART_TEXT_RIGHT, y, DARK_BLUE, percent);
+            nameRight -= ScreenTextWidth(percent) + NAME_GAP;
+            SetTextAlignment(TEXT_ALIGN_LEFT);
+        }
+        Text(CHART_TEXT_LEFT, y, BLACK, FitTextEnd(ShortName(*player), nameRight - CHART_TEXT_LEFT));
     }
 }
 

@@ -40,26 +40,33 @@ CButtonLook LookOf(bool pressed) {
     return {g_buttonSurface.get(), 5, 4, 0};
 }
 
-// Fits a caption (its font selected) to fitWidth pixels and gives the top of its line: the
-// given one, unless its glyphs (and their shadow) would then come nearer the double frame than
-// the clearance; then they are centred between the frame's lines, drawn smaller while too tall.
+// Fits a caption (its font selected) to fitWidth pixels and gives the top of its line. Every
+// caption of one font on buttons of one height shares one size and one line: those that keep
+// any letter or digit of the font, and the shadow, the clearance away from the double frame
+// (TextLineInBand), as near the given line as that allows. A caption is drawn smaller only when
+// it is too wide for that size, its line's middle kept. Only one whose glyphs reach beyond the
+// letters' (an accented capital) is moved, or drawn smaller while too tall, on its own.
 int FitCaption(int top, int height, int fitWidth, int given, int shadow, const std::string& caption) {
     const int insideTop = top + FRAME + CAPTION_CLEARANCE;
     const int insideBottom = top + height - FRAME + 1 - CAPTION_CLEARANCE;
+    const CTextLine line = TextLineInBand(insideTop, insideBottom, given, shadow);
+    SetTextCellLimit(line.cellHeight);
     SetTextFitWidth(fitWidth);
     int inkTop = 0, inkBottom = 0;
     if (!ScreenTextInkRows(caption, inkTop, inkBottom))
-        return given;
-    if (given + inkTop >= insideTop && given + inkBottom + shadow <= insideBottom)
-        return given;
+        return line.top;
+    if (line.top + inkTop >= insideTop && line.top + inkBottom + shadow <= insideBottom)
+        return line.top;
     // A narrower fit draws the caption in a smaller size of its font.
     while (inkBottom - inkTop + shadow > insideBottom - insideTop && fitWidth > 2 * CAPTION_MARGIN) {
         fitWidth = std::min(fitWidth, ScreenTextWidth(caption)) * 9 / 10;
         SetTextFitWidth(fitWidth);
         if (!ScreenTextInkRows(caption, inkTop, inkBottom))
-            return given;
+            return line.top;
     }
-    return (insideTop + insideBottom - inkTop - inkBottom - shadow) / 2;
+    if (inkBottom - inkTop + shadow > insideBottom - insideTop)
+        return (insideTop + insideBottom - inkTop - inkBottom - shadow) / 2;
+    return std::clamp(line.top, insideTop - inkTop, insideBottom - shadow - inkBottom);
 }
 
 } // namespace
@@ -92,9 +99,9 @@ void CScreenButton::DrawFace(bool pressed) const {
     SelectFontIndex(m_bigFont ? 2 : 1);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SetTextColorIndex(look.captionColor);
-    // A caption longer or taller than the face allows is drawn smaller, clear of the frame.
-    // A big one sits half a line of 38 pixels above the face's middle (its shadow 2 pixels
-    // right, inside the clearance), a small one 7 pixels.
+    // Captions sit on their font's one line for the face's height, clear of the frame: a big
+    // one near half a line of 38 pixels above the face's middle (its shadow 2 pixels right,
+    // inside the clearance), a small one near 7 pixels; a long one is drawn smaller.
     if (m_leftAligned) {
         SetTextAlignment(TEXT_ALIGN_LEFT);
         DrawScreenText(l + 20, FitCaption(t, h, w - 20 - CAPTION_MARGIN, t + h / 2 - 7, 0, m_caption),
@@ -104,8 +111,8 @@ void CScreenButton::DrawFace(bool pressed) const {
                          FitCaption(t, h, w - 2 * CAPTION_MARGIN - SHADOW, t + h / 2 - 19, SHADOW, m_caption),
                          m_caption);
     } else if (w < NARROW_BUTTON_WIDTH) {
-        SetTextFitWidth(w - 2 * NARROW_CAPTION_MARGIN);
-        DrawScreenText(l + w / 2, t + h / 2 - 7, m_caption);
+        DrawScreenText(l + w / 2, FitCaption(t, h, w - 2 * NARROW_CAPTION_MARGIN, t + h / 2 - 7, 0, m_caption),
+                       m_caption);
     } else {
         const int fitWidth = w - 2 * CAPTION_MARGIN;
         const int top = FitCaption(t, h, fitWidth, t + h / 2 - 7, 0, m_caption);
@@ -114,6 +121,7 @@ void CScreenButton::DrawFace(bool pressed) const {
         DrawScreenText(l + w / 2 + shift, top, m_caption);
     }
     SetTextFitWidth(0);
+    SetTextCellLimit(0);
     PostDrawHook();
 }
 

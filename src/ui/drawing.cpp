@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "common/helpers.h"
 #include "platform/clock.h"
@@ -98,6 +99,11 @@ int g_textFitWidth = 0;
 int g_textCellLimit = 0;
 // Texts are not made smaller than this cell height.
 constexpr int SMALLEST_FITTED_CELL = 9;
+// Every letter and digit: together they ink the rows any word can reach.
+constexpr const char* LETTERS_AND_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The lines TextLineInBand worked out, their tops from the band's top: by font, band height,
+// preferred line (from the band's top) and shadow.
+std::map<std::tuple<int, int, int, int>, CTextLine> g_bandLines;
 
 void ComputeDefaultFontSize() {
     g_defaultEm = FALLBACK_DEFAULT_EM;
@@ -182,6 +188,20 @@ const CFont* FontFittingWidth(const std::string& text, int width, int& cellHeigh
             break;
     }
     return font;
+}
+
+// The rows below y that any letter or digit inks, drawn at y in the current font at the size of
+// that cell height (0: its own), as DrawScreenText places a smaller size: its line's middle kept.
+bool FullInkRows(int cellHeight, int& top, int& bottom) {
+    const CFont* own = CurrentFont();
+    const CFont* font = cellHeight > 0 ? SmallerFont(CurrentFontIndex(), cellHeight) : own;
+    if (own == nullptr || font == nullptr || !font->InkRows(LETTERS_AND_DIGITS, top, bottom))
+        return false;
+    if (cellHeight > 0) {
+        top += (own->CellHeight() - cellHeight) / 2;
+        bottom += (own->CellHeight() - cellHeight) / 2;
+    }
+    return true;
 }
 
 // The pen and brush colour: only indices 0..19 exist; any other becomes 19 and stays so.
@@ -477,6 +497,30 @@ int FittedCellHeight(const std::string& text, int width) {
 
 void SetTextCellLimit(int cellHeight) { g_textCellLimit = std::max(cellHeight, 0); }
 
+CTextLine TextLineInBand(int bandTop, int bandBottom, int preferred, int shadow) {
+    const auto key = std::make_tuple(CurrentFontIndex(), bandBottom - bandTop, preferred - bandTop, shadow);
+    if (const auto found = g_bandLines.find(key); found != g_bandLines.end())
+        return {bandTop + found->second.top, found->second.cellHeight};
+    CTextLine line{preferred, 0};
+    if (const CFont* own = CurrentFont()) {
+        for (int cell = own->CellHeight(); cell >= SMALLEST_FITTED_CELL; --cell) {
+            const int size = cell == own->CellHeight() ? 0 : cell;
+            int top = 0, bottom = 0;
+            if (!FullInkRows(size, top, bottom))
+                break;
+            line.cellHeight = size;
+            if (bottom - top + shadow <= bandBottom - bandTop) {
+                line.top = std::clamp(preferred, bandTop - top, bandBottom - shadow - bottom);
+                break;
+            }
+            // Centred while no size fits yet; the smallest one tried stays so.
+            line.top = (bandTop + bandBottom - top - bottom - shadow) / 2;
+        }
+    }
+    g_bandLines[key] = {line.top - bandTop, line.cellHeight};
+    return line;
+}
+
 int AlignedTextLeft(int x, int align, int width) {
     if ((align & TEXT_ALIGN_CENTER) == TEXT_ALIGN_CENTER)
         return x - width / 2;
@@ -633,6 +677,7 @@ void DrawTeamLogo(int team, int x, int y, int w, int h) {
 }
 
 void CreateFontsAndPens() {
+    g_bandLines.clear();
     ComputeDefaultFontSize();
     std::set<std::string> reported;
     std::string anyOpened; // a file that opened, for fonts whose own files are all missing
@@ -667,6 +712,7 @@ void CreateFontsAndPens() {
 }
 
 void RemoveFonts() {
+    g_bandLines.clear();
     g_smallerFonts.clear();
     g_fontSources.fill({});
     for (auto& font : g_fonts)

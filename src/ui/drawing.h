@@ -103,6 +103,16 @@ int FittedCellHeight(const std::string& text, int width);
 // From now on texts are drawn in at most the size of that cell height of their font (smaller
 // still where a fit width asks it), so that the rows of one text keep one size; 0 ends that.
 void SetTextCellLimit(int cellHeight);
+// One size and one line for every text of the current font that keeps its ink, and a shadow
+// `shadow` rows below it, inside rows bandTop..bandBottom-1, whatever letters and digits it
+// holds: the largest size in which the font's full ink range (its tallest letter to its
+// deepest descender) fits the band, and the top nearest `preferred` that keeps that range
+// inside. Worked out once per font, band height, preferred line and shadow, and kept.
+struct CTextLine {
+    int top;        // where DrawScreenText draws the text
+    int cellHeight; // the size, for SetTextCellLimit: 0 for the font's own
+};
+CTextLine TextLineInBand(int bandTop, int bandBottom, int preferred, int shadow);
 // The left end of a text width pixels wide drawn at x with the alignment flags.
 int AlignedTextLeft(int x, int align, int width);
 

@@ -746,6 +746,15 @@ std::vector<CCase> TeamCases(ScreenReadabilityTest* w) {
         {"position popup", "Position for B. Ingram :", {"teamscreens/PositionPopup"}, {}, {}, [] { ChoosePlayerPosition("B. Ingram", true, true); }},
         {"depth charts", "Catcher vs. RHP", {"teamscreens/DepthChartScreen"}, {}, {}, [w, &t] { t.depthCharts(w->m_team); },
          {{"2nd Base", "Second Base vs. RHP"}, {"Pitching Ratings", "Catcher vs. RHP"}}},
+        // The widest starting percentage the prompt takes, on the catchers' first utility entry.
+        {"depth charts, a utility player at 100 %", "(100%)", {}, {}, {},
+         [w, &t] {
+             CDepthChartEntry* utility = w->m_team.DepthChartEntry(0, 2, 2);
+             if (utility->m_playerId == 0)
+                 utility->m_playerId = w->m_team.DepthChartEntry(0, 2, 0)->m_playerId;
+             utility->m_startingPct = 100;
+             t.depthCharts(w->m_team);
+         }},
         {"roster moves", "Complete Roster", {"teamscreens/RosterMovesScreen"}, {}, {}, [w, &t] { t.rosterMoves(w->m_team); },
          {{"Minor League Report", "Complete Roster"}}},
         {"front office", "Front Office", {"teamscreens/FrontOfficeScreen"}, {}, {}, [w, &t] { t.frontOffice(w->m_team); },

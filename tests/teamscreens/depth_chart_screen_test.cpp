@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "league/League.h"
@@ -13,6 +14,8 @@
 #include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/ReadabilityCheck.h"
+#include "support/TestScreen.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/StaffScreenFrame.h"
 #include "ui/ScreenButton.h"
@@ -163,5 +166,40 @@ TEST_F(DepthChartScreenTest, RightClickOnEmptyUtilityEntryStillAsksOnLeaving) {
     EXPECT_TRUE(Drawn("Save changes ?"));
     EXPECT_EQ(CountDrawnStartingWith("Enter starting percentage for "), 0);
     EXPECT_EQ(g_command, CMD_CLOSE);
+}
+
+// A utility player's starting percentage ends inside the chart's panel, short of its gold edge
+// (from x 1000), at every value the prompt takes, and a long name gives way to it.
+TEST_F(DepthChartScreenTest, StartingPercentagesStayInsideTheirPanel) {
+    constexpr int GOLD_EDGE = 1000;
+    const int utility = Entry(1).m_playerId;
+    CPlayer* player = m_team.FindPlayer(utility);
+    ASSERT_NE(player, nullptr);
+    player->SetLastName("Featherstonehaugh-Worthington");
+    const int row = CDepthChartScreen::EntryTop(3) + 9;
+    std::set<int> rightEnds;
+    for (const int percent : {0, 7, 19, 100}) {
+        Entry(3) = {static_cast<uint16_t>(utility), static_cast<uint8_t>(percent), 0};
+        headless::ClearDrawLog();
+        CDepthChartScreen screen(m_team);
+        const std::string shown = "(" + std::to_string(percent) + "%)";
+        CInkBox percentInk, nameInk;
+        bool percentSeen = false, nameSeen = false;
+        for (const CDrawRecord& record : DrawnRecords(EDrawKind::Text)) {
+            if (record.top != row)
+                continue;
+            if (record.text == shown)
+                percentSeen = DrawnTextInk(record, percentInk);
+            else
+                nameSeen = DrawnTextInk(record, nameInk);
+        }
+        ASSERT_TRUE(percentSeen && nameSeen) << shown;
+        EXPECT_LE(percentInk.right, GOLD_EDGE - 2) << shown;
+        EXPECT_GE(percentInk.left - nameInk.right, 4) << shown << " runs into the name";
+        rightEnds.insert(percentInk.right);
+    }
+    // One column: every value ends where the others do (within the pixel fractional advances
+    // may give).
+    EXPECT_LE(*rightEnds.rbegin() - *rightEnds.begin(), 1);
 }
 } // namespace

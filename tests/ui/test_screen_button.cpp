@@ -269,9 +269,9 @@ TEST_F(ScreenButtonTest, CaptionPlacement) {
          false,
          {{l + 87 + 2, t - 1 + 2, 0, 2, TEXT_ALIGN_CENTER}, {l + 87, t - 1, 5, 2, TEXT_ALIGN_CENTER}}},
         {false, true, {{l + 20, t + 17 - 7, 5, 1, TEXT_ALIGN_LEFT}}},
-        // Left-aligned wins over the big font's shadow, but keeps font 2, centred between the
-        // frame lines.
-        {true, true, {{l + 20, t, 5, 2, TEXT_ALIGN_LEFT}}},
+        // Left-aligned wins over the big font's shadow, but keeps font 2, on its line nearest
+        // half a line of 14 above the middle that keeps its letters clear of the frame.
+        {true, true, {{l + 20, t + 1, 5, 2, TEXT_ALIGN_LEFT}}},
     };
     for (const CCase& c : cases) {
         CScreenButton button(l, t, r, b, OK_COMMAND, c.bigFont, "Caption");
@@ -308,6 +308,12 @@ TEST_F(ScreenButtonTest, CaptionsKeepClearOfTheFrame) {
         {300, 200, 440, 220, false, "Typical Series Length:"},
         {460, 450, 560, 470, false, "OK"},
         {60, 580, 230, 605, true, "Export Team"},
+        // Drawn smaller for its width, on its row's line.
+        {100, 300, 180, 318, false, "Display 2005 Stats"},
+        // Accented capitals reach above every plain letter: this one caption moves or shrinks.
+        {100, 300, 300, 318, false, "\xC9quipe \xC5ngstr\xF6m"},
+        {100, 300, 300, 320, false, "\xC9quipe \xC5ngstr\xF6m"},
+        {410, 630, 610, 660, true, "\xC9" "CRAN \xC5"},
     };
     for (const CCase& c : cases) {
         for (const bool pressed : {false, true}) {
@@ -336,6 +342,73 @@ TEST_F(ScreenButtonTest, CaptionsKeepClearOfTheFrame) {
             EXPECT_GE((c.left + width - 2) - ink.right, CLEAR) << where;
             EXPECT_GE(ink.top - (c.top + 2), CLEAR) << where;
             EXPECT_GE((c.top + height - 1) - ink.bottom, CLEAR) << where;
+        }
+    }
+}
+
+// A row of buttons of one height reads at one size and on one line: captions with letters
+// below the line (g, j, p, q, y) and without share the size and the top of their cell, every
+// one of them clear of its frame, for each kind of button the screens use at each height they
+// use it (the player lists' 18 and 20, spring training's 18, the team lists' 20, the game's
+// big 30 and 40...).
+TEST_F(ScreenButtonTest, CaptionsOfARowShareOneSizeAndOneLine) {
+    constexpr int CLEAR = 2;
+    enum class EKind { Small, SmallLeft, Narrow, Big, BigLeft };
+    struct CKind {
+        EKind kind;
+        const char* name;
+        int width;
+        std::vector<int> heights;
+        std::vector<std::string> captions;
+    };
+    const std::vector<std::string> words = {"Reverse Order", "Display 2005 Stats", "Salary Info", "Glenwood Stags",
+                                            "Ashford Anchors", "L Avg", "Triples", "Q", "HR"};
+    const CKind kinds[] = {
+        {EKind::Small, "small", 200, {17, 18, 20, 22, 25, 27, 30, 35, 45, 154}, words},
+        {EKind::SmallLeft, "small left", 200, {18, 20, 25}, words},
+        {EKind::Narrow, "narrow", 15, {18, 20, 22}, {"P", "C", "1", "S", "R", "g", "j", "y"}},
+        {EKind::Big, "big", 420, {30, 35, 40, 45}, {"CONTINUE", "CONTINUE GAME", "Export Team", "Career League"}},
+        {EKind::BigLeft, "big left", 420, {30, 40}, {"CONTINUE", "Export Team"}},
+    };
+    for (const CKind& kind : kinds) {
+        for (const int height : kind.heights) {
+            const int top = 300;
+            const std::string row = std::string(kind.name) + " " + std::to_string(height) + " px";
+            int rowCell = -1, rowTop = -1;
+            for (const std::string& caption : kind.captions) {
+                const int left = 100;
+                CScreenButton button(left, top, left + kind.width, top + height, OK_COMMAND,
+                                     kind.kind == EKind::Big || kind.kind == EKind::BigLeft, caption);
+                button.m_leftAligned = kind.kind == EKind::SmallLeft || kind.kind == EKind::BigLeft;
+                headless::ClearDrawLog();
+                button.Draw();
+                const std::vector<CDrawRecord> texts = DrawnRecords(EDrawKind::Text);
+                ASSERT_FALSE(texts.empty()) << row << " " << caption;
+                // The caption itself is drawn last, after its shadow.
+                const CDrawRecord& drawn = texts.back();
+                if (rowCell < 0) {
+                    rowCell = drawn.cellHeight;
+                    rowTop = drawn.top;
+                }
+                EXPECT_EQ(drawn.cellHeight, rowCell) << row << ": \"" << caption << "\" at another size";
+                EXPECT_EQ(drawn.top, rowTop) << row << ": \"" << caption << "\" on another line";
+                CInkBox ink{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+                for (const CDrawRecord& record : texts) {
+                    CInkBox box;
+                    ASSERT_TRUE(DrawnTextInk(record, box)) << caption;
+                    ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
+                           std::max(ink.bottom, box.bottom)};
+                }
+                // The frame's two lines: columns 0, 1, w-2, w-1 and rows 0, 1, h-1, h.
+                const std::string where = row + ": \"" + caption + "\" inked rows " + std::to_string(ink.top - top) +
+                                          ".." + std::to_string(ink.bottom - top);
+                // A narrow button's one letter keeps a pixel off its sides.
+                const int sideClear = kind.kind == EKind::Narrow ? 1 : CLEAR;
+                EXPECT_GE(ink.left - (left + 2), sideClear) << where;
+                EXPECT_GE((left + kind.width - 2) - ink.right, sideClear) << where;
+                EXPECT_GE(ink.top - (top + 2), CLEAR) << where;
+                EXPECT_GE((top + height - 1) - ink.bottom, CLEAR) << where;
+            }
         }
     }
 }
