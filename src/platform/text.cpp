@@ -32,6 +32,8 @@ struct CFont::CHandle {
     TTF_Font* font = nullptr;
     // The rows each byte's glyph inks, measured the first time a text holds it: a line's ink is
     // the span of its glyphs', whatever their order, so measuring a text renders nothing new.
+    // A glyph that reaches the cell's top row may reach above it (an accented capital), and
+    // then the whole line is drawn lower: a text holding one is measured as drawn.
     struct CGlyphRows {
         bool measured = false;
         bool inked = false;
@@ -143,6 +145,8 @@ bool CFont::InkRows(const std::string& latin1, int& top, int& bottom) const {
         }
         if (!glyph.inked)
             continue;
+        if (glyph.top == 0)
+            return RenderedInkRows(m_handle->font, latin1.c_str(), top, bottom);
         top = inked ? std::min(top, glyph.top) : glyph.top;
         bottom = inked ? std::max(bottom, glyph.bottom) : glyph.bottom;
         inked = true;
