@@ -1,9 +1,10 @@
 // Every screen, popup and panel of the program on a small league, drawn with the program
 // folder's own pictures: each case starts from a cleared frame, must show its own screen (a text
 // only that screen draws), and every text on it must stand out from the panel behind it (its
-// shadow left out) and stay inside the panel or button it is drawn on. The walk is split into
-// several tests that ctest runs side by side; one more test checks that every screen file of
-// the program is opened by one of them.
+// shadow left out) and stay inside the panel or button it is drawn on; the captions of one font
+// on buttons of one height share one size and one line over each test's screens. The walk is
+// split into several tests that ctest runs side by side; one more test checks that every screen
+// file of the program is opened by one of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <set>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/surface.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "playbyplay/CommentaryPanel.h"
@@ -224,6 +227,80 @@ std::vector<CButtonSeen> ButtonsDrawn() {
 }
 
 void ClickButton(const CButtonSeen& button) { headless::Click(button.CentreX(), button.CentreY()); }
+
+// A button's caption as it was drawn: its font, the face's height and width, whether it has a
+// shadow, its alignment, its size and where its cell's top lies from the face's top.
+struct CCaptionSeen {
+    int font, height, width;
+    bool shadowed;
+    int align;
+    int cellHeight; // 0: the font's own size
+    int offset;
+    std::string text, screen;
+};
+
+// The captions of every button face drawn since the draw log was cleared.
+void CollectCaptions(const std::string& screen, std::vector<CCaptionSeen>& seen) {
+    const std::vector<CDrawRecord>& log = headless::DrawLog();
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const CDrawRecord& face = log[i];
+        if (face.kind != EDrawKind::Blit ||
+            (face.surface != g_buttonSurface.get() && face.surface != g_buttonPressedSurface.get()))
+            continue;
+        // The face, its frame's lines, then its caption (after the caption's shadow).
+        std::size_t j = i + 1;
+        while (j < log.size() && log[j].kind == EDrawKind::Line)
+            ++j;
+        if (j >= log.size() || log[j].kind != EDrawKind::Text || log[j].text.empty())
+            continue;
+        const bool shadowed = j + 1 < log.size() && log[j + 1].kind == EDrawKind::Text &&
+                              log[j + 1].text == log[j].text && log[j + 1].top == log[j].top - 2;
+        const CDrawRecord& caption = shadowed ? log[j + 1] : log[j];
+        seen.push_back({caption.font, face.bottom - face.top, face.right - face.left + 1, shadowed, caption.align,
+                        caption.cellHeight, caption.top - face.top, caption.text, screen});
+    }
+}
+
+// The width a caption has on its face: the face less its double frame and the clearance each
+// side (a pixel for a one-letter face narrower than 16), its shadow, or the 20 pixels before a
+// caption at the left.
+int CaptionRoom(const CCaptionSeen& caption) {
+    if (caption.align == TEXT_ALIGN_LEFT)
+        return caption.width - 24;
+    if (caption.width < 16)
+        return caption.width - 6;
+    return caption.width - 8 - (caption.shadowed ? 2 : 0);
+}
+
+// Every caption of one font on faces of one height, over all the screens seen, in one size and
+// on one line; a caption drawn smaller is one too wide for that size on its face. One fault per
+// caption and kind of face.
+std::vector<std::string> CaptionRowFaults(const std::vector<CCaptionSeen>& seen) {
+    const auto size = [](int cellHeight) { return cellHeight == 0 ? INT_MAX : cellHeight; };
+    std::map<std::tuple<int, int, bool>, const CCaptionSeen*> rows; // the largest size seen
+    for (const CCaptionSeen& caption : seen) {
+        const CCaptionSeen*& row = rows[{caption.font, caption.height, caption.shadowed}];
+        if (row == nullptr || size(caption.cellHeight) > size(row->cellHeight))
+            row = &caption;
+    }
+    std::set<std::string> faults;
+    for (const CCaptionSeen& caption : seen) {
+        const CCaptionSeen& row = *rows[{caption.font, caption.height, caption.shadowed}];
+        const std::string what = caption.screen + ": \"" + caption.text + "\" (font " + std::to_string(caption.font) +
+                                 ", " + std::to_string(caption.height) + " px face) ";
+        const std::string beside = " where \"" + row.text + "\" (" + row.screen + ") has ";
+        if (caption.cellHeight == row.cellHeight && caption.offset != row.offset) {
+            faults.insert(what + "sits " + std::to_string(caption.offset) + " px down its face," + beside +
+                          std::to_string(row.offset));
+        } else if (caption.cellHeight != row.cellHeight) {
+            const CFont* font = ScreenFont(caption.font, row.cellHeight);
+            if (font != nullptr && font->TextWidth(caption.text) <= CaptionRoom(caption))
+                faults.insert(what + "is drawn at cell " + std::to_string(caption.cellHeight) +
+                              " though it fits its face," + beside + "cell " + std::to_string(row.cellHeight));
+        }
+    }
+    return {faults.begin(), faults.end()};
+}
 
 // A click on the button of this caption on the frame being drawn.
 void ClickButtonOnFrame(const std::string& caption) {
@@ -416,6 +493,7 @@ public:
             m_check.CheckBackBuffer();
         for (const CButtonSeen& button : ButtonsDrawn())
             m_buttonsSeen[button.caption] = button;
+        CollectCaptions(name, m_captionsSeen);
         // KORVANE_WALK_FRAMES=<folder> keeps each case's frame there for a person to look at;
         // for a window opened and closed again, the frame it showed while open.
         if (const char* frames = std::getenv("KORVANE_WALK_FRAMES")) {
@@ -490,6 +568,10 @@ public:
         EXPECT_GT(m_check.TextsMeasured(), 100);
         EXPECT_TRUE(m_check.Faults().empty())
             << m_check.Faults().size() << " faults:\n" << FaultList(m_check.Faults());
+        const std::vector<std::string> rowFaults = CaptionRowFaults(m_captionsSeen);
+        EXPECT_FALSE(m_captionsSeen.empty());
+        EXPECT_TRUE(rowFaults.empty()) << rowFaults.size() << " captions out of their row:\n"
+                                       << FaultList(rowFaults);
     }
 
     CPlayer& SomePlayer() {
@@ -538,6 +620,7 @@ public:
     CTeam m_team;
     CReadabilityCheck m_check;
     std::map<std::string, CButtonSeen> m_buttonsSeen;
+    std::vector<CCaptionSeen> m_captionsSeen;
 };
 
 // ---- The cases, shard by shard. Each function only builds its table (the screen-list test
