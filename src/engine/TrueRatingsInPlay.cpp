@@ -53,10 +53,12 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
     for (CPlayer* player : players) {
         if (player == nullptr)
             continue;
+        m_loan.Lend(*player);
         m_players.push_back(player);
         AppendShown(*player, m_bytes);
         ComputeTrueRatings(*player);
         AppendShown(*player, m_bytes);
+        m_loan.Written(m_players.size() - 1);
     }
 }
 
@@ -64,10 +66,12 @@ void CTrueRatingsInPlay::GiveBack() {
     for (std::size_t i = 0; i < m_players.size(); ++i) {
         CPlayer& player = *m_players[i];
         const unsigned char* shown = m_bytes.data() + 2 * i * ShownBytes();
-        if (!HoldsShown(player, shown + ShownBytes()) || HoldsShown(player, shown))
+        // A player whose ratings the game changed keeps them, marked.
+        if (!HoldsShown(player, shown + ShownBytes()))
             continue;
-        WriteShown(player, shown);
-        MarkPlayerChanged(player);
+        if (std::memcmp(shown, shown + ShownBytes(), ShownBytes()) != 0)
+            WriteShown(player, shown);
+        m_loan.GiveBack(i);
     }
     Forget();
 }
@@ -89,4 +93,5 @@ void CTrueRatingsInPlay::Swap() {
 void CTrueRatingsInPlay::Forget() {
     m_players.clear();
     m_bytes.clear();
+    m_loan.Close();
 }

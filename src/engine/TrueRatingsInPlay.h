@@ -6,15 +6,19 @@
 
 #include <vector>
 
+#include "league/PlayerMarks.h"
+
 class CPlayer;
 
 class CTrueRatingsInPlay {
 public:
     // The players as they truly are, as every look writes them with the system off; what each
     // showed is kept. Adds to the players taken before. With the system off it does nothing.
+    // The players are lent (league/PlayerMarks.h): marked changed until given back.
     void Take(const std::vector<CPlayer*>& players);
     // Each player showing again what he showed before the game, unless the game changed his
-    // ratings (a setback works his grades out again, and they stay). Forgets the players.
+    // ratings (a setback works his grades out again, and they stay). A player given back as he
+    // was is not marked changed by the game's round trip. Forgets the players.
     void GiveBack();
     // Exchanges what each player showed before with what he holds (twice gives both back).
     void Swap();
@@ -24,4 +28,5 @@ public:
 private:
     std::vector<CPlayer*> m_players;
     std::vector<unsigned char> m_bytes; // each one's ratings as shown before, then his truth
+    CPlayerLoan m_loan;                 // numbered as m_players
 };

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CPlayer;
 
@@ -31,8 +32,46 @@ void MarkPlayerPlayStateChanged(const CPlayer& player);
 // Every player counts as changed now.
 void MarkAllPlayersChanged();
 // The latest mark handed out: a kept result taken now holds while the player's mark stays
-// at or below it.
+// at or below it. While players are lent (below) it is 0, a mark nothing kept with holds at:
+// what is worked out from a lent player is worked out from bytes he gives back.
 PlayerMark CurrentPlayerMark();
+// The latest mark, for a result that reads none of the bytes a loan lends (see below): such
+// a result kept while players are lent still holds once they are given back.
+PlayerMark CurrentPlayerMarkBesideLoans();
+
+// ---- Lending a player's looked-at ratings ----
+// A game puts its players in their true ratings and gives each his view back afterwards,
+// byte for byte. The loan marks him changed while it lasts (what was kept of him before does
+// not hold for his truth); given back as he was, his mark beyond his play state goes back to
+// what it was before the loan, unless another change marked him since, and what was kept of
+// him before the loan holds again. Nothing is kept while a loan is open: CurrentPlayerMark()
+// is 0 meanwhile, so no result worked out from a lent player outlives the loan.
+class CPlayerLoan {
+public:
+    CPlayerLoan() = default;
+    ~CPlayerLoan() { Close(); }
+    CPlayerLoan(const CPlayerLoan&) = delete;
+    CPlayerLoan& operator=(const CPlayerLoan&) = delete;
+    // The loan of the player's bytes begins, before anything writes them. The players lent
+    // are numbered from 0 in the order lent.
+    void Lend(const CPlayer& player);
+    // The bytes of the player lent with this number are written, and marked by the writing
+    // where they changed.
+    void Written(std::size_t lent);
+    // The bytes of the player lent with this number are back as they were before the loan.
+    void GiveBack(std::size_t lent);
+    // Ends the loan: the players not given back stay marked.
+    void Close();
+
+private:
+    struct CLent {
+        int id;
+        PlayerMark before; // his mark beyond his play state before the loan
+        PlayerMark lent;   // the loan's mark on him, 0 for none
+    };
+    std::vector<CLent> m_lent;
+    bool m_open = false;
+};
 // Whether the player of this id is unchanged since the mark: marks are trusted, the id
 // names a player of the store and neither he nor every player was marked after it.
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "common/helpers.h"
@@ -186,8 +187,8 @@ struct CKeptWorks {
 // runs the work and keeps its key and outputs. The work must depend on no byte outside the
 // key (the player's own outputs included, unless it writes them before it reads them) and
 // write no byte of the player outside the outputs. A player whose bytes this changes is
-// marked (league/PlayerMarks.h); one given back what he already holds is not. Without keep,
-// work that finds nothing kept is only run: nothing is kept from it.
+// marked (league/PlayerMarks.h); one given back, or worked out to, what he already holds is
+// not. Without keep, work that finds nothing kept is only run: nothing is kept from it.
 template <class VisitKey, class VisitOutputs, class Work>
 void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
                      Work&& work, bool keep = true) {
@@ -195,6 +196,24 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         work();
         return;
     }
+    // The outputs as they were, to mark a player whom the work changed.
+    static std::vector<unsigned char> outputsBefore;
+    const auto workMarking = [&] {
+        outputsBefore.clear();
+        visitOutputs([](const auto& field) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&field);
+            outputsBefore.insert(outputsBefore.end(), bytes, bytes + sizeof field);
+        });
+        work();
+        const unsigned char* before = outputsBefore.data();
+        bool changed = false;
+        visitOutputs([&before, &changed](const auto& field) {
+            changed = changed || std::memcmp(&field, before, sizeof field) != 0;
+            before += sizeof field;
+        });
+        if (changed)
+            MarkPlayerChanged(player);
+    };
     const size_t keySize = BytesVisited(visitKey);
     const size_t outputSize = BytesVisited(visitOutputs);
     const size_t place = static_cast<size_t>(player.m_id);
@@ -228,15 +247,13 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
     }
 
     if (!keep) {
-        work();
-        MarkPlayerChanged(player);
+        workMarking();
         return;
     }
     kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
-    work();
-    MarkPlayerChanged(player);
+    workMarking();
     next = entry.bytes.data() + keySize;
     visitKey(store);
     visitOutputs(store);
@@ -517,7 +534,110 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
 
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout, true); }
 
-void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player, true); }
+void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
+    const int id = player.m_id;
+    const CViewer viewer = Viewer(scout);
+    if (id > 0 && IsStoredPlayer(player, id)) {
+        const EViewHeld held = ViewHeld(id, viewer, CPlayerMarksView());
+        if (held != EViewHeld::NO) {
+            if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
+                PutBackViewWorkLines(player, id);
+#ifndef NDEBUG
+            CheckViewStillHeld(player, scout);
+#endif
+            return;
+        }
+    }
+    Look(player, scout, true);
+    StampView(player, id, viewer);
+}
+
+namespace {
+// ---- The truth kept by mark ------------------------------------------------------------------
+// A game puts every player it plays in his truth, and most of them are what they were at their
+// last game. In a bulk run a stored player's truth is kept with the mark of the moment it was
+// worked out: while nothing has marked him beyond his play state since, the bytes it is worked
+// out from are the same (no look writes them, and a game's loan gives back what it lent), and
+// the kept outputs are given back with no look at those bytes.
+
+struct CTruthByMark {
+    PlayerMark mark = 0;
+    const CPlayer* object = nullptr;
+};
+
+// By player id, with each one's outputs (VisitViewOutputs) in a row of their own.
+std::vector<CTruthByMark> g_truthMarks;
+std::vector<unsigned char> g_truthOutputs;
+
+std::size_t TruthOutputBytes() {
+    static const std::size_t size = [] {
+        CPlayer player;
+        return BytesVisited([&player](auto&& visit) { VisitViewOutputs(player, visit); });
+    }();
+    return size;
+}
+
+#ifndef NDEBUG
+// The kept truth must be the one his bytes give now: otherwise a routine changed him without
+// marking him.
+void CheckKeptTruth(const CPlayer& player, const unsigned char* kept) {
+    auto worked = std::make_unique<CPlayer>(player);
+    worked->m_id = 0; // nothing kept or marked by id
+    WorkOutTruth(*worked, false);
+    bool same = true;
+    VisitViewOutputs(*worked, [&kept, &same](const auto& field) {
+        same = same && std::memcmp(&field, kept, sizeof field) == 0;
+        kept += sizeof field;
+    });
+    if (!same) {
+        std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
+        std::abort();
+    }
+}
+#endif
+} // namespace
+
+void ComputeTrueRatings(CPlayer& player) {
+    const int id = player.m_id;
+    if (id < 1 || !ArePlayerMarksTrusted() || !IsStoredPlayer(player, id)) {
+        WorkOutTruth(player, true);
+        return;
+    }
+    const auto place = static_cast<std::size_t>(id);
+    const std::size_t size = TruthOutputBytes();
+    if (place >= g_truthMarks.size()) {
+        g_truthMarks.resize(place + 1);
+        g_truthOutputs.resize((place + 1) * size);
+    }
+    CTruthByMark& kept = g_truthMarks[place];
+    unsigned char* outputs = g_truthOutputs.data() + place * size;
+    if (kept.object == &player && IsPlayerUnchangedBeyondPlayStateSince(id, kept.mark)) {
+#ifndef NDEBUG
+        CheckKeptTruth(player, outputs);
+#endif
+        const unsigned char* from = outputs;
+        bool changed = false;
+        VisitViewOutputs(player, [&from, &changed](auto& field) {
+            if (std::memcmp(&field, from, sizeof field) != 0) {
+                std::memcpy(&field, from, sizeof field);
+                changed = true;
+            }
+            from += sizeof field;
+        });
+        if (changed)
+            MarkPlayerChanged(player);
+        return;
+    }
+    WorkOutTruth(player, true);
+    // Taken beside a game's loan: the truth reads none of what a loan lends but the rating
+    // lines' own parts, which no look writes.
+    kept.mark = CurrentPlayerMarkBesideLoans();
+    kept.object = &player;
+    VisitViewOutputs(player, [&outputs](const auto& field) {
+        std::memcpy(outputs, &field, sizeof field);
+        outputs += sizeof field;
+    });
+}
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors
@@ -535,6 +655,8 @@ void scoutingtest::ForgetViews() {
     g_truths.places.clear();
     g_viewStamps.clear();
     g_viewWorkLines.clear();
+    g_truthMarks.clear();
+    g_truthOutputs.clear();
     g_listedOrganizations.clear();
 }
 
