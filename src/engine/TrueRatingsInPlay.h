@@ -12,6 +12,12 @@ class CPlayer;
 
 class CTrueRatingsInPlay {
 public:
+    CTrueRatingsInPlay() = default;
+    // Forgets the players.
+    ~CTrueRatingsInPlay();
+    CTrueRatingsInPlay(const CTrueRatingsInPlay&) = delete;
+    CTrueRatingsInPlay& operator=(const CTrueRatingsInPlay&) = delete;
+
     // The players as they truly are, as every look writes them with the system off; what each
     // showed is kept. Adds to the players taken before. With the system off it does nothing.
     // The players are lent (league/PlayerMarks.h): marked changed until given back.
@@ -26,7 +32,15 @@ public:
     void Forget();
 
 private:
-    std::vector<CPlayer*> m_players;
-    std::vector<unsigned char> m_bytes; // each one's ratings as shown before, then his truth
-    CPlayerLoan m_loan;                 // numbered as m_players
+public:
+    // The players taken and what is kept of each: a game's room, handed on to the next game.
+    struct CRoom {
+        std::vector<CPlayer*> players;
+        std::vector<unsigned char> bytes; // each one's ratings as shown before, then his truth
+        std::vector<unsigned> differing;  // each one's looked-at ratings that differ between the two
+    };
+
+private:
+    CRoom m_room;
+    CPlayerLoan m_loan; // numbered as the room's players
 };

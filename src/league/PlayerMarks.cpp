@@ -66,7 +66,7 @@ void CPlayerLoan::Lend(const CPlayer& player) {
         m_open = true;
         ++g_openLoans;
     }
-    m_lent.push_back({player.m_id, MarksFound(player.m_id).beyondPlayState, 0});
+    m_lent.push_back({player.m_id, MarksFound(player.m_id).beyondPlayState, 0, g_lastMark});
 }
 
 void CPlayerLoan::Written(std::size_t lent) {
@@ -76,6 +76,15 @@ void CPlayerLoan::Written(std::size_t lent) {
     CMarks* marks = MarksOf(loan.id);
     if (marks != nullptr && marks->beyondPlayState != loan.before)
         loan.lent = marks->beyondPlayState;
+}
+
+bool CPlayerLoan::IsAsLent(std::size_t lent) const {
+    if (lent >= m_lent.size() || g_trustDepth == 0)
+        return false;
+    const CLent& loan = m_lent[lent];
+    if (loan.id < 1 || g_everybodyMarked > loan.begun)
+        return false;
+    return MarksFound(loan.id).beyondPlayState == (loan.lent != 0 ? loan.lent : loan.before);
 }
 
 void CPlayerLoan::GiveBack(std::size_t lent) {

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "common/helpers.h"
@@ -121,12 +120,6 @@ template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&
     visit(player.m_birthDay);
 }
 
-template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
-    VisitLookedAtRatings(player, visit);
-    visit(player.m_recentBatting);
-    visit(player.m_recentPitching);
-}
-
 // Who looks: the scout's birth date and skills, and whether the league plays with scouts.
 struct CViewer {
     int32_t birthYear = 0;
@@ -188,32 +181,14 @@ struct CKeptWorks {
 // key (the player's own outputs included, unless it writes them before it reads them) and
 // write no byte of the player outside the outputs. A player whose bytes this changes is
 // marked (league/PlayerMarks.h); one given back, or worked out to, what he already holds is
-// not. Without keep, work that finds nothing kept is only run: nothing is kept from it.
+// not.
 template <class VisitKey, class VisitOutputs, class Work>
 void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
-                     Work&& work, bool keep = true) {
+                     Work&& work) {
     if (player.m_id <= 0) {
         work();
         return;
     }
-    // The outputs as they were, to mark a player whom the work changed.
-    static std::vector<unsigned char> outputsBefore;
-    const auto workMarking = [&] {
-        outputsBefore.clear();
-        visitOutputs([](const auto& field) {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&field);
-            outputsBefore.insert(outputsBefore.end(), bytes, bytes + sizeof field);
-        });
-        work();
-        const unsigned char* before = outputsBefore.data();
-        bool changed = false;
-        visitOutputs([&before, &changed](const auto& field) {
-            changed = changed || std::memcmp(&field, before, sizeof field) != 0;
-            before += sizeof field;
-        });
-        if (changed)
-            MarkPlayerChanged(player);
-    };
     const size_t keySize = BytesVisited(visitKey);
     const size_t outputSize = BytesVisited(visitOutputs);
     const size_t place = static_cast<size_t>(player.m_id);
@@ -246,14 +221,21 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         return;
     }
 
-    if (!keep) {
-        workMarking();
-        return;
-    }
     kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
-    workMarking();
+    // The outputs as they were go where the work's will be kept, to tell whether it changed him.
+    next = entry.bytes.data() + 2 * keySize;
+    visitOutputs(store);
+    work();
+    const unsigned char* before = entry.bytes.data() + 2 * keySize;
+    bool changed = false;
+    visitOutputs([&before, &changed](const auto& field) {
+        changed = changed || std::memcmp(&field, before, sizeof field) != 0;
+        before += sizeof field;
+    });
+    if (changed)
+        MarkPlayerChanged(player);
     next = entry.bytes.data() + keySize;
     visitKey(store);
     visitOutputs(store);
@@ -420,12 +402,9 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 // coach sees him first, his scouting director next. The truth is kept on its own so that the
 // second look only adds the scout's errors.
 //
-// The organisation list's own looks keep none. They are a scouting director's looks at his
-// own players changed since his last look (a week's development, a learnt position): a look
-// at that same state by another coach is rare, and such a look (another club's scout in a
-// trade) works the truth out once and keeps it. A development coach's look, which the
-// director's may follow, keeps it. Keeping it there would write the truth of nearly every
-// changed player for nothing.
+// Every look keeps it: after a week's development the organisation list's look at a changed
+// player works his truth out, and his next game puts him in it (engine/TrueRatingsInPlay.h),
+// which then finds it kept.
 //
 // The truth's key leaves out, of the view's inputs, what only the scout's errors read (the
 // player's experience and birth date) and the bytes that only a scout's view changes: the
@@ -437,7 +416,7 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 
 CKeptWorks g_truths;
 
-void WorkOutTruth(CPlayer& player, bool keep) {
+void WorkOutTruth(CPlayer& player) {
     KeptOrWorkedOut(
         g_truths, player,
         [&player](auto&& visit) {
@@ -449,11 +428,10 @@ void WorkOutTruth(CPlayer& player, bool keep) {
         [&player] {
             ComputeRatingGrades(player);
             ComputeOverallValues(player);
-        },
-        keep);
+        });
 }
 
-void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth = true);
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
 // organisation's players are looked at one after the other, each of them in a cold record.
@@ -499,18 +477,18 @@ void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
 }
 
 namespace {
-void LookAt(CPlayer& player, const CCoach* scout, bool keepTruth) {
+void LookAt(CPlayer& player, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
     KeptOrWorkedOut(
         g_views, player, [&](auto&& visit) { VisitViewKey(player, viewer, visit); },
         [&player](auto&& visit) { VisitViewOutputs(player, visit); },
-        [&] { WorkOutScoutedRatings(player, scout, keepTruth); });
+        [&] { WorkOutScoutedRatings(player, scout); });
 }
 
-void Look(CPlayer& player, const CCoach* scout, bool keepTruth) {
+void Look(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
-    LookAt(player, scout, keepTruth);
+    LookAt(player, scout);
 }
 
 #ifndef NDEBUG
@@ -520,7 +498,7 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
     const CPlayerRecord record = player.Record();
     const CBattingLine recentBatting = player.m_recentBatting;
     const CPitchingLine recentPitching = player.m_recentPitching;
-    LookAt(player, scout, true);
+    LookAt(player, scout);
     if (std::memcmp(&record, &player.Record(), sizeof record) != 0 ||
         std::memcmp(&recentBatting, &player.m_recentBatting, sizeof recentBatting) != 0 ||
         std::memcmp(&recentPitching, &player.m_recentPitching, sizeof recentPitching) != 0) {
@@ -532,7 +510,7 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
 
 } // namespace
 
-void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout, true); }
+void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout); }
 
 void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
     const int id = player.m_id;
@@ -548,96 +526,11 @@ void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
             return;
         }
     }
-    Look(player, scout, true);
+    Look(player, scout);
     StampView(player, id, viewer);
 }
 
-namespace {
-// ---- The truth kept by mark ------------------------------------------------------------------
-// A game puts every player it plays in his truth, and most of them are what they were at their
-// last game. In a bulk run a stored player's truth is kept with the mark of the moment it was
-// worked out: while nothing has marked him beyond his play state since, the bytes it is worked
-// out from are the same (no look writes them, and a game's loan gives back what it lent), and
-// the kept outputs are given back with no look at those bytes.
-
-struct CTruthByMark {
-    PlayerMark mark = 0;
-    const CPlayer* object = nullptr;
-};
-
-// By player id, with each one's outputs (VisitViewOutputs) in a row of their own.
-std::vector<CTruthByMark> g_truthMarks;
-std::vector<unsigned char> g_truthOutputs;
-
-std::size_t TruthOutputBytes() {
-    static const std::size_t size = [] {
-        CPlayer player;
-        return BytesVisited([&player](auto&& visit) { VisitViewOutputs(player, visit); });
-    }();
-    return size;
-}
-
-#ifndef NDEBUG
-// The kept truth must be the one his bytes give now: otherwise a routine changed him without
-// marking him.
-void CheckKeptTruth(const CPlayer& player, const unsigned char* kept) {
-    auto worked = std::make_unique<CPlayer>(player);
-    worked->m_id = 0; // nothing kept or marked by id
-    WorkOutTruth(*worked, false);
-    bool same = true;
-    VisitViewOutputs(*worked, [&kept, &same](const auto& field) {
-        same = same && std::memcmp(&field, kept, sizeof field) == 0;
-        kept += sizeof field;
-    });
-    if (!same) {
-        std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
-        std::abort();
-    }
-}
-#endif
-} // namespace
-
-void ComputeTrueRatings(CPlayer& player) {
-    const int id = player.m_id;
-    if (id < 1 || !ArePlayerMarksTrusted() || !IsStoredPlayer(player, id)) {
-        WorkOutTruth(player, true);
-        return;
-    }
-    const auto place = static_cast<std::size_t>(id);
-    const std::size_t size = TruthOutputBytes();
-    if (place >= g_truthMarks.size()) {
-        g_truthMarks.resize(place + 1);
-        g_truthOutputs.resize((place + 1) * size);
-    }
-    CTruthByMark& kept = g_truthMarks[place];
-    unsigned char* outputs = g_truthOutputs.data() + place * size;
-    if (kept.object == &player && IsPlayerUnchangedBeyondPlayStateSince(id, kept.mark)) {
-#ifndef NDEBUG
-        CheckKeptTruth(player, outputs);
-#endif
-        const unsigned char* from = outputs;
-        bool changed = false;
-        VisitViewOutputs(player, [&from, &changed](auto& field) {
-            if (std::memcmp(&field, from, sizeof field) != 0) {
-                std::memcpy(&field, from, sizeof field);
-                changed = true;
-            }
-            from += sizeof field;
-        });
-        if (changed)
-            MarkPlayerChanged(player);
-        return;
-    }
-    WorkOutTruth(player, true);
-    // Taken beside a game's loan: the truth reads none of what a loan lends but the rating
-    // lines' own parts, which no look writes.
-    kept.mark = CurrentPlayerMarkBesideLoans();
-    kept.object = &player;
-    VisitViewOutputs(player, [&outputs](const auto& field) {
-        std::memcpy(outputs, &field, sizeof field);
-        outputs += sizeof field;
-    });
-}
+void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player); }
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors
@@ -655,16 +548,14 @@ void scoutingtest::ForgetViews() {
     g_truths.places.clear();
     g_viewStamps.clear();
     g_viewWorkLines.clear();
-    g_truthMarks.clear();
-    g_truthOutputs.clear();
     g_listedOrganizations.clear();
 }
 
 namespace {
 
-void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth) {
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout) {
     // The truth first, so that every call starts from the same picture.
-    WorkOutTruth(player, keepTruth);
+    WorkOutTruth(player);
     if (!g_league || g_league->m_isCoachSystemOn == 0)
         return;
     if (scout == nullptr) {
@@ -835,7 +726,7 @@ void CTeam::BuildOrganizationList(bool wholeStaff) {
         if (k + 1 < looks)
             PrefetchKeptViewBytes(*m_players[toLook[k + 1]]);
         CPlayer& player = *m_players[toLook[k]];
-        Look(player, scout, false);
+        Look(player, scout);
         StampView(player, ids[toLook[k]], viewer);
     }
 }

@@ -35,6 +35,13 @@ template <class Player, class Visit> void VisitLookedAtRatings(Player& player, V
     visit(player.m_overallValues);
 }
 
+// What a look writes: the looked-at ratings and the work lines (kept apart from the record).
+template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
+    VisitLookedAtRatings(player, visit);
+    visit(player.m_recentBatting);
+    visit(player.m_recentPitching);
+}
+
 // The player as he is, whatever the coaches and scouts system: his grades, 1..5 grades and
 // values as the ratings give them, as every look writes them with the system off. What a
 // game plays on: no scout's view may reach it.

@@ -6,6 +6,7 @@
 // scratch does.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -211,15 +212,16 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
     const std::vector<CChange> changes = {
         {"nothing", none, none, 20},
         // With coaches and scouts on, a game plays its players (and the farm games theirs) on
-        // their true ratings and gives them their views back: the upkeep looks at the two
-        // organisations again, and finds what it worked out for them kept.
+        // their true ratings and gives them their views back: given back as they were, they
+        // are not changed, and the upkeep has no more to look at than after any other change.
         {"a game with its farm games", none,
          [] {
+             ASSERT_NE(g_league->m_isCoachSystemOn, 0);
              auto game = std::make_unique<CGame>(2, 1, true, false, 102);
              ASSERT_TRUE(game->m_ready);
              game->Play();
          },
-         55},
+         20},
         {"a trade", none,
          [] {
              CTradeProposal proposal;
@@ -391,6 +393,7 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
         int looks = -1;
         Compare(change, kept, scratch, looks);
         ExpectSameBytes(kept, scratch);
+        std::printf("LOOKS %s %d of %d\n", change.name, looks, organisationPlayers);
         // The upkeep looks again only at those whose ratings, views or standing the change may
         // have moved, never at the whole league.
         EXPECT_LT(looks, organisationPlayers * change.looksAtMostPercent / 100) << looks;
