@@ -95,7 +95,8 @@ void CheckShareStillHeld(int playerId, int kept) {
 #endif
 
 int64_t PlayerExpenses(const CTeam& team) {
-    const PlayerMark now = CurrentPlayerMark();
+    // A share reads the contract alone, which a game's loan of its players' ratings leaves.
+    const PlayerMark now = CurrentPlayerMarkBesideLoans();
     const int seasonGames = g_league ? g_league->m_seasonGames : 0;
     // Number 0 is no team's: a damaged number shares it.
     CKeptShares& kept = g_keptShares[team.m_number <= TEAM_NUMBER_MAX ? team.m_number : 0];

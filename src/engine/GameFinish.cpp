@@ -119,15 +119,17 @@ CGame::~CGame() {
 }
 
 void CGame::ShowPlayersToTheirClubs() {
+    // Those the game left as they were show again what they showed before it, unmarked: most
+    // showed their own club's view, and keep it.
+    m_trueRatings.GiveBack();
     // Without the coaches and scouts system they hold the truth, as any look leaves them.
     if (g_league && g_league->m_isCoachSystemOn != 0)
         for (const auto& side : m_teams) {
             const CCoach* director = side->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
             for (CPlayer* player : side->m_players)
                 if (player != nullptr)
-                    ComputeScoutedRatings(*player, director);
+                    ComputeScoutedRatingsOfStored(*player, director);
         }
-    m_trueRatings.Forget();
 }
 
 void CGame::RecordOutOfTownResult() {

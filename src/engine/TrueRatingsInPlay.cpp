@@ -1,19 +1,25 @@
 // The players of a game in their true ratings, and what they showed before it.
 #include "engine/TrueRatingsInPlay.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
+#include "league/StoredPlayers.h"
 #include "teamops/scouting.h"
 
 namespace {
-void AppendShown(CPlayer& player, std::vector<unsigned char>& bytes) {
-    VisitLookedAtRatings(player, [&bytes](const auto& field) {
-        const auto* from = reinterpret_cast<const unsigned char*>(&field);
-        bytes.insert(bytes.end(), from, from + sizeof field);
+// The looked-at ratings (VisitLookedAtRatings) in a row.
+void CopyShown(CPlayer& player, unsigned char* to) {
+    VisitLookedAtRatings(player, [&to](const auto& field) {
+        std::memcpy(to, &field, sizeof field);
+        to += sizeof field;
     });
 }
 
@@ -26,22 +32,133 @@ bool HoldsShown(CPlayer& player, const unsigned char* kept) {
     return same;
 }
 
-void WriteShown(CPlayer& player, const unsigned char* kept) {
-    VisitLookedAtRatings(player, [&kept](auto& field) {
-        std::memcpy(&field, kept, sizeof field);
+// Of the looked-at ratings in a row, those whose bit (in VisitLookedAtRatings' order) is set.
+void WriteShown(CPlayer& player, const unsigned char* kept, unsigned fields = ~0u) {
+    unsigned bit = 1;
+    VisitLookedAtRatings(player, [&kept, &bit, fields](auto& field) {
+        if ((fields & bit) != 0)
+            std::memcpy(&field, kept, sizeof field);
         kept += sizeof field;
+        bit <<= 1;
     });
 }
 
-// The bytes AppendShown adds for one player.
-std::size_t ShownBytes() {
-    static const std::size_t size = [] {
-        CPlayer player;
-        std::vector<unsigned char> bytes;
-        AppendShown(player, bytes);
-        return bytes.size();
-    }();
+// The bits of the looked-at ratings that differ between two rows.
+unsigned DifferingFields(CPlayer& player, const unsigned char* one, const unsigned char* other) {
+    unsigned fields = 0;
+    unsigned bit = 1;
+    std::size_t offset = 0;
+    VisitLookedAtRatings(player, [&](const auto& field) {
+        if (std::memcmp(one + offset, other + offset, sizeof field) != 0)
+            fields |= bit;
+        offset += sizeof field;
+        bit <<= 1;
+    });
+    return fields;
+}
+
+template <class Visit> std::size_t BytesOf(Visit&& visitFields) {
+    CPlayer player;
+    std::size_t size = 0;
+    visitFields(player, [&size](const auto& field) { size += sizeof field; });
     return size;
+}
+
+// The bytes of the looked-at ratings, and of all that the truth writes.
+std::size_t ShownBytes() {
+    static const std::size_t size =
+        BytesOf([](CPlayer& player, auto&& visit) { VisitLookedAtRatings(player, visit); });
+    return size;
+}
+
+std::size_t TruthBytes() {
+    static const std::size_t size = BytesOf([](CPlayer& player, auto&& visit) { VisitViewOutputs(player, visit); });
+    return size;
+}
+
+// The rooms of games gone, for the next ones: a season plays thousands, each with its own.
+constexpr std::size_t MAX_SPARE_ROOMS = 8;
+
+std::vector<CTrueRatingsInPlay::CRoom>& SpareRooms() {
+    static std::vector<CTrueRatingsInPlay::CRoom> rooms;
+    return rooms;
+}
+
+// ---- Round trips kept ------------------------------------------------------------------------
+// Most players of a game played the day before as well, and nothing of their ratings has moved
+// since. In a bulk run each stored player's round trip is kept with the mark of the moment he
+// was taken: while nothing has marked him beyond his play state since, he shows what he showed
+// then (looked-at ratings are no play state) and his truth is the same (it is worked out from
+// bytes of his that a look or a game's loan never changes), so neither is worked out or read
+// again, and only the grades that differ between the two are written.
+
+struct CKeptRoundTrip {
+    PlayerMark mark = 0;
+    const CPlayer* object = nullptr;
+    unsigned differing = 0; // the looked-at ratings that differ between the view and the truth
+};
+
+// By player id; the bytes of each: what he showed (ShownBytes), then all that his truth writes
+// (TruthBytes, the looked-at ratings first).
+std::vector<CKeptRoundTrip> g_keptTrips;
+std::vector<unsigned char> g_keptTripBytes;
+
+std::size_t KeptTripSize() { return ShownBytes() + TruthBytes(); }
+
+// The player's place, for a stored player in a bulk run; otherwise none.
+CKeptRoundTrip* KeptTripOf(const CPlayer& player) {
+    const int id = player.m_id;
+    if (id < 1 || !ArePlayerMarksTrusted() || StoredPlayerObject(id) != &player)
+        return nullptr;
+    const auto place = static_cast<std::size_t>(id);
+    if (place >= g_keptTrips.size()) {
+        // Room for the whole store at once: every place is a few hundred bytes.
+        const std::size_t places = std::max(place, g_allPlayers.size()) + 1;
+        g_keptTrips.resize(places);
+        g_keptTripBytes.resize(places * KeptTripSize());
+    }
+    return &g_keptTrips[place];
+}
+
+unsigned char* KeptTripBytes(const CPlayer& player) {
+    return g_keptTripBytes.data() + static_cast<std::size_t>(player.m_id) * KeptTripSize();
+}
+
+#ifndef NDEBUG
+// A kept round trip must be the one his bytes give now: otherwise a routine changed him without
+// marking him.
+void CheckKeptTrip(CPlayer& player, const unsigned char* kept) {
+    auto worked = std::make_unique<CPlayer>(player);
+    worked->m_id = 0; // nothing kept or marked by id
+    ComputeTrueRatings(*worked);
+    const unsigned char* truth = kept + ShownBytes();
+    bool same = HoldsShown(player, kept);
+    VisitViewOutputs(*worked, [&truth, &same](const auto& field) {
+        same = same && std::memcmp(&field, truth, sizeof field) == 0;
+        truth += sizeof field;
+    });
+    if (!same) {
+        std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
+        std::abort();
+    }
+}
+#endif
+
+// The player in his truth as the kept round trip has it; marked where that changes him.
+void PutInKeptTruth(CPlayer& player, const CKeptRoundTrip& kept, const unsigned char* bytes) {
+    const unsigned char* truth = bytes + ShownBytes();
+    if (kept.differing != 0) {
+        WriteShown(player, truth, kept.differing);
+        MarkPlayerChanged(player);
+    }
+    const unsigned char* lines = truth + ShownBytes();
+    if (std::memcmp(&player.m_recentBatting, lines, sizeof player.m_recentBatting) != 0 ||
+        std::memcmp(&player.m_recentPitching, lines + sizeof player.m_recentBatting,
+                    sizeof player.m_recentPitching) != 0) {
+        std::memcpy(&player.m_recentBatting, lines, sizeof player.m_recentBatting);
+        std::memcpy(&player.m_recentPitching, lines + sizeof player.m_recentBatting, sizeof player.m_recentPitching);
+        MarkPlayerPlayStateChanged(player);
+    }
 }
 } // namespace
 
@@ -49,44 +166,101 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
     // Without the coaches and scouts system every look writes the truth: nothing to do.
     if (!g_league || g_league->m_isCoachSystemOn == 0)
         return;
-    m_bytes.reserve(m_bytes.size() + 2 * ShownBytes() * players.size());
+    const std::size_t shownBytes = ShownBytes();
+    // The room of an earlier game, grown once for all of these.
+    if (m_room.players.capacity() == 0 && !SpareRooms().empty()) {
+        m_room = std::move(SpareRooms().back());
+        SpareRooms().pop_back();
+    }
+    m_room.players.reserve(m_room.players.size() + players.size());
+    m_room.differing.reserve(m_room.players.size() + players.size());
+    m_room.bytes.reserve(m_room.bytes.size() + 2 * shownBytes * players.size());
+    m_loan.Reserve(players.size());
     for (CPlayer* player : players) {
         if (player == nullptr)
             continue;
-        m_players.push_back(player);
-        AppendShown(*player, m_bytes);
-        ComputeTrueRatings(*player);
-        AppendShown(*player, m_bytes);
+        const std::size_t i = m_room.players.size();
+        // Taken before the loan: he has shown these bytes since at least this mark.
+        const PlayerMark taken = CurrentPlayerMarkBesideLoans();
+        m_loan.Lend(*player);
+        m_room.players.push_back(player);
+        CKeptRoundTrip* kept = KeptTripOf(*player);
+        if (kept != nullptr && kept->object == player && IsPlayerUnchangedBeyondPlayStateSince(player->m_id, kept->mark)) {
+            const unsigned char* bytes = KeptTripBytes(*player);
+#ifndef NDEBUG
+            CheckKeptTrip(*player, bytes);
+#endif
+            m_room.bytes.insert(m_room.bytes.end(), bytes, bytes + 2 * shownBytes);
+            PutInKeptTruth(*player, *kept, bytes);
+            m_room.differing.push_back(kept->differing);
+        } else {
+            m_room.bytes.resize((i + 1) * 2 * shownBytes);
+            unsigned char* shown = m_room.bytes.data() + 2 * i * shownBytes;
+            unsigned char* truth = shown + shownBytes;
+            CopyShown(*player, shown);
+            ComputeTrueRatings(*player);
+            CopyShown(*player, truth);
+            const unsigned differing = DifferingFields(*player, shown, truth);
+            m_room.differing.push_back(differing);
+            if (kept != nullptr) {
+                *kept = CKeptRoundTrip{taken, player, differing};
+                unsigned char* bytes = KeptTripBytes(*player);
+                std::memcpy(bytes, shown, shownBytes);
+                VisitViewOutputs(*player, [to = bytes + shownBytes](const auto& field) mutable {
+                    std::memcpy(to, &field, sizeof field);
+                    to += sizeof field;
+                });
+            }
+        }
+        m_loan.Written(i);
     }
 }
 
 void CTrueRatingsInPlay::GiveBack() {
-    for (std::size_t i = 0; i < m_players.size(); ++i) {
-        CPlayer& player = *m_players[i];
-        const unsigned char* shown = m_bytes.data() + 2 * i * ShownBytes();
-        if (!HoldsShown(player, shown + ShownBytes()) || HoldsShown(player, shown))
+    const std::size_t shownBytes = ShownBytes();
+    for (std::size_t i = 0; i < m_room.players.size(); ++i) {
+        CPlayer& player = *m_room.players[i];
+        const unsigned char* shown = m_room.bytes.data() + 2 * i * shownBytes;
+        // A player whose ratings the game changed keeps them, marked. One nothing has marked
+        // since the loan holds what it wrote.
+        const bool asLent = m_loan.IsAsLent(i);
+#ifndef NDEBUG
+        if (asLent && !HoldsShown(player, shown + shownBytes)) {
+            std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
+            std::abort();
+        }
+#endif
+        if (!asLent && !HoldsShown(player, shown + shownBytes))
             continue;
-        WriteShown(player, shown);
-        MarkPlayerChanged(player);
+        if (m_room.differing[i] != 0)
+            WriteShown(player, shown, m_room.differing[i]);
+        m_loan.GiveBack(i);
     }
     Forget();
 }
 
 void CTrueRatingsInPlay::Swap() {
-    std::vector<unsigned char> now;
-    now.reserve(ShownBytes());
-    for (std::size_t i = 0; i < m_players.size(); ++i) {
-        CPlayer& player = *m_players[i];
-        unsigned char* shown = m_bytes.data() + 2 * i * ShownBytes();
-        now.clear();
-        AppendShown(player, now);
+    const std::size_t shownBytes = ShownBytes();
+    std::vector<unsigned char> now(shownBytes);
+    for (std::size_t i = 0; i < m_room.players.size(); ++i) {
+        CPlayer& player = *m_room.players[i];
+        unsigned char* shown = m_room.bytes.data() + 2 * i * shownBytes;
+        CopyShown(player, now.data());
         WriteShown(player, shown);
-        std::memcpy(shown, now.data(), ShownBytes());
+        std::memcpy(shown, now.data(), shownBytes);
         MarkPlayerChanged(player);
     }
 }
 
 void CTrueRatingsInPlay::Forget() {
-    m_players.clear();
-    m_bytes.clear();
+    m_room.players.clear();
+    m_room.bytes.clear();
+    m_room.differing.clear();
+    if (m_room.players.capacity() != 0 && SpareRooms().size() < MAX_SPARE_ROOMS) {
+        SpareRooms().push_back(std::move(m_room));
+        m_room = {};
+    }
+    m_loan.Close();
 }
+
+CTrueRatingsInPlay::~CTrueRatingsInPlay() { Forget(); }

@@ -6,15 +6,25 @@
 
 #include <vector>
 
+#include "league/PlayerMarks.h"
+
 class CPlayer;
 
 class CTrueRatingsInPlay {
 public:
+    CTrueRatingsInPlay() = default;
+    // Forgets the players.
+    ~CTrueRatingsInPlay();
+    CTrueRatingsInPlay(const CTrueRatingsInPlay&) = delete;
+    CTrueRatingsInPlay& operator=(const CTrueRatingsInPlay&) = delete;
+
     // The players as they truly are, as every look writes them with the system off; what each
     // showed is kept. Adds to the players taken before. With the system off it does nothing.
+    // The players are lent (league/PlayerMarks.h): marked changed until given back.
     void Take(const std::vector<CPlayer*>& players);
     // Each player showing again what he showed before the game, unless the game changed his
-    // ratings (a setback works his grades out again, and they stay). Forgets the players.
+    // ratings (a setback works his grades out again, and they stay). A player given back as he
+    // was is not marked changed by the game's round trip. Forgets the players.
     void GiveBack();
     // Exchanges what each player showed before with what he holds (twice gives both back).
     void Swap();
@@ -22,6 +32,15 @@ public:
     void Forget();
 
 private:
-    std::vector<CPlayer*> m_players;
-    std::vector<unsigned char> m_bytes; // each one's ratings as shown before, then his truth
+public:
+    // The players taken and what is kept of each: a game's room, handed on to the next game.
+    struct CRoom {
+        std::vector<CPlayer*> players;
+        std::vector<unsigned char> bytes; // each one's ratings as shown before, then his truth
+        std::vector<unsigned> differing;  // each one's looked-at ratings that differ between the two
+    };
+
+private:
+    CRoom m_room;
+    CPlayerLoan m_loan; // numbered as the room's players
 };

@@ -16,6 +16,8 @@ PlayerMark g_lastMark = 0;
 // Every player counts as marked at this mark.
 PlayerMark g_everybodyMarked = 0;
 int g_trustDepth = 0;
+// Loans open (CPlayerLoan): nothing kept meanwhile holds afterwards.
+int g_openLoans = 0;
 
 CMarks* MarksOf(int playerId) {
     if (playerId < 1 || playerId > MAX_PLAYER_SLOTS)
@@ -55,7 +57,53 @@ void MarkPlayerPlayStateChanged(const CPlayer& player) { MarkPlayerPlayStateChan
 
 void MarkAllPlayersChanged() { g_everybodyMarked = ++g_lastMark; }
 
-PlayerMark CurrentPlayerMark() { return g_lastMark; }
+PlayerMark CurrentPlayerMark() { return g_openLoans > 0 ? 0 : g_lastMark; }
+
+PlayerMark CurrentPlayerMarkBesideLoans() { return g_lastMark; }
+
+void CPlayerLoan::Lend(const CPlayer& player) {
+    if (!m_open) {
+        m_open = true;
+        ++g_openLoans;
+    }
+    m_lent.push_back({player.m_id, MarksFound(player.m_id).beyondPlayState, 0, g_lastMark});
+}
+
+void CPlayerLoan::Written(std::size_t lent) {
+    if (lent >= m_lent.size())
+        return;
+    CLent& loan = m_lent[lent];
+    CMarks* marks = MarksOf(loan.id);
+    if (marks != nullptr && marks->beyondPlayState != loan.before)
+        loan.lent = marks->beyondPlayState;
+}
+
+bool CPlayerLoan::IsAsLent(std::size_t lent) const {
+    if (lent >= m_lent.size() || g_trustDepth == 0)
+        return false;
+    const CLent& loan = m_lent[lent];
+    if (loan.id < 1 || g_everybodyMarked > loan.begun)
+        return false;
+    return MarksFound(loan.id).beyondPlayState == (loan.lent != 0 ? loan.lent : loan.before);
+}
+
+void CPlayerLoan::GiveBack(std::size_t lent) {
+    if (lent >= m_lent.size())
+        return;
+    const CLent& loan = m_lent[lent];
+    CMarks* marks = MarksOf(loan.id);
+    // Another change since the loan began stays marked (a player lent twice is one).
+    if (marks != nullptr && loan.lent != 0 && marks->beyondPlayState == loan.lent)
+        marks->beyondPlayState = loan.before;
+}
+
+void CPlayerLoan::Close() {
+    m_lent.clear();
+    if (m_open) {
+        m_open = false;
+        --g_openLoans;
+    }
+}
 
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark) {
     return IsTrustedSince(playerId, mark) && MarksFound(playerId).any <= mark;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CPlayer;
 
@@ -31,8 +32,53 @@ void MarkPlayerPlayStateChanged(const CPlayer& player);
 // Every player counts as changed now.
 void MarkAllPlayersChanged();
 // The latest mark handed out: a kept result taken now holds while the player's mark stays
-// at or below it.
+// at or below it. While players are lent (below) it is 0, a mark nothing kept with holds at:
+// what is worked out from a lent player is worked out from bytes he gives back.
 PlayerMark CurrentPlayerMark();
+// The latest mark, whatever loans are open (see below): for a result that reads none of the
+// bytes a loan lends (such a result kept while players are lent still holds once they are
+// given back), or for what a player showed just before he is lent.
+PlayerMark CurrentPlayerMarkBesideLoans();
+
+// ---- Lending a player's looked-at ratings ----
+// A game puts its players in their true ratings and gives each his view back afterwards,
+// byte for byte. The loan marks him changed while it lasts (what was kept of him before does
+// not hold for his truth); given back as he was, his mark beyond his play state goes back to
+// what it was before the loan, unless another change marked him since, and what was kept of
+// him before the loan holds again. Nothing is kept while a loan is open: CurrentPlayerMark()
+// is 0 meanwhile, so no result worked out from a lent player outlives the loan.
+class CPlayerLoan {
+public:
+    CPlayerLoan() = default;
+    ~CPlayerLoan() { Close(); }
+    CPlayerLoan(const CPlayerLoan&) = delete;
+    CPlayerLoan& operator=(const CPlayerLoan&) = delete;
+    // Room for this many more players.
+    void Reserve(std::size_t players) { m_lent.reserve(m_lent.size() + players); }
+    // The loan of the player's bytes begins, before anything writes them. The players lent
+    // are numbered from 0 in the order lent.
+    void Lend(const CPlayer& player);
+    // The bytes of the player lent with this number are written, and marked by the writing
+    // where they changed.
+    void Written(std::size_t lent);
+    // Whether, marks trusted, nothing but the loan has marked the player lent with this
+    // number beyond his play state since it began: he holds what the loan wrote.
+    bool IsAsLent(std::size_t lent) const;
+    // The bytes of the player lent with this number are back as they were before the loan.
+    void GiveBack(std::size_t lent);
+    // Ends the loan: the players not given back stay marked.
+    void Close();
+
+private:
+    struct CLent {
+        int id;
+        PlayerMark before; // his mark beyond his play state before the loan
+        PlayerMark lent;   // the loan's mark on him, 0 for none
+        PlayerMark begun;  // the latest mark when it began
+    };
+    std::vector<CLent> m_lent;
+    bool m_open = false;
+};
 // Whether the player of this id is unchanged since the mark: marks are trusted, the id
 // names a player of the store and neither he nor every player was marked after it.
 bool IsPlayerUnchangedSince(int playerId, PlayerMark mark);

@@ -120,12 +120,6 @@ template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&
     visit(player.m_birthDay);
 }
 
-template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
-    VisitLookedAtRatings(player, visit);
-    visit(player.m_recentBatting);
-    visit(player.m_recentPitching);
-}
-
 // Who looks: the scout's birth date and skills, and whether the league plays with scouts.
 struct CViewer {
     int32_t birthYear = 0;
@@ -186,11 +180,11 @@ struct CKeptWorks {
 // runs the work and keeps its key and outputs. The work must depend on no byte outside the
 // key (the player's own outputs included, unless it writes them before it reads them) and
 // write no byte of the player outside the outputs. A player whose bytes this changes is
-// marked (league/PlayerMarks.h); one given back what he already holds is not. Without keep,
-// work that finds nothing kept is only run: nothing is kept from it.
+// marked (league/PlayerMarks.h); one given back, or worked out to, what he already holds is
+// not.
 template <class VisitKey, class VisitOutputs, class Work>
 void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
-                     Work&& work, bool keep = true) {
+                     Work&& work) {
     if (player.m_id <= 0) {
         work();
         return;
@@ -227,16 +221,21 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         return;
     }
 
-    if (!keep) {
-        work();
-        MarkPlayerChanged(player);
-        return;
-    }
     kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
+    // The outputs as they were go where the work's will be kept, to tell whether it changed him.
+    next = entry.bytes.data() + 2 * keySize;
+    visitOutputs(store);
     work();
-    MarkPlayerChanged(player);
+    const unsigned char* before = entry.bytes.data() + 2 * keySize;
+    bool changed = false;
+    visitOutputs([&before, &changed](const auto& field) {
+        changed = changed || std::memcmp(&field, before, sizeof field) != 0;
+        before += sizeof field;
+    });
+    if (changed)
+        MarkPlayerChanged(player);
     next = entry.bytes.data() + keySize;
     visitKey(store);
     visitOutputs(store);
@@ -403,12 +402,9 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 // coach sees him first, his scouting director next. The truth is kept on its own so that the
 // second look only adds the scout's errors.
 //
-// The organisation list's own looks keep none. They are a scouting director's looks at his
-// own players changed since his last look (a week's development, a learnt position): a look
-// at that same state by another coach is rare, and such a look (another club's scout in a
-// trade) works the truth out once and keeps it. A development coach's look, which the
-// director's may follow, keeps it. Keeping it there would write the truth of nearly every
-// changed player for nothing.
+// Every look keeps it: after a week's development the organisation list's look at a changed
+// player works his truth out, and his next game puts him in it (engine/TrueRatingsInPlay.h),
+// which then finds it kept.
 //
 // The truth's key leaves out, of the view's inputs, what only the scout's errors read (the
 // player's experience and birth date) and the bytes that only a scout's view changes: the
@@ -420,7 +416,7 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 
 CKeptWorks g_truths;
 
-void WorkOutTruth(CPlayer& player, bool keep) {
+void WorkOutTruth(CPlayer& player) {
     KeptOrWorkedOut(
         g_truths, player,
         [&player](auto&& visit) {
@@ -432,11 +428,10 @@ void WorkOutTruth(CPlayer& player, bool keep) {
         [&player] {
             ComputeRatingGrades(player);
             ComputeOverallValues(player);
-        },
-        keep);
+        });
 }
 
-void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth = true);
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
 
 // Asks the memory early for the player's fields that a view compares and gives back: an
 // organisation's players are looked at one after the other, each of them in a cold record.
@@ -482,18 +477,18 @@ void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
 }
 
 namespace {
-void LookAt(CPlayer& player, const CCoach* scout, bool keepTruth) {
+void LookAt(CPlayer& player, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
     KeptOrWorkedOut(
         g_views, player, [&](auto&& visit) { VisitViewKey(player, viewer, visit); },
         [&player](auto&& visit) { VisitViewOutputs(player, visit); },
-        [&] { WorkOutScoutedRatings(player, scout, keepTruth); });
+        [&] { WorkOutScoutedRatings(player, scout); });
 }
 
-void Look(CPlayer& player, const CCoach* scout, bool keepTruth) {
+void Look(CPlayer& player, const CCoach* scout) {
     if (g_observer != nullptr)
         g_observer(player, scout);
-    LookAt(player, scout, keepTruth);
+    LookAt(player, scout);
 }
 
 #ifndef NDEBUG
@@ -503,7 +498,7 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
     const CPlayerRecord record = player.Record();
     const CBattingLine recentBatting = player.m_recentBatting;
     const CPitchingLine recentPitching = player.m_recentPitching;
-    LookAt(player, scout, true);
+    LookAt(player, scout);
     if (std::memcmp(&record, &player.Record(), sizeof record) != 0 ||
         std::memcmp(&recentBatting, &player.m_recentBatting, sizeof recentBatting) != 0 ||
         std::memcmp(&recentPitching, &player.m_recentPitching, sizeof recentPitching) != 0) {
@@ -515,9 +510,27 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
 
 } // namespace
 
-void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout, true); }
+void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout); }
 
-void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player, true); }
+void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
+    const int id = player.m_id;
+    const CViewer viewer = Viewer(scout);
+    if (id > 0 && IsStoredPlayer(player, id)) {
+        const EViewHeld held = ViewHeld(id, viewer, CPlayerMarksView());
+        if (held != EViewHeld::NO) {
+            if (held == EViewHeld::BUT_FOR_THE_WORK_LINES)
+                PutBackViewWorkLines(player, id);
+#ifndef NDEBUG
+            CheckViewStillHeld(player, scout);
+#endif
+            return;
+        }
+    }
+    Look(player, scout);
+    StampView(player, id, viewer);
+}
+
+void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player); }
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors
@@ -540,9 +553,9 @@ void scoutingtest::ForgetViews() {
 
 namespace {
 
-void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout, bool keepTruth) {
+void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout) {
     // The truth first, so that every call starts from the same picture.
-    WorkOutTruth(player, keepTruth);
+    WorkOutTruth(player);
     if (!g_league || g_league->m_isCoachSystemOn == 0)
         return;
     if (scout == nullptr) {
@@ -713,7 +726,7 @@ void CTeam::BuildOrganizationList(bool wholeStaff) {
         if (k + 1 < looks)
             PrefetchKeptViewBytes(*m_players[toLook[k + 1]]);
         CPlayer& player = *m_players[toLook[k]];
-        Look(player, scout, false);
+        Look(player, scout);
         StampView(player, ids[toLook[k]], viewer);
     }
 }

@@ -13,6 +13,11 @@ class CCoach;
 // same way. No file access; lists call it for every shown player on every redraw.
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 
+// The same look at a player of the store (g_allPlayers), which in a bulk run his marks may
+// spare: one who still holds this scout's view since his last look through the organisation
+// list or this call keeps it (his work lines given back), and is not marked.
+void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout);
+
 // The same view for a look that is not repeated: a development coach's, once a week after
 // the player's ratings moved, before his scouting director looks at him. Only the truth
 // under the view is kept (the director's look finds it); the view itself is not.
@@ -28,6 +33,13 @@ template <class Player, class Visit> void VisitLookedAtRatings(Player& player, V
     visit(player.m_battingTalent);
     visit(player.m_pitchingTalent);
     visit(player.m_overallValues);
+}
+
+// What a look writes: the looked-at ratings and the work lines (kept apart from the record).
+template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
+    VisitLookedAtRatings(player, visit);
+    visit(player.m_recentBatting);
+    visit(player.m_recentPitching);
 }
 
 // The player as he is, whatever the coaches and scouts system: his grades, 1..5 grades and

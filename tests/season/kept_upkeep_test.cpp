@@ -211,15 +211,16 @@ TEST_F(KeptUpkeep, EveryKindOfChangeLeavesWhatTheUpkeepWorksOutFromScratch) {
     const std::vector<CChange> changes = {
         {"nothing", none, none, 20},
         // With coaches and scouts on, a game plays its players (and the farm games theirs) on
-        // their true ratings and gives them their views back: the upkeep looks at the two
-        // organisations again, and finds what it worked out for them kept.
+        // their true ratings and gives them their views back: given back as they were, they
+        // are not changed, and the upkeep has no more to look at than after any other change.
         {"a game with its farm games", none,
          [] {
+             ASSERT_NE(g_league->m_isCoachSystemOn, 0);
              auto game = std::make_unique<CGame>(2, 1, true, false, 102);
              ASSERT_TRUE(game->m_ready);
              game->Play();
          },
-         55},
+         20},
         {"a trade", none,
          [] {
              CTradeProposal proposal;
@@ -420,4 +421,42 @@ TEST_F(KeptUpkeep, AWeekMarksExactlyThePlayersItChanges) {
     }
     EXPECT_GT(changed, 0);
     EXPECT_GT(unchanged, 0);
+}
+
+// A game with its farm games plays its players on their truth and gives each his view back:
+// beyond their play state it marks none whose ratings came back as they were, so what was
+// kept of them (their views, their clubs' assignments) still holds the next day.
+TEST_F(KeptUpkeep, AGameMarksOnlyThePlayersWhoseRatingsItChanged) {
+    ASSERT_TRUE(m_league.IsBuilt());
+    ASSERT_NE(g_league->m_isCoachSystemOn, 0);
+    randomtest::Seed(11);
+    const CTrustedPlayerMarks trusted;
+    RunUpkeep();
+    RunUpkeep();
+    const auto lookedAt = [](CPlayer& player) {
+        std::vector<unsigned char> bytes;
+        VisitLookedAtRatings(player, [&bytes](const auto& field) { Append(bytes, field); });
+        return bytes;
+    };
+    std::vector<std::vector<unsigned char>> before;
+    for (const auto& player : g_allPlayers)
+        before.push_back(lookedAt(*player));
+    const PlayerMark mark = CurrentPlayerMark();
+    RunInStep([] {
+        auto game = std::make_unique<CGame>(2, 1, true, false, 102);
+        ASSERT_TRUE(game->m_ready);
+        game->Play();
+    });
+    int played = 0;
+    int wronglyMarked = 0;
+    for (std::size_t i = 0; i < g_allPlayers.size(); ++i) {
+        CPlayer& player = *g_allPlayers[i];
+        if (!IsPlayerUnchangedSince(player.m_id, mark))
+            ++played;
+        if (lookedAt(player) == before[i] && !IsPlayerUnchangedBeyondPlayStateSince(player.m_id, mark) &&
+            ++wronglyMarked <= 5)
+            ADD_FAILURE() << "player " << player.m_id << " came back as he was, but is marked changed";
+    }
+    // Both clubs' big leaguers and their farm games' players were played.
+    EXPECT_GT(played, 100);
 }
