@@ -370,8 +370,11 @@ TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagu
     headless::ClearDrawLog();
     screen.Run();
 
-    const std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" +
-                                           LeagueFolderGoneText("test.lg")};
+    // Save League is told once that the folder is gone; each click where the teams stood says
+    // why nothing opens.
+    const std::string why = std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueCannotActText("test.lg");
+    std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText("test.lg")};
+    told.insert(told.end(), 6, why);
     EXPECT_EQ(ui.Messages(), told);
     EXPECT_TRUE(targets.Calls().empty()) << ::testing::PrintToString(targets.Names());
     EXPECT_FALSE(DrawnTexts(LEAGUE_FOLDER_GONE_TITLE).empty());

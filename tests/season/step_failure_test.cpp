@@ -249,26 +249,6 @@ protected:
     bool m_playersScoutedAfterFailure = false;
 };
 
-// Sets the league's date to a day of the schedule.
-void GoToDay(int number) {
-    CScheduleDay day;
-    day.Load(number);
-    g_league->m_dayNumber = static_cast<int16_t>(number);
-    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
-    g_league->m_month = static_cast<int16_t>(day.m_month);
-    g_league->m_year = static_cast<int16_t>(day.m_year);
-    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
-}
-
-int FirstGameSlot(int dayNumber) {
-    CScheduleDay day;
-    day.Load(dayNumber);
-    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
-        if (!day.m_games[slot].IsFree() && IsPlayableSlot(day.m_games[slot]))
-            return slot;
-    return -1;
-}
-
 // The n-th (from 0) organisation player of the team at the position (1 P .. 10 DH).
 int OrgPlayer(int team, int position, int nth = 0) {
     CTeam record;
