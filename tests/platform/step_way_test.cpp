@@ -4,6 +4,7 @@
 // undone whole, nothing outside the folder changes, and a kill at any of the step's changes
 // leaves a journal the next rollback applies.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,6 +62,10 @@ const std::vector<CWayCase>& WayCases() {
         {"a folder where news is appended", [](const CTempFolder& dir) { fs::create_directories(dir / "lg/news/tnews1.txt"); },
          [](const std::string& lg) { return AppendToFile(lg + "/news/tnews1.txt", "a line\n"); }, "news/tnews1.txt",
          EISDIR},
+        {"a pipe where news is appended",
+         [](const CTempFolder& dir) { ::mkfifo((dir / "lg/news/tnews1.txt").c_str(), 0666); },
+         [](const std::string& lg) { return AppendToFile(lg + "/news/tnews1.txt", "a line\n"); }, "news/tnews1.txt",
+         ENODEV},
         {"a folder link", [](const CTempFolder& dir) { fs::create_directory_symlink(dir / "outside", dir / "lg/box"); },
          [](const std::string& lg) { return WriteWholeFileAtomic(lg + "/box/box7.txt", std::string("box score")); },
          "box", ELOOP},
