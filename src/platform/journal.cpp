@@ -717,7 +717,7 @@ bool Barrier() {
         const std::string head = header + EncodeSealed(g_step.sealed);
         if (!MayWrite())
             return false;
-        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return false;
         if (!WriteFully(fd, head.data(), head.size()) ||
