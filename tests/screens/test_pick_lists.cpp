@@ -378,6 +378,8 @@ TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagu
     EXPECT_EQ(ui.Messages(), told);
     EXPECT_TRUE(targets.Calls().empty()) << ::testing::PrintToString(targets.Names());
     EXPECT_FALSE(DrawnTexts(LEAGUE_FOLDER_GONE_TITLE).empty());
+    // The main bar of every screen says it too, where the league's name stood.
+    EXPECT_FALSE(DrawnTexts("FOLDER GONE: test.lg (File > Open League)").empty());
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_EQ(g_leagueFolder, "other.lg");
     EXPECT_FALSE(DrawnTexts("Second League STANDINGS").empty());

@@ -1072,6 +1072,8 @@ TEST_F(StepFailureTest, ACalendarOverAFolderDeletedShowsWhatBecameOfTheLeague) {
         screen.HandleCommand(CMD_CALENDAR_NEXT_DAY);
         const std::vector<std::string> texts = headless::TextsDrawn();
         EXPECT_NE(std::find(texts.begin(), texts.end(), LEAGUE_FOLDER_GONE_TITLE), texts.end());
+        const std::string bar = "FOLDER GONE: " + g_leagueFolder + " (File > Open League)";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), bar), texts.end());
         for (const std::string& text : texts) {
             EXPECT_EQ(text.find("Displayed date"), std::string::npos) << text;
             EXPECT_EQ(text.find("NO SCHEDULED GAMES"), std::string::npos) << text;
