@@ -187,20 +187,21 @@ CScreenMenu& CScreenMenuBar::AddMenu(std::string title, int width) {
 void CScreenMenuBar::Draw() const {
     g_colorIndex = BAR_COLOR;
     FillBox(m_left, m_top, m_right, m_bottom);
-    if (m_right == MAIN_BAR_WINDOW_RIGHT && g_league) {
+    // Every screen under the main bar (windowed or full screen) says so once the league's
+    // folder is gone, where the league's name stands: what it shows of the league can no longer
+    // be read or saved.
+    if (this == g_menuBar.get() && IsOpenLeagueFolderGone()) {
         SelectFontIndex(MENU_FONT);
         SetTextAlignment(TEXT_ALIGN_RIGHT);
-        // Every screen under the main bar says so once the league's folder is gone: what it
-        // shows of the league can no longer be read or saved.
-        if (IsOpenLeagueFolderGone()) {
-            SetTextColorIndex(FOLDER_GONE_COLOR);
-            SetTextFitWidth(LEAGUE_NAME_RIGHT - m_nextMenuLeft - 10);
-            DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, "FOLDER GONE: " + g_leagueFolder + " (File > Open League)");
-            SetTextFitWidth(0);
-        } else {
-            SetTextColorIndex(LEAGUE_NAME_COLOR);
-            DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, "LEAGUE: " + g_league->GetName());
-        }
+        SetTextColorIndex(FOLDER_GONE_COLOR);
+        SetTextFitWidth(LEAGUE_NAME_RIGHT - m_nextMenuLeft - 10);
+        DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, "FOLDER GONE: " + g_leagueFolder + " (File > Open League)");
+        SetTextFitWidth(0);
+    } else if (m_right == MAIN_BAR_WINDOW_RIGHT && g_league) {
+        SelectFontIndex(MENU_FONT);
+        SetTextColorIndex(LEAGUE_NAME_COLOR);
+        SetTextAlignment(TEXT_ALIGN_RIGHT);
+        DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, "LEAGUE: " + g_league->GetName());
     }
     DrawTitles();
 }
