@@ -9,6 +9,7 @@
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 
 namespace {
@@ -60,7 +61,9 @@ bool CGameState::ExportResults() {
 
     if (!ok) {
         file.Abort();
-        g_leagueUi->ShowMessage("Could not save results to", path);
+        // A write that failed the game's step is told by the step, once, with what was undone.
+        if (!(IsFileStepOpen() && HasFileStepFailed()))
+            g_leagueUi->ShowMessage("Could not save results to", path);
         return false;
     }
     g_leagueUi->ShowMessage("Results saved to", path);

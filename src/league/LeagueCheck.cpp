@@ -377,8 +377,11 @@ int64_t LargestLeagueFileSize(const std::string& path) {
     return largest != nullptr ? largest->Bytes() : -1;
 }
 
-std::string RecoverInterruptedStep(const std::string& folder) {
+std::string RecoverInterruptedStep(const std::string& folder, std::string* title) {
     const CFileStepRollback rollback = RollBackFileStep(folder, LargestLeagueFileSize);
+    if (title != nullptr)
+        *title = rollback.result == CFileStepRollback::EResult::UNDONE ? LEAGUE_RECOVERED_TITLE
+                                                                       : LEAGUE_NOT_RECOVERED_TITLE;
     // Named by the league folder's own name: "car2000.lg/undo.jnl".
     std::string name = folder;
     while (name.size() > 1 && name.back() == '/')

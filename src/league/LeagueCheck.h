@@ -28,8 +28,12 @@ int64_t LargestLeagueFileSize(const std::string& path);
 // returns the message to show the user, e.g. "The last simulated day (5/12/2001) was
 // interrupted and has been undone."; empty when nothing was interrupted. A damaged or foreign
 // journal is not applied: the message then names it and says why, and the folder fails
-// CheckLeagueFolder until the journal is gone.
-std::string RecoverInterruptedStep(const std::string& folder);
+// CheckLeagueFolder until the journal is gone. title, when given, receives what the message is
+// shown under: LEAGUE_RECOVERED_TITLE for a step undone, LEAGUE_NOT_RECOVERED_TITLE for a
+// journal that was not (or could not be) applied.
+std::string RecoverInterruptedStep(const std::string& folder, std::string* title = nullptr);
+inline constexpr const char* LEAGUE_RECOVERED_TITLE = "League recovered";
+inline constexpr const char* LEAGUE_NOT_RECOVERED_TITLE = "League not recovered :";
 
 // The league check and more: at least 2 teams, Coaches.dat, every team's park among at least
 // 31 parks of Park.dat and Parkconfig.dat, the whole calendar and the record book.

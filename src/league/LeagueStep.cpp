@@ -200,6 +200,11 @@ std::string LeagueFolderGoneText(const std::string& folder) {
            "saved. Put the folder back and open it again (File > Open League), or open another league.";
 }
 
+std::string LeagueCannotActText(const std::string& folder) {
+    return "\"" + folder + "\" was deleted or moved while the league was open, so nothing of it can be " +
+           "shown. Put the folder back and open it again (File > Open League), or open another league.";
+}
+
 bool SaveOpenLeague(bool putAway) {
     if (!LeagueHoldsData())
         return true;

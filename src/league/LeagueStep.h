@@ -74,6 +74,9 @@ std::string StepFailureText(const std::string& file, int error, const std::strin
 // The message of a step over a league folder that is gone (deleted or moved while the league
 // was open), naming the folder and what the user can do.
 std::string LeagueFolderGoneText(const std::string& folder);
+// What a click on the league, on a screen, is told while its folder is gone: why nothing of it
+// opens, and what the user can do.
+std::string LeagueCannotActText(const std::string& folder);
 
 // Saves the open league (league.dat, players.dat, special.dat) as one step; a league without a
 // team or a player and one that awaits its rollback write nothing. A league whose folder is gone

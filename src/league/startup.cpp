@@ -87,8 +87,9 @@ bool ChooseLeagueToOpen() {
     std::vector<std::string> refused;
     for (;;) {
         // A step a kill cut short is undone first; the check then sees the league as it was.
-        if (const std::string undone = RecoverInterruptedStep(ProgramPath(g_leagueFolder)); !undone.empty())
-            g_leagueUi->ShowMessage("League recovered", undone);
+        std::string title;
+        if (const std::string told = RecoverInterruptedStep(ProgramPath(g_leagueFolder), &title); !told.empty())
+            g_leagueUi->ShowMessage(title, told);
         // A folder without league.dat holds no league yet: it runs empty, as a missing one.
         if (!FileExists(LeaguePath("league.dat")))
             return true;

@@ -24,6 +24,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -226,6 +227,100 @@ struct CStepGuard {
     std::unordered_set<std::string> noted;
 };
 CStepGuard g_guard;
+
+// What the open step found safe to change: paths below its folder with no link on the way and
+// nothing in the way of the change, and the folders on those paths. Cleared as each outermost
+// step begins and ends: a look at the disk per file and step, however often the file is written.
+struct CCheckedPaths {
+    std::unordered_set<std::string> files;
+    std::unordered_set<std::string> folders;
+    std::string last; // the path checked last: a run writes one file many times in a row
+
+    void Clear() {
+        files.clear();
+        folders.clear();
+        last.clear();
+    }
+};
+CCheckedPaths g_checked;
+
+// The league folder a change of the path belongs to (resolved, no trailing "/"): the open step's,
+// else the guarded one; empty when the path lies in neither.
+std::string_view FolderOfChange(const std::string& resolved) {
+    const auto below = [&resolved](std::string_view folder) {
+        return !folder.empty() && resolved.size() > folder.size() + 1 &&
+               resolved.compare(0, folder.size(), folder) == 0 && resolved[folder.size()] == '/';
+    };
+    if (const std::string& step = journal::Folder(); below(step))
+        return step;
+    if (!g_guard.folder.empty()) {
+        const std::string_view guarded(g_guard.folder.data(), g_guard.folder.size() - 1);
+        if (below(guarded))
+            return guarded;
+    }
+    return {};
+}
+
+enum class EChange {
+    FILE, // a file written, made, emptied or removed: no folder may stand in its place
+    ANY   // a folder made or removed, or a rename: the last name may be a file or a folder
+};
+
+// Whether the change of the path may be made. Below a league folder (the folder itself, and the
+// folders above it, may be links: leagues kept on another disk) a change is refused before
+// anything of it is noted or written when a part of its path is a link or leaves the folder
+// (".", ".."), or when a folder or anything but a plain file stands where a file is written: the
+// step's undo could never put such a change back, and a link would carry it outside the folder.
+// The step fails naming the link, or the path, and the reason (WriteErrorText).
+bool MayChange(const std::string& resolved, EChange change) {
+    if (g_stepDepth > 0 && resolved == g_checked.last)
+        return true;
+    const std::string_view folder = FolderOfChange(resolved);
+    if (folder.empty())
+        return true;
+    const bool remembered = g_stepDepth > 0;
+    if (remembered && change == EChange::FILE && g_checked.files.count(resolved) != 0) {
+        g_checked.last = resolved;
+        return true;
+    }
+    std::size_t end = resolved.size();
+    while (end > folder.size() + 1 && resolved[end - 1] == '/')
+        --end;
+    std::size_t start = folder.size() + 1;
+    std::string at(resolved, 0, folder.size());
+    for (;;) {
+        const std::size_t slash = resolved.find('/', start);
+        const bool last = slash == std::string::npos || slash >= end;
+        const std::size_t partEnd = last ? end : slash;
+        const std::string_view part(resolved.data() + start, partEnd - start);
+        if (part == "." || part == "..")
+            return Fail(resolved, EXDEV);
+        if (!part.empty()) {
+            at.append(1, '/').append(part);
+            if (last || !remembered || g_checked.folders.count(at) == 0) {
+                struct stat st {};
+                if (::lstat(at.c_str(), &st) != 0)
+                    break; // missing: the change makes it (or fails for want of its folder)
+                if (S_ISLNK(st.st_mode))
+                    return Fail(at, ELOOP);
+                if (!last && !S_ISDIR(st.st_mode))
+                    break; // a file where a folder belongs: the change fails at the disk
+                if (last && change == EChange::FILE && !S_ISREG(st.st_mode))
+                    return Fail(resolved, S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
+                if (!last && remembered)
+                    g_checked.folders.insert(at);
+            }
+        }
+        if (last)
+            break;
+        start = slash + 1;
+    }
+    if (remembered && change == EChange::FILE) {
+        g_checked.files.insert(resolved);
+        g_checked.last = resolved;
+    }
+    return true;
+}
 
 bool IsStepOpenOver(const std::string& resolved) {
     return g_committingStep || (g_stepDepth > 0 && journal::Covers(resolved));
@@ -997,6 +1092,8 @@ int LastWriteError(const std::string& path) {
 
 bool CreateFolder(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    if (!MayChange(resolved, EChange::ANY))
+        return false;
     if (FolderExists(resolved))
         return true;
     journal::NoteFolderCreated(resolved);
@@ -1013,6 +1110,8 @@ bool CreateFolder(const std::string& path) {
 
 bool CreateFolders(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    if (!MayChange(resolved, EChange::ANY))
+        return false;
     // The folders made inside a step's folder are noted, outermost first.
     std::vector<std::string> missing;
     for (fs::path at = resolved; !at.empty() && at != at.parent_path() && !FolderExists(at.string());
@@ -1030,6 +1129,8 @@ bool CreateFolders(const std::string& path) {
 
 bool RemoveFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    if (!MayChange(resolved, EChange::FILE))
+        return false;
     SettlePending(resolved);
     SettleHeld(resolved);
     ForgetRunFile(resolved);
@@ -1044,6 +1145,8 @@ bool RemoveFile(const std::string& path) {
 
 bool RemoveFolder(const std::string& path) {
     const std::string resolved = ResolvePath(path);
+    if (!MayChange(resolved, EChange::ANY))
+        return false;
     std::error_code ec;
     DropFileRunCache();
     if (!Proceed(resolved))
@@ -1063,6 +1166,8 @@ bool CopyFileTo(const std::string& from, const std::string& to) {
 bool RenamePath(const std::string& from, const std::string& to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
+    if (!MayChange(source, EChange::ANY) || !MayChange(target, EChange::ANY))
+        return false;
     SettlePending(source);
     SettlePending(target);
     // A folder renamed takes every kept file inside it along.
@@ -1099,6 +1204,8 @@ std::vector<std::string> ListFolder(const std::string& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     const std::string resolved = ResolvePath(path);
+    if (IsWriteMode(mode) && !MayChange(resolved, EChange::FILE))
+        return nullptr;
     SettlePending(resolved);
     SettleHeld(resolved);
     if (IsWriteMode(mode) && g_run.depth > 0) {
@@ -1159,6 +1266,8 @@ int OpenForAppend(const std::string& resolved) {
 bool AppendToFile(const std::string& path, const std::string& bytes) {
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
+    if (!MayChange(resolved, EChange::FILE))
+        return false;
     SettlePending(resolved);
     if (Holds(resolved)) {
         if (g_held.appends.count(resolved) == 0) {
@@ -1214,6 +1323,8 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
 bool CreateEmptyFile(const std::string& path) {
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
+    if (!MayChange(resolved, EChange::FILE))
+        return false;
     SettlePending(resolved);
     if (g_run.depth > 0) {
         // Made empty earlier in this run and written by nobody since: nothing to do.
@@ -1307,7 +1418,7 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
 
 namespace {
 bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
-    if (offset < 0)
+    if (offset < 0 || !MayChange(resolved, EChange::FILE))
         return false;
     SettlePending(resolved);
     if (CKeptBytes* kept = KeptRunFile(resolved))
@@ -1352,7 +1463,7 @@ bool CRecordWriter::Write(int64_t offset, const void* data, std::size_t size) {
 
 bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                               const std::function<const void*(int)>& record) {
-    if (offset < 0)
+    if (offset < 0 || (count > 0 && !MayChange(m_resolved, EChange::FILE)))
         return false;
     // A run's kept file: what lies in the way of its kept bytes is settled once, and a record
     // that equals them is passed over.
@@ -1489,6 +1600,8 @@ bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t
     // step goes as outside one, so that a failure names the file at once.
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
+    if (!MayChange(resolved, EChange::FILE))
+        return false;
     const bool again = g_replacedInStep.count(resolved) != 0 || HeldWholeText(resolved) != nullptr ||
                        std::any_of(g_pendingRenames.begin(), g_pendingRenames.end(),
                                    [&](const CPendingRename& r) { return r.target == resolved; });
@@ -1505,7 +1618,10 @@ bool WriteWholeFileAtomic(const std::string& path, const std::string& data) {
 bool WriteWholeFileUnsynced(const std::string& path, std::string data) {
     // Held, the text itself waits for the commit: a box score is not copied again.
     std::string scratch;
-    if (CHeldAppend* text = HoldWholeTextOf(ResolvePath(path, scratch), data.size(), false)) {
+    const std::string& resolved = ResolvePath(path, scratch);
+    if (!MayChange(resolved, EChange::FILE))
+        return false;
+    if (CHeldAppend* text = HoldWholeTextOf(resolved, data.size(), false)) {
         text->bytes = std::move(data);
         return true;
     }
@@ -1519,14 +1635,22 @@ bool CAtomicFileWriter::Open(const std::string& path, bool synced) {
     Abort();
     m_synced = synced;
     m_target = ResolvePath(path);
+    m_failed = false;
+    if (!MayChange(m_target, EChange::FILE)) {
+        m_target.clear();
+        return false;
+    }
     SettlePending(m_target);
     SettleHeld(m_target);
     m_temp = TempNameFor(m_target);
-    m_failed = false;
     // The journal is made before the temporary file, so a rollback finds its leftovers.
     if (!Proceed(m_target, synced))
         return false;
-    m_file = std::fopen(m_temp.c_str(), "wb");
+    // Never through a link of that name: the file is made here, or not at all.
+    const int fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    m_file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (m_file == nullptr && fd >= 0)
+        ::close(fd);
     return m_file != nullptr || Fail(m_target);
 }
 
@@ -1625,6 +1749,7 @@ void BeginFileStep(const std::string& folder, const std::string& description) {
     ++g_run.depth;
     ++g_batchDepth;
     DiscardHeld();
+    g_checked.Clear();
     std::string resolved = ResolvePath(folder);
     while (resolved.size() > 1 && resolved.back() == '/')
         resolved.pop_back();
@@ -1652,6 +1777,7 @@ bool CommitFileStep() {
         // Nothing kept of the step's files outlives it: the kept bytes hold what was undone.
         InvalidatePathCache();
     }
+    g_checked.Clear();
     if (--g_run.depth == 0)
         DropFileRunCache();
     return ok;
@@ -1924,6 +2050,7 @@ void SimulateProcessDeath() {
     g_pendingRenames.clear();
     g_batchDepth = 0;
     g_stepDepth = 0;
+    g_checked.Clear();
     journal::Forget();
     const int depth = std::exchange(g_run.depth, 0);
     DropFileRunCache();

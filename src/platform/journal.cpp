@@ -292,8 +292,10 @@ bool IsSafeRelativePath(const std::string& path) {
 // Whether no part of the path inside the folder is a link, and the folders on the way are
 // folders: what is applied stays inside the folder. A file that stands where the step would
 // have made a folder (the making failed, and failed the step) leaves nothing of the step
-// there: a folder the step noted as made, or anything under it, is then nothing to undo.
-bool StaysInside(const std::string& folder, const std::string& relative, bool lastIsFolder, bool madeByStep) {
+// there: a folder the step noted as made, or anything under it, is then nothing to undo. So
+// does a folder (or anything but a file) where the step noted a file as made: the making
+// failed, and undoing it removes nothing (journals of earlier versions note such files).
+bool StaysInside(const std::string& folder, const std::string& relative, bool madeByStep) {
     std::string at = folder;
     std::size_t start = 0;
     for (;;) {
@@ -308,7 +310,7 @@ bool StaysInside(const std::string& folder, const std::string& relative, bool la
         if (!last && !S_ISDIR(st.st_mode))
             return madeByStep && S_ISREG(st.st_mode);
         if (last)
-            return lastIsFolder ? S_ISDIR(st.st_mode) || S_ISREG(st.st_mode) : S_ISREG(st.st_mode);
+            return madeByStep || S_ISREG(st.st_mode);
         start = slash + 1;
     }
 }
@@ -548,6 +550,11 @@ void Describe(const std::string& description) {
         NoteFailure(JournalPathIn(g_step.folder), errno);
 }
 
+const std::string& Folder() {
+    static const std::string none;
+    return g_step.open ? g_step.folder : none;
+}
+
 bool Covers(const std::string& resolved) {
     return g_step.open && resolved.size() > g_step.folder.size() + 1 &&
            resolved.compare(0, g_step.folder.size(), g_step.folder) == 0 &&
@@ -710,7 +717,7 @@ bool Barrier() {
         const std::string head = header + EncodeSealed(g_step.sealed);
         if (!MayWrite())
             return false;
-        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return false;
         if (!WriteFully(fd, head.data(), head.size()) ||
@@ -955,8 +962,7 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
     if (!result.problem.empty())
         return result;
     for (const CEntry& entry : parsed.entries)
-        if (!StaysInside(folder, entry.path, entry.kind == FOLDER_CREATED,
-                         entry.kind == FOLDER_CREATED || entry.kind == CREATED)) {
+        if (!StaysInside(folder, entry.path, entry.kind == FOLDER_CREATED || entry.kind == CREATED)) {
             result.problem = "it names a file outside the league folder";
             return result;
         }
@@ -1027,6 +1033,14 @@ std::string WriteErrorText(int error) {
         return "the folder it belongs in is missing";
     case ENOTDIR:
         return "a file stands where its folder belongs";
+    case EISDIR:
+        return "a folder stands in its place";
+    case ENODEV:
+        return "it is not a plain file";
+    case ELOOP:
+        return "it is a link: Korvane writes no file through a link inside a league folder";
+    case EXDEV:
+        return "its path leaves the league folder";
     default: {
         std::string text = std::strerror(error);
         if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')

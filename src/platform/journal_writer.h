@@ -19,6 +19,8 @@ bool IsOpen();
 void Describe(const std::string& description);
 // Whether the resolved path lies inside the step's folder, so that its changes are journalled.
 bool Covers(const std::string& resolved);
+// The open step's folder (resolved, no trailing "/"); empty when no step is open.
+const std::string& Folder();
 
 // Before a span of a file is written in place: its old bytes (read from the disk now), and on
 // the file's first change the old length or that it is new.

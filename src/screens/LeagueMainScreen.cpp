@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
+#include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
 #include "league/password.h"
@@ -36,6 +37,9 @@ constexpr uint32_t TICKER_INTERVAL = 18;
 // Codes of the shared menus and screens start here; smaller ones come from this screen's
 // own controls in the same pass.
 constexpr int SHARED_CODES = 2000;
+// Where the standings stand, between the title bar and the status panel.
+constexpr int STANDINGS_TOP = 110;
+constexpr int STANDINGS_BOTTOM = 645;
 constexpr int AUGUST = 8;
 
 // The status panel: the first row whose condition holds.
@@ -221,10 +225,17 @@ void CLeagueMainScreen::TakeInput() {
         m_displaySelector->Update();
 
     if (PollLeftClick() && !HandleClick()) {
+        // A click where the teams stand opens none while the folder is gone: it says why.
+        const bool tellWhy = g_command == CMD_NONE && IsOpenLeagueFolderGone() && GetMouseY() >= STANDINGS_TOP &&
+                             GetMouseY() < STANDINGS_BOTTOM;
         if (g_command == CMD_NONE)
             if (const int team = TeamAtMouse(); team != 0)
                 g_command = CMD_SELECT_TEAM_BASE + team;
         WaitLeftButtonRelease();
+        if (tellWhy) {
+            TellWhyLeagueCannotAct();
+            g_command = CMD_REDRAW;
+        }
     }
 
     CWindowMessage message;
@@ -456,25 +467,20 @@ bool CLeagueMainScreen::HandleClick() {
     return m_displaySelector && m_displaySelector->HandleClick();
 }
 
-void CLeagueMainScreen::DrawStandings() {
-    if (!IsOpenLeagueFolderGone()) {
-        DrawStandingsDisplay(m_displayMode);
-        return;
-    }
-    // Where the standings stand, what became of the league and the way out.
+void DrawLeagueFolderGonePanel(int top) {
     SelectPanelTile(1);
-    DrawPanel(162, 230, 700, 150, 150);
+    DrawPanel(162, top, 700, 150, 150);
     SetTextAlignment(TEXT_ALIGN_CENTER);
     SelectFontIndex(2);
     SetTextColorIndex(6);
-    DrawShadowedText(512, 245, LEAGUE_FOLDER_GONE_TITLE);
+    DrawShadowedText(512, top + 15, LEAGUE_FOLDER_GONE_TITLE);
     SelectFontIndex(5);
     SetTextColorIndex(100);
     const std::string lines[] = {"\"" + g_leagueFolder + "\" was deleted or moved while the league was open:",
                                  "nothing more of it can be shown or saved.",
                                  "Put the folder back and open it again (File > Open League),",
                                  "or open another league."};
-    int y = 285;
+    int y = top + 55;
     for (const std::string& line : lines) {
         // A very long folder name is drawn smaller, inside the panel.
         SetTextFitWidth(670);
@@ -482,6 +488,20 @@ void CLeagueMainScreen::DrawStandings() {
         SetTextFitWidth(0);
         y += 22;
     }
+    SetTextAlignment(TEXT_ALIGN_LEFT);
+}
+
+void TellWhyLeagueCannotAct() {
+    g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueCannotActText(g_leagueFolder));
+}
+
+void CLeagueMainScreen::DrawStandings() {
+    if (!IsOpenLeagueFolderGone()) {
+        DrawStandingsDisplay(m_displayMode);
+        return;
+    }
+    // Where the standings stand, what became of the league and the way out.
+    DrawLeagueFolderGonePanel(230);
 }
 
 int CLeagueMainScreen::TeamAtMouse() {

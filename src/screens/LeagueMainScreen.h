@@ -19,6 +19,14 @@
 class CNewsTicker;
 class CTeam;
 
+// While the league's folder is gone (deleted or moved while the league was open), a screen
+// shows in the league's place what became of it and the way out: this panel, centred, from
+// the given top down (150 pixels).
+void DrawLeagueFolderGonePanel(int top);
+// A click on what a screen shows of the league, while its folder is gone: the user is told
+// why nothing happens.
+void TellWhyLeagueCannotAct();
+
 class CLeagueMainScreen {
 public:
     // Builds the menu bar, the display selector and the ticker, and draws the screen.

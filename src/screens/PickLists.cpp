@@ -255,8 +255,9 @@ void RunOpenLeague() {
 
 bool OpenLeague(const std::string& folder) {
     // A step a kill cut short is undone first; the check then sees the league as it was.
-    if (const std::string undone = RecoverInterruptedStep(ProgramPath(folder)); !undone.empty())
-        ShowMessage("League recovered", undone);
+    std::string title;
+    if (const std::string told = RecoverInterruptedStep(ProgramPath(folder), &title); !told.empty())
+        ShowMessage(title, told);
     // A damaged league is named and left as it is: loading it would save the damage back.
     if (const std::string problem = CheckLeagueFolder(ProgramPath(folder)); !problem.empty()) {
         ShowMessage("Could not open league!", folder + ": " + problem);

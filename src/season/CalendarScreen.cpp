@@ -254,6 +254,13 @@ bool CCalendarScreen::HandleCommand(int command) {
     switch (command) {
     case CMD_CALENDAR_NEXT_DAY:
     case CMD_CALENDAR_PREVIOUS_DAY:
+        // No day of a schedule whose folder is gone can be shown: the user is told why.
+        if (IsOpenLeagueFolderGone()) {
+            TellWhyLeagueCannotAct();
+            DrawHeader();
+            g_command = CMD_NONE;
+            return false;
+        }
         if (command == CMD_CALENDAR_NEXT_DAY && m_displayedDay < SCHEDULE_DAYS)
             ++m_displayedDay;
         else if (command == CMD_CALENDAR_PREVIOUS_DAY && m_displayedDay > 1)
@@ -422,6 +429,11 @@ void CCalendarScreen::DrawHeader() {
 }
 
 void CCalendarScreen::DrawDayList() {
+    // A schedule whose folder is gone cannot be read: in its place, what became of the league.
+    if (IsOpenLeagueFolderGone()) {
+        DrawLeagueFolderGonePanel(300);
+        return;
+    }
     const CLeague& league = *g_league;
     CScheduleDay day;
     day.Load(m_displayedDay);

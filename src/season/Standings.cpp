@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -104,18 +106,31 @@ void ComputeStandingsUnsaved(CObjectList<CTeam>& teams) {
     ComputeStandingsOf(teams, true, [](const CTeam&) {});
 }
 
-void UpdateStandingsRecords(CObjectList<CTeam>& teams) {
+namespace {
+template <class Elem>
+void UpdateStandingsRecordsOf(std::vector<Elem>& teams, const std::function<void()>& beforeFirstSave) {
     std::vector<CStandingsBytes> before;
     before.reserve(teams.size());
     for (const auto& team : teams)
         before.push_back(StandingsBytes(*team));
-    ComputeStandingsOf(teams, true, [&before](const CTeam& team) {
+    bool saved = false;
+    ComputeStandingsOf(teams, true, [&](const CTeam& team) {
         const auto kept = std::find_if(before.begin(), before.end(),
                                        [&team](const CStandingsBytes& entry) { return entry.team == &team; });
         // The record as read, written back unchanged, would leave the file as it is.
-        if (kept == before.end() || std::memcmp(kept->bytes, StandingsBytes(team).bytes, sizeof kept->bytes) != 0)
-            team.SaveRecord(team.m_number);
+        if (kept != before.end() && std::memcmp(kept->bytes, StandingsBytes(team).bytes, sizeof kept->bytes) == 0)
+            return;
+        if (!std::exchange(saved, true) && beforeFirstSave)
+            beforeFirstSave();
+        team.SaveRecord(team.m_number);
     });
+}
+} // namespace
+
+void UpdateStandingsRecords(CObjectList<CTeam>& teams) { UpdateStandingsRecordsOf(teams, {}); }
+
+void UpdateStandingsRecords(std::vector<CTeam*>& teams, const std::function<void()>& beforeFirstSave) {
+    UpdateStandingsRecordsOf(teams, beforeFirstSave);
 }
 
 std::string FormatGamesBehind(double gamesBehind) {

@@ -6,6 +6,7 @@
 // Also the teams of the league's divisions as the standings and the team pick list load them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ void ComputeStandingsUnsaved(CObjectList<CTeam>& teams);
 // (LoadDivisionTeamRecords): saves that record alone, and only of a team whose games behind,
 // place or magic number changed. The files end as ComputeStandings(teams, true) leaves them.
 void UpdateStandingsRecords(CObjectList<CTeam>& teams);
+// The same for teams loaded whole (a screen that shows the standings it stores): a look at
+// standings already stored writes nothing. beforeFirstSave runs once before the first record
+// is saved (its caller opens the step the saves belong to).
+void UpdateStandingsRecords(std::vector<CTeam*>& teams, const std::function<void()>& beforeFirstSave = {});
 
 // Cell texts.
 // "-" for the leader; one decimal, without ".0" (3, 2.5, .5).

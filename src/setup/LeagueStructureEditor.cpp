@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,16 @@ void CLeagueStructureEditor::Run() {
 void CLeagueStructureEditor::HandleCommand(int code) {
     // Each command's saves (league, teams, players, coaches) are one step.
     CLeagueStep step("The last change in the league structure editor was interrupted and has been undone.");
+    m_toTell.clear();
+    // A change that could not be written is undone whole: the lists are the folder's teams
+    // again, not the change that was not saved, before the step says so.
+    step.RedrawWhenUndone([this] {
+        m_toTell.clear();
+        m_numberedTeamCount = g_league->GetTeamCount();
+        FillTeamLists();
+        BuildMainMenuBar();
+        Redraw();
+    });
     if (code >= STRUCTURE_ADD_DIVISION && code <= STRUCTURE_ADD_DIVISION + 1)
         AddDivision(code - STRUCTURE_ADD_DIVISION);
     else if (code >= STRUCTURE_DELETE_DIVISION && code < STRUCTURE_ADD_TEAM && code % 10 < 3)
@@ -142,12 +153,16 @@ void CLeagueStructureEditor::HandleCommand(int code) {
         Exchange(code - STRUCTURE_EXCHANGE);
     else if (code > STRUCTURE_DELETE_TEAM && code < STRUCTURE_DELETE_TEAM + 100)
         DeleteTeam(code - STRUCTURE_DELETE_TEAM);
-    // A change that could not be written is undone whole: the lists are the folder's teams
-    // again, not the change that was not saved.
-    if (!step.Commit()) {
-        m_numberedTeamCount = g_league->GetTeamCount();
-        FillTeamLists();
-    }
+    if (step.Commit())
+        TellWhatChanged();
+}
+
+void CLeagueStructureEditor::TellWhatChanged() {
+    if (m_toTell.empty())
+        return;
+    Redraw();
+    for (const auto& [title, text] : std::exchange(m_toTell, {}))
+        g_leagueUi->ShowMessage(title, text);
 }
 
 // ---- Operations ----------------------------------------------------------------------------
@@ -199,7 +214,7 @@ void CLeagueStructureEditor::DeleteDivision(int entry, int division) {
     // The format first, so the renumbering's save of league.dat carries it.
     SetUpPostseasonFormat();
     RenumberAndRebuildMenu();
-    g_leagueUi->ShowMessage("The players have been dumped", "to the free agent pool.");
+    m_toTell.emplace_back("The players have been dumped", "to the free agent pool.");
 }
 
 bool CLeagueStructureEditor::HasRoomForTeam(int entry, int division) const {
@@ -313,7 +328,7 @@ void CLeagueStructureEditor::DeleteTeam(int number) {
             list.erase(it);
             g_league->m_teamCount = static_cast<int16_t>(std::max(0, g_league->GetTeamCount() - 1));
             RenumberAndRebuildMenu();
-            g_leagueUi->ShowMessage("The players and coaches have been", "dumped to the free agent pool.");
+            m_toTell.emplace_back("The players and coaches have been", "dumped to the free agent pool.");
             return;
         }
     }
@@ -325,7 +340,7 @@ void CLeagueStructureEditor::RenumberAndRebuildMenu() {
     BuildMainMenuBar();
     Redraw();
     if (numbersChanged)
-        g_leagueUi->ShowMessage("Team numbers have changed.", "Please generate a new schedule.");
+        m_toTell.emplace_back("Team numbers have changed.", "Please generate a new schedule.");
 }
 
 void CLeagueStructureEditor::SetUpPostseasonFormat() {
@@ -376,11 +391,7 @@ void CLeagueStructureEditor::Redraw() {
     SelectPanelTile(1);
     DrawPanel(312, 30, 400, 40, PANEL_ALPHA);
     Text(512, 38, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "EDIT LEAGUE STRUCTURE");
-    {
-        // The drawing saves the teams with their standings: a step of its own.
-        CLeagueStep step("The saving of the standings was interrupted and has been undone.");
-        Draw();
-    }
+    Draw();
     m_buttons.DrawAll();
     if (g_menuBar)
         g_menuBar->Draw();
@@ -391,6 +402,10 @@ void CLeagueStructureEditor::Redraw() {
 void CLeagueStructureEditor::Draw() {
     const CLeague& league = *g_league;
     const int leagues = league.GetLeagueCount();
+    // The standings that changed are stored, in a step of their own opened at the first: a look
+    // at standings stored already writes nothing and opens none.
+    std::optional<CLeagueStep> step;
+    const auto openStep = [&step] { step.emplace("The saving of the standings was interrupted and has been undone."); };
     int height = 0;
     for (int e = 0; e < leagues; ++e)
         height = std::max(height, PanelHeight(m_teamLists[e], league.GetConference(e).GetDivisionCount()));
@@ -421,11 +436,11 @@ void CLeagueStructureEditor::Draw() {
                 Text(left + 10, y, 9, WHITE, TEXT_ALIGN_LEFT, COLUMN_HEADER);
                 y += 16;
             }
-            // The division's teams in standings order; the standings are saved with them.
+            // The division's teams in standings order; standings that changed are stored.
             std::vector<CTeam*> teams;
             for (auto& team : m_teamLists[e][d])
                 teams.push_back(team.get());
-            ComputeStandings(teams, true);
+            UpdateStandingsRecords(teams, openStep);
             for (const CTeam* team : teams) {
                 Text(left + 10, y + 2, 9, team->m_isHumanManaged ? HUMAN_COLOR : TEAM_COLOR, TEXT_ALIGN_LEFT,
                      team->GetName());

@@ -4,6 +4,10 @@
 // division by division, by name) and moves each team's files and record-book section along.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/objectlists.h"
 #include "league/Team.h"
 #include "ui/ScreenButtons.h"
@@ -34,10 +38,13 @@ public:
     void Run();
     // Background, title, the league panels, the buttons (focus on the first) and the menu bar.
     void Redraw();
-    // The league panels; saves every shown team (standings with saving).
+    // The league panels; stores the standings of the shown teams that changed.
     void Draw();
-    // One of the editor's codes; the caller redraws.
+    // One of the editor's codes, as one step; the caller redraws.
     void HandleCommand(int code);
+    // What the command just committed did (team numbers changed, players dumped), told over
+    // the editor drawn again: never before its step holds, nothing of one undone.
+    void TellWhatChanged();
 
     // The lists from the division slots of the leagues in use: a slot is taken only when it
     // holds a team of the league whose record carries that number.
@@ -78,8 +85,10 @@ private:
     // Appends the new team, counts it and renumbers.
     void AppendTeam(int entry, int division, std::unique_ptr<CTeam> team);
     CTeam* FindTeam(int number);
-    // Renumbers, rebuilds the menu bar and redraws the editor, so that the messages after a
-    // change stand over the teams as they now are; then asks for a new schedule when a
-    // number changed.
+    // Renumbers, rebuilds the menu bar and redraws the editor; asks for a new schedule when a
+    // number changed, once the command's step holds.
     void RenumberAndRebuildMenu();
+    // What the command did (team numbers changed, players dumped), told after its step has
+    // committed over the lists as they now are; nothing of it when the step is undone.
+    std::vector<std::pair<std::string, std::string>> m_toTell;
 };

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
+#include "platform/paths.h"
 #include "platform/surface.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -23,6 +25,7 @@ constexpr int SEPARATOR_COLOR = 4;
 constexpr int LIST_FRAME_COLOR = 5;
 constexpr int TITLE_LINE_COLOR = 1;
 constexpr int LEAGUE_NAME_COLOR = 1;
+constexpr int FOLDER_GONE_COLOR = 2; // red
 constexpr int BAR_COLOR = 100;
 constexpr int LIST_ALPHA = 235;
 // The list stays open while the mouse is this far below its last entry.
@@ -184,7 +187,17 @@ CScreenMenu& CScreenMenuBar::AddMenu(std::string title, int width) {
 void CScreenMenuBar::Draw() const {
     g_colorIndex = BAR_COLOR;
     FillBox(m_left, m_top, m_right, m_bottom);
-    if (m_right == MAIN_BAR_WINDOW_RIGHT && g_league) {
+    // Every screen under the main bar (windowed or full screen) says so once the league's
+    // folder is gone, where the league's name stands: what it shows of the league can no longer
+    // be read or saved.
+    if (this == g_menuBar.get() && IsOpenLeagueFolderGone()) {
+        SelectFontIndex(MENU_FONT);
+        SetTextAlignment(TEXT_ALIGN_RIGHT);
+        SetTextColorIndex(FOLDER_GONE_COLOR);
+        SetTextFitWidth(LEAGUE_NAME_RIGHT - m_nextMenuLeft - 10);
+        DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, "FOLDER GONE: " + g_leagueFolder + " (File > Open League)");
+        SetTextFitWidth(0);
+    } else if (m_right == MAIN_BAR_WINDOW_RIGHT && g_league) {
         SelectFontIndex(MENU_FONT);
         SetTextColorIndex(LEAGUE_NAME_COLOR);
         SetTextAlignment(TEXT_ALIGN_RIGHT);

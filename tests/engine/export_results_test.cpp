@@ -161,15 +161,12 @@ TEST_F(ExportResultsTest, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
     }
     CLeagueStep step(GameStepMessage());
     EXPECT_FALSE(game.ExportResults());
-    EXPECT_EQ(ui.Messages(),
-              std::vector<std::string>{"Could not save results to|" + GameResultPath(GAME_NUMBER)});
     // The game's step fails with it and is undone whole: the file in the folder's place is
-    // nothing the step made.
+    // nothing the step made. The step's message alone tells it.
     EXPECT_FALSE(step.Commit());
     EXPECT_FALSE(IsLeagueAwaitingRollback());
-    EXPECT_EQ(ui.Messages().back(),
-              "Could not save file :|EXPIMP (a file stands where its folder belongs). The "
-              "last game (0/0/0) has been undone.");
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
+                                                      "belongs). The last game (0/0/0) has been undone."});
     EXPECT_EQ(ReadWholeFile(LeaguePath("EXPIMP")), std::string("not a folder"));
 }
 

@@ -219,10 +219,13 @@ TEST(LeagueCheck, AJournalLongerThanALeagueFileCanHoldIsRefused) {
         ASSERT_TRUE(WriteWholeFileAtomic(journalPath, journal));
     }
 
-    EXPECT_EQ(RecoverInterruptedStep(folder),
+    // Told as what it is: a league that was not recovered, never under "League recovered".
+    std::string title;
+    EXPECT_EQ(RecoverInterruptedStep(folder, &title),
               "The journal test.lg/undo.jnl was not applied: it would make players.dat " +
                   std::to_string(crafted) + " bytes long, more than the " + std::to_string(largest) +
                   " it can hold.");
+    EXPECT_EQ(title, LEAGUE_NOT_RECOVERED_TITLE);
     EXPECT_EQ(GetFileSize(folder + "/players.dat"), size);
     EXPECT_EQ(CheckLeagueFolder(folder), "undo.jnl holds an interrupted step that was not undone.");
 }

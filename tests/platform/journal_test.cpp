@@ -637,6 +637,7 @@ std::string Entry(int kind, uint64_t value, const std::string& path, const std::
 
 constexpr int SPAN = 1;
 constexpr int LENGTH = 2;
+constexpr int CREATED = 3;
 constexpr int WHOLE = 4;
 constexpr int DESCRIPTION = 6;
 } // namespace
@@ -702,6 +703,34 @@ TEST(FileStepJournal, ADamagedOrForeignJournalIsRefusedAndNothingApplied) {
     EXPECT_EQ(dir.ReadFile("lg/records.dat"), "OLD records");
     EXPECT_EQ(dir.ReadFile("lg/other.dat"), "other old");
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+}
+
+// Journals on users' disks, written before a write where a folder stands was refused, note that
+// write's file as made by the step: the folder standing there was never the step's, so the rest
+// is undone and the folder stays. A link in the file's place still refuses the journal.
+TEST(FileStepJournal, AFileNotedAsMadeWhereAFolderStandsIsNothingToUndo) {
+    const std::string journal =
+        Journal("The last report was interrupted and has been undone.",
+                Entry(SPAN, 0, "records.dat", "OLD") + Entry(CREATED, 0, "news/report.txt", ""));
+    CTempFolder dir;
+    dir.WriteFile("lg/records.dat", "NEW records");
+    dir.WriteFile("lg/news/report.txt/kept.txt", "the user's file");
+    dir.WriteFile("lg/undo.jnl", journal);
+    const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+    EXPECT_EQ(rollback.result, CFileStepRollback::EResult::UNDONE) << rollback.problem;
+    EXPECT_EQ(dir.ReadFile("lg/records.dat"), "OLD records");
+    EXPECT_EQ(dir.ReadFile("lg/news/report.txt/kept.txt"), "the user's file");
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+
+    CTempFolder linked;
+    linked.WriteFile("lg/records.dat", "NEW records");
+    linked.WriteFile("outside.txt", "outside");
+    fs::create_directories(linked / "lg/news");
+    fs::create_symlink(linked / "outside.txt", linked / "lg/news/report.txt");
+    linked.WriteFile("lg/undo.jnl", journal);
+    EXPECT_EQ(RollBackFileStep(linked / "lg").result, CFileStepRollback::EResult::REFUSED);
+    EXPECT_EQ(linked.ReadFile("outside.txt"), "outside");
+    EXPECT_EQ(linked.ReadFile("lg/records.dat"), "NEW records");
 }
 
 // An entry whose file would come out longer than it can be (a crafted length of a terabyte

@@ -370,11 +370,16 @@ TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagu
     headless::ClearDrawLog();
     screen.Run();
 
-    const std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" +
-                                           LeagueFolderGoneText("test.lg")};
+    // Save League is told once that the folder is gone; each click where the teams stood says
+    // why nothing opens.
+    const std::string why = std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueCannotActText("test.lg");
+    std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText("test.lg")};
+    told.insert(told.end(), 6, why);
     EXPECT_EQ(ui.Messages(), told);
     EXPECT_TRUE(targets.Calls().empty()) << ::testing::PrintToString(targets.Names());
     EXPECT_FALSE(DrawnTexts(LEAGUE_FOLDER_GONE_TITLE).empty());
+    // The main bar of every screen says it too, where the league's name stood.
+    EXPECT_FALSE(DrawnTexts("FOLDER GONE: test.lg (File > Open League)").empty());
     EXPECT_EQ(headless::StepsLeft(), 0u);
     EXPECT_EQ(g_leagueFolder, "other.lg");
     EXPECT_FALSE(DrawnTexts("Second League STANDINGS").empty());

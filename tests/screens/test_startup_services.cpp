@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <fstream>
 
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/LeagueCheck.h"
 #include "league/SeasonFeats.h"
 #include "league/startup.h"
 #include "platform/files.h"
@@ -191,6 +193,36 @@ TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens)
     CLeagueRecord league{};
     ASSERT_TRUE(ReadRecord(folder + "/league.dat", 0, &league, sizeof league));
     EXPECT_EQ(league.m_day, day);
+}
+
+// A journal the start cannot apply (not one of this program's) is told as a league that was not
+// recovered, never under "League recovered"; the league is not opened, and the default one is.
+TEST_F(StartupServicesTest, AJournalThatIsNotAppliedIsNeverToldAsARecovery) {
+    g_programFolder = m_folder.Path() + "/";
+    CTestLeagueSpec spec;
+    ASSERT_TRUE(BuildTestLeague(spec, "car2000.lg"));
+    spec.m_seed = 2;
+    spec.m_writeProgramFiles = false;
+    spec.m_leagueName = "Mine";
+    ASSERT_TRUE(BuildTestLeague(spec, "mine.lg"));
+    g_leagueFolder = "mine.lg";
+    ASSERT_TRUE(WriteSetupFile(false));
+    g_leagueFolder.clear();
+    // Put there by hand, not by the program.
+    std::ofstream(m_folder / "mine.lg/undo.jnl") << "not a journal at all";
+
+    CInstalledPanels panels;
+    CDisplayStartupServices services;
+    headless::ClearDrawLog();
+    headless::Key(VK_RETURN); // "League not recovered :"
+    headless::Key(VK_RETURN); // "Could not open league!"
+    headless::Key(VK_ESCAPE); // the main screen
+    headless::Key(VK_RETURN); // "DO YOU WANT TO QUIT?"
+    EXPECT_EQ(RunProgram(services), 0);
+    EXPECT_TRUE(Drawn(LEAGUE_NOT_RECOVERED_TITLE));
+    EXPECT_FALSE(Drawn(LEAGUE_RECOVERED_TITLE));
+    EXPECT_EQ(g_leagueFolder, "car2000.lg");
+    EXPECT_TRUE(FileExists(m_folder / "mine.lg/undo.jnl"));
 }
 
 } // namespace

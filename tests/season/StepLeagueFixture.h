@@ -11,18 +11,41 @@
 
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/ScheduleDay.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "screens/PickLists.h"
+#include "season/CalendarScreen.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/UnsteppedChanges.h"
+
+// Sets the league's date to a day of the schedule.
+inline void GoToDay(int number) {
+    CScheduleDay day;
+    day.Load(number);
+    g_league->m_dayNumber = static_cast<int16_t>(number);
+    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
+    g_league->m_month = static_cast<int16_t>(day.m_month);
+    g_league->m_year = static_cast<int16_t>(day.m_year);
+    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
+}
+
+// The first slot of the day's schedule that a team of the league can play; -1 for none.
+inline int FirstGameSlot(int dayNumber) {
+    CScheduleDay day;
+    day.Load(dayNumber);
+    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
+        if (!day.m_games[slot].IsFree() && IsPlayableSlot(day.m_games[slot]))
+            return slot;
+    return -1;
+}
 
 class CStepLeagueFixture : public ::testing::Test {
 protected:

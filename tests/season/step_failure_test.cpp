@@ -5,6 +5,7 @@
 // step fails as the disk would fail it, the writes before and after it go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -248,26 +249,6 @@ protected:
     // out in memory: the step checks its own players against the folder.
     bool m_playersScoutedAfterFailure = false;
 };
-
-// Sets the league's date to a day of the schedule.
-void GoToDay(int number) {
-    CScheduleDay day;
-    day.Load(number);
-    g_league->m_dayNumber = static_cast<int16_t>(number);
-    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
-    g_league->m_month = static_cast<int16_t>(day.m_month);
-    g_league->m_year = static_cast<int16_t>(day.m_year);
-    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
-}
-
-int FirstGameSlot(int dayNumber) {
-    CScheduleDay day;
-    day.Load(dayNumber);
-    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
-        if (!day.m_games[slot].IsFree() && IsPlayableSlot(day.m_games[slot]))
-            return slot;
-    return -1;
-}
 
 // The n-th (from 0) organisation player of the team at the position (1 P .. 10 DH).
 int OrgPlayer(int team, int position, int nth = 0) {
@@ -838,6 +819,45 @@ TEST_F(StepFailureTest, TheLeagueStructureEditorsNewTeam) {
     });
 }
 
+// What a change of the structure did ("Team numbers have changed.", the players dumped) is told
+// only once its step holds, over the editor drawn again; a deletion undone for a failed write
+// tells the failure alone. A look at the editor writes nothing: opened on a full disk, it says
+// nothing.
+TEST_F(StepFailureTest, TheLeagueStructureEditorTellsOnlyWhatHeld) {
+    Build(CTestLeagueSpec{});
+    {
+        // The standings as the editor computes them, stored as the day change stores them.
+        CLeagueStructureEditor shown;
+    }
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(0, ENOSPC);
+    filetest::StartJournal();
+    {
+        CLeagueStructureEditor looked;
+        looked.Redraw();
+    }
+    EXPECT_TRUE(filetest::TakeJournal().empty());
+    filetest::StopJournal();
+    EXPECT_FALSE(filetest::HasFailedWrite());
+    EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+    filetest::FailWriteAfter(-1, 0);
+
+    const std::string dumped = "The players and coaches have been|dumped to the free agent pool.";
+    const std::string numbers = "Team numbers have changed.|Please generate a new schedule.";
+    CheckEveryFailure([&] {
+        CLeagueStructureEditor editor;
+        m_ui.ClearEvents();
+        m_ui.ScriptYesNo(true);
+        editor.HandleCommand(STRUCTURE_DELETE_TEAM + 1);
+        std::vector<std::string> messages = m_ui.Messages();
+        if (filetest::HasFailedWrite()) {
+            EXPECT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+            return;
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{numbers, dumped}));
+    });
+}
+
 TEST_F(StepFailureTest, TheScheduleEditorsYearStart) {
     Build(CTestLeagueSpec{});
     CheckEveryFailure([] {
@@ -1028,6 +1048,38 @@ TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
         EXPECT_TRUE(SaveCurrentLeague());
         EXPECT_TRUE(fs::is_empty(m_folder));
         ForgetLeagueAwaitingRollback();
+    }
+    Restore();
+}
+
+// A calendar open when the league's folder goes shows, where the day's games stood, what
+// became of the league (never a day read from the schedule that is gone), and a click to
+// another day says why it shows none.
+TEST_F(StepFailureTest, ACalendarOverAFolderDeletedShowsWhatBecameOfTheLeague) {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    {
+        CCalendarScreen screen;
+        fs::remove_all(m_folder);
+        InvalidatePathCache();
+        m_ui.ClearEvents();
+        headless::ClearDrawLog();
+        screen.HandleCommand(CMD_CALENDAR_NEXT_DAY);
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), LEAGUE_FOLDER_GONE_TITLE), texts.end());
+        const std::string bar = "FOLDER GONE: " + g_leagueFolder + " (File > Open League)";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), bar), texts.end());
+        for (const std::string& text : texts) {
+            EXPECT_EQ(text.find("Displayed date"), std::string::npos) << text;
+            EXPECT_EQ(text.find("NO SCHEDULED GAMES"), std::string::npos) << text;
+        }
+        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" +
+                                                             LeagueCannotActText(g_leagueFolder)});
     }
     Restore();
 }

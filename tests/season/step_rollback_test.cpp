@@ -121,17 +121,6 @@ protected:
     }
 };
 
-// Sets the league's date to a day of the schedule.
-void GoToDay(int number) {
-    CScheduleDay day;
-    day.Load(number);
-    g_league->m_dayNumber = static_cast<int16_t>(number);
-    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
-    g_league->m_month = static_cast<int16_t>(day.m_month);
-    g_league->m_year = static_cast<int16_t>(day.m_year);
-    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
-}
-
 // The date of a day of the schedule as the step messages give it.
 std::string DateOfDay(int number) {
     CScheduleDay day;
@@ -139,14 +128,6 @@ std::string DateOfDay(int number) {
     return StepDateText(day.m_month, day.m_dayOfMonth, day.m_year);
 }
 
-int FirstGameSlot(int dayNumber) {
-    CScheduleDay day;
-    day.Load(dayNumber);
-    for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot)
-        if (!day.m_games[slot].IsFree() && IsPlayableSlot(day.m_games[slot]))
-            return slot;
-    return -1;
-}
 } // namespace
 
 TEST_F(StepRollbackTest, ABulkDayWithMinorLeagueGames) {

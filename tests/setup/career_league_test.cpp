@@ -254,13 +254,15 @@ TEST(CareerLeague, AnOldLeagueThatCannotBeSavedStaysCurrent) {
     EXPECT_FALSE(result.m_created);
     EXPECT_TRUE(result.m_message.empty());
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].rfind("Could not save file :", 0), 0u);
+    EXPECT_EQ(ui.Messages()[0].rfind("Could not save file :|league.dat (a folder stands in its place). ", 0), 0u)
+        << ui.Messages()[0];
     EXPECT_EQ(program.Entries(), entries);
     EXPECT_EQ(g_leagueFolder, "test.lg");
     EXPECT_FALSE(g_allPlayers.empty());
-    // Its save could not be undone either (a folder stands where league.dat was): it is never
-    // saved again until it is opened; the next test's league of the same name is another.
-    EXPECT_TRUE(IsLeagueAwaitingRollback());
+    // The save was refused before anything of it was written: it is undone, and the folder in
+    // league.dat's place, nothing of the step's, stays. No journal holds the league back.
+    EXPECT_FALSE(IsLeagueAwaitingRollback());
+    EXPECT_FALSE(FileExists(program.Folder() / "test.lg/undo.jnl"));
     ForgetLeagueAwaitingRollback();
 }
 

@@ -136,10 +136,12 @@ protected:
     }
 
     // A piece of an editor's command, run in the step its command opens (HandleCommand).
-    template <class Run> static void Edit(Run&& run) {
+    // Runs a piece of a command in the command's step; what it did is told once the step holds.
+    template <class Run> static void Edit(CLeagueStructureEditor& editor, Run&& run) {
         RunInStep(
             "The last change in the league structure editor was interrupted and has been undone.",
             std::forward<Run>(run));
+        editor.TellWhatChanged();
     }
 
     static std::string Tag(const std::string& kind, int n) { return kind + " of " + NAMES[n - 1]; }
@@ -404,14 +406,14 @@ TEST_F(LeagueStructureEditorTest, TheHighestTeamsFilesDoNotPassToALaterNewTeam) 
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
     ui.ScriptYesNo(true);
-    Edit([&] { editor.DeleteTeam(10); });
+    Edit(editor, [&] { editor.DeleteTeam(10); });
     EXPECT_EQ(FilesOf(10), std::vector<std::string>(6));
     EXPECT_EQ(FilesOf(9), TagsOf(9));
     // Only the deleted team lost its number: the schedule still fits.
     EXPECT_EQ(ui.Messages(),
               (std::vector<std::string>{"The players and coaches have been|dumped to the free agent pool."}));
 
-    Edit([&] { editor.AddTeam(1, 1); });
+    Edit(editor, [&] { editor.AddTeam(1, 1); });
     CTeam team;
     EXPECT_EQ(Stored(team, 10).GetName(), "New Team");
     EXPECT_EQ(team.m_ballpark, 31);
@@ -438,7 +440,7 @@ TEST_F(LeagueStructureEditorTest, TeamsAreNumberedByNameInByteOrderWhateverTheLi
     }
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    Edit([&] { editor.ExchangeTeams(1, 1); }); // changes nothing but renumbers
+    Edit(editor, [&] { editor.ExchangeTeams(1, 1); }); // changes nothing but renumbers
     const struct {
         const char* name;
         int old;
@@ -455,7 +457,7 @@ TEST_F(LeagueStructureEditorTest, TeamsAreNumberedByNameInByteOrderWhateverTheLi
 
     // Once in order, a renumbering gives every team its number again.
     ui.ClearEvents();
-    Edit([&] { editor.ExchangeTeams(2, 2); });
+    Edit(editor, [&] { editor.ExchangeTeams(2, 2); });
     EXPECT_EQ(FilesOf(1), TagsOf(3));
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -463,7 +465,7 @@ TEST_F(LeagueStructureEditorTest, TeamsAreNumberedByNameInByteOrderWhateverTheLi
 TEST_F(LeagueStructureEditorTest, ExchangedTeamsChangeLeaguesAndRulesWhileStaffsStayWithThePlaces) {
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    Edit([&] { editor.ExchangeTeams(1, 6); });
+    Edit(editor, [&] { editor.ExchangeTeams(1, 6); });
     // North East now holds Eugene, Boston, Chicago; South Coast Albany, Fresno, Gary.
     CTeam team;
     const struct {
@@ -514,14 +516,14 @@ TEST_F(LeagueStructureEditorTest, APendingAmateurDraftGetsAFreshOrderAndOtherwis
     {
         CRecordingLeagueUi ui;
         CLeagueStructureEditor editor;
-        Edit([&] { editor.ExchangeTeams(2, 2); });
+        Edit(editor, [&] { editor.ExchangeTeams(2, 2); });
         EXPECT_EQ(Read("draft.dat"), std::string(300, '\x07'));
     }
     (*m_league)->m_isAmateurDraftPending = 1;
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
     ui.ScriptYesNo(true);
-    Edit([&] { editor.DeleteTeam(4); });
+    Edit(editor, [&] { editor.DeleteTeam(4); });
     CDraftState draft;
     draft.Load();
     EXPECT_EQ(draft.m_round, 1);
@@ -550,14 +552,14 @@ TEST_F(LeagueStructureEditorTest, DeletingTheFirstOfThreeDivisionsReleasesItsPla
     }
     CRecordingLeagueUi ui;
     CLeagueStructureEditor editor;
-    Edit([&] { editor.AddDivision(0); });
+    Edit(editor, [&] { editor.AddDivision(0); });
     CLeague& league = **m_league;
     EXPECT_EQ(league.GetConference(0).GetDivisionName(2), "New Division");
     EXPECT_EQ(league.GetConference(0).GetDivisionCount(), 3);
     const std::string teams = Read("Teams.dat");
     EXPECT_EQ(Read("Teams.dat"), teams); // adding a division renumbers nothing
     ui.ScriptYesNo(true);
-    Edit([&] { editor.DeleteDivision(0, 0); });
+    Edit(editor, [&] { editor.DeleteDivision(0, 0); });
     EXPECT_EQ(ui.Events().front().line1, "Delete East ?");
     EXPECT_EQ(league.GetTeamCount(), 7);
     const CLeagueConference& north = league.GetConference(0);
@@ -624,8 +626,9 @@ TEST_F(LeagueStructureEditorTest, AFileThatCannotBeMovedAsideKeepsItsNameAndNoth
     const std::string teams = Read("Teams.dat");
     ui.ScriptYesNo(true);
     editor.HandleCommand(STRUCTURE_DELETE_TEAM + 3);
+    // The failure alone is told: nothing of the renumbering or of the players dumped, undone.
     const std::vector<std::string> messages = ui.Messages();
-    ASSERT_FALSE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
     EXPECT_EQ(messages.back().rfind("Could not save file :|news/tnews4.bak (", 0), 0u) << messages.back();
     EXPECT_TRUE(
         messages.back().ends_with(". The last change in the league structure editor has been undone."))
