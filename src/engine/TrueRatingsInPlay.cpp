@@ -96,6 +96,7 @@ struct CKeptRoundTrip {
     PlayerMark mark = 0;
     const CPlayer* object = nullptr;
     unsigned differing = 0; // the looked-at ratings that differ between the view and the truth
+    unsigned rooms = 0;     // the rooms that point at its bytes: while any does, it stays
 };
 
 // By player id; the bytes of each: what he showed (ShownBytes), then all that his truth writes
@@ -120,9 +121,9 @@ CKeptRoundTrip* KeptTripOf(const CPlayer& player) {
     return &g_keptTrips[place];
 }
 
-unsigned char* KeptTripBytes(const CPlayer& player) {
-    return g_keptTripBytes.data() + static_cast<std::size_t>(player.m_id) * KeptTripSize();
-}
+unsigned char* KeptTripBytes(std::size_t place) { return g_keptTripBytes.data() + place * KeptTripSize(); }
+
+unsigned char* KeptTripBytes(const CPlayer& player) { return KeptTripBytes(static_cast<std::size_t>(player.m_id)); }
 
 #ifndef NDEBUG
 // A kept round trip must be the one his bytes give now: otherwise a routine changed him without
@@ -173,8 +174,6 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
         SpareRooms().pop_back();
     }
     m_room.players.reserve(m_room.players.size() + players.size());
-    m_room.differing.reserve(m_room.players.size() + players.size());
-    m_room.bytes.reserve(m_room.bytes.size() + 2 * shownBytes * players.size());
     m_loan.Reserve(players.size());
     for (CPlayer* player : players) {
         if (player == nullptr)
@@ -183,26 +182,28 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
         // Taken before the loan: he has shown these bytes since at least this mark.
         const PlayerMark taken = CurrentPlayerMarkBesideLoans();
         m_loan.Lend(*player);
-        m_room.players.push_back(player);
         CKeptRoundTrip* kept = KeptTripOf(*player);
         if (kept != nullptr && kept->object == player && IsPlayerUnchangedBeyondPlayStateSince(player->m_id, kept->mark)) {
+            // The room points at the kept bytes, which stay as they are until it forgets him.
             const unsigned char* bytes = KeptTripBytes(*player);
 #ifndef NDEBUG
             CheckKeptTrip(*player, bytes);
 #endif
-            m_room.bytes.insert(m_room.bytes.end(), bytes, bytes + 2 * shownBytes);
+            ++kept->rooms;
+            m_room.players.push_back(CTaken{player, static_cast<std::size_t>(player->m_id), kept->differing, true});
             PutInKeptTruth(*player, *kept, bytes);
-            m_room.differing.push_back(kept->differing);
         } else {
-            m_room.bytes.resize((i + 1) * 2 * shownBytes);
-            unsigned char* shown = m_room.bytes.data() + 2 * i * shownBytes;
+            const std::size_t at = m_room.bytes.size();
+            m_room.bytes.resize(at + 2 * shownBytes);
+            unsigned char* shown = m_room.bytes.data() + at;
             unsigned char* truth = shown + shownBytes;
             CopyShown(*player, shown);
             ComputeTrueRatings(*player);
             CopyShown(*player, truth);
             const unsigned differing = DifferingFields(*player, shown, truth);
-            m_room.differing.push_back(differing);
-            if (kept != nullptr) {
+            m_room.players.push_back(CTaken{player, at, differing, false});
+            // A kept round trip a room points at (he is taken twice) stays as it is.
+            if (kept != nullptr && kept->rooms == 0) {
                 *kept = CKeptRoundTrip{taken, player, differing};
                 unsigned char* bytes = KeptTripBytes(*player);
                 std::memcpy(bytes, shown, shownBytes);
@@ -216,11 +217,16 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
     }
 }
 
+unsigned char* CTrueRatingsInPlay::BytesOf(const CTaken& taken) {
+    return taken.kept ? KeptTripBytes(taken.at) : m_room.bytes.data() + taken.at;
+}
+
 void CTrueRatingsInPlay::GiveBack() {
     const std::size_t shownBytes = ShownBytes();
     for (std::size_t i = 0; i < m_room.players.size(); ++i) {
-        CPlayer& player = *m_room.players[i];
-        const unsigned char* shown = m_room.bytes.data() + 2 * i * shownBytes;
+        const CTaken& taken = m_room.players[i];
+        CPlayer& player = *taken.player;
+        const unsigned char* shown = BytesOf(taken);
         // A player whose ratings the game changed keeps them, marked. One nothing has marked
         // since the loan holds what it wrote.
         const bool asLent = m_loan.IsAsLent(i);
@@ -232,8 +238,8 @@ void CTrueRatingsInPlay::GiveBack() {
 #endif
         if (!asLent && !HoldsShown(player, shown + shownBytes))
             continue;
-        if (m_room.differing[i] != 0)
-            WriteShown(player, shown, m_room.differing[i]);
+        if (taken.differing != 0)
+            WriteShown(player, shown, taken.differing);
         m_loan.GiveBack(i);
     }
     Forget();
@@ -242,9 +248,17 @@ void CTrueRatingsInPlay::GiveBack() {
 void CTrueRatingsInPlay::Swap() {
     const std::size_t shownBytes = ShownBytes();
     std::vector<unsigned char> now(shownBytes);
-    for (std::size_t i = 0; i < m_room.players.size(); ++i) {
-        CPlayer& player = *m_room.players[i];
-        unsigned char* shown = m_room.bytes.data() + 2 * i * shownBytes;
+    for (CTaken& taken : m_room.players) {
+        // What the room holds of him is about to change: his own copy, off his kept round trip.
+        if (taken.kept) {
+            const unsigned char* bytes = KeptTripBytes(taken.at);
+            const std::size_t at = m_room.bytes.size();
+            m_room.bytes.insert(m_room.bytes.end(), bytes, bytes + 2 * shownBytes);
+            --g_keptTrips[taken.at].rooms;
+            taken = CTaken{taken.player, at, taken.differing, false};
+        }
+        CPlayer& player = *taken.player;
+        unsigned char* shown = m_room.bytes.data() + taken.at;
         CopyShown(player, now.data());
         WriteShown(player, shown);
         std::memcpy(shown, now.data(), shownBytes);
@@ -253,9 +267,12 @@ void CTrueRatingsInPlay::Swap() {
 }
 
 void CTrueRatingsInPlay::Forget() {
+    for (const CTaken& taken : m_room.players) {
+        if (taken.kept)
+            --g_keptTrips[taken.at].rooms;
+    }
     m_room.players.clear();
     m_room.bytes.clear();
-    m_room.differing.clear();
     if (m_room.players.capacity() != 0 && SpareRooms().size() < MAX_SPARE_ROOMS) {
         SpareRooms().push_back(std::move(m_room));
         m_room = {};

@@ -4,6 +4,7 @@
 // without this a game would play on whatever view the last screen left on its players.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "league/PlayerMarks.h"
@@ -34,13 +35,21 @@ public:
 private:
 public:
     // The players taken and what is kept of each: a game's room, handed on to the next game.
+    // A player taken, and where his ratings as shown before, then his truth, are: in the
+    // room's bytes, or in his kept round trip, which stays as it is while a room points at it.
+    struct CTaken {
+        CPlayer* player;
+        std::size_t at;     // the offset in the room's bytes, or his id when kept
+        unsigned differing; // his looked-at ratings that differ between the two
+        bool kept;
+    };
     struct CRoom {
-        std::vector<CPlayer*> players;
-        std::vector<unsigned char> bytes; // each one's ratings as shown before, then his truth
-        std::vector<unsigned> differing;  // each one's looked-at ratings that differ between the two
+        std::vector<CTaken> players;
+        std::vector<unsigned char> bytes;
     };
 
 private:
+    unsigned char* BytesOf(const CTaken& taken);
     CRoom m_room;
     CPlayerLoan m_loan; // numbered as the room's players
 };
