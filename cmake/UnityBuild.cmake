@@ -104,6 +104,16 @@ set(KORVANE_UNITY_ALONE
 # small enough that two cores stay busy and one changed file does not rebuild too much.
 set(KORVANE_UNITY_BATCH 8)
 
+# A file of a batch sees everything the files before it included, so a missing #include goes
+# unnoticed there and breaks the file-by-file builds (the program users run, a by-hand build,
+# every tool that reads one file at a time). With KORVANE_ALONE_CHECK on, the target
+# `compile_alone` compiles every batched file on its own, syntax only (the batches compile it
+# in full), with its target's own flags and -Werror: a file that does not compile alone, or
+# warns alone, fails it, named by cmake/compile-alone. Each file is checked once, with the
+# flags of the first target that batches it. The files of KORVANE_UNITY_ALONE and those of
+# targets without batches are compiled alone by the build itself.
+option(KORVANE_ALONE_CHECK "With KORVANE_UNITY, add the target compile_alone: every batched file compiled on its own" OFF)
+
 # Groups the sources of <target> into batches of at most KORVANE_UNITY_BATCH files of one
 # folder each; the files of KORVANE_UNITY_ALONE stay out of every batch. Does nothing unless
 # KORVANE_UNITY is on. Call it in the folder that defines the target: the batch of a source is
@@ -112,6 +122,7 @@ function(korvane_unity_build target)
     if(NOT KORVANE_UNITY)
         return()
     endif()
+    set(batched)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # GCC warns of a class of an anonymous namespace used as a base outside the main file,
@@ -133,5 +144,43 @@ function(korvane_unity_build target)
         math(EXPR batch "${count_${folder_id}} / ${KORVANE_UNITY_BATCH}")
         math(EXPR count_${folder_id} "${count_${folder_id}} + 1")
         set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${target}_${folder_id}_${batch}")
+        get_property(checked GLOBAL PROPERTY KORVANE_ALONE_SOURCES)
+        if(NOT path IN_LIST checked)
+            set_property(GLOBAL APPEND PROPERTY KORVANE_ALONE_SOURCES ${path})
+            list(APPEND batched ${path})
+        endif()
+    endforeach()
+    if(KORVANE_ALONE_CHECK AND batched)
+        # Made here, where the target's imported libraries are known; its flags are copied
+        # when the whole project has been read (korvane_alone_flags), so that the definitions
+        # a parent folder adds to the target later are copied too.
+        add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${batched})
+        set_target_properties(${target}_alone PROPERTIES
+            CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile-alone)
+        set_property(GLOBAL APPEND PROPERTY KORVANE_ALONE_TARGETS ${target})
+    endif()
+endfunction()
+
+# Gives each <target>_alone the compile flags of its target, with -Werror, and gathers them all
+# under compile_alone. Runs once the top folder has been read.
+function(korvane_alone_flags)
+    add_custom_target(compile_alone)
+    get_property(targets GLOBAL PROPERTY KORVANE_ALONE_TARGETS)
+    foreach(target ${targets})
+        foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
+                         COMPILE_FEATURES)
+            get_target_property(value ${target} ${property})
+            if(value)
+                # The batches' own allowance (an anonymous class used outside the main file)
+                # does not hold for a file compiled alone.
+                list(REMOVE_ITEM value -Wno-subobject-linkage)
+                set_property(TARGET ${target}_alone PROPERTY ${property} ${value})
+            endif()
+        endforeach()
+        target_compile_options(${target}_alone PRIVATE -Werror)
+        add_dependencies(compile_alone ${target}_alone)
     endforeach()
 endfunction()
+if(KORVANE_UNITY AND KORVANE_ALONE_CHECK)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korvane_alone_flags)
+endif()
