@@ -104,6 +104,28 @@ set(KORVANE_UNITY_ALONE
 # small enough that two cores stay busy and one changed file does not rebuild too much.
 set(KORVANE_UNITY_BATCH 8)
 
+# A file of a batch sees everything the files before it included, so a missing #include goes
+# unnoticed there and breaks the file-by-file builds (the program users run, a by-hand build,
+# every tool that reads one file at a time). With KORVANE_ALONE_CHECK on, the target
+# `compile_alone` compiles every batched file on its own, and every header of the folders the
+# batches draw from in a file of its own that only includes it: syntax only (the batches compile
+# the code in full), with the flags of the target and -Werror. A file that does not compile
+# alone, or warns alone, fails it, named by cmake/compile-alone. Each file is checked once,
+# with the flags of the first target that batches it. The files of KORVANE_UNITY_ALONE and
+# those of targets without batches are compiled alone by the build itself.
+option(KORVANE_ALONE_CHECK "With KORVANE_UNITY, add the target compile_alone: every batched file and header compiled on its own" OFF)
+
+# Sets <result> to TRUE and claims <path> for the calling target when no target checks it yet.
+function(korvane_alone_claim path result)
+    get_property(claimed GLOBAL PROPERTY KORVANE_ALONE_SOURCES)
+    if(path IN_LIST claimed)
+        set(${result} FALSE PARENT_SCOPE)
+    else()
+        set_property(GLOBAL APPEND PROPERTY KORVANE_ALONE_SOURCES ${path})
+        set(${result} TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
 # Groups the sources of <target> into batches of at most KORVANE_UNITY_BATCH files of one
 # folder each; the files of KORVANE_UNITY_ALONE stay out of every batch. Does nothing unless
 # KORVANE_UNITY is on. Call it in the folder that defines the target: the batch of a source is
@@ -118,9 +140,13 @@ function(korvane_unity_build target)
         # which every file of a batch is (a test fixture and its tests).
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+    set(alone)
+    set(folders)
     get_target_property(sources ${target} SOURCES)
     foreach(source ${sources})
         get_filename_component(path ${source} ABSOLUTE)
+        get_filename_component(source_folder ${path} DIRECTORY)
+        list(APPEND folders ${source_folder})
         file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
         if(relative IN_LIST KORVANE_UNITY_ALONE)
             continue()
@@ -133,5 +159,59 @@ function(korvane_unity_build target)
         math(EXPR batch "${count_${folder_id}} / ${KORVANE_UNITY_BATCH}")
         math(EXPR count_${folder_id} "${count_${folder_id}} + 1")
         set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${target}_${folder_id}_${batch}")
+        korvane_alone_claim(${path} unclaimed)
+        if(unclaimed)
+            list(APPEND alone ${path})
+        endif()
+    endforeach()
+    if(NOT KORVANE_ALONE_CHECK)
+        return()
+    endif()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder ${folders})
+        file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+        foreach(header ${headers})
+            korvane_alone_claim(${header} unclaimed)
+            if(unclaimed)
+                # The header's own file, written again only when its text changes.
+                file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+                set(wrapper ${CMAKE_BINARY_DIR}/alone-headers/${relative}.cpp)
+                file(CONFIGURE OUTPUT ${wrapper} CONTENT "#include \"${header}\"\n")
+                list(APPEND alone ${wrapper})
+            endif()
+        endforeach()
+    endforeach()
+    if(alone)
+        # Made here, where the target's imported libraries are known; its flags are copied
+        # when the whole project has been read (korvane_alone_flags), so that the definitions
+        # a parent folder adds to the target later are copied too.
+        add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${alone})
+        set_target_properties(${target}_alone PROPERTIES
+            CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile-alone)
+        set_property(GLOBAL APPEND PROPERTY KORVANE_ALONE_TARGETS ${target})
+    endif()
+endfunction()
+
+# Gives each <target>_alone the compile flags of its target, with -Werror, and gathers them all
+# under compile_alone. Runs once the top folder has been read.
+function(korvane_alone_flags)
+    add_custom_target(compile_alone)
+    get_property(targets GLOBAL PROPERTY KORVANE_ALONE_TARGETS)
+    foreach(target ${targets})
+        foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
+                         COMPILE_FEATURES)
+            get_target_property(value ${target} ${property})
+            if(value)
+                # The batches' own allowance (an anonymous class used outside the main file)
+                # does not hold for a file compiled alone.
+                list(REMOVE_ITEM value -Wno-subobject-linkage)
+                set_property(TARGET ${target}_alone PROPERTY ${property} ${value})
+            endif()
+        endforeach()
+        target_compile_options(${target}_alone PRIVATE -Werror)
+        add_dependencies(compile_alone ${target}_alone)
     endforeach()
 endfunction()
+if(KORVANE_UNITY AND KORVANE_ALONE_CHECK)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korvane_alone_flags)
+endif()

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/journal.h"
+#include "platform/paths.h"
 #include "platform/stepguard.h"
 #include "support/TempFolder.h"
 #include "support/UnsteppedChanges.h"

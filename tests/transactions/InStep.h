@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "league/DraftState.h"
 #include "league/LeagueStep.h"
 #include "transactions/Draft.h"
 
