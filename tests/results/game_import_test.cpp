@@ -99,7 +99,7 @@ protected:
         g_importNewsSteps[1] = RecordNews<1>;
         g_importNewsSteps[2] = RecordNews<2>;
         g_newsCalls.clear();
-        SetDate(DAY);
+        GoToDay(DAY);
     }
     ~GameImportTest() override {
         for (int i = 0; i < 3; ++i)
@@ -107,15 +107,6 @@ protected:
         ClearImportedGameLines();
     }
 
-    static void SetDate(int number) {
-        CScheduleDay day;
-        day.Load(number);
-        g_league->m_dayNumber = static_cast<int16_t>(number);
-        g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
-        g_league->m_month = static_cast<int16_t>(day.m_month);
-        g_league->m_year = static_cast<int16_t>(day.m_year);
-        g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
-    }
     static CScheduleDay Day(int number = DAY) {
         CScheduleDay day;
         day.Load(number);
@@ -290,7 +281,7 @@ TEST_F(GameImportTest, TheLastOpenGameOfTheCurrentDayChangesTheDayOnce) {
     } const cases[] = {{DAY, DAY + 1}, {DAY - 1, DAY - 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leagueDay);
-        SetDate(c.leagueDay);
+        GoToDay(c.leagueDay);
         CScheduleDay day = Day();
         day.m_games[0].ClearResult();
         day.m_games[1].m_isPlayed = 1;

@@ -26,17 +26,6 @@
 #include "support/TempFolder.h"
 #include "support/UnsteppedChanges.h"
 
-// Sets the league's date to a day of the schedule.
-inline void GoToDay(int number) {
-    CScheduleDay day;
-    day.Load(number);
-    g_league->m_dayNumber = static_cast<int16_t>(number);
-    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
-    g_league->m_month = static_cast<int16_t>(day.m_month);
-    g_league->m_year = static_cast<int16_t>(day.m_year);
-    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
-}
-
 // The first slot of the day's schedule that a team of the league can play; -1 for none.
 inline int FirstGameSlot(int dayNumber) {
     CScheduleDay day;

@@ -7,6 +7,7 @@
 
 #include "league/LeagueStep.h"
 #include "league/PlayerRatingGeneration.h"
+#include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -123,4 +124,14 @@ CPlayer& CTestPlayers::Add(int id, const std::string& lastName, int overallValue
     player.m_isPitcher = pitcherRole != 0 ? 1 : 0;
     player.m_pitcherRole = static_cast<uint8_t>(pitcherRole);
     return player;
+}
+
+void GoToDay(int number) {
+    CScheduleDay day;
+    day.Load(number);
+    g_league->m_dayNumber = static_cast<int16_t>(number);
+    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
+    g_league->m_month = static_cast<int16_t>(day.m_month);
+    g_league->m_year = static_cast<int16_t>(day.m_year);
+    g_league->m_weekday = static_cast<int16_t>(day.GetWeekday());
 }

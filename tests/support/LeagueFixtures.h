@@ -14,6 +14,9 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/TempFolder.h"
 
+// Sets g_league's date to the day of the schedule with this number, as the day change leaves it.
+void GoToDay(int number);
+
 // Either a fresh league record as g_league with the team count and a roster limit of 25,
 // or (from a spec) a whole league built with BuildTestLeague in a temporary program folder
 // and loaded as the program's start-up loads it: g_league with its era, g_specialFeats,
