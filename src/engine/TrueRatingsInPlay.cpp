@@ -32,7 +32,8 @@ bool HoldsShown(CPlayer& player, const unsigned char* kept) {
     return same;
 }
 
-// Of the looked-at ratings in a row, those whose bit (in VisitLookedAtRatings' order) is set.
+// Of the looked-at ratings in a row, those whose bit (in VisitLookedAtRatings' order, one bit a
+// field: seven of them) is set.
 void WriteShown(CPlayer& player, const unsigned char* kept, unsigned fields = ~0u) {
     unsigned bit = 1;
     VisitLookedAtRatings(player, [&kept, &bit, fields](auto& field) {
@@ -217,7 +218,7 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
     }
 }
 
-unsigned char* CTrueRatingsInPlay::BytesOf(const CTaken& taken) {
+unsigned char* CTrueRatingsInPlay::RowOf(const CTaken& taken) {
     return taken.kept ? KeptTripBytes(taken.at) : m_room.bytes.data() + taken.at;
 }
 
@@ -226,7 +227,7 @@ void CTrueRatingsInPlay::GiveBack() {
     for (std::size_t i = 0; i < m_room.players.size(); ++i) {
         const CTaken& taken = m_room.players[i];
         CPlayer& player = *taken.player;
-        const unsigned char* shown = BytesOf(taken);
+        const unsigned char* shown = RowOf(taken);
         // A player whose ratings the game changed keeps them, marked. One nothing has marked
         // since the loan holds what it wrote.
         const bool asLent = m_loan.IsAsLent(i);

@@ -32,8 +32,6 @@ public:
     // Forgets the players, leaving them as they are.
     void Forget();
 
-private:
-public:
     // The players taken and what is kept of each: a game's room, handed on to the next game.
     // A player taken, and where his ratings as shown before, then his truth, are: in the
     // room's bytes, or in his kept round trip, which stays as it is while a room points at it.
@@ -49,7 +47,7 @@ public:
     };
 
 private:
-    unsigned char* BytesOf(const CTaken& taken);
+    unsigned char* RowOf(const CTaken& taken);
     CRoom m_room;
     CPlayerLoan m_loan; // numbered as the room's players
 };

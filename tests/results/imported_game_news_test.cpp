@@ -15,6 +15,7 @@
 #include "results/GameImport.h"
 #include "results/ImportedGameNews.h"
 #include "support/ExchangeFileFixture.h"
+#include "support/LeagueFixtures.h"
 #include "support/UnsteppedChanges.h"
 
 namespace {
@@ -494,12 +495,9 @@ TEST_F(ImportedGameNews, SidesInOrderHeadersRenewedAndEverythingSaved) {
 // file's players, both the book and the teams are stored, and the lines are gone.
 TEST_F(ImportedGameNews, ARealImportBooksItsRecordsAndEmptiesItsLines) {
     constexpr int DAY = 91;
+    GoToDay(DAY);
     CScheduleDay day;
     day.Load(DAY);
-    g_league->m_dayNumber = static_cast<int16_t>(DAY);
-    g_league->m_day = static_cast<int16_t>(day.m_dayOfMonth);
-    g_league->m_month = static_cast<int16_t>(day.m_month);
-    g_league->m_year = static_cast<int16_t>(day.m_year);
     const CScheduledGame& game = day.m_games[0];
     const std::string bytes = ExportQuickGame(game.m_homeTeam, game.m_visitingTeam, game.m_gameId);
     ASSERT_FALSE(bytes.empty());

@@ -69,6 +69,17 @@ protected:
         g_leagueFolder.clear();
     }
 
+    // The program folder with the default league (car2000.lg) and another one, "Mine" (mine.lg).
+    void BuildDefaultLeagueAndMine() {
+        g_programFolder = m_folder.Path() + "/";
+        CTestLeagueSpec spec;
+        ASSERT_TRUE(BuildTestLeague(spec, "car2000.lg"));
+        spec.m_seed = 2;
+        spec.m_writeProgramFiles = false;
+        spec.m_leagueName = "Mine";
+        ASSERT_TRUE(BuildTestLeague(spec, "mine.lg"));
+    }
+
     CTempFolder m_folder;
     std::string m_savedFolder;
 };
@@ -145,13 +156,7 @@ TEST_F(StartupServicesTest, ADisplayThatCannotBeMadeEndsWithItsCode) {
 // the step back there and says so. (A league made on the create screen names itself in setup.dat
 // as this one does: the create screen's tests.)
 TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens) {
-    g_programFolder = m_folder.Path() + "/";
-    CTestLeagueSpec spec;
-    ASSERT_TRUE(BuildTestLeague(spec, "car2000.lg"));
-    spec.m_seed = 2;
-    spec.m_writeProgramFiles = false;
-    spec.m_leagueName = "Mine";
-    ASSERT_TRUE(BuildTestLeague(spec, "mine.lg"));
+    ASSERT_NO_FATAL_FAILURE(BuildDefaultLeagueAndMine());
     // The run before ended cleanly with the default league.
     g_leagueFolder = "car2000.lg";
     ASSERT_TRUE(WriteSetupFile(false));
@@ -198,13 +203,7 @@ TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens)
 // A journal the start cannot apply (not one of this program's) is told as a league that was not
 // recovered, never under "League recovered"; the league is not opened, and the default one is.
 TEST_F(StartupServicesTest, AJournalThatIsNotAppliedIsNeverToldAsARecovery) {
-    g_programFolder = m_folder.Path() + "/";
-    CTestLeagueSpec spec;
-    ASSERT_TRUE(BuildTestLeague(spec, "car2000.lg"));
-    spec.m_seed = 2;
-    spec.m_writeProgramFiles = false;
-    spec.m_leagueName = "Mine";
-    ASSERT_TRUE(BuildTestLeague(spec, "mine.lg"));
+    ASSERT_NO_FATAL_FAILURE(BuildDefaultLeagueAndMine());
     g_leagueFolder = "mine.lg";
     ASSERT_TRUE(WriteSetupFile(false));
     g_leagueFolder.clear();
