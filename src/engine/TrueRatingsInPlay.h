@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/PlayerMarks.h"
+#include "platform/largeblock.h"
 
 class CPlayer;
 
@@ -43,7 +44,8 @@ public:
     };
     struct CRoom {
         std::vector<CTaken> players;
-        std::vector<unsigned char> bytes;
+        // Grown without being filled: every row is written as it is made.
+        std::vector<unsigned char, CUnfilledLargeBlockAllocator<unsigned char>> bytes;
     };
 
 private:

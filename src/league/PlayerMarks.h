@@ -15,30 +15,82 @@
 #include <cstdint>
 #include <vector>
 
-class CPlayer;
+#include "league/Player.h"
 
 // A mark is a number that only grows: a player's mark is the last time he was marked.
 using PlayerMark = uint64_t;
 
+namespace playermarksdetail {
+// A player's last mark of any kind, and his last mark of more than his play state; 0 for
+// none of his own.
+struct CMarks {
+    PlayerMark any = 0;
+    PlayerMark beyondPlayState = 0;
+};
+
+// The marks of the program, read inline on the hot paths (a game marks its players hundreds
+// of thousands of times a month).
+struct CState {
+    std::vector<CMarks> marks; // by player id
+    PlayerMark last = 0;
+    // Every player counts as marked at this mark.
+    PlayerMark everybodyMarked = 0;
+    int trustDepth = 0;
+    // Loans open (CPlayerLoan): nothing kept meanwhile holds afterwards.
+    int openLoans = 0;
+};
+extern CState g_state;
+
+// The marks of the player of this id, the table grown to hold him; none for an id outside
+// the store.
+CMarks* GrowMarksFor(int playerId);
+
+inline CMarks* MarksOf(int playerId) {
+    const auto place = static_cast<std::size_t>(playerId);
+    if (playerId >= 1 && place < g_state.marks.size())
+        return &g_state.marks[place];
+    return GrowMarksFor(playerId);
+}
+
+// The player's marks as they stand; none for an id never marked.
+inline CMarks MarksFound(int playerId) {
+    const auto place = static_cast<std::size_t>(playerId);
+    return place < g_state.marks.size() ? g_state.marks[place] : CMarks{};
+}
+} // namespace playermarksdetail
+
 // Marks the player of this id (an id outside the store is ignored).
-void MarkPlayerChanged(int playerId);
-void MarkPlayerChanged(const CPlayer& player);
+inline void MarkPlayerChanged(int playerId) {
+    using namespace playermarksdetail;
+    if (CMarks* marks = MarksOf(playerId)) {
+        marks->any = ++g_state.last;
+        marks->beyondPlayState = marks->any;
+    }
+}
+inline void MarkPlayerChanged(const CPlayer& player) { MarkPlayerChanged(player.m_id); }
 // A narrower mark for a change of his play state only: his game lines and statistics, his
 // health, fatigue and pitch counts, his work lines (m_recentBatting, m_recentPitching). None
 // of his ratings, rating lines, grades, values, positions, roles, hands, age, experience,
 // birth date or last season's lines: what a scout's view is worked out from.
-void MarkPlayerPlayStateChanged(int playerId);
-void MarkPlayerPlayStateChanged(const CPlayer& player);
+inline void MarkPlayerPlayStateChanged(int playerId) {
+    using namespace playermarksdetail;
+    if (CMarks* marks = MarksOf(playerId))
+        marks->any = ++g_state.last;
+}
+inline void MarkPlayerPlayStateChanged(const CPlayer& player) { MarkPlayerPlayStateChanged(player.m_id); }
 // Every player counts as changed now.
 void MarkAllPlayersChanged();
 // The latest mark handed out: a kept result taken now holds while the player's mark stays
 // at or below it. While players are lent (below) it is 0, a mark nothing kept with holds at:
 // what is worked out from a lent player is worked out from bytes he gives back.
-PlayerMark CurrentPlayerMark();
+inline PlayerMark CurrentPlayerMark() {
+    using playermarksdetail::g_state;
+    return g_state.openLoans > 0 ? 0 : g_state.last;
+}
 // The latest mark, whatever loans are open (see below): for a result that reads none of the
 // bytes a loan lends (such a result kept while players are lent still holds once they are
 // given back), or for what a player showed just before he is lent.
-PlayerMark CurrentPlayerMarkBesideLoans();
+inline PlayerMark CurrentPlayerMarkBesideLoans() { return playermarksdetail::g_state.last; }
 
 // ---- Lending a player's looked-at ratings ----
 // A game puts its players in their true ratings and gives each his view back afterwards,
@@ -57,15 +109,42 @@ public:
     void Reserve(std::size_t players) { m_lent.reserve(m_lent.size() + players); }
     // The loan of the player's bytes begins, before anything writes them. The players lent
     // are numbered from 0 in the order lent.
-    void Lend(const CPlayer& player);
+    void Lend(const CPlayer& player) {
+        using namespace playermarksdetail;
+        if (!m_open) {
+            m_open = true;
+            ++g_state.openLoans;
+        }
+        m_lent.push_back({player.m_id, MarksFound(player.m_id).beyondPlayState, 0, g_state.last});
+    }
     // The bytes of the player lent with this number are written, and marked by the writing
     // where they changed.
-    void Written(std::size_t lent);
+    void Written(std::size_t lent) {
+        using namespace playermarksdetail;
+        CLent& loan = m_lent[lent];
+        const CMarks marks = MarksFound(loan.id);
+        if (marks.beyondPlayState != loan.before)
+            loan.lent = marks.beyondPlayState;
+    }
     // Whether, marks trusted, nothing but the loan has marked the player lent with this
     // number beyond his play state since it began: he holds what the loan wrote.
-    bool IsAsLent(std::size_t lent) const;
+    bool IsAsLent(std::size_t lent) const {
+        using namespace playermarksdetail;
+        const CLent& loan = m_lent[lent];
+        if (g_state.trustDepth == 0 || loan.id < 1 || g_state.everybodyMarked > loan.begun)
+            return false;
+        return MarksFound(loan.id).beyondPlayState == (loan.lent != 0 ? loan.lent : loan.before);
+    }
     // The bytes of the player lent with this number are back as they were before the loan.
-    void GiveBack(std::size_t lent);
+    void GiveBack(std::size_t lent) {
+        using namespace playermarksdetail;
+        const CLent& loan = m_lent[lent];
+        // Another change since the loan began stays marked (a player lent twice is one).
+        const auto place = static_cast<std::size_t>(loan.id);
+        if (loan.lent != 0 && loan.id >= 1 && place < g_state.marks.size() &&
+            g_state.marks[place].beyondPlayState == loan.lent)
+            g_state.marks[place].beyondPlayState = loan.before;
+    }
     // Ends the loan: the players not given back stay marked.
     void Close();
 
@@ -81,9 +160,17 @@ private:
 };
 // Whether the player of this id is unchanged since the mark: marks are trusted, the id
 // names a player of the store and neither he nor every player was marked after it.
-bool IsPlayerUnchangedSince(int playerId, PlayerMark mark);
+inline bool IsPlayerUnchangedSince(int playerId, PlayerMark mark) {
+    using namespace playermarksdetail;
+    return g_state.trustDepth > 0 && g_state.everybodyMarked <= mark && playerId >= 1 &&
+           MarksFound(playerId).any <= mark;
+}
 // The same, but for changes of his play state alone.
-bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark);
+inline bool IsPlayerUnchangedBeyondPlayStateSince(int playerId, PlayerMark mark) {
+    using namespace playermarksdetail;
+    return g_state.trustDepth > 0 && g_state.everybodyMarked <= mark && playerId >= 1 &&
+           MarksFound(playerId).beyondPlayState <= mark;
+}
 // Both at once: what of the player of this id may have changed since the mark.
 enum class EPlayerChange {
     NONE,       // IsPlayerUnchangedSince
@@ -91,16 +178,7 @@ enum class EPlayerChange {
     BEYOND,     // neither
 };
 EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark);
-bool ArePlayerMarksTrusted();
-
-namespace playermarksdetail {
-// A player's last mark of any kind, and his last mark of more than his play state; 0 for
-// none of his own.
-struct CMarks {
-    PlayerMark any = 0;
-    PlayerMark beyondPlayState = 0;
-};
-} // namespace playermarksdetail
+inline bool ArePlayerMarksTrusted() { return playermarksdetail::g_state.trustDepth > 0; }
 
 // The marks as they stand, for a walk that asks many players' marks in a row and marks
 // nobody meanwhile (a mark may move the store): PlayerChangeSince and PrefetchPlayerMarks
