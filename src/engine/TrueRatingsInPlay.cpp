@@ -16,14 +16,14 @@
 
 namespace {
 // The looked-at ratings (VisitLookedAtRatings) in a row.
-void CopyShown(CPlayer& player, unsigned char* to) {
+[[gnu::flatten]] void CopyShown(CPlayer& player, unsigned char* to) {
     VisitLookedAtRatings(player, [&to](const auto& field) {
         std::memcpy(to, &field, sizeof field);
         to += sizeof field;
     });
 }
 
-bool HoldsShown(CPlayer& player, const unsigned char* kept) {
+[[gnu::flatten]] bool HoldsShown(CPlayer& player, const unsigned char* kept) {
     bool same = true;
     VisitLookedAtRatings(player, [&kept, &same](const auto& field) {
         same = same && std::memcmp(&field, kept, sizeof field) == 0;
@@ -34,7 +34,7 @@ bool HoldsShown(CPlayer& player, const unsigned char* kept) {
 
 // Of the looked-at ratings in a row, those whose bit (in VisitLookedAtRatings' order, one bit a
 // field: seven of them) is set.
-void WriteShown(CPlayer& player, const unsigned char* kept, unsigned fields = ~0u) {
+[[gnu::flatten]] void WriteShown(CPlayer& player, const unsigned char* kept, unsigned fields = ~0u) {
     unsigned bit = 1;
     VisitLookedAtRatings(player, [&kept, &bit, fields](auto& field) {
         if ((fields & bit) != 0)
@@ -45,7 +45,7 @@ void WriteShown(CPlayer& player, const unsigned char* kept, unsigned fields = ~0
 }
 
 // The bits of the looked-at ratings that differ between two rows.
-unsigned DifferingFields(CPlayer& player, const unsigned char* one, const unsigned char* other) {
+[[gnu::flatten]] unsigned DifferingFields(CPlayer& player, const unsigned char* one, const unsigned char* other) {
     unsigned fields = 0;
     unsigned bit = 1;
     std::size_t offset = 0;
@@ -103,7 +103,9 @@ struct CKeptRoundTrip {
 // By player id; the bytes of each: what he showed (ShownBytes), then all that his truth writes
 // (TruthBytes, the looked-at ratings first).
 std::vector<CKeptRoundTrip> g_keptTrips;
-std::vector<unsigned char> g_keptTripBytes;
+// Grown without being filled: a place is written before anything reads it (its object is
+// null until then).
+std::vector<unsigned char, CUnfilledLargeBlockAllocator<unsigned char>> g_keptTripBytes;
 
 std::size_t KeptTripSize() { return ShownBytes() + TruthBytes(); }
 
@@ -175,14 +177,12 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
         SpareRooms().pop_back();
     }
     m_room.players.reserve(m_room.players.size() + players.size());
-    m_loan.Reserve(players.size());
     for (CPlayer* player : players) {
         if (player == nullptr)
             continue;
-        const std::size_t i = m_room.players.size();
         // Taken before the loan: he has shown these bytes since at least this mark.
         const PlayerMark taken = CurrentPlayerMarkBesideLoans();
-        m_loan.Lend(*player);
+        const CPlayerLoan::CLent loan = m_loan.Lend(*player);
         CKeptRoundTrip* kept = KeptTripOf(*player);
         if (kept != nullptr && kept->object == player && IsPlayerUnchangedBeyondPlayStateSince(player->m_id, kept->mark)) {
             // The room points at the kept bytes, which stay as they are until it forgets him.
@@ -191,7 +191,8 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
             CheckKeptTrip(*player, bytes);
 #endif
             ++kept->rooms;
-            m_room.players.push_back(CTaken{player, static_cast<std::size_t>(player->m_id), kept->differing, true});
+            m_room.players.push_back(
+                CTaken{player, static_cast<std::size_t>(player->m_id), kept->differing, true, loan});
             PutInKeptTruth(*player, *kept, bytes);
         } else {
             const std::size_t at = m_room.bytes.size();
@@ -202,7 +203,7 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
             ComputeTrueRatings(*player);
             CopyShown(*player, truth);
             const unsigned differing = DifferingFields(*player, shown, truth);
-            m_room.players.push_back(CTaken{player, at, differing, false});
+            m_room.players.push_back(CTaken{player, at, differing, false, loan});
             // A kept round trip a room points at (he is taken twice) stays as it is.
             if (kept != nullptr && kept->rooms == 0) {
                 *kept = CKeptRoundTrip{taken, player, differing};
@@ -214,7 +215,7 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
                 });
             }
         }
-        m_loan.Written(i);
+        CPlayerLoan::Written(m_room.players.back().loan);
     }
 }
 
@@ -230,7 +231,7 @@ void CTrueRatingsInPlay::GiveBack() {
         const unsigned char* shown = RowOf(taken);
         // A player whose ratings the game changed keeps them, marked. One nothing has marked
         // since the loan holds what it wrote.
-        const bool asLent = m_loan.IsAsLent(i);
+        const bool asLent = CPlayerLoan::IsAsLent(taken.loan);
 #ifndef NDEBUG
         if (asLent && !HoldsShown(player, shown + shownBytes)) {
             std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
@@ -241,7 +242,7 @@ void CTrueRatingsInPlay::GiveBack() {
             continue;
         if (taken.differing != 0)
             WriteShown(player, shown, taken.differing);
-        m_loan.GiveBack(i);
+        CPlayerLoan::GiveBack(taken.loan);
     }
     Forget();
 }
@@ -256,7 +257,7 @@ void CTrueRatingsInPlay::Swap() {
             const std::size_t at = m_room.bytes.size();
             m_room.bytes.insert(m_room.bytes.end(), bytes, bytes + 2 * shownBytes);
             --g_keptTrips[taken.at].rooms;
-            taken = CTaken{taken.player, at, taken.differing, false};
+            taken = CTaken{taken.player, at, taken.differing, false, taken.loan};
         }
         CPlayer& player = *taken.player;
         unsigned char* shown = m_room.bytes.data() + taken.at;

@@ -41,6 +41,7 @@ public:
         std::size_t at;     // the offset in the room's bytes, or his id when kept
         unsigned differing; // his looked-at ratings that differ between the two
         bool kept;
+        CPlayerLoan::CLent loan;
     };
     struct CRoom {
         std::vector<CTaken> players;
@@ -51,5 +52,5 @@ public:
 private:
     unsigned char* RowOf(const CTaken& taken);
     CRoom m_room;
-    CPlayerLoan m_loan; // numbered as the room's players
+    CPlayerLoan m_loan;
 };

@@ -25,7 +25,6 @@ using namespace playermarksdetail;
 void MarkAllPlayersChanged() { g_state.everybodyMarked = ++g_state.last; }
 
 void CPlayerLoan::Close() {
-    m_lent.clear();
     if (m_open) {
         m_open = false;
         --g_state.openLoans;

@@ -101,44 +101,45 @@ inline PlayerMark CurrentPlayerMarkBesideLoans() { return playermarksdetail::g_s
 // is 0 meanwhile, so no result worked out from a lent player outlives the loan.
 class CPlayerLoan {
 public:
+    // One player lent: kept by the borrower, beside what it keeps of him.
+    struct CLent {
+        int id = 0;
+        PlayerMark before = 0; // his mark beyond his play state before the loan
+        PlayerMark lent = 0;   // the loan's mark on him, 0 for none
+        PlayerMark begun = 0;  // the latest mark when it began
+    };
+
     CPlayerLoan() = default;
     ~CPlayerLoan() { Close(); }
     CPlayerLoan(const CPlayerLoan&) = delete;
     CPlayerLoan& operator=(const CPlayerLoan&) = delete;
-    // Room for this many more players.
-    void Reserve(std::size_t players) { m_lent.reserve(m_lent.size() + players); }
-    // The loan of the player's bytes begins, before anything writes them. The players lent
-    // are numbered from 0 in the order lent.
-    void Lend(const CPlayer& player) {
+    // The loan of the player's bytes begins, before anything writes them.
+    CLent Lend(const CPlayer& player) {
         using namespace playermarksdetail;
         if (!m_open) {
             m_open = true;
             ++g_state.openLoans;
         }
-        m_lent.push_back({player.m_id, MarksFound(player.m_id).beyondPlayState, 0, g_state.last});
+        return CLent{player.m_id, MarksFound(player.m_id).beyondPlayState, 0, g_state.last};
     }
-    // The bytes of the player lent with this number are written, and marked by the writing
-    // where they changed.
-    void Written(std::size_t lent) {
+    // The player's bytes are written, and marked by the writing where they changed.
+    static void Written(CLent& loan) {
         using namespace playermarksdetail;
-        CLent& loan = m_lent[lent];
         const CMarks marks = MarksFound(loan.id);
         if (marks.beyondPlayState != loan.before)
             loan.lent = marks.beyondPlayState;
     }
-    // Whether, marks trusted, nothing but the loan has marked the player lent with this
-    // number beyond his play state since it began: he holds what the loan wrote.
-    bool IsAsLent(std::size_t lent) const {
+    // Whether, marks trusted, nothing but the loan has marked the player beyond his play state
+    // since it began: he holds what the loan wrote.
+    static bool IsAsLent(const CLent& loan) {
         using namespace playermarksdetail;
-        const CLent& loan = m_lent[lent];
         if (g_state.trustDepth == 0 || loan.id < 1 || g_state.everybodyMarked > loan.begun)
             return false;
         return MarksFound(loan.id).beyondPlayState == (loan.lent != 0 ? loan.lent : loan.before);
     }
-    // The bytes of the player lent with this number are back as they were before the loan.
-    void GiveBack(std::size_t lent) {
+    // The player's bytes are back as they were before the loan.
+    static void GiveBack(const CLent& loan) {
         using namespace playermarksdetail;
-        const CLent& loan = m_lent[lent];
         // Another change since the loan began stays marked (a player lent twice is one).
         const auto place = static_cast<std::size_t>(loan.id);
         if (loan.lent != 0 && loan.id >= 1 && place < g_state.marks.size() &&
@@ -149,13 +150,6 @@ public:
     void Close();
 
 private:
-    struct CLent {
-        int id;
-        PlayerMark before; // his mark beyond his play state before the loan
-        PlayerMark lent;   // the loan's mark on him, 0 for none
-        PlayerMark begun;  // the latest mark when it began
-    };
-    std::vector<CLent> m_lent;
     bool m_open = false;
 };
 // Whether the player of this id is unchanged since the mark: marks are trusted, the id
