@@ -23,6 +23,14 @@ namespace {
     });
 }
 
+// All that the truth writes (VisitViewOutputs) in a row.
+[[gnu::flatten]] void CopyViewOutputs(CPlayer& player, unsigned char* to) {
+    VisitViewOutputs(player, [&to](const auto& field) {
+        std::memcpy(to, &field, sizeof field);
+        to += sizeof field;
+    });
+}
+
 [[gnu::flatten]] bool HoldsShown(CPlayer& player, const unsigned char* kept) {
     bool same = true;
     VisitLookedAtRatings(player, [&kept, &same](const auto& field) {
@@ -194,7 +202,19 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
             m_room.players.push_back(
                 CTaken{player, static_cast<std::size_t>(player->m_id), kept->differing, true, loan});
             PutInKeptTruth(*player, *kept, bytes);
+        } else if (kept != nullptr && kept->rooms == 0) {
+            // His round trip is worked out in its kept place, which the room points at.
+            unsigned char* bytes = KeptTripBytes(*player);
+            unsigned char* truth = bytes + shownBytes;
+            CopyShown(*player, bytes);
+            ComputeTrueRatings(*player);
+            CopyViewOutputs(*player, truth);
+            *kept = CKeptRoundTrip{taken, player, DifferingFields(*player, bytes, truth), 1};
+            m_room.players.push_back(
+                CTaken{player, static_cast<std::size_t>(player->m_id), kept->differing, true, loan});
         } else {
+            // Not of the store, or taken twice (the kept round trip a room points at stays as
+            // it is): his rows in the room.
             const std::size_t at = m_room.bytes.size();
             m_room.bytes.resize(at + 2 * shownBytes);
             unsigned char* shown = m_room.bytes.data() + at;
@@ -202,18 +222,7 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
             CopyShown(*player, shown);
             ComputeTrueRatings(*player);
             CopyShown(*player, truth);
-            const unsigned differing = DifferingFields(*player, shown, truth);
-            m_room.players.push_back(CTaken{player, at, differing, false, loan});
-            // A kept round trip a room points at (he is taken twice) stays as it is.
-            if (kept != nullptr && kept->rooms == 0) {
-                *kept = CKeptRoundTrip{taken, player, differing};
-                unsigned char* bytes = KeptTripBytes(*player);
-                std::memcpy(bytes, shown, shownBytes);
-                VisitViewOutputs(*player, [to = bytes + shownBytes](const auto& field) mutable {
-                    std::memcpy(to, &field, sizeof field);
-                    to += sizeof field;
-                });
-            }
+            m_room.players.push_back(CTaken{player, at, DifferingFields(*player, shown, truth), false, loan});
         }
         CPlayerLoan::Written(m_room.players.back().loan);
     }
