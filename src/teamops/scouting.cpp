@@ -87,7 +87,8 @@ void HideDisturbableGrades(CPlayer& player) {
 // The bytes the truth (the grades and values as the ratings give them, before any scout's
 // errors) is worked out from, but for a batter's ERA grade; the view reads these and the few
 // below. See "The truth".
-template <class Player, class Visit> void VisitTruthInputs(Player& player, Visit&& visit) {
+template <class Player, class Visit>
+[[gnu::always_inline]] inline void VisitTruthInputs(Player& player, Visit&& visit) {
     visit(player.m_battingRatings);
     visit(player.m_pitchingRatings);
     visit(player.m_battingGrades);
@@ -110,7 +111,8 @@ template <class Player, class Visit> void VisitTruthInputs(Player& player, Visit
     visit(player.m_age);
 }
 
-template <class Player, class Visit> void VisitViewInputs(Player& player, Visit&& visit) {
+template <class Player, class Visit>
+[[gnu::always_inline]] inline void VisitViewInputs(Player& player, Visit&& visit) {
     VisitTruthInputs(player, visit);
     visit(player.m_overallValues[GRADE_VALUE_ENTRY]);
     visit(player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
@@ -150,7 +152,8 @@ CViewer Viewer(const CCoach* scout) {
 }
 
 // The viewer first: a player whom another coach looked at last fails the compare at once.
-template <class Player, class Visit> void VisitViewKey(Player& player, const CViewer& viewer, Visit&& visit) {
+template <class Player, class Visit>
+[[gnu::always_inline]] inline void VisitViewKey(Player& player, const CViewer& viewer, Visit&& visit) {
     visit(viewer);
     VisitViewInputs(player, visit);
 }

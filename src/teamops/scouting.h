@@ -25,7 +25,8 @@ void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout);
 
 // Of a player's record, what every look at him writes (his work lines, kept apart from the
 // record, aside): the rating lines, display grades, reported 1..5 grades and values.
-template <class Player, class Visit> void VisitLookedAtRatings(Player& player, Visit&& visit) {
+template <class Player, class Visit>
+[[gnu::always_inline]] inline void VisitLookedAtRatings(Player& player, Visit&& visit) {
     visit(player.m_battingRatings);
     visit(player.m_pitchingRatings);
     visit(player.m_battingDisplayGrades);
@@ -36,7 +37,8 @@ template <class Player, class Visit> void VisitLookedAtRatings(Player& player, V
 }
 
 // What a look writes: the looked-at ratings and the work lines (kept apart from the record).
-template <class Player, class Visit> void VisitViewOutputs(Player& player, Visit&& visit) {
+template <class Player, class Visit>
+[[gnu::always_inline]] inline void VisitViewOutputs(Player& player, Visit&& visit) {
     VisitLookedAtRatings(player, visit);
     visit(player.m_recentBatting);
     visit(player.m_recentPitching);
