@@ -157,7 +157,7 @@ void CheckKeptTrip(CPlayer& player, const unsigned char* kept) {
 #endif
 
 // The player in his truth as the kept round trip has it; marked where that changes him.
-void PutInKeptTruth(CPlayer& player, const CKeptRoundTrip& kept, const unsigned char* bytes) {
+[[gnu::always_inline]] inline void PutInKeptTruth(CPlayer& player, const CKeptRoundTrip& kept, const unsigned char* bytes) {
     const unsigned char* truth = bytes + ShownBytes();
     if (kept.differing != 0) {
         WriteShown(player, truth, kept.differing);
@@ -207,9 +207,16 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
             unsigned char* bytes = KeptTripBytes(*player);
             unsigned char* truth = bytes + shownBytes;
             CopyShown(*player, bytes);
-            ComputeTrueRatings(*player);
-            CopyViewOutputs(*player, truth);
-            *kept = CKeptRoundTrip{taken, player, DifferingFields(*player, bytes, truth), 1};
+            if (const unsigned char* found = FindKeptTruth(*player)) {
+                // His truth kept for his bytes as they are: copied, and written where it differs.
+                std::memcpy(truth, found, TruthBytes());
+                *kept = CKeptRoundTrip{taken, player, DifferingFields(*player, bytes, truth), 1};
+                PutInKeptTruth(*player, *kept, bytes);
+            } else {
+                ComputeTrueRatings(*player);
+                CopyViewOutputs(*player, truth);
+                *kept = CKeptRoundTrip{taken, player, DifferingFields(*player, bytes, truth), 1};
+            }
             m_room.players.push_back(
                 CTaken{player, static_cast<std::size_t>(player->m_id), kept->differing, true, loan});
         } else {

@@ -179,6 +179,29 @@ struct CKeptWorks {
     size_t keySize = 0;             // of every place's keys, once one has been kept
 };
 
+// The outputs kept for the player's key bytes as they are (either kept key), or null; the key
+// is gathered into kept.key either way. For a player with an id.
+template <class VisitKey>
+const unsigned char* FindKept(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, size_t outputSize) {
+    const size_t keySize = BytesVisited(visitKey);
+    const size_t place = static_cast<size_t>(player.m_id);
+    if (place >= kept.places.size())
+        kept.places.resize(place + 1);
+    // The key's bytes gathered once, then compared whole with both kept keys.
+    kept.key.resize(keySize);
+    unsigned char* next = kept.key.data();
+    visitKey([&next](const auto& field) {
+        std::memcpy(next, &field, sizeof field);
+        next += sizeof field;
+    });
+    const CKeptWork& entry = kept.places[place];
+    if (entry.bytes.size() == 2 * keySize + outputSize &&
+        (std::memcmp(kept.key.data(), entry.bytes.data() + keySize, keySize) == 0 ||
+         std::memcmp(kept.key.data(), entry.bytes.data(), keySize) == 0))
+        return entry.bytes.data() + 2 * keySize;
+    return nullptr;
+}
+
 // Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
 // runs the work and keeps its key and outputs. The work must depend on no byte outside the
 // key (the player's own outputs included, unless it writes them before it reads them) and
@@ -194,23 +217,7 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
     }
     const size_t keySize = BytesVisited(visitKey);
     const size_t outputSize = BytesVisited(visitOutputs);
-    const size_t place = static_cast<size_t>(player.m_id);
-    if (place >= kept.places.size())
-        kept.places.resize(place + 1);
-    // The key's bytes gathered once, then compared whole with both kept keys.
-    kept.key.resize(keySize);
-    unsigned char* next = kept.key.data();
-    const auto store = [&next](const auto& field) {
-        std::memcpy(next, &field, sizeof field);
-        next += sizeof field;
-    };
-    visitKey(store);
-
-    CKeptWork& entry = kept.places[place];
-    if (entry.bytes.size() == 2 * keySize + outputSize &&
-        (std::memcmp(kept.key.data(), entry.bytes.data() + keySize, keySize) == 0 ||
-         std::memcmp(kept.key.data(), entry.bytes.data(), keySize) == 0)) {
-        const unsigned char* from = entry.bytes.data() + 2 * keySize;
+    if (const unsigned char* from = FindKept(kept, player, visitKey, outputSize)) {
         bool changed = false;
         visitOutputs([&from, &changed](auto& field) {
             if (std::memcmp(&field, from, sizeof field) != 0) {
@@ -224,6 +231,12 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
         return;
     }
 
+    CKeptWork& entry = kept.places[static_cast<size_t>(player.m_id)];
+    unsigned char* next = nullptr;
+    const auto store = [&next](const auto& field) {
+        std::memcpy(next, &field, sizeof field);
+        next += sizeof field;
+    };
     kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
@@ -419,15 +432,16 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 
 CKeptWorks g_truths;
 
+auto TruthKeyOf(CPlayer& player) {
+    return [&player](auto&& visit) {
+        VisitTruthInputs(player, visit);
+        visit(player.m_isPitcher != 0 ? uint8_t{0} : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+    };
+}
+
 void WorkOutTruth(CPlayer& player) {
     KeptOrWorkedOut(
-        g_truths, player,
-        [&player](auto&& visit) {
-            VisitTruthInputs(player, visit);
-            visit(player.m_isPitcher != 0 ? uint8_t{0}
-                                          : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
-        },
-        [&player](auto&& visit) { VisitViewOutputs(player, visit); },
+        g_truths, player, TruthKeyOf(player), [&player](auto&& visit) { VisitViewOutputs(player, visit); },
         [&player] {
             ComputeRatingGrades(player);
             ComputeOverallValues(player);
@@ -534,6 +548,13 @@ void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
 }
 
 void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player); }
+
+const unsigned char* FindKeptTruth(CPlayer& player) {
+    if (player.m_id <= 0)
+        return nullptr;
+    return FindKept(g_truths, player, TruthKeyOf(player),
+                    BytesVisited([&player](auto&& visit) { VisitViewOutputs(player, visit); }));
+}
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors

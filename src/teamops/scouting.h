@@ -48,6 +48,10 @@ template <class Player, class Visit>
 // values as the ratings give them, as every look writes them with the system off. What a
 // game plays on: no scout's view may reach it.
 void ComputeTrueRatings(CPlayer& player);
+// What ComputeTrueRatings would write (VisitViewOutputs' fields in order), when it is kept for
+// the player's bytes as they are; null when it would be worked out. The bytes hold until the
+// next truth is worked out.
+const unsigned char* FindKeptTruth(CPlayer& player);
 
 // For a player whose next look (ComputeScoutedRatings or ComputeScoutedRatingsOnce, by any
 // scout) comes before anything reads his grades or values: does only what this scout's look
