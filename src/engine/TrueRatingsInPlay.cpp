@@ -67,23 +67,21 @@ namespace {
 }
 
 template <class Visit> std::size_t BytesOf(Visit&& visitFields) {
-    CPlayer player;
+    const auto player = std::make_unique<CPlayer>();
     std::size_t size = 0;
-    visitFields(player, [&size](const auto& field) { size += sizeof field; });
+    visitFields(*player, [&size](const auto& field) { size += sizeof field; });
     return size;
 }
 
-// The bytes of the looked-at ratings, and of all that the truth writes.
-std::size_t ShownBytes() {
-    static const std::size_t size =
-        BytesOf([](CPlayer& player, auto&& visit) { VisitLookedAtRatings(player, visit); });
-    return size;
-}
+// The bytes of the looked-at ratings, and of all that the truth writes: worked out once, as
+// the program starts, and read for every player of every game.
+const std::size_t g_shownBytes =
+    BytesOf([](CPlayer& player, auto&& visit) { VisitLookedAtRatings(player, visit); });
+const std::size_t g_truthBytes = BytesOf([](CPlayer& player, auto&& visit) { VisitViewOutputs(player, visit); });
 
-std::size_t TruthBytes() {
-    static const std::size_t size = BytesOf([](CPlayer& player, auto&& visit) { VisitViewOutputs(player, visit); });
-    return size;
-}
+std::size_t ShownBytes() { return g_shownBytes; }
+
+std::size_t TruthBytes() { return g_truthBytes; }
 
 // The rooms of games gone, for the next ones: a season plays thousands, each with its own.
 constexpr std::size_t MAX_SPARE_ROOMS = 8;
