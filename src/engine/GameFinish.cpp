@@ -125,10 +125,7 @@ void CGame::ShowPlayersToTheirClubs() {
     // Without the coaches and scouts system they hold the truth, as any look leaves them.
     if (g_league && g_league->m_isCoachSystemOn != 0)
         for (const auto& side : m_teams) {
-            const CCoach* director = side->GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
-            for (CPlayer* player : side->m_players)
-                if (player != nullptr)
-                    ComputeScoutedRatingsOfStored(*player, director);
+            ComputeScoutedRatingsOfStored(side->m_players, side->GetCoach(COACH_JOB_SCOUTING_DIRECTOR));
         }
 }
 

@@ -288,7 +288,7 @@ std::vector<CViewStamp> g_viewStamps;
 std::vector<CViewWorkLines> g_viewWorkLines;
 
 // The store's player of the id (the trusted marks are by id, a copy has none of its own).
-bool IsStoredPlayer(const CPlayer& player, int id) { return PlayerObjectById(id) == &player; }
+bool IsStoredPlayer(const CPlayer& player, int id) { return StoredPlayerObject(id) == &player; }
 
 enum class EViewHeld {
     NO,                     // a look works it out (or finds it kept)
@@ -529,9 +529,10 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
 
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout) { Look(player, scout); }
 
-void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
+namespace {
+// A player in the view of the scout this viewer is.
+void ShowInViewOf(CPlayer& player, const CCoach* scout, const CViewer& viewer) {
     const int id = player.m_id;
-    const CViewer viewer = Viewer(scout);
     if (id > 0 && IsStoredPlayer(player, id)) {
         const EViewHeld held = ViewHeld(id, viewer, CPlayerMarksView());
         if (held != EViewHeld::NO) {
@@ -545,6 +546,16 @@ void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
     }
     Look(player, scout);
     StampView(player, id, viewer);
+}
+} // namespace
+
+void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) { ShowInViewOf(player, scout, Viewer(scout)); }
+
+void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const CCoach* scout) {
+    const CViewer viewer = Viewer(scout);
+    for (CPlayer* player : players)
+        if (player != nullptr)
+            ShowInViewOf(*player, scout, viewer);
 }
 
 void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player); }

@@ -1,6 +1,8 @@
 // Scouted ratings: how a team's scouting director sees a player.
 #pragma once
 
+#include <vector>
+
 class CPlayer;
 class CCoach;
 
@@ -17,6 +19,8 @@ void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 // spare: one who still holds this scout's view since his last look through the organisation
 // list or this call keeps it (his work lines given back), and is not marked.
 void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout);
+// The same for each player of a list (null places skipped), all by one scout.
+void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const CCoach* scout);
 
 // The same view for a look that is not repeated: a development coach's, once a week after
 // the player's ratings moved, before his scouting director looks at him. Only the truth
