@@ -4,6 +4,7 @@
 // lives only in memory. Also the team lookups by number and the list of every team.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -288,6 +289,13 @@ public:
     bool m_organizationListed = false;
 
 private:
+    // Where FindPlayer last found an id in m_players, a place per id's low bits: a game asks
+    // for its batters and pitchers by id thousands of times. A place is used only while it
+    // still lists that id; a list holds one object per id (a player's id is his slot in the
+    // store, a farm game's fillers take ids of their own), so that is the first one listed.
+    static constexpr std::size_t FOUND_AT_PLACES = 64;
+    mutable uint16_t m_foundAt[FOUND_AT_PLACES] = {};
+
     // With ids, also the slot id of each listed player, in the list's order (read from the
     // slots, not from the players' cold records).
     void BuildList(CSlotRange range, std::vector<int>* ids = nullptr);
