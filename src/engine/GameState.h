@@ -219,7 +219,14 @@ public:
     void RunManagerDecision(int decision);
     bool ShouldChangePitcher(int team);
     void ChangePitcher(int team);
-    void UpdatePitchersOfRecord();
+    // Asked after every play; the pitchers of record change only with the lead.
+    void UpdatePitchersOfRecord() {
+        const int leader = m_runs[VISITORS] > m_runs[HOME] ? 0 : m_runs[VISITORS] < m_runs[HOME] ? 1 : 2;
+        if (leader != m_leader)
+            ChangePitchersOfRecord(leader);
+    }
+    // The lead is now the leader's (0, 1, or 2 for a tie).
+    void ChangePitchersOfRecord(int leader);
     void ComputePitchLimit(CPlayer& player);
     void CheckStartingPitcher(int team);
     bool ShouldPinchHit(int team);
