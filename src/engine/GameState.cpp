@@ -58,50 +58,6 @@ int CurrentMonthIndex() { return std::clamp<int>(g_league ? g_league->m_month : 
 
 // ---- Predicates ---------------------------------------------------------------------
 
-bool CGameState::AreBasesLoaded() const {
-    return m_runnerOnFirst != nullptr && m_runnerOnSecond != nullptr && m_runnerOnThird != nullptr;
-}
-
-bool CGameState::AreBasesEmpty() const {
-    return m_runnerOnFirst == nullptr && m_runnerOnSecond == nullptr && m_runnerOnThird == nullptr;
-}
-
-bool CGameState::IsTied() const { return m_runs[VISITORS] == m_runs[HOME]; }
-
-bool CGameState::IsLeadingByOneToThree(int team) const {
-    const int d = GetRunLead(team);
-    return d >= 1 && d <= 3;
-}
-
-bool CGameState::IsLeading(int team) const { return GetRunLead(team) > 0; }
-
-bool CGameState::IsTrailingByOneToThree(int team) const {
-    const int d = GetRunDeficit(team);
-    return d >= 1 && d <= 3;
-}
-
-bool CGameState::IsBlowout() const { return std::abs(m_runs[VISITORS] - m_runs[HOME]) >= 8; }
-
-bool CGameState::IsCloseGame() const { return std::abs(m_runs[HOME] - m_runs[VISITORS]) <= 3; }
-
-bool CGameState::IsFirstBaseOpenWithRunnerInScoringPosition() const {
-    return m_runnerOnFirst == nullptr && (m_runnerOnSecond != nullptr || m_runnerOnThird != nullptr);
-}
-
-int CGameState::CountRunnersOnBase() const {
-    return (m_runnerOnFirst != nullptr) + (m_runnerOnSecond != nullptr) + (m_runnerOnThird != nullptr);
-}
-
-int CGameState::GetRunLead(int team) const {
-    const int own = team == HOME ? HOME : VISITORS;
-    return std::max(0, m_runs[own] - m_runs[1 - own]);
-}
-
-int CGameState::GetRunDeficit(int team) const {
-    const int own = team == HOME ? HOME : VISITORS;
-    return std::max(0, m_runs[1 - own] - m_runs[own]);
-}
-
 bool CGameState::IsCloserPitching(int team) const {
     const CTeam* side = m_teams[team == HOME ? HOME : VISITORS].get();
     if (side == nullptr || side->m_fielders[0] == nullptr)
@@ -123,15 +79,6 @@ bool CGameState::IsOnDeckBatterWeaker() {
 bool CGameState::IsWalkOffSituation() const {
     return m_inning >= 9 && m_battingTeam == HOME && m_runs[HOME] > m_runs[VISITORS];
 }
-
-CPlayer* CGameState::GetFielder(int position) const {
-    if (position < 1 || position > 9)
-        return nullptr;
-    const CTeam* side = m_teams[m_fieldingTeam].get();
-    return side != nullptr ? side->m_fielders[position - 1] : nullptr;
-}
-
-int CGameState::InningRow() const { return std::clamp(m_inning, 1, BY_INNING_ROWS) - 1; }
 
 int CGameState::ComputeGameDuration() {
     double minutes = m_hits[VISITORS] + m_hits[HOME];

@@ -11,8 +11,10 @@
 // game draws, prompts or waits.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,18 +115,39 @@ public:
 
     // ---- The state of the game -----------------------------------------------------
 
-    bool AreBasesLoaded() const;
-    bool AreBasesEmpty() const;
-    bool IsTied() const;
-    bool IsLeadingByOneToThree(int team) const;
-    bool IsLeading(int team) const;
-    bool IsTrailingByOneToThree(int team) const;
-    bool IsBlowout() const;
-    bool IsCloseGame() const;
-    bool IsFirstBaseOpenWithRunnerInScoringPosition() const;
-    int CountRunnersOnBase() const;
-    int GetRunLead(int team) const;
-    int GetRunDeficit(int team) const;
+    // Defined here: the managers' choices ask them several times a pitch.
+    bool AreBasesLoaded() const {
+        return m_runnerOnFirst != nullptr && m_runnerOnSecond != nullptr && m_runnerOnThird != nullptr;
+    }
+    bool AreBasesEmpty() const {
+        return m_runnerOnFirst == nullptr && m_runnerOnSecond == nullptr && m_runnerOnThird == nullptr;
+    }
+    bool IsTied() const { return m_runs[VISITORS] == m_runs[HOME]; }
+    bool IsLeadingByOneToThree(int team) const {
+        const int d = GetRunLead(team);
+        return d >= 1 && d <= 3;
+    }
+    bool IsLeading(int team) const { return GetRunLead(team) > 0; }
+    bool IsTrailingByOneToThree(int team) const {
+        const int d = GetRunDeficit(team);
+        return d >= 1 && d <= 3;
+    }
+    bool IsBlowout() const { return std::abs(m_runs[VISITORS] - m_runs[HOME]) >= 8; }
+    bool IsCloseGame() const { return std::abs(m_runs[HOME] - m_runs[VISITORS]) <= 3; }
+    bool IsFirstBaseOpenWithRunnerInScoringPosition() const {
+        return m_runnerOnFirst == nullptr && (m_runnerOnSecond != nullptr || m_runnerOnThird != nullptr);
+    }
+    int CountRunnersOnBase() const {
+        return (m_runnerOnFirst != nullptr) + (m_runnerOnSecond != nullptr) + (m_runnerOnThird != nullptr);
+    }
+    int GetRunLead(int team) const {
+        const int own = team == HOME ? HOME : VISITORS;
+        return std::max(0, m_runs[own] - m_runs[1 - own]);
+    }
+    int GetRunDeficit(int team) const {
+        const int own = team == HOME ? HOME : VISITORS;
+        return std::max(0, m_runs[1 - own] - m_runs[own]);
+    }
     // The team's pitcher on the mound is its first closer.
     bool IsCloserPitching(int team) const;
     // The next batter of the batting order is weaker than the current one against the
@@ -133,10 +156,15 @@ public:
     // The home team bats in the ninth inning or later and leads.
     bool IsWalkOffSituation() const;
     // The fielding team's player at position 1..9, else null.
-    CPlayer* GetFielder(int position) const;
+    CPlayer* GetFielder(int position) const {
+        if (position < 1 || position > 9)
+            return nullptr;
+        const CTeam* side = m_teams[m_fieldingTeam].get();
+        return side != nullptr ? side->m_fielders[position - 1] : nullptr;
+    }
     // The row of the by-inning tables for the current inning (innings past the last row
     // fold into it).
-    int InningRow() const;
+    int InningRow() const { return std::clamp(m_inning, 1, BY_INNING_ROWS) - 1; }
     // Time of game in minutes, stored in m_durationMinutes.
     int ComputeGameDuration();
 
@@ -191,7 +219,14 @@ public:
     void RunManagerDecision(int decision);
     bool ShouldChangePitcher(int team);
     void ChangePitcher(int team);
-    void UpdatePitchersOfRecord();
+    // Asked after every play; the pitchers of record change only with the lead.
+    void UpdatePitchersOfRecord() {
+        const int leader = m_runs[VISITORS] > m_runs[HOME] ? 0 : m_runs[VISITORS] < m_runs[HOME] ? 1 : 2;
+        if (leader != m_leader)
+            ChangePitchersOfRecord(leader);
+    }
+    // The lead is now the leader's (0, 1, or 2 for a tie).
+    void ChangePitchersOfRecord(int leader);
     void ComputePitchLimit(CPlayer& player);
     void CheckStartingPitcher(int team);
     bool ShouldPinchHit(int team);

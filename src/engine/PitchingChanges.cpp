@@ -541,11 +541,7 @@ void CGameState::CheckStartingPitcher(int team) {
 
 // ---- Pitchers of record -------------------------------------------------------------------
 
-void CGameState::UpdatePitchersOfRecord() {
-    const int leader = m_runs[VISITORS] > m_runs[HOME] ? 0 : m_runs[VISITORS] < m_runs[HOME] ? 1 : 2;
-    if (leader == m_leader)
-        return;
-
+void CGameState::ChangePitchersOfRecord(int leader) {
     CPlayer* candidateLoser = nullptr;
     if (leader != 2) {
         // The run that put the team ahead; a log that does not hold it charges the pitcher of

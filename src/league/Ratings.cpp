@@ -575,14 +575,18 @@ CDerivedLines* FindKeptLines(std::size_t place) {
     return place < g_derivedLines.size() ? &g_derivedLines[place] : nullptr;
 }
 
+// The table grown to reach the place. Apart from the lookup below, which every derivation
+// makes and which stays small enough to be inlined.
+[[gnu::noinline]] void GrowKeptLines(std::size_t place) {
+    if (place >= g_derivedLines.capacity())
+        g_derivedLines.reserve(std::max({place + 1, 2 * g_derivedLines.capacity(), DERIVED_LINES_FIRST_ROOM}));
+    g_derivedLines.resize(place + 1);
+}
+
 // The place of an id, the table grown to it when it does not reach it.
 CDerivedLines& KeptLines(std::size_t place) {
-    if (place >= g_derivedLines.size()) {
-        if (place >= g_derivedLines.capacity())
-            g_derivedLines.reserve(
-                std::max({place + 1, 2 * g_derivedLines.capacity(), DERIVED_LINES_FIRST_ROOM}));
-        g_derivedLines.resize(place + 1);
-    }
+    if (place >= g_derivedLines.size())
+        GrowKeptLines(place);
     return g_derivedLines[place];
 }
 

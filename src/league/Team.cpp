@@ -246,15 +246,6 @@ void CTeam::SetLossesVsTeam(int team, int losses) {
         m_lossesVsTeam[team - 1] = static_cast<uint8_t>(losses);
 }
 
-int CTeam::GetPlayerSlot(int slot) const {
-    return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? m_playerSlots[slot] : 0;
-}
-
-void CTeam::SetPlayerSlot(int slot, int playerId) {
-    if (slot >= 0 && slot < TEAM_PLAYER_SLOTS)
-        m_playerSlots[slot] = static_cast<uint16_t>(playerId);
-}
-
 namespace {
 // True when one of the four 16-bit slots packed in the word equals id (the word ^ the id in
 // every lane has a zero lane exactly then).
@@ -294,27 +285,6 @@ int CTeam::CountFilledSlots(CSlotRange range) const {
         if (m_playerSlots[slot] != 0)
             ++count;
     return count;
-}
-
-const CDepthChartEntry* CTeam::DepthChartEntry(int chart, int row, int entry) const {
-    if (chart < 0 || chart >= TEAM_ORDER_COUNT || row < 0 || row >= DEPTH_CHART_ROWS || entry < 0 ||
-        entry >= DEPTH_CHART_ENTRIES)
-        return nullptr;
-    return &m_depthCharts[chart][row][entry];
-}
-
-CDepthChartEntry* CTeam::DepthChartEntry(int chart, int row, int entry) {
-    return const_cast<CDepthChartEntry*>(static_cast<const CTeam*>(this)->DepthChartEntry(chart, row, entry));
-}
-
-const CLineupEntry* CTeam::LineupEntry(int order, int batter) const {
-    if (order < 0 || order >= TEAM_ORDER_COUNT || batter < 0 || batter >= TEAM_LINEUP_SIZE)
-        return nullptr;
-    return &m_lineups[order][batter];
-}
-
-CLineupEntry* CTeam::LineupEntry(int order, int batter) {
-    return const_cast<CLineupEntry*>(static_cast<const CTeam*>(this)->LineupEntry(order, batter));
 }
 
 int CTeam::GetCoachId(int job) const {

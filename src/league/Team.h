@@ -4,6 +4,7 @@
 // lives only in memory. Also the team lookups by number and the list of every team.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -114,18 +115,36 @@ public:
     void SetWinsVsTeam(int team, int wins);
     void SetLossesVsTeam(int team, int losses);
 
-    // Stored player slots; 0 for an index outside 0..469, which is never written.
-    int GetPlayerSlot(int slot) const;
-    void SetPlayerSlot(int slot, int playerId);
+    // Stored player slots; 0 for an index outside 0..469, which is never written. These and
+    // the chart and lineup entries below are defined here: a game's set-up asks them by the
+    // hundred.
+    int GetPlayerSlot(int slot) const { return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? m_playerSlots[slot] : 0; }
+    void SetPlayerSlot(int slot, int playerId) {
+        if (slot >= 0 && slot < TEAM_PLAYER_SLOTS)
+            m_playerSlots[slot] = static_cast<uint16_t>(playerId);
+    }
     // The first slot of the range holding the id (0 for an empty slot), else -1.
     int FindSlot(CSlotRange range, int playerId) const;
     int CountFilledSlots(CSlotRange range) const;
 
     // Depth chart 0..3, row 0..12, entry 0..4; lineup 0..3, batter 0..8; null outside.
-    CDepthChartEntry* DepthChartEntry(int chart, int row, int entry);
-    const CDepthChartEntry* DepthChartEntry(int chart, int row, int entry) const;
-    CLineupEntry* LineupEntry(int order, int batter);
-    const CLineupEntry* LineupEntry(int order, int batter) const;
+    CDepthChartEntry* DepthChartEntry(int chart, int row, int entry) {
+        return const_cast<CDepthChartEntry*>(static_cast<const CTeam*>(this)->DepthChartEntry(chart, row, entry));
+    }
+    const CDepthChartEntry* DepthChartEntry(int chart, int row, int entry) const {
+        if (chart < 0 || chart >= TEAM_ORDER_COUNT || row < 0 || row >= DEPTH_CHART_ROWS || entry < 0 ||
+            entry >= DEPTH_CHART_ENTRIES)
+            return nullptr;
+        return &m_depthCharts[chart][row][entry];
+    }
+    CLineupEntry* LineupEntry(int order, int batter) {
+        return const_cast<CLineupEntry*>(static_cast<const CTeam*>(this)->LineupEntry(order, batter));
+    }
+    const CLineupEntry* LineupEntry(int order, int batter) const {
+        if (order < 0 || order >= TEAM_ORDER_COUNT || batter < 0 || batter >= TEAM_LINEUP_SIZE)
+            return nullptr;
+        return &m_lineups[order][batter];
+    }
     // The coach id of job 1..6; 0 for a vacant job or another job number.
     int GetCoachId(int job) const;
 
@@ -288,6 +307,13 @@ public:
     bool m_organizationListed = false;
 
 private:
+    // Where FindPlayer last found an id in m_players, a place per id's low bits: a game asks
+    // for its batters and pitchers by id thousands of times. A place is used only while it
+    // still lists that id; a list holds one object per id (a player's id is his slot in the
+    // store, a farm game's fillers take ids of their own), so that is the first one listed.
+    static constexpr std::size_t FOUND_AT_PLACES = 64;
+    mutable uint16_t m_foundAt[FOUND_AT_PLACES] = {};
+
     // With ids, also the slot id of each listed player, in the list's order (read from the
     // slots, not from the players' cold records).
     void BuildList(CSlotRange range, std::vector<int>* ids = nullptr);

@@ -1,6 +1,8 @@
 // A team's ids turned into objects: player lists by level, the coaching staff, lookups,
 // slot counts, writing the listed players; team lookups by number; the list of all teams.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/helpers.h"
@@ -94,9 +96,29 @@ CCoach* CTeam::GetCoach(int job) const {
 }
 
 CPlayer* CTeam::FindPlayer(int playerId) const {
-    for (CPlayer* player : m_players)
-        if (player != nullptr && player->m_id == playerId)
+    uint16_t& foundAt = m_foundAt[static_cast<uint32_t>(playerId) % FOUND_AT_PLACES];
+    if (foundAt < m_players.size()) {
+        CPlayer* player = m_players[foundAt];
+        if (player != nullptr && player->m_id == playerId) {
+#ifndef NDEBUG
+            for (std::size_t i = 0; i < foundAt; ++i)
+                if (m_players[i] != nullptr && m_players[i]->m_id == playerId) {
+                    std::fprintf(stderr, "Team %d lists two players of id %d.\n", static_cast<int>(m_number),
+                                 playerId);
+                    std::abort();
+                }
+#endif
             return player;
+        }
+    }
+    for (std::size_t i = 0; i < m_players.size(); ++i) {
+        CPlayer* player = m_players[i];
+        if (player != nullptr && player->m_id == playerId) {
+            if (i <= UINT16_MAX)
+                foundAt = static_cast<uint16_t>(i);
+            return player;
+        }
+    }
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // every team.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -131,6 +132,31 @@ TEST(TeamLists, FindPlayerSearchesOnlyTheLastList) {
     EXPECT_EQ(team.FindPlayer(1), g_allPlayers[0].get());
     EXPECT_EQ(team.FindPlayer(2), nullptr);
     EXPECT_EQ(team.FindPlayer(0), nullptr);
+}
+
+// FindPlayer remembers where it found an id (ids 1, 65 and 129 share a place): whatever the
+// list became since, it finds what a walk of the list finds.
+TEST(TeamLists, FindPlayerFindsInTheListAsItIsNow) {
+    CTestPlayers players;
+    std::vector<CPlayer*> byId(131, nullptr);
+    for (int id = 1; id <= 130; ++id)
+        byId[static_cast<std::size_t>(id)] = &players.Add(id, "P" + std::to_string(id));
+    auto player = [&](int id) { return byId[static_cast<std::size_t>(id)]; };
+    const std::vector<std::vector<int>> lists = {
+        {1, 2, 65, 66}, {66, 65, 2, 1}, {65}, {}, {129, 1}, {2, 130, 65, 1}, {1, 2, 65, 66},
+    };
+    CTeam team;
+    for (const std::vector<int>& list : lists) {
+        team.m_players.clear();
+        for (const int id : list)
+            team.m_players.push_back(player(id));
+        for (int round = 0; round < 2; ++round)
+            for (const int id : {0, 1, 2, 65, 66, 129, 130}) {
+                const bool listed = std::find(list.begin(), list.end(), id) != list.end();
+                EXPECT_EQ(team.FindPlayer(id), listed ? player(id) : nullptr)
+                    << "id " << id << " in a list of " << list.size();
+            }
+    }
 }
 
 TEST(TeamLists, RemoveFromDisabledListClearsOnlyTheFirstSlotHoldingTheId) {
