@@ -53,7 +53,8 @@ namespace {
 }
 
 // The bits of the looked-at ratings that differ between two rows.
-[[gnu::flatten]] unsigned DifferingFields(CPlayer& player, const unsigned char* one, const unsigned char* other) {
+[[gnu::flatten]] unsigned DifferingFields(CPlayer& player, const unsigned char* one,
+                                          const unsigned char* other) {
     unsigned fields = 0;
     unsigned bit = 1;
     std::size_t offset = 0;
@@ -77,7 +78,8 @@ template <class Visit> std::size_t BytesOf(Visit&& visitFields) {
 // the program starts, and read for every player of every game.
 const std::size_t g_shownBytes =
     BytesOf([](CPlayer& player, auto&& visit) { VisitLookedAtRatings(player, visit); });
-const std::size_t g_truthBytes = BytesOf([](CPlayer& player, auto&& visit) { VisitViewOutputs(player, visit); });
+const std::size_t g_truthBytes =
+    BytesOf([](CPlayer& player, auto&& visit) { VisitViewOutputs(player, visit); });
 
 std::size_t ShownBytes() { return g_shownBytes; }
 
@@ -155,7 +157,8 @@ void CheckKeptTrip(CPlayer& player, const unsigned char* kept) {
 #endif
 
 // The player in his truth as the kept round trip has it; marked where that changes him.
-[[gnu::always_inline]] inline void PutInKeptTruth(CPlayer& player, const CKeptRoundTrip& kept, const unsigned char* bytes) {
+[[gnu::always_inline]] inline void PutInKeptTruth(CPlayer& player, const CKeptRoundTrip& kept,
+                                                  const unsigned char* bytes) {
     const unsigned char* truth = bytes + ShownBytes();
     if (kept.differing != 0) {
         WriteShown(player, truth, kept.differing);
@@ -205,13 +208,13 @@ void CTrueRatingsInPlay::Take(const std::vector<CPlayer*>& players) {
             unsigned char* bytes = KeptTripBytes(*player);
             unsigned char* truth = bytes + shownBytes;
             CopyShown(*player, bytes);
-            if (const unsigned char* found = FindKeptTruth(*player)) {
+            if (const unsigned char* found = KeptTruthOrWorkedOut(*player)) {
                 // His truth kept for his bytes as they are: copied, and written where it differs.
                 std::memcpy(truth, found, TruthBytes());
                 *kept = CKeptRoundTrip{taken, player, DifferingFields(*player, bytes, truth), 1};
                 PutInKeptTruth(*player, *kept, bytes);
             } else {
-                ComputeTrueRatings(*player);
+                // Worked out into him (his ratings moved since his truth was last kept).
                 CopyViewOutputs(*player, truth);
                 *kept = CKeptRoundTrip{taken, player, DifferingFields(*player, bytes, truth), 1};
             }

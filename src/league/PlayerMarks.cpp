@@ -38,8 +38,8 @@ EPlayerChange PlayerChangeSince(int playerId, PlayerMark mark) {
 void PrefetchPlayerMarks(int playerId) { CPlayerMarksView().Prefetch(playerId); }
 
 CPlayerMarksView::CPlayerMarksView()
-    : m_marks(g_state.marks.data()), m_count(g_state.marks.size()), m_everybodyMarked(g_state.everybodyMarked),
-      m_trusted(g_state.trustDepth > 0) {
+    : m_marks(g_state.marks.data()), m_count(g_state.marks.size()),
+      m_everybodyMarked(g_state.everybodyMarked), m_trusted(g_state.trustDepth > 0) {
 #ifndef NDEBUG
     m_taken = g_state.last;
 #endif

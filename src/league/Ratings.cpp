@@ -579,7 +579,8 @@ CDerivedLines* FindKeptLines(std::size_t place) {
 // makes and which stays small enough to be inlined.
 [[gnu::noinline]] void GrowKeptLines(std::size_t place) {
     if (place >= g_derivedLines.capacity())
-        g_derivedLines.reserve(std::max({place + 1, 2 * g_derivedLines.capacity(), DERIVED_LINES_FIRST_ROOM}));
+        g_derivedLines.reserve(
+            std::max({place + 1, 2 * g_derivedLines.capacity(), DERIVED_LINES_FIRST_ROOM}));
     g_derivedLines.resize(place + 1);
 }
 

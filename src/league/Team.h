@@ -118,7 +118,9 @@ public:
     // Stored player slots; 0 for an index outside 0..469, which is never written. These and
     // the chart and lineup entries below are defined here: a game's set-up asks them by the
     // hundred.
-    int GetPlayerSlot(int slot) const { return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? m_playerSlots[slot] : 0; }
+    int GetPlayerSlot(int slot) const {
+        return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? m_playerSlots[slot] : 0;
+    }
     void SetPlayerSlot(int slot, int playerId) {
         if (slot >= 0 && slot < TEAM_PLAYER_SLOTS)
             m_playerSlots[slot] = static_cast<uint16_t>(playerId);
@@ -129,7 +131,8 @@ public:
 
     // Depth chart 0..3, row 0..12, entry 0..4; lineup 0..3, batter 0..8; null outside.
     CDepthChartEntry* DepthChartEntry(int chart, int row, int entry) {
-        return const_cast<CDepthChartEntry*>(static_cast<const CTeam*>(this)->DepthChartEntry(chart, row, entry));
+        return const_cast<CDepthChartEntry*>(
+            static_cast<const CTeam*>(this)->DepthChartEntry(chart, row, entry));
     }
     const CDepthChartEntry* DepthChartEntry(int chart, int row, int entry) const {
         if (chart < 0 || chart >= TEAM_ORDER_COUNT || row < 0 || row >= DEPTH_CHART_ROWS || entry < 0 ||

@@ -202,46 +202,23 @@ const unsigned char* FindKept(CKeptWorks& kept, CPlayer& player, VisitKey&& visi
     return nullptr;
 }
 
-// Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
-// runs the work and keeps its key and outputs. The work must depend on no byte outside the
-// key (the player's own outputs included, unless it writes them before it reads them) and
-// write no byte of the player outside the outputs. A player whose bytes this changes is
-// marked (league/PlayerMarks.h); one given back, or worked out to, what he already holds is
-// not.
+// The work of KeptOrWorkedOut when nothing is kept for the player's key, which kept.key holds
+// (FindKept gathered it): runs it, keeps its key and outputs, and marks him if it changed him.
 template <class VisitKey, class VisitOutputs, class Work>
-void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
-                     Work&& work) {
-    if (player.m_id <= 0) {
-        work();
-        return;
-    }
+void WorkOutAndKeep(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
+                    Work&& work) {
     const size_t keySize = BytesVisited(visitKey);
     const size_t outputSize = BytesVisited(visitOutputs);
-    if (const unsigned char* from = FindKept(kept, player, visitKey, outputSize)) {
-        bool changed = false;
-        visitOutputs([&from, &changed](auto& field) {
-            if (std::memcmp(&field, from, sizeof field) != 0) {
-                std::memcpy(&field, from, sizeof field);
-                changed = true;
-            }
-            from += sizeof field;
-        });
-        if (changed)
-            MarkPlayerChanged(player);
-        return;
-    }
-
     CKeptWork& entry = kept.places[static_cast<size_t>(player.m_id)];
-    unsigned char* next = nullptr;
-    const auto store = [&next](const auto& field) {
-        std::memcpy(next, &field, sizeof field);
-        next += sizeof field;
-    };
     kept.keySize = keySize;
     entry.bytes.resize(2 * keySize + outputSize);
     std::memcpy(entry.bytes.data(), kept.key.data(), keySize);
     // The outputs as they were go where the work's will be kept, to tell whether it changed him.
-    next = entry.bytes.data() + 2 * keySize;
+    unsigned char* next = entry.bytes.data() + 2 * keySize;
+    const auto store = [&next](const auto& field) {
+        std::memcpy(next, &field, sizeof field);
+        next += sizeof field;
+    };
     visitOutputs(store);
     work();
     const unsigned char* before = entry.bytes.data() + 2 * keySize;
@@ -255,6 +232,36 @@ void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Vis
     next = entry.bytes.data() + keySize;
     visitKey(store);
     visitOutputs(store);
+}
+
+// Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
+// runs the work and keeps its key and outputs. The work must depend on no byte outside the
+// key (the player's own outputs included, unless it writes them before it reads them) and
+// write no byte of the player outside the outputs. A player whose bytes this changes is
+// marked (league/PlayerMarks.h); one given back, or worked out to, what he already holds is
+// not.
+template <class VisitKey, class VisitOutputs, class Work>
+void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
+                     Work&& work) {
+    if (player.m_id <= 0) {
+        work();
+        return;
+    }
+    if (const unsigned char* from = FindKept(kept, player, visitKey, BytesVisited(visitOutputs))) {
+        bool changed = false;
+        visitOutputs([&from, &changed](auto& field) {
+            if (std::memcmp(&field, from, sizeof field) != 0) {
+                std::memcpy(&field, from, sizeof field);
+                changed = true;
+            }
+            from += sizeof field;
+        });
+        if (changed)
+            MarkPlayerChanged(player);
+        return;
+    }
+
+    WorkOutAndKeep(kept, player, visitKey, visitOutputs, work);
 }
 
 CKeptWorks g_views;
@@ -439,13 +446,19 @@ auto TruthKeyOf(CPlayer& player) {
     };
 }
 
+auto ViewOutputsOf(CPlayer& player) {
+    return [&player](auto&& visit) { VisitViewOutputs(player, visit); };
+}
+
+auto TruthWorkOf(CPlayer& player) {
+    return [&player] {
+        ComputeRatingGrades(player);
+        ComputeOverallValues(player);
+    };
+}
+
 void WorkOutTruth(CPlayer& player) {
-    KeptOrWorkedOut(
-        g_truths, player, TruthKeyOf(player), [&player](auto&& visit) { VisitViewOutputs(player, visit); },
-        [&player] {
-            ComputeRatingGrades(player);
-            ComputeOverallValues(player);
-        });
+    KeptOrWorkedOut(g_truths, player, TruthKeyOf(player), ViewOutputsOf(player), TruthWorkOf(player));
 }
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
@@ -549,7 +562,9 @@ void ShowInViewOf(CPlayer& player, const CCoach* scout, const CViewer& viewer) {
 }
 } // namespace
 
-void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) { ShowInViewOf(player, scout, Viewer(scout)); }
+void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
+    ShowInViewOf(player, scout, Viewer(scout));
+}
 
 void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
@@ -560,11 +575,16 @@ void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const C
 
 void ComputeTrueRatings(CPlayer& player) { WorkOutTruth(player); }
 
-const unsigned char* FindKeptTruth(CPlayer& player) {
-    if (player.m_id <= 0)
+const unsigned char* KeptTruthOrWorkedOut(CPlayer& player) {
+    if (player.m_id <= 0) {
+        TruthWorkOf(player)();
         return nullptr;
-    return FindKept(g_truths, player, TruthKeyOf(player),
-                    BytesVisited([&player](auto&& visit) { VisitViewOutputs(player, visit); }));
+    }
+    if (const unsigned char* kept =
+            FindKept(g_truths, player, TruthKeyOf(player), BytesVisited(ViewOutputsOf(player))))
+        return kept;
+    WorkOutAndKeep(g_truths, player, TruthKeyOf(player), ViewOutputsOf(player), TruthWorkOf(player));
+    return nullptr;
 }
 
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {

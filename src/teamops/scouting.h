@@ -52,10 +52,11 @@ template <class Player, class Visit>
 // values as the ratings give them, as every look writes them with the system off. What a
 // game plays on: no scout's view may reach it.
 void ComputeTrueRatings(CPlayer& player);
-// What ComputeTrueRatings would write (VisitViewOutputs' fields in order), when it is kept for
-// the player's bytes as they are; null when it would be worked out. The bytes hold until the
-// next truth is worked out.
-const unsigned char* FindKeptTruth(CPlayer& player);
+// What ComputeTrueRatings would write (VisitViewOutputs' fields in order) when it is kept for
+// the player's bytes as they are, the player left as he is (the bytes hold until the next truth
+// is worked out); otherwise null, with the player's truth worked out into him as
+// ComputeTrueRatings does.
+const unsigned char* KeptTruthOrWorkedOut(CPlayer& player);
 
 // For a player whose next look (ComputeScoutedRatings or ComputeScoutedRatingsOnce, by any
 // scout) comes before anything reads his grades or values: does only what this scout's look

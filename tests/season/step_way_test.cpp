@@ -26,6 +26,7 @@
 #include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "support/FolderEntries.h"
+#include "support/InStep.h"
 #include "support/TempFolder.h"
 #include "ui/commands.h"
 
@@ -122,14 +123,10 @@ protected:
         return "Could not save file :|" + path + " (" + reason + "). " + undone;
     }
 
-    static std::string GameUndone() {
-        return "The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-               ") has been undone.";
-    }
+    static std::string GameUndone() { return "The last game (" + LeagueStepDate() + ") has been undone."; }
 
     static std::string DayUndone() {
-        return "The last simulated day (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-               ") has been undone.";
+        return "The last simulated day (" + LeagueStepDate() + ") has been undone.";
     }
 
     // The calendar's Simulate DAY.

@@ -27,16 +27,19 @@ template <class Run> auto RunInStep(const std::string& undoneMessage, Run&& run)
     }
 }
 
+// The open league's date as a step's sentence gives it.
+inline std::string LeagueStepDate() {
+    return StepDateText(g_league->m_month, g_league->m_day, g_league->m_year);
+}
+
 // The sentence of the calendar's step around a game played on the league's date.
 inline std::string GameStepMessage() {
-    return "The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-           ") was interrupted and has been undone.";
+    return "The last game (" + LeagueStepDate() + ") was interrupted and has been undone.";
 }
 
 // The sentence of the calendar's simulated day, whose day change runs inside it.
 inline std::string SimulatedDayStepMessage() {
-    return "The last simulated day (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-           ") was interrupted and has been undone.";
+    return "The last simulated day (" + LeagueStepDate() + ") was interrupted and has been undone.";
 }
 
 // For as long as it lives, the open league's folder is being made, as a new league's is before

@@ -15,8 +15,7 @@
 
 // The day change's sentence for the open league's date, as the calendar opens its step.
 inline std::string DayChangeUndoneText() {
-    return "The day change of " + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
-           " was interrupted and has been undone.";
+    return "The day change of " + LeagueStepDate() + " was interrupted and has been undone.";
 }
 
 // A part of the day change (the weekly work, the computer clubs' upkeep) in its step.
