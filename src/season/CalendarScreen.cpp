@@ -179,6 +179,13 @@ CCalendarScreen::CCalendarScreen(std::unique_ptr<CCalendarDisplay> display) : m_
 }
 
 namespace {
+// The record book the calendar holds, written into the step of the games that set its records
+// (a step that failed writes nothing more).
+void SaveRecordBookInStep(const CLeagueStep& step) {
+    if (g_recordBook && !step.Failed())
+        g_recordBook->Save();
+}
+
 // 0 regular season, 1 postseason, 2 season over.
 int SeasonPhase() {
     if (g_league->m_isSeasonOver != 0)
@@ -288,6 +295,9 @@ bool CCalendarScreen::HandleCommand(int command) {
             DrawSimulatingScreen();
             g_bulkSimulation = false;
             SimulateDay();
+            // The records the day's games set go with the day: a kill with the calendar open
+            // must not leave the news of a record the book does not hold.
+            SaveRecordBookInStep(step);
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
         }
@@ -385,9 +395,11 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     day.Save(m_displayedDay);
     // The finish books the game (and completes the out-of-town games it owns) into the file.
     game.reset();
-    // The records the game set go with it.
-    if (g_recordBook)
-        g_recordBook->Save();
+    // The records the game set go with it, and the standings it moved: the folder holds what
+    // the screens show of it.
+    SaveRecordBookInStep(step);
+    if (!step.Failed())
+        g_league->UpdateAllStandings();
     // A game that could not be written is undone whole (the user is told): no day change.
     if (!step.Commit())
         return;

@@ -54,6 +54,10 @@ protected:
         m_folder = ResolvePath(LeaguePath(""));
         while (m_folder.size() > 1 && m_folder.back() == '/')
             m_folder.pop_back();
+        // The standings stored as the day change stores them, as a league the program makes
+        // holds them.
+        CLayingOutLeague layingOut;
+        g_league->UpdateAllStandings();
     }
 
     // A six-day league whose season is over, holding feats of that season (on the disk too):

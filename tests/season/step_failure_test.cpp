@@ -46,6 +46,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamscreens/RosterMovesScreen.h"
@@ -154,6 +155,7 @@ void ExpectSameRecords(const CRecords& held, const CRecords& fresh) {
 class StepFailureTest : public CStepLeagueFixture {
 protected:
     void TearDown() override {
+        m_calendar.reset();
         filetest::FailWriteAfter(-1, 0);
         ForgetLeagueAwaitingRollback();
         g_freeAgentPool.clear();
@@ -197,6 +199,10 @@ protected:
             if (m_playersScouted)
                 held.players = fresh.players;
             ExpectSameRecords(held, fresh);
+            // Saving all the program keeps (with the calendar still open, when the command
+            // left it so) writes nothing new.
+            EXPECT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
+            m_calendar.reset();
         }
 
         const int stride = std::max(1, (total + MAX_FAILURE_RUNS - 1) / MAX_FAILURE_RUNS);
@@ -209,6 +215,8 @@ protected:
             step();
             ASSERT_TRUE(filetest::HasFailedWrite());
             filetest::FailWriteAfter(-1, 0);
+            // The calendar closed after an undone step writes nothing.
+            m_calendar.reset();
             EXPECT_FALSE(fs::exists(m_folder + "/" + FILE_STEP_JOURNAL));
             const std::map<std::string, uint64_t> now = FolderDigests(m_folder);
             if (now != before) {
@@ -241,6 +249,9 @@ protected:
         LayOutCareerDraft(slot, rounds);
     }
 
+    // A calendar a step's command leaves open, as the user sees it after the command: what a
+    // kill then would lose is checked before it closes.
+    std::unique_ptr<CCalendarScreen> m_calendar;
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
     // The step leaves its players with a team's scouted view in memory (worked out again, never
     // saved): after the whole step, their records are not compared with the folder's.
@@ -440,9 +451,9 @@ TEST_F(StepFailureTest, TheBulkDaysToTheWeeksEnd) {
         ASSERT_TRUE(g_league->Save());
     }
     const int firstDay = g_league->m_dayNumber;
-    CheckEveryFailure([firstDay] {
-        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
-        screen.SimulateWeek();
+    CheckEveryFailure([this, firstDay] {
+        m_calendar = std::make_unique<CCalendarScreen>(MakeNoDrawCalendarDisplay());
+        m_calendar->SimulateWeek();
         // The run stopped at the failed step: nothing of it is kept.
         if (filetest::HasFailedWrite()) {
             EXPECT_EQ(g_league->m_dayNumber, firstDay);
@@ -462,9 +473,9 @@ TEST_F(StepFailureTest, AQuickGameWithItsMinorLeagueGames) {
     }
     const int slot = FirstGameSlot(92);
     ASSERT_GE(slot, 0);
-    CheckEveryFailure([slot] {
-        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
-        screen.PlayGame(slot, true);
+    CheckEveryFailure([this, slot] {
+        m_calendar = std::make_unique<CCalendarScreen>(MakeNoDrawCalendarDisplay());
+        m_calendar->PlayGame(slot, true);
     });
 }
 
@@ -727,15 +738,12 @@ TEST_F(StepFailureTest, OneSimulatedDay) {
         CLayingOutLeague layingOut;
         ASSERT_TRUE(g_league->Save());
     }
-    CheckEveryFailure([] {
-        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
-        screen.HandleCommand(CMD_SIM_DAY);
+    CheckEveryFailure([this] {
+        m_calendar = std::make_unique<CCalendarScreen>(MakeNoDrawCalendarDisplay());
+        m_calendar->HandleCommand(CMD_SIM_DAY);
         if (filetest::HasFailedWrite()) {
             EXPECT_EQ(g_league->m_dayNumber, 92);
         }
-        // The record book goes to the disk as the calendar closes, a step of its own
-        // (TheRecordBooksSave): here only the day's step is tried.
-        g_recordBook->Load();
     });
 }
 
