@@ -389,7 +389,14 @@ public:
     // weekly lines of every player moved to last week.
     void RunWeeklyWork();
     // The disabled list and roster management of every computer-managed team, each saved.
+    // It changes players too (the contract of whoever moves up to a big-league roster, the
+    // positions a batting order gives): a caller within the day change or the change of year
+    // saves them with its own work.
     void AutoManageComputerTeams();
+    // The same as a command of its own (League Mode, Run Computer Manager, the ends of free
+    // agency and of the draft): the players it changed are saved with it, in the caller's step,
+    // so that the teams it saves never name a player the folder holds otherwise.
+    bool AutoManageComputerTeamsAndSavePlayers();
     // With the financial system on, the computer's contract extensions of every team.
     void RunSeptemberExtensions();
     // With the financial system and computer trades on: signings for needs, one to three

@@ -458,6 +458,11 @@ void CLeague::AutoManageComputerTeams() {
     RunComputerClubsUpkeep(*this);
 }
 
+bool CLeague::AutoManageComputerTeamsAndSavePlayers() {
+    AutoManageComputerTeams();
+    return SaveAllPlayers();
+}
+
 void CLeague::RunSeptemberExtensions() {
     if (m_isFinancialSystemOn == 0)
         return;

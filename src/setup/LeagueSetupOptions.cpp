@@ -38,7 +38,7 @@ void ChangeLeagueMode() {
     if (!IsChallengeLeague())
         Flip(g_league->m_isReplayMode);
     MarkEstablishedPlayers();
-    g_league->AutoManageComputerTeams();
+    g_league->AutoManageComputerTeamsAndSavePlayers();
 }
 
 void ChangeInternetLeague() {

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "common/TextColumns.h"
@@ -459,23 +462,41 @@ void LoadFreeAgencyOfferingTeam(CTeam& team) {
     team.LoadCoaches();
 }
 
-void MakeComputerFreeAgentOffers(CTeam& team) {
+bool MakeComputerFreeAgentOffers(CTeam& team) {
     if (!g_league)
-        return;
+        return true;
     CLeague& league = *g_league;
     const int offering = team.m_number;
     SortFreeAgentPool();
     if (league.m_isFreeAgencyPeriod == 0) {
         g_leagueUi->ShowMessage("Free agent peroid is over !", "");
-        return;
+        return true;
     }
+    // The offers and the mark that they were made: all of it or none.
+    CLeagueStep step("The computer's free agent offers were interrupted and have been undone.");
+    if (step.Failed())
+        return step.Commit();
     const int round = OpenRound();
     g_leagueUi->ShowPleaseWait("COMPUTER OFFERS");
     league.m_computerOffersMade = 1;
-    if (ListComputerFreeAgencyTeams().empty())
-        return;
-    RunRoundPasses(team, round);
+    if (!ListComputerFreeAgencyTeams().empty()) {
+        std::vector<std::pair<CPlayer*, CContractTerms>> before;
+        before.reserve(g_freeAgentPool.size());
+        for (CPlayer* player : g_freeAgentPool)
+            before.emplace_back(player, player->m_bestOffer);
+        RunRoundPasses(team, round);
+        // Only the players offered better terms are written.
+        for (const auto& [player, offer] : before) {
+            if (step.Failed())
+                break;
+            if (std::memcmp(&offer, &player->m_bestOffer, sizeof offer) != 0)
+                player->Save(player->m_id);
+        }
+    }
+    // Undone, the league and its players were read again: the team is too.
+    const bool made = step.Commit();
     RestoreOfferingTeam(team, offering);
+    return made;
 }
 
 bool FinishFreeAgencyRound(CTeam& team) {
@@ -514,13 +535,14 @@ bool FinishFreeAgencyRound(CTeam& team) {
 
     const uint8_t quiet = league.m_suppressRosterNews;
     league.m_suppressRosterNews = 1;
-    league.AutoManageComputerTeams();
+    league.AutoManageComputerTeamsAndSavePlayers();
     league.m_suppressRosterNews = quiet;
 
     SortFreeAgentPool();
     RestoreOfferingTeam(team, offering);
     league.m_computerOffersMade = 0;
-    // The signed players and their teams are written; the round goes with them.
+    // The signed players, their teams and the players the computer clubs moved are written; the
+    // round goes with them.
     league.Save();
     if (step.Commit())
         return true;
@@ -540,9 +562,9 @@ void FinishAllFreeAgencyRounds(CTeam& team) {
     }
     // Every round's end moves the round on, so the period closes within five.
     for (int round = OpenRound(); round <= ROUND_COUNT && league.m_isFreeAgencyPeriod != 0; ++round) {
-        if (league.m_computerOffersMade == 0)
-            MakeComputerFreeAgentOffers(team);
-        // A round that could not be written is undone, and the rounds stop there.
+        // A step that could not be written is undone, and the rounds stop there.
+        if (league.m_computerOffersMade == 0 && !MakeComputerFreeAgentOffers(team))
+            break;
         if (!FinishFreeAgencyRound(team))
             break;
     }

@@ -89,8 +89,9 @@ void LoadFreeAgencyOfferingTeam(CTeam& team);
 
 // The computer offer pass of the current round (outside the period only the refusal "Free
 // agent peroid is over !"). Marks the round's computer offers as made, even when every team
-// is human-managed.
-void MakeComputerFreeAgentOffers(CTeam& team);
+// is human-managed. The offers and the mark are one step: false when it could not be written
+// (it is undone whole, and the team read again).
+bool MakeComputerFreeAgentOffers(CTeam& team);
 // Ends the current round once the computer offers are made: every pool player with a
 // standing offer signs with its team (message for a human team, league and team news,
 // agentlog), the pool is refilled without offers and the next round begins. The fifth round's

@@ -39,6 +39,7 @@
 #include "screens/PickLists.h"
 #include "season/CalendarScreen.h"
 #include "setup/BallparkEditor.h"
+#include "setup/CommissionerTools.h"
 #include "setup/LeagueSetupOptions.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
@@ -539,17 +540,16 @@ TEST_F(StepFailureTest, ARoundOfComputerPicks) {
     });
 }
 
-TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
-    Build(CTestLeagueSpec{});
-    m_playersScouted = true;
+// The free agency period's clubs and pool: two released shortstops in the pool, every other
+// player out of it, and the given round.
+void LayOutFreeAgency(int round, bool offersMade, bool withStandingOffers) {
     g_league->m_isFreeAgencyPeriod = 1;
-    g_league->m_freeAgencyRound = 1;
-    g_league->m_computerOffersMade = 1;
+    g_league->m_freeAgencyRound = static_cast<int16_t>(round);
+    g_league->m_computerOffersMade = offersMade ? 1 : 0;
     g_league->ComputerTradesOn() = 0;
     for (const auto& player : g_allPlayers)
         if (player)
             player->m_isDraftEligible = 0;
-    // Two released players, each with a standing offer of the other team.
     for (const int team : {1, 2}) {
         const int id = OrgPlayer(team, 6);
         CTeam record;
@@ -563,16 +563,24 @@ TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
         player.m_experience = std::max<int16_t>(player.m_experience, 1);
         player.m_isDraftEligible = 1;
         player.m_bestOffer = CContractTerms{};
-        player.m_bestOffer.m_isBigLeague = 1;
-        player.m_bestOffer.m_years = 1;
-        player.m_bestOffer.m_salary = 400'000;
-        player.m_bestOffer.m_offeringTeam = team == 1 ? 2 : 1;
+        if (withStandingOffers) {
+            player.m_bestOffer.m_isBigLeague = 1;
+            player.m_bestOffer.m_years = 1;
+            player.m_bestOffer.m_salary = 400'000;
+            player.m_bestOffer.m_offeringTeam = team == 1 ? 2 : 1;
+        }
     }
-    {
-        CLayingOutLeague layingOut;
-        ASSERT_TRUE(SaveAllPlayers());
-        ASSERT_TRUE(g_league->Save());
-    }
+    CLayingOutLeague layingOut;
+    ASSERT_TRUE(SaveAllPlayers());
+    ASSERT_TRUE(g_league->Save());
+}
+
+TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
+    Build(CTestLeagueSpec{});
+    m_playersScouted = true;
+    LayOutFreeAgency(1, true, true);
+    if (HasFatalFailure())
+        return;
     CheckEveryFailure([] {
         CTeam team;
         LoadFreeAgencyOfferingTeam(team);
@@ -922,6 +930,140 @@ TEST_F(StepFailureTest, TheErasRotationSizeFromLeagueSetup) {
                                         "Teams2.dat@" + std::to_string(1 * TEAM_STAFF_RECORD_SIZE),
                                         "Teams.dat@" + std::to_string(3 * TEAM_RECORD_SIZE),
                                         "Teams2.dat@" + std::to_string(3 * TEAM_STAFF_RECORD_SIZE)}));
+}
+
+// A day of the postseason from "Simulate Day": its games, their records and the day's end.
+TEST_F(StepFailureTest, OneSimulatedPostseasonDay) {
+    CTestLeagueSpec spec;
+    spec.m_scheduleDays = 6;
+    Build(spec);
+    {
+        CCalendarScreen season(MakeNoDrawCalendarDisplay());
+        season.SimulateSeason(true); // to where the playoffs begin
+    }
+    ASSERT_NE(g_league->m_isPostseason, 0);
+    ASSERT_EQ(g_league->m_isSeasonOver, 0);
+    const int firstDay = g_league->m_dayNumber;
+    CheckEveryFailure([this, firstDay] {
+        m_calendar = std::make_unique<CCalendarScreen>(MakeNoDrawCalendarDisplay());
+        m_calendar->HandleCommand(CMD_SIM_DAY);
+        EXPECT_EQ(g_league->m_dayNumber, filetest::HasFailedWrite() ? firstDay : firstDay + 1);
+    });
+}
+
+// "Simulate Month" from the last days of the regular season into the postseason, the calendar
+// left open: the run's last step holds all it changed.
+TEST_F(StepFailureTest, NothingIsLeftToSaveAfterASimulatedMonth) {
+    Build(CTestLeagueSpec{});
+    GoToDay(114);
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    m_calendar = std::make_unique<CCalendarScreen>(MakeNoDrawCalendarDisplay());
+    m_calendar->SimulateMonth();
+    EXPECT_GT(g_league->m_dayNumber, 114);
+    EXPECT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
+}
+
+// League Setup's League Mode: the established players marked again and the computer clubs
+// managed, their players with them.
+TEST_F(StepFailureTest, TheLeagueMode) {
+    Build(CTestLeagueSpec{});
+    CheckEveryFailure([] {
+        CLeagueSetupScreen screen;
+        screen.HandleCommand(SETUP_LEAGUE_MODE);
+    });
+}
+
+// League Setup's Run Computer Manager: every computer club managed, its players with it.
+TEST_F(StepFailureTest, RunComputerManager) {
+    Build(CTestLeagueSpec{});
+    // A club's shortstop released: its manager fills the hole.
+    {
+        CLayingOutLeague layingOut;
+        CTeam team;
+        team.Load(2);
+        team.ReleasePlayer(OrgPlayer(2, 6), true);
+        ASSERT_TRUE(team.Save(2));
+        ASSERT_TRUE(SaveAllPlayers());
+    }
+    CheckEveryFailure([] {
+        CLeagueSetupScreen screen;
+        screen.HandleCommand(SETUP_RUN_COMPUTER_MANAGER);
+    });
+}
+
+// Free agency's Computer Offers: the offers and the mark that they were made, all or nothing.
+TEST_F(StepFailureTest, TheComputerFreeAgentOffers) {
+    Build(CTestLeagueSpec{});
+    m_playersScouted = true;
+    m_playersScoutedAfterFailure = true; // the pool shown again to the offering team's scout
+    LayOutFreeAgency(1, false, false);
+    if (HasFatalFailure())
+        return;
+    // A new league has no revenues yet: money for the bidders.
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CLayingOutLeague layingOut;
+        CTeam team;
+        team.Load(number);
+        team.m_lastBroadcastRevenue = 100'000'000;
+        ASSERT_TRUE(team.Save(number));
+    }
+    CheckEveryFailure([] {
+        CTeam team;
+        LoadFreeAgencyOfferingTeam(team);
+        FillFreeAgentPool(false);
+        const bool made = MakeComputerFreeAgentOffers(team);
+        EXPECT_EQ(made, !filetest::HasFailedWrite());
+        EXPECT_EQ(g_league->m_computerOffersMade, made ? 1 : 0);
+        if (made) {
+            const bool offered = std::any_of(g_freeAgentPool.begin(), g_freeAgentPool.end(),
+                                             [](const CPlayer* agent) { return agent->m_bestOffer.m_offeringTeam != 0; });
+            EXPECT_TRUE(offered) << "no club made an offer";
+        }
+        g_freeAgentPool.clear();
+    });
+}
+
+// The end of the free agency period: the last round's signings, the offseason trades and the
+// computer clubs managed, their players with them.
+TEST_F(StepFailureTest, TheEndOfTheFreeAgencyPeriod) {
+    Build(CTestLeagueSpec{});
+    m_playersScouted = true;
+    LayOutFreeAgency(5, true, true);
+    if (HasFatalFailure())
+        return;
+    CheckEveryFailure([] {
+        CTeam team;
+        LoadFreeAgencyOfferingTeam(team);
+        FillFreeAgentPool(false);
+        const bool finished = FinishFreeAgencyRound(team);
+        EXPECT_EQ(finished, !filetest::HasFailedWrite());
+        EXPECT_EQ(g_league->m_isFreeAgencyPeriod, finished ? 0 : 1);
+        g_freeAgentPool.clear();
+    });
+}
+
+// A player sent down from the roster screen: the player, the team, the log.
+TEST_F(StepFailureTest, APlayerSentDownFromTheRosterScreen) {
+    Build(CTestLeagueSpec{});
+    m_playersScouted = true;
+    m_playersScoutedAfterFailure = true;
+    const int id = OrgPlayer(1, 1);
+    CheckEveryFailure([id] {
+        CTeam team;
+        team.Load(1);
+        team.BuildOrganizationList();
+        CRosterMovesScreen screen(team);
+        const int level = team.GetPlayerLevel(id);
+        ASSERT_EQ(level, 1) << "the pitcher is not on the active roster";
+        headless::Key(VK_RETURN); // any question: Yes
+        headless::Key(VK_RETURN);
+        screen.MovePlayer(id, ROSTER_PLACE_ACTIVE, ROSTER_PLACE_ACTIVE + 1);
+        EXPECT_EQ(team.GetPlayerLevel(id), filetest::HasFailedWrite() ? 1 : 2);
+        EXPECT_FALSE(TeamDiffersFromFolder(team));
+    });
 }
 
 // A read-only folder: every write fails. One message, the run stopped at once, nothing changed.
