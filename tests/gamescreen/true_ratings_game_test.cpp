@@ -29,6 +29,8 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
+#include "support/UnsteppedChanges.h"
 #include "teamops/scouting.h"
 #include "ui/commands.h"
 
@@ -135,7 +137,8 @@ public:
     }
 
     // The first game of the day, played by the entry point with seed 11; its box score.
-    std::string Play(EGameEntry entry) {
+    // whileOpen runs after the game, the calendar still open.
+    std::string Play(EGameEntry entry, const std::function<void()>& whileOpen = {}) {
         CCalendarScreen calendar;
         SeedRandom(11);
         switch (entry) {
@@ -155,6 +158,8 @@ public:
             calendar.HandleCommand(CMD_SIM_DAY);
             break;
         }
+        if (whileOpen)
+            whileOpen();
         return ReadWholeFile(BoxScorePath(m_gameId)).value_or("missing");
     }
 
@@ -255,5 +260,23 @@ TEST(TrueRatingsGameTest, ACountingGameSavesEachPlayerAsHisOwnClubSeesHim) {
         CPlayer seen = saved;
         ComputeScoutedRatings(seen, club->GetCoach(COACH_JOB_SCOUTING_DIRECTOR));
         EXPECT_EQ(std::memcmp(&seen.Record(), &saved.Record(), sizeof(CPlayerRecord)), 0) << "player " << id;
+    }
+}
+
+// A displayed game played to its end, and a day simulated, the calendar still open: their steps
+// hold everything they changed, so a kill then loses nothing.
+TEST(TrueRatingsGameTest, AGamesStepHoldsAllItChanged) {
+    for (const EGameEntry entry : {EGameEntry::DISPLAYED_SIMULATED_TO_THE_END, EGameEntry::SIMULATE_DAY}) {
+        SCOPED_TRACE(entry == EGameEntry::SIMULATE_DAY ? "Simulate DAY" : "displayed");
+        CFirstDayOfGames league;
+        {
+            // The first day of games as the folder holds it.
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(g_league->Save());
+            StoreStandingsAsComputed();
+        }
+        std::vector<std::string> left = {"the game was not played"};
+        league.Play(entry, [&left] { left = WhatSavingEverythingChanges(); });
+        EXPECT_EQ(left, std::vector<std::string>{});
     }
 }

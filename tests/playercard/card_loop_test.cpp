@@ -22,7 +22,9 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
 #include "teamops/scouting.h"
 #include "ui/PanelLeagueUi.h"
@@ -130,6 +132,22 @@ TEST_F(CardLoopTest, CloseAppliesTheClubsScoutAndSaves) {
     LoadAllPlayers(stored);
     ASSERT_GE(static_cast<int>(stored.size()), player.m_id);
     EXPECT_EQ(stored[static_cast<std::size_t>(player.m_id - 1)]->m_uniformNumber, 77);
+}
+
+// The card's close stores the club's view of the player, as its rule says: a kill right after
+// it loses nothing.
+TEST_F(CardLoopTest, NothingIsLeftToSaveOnceTheCardHasClosed) {
+    {
+        CLayingOutLeague layingOut;
+        g_league->m_isCoachSystemOn = 1;
+        ASSERT_TRUE(g_league->Save());
+        StoreStandingsAsComputed();
+    }
+    CPlayer& player = TeamPlayer();
+    Opening();
+    headless::Key(VK_ESCAPE);
+    RunCard(player, &m_team);
+    EXPECT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
 }
 
 TEST_F(CardLoopTest, NoScoutingViewWithoutTeamOrSystem) {

@@ -22,6 +22,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/UnsteppedChanges.h"
@@ -54,10 +55,8 @@ protected:
         m_folder = ResolvePath(LeaguePath(""));
         while (m_folder.size() > 1 && m_folder.back() == '/')
             m_folder.pop_back();
-        // The standings stored as the day change stores them, as a league the program makes
-        // holds them.
         CLayingOutLeague layingOut;
-        g_league->UpdateAllStandings();
+        StoreStandingsAsComputed();
     }
 
     // A six-day league whose season is over, holding feats of that season (on the disk too):

@@ -76,15 +76,20 @@ void ComparePlayers(const std::string& before, const std::string& after, std::ve
 }
 } // namespace
 
+// The standings' computation leaves the sort direction as it ends: the test's own is kept for
+// whatever it does next.
+void StoreStandingsAsComputed() {
+    const int sortDescending = g_sortDescending;
+    g_league->UpdateAllStandings();
+    g_sortDescending = sortDescending;
+}
+
 std::vector<std::string> WhatSavingEverythingChanges() {
     std::string folder = ResolvePath(LeaguePath(""));
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     const std::map<std::string, std::string> before = FolderFiles(folder);
     {
-        // The standings' computation leaves the sort direction as it ends: the command's own is
-        // kept for whatever the test does next.
-        const int sortDescending = g_sortDescending;
         CLeagueStep step("The check's save of the league was interrupted and has been undone.");
         EXPECT_TRUE(g_league->Save());
         EXPECT_TRUE(SaveAllPlayers());
@@ -94,9 +99,8 @@ std::vector<std::string> WhatSavingEverythingChanges() {
         if (g_recordBook) {
             EXPECT_TRUE(g_recordBook->Save());
         }
-        g_league->UpdateAllStandings();
+        StoreStandingsAsComputed();
         EXPECT_TRUE(step.Commit());
-        g_sortDescending = sortDescending;
     }
     const std::map<std::string, std::string> after = FolderFiles(folder);
     std::vector<std::string> changes;

@@ -28,3 +28,7 @@
 // changed in the folder, a line for each difference ("players.dat: player 12 (John Doe), byte
 // 3456 of his record"); empty when the folder held it all.
 std::vector<std::string> WhatSavingEverythingChanges();
+
+// The standings stored as the day change stores them, as a league the program makes holds them
+// (a test league is built without): for a test that lays out its league, in its laying out.
+void StoreStandingsAsComputed();
