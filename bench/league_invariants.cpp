@@ -10,8 +10,14 @@
 // win) are taken off the schedule's, and the schedule must hold every one of them on its
 // postseason days. A tie-breaker game is played on a postseason day too, but before the playoffs
 // and in the standings: it stays among the regular-season games.
+//
+// `--same-as <other program folder>` also compares the league folder with the other's one of the
+// same name (a copy that quit cleanly where this one was killed): every file must hold the same,
+// players compared without what is worked out again before it is read (LeagueFolderDifferences.h).
+// A kill after a command's step has committed must lose nothing the clean quit would have saved.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "league/League.h"
 #include "league/LeagueCheck.h"
@@ -20,10 +26,13 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "teamops/LeagueFolderDifferences.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: league_invariants <program folder> <league folder>\n");
+    const bool compare = argc == 5 && std::string(argv[3]) == "--same-as";
+    if (argc != 3 && !compare) {
+        std::fprintf(stderr,
+                     "usage: league_invariants <program folder> <league folder> [--same-as <other program folder>]\n");
         return 2;
     }
     g_programFolder = std::string(argv[1]) + "/";
@@ -134,6 +143,15 @@ int main(int argc, char** argv) {
     }
     std::printf("games played %lld, wins %lld, starts %lld, playoff games %lld, date %d/%d/%d\n", played, wins, starts,
                 playoffs, g_league->m_month, g_league->m_day, g_league->m_year);
+    if (compare) {
+        const std::string other = std::string(argv[4]) + "/" + g_leagueFolder;
+        const std::vector<std::string> differences =
+            LeagueFolderDifferences(ReadLeagueFolderFiles(other), ReadLeagueFolderFiles(folder));
+        for (const std::string& difference : differences)
+            std::printf("not as the clean copy: %s\n", difference.c_str());
+        problems += static_cast<int>(differences.size());
+        std::printf("compared with %s: %zu differences\n", other.c_str(), differences.size());
+    }
     if (problems == 0)
         std::printf("invariants: ok\n");
     return problems == 0 ? 0 : 1;
