@@ -8,6 +8,7 @@
 
 #include "league/Player.h"
 #include "league/PlayerRecord.h"
+#include "league/Team.h"
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "teamops/scouting.h"

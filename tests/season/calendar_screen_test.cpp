@@ -392,15 +392,17 @@ TEST_F(CalendarTest, TheStopRequestEndsAWeekAtTheEndOfThatDay) {
     EXPECT_EQ(PlayedOn(LoadDay(96)), 0);
 }
 
-TEST_F(CalendarTest, RecordsAreWrittenOnceWhenTheScreenCloses) {
+// The records a simulated day's games set go with the day's step: the screen's close has none
+// left to write.
+TEST_F(CalendarTest, RecordsAreWrittenWithTheDayNotWhenTheScreenCloses) {
     filetest::StartJournal();
     {
         CCalendarScreen screen;
         screen.HandleCommand(CMD_SIM_DAY);
-        EXPECT_EQ(CountWrites(filetest::TakeJournal(), "records.dat"), 0);
+        EXPECT_EQ(CountWrites(filetest::TakeJournal(), "records.dat"), 1);
         filetest::StartJournal();
     }
-    EXPECT_EQ(CountWrites(filetest::TakeJournal(), "records.dat"), 1);
+    EXPECT_EQ(CountWrites(filetest::TakeJournal(), "records.dat"), 0);
     EXPECT_EQ(g_recordBook, nullptr);
 }
 
