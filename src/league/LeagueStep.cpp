@@ -205,6 +205,10 @@ std::string LeagueCannotActText(const std::string& folder) {
            "shown. Put the folder back and open it again (File > Open League), or open another league.";
 }
 
+void TellWhyLeagueCannotAct() {
+    g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueCannotActText(g_leagueFolder));
+}
+
 bool SaveOpenLeague(bool putAway) {
     if (!LeagueHoldsData())
         return true;

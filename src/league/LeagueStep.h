@@ -77,6 +77,9 @@ std::string LeagueFolderGoneText(const std::string& folder);
 // What a click on the league, on a screen, is told while its folder is gone: why nothing of it
 // opens, and what the user can do.
 std::string LeagueCannotActText(const std::string& folder);
+// Tells it (LeagueCannotActText under LEAGUE_FOLDER_GONE_TITLE): at every such click, as each
+// asks again why nothing opens.
+void TellWhyLeagueCannotAct();
 
 // Saves the open league (league.dat, players.dat, special.dat) as one step; a league without a
 // team or a player and one that awaits its rollback write nothing. A league whose folder is gone

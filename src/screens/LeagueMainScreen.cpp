@@ -491,10 +491,6 @@ void DrawLeagueFolderGonePanel(int top) {
     SetTextAlignment(TEXT_ALIGN_LEFT);
 }
 
-void TellWhyLeagueCannotAct() {
-    g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueCannotActText(g_leagueFolder));
-}
-
 void CLeagueMainScreen::DrawStandings() {
     if (!IsOpenLeagueFolderGone()) {
         DrawStandingsDisplay(m_displayMode);

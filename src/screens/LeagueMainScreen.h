@@ -23,9 +23,6 @@ class CTeam;
 // shows in the league's place what became of it and the way out: this panel, centred, from
 // the given top down (150 pixels).
 void DrawLeagueFolderGonePanel(int top);
-// A click on what a screen shows of the league, while its folder is gone: the user is told
-// why nothing happens.
-void TellWhyLeagueCannotAct();
 
 class CLeagueMainScreen {
 public:

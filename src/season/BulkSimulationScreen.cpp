@@ -87,7 +87,13 @@ void RunDivisionStandingsPass(const std::function<void(int league, int division)
         const CLeagueConference& conference = g_league->GetConference(league);
         for (int division = conference.GetDivisionCount() - 1; division >= 0; --division) {
             g_divisionStandings = LoadDivisionTeams(conference, division);
+            // From the day change's direction, not whatever the day's work left: the places it
+            // stores are the day change's, as any later look works them out (the structure
+            // editor, which stores what differs).
+            const int found = g_sortDescending;
+            g_sortDescending = StoredStandingsDirection(*g_league, league, division);
             ComputeDivisionStandings(true, store);
+            g_sortDescending = found;
             if (show)
                 show(league, division);
             DeleteAllObjects(g_divisionStandings);

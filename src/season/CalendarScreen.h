@@ -73,8 +73,8 @@ void ComputeDivisionStandings(bool withMagicNumbers, bool store = true);
 
 // The standings pass of the SIMULATING screen in the regular season: for each league, the
 // divisions from the last to the first, each loaded into g_divisionStandings and computed with
-// magic numbers; show (when set) is called for each before the list is emptied. Unstored
-// (store false) nothing is saved.
+// magic numbers from the day change's direction (StoredStandingsDirection); show (when set) is
+// called for each before the list is emptied. Unstored (store false) nothing is saved.
 void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store = true);
 
 // The one recording of a finished game of the schedule: both teams, runs, innings, the

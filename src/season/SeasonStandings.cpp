@@ -15,12 +15,10 @@
 #include "setup/ScheduleFile.h"
 
 void CLeague::UpdateAllStandings() const {
-    // Only the first division starts from this direction: the computation leaves it at 0,
-    // which orders the teams equal in games behind and percentage of every later division.
-    g_sortDescending = 1;
     for (int league = 0; league < GetLeagueCount(); ++league) {
         const CLeagueConference& conference = GetConference(league);
         for (int division = 0; division < conference.GetDivisionCount(); ++division) {
+            g_sortDescending = StoredStandingsDirection(*this, league, division);
             CObjectList<CTeam> teams = LoadDivisionTeamRecords(conference, division);
             UpdateStandingsRecords(teams);
         }

@@ -106,6 +106,10 @@ void ComputeStandingsUnsaved(CObjectList<CTeam>& teams) {
     ComputeStandingsOf(teams, true, [](const CTeam&) {});
 }
 
+void ComputeStandingsUnsaved(std::vector<CTeam*>& teams) {
+    ComputeStandingsOf(teams, true, [](const CTeam&) {});
+}
+
 namespace {
 template <class Elem>
 void UpdateStandingsRecordsOf(std::vector<Elem>& teams, const std::function<void()>& beforeFirstSave) {
@@ -176,6 +180,17 @@ std::vector<int> DivisionTeamNumbers(const CLeagueConference& league, int divisi
             numbers.push_back(number);
     }
     return numbers;
+}
+
+int StoredStandingsDirection(const CLeague& league, int l, int d) {
+    for (int before = 0; before <= l && before < league.GetLeagueCount(); ++before) {
+        const CLeagueConference& conference = league.GetConference(before);
+        const int divisions = before < l ? conference.GetDivisionCount() : d;
+        for (int division = 0; division < divisions; ++division)
+            if (!DivisionTeamNumbers(conference, division).empty())
+                return 0;
+    }
+    return 1;
 }
 
 std::unique_ptr<CTeam> LoadLeagueTeam(int number) { return LoadLeagueTeamWith(number, &CTeam::Load); }

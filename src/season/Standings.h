@@ -13,6 +13,7 @@
 
 #include "common/objectlists.h"
 
+class CLeague;
 class CTeam;
 struct CLeagueConference;
 
@@ -31,6 +32,7 @@ void ComputeStandings(std::vector<CTeam*>& teams, bool complete);
 // The same complete computation without a save: the standings a screen shows, which only
 // looks (the day change has stored them; the files are never written by a look).
 void ComputeStandingsUnsaved(CObjectList<CTeam>& teams);
+void ComputeStandingsUnsaved(std::vector<CTeam*>& teams);
 // The day change's complete computation for teams of which only the Teams.dat record is loaded
 // (LoadDivisionTeamRecords): saves that record alone, and only of a team whose games behind,
 // place or magic number changed. The files end as ComputeStandings(teams, true) leaves them.
@@ -39,6 +41,14 @@ void UpdateStandingsRecords(CObjectList<CTeam>& teams);
 // standings already stored writes nothing. beforeFirstSave runs once before the first record
 // is saved (its caller opens the step the saves belong to).
 void UpdateStandingsRecords(std::vector<CTeam*>& teams, const std::function<void()>& beforeFirstSave = {});
+
+// The sort direction (g_sortDescending) the stored standings of division d of league l start
+// from, as the day change stores them: highest percentage first for the first division of the
+// leagues (league by league) that holds a team, lowest first for every later one (the
+// direction the one before leaves). Teams equal in games behind and percentage take their
+// places from it, so every routine that stores standings sorts from it: whoever stores a
+// division last, its places are the ones the day change gave it.
+int StoredStandingsDirection(const CLeague& league, int l, int d);
 
 // Cell texts.
 // "-" for the leader; one decimal, without ".0" (3, 2.5, .5).

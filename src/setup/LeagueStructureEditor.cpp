@@ -133,13 +133,14 @@ void CLeagueStructureEditor::HandleCommand(int code) {
     CLeagueStep step("The last change in the league structure editor was interrupted and has been undone.");
     m_toTell.clear();
     // A change that could not be written is undone whole: the lists are the folder's teams
-    // again, not the change that was not saved, before the step says so.
+    // again, not the change that was not saved, before the step says so. That redraw writes
+    // nothing: the one message is the step's.
     step.RedrawWhenUndone([this] {
         m_toTell.clear();
         m_numberedTeamCount = g_league->GetTeamCount();
         FillTeamLists();
         BuildMainMenuBar();
-        Redraw();
+        Redraw(false);
     });
     if (code >= STRUCTURE_ADD_DIVISION && code <= STRUCTURE_ADD_DIVISION + 1)
         AddDivision(code - STRUCTURE_ADD_DIVISION);
@@ -384,14 +385,14 @@ void CLeagueStructureEditor::SetUpPostseasonFormat() {
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-void CLeagueStructureEditor::Redraw() {
+void CLeagueStructureEditor::Redraw(bool storeStandings) {
     BeginScreenBatch();
     BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1023, 767, 1000);
     m_buttons.Clear();
     SelectPanelTile(1);
     DrawPanel(312, 30, 400, 40, PANEL_ALPHA);
     Text(512, 38, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "EDIT LEAGUE STRUCTURE");
-    Draw();
+    Draw(storeStandings);
     m_buttons.DrawAll();
     if (g_menuBar)
         g_menuBar->Draw();
@@ -399,13 +400,16 @@ void CLeagueStructureEditor::Redraw() {
     EndScreenBatch();
 }
 
-void CLeagueStructureEditor::Draw() {
+void CLeagueStructureEditor::Draw(bool storeStandings) {
     const CLeague& league = *g_league;
     const int leagues = league.GetLeagueCount();
-    // The standings that changed are stored, in a step of their own opened at the first: a look
-    // at standings stored already writes nothing and opens none.
+    // The standings that changed are stored, in one step of their own opened at the first (a
+    // full disk says so once): a look at standings stored already writes nothing and opens none.
     std::optional<CLeagueStep> step;
-    const auto openStep = [&step] { step.emplace("The saving of the standings was interrupted and has been undone."); };
+    const auto openStep = [&step] {
+        if (!step)
+            step.emplace("The saving of the standings was interrupted and has been undone.");
+    };
     int height = 0;
     for (int e = 0; e < leagues; ++e)
         height = std::max(height, PanelHeight(m_teamLists[e], league.GetConference(e).GetDivisionCount()));
@@ -436,11 +440,16 @@ void CLeagueStructureEditor::Draw() {
                 Text(left + 10, y, 9, WHITE, TEXT_ALIGN_LEFT, COLUMN_HEADER);
                 y += 16;
             }
-            // The division's teams in standings order; standings that changed are stored.
+            // The division's teams in standings order, sorted as the day change sorts them;
+            // standings that changed are stored (not in the redraw of an undone step).
             std::vector<CTeam*> teams;
             for (auto& team : m_teamLists[e][d])
                 teams.push_back(team.get());
-            UpdateStandingsRecords(teams, openStep);
+            g_sortDescending = StoredStandingsDirection(league, e, d);
+            if (storeStandings)
+                UpdateStandingsRecords(teams, openStep);
+            else
+                ComputeStandingsUnsaved(teams);
             for (const CTeam* team : teams) {
                 Text(left + 10, y + 2, 9, team->m_isHumanManaged ? HUMAN_COLOR : TEAM_COLOR, TEXT_ALIGN_LEFT,
                      team->GetName());

@@ -37,9 +37,10 @@ public:
     // Until Escape (CMD_CLOSE), CMD_QUIT or a menu code 2000..2999, which stays in g_command.
     void Run();
     // Background, title, the league panels, the buttons (focus on the first) and the menu bar.
-    void Redraw();
-    // The league panels; stores the standings of the shown teams that changed.
-    void Draw();
+    void Redraw(bool storeStandings = true);
+    // The league panels; stores the standings of the shown teams that changed (storeStandings
+    // false: only shows them, as after an undone step, when nothing may be written).
+    void Draw(bool storeStandings = true);
     // One of the editor's codes, as one step; the caller redraws.
     void HandleCommand(int code);
     // What the command just committed did (team numbers changed, players dumped), told over

@@ -2,7 +2,9 @@
 // The panels right of the roster are in OverviewPanels.cpp.
 #include "teamscreens/TeamOverviewScreen.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "common/InningRate.h"
 #include "common/helpers.h"
@@ -56,6 +58,12 @@ struct CLevelButton {
     const char* caption;
     int command;
 };
+// The roster panel's heading, in its dark box left of the level buttons: from HEADING_LEFT when
+// it fits there, else further left, as far as the box allows.
+constexpr int HEADING_BOX_LEFT = 25;
+constexpr int HEADING_LEFT = 125;
+constexpr int HEADING_FONT = 1;
+constexpr int HEADING_MARGIN = 5;
 constexpr CLevelButton LEVEL_BUTTONS[] = {
     {325, "Active", CMD_OVERVIEW_SHOW_ACTIVE}, {375, "AAA", CMD_OVERVIEW_SHOW_AAA},
     {425, "AA", CMD_OVERVIEW_SHOW_AA},         {475, "A", CMD_OVERVIEW_SHOW_A},
@@ -85,6 +93,16 @@ std::unique_ptr<CPlayerListPanel> MakeList(const CListPlace& place, CTeam& team)
 void Text(int x, int y, int color, const std::string& text) {
     SetTextColorIndex(color);
     DrawShadowedText(x, y, text);
+}
+
+// "AAA <affiliate> Roster (n)" in the heading's font, as it fits the box: a name too long gives
+// way with "...", so that the count beside it stays whole.
+std::string MinorLevelHeading(const std::string& level, const std::string& affiliate, int count) {
+    const std::string before = level + " ";
+    const std::string after = " Roster (" + IntToString(count) + ")";
+    SelectFontIndex(HEADING_FONT);
+    const int room = LEVEL_BUTTONS[0].left - HEADING_MARGIN - (HEADING_BOX_LEFT + HEADING_MARGIN);
+    return before + FitTextEnd(affiliate, room - ScreenTextWidth(before) - ScreenTextWidth(after)) + after;
 }
 
 bool EndsOverview(int command) {
@@ -181,7 +199,7 @@ void CTeamOverviewScreen::DrawRosterPanel() {
     for (const CLevelButton& button : LEVEL_BUTTONS)
         m_buttons.Add(button.left, 120, button.left + 50, 140, button.command, false, button.caption);
     g_colorIndex = DARK_BLUE;
-    FillBox(25, 119, 325, 140);
+    FillBox(HEADING_BOX_LEFT, 119, LEVEL_BUTTONS[0].left, 140);
 
     const int count = static_cast<int>(ShownList().m_players.size());
     std::string title;
@@ -191,22 +209,25 @@ void CTeamOverviewScreen::DrawRosterPanel() {
                 IntToString(g_league ? g_league->m_rosterLimit : 0) + ")";
         break;
     case 1:
-        title = "AAA " + m_team->GetAffiliateName(ROSTER_LEVEL_AAA) + " Roster (" + IntToString(count) + ")";
+        title = MinorLevelHeading("AAA", m_team->GetAffiliateName(ROSTER_LEVEL_AAA), count);
         break;
     case 2:
-        title = "AA " + m_team->GetAffiliateName(ROSTER_LEVEL_AA) + " Roster (" + IntToString(count) + ")";
+        title = MinorLevelHeading("AA", m_team->GetAffiliateName(ROSTER_LEVEL_AA), count);
         break;
     case 3:
-        title = "A " + m_team->GetAffiliateName(ROSTER_LEVEL_A) + " Roster (" + IntToString(count) + ")";
+        title = MinorLevelHeading("A", m_team->GetAffiliateName(ROSTER_LEVEL_A), count);
         break;
     default:
         title = "Full Roster (" + IntToString(count) + ")";
         break;
     }
-    SelectFontIndex(1);
+    SelectFontIndex(HEADING_FONT);
     SetTextAlignment(TEXT_ALIGN_LEFT);
     SetTextColorIndex(WHITE);
-    DrawScreenText(125, 122, title);
+    const int right = LEVEL_BUTTONS[0].left - HEADING_MARGIN;
+    DrawScreenText(
+        std::clamp(right - ScreenTextWidth(title), HEADING_BOX_LEFT + HEADING_MARGIN, HEADING_LEFT), 122,
+        title);
 }
 
 void CTeamOverviewScreen::DrawFreeAgentHeadings() {

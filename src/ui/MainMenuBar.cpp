@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
 #include "ui/ScreenMenu.h"
@@ -118,9 +119,14 @@ void AddTeamMenu(const CTeam& team) {
 }
 
 // Every team of the league, read afresh, by name. A team record whose own number is not a
-// league team's (a corrupt or missing Teams.dat) gets no entry.
+// league team's (a corrupt or missing Teams.dat) gets no entry. While the league's folder is
+// gone there is none to read: the one entry says so, and a click on it tells the whole of it.
 void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int codeBase) {
     CScreenMenu& menu = bar.AddMenu(title, width);
+    if (IsOpenLeagueFolderGone()) {
+        menu.AddItem(TEAMS_FOLDER_GONE_ENTRY, CMD_MENU_FOLDER_GONE);
+        return;
+    }
     const int teamCount = g_league ? g_league->GetTeamCount() : 0;
     CObjectList<CTeam> teams;
     for (int number = 1; number <= teamCount; ++number) {

@@ -9,6 +9,7 @@
 #include "league/LeagueStep.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
+#include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -32,6 +33,19 @@ constexpr int LIST_ALPHA = 235;
 constexpr int LIST_SLACK = 30;
 constexpr int ENTRY_TEXT_INDENT = 10;
 constexpr int LEAGUE_NAME_RIGHT = 1000;
+
+// Why a list of the league is empty while its folder is gone, told over whatever screen the bar
+// is on: the screen is put back as it was, so none needs to know of the entry.
+void TellWhyOverTheScreen() {
+    const std::unique_ptr<CSurface> screen = CreateSystemSurface(LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT);
+    if (screen && g_backBuffer)
+        CopySurfaceRect(*g_backBuffer, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *screen, 0, 0);
+    TellWhyLeagueCannotAct();
+    if (screen && g_backBuffer) {
+        CopySurfaceRect(*screen, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *g_backBuffer, 0, 0);
+        PresentScreen();
+    }
+}
 } // namespace
 
 // Entries.
@@ -234,6 +248,10 @@ bool CScreenMenuBar::HandleClick() {
             menu->Close();
             g_openMenu = nullptr;
             PresentScreen();
+            if (g_command == CMD_MENU_FOLDER_GONE) {
+                TellWhyOverTheScreen();
+                g_command = CMD_NONE;
+            }
             return true;
         }
         return false;

@@ -114,8 +114,10 @@ extern CScreenMenu* g_openMenu;
 constexpr int MAIN_BAR_WINDOW_RIGHT = 1022;
 
 // Appends a menu of every team of the league by name, each entry sending codeBase + the team's
-// number.
+// number. While the league's folder is gone, its one entry is TEAMS_FOLDER_GONE_ENTRY: a click
+// on it tells why no team is listed, over the screen, which is then put back as it was.
 void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int codeBase);
+inline constexpr const char* TEAMS_FOLDER_GONE_ENTRY = "No teams: the league's folder is gone";
 
 // Replaces g_menuBar with File, League (by the league's phase and options) and Teams (every
 // team of the league, by name).

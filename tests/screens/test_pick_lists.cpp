@@ -359,6 +359,7 @@ TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagu
         ScriptMainMenuChoice("File", "Save League");
         headless::Click(510, 600); // below the standings' panel
         headless::Click(100, 250); // where a team's row stood
+        ScriptMainMenuChoice("Teams", TEAMS_FOLDER_GONE_ENTRY);
         headless::Key(VK_ESCAPE);
         headless::Key(VK_ESCAPE); // "DO YOU WANT TO QUIT?" No: the screen is drawn again
         ScriptMainMenuChoice("League", "Schedule");
@@ -370,11 +371,11 @@ TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagu
     headless::ClearDrawLog();
     screen.Run();
 
-    // Save League is told once that the folder is gone; each click where the teams stood says
-    // why nothing opens.
+    // Save League is told once that the folder is gone; each click where the teams stood, and
+    // each on the Teams menu's one entry, says why nothing opens.
     const std::string why = std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueCannotActText("test.lg");
     std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText("test.lg")};
-    told.insert(told.end(), 6, why);
+    told.insert(told.end(), 9, why);
     EXPECT_EQ(ui.Messages(), told);
     EXPECT_TRUE(targets.Calls().empty()) << ::testing::PrintToString(targets.Names());
     EXPECT_FALSE(DrawnTexts(LEAGUE_FOLDER_GONE_TITLE).empty());

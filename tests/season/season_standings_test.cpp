@@ -14,6 +14,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "season/CalendarScreen.h"
 #include "season/Standings.h"
 #include "setup/ScheduleFile.h"
 #include "support/LeagueFixtures.h"
@@ -48,6 +49,14 @@ std::unique_ptr<CTeam> Saved(int number) {
     return team;
 }
 
+// The stored places of teams 1..count.
+std::vector<int> StoredPlaces(int count) {
+    std::vector<int> places;
+    for (int number = 1; number <= count; ++number)
+        places.push_back(Saved(number)->m_divisionPlace);
+    return places;
+}
+
 class SeasonStandings : public ::testing::Test {
 protected:
     SeasonStandings() {
@@ -61,6 +70,18 @@ protected:
             static_cast<uint8_t>(std::max<int>(conference.m_divisionCount, division + 1));
         for (std::size_t k = 0; k < places.size() && k < LEAGUE_DIVISION_SLOTS; ++k)
             conference.m_divisionTeams[division][k] = static_cast<uint8_t>(places[k]);
+    }
+
+    // One league of two divisions alike: three leaders and two teams equal in games behind and
+    // percentage, whose places follow from the direction the division is sorted from.
+    void LayOutTwoDivisionsAlike() {
+        m_league->m_leagueCount = 1;
+        SetDivision(0, 0, {1, 2, 3, 4, 5});
+        SetDivision(0, 1, {6, 7, 8, 9, 10});
+        for (int first : {1, 6})
+            for (int slot = 0; slot < 5; ++slot)
+                SaveTeam(slot == 2 || slot == 3 ? CRecordLine{first + slot, 8, 7}
+                                                : CRecordLine{first + slot, 10, 5});
     }
 
     CTempProgramFolder m_folder;
@@ -144,23 +165,29 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
 }
 
 TEST_F(SeasonStandings, LaterDivisionsTakeTheDirectionTheFirstLeft) {
-    // Two divisions alike: three leaders and two teams equal in games behind and percentage.
     // The first division starts sorted highest first, the second lowest first (the direction
     // the first left), and the order of the two trailing teams follows from it.
-    m_league->m_leagueCount = 1;
-    SetDivision(0, 0, {1, 2, 3, 4, 5});
-    SetDivision(0, 1, {6, 7, 8, 9, 10});
-    for (int first : {1, 6})
-        for (int slot = 0; slot < 5; ++slot)
-            SaveTeam(slot == 2 || slot == 3 ? CRecordLine{first + slot, 8, 7}
-                                            : CRecordLine{first + slot, 10, 5});
+    LayOutTwoDivisionsAlike();
 
     RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
 
-    std::vector<int> places;
-    for (int number = 1; number <= 10; ++number)
-        places.push_back(Saved(number)->m_divisionPlace);
-    EXPECT_EQ(places, (std::vector<int>{1, 1, 4, 5, 1, 1, 1, 5, 4, 1}));
+    EXPECT_EQ(StoredPlaces(10), (std::vector<int>{1, 1, 4, 5, 1, 1, 1, 5, 4, 1}));
+}
+
+// The SIMULATING screen's standings pass stores places after the day change, whichever
+// direction the day's other work left: the places it stores are the day change's, so a later
+// look that stores what differs (the structure editor) finds nothing to store.
+TEST_F(SeasonStandings, TheSimulatingScreensPassStoresTheDayChangesPlaces) {
+    LayOutTwoDivisionsAlike();
+    RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
+    const std::vector<int> dayChanges = StoredPlaces(10);
+    for (const int left : {0, 1}) {
+        SCOPED_TRACE(left);
+        g_sortDescending = left;
+        RunInStep(SimulatedDayStepMessage(), [] { RunDivisionStandingsPass({}); });
+        EXPECT_EQ(StoredPlaces(10), dayChanges);
+        EXPECT_EQ(g_sortDescending, left) << "the pass leaves the direction as it found it";
+    }
 }
 
 class SeasonEnd : public ::testing::Test {

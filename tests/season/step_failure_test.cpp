@@ -874,6 +874,46 @@ TEST_F(StepFailureTest, TheLeagueStructureEditorTellsOnlyWhatHeld) {
     });
 }
 
+// Standings to store in every division, on a full disk: the editor's look says so once, and a
+// deletion it undoes says only its own failure (the editor drawn again over the folder as it
+// was stores nothing). Nothing of the folder changes.
+TEST_F(StepFailureTest, TheLeagueStructureEditorOnAFullDiskSaysOnceForEachStep) {
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 8;
+    spec.m_divisionsPerLeague = 2;
+    Build(spec);
+    {
+        CLayingOutLeague layingOut;
+        for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+            CTeam team;
+            team.Load(number);
+            team.m_divisionPlace = 9;
+            ASSERT_TRUE(team.Save(number));
+        }
+    }
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(0, ENOSPC);
+    {
+        CLeagueStructureEditor editor;
+        std::vector<std::string> messages = FailureMessages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+        EXPECT_NE(messages[0].find("(the disk is full). The saving of the standings has been undone."),
+                  std::string::npos)
+            << messages[0];
+        m_ui.ClearEvents();
+        m_ui.ScriptYesNo(true);
+        editor.HandleCommand(STRUCTURE_DELETE_TEAM + 1);
+        messages = m_ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        EXPECT_NE(messages[0].find(". The last change in the league structure editor has been undone."),
+                  std::string::npos)
+            << messages[0];
+    }
+    filetest::FailWritesFrom(-1, 0);
+    EXPECT_EQ(FolderDigests(m_folder), before);
+}
+
 TEST_F(StepFailureTest, TheScheduleEditorsYearStart) {
     Build(CTestLeagueSpec{});
     CheckEveryFailure([] {

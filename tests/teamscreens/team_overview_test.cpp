@@ -136,6 +136,45 @@ TEST_F(TeamOverviewTest, HeaderRosterAndPanels) {
                       std::to_string(screen.ShownList().m_players.size()) + ")"));
 }
 
+// The heading of a minor-league level sits in its box left of the level buttons with its count
+// whole: from its usual place when it fits there, further left when it does not, and with the
+// affiliate's name cut ("...") when even the whole box is too short for it.
+TEST_F(TeamOverviewTest, AMinorLevelsHeadingFitsBeforeTheLevelButtonsWithItsCount) {
+    struct CCase {
+        std::string affiliate;
+        bool whole;
+    };
+    const CCase cases[] = {
+        {"Rapids", true},
+        {"Juniper Flats Knights", true},
+        {"Pebble Beach Harbor Sounds of the Northern Shore", false},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.affiliate);
+        m_team.SetAffiliateName(ROSTER_LEVEL_AAA, c.affiliate);
+        CTeamOverviewScreen screen(m_team);
+        headless::Click(400, 130); // "AAA"
+        headless::Key(VK_ESCAPE);
+        headless::ClearDrawLog();
+        screen.Run();
+        const std::string count = " Roster (" + std::to_string(screen.ShownList().m_players.size()) + ")";
+        const CDrawRecord* heading = nullptr;
+        for (const CDrawRecord& record : headless::DrawLog())
+            if (record.kind == EDrawKind::Text && record.text.rfind("AAA ", 0) == 0 && record.top == 122)
+                heading = &record;
+        ASSERT_NE(heading, nullptr);
+        ASSERT_GE(heading->text.size(), count.size());
+        EXPECT_EQ(heading->text.substr(heading->text.size() - count.size()), count) << heading->text;
+        EXPECT_EQ(heading->text == "AAA " + c.affiliate + count, c.whole) << heading->text;
+        EXPECT_EQ(heading->cellHeight, 0) << "drawn in its font's own size";
+        SelectFontIndex(heading->font);
+        EXPECT_GE(heading->left, 25);
+        EXPECT_LT(heading->left + ScreenTextWidth(heading->text), 325)
+            << heading->text << " runs under \"Active\"";
+        EXPECT_LE(heading->left, 125);
+    }
+}
+
 // Each header figure has its own place: with the widest figures of a season none runs into the
 // one beside it ("Games behind Leader : 33.5 GB" and "Streak:") or past the panel.
 TEST_F(TeamOverviewTest, HeaderFiguresKeepApart) {

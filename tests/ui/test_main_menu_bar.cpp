@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -10,10 +11,15 @@
 #include <vector>
 
 #include "common/objectlists.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "platform/paths.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/TestScreen.h"
 #include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
@@ -222,5 +228,58 @@ TEST_F(MainMenuBarTest, ChoosingATeamOnTheScreen) {
     headless::MoveMouse(375, 5); // over "Teams"
     headless::Click(330, 40);    // the second entry
     EXPECT_EQ(screen.Run(), CMD_SELECT_TEAM_BASE + 1);
+    EXPECT_EQ(g_openMenu, nullptr);
+}
+
+namespace {
+// Records the message and covers the screen with it, as the message panel does.
+class CCoveringLeagueUi : public CRecordingLeagueUi {
+public:
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        CRecordingLeagueUi::ShowMessage(line1, line2);
+        g_colorIndex = 2;
+        FillBox(0, 0, LOGICAL_SCREEN_WIDTH - 1, LOGICAL_SCREEN_HEIGHT - 1);
+    }
+};
+
+std::vector<uint32_t> BackBufferPixels() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < LOGICAL_SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < LOGICAL_SCREEN_WIDTH; ++x)
+            pixels.push_back(g_backBuffer->Pixel(x, y));
+    return pixels;
+}
+} // namespace
+
+// The league's folder deleted while it is open: no team can be read, and the Teams menu says
+// so in its one entry; a click on it tells why nothing opens (at every click), over whatever
+// screen the bar is on, which is put back as it was, and sends the screen nothing.
+TEST_F(MainMenuBarTest, TeamsMenuOfALeagueWhoseFolderIsGoneSaysWhy) {
+    SaveTeam(1, 1, "Rivertown");
+    SaveTeam(2, 2, "Anchor Bay");
+    m_league->m_teamCount = 2;
+    std::filesystem::remove_all(ProgramPath(g_leagueFolder));
+    InvalidatePathCache();
+    ASSERT_TRUE(IsOpenLeagueFolderGone());
+    BuildMainMenuBar();
+    EXPECT_EQ(Entries(2), (CEntries{{TEAMS_FOLDER_GONE_ENTRY, CMD_MENU_FOLDER_GONE}}));
+
+    CCoveringLeagueUi ui;
+    CTestScreen screen;
+    screen.m_bars.push_back(g_menuBar.get());
+    g_colorIndex = 6;
+    FillBox(0, 0, LOGICAL_SCREEN_WIDTH - 1, LOGICAL_SCREEN_HEIGHT - 1);
+    g_menuBar->Draw();
+    const std::vector<uint32_t> shown = BackBufferPixels();
+    for (int click = 0; click < 2; ++click) {
+        headless::MoveMouse(375, 5); // over "Teams"
+        headless::Click(330, 27);    // its entry
+        headless::MoveMouse(600, 400);
+    }
+    headless::Key(VK_ESCAPE);
+    EXPECT_EQ(screen.Run(), CMD_CLOSE) << "the entry sends nothing on";
+    const std::string why = std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueCannotActText(g_leagueFolder);
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{why, why}));
+    EXPECT_TRUE(BackBufferPixels() == shown) << "the screen is put back as it was";
     EXPECT_EQ(g_openMenu, nullptr);
 }

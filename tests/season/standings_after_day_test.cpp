@@ -1,0 +1,54 @@
+// The standings a simulated day stores are the ones every later look works out: the structure
+// editor, which stores standings that differ from its own, opened right after a day writes
+// nothing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "StepLeagueFixture.h"
+#include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "season/CalendarScreen.h"
+#include "setup/LeagueStructureEditor.h"
+#include "ui/commands.h"
+
+namespace {
+class StandingsAfterADay : public CStepLeagueFixture {};
+
+// Divisions of five: after the first days many teams share a record behind the lead, and
+// their places follow from the direction the standings are sorted from.
+TEST_F(StandingsAfterADay, TheStructureEditorOpenedAfterASimulatedDayChangesNoByte) {
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 30;
+    spec.m_divisionsPerLeague = 3;
+    Build(spec);
+    GoToDay(92);
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    SeedRandom(3);
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        {
+            CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+            screen.HandleCommand(CMD_SIM_DAY);
+        }
+        ASSERT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+        const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+        filetest::StartJournal();
+        {
+            CLeagueStructureEditor editor;
+            editor.Redraw();
+        }
+        const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
+        filetest::StopJournal();
+        for (const CFileWriteEvent& write : writes)
+            ADD_FAILURE() << "written: " << write.path << " at " << write.offset;
+        EXPECT_EQ(FolderDigests(m_folder), before);
+    }
+}
+} // namespace
