@@ -14,18 +14,23 @@ namespace {
 constexpr std::size_t NO_PART = std::string_view::npos;
 
 // Parts as a path spelled as on the disk has them: none empty, "." or "..", no "/" at either end.
-// A name that starts with "." is not told from a "." part here: it takes the longer way.
+// A name that starts with "." is not told from a "." part here: it takes the longer way. A
+// look at each "/" alone: the parts of a league's files are one or two.
 bool ArePlainParts(std::string_view parts) {
-    return !parts.empty() && parts.front() != '/' && parts.front() != '.' && parts.back() != '/' &&
-           parts.find("/.") == NO_PART && parts.find("//") == NO_PART;
+    if (parts.empty() || parts.front() == '/' || parts.front() == '.' || parts.back() == '/')
+        return false;
+    for (std::size_t slash = parts.find('/'); slash != NO_PART; slash = parts.find('/', slash + 1))
+        if (parts[slash + 1] == '/' || parts[slash + 1] == '.')
+            return false;
+    return true;
 }
 
 // The end of the last ".." part of a path in normal form; 0 when it has none.
 std::size_t EndOfLastDotDot(std::string_view normal) {
-    for (std::size_t at = normal.rfind("/.."); at != NO_PART; at = at == 0 ? NO_PART : normal.rfind("/..", at - 1))
-        if (at + 3 == normal.size() || normal[at + 3] == '/')
-            return at + 3;
-    return 0;
+    std::size_t at = normal.rfind("/..");
+    while (at != NO_PART && at + 3 != normal.size() && normal[at + 3] != '/')
+        at = at == 0 ? NO_PART : normal.rfind("/..", at - 1);
+    return at == NO_PART ? 0 : at + 3;
 }
 
 bool HasDotDotPart(std::string_view parts) {
@@ -103,6 +108,26 @@ void CFolderForm::Clear() {
     m_normal.clear();
 }
 
+namespace {
+// CPathBelow::Of for any spelling.
+[[gnu::noinline]] CPathBelow OfAnySpelling(const std::string& path, const CFolderForm& folder,
+                                           std::string& scratch) {
+    // An absolute path with plain parts is in normal form already.
+    if (!path.empty() && path.front() == '/' &&
+        (path.size() == 1 || ArePlainParts(std::string_view(path).substr(1))))
+        return CompareForms(path.size() == 1 ? std::string_view() : std::string_view(path), folder.Normal());
+    const bool namesFolder = LiteralForm(path, scratch);
+    // Both spelled with the same ".." parts before the folder, or a ".." part below it.
+    CPathBelow below = CompareForms(scratch, folder.Literal());
+    if (below.where == EBelow::OUTSIDE) {
+        ResolveDotDots(scratch);
+        below = CompareForms(scratch, folder.Normal());
+    }
+    below.namesFolder = namesFolder;
+    return below;
+}
+} // namespace
+
 CPathBelow CPathBelow::Of(const std::string& path, const CFolderForm& folder, std::string& scratch) {
     if (folder.Empty())
         return {};
@@ -118,18 +143,7 @@ CPathBelow CPathBelow::Of(const std::string& path, const CFolderForm& folder, st
             return below;
         }
     }
-    // An absolute path with plain parts is in normal form already.
-    if (!path.empty() && path.front() == '/' && (path.size() == 1 || ArePlainParts(std::string_view(path).substr(1))))
-        return CompareForms(path.size() == 1 ? std::string_view() : std::string_view(path), folder.Normal());
-    const bool namesFolder = LiteralForm(path, scratch);
-    // Both spelled with the same ".." parts before the folder, or a ".." part below it.
-    CPathBelow below = CompareForms(scratch, folder.Literal());
-    if (below.where == EBelow::OUTSIDE) {
-        ResolveDotDots(scratch);
-        below = CompareForms(scratch, folder.Normal());
-    }
-    below.namesFolder = namesFolder;
-    return below;
+    return OfAnySpelling(path, folder, scratch);
 }
 
 CPartsWalk WalkParts(const std::string& folder, std::string_view parts,

@@ -249,7 +249,8 @@ CCheckedPaths g_checked;
 // The league folder a change of the path belongs to (the open step's, else the guarded one) and
 // where the path lies from it; null when the path lies below neither.
 const CFolderForm* FolderOfChange(const std::string& resolved, std::string& scratch, CPathBelow& below) {
-    for (const CFolderForm* folder : {&journal::FolderForm(), static_cast<const CFolderForm*>(&g_guard.form)}) {
+    const CFolderForm* const folders[] = {&journal::FolderForm(), &g_guard.form};
+    for (const CFolderForm* folder : folders) {
         below = CPathBelow::Of(resolved, *folder, scratch);
         if (below.where == EBelow::BELOW || below.where == EBelow::LEAVES)
             return folder;
@@ -287,7 +288,8 @@ bool MayChange(const std::string& resolved, EChange change) {
         return Fail(resolved, EXDEV);
     if (change == EChange::FILE && below.namesFolder)
         return Fail(resolved, EINVAL);
-    const CPartsWalk walk = WalkParts(folder->Spelled(), below.parts, remembered ? &g_checked.folders : nullptr);
+    const CPartsWalk walk =
+        WalkParts(folder->Spelled(), below.parts, remembered ? &g_checked.folders : nullptr);
     switch (walk.stop) {
     case CPartsWalk::EStop::LINK:
         return Fail(walk.at, ELOOP);

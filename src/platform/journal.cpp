@@ -281,7 +281,8 @@ CTouchedFile& Touch(const std::string& resolved, bool knownNew = false) {
             file.complete = true;
             EncodeEntry(g_step.pending, CREATED, 0, file.relative, nullptr, 0);
         } else {
-            EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(file.oldLength), file.relative, nullptr, 0);
+            EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(file.oldLength), file.relative, nullptr,
+                        0);
         }
     }
     return it->second;
@@ -624,8 +625,8 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
     const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     if (oldSize == 0)
         return;
-    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), TouchedFile(resolved, notes)->relative, old,
-                oldSize);
+    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), TouchedFile(resolved, notes)->relative,
+                old, oldSize);
 }
 
 void NoteGrowth(const std::string& resolved, CSpanNotes& notes) { TouchedFile(resolved, notes); }

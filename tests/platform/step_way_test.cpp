@@ -107,26 +107,34 @@ const std::vector<CWayCase>& WayCases() {
          "news/../../outside/escape.txt", EXDEV},
         // A file's path ending in "/" names no file: its journal entry could never be undone.
         {"a record written at a file's name with a \"/\" after it", [](const CTempFolder&) {},
-         [](const std::string& lg) { return WriteRecord(lg + "/records.dat/", 0, "1234", 4); }, "records.dat/",
-         EINVAL},
+         [](const std::string& lg) { return WriteRecord(lg + "/records.dat/", 0, "1234", 4); },
+         "records.dat/", EINVAL},
         {"an empty file made at a file's name with a \"/\" after it", [](const CTempFolder&) {},
          [](const std::string& lg) { return CreateEmptyFile(lg + "/records.dat/"); }, "records.dat/", EINVAL},
         {"a whole file saved at a new name with a \"/\" after it", [](const CTempFolder&) {},
-         [](const std::string& lg) { return WriteWholeFileAtomic(lg + "/news/new.txt/", std::string("new")); },
+         [](const std::string& lg) {
+             return WriteWholeFileAtomic(lg + "/news/new.txt/", std::string("new"));
+         },
          "news/new.txt/", EINVAL},
         // The step and the write spell the folder differently: the write lies below it all the same.
         {"a folder link, the step over the relative folder, the write by the absolute path",
          [](const CTempFolder& dir) { fs::create_directory_symlink(dir / "outside", dir / "lg/box"); },
-         [](const std::string& lg) { return WriteWholeFileAtomic(lg + "/box/box7.txt", std::string("box score")); },
+         [](const std::string& lg) {
+             return WriteWholeFileAtomic(lg + "/box/box7.txt", std::string("box score"));
+         },
          "box", ELOOP, "lg"},
         {"a file link written in place, the step over \"./lg\", the write by \"lg\"",
          [](const CTempFolder& dir) { fs::create_symlink(dir / "outside/target.dat", dir / "lg/teams.dat"); },
-         [](const std::string&) { return WriteRecord("lg/teams.dat", 4, "XXXX", 4); }, "teams.dat", ELOOP, "./lg"},
+         [](const std::string&) { return WriteRecord("lg/teams.dat", 4, "XXXX", 4); }, "teams.dat", ELOOP,
+         "./lg"},
         {"a news file linked outside, the step over \"lg\", the write by \"./lg\"",
-         [](const CTempFolder& dir) { fs::create_symlink(dir / "outside/diary.txt", dir / "lg/news/tnews1.txt"); },
+         [](const CTempFolder& dir) {
+             fs::create_symlink(dir / "outside/diary.txt", dir / "lg/news/tnews1.txt");
+         },
          [](const std::string&) { return AppendToFile("./lg/news/tnews1.txt", "today's news\n"); },
          "news/tnews1.txt", ELOOP, "lg"},
-        {"a folder link, the step over the absolute folder, the write by a relative path with empty and \".\" parts",
+        {"a folder link, the step over the absolute folder, the write by a relative path with empty and "
+         "\".\" parts",
          [](const CTempFolder& dir) { fs::create_directory_symlink(dir / "outside", dir / "lg/box"); },
          [](const std::string&) { return CreateEmptyFile("lg//box/./log7.txt"); }, "box", ELOOP},
     };
