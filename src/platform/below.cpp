@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/journal.h"
 #include "platform/paths.h"
 
 namespace {
@@ -37,8 +38,8 @@ bool HasDotDotPart(std::string_view parts) {
     return parts == ".." || parts.rfind("../", 0) == 0 || EndOfLastDotDot(parts) != 0;
 }
 
-// The path (resolved) with every part after the current folder's (when it is relative) each
-// written as "/part", empty and "." parts left out; true when the path ends in "/" or "/.".
+// The path made absolute (a relative one taken from the current folder), each part written as
+// "/part", empty and "." parts left out; true when the path ends in "/" or "/." (names a folder).
 bool LiteralForm(std::string_view path, std::string& out) {
     out.clear();
     if (path.empty() || path.front() != '/') {

@@ -32,13 +32,6 @@ std::string ResolvePath(const std::string& path);
 // scratch. For the file helpers, which look up the same few hundred paths thousands of times.
 const std::string& ResolvePath(const std::string& path, std::string& scratch);
 
-// The part of the path below the folder ("news/tnews1.txt"; "records.dat/" for a path ending in
-// "/"), as a step over the folder decides it: both absolute, without empty or "." parts, their
-// ".." parts resolved by the system ("./lg/x", "lg//x" and the absolute path of lg/x lie below
-// "lg"); a path spelled below it that leaves it through ".." keeps that part. Empty when the
-// path is the folder itself or lies elsewhere.
-std::string PathBelowFolder(const std::string& path, const std::string& folder);
-
 // Folder listings are cached per folder and kept current by the layer's own writes;
 // a folder whose modification time changed is listed again. Code that changes the
 // file system behind the layer's back may call this to drop the cache.

@@ -18,6 +18,7 @@
 
 #include "platform/filecache.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/EndedProcess.h"
 #include "support/TempFolder.h"
