@@ -25,13 +25,8 @@ bool g_lastStepFailed = false;
 
 // The file as the user knows it: its path inside the league folder, else the whole path.
 std::string FileInLeague(const std::string& resolved) {
-    std::string folder = ResolvePath(ProgramPath(g_leagueFolder));
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    if (resolved.size() > folder.size() + 1 && resolved.compare(0, folder.size(), folder) == 0 &&
-        resolved[folder.size()] == '/')
-        return resolved.substr(folder.size() + 1);
-    return resolved;
+    std::string inside = PathBelowFolder(resolved, ProgramPath(g_leagueFolder));
+    return inside.empty() ? resolved : inside;
 }
 
 bool IsLeagueFolderGone() { return !g_leagueFolder.empty() && !FolderExists(ProgramPath(g_leagueFolder)); }

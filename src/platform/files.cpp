@@ -30,6 +30,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/below.h"
 #include "platform/fdio.h"
 #include "platform/filecache.h"
 #include "platform/journal.h"
@@ -219,8 +220,9 @@ bool Fail(const std::string& resolved, int error = errno) {
 // step open over it.
 struct CStepGuard {
     std::string folder; // resolved, ending in "/"
+    CFolderForm form;   // the same folder
     const void* owner = nullptr;
-    std::string making; // resolved, ending in "/"; a folder being made is never guarded
+    CFolderForm making; // a folder being made is never guarded
     bool noting = false;
     int layingOut = 0;
     std::vector<std::string> unstepped;
@@ -244,21 +246,16 @@ struct CCheckedPaths {
 };
 CCheckedPaths g_checked;
 
-// The league folder a change of the path belongs to (resolved, no trailing "/"): the open step's,
-// else the guarded one; empty when the path lies in neither.
-std::string_view FolderOfChange(const std::string& resolved) {
-    const auto below = [&resolved](std::string_view folder) {
-        return !folder.empty() && resolved.size() > folder.size() + 1 &&
-               resolved.compare(0, folder.size(), folder) == 0 && resolved[folder.size()] == '/';
-    };
-    if (const std::string& step = journal::Folder(); below(step))
-        return step;
-    if (!g_guard.folder.empty()) {
-        const std::string_view guarded(g_guard.folder.data(), g_guard.folder.size() - 1);
-        if (below(guarded))
-            return guarded;
+// The league folder a change of the path belongs to (the open step's, else the guarded one) and
+// where the path lies from it; null when the path lies below neither.
+const CFolderForm* FolderOfChange(const std::string& resolved, std::string& scratch, CPathBelow& below) {
+    const CFolderForm* const folders[] = {&journal::FolderForm(), &g_guard.form};
+    for (const CFolderForm* folder : folders) {
+        below = CPathBelow::Of(resolved, *folder, scratch);
+        if (below.where == EBelow::BELOW || below.where == EBelow::LEAVES)
+            return folder;
     }
-    return {};
+    return nullptr;
 }
 
 enum class EChange {
@@ -266,54 +263,43 @@ enum class EChange {
     ANY   // a folder made or removed, or a rename: the last name may be a file or a folder
 };
 
-// Whether the change of the path may be made. Below a league folder (the folder itself, and the
-// folders above it, may be links: leagues kept on another disk) a change is refused before
-// anything of it is noted or written when a part of its path is a link or leaves the folder
-// (".", ".."), or when a folder or anything but a plain file stands where a file is written: the
-// step's undo could never put such a change back, and a link would carry it outside the folder.
-// The step fails naming the link, or the path, and the reason (WriteErrorText).
+// Whether the change of the path may be made. Below a league folder, however the path spells
+// it (below.h: a relative path and an absolute one to the same place are one; the folder
+// itself, and the folders above it, may be links: leagues kept on another disk), a change is
+// refused before anything of it is noted or written when a part of its path is a link or leaves
+// the folder (".."), when a file's path ends in "/", or when a folder or anything but a plain
+// file stands where a file is written: the step's undo could never put such a change back, and
+// a link would carry it outside the folder. The step fails naming the link, or the path, and
+// the reason (WriteErrorText).
 bool MayChange(const std::string& resolved, EChange change) {
-    if (g_stepDepth > 0 && resolved == g_checked.last)
-        return true;
-    const std::string_view folder = FolderOfChange(resolved);
-    if (folder.empty())
-        return true;
     const bool remembered = g_stepDepth > 0;
+    if (remembered && resolved == g_checked.last)
+        return true;
     if (remembered && change == EChange::FILE && g_checked.files.count(resolved) != 0) {
         g_checked.last = resolved;
         return true;
     }
-    std::size_t end = resolved.size();
-    while (end > folder.size() + 1 && resolved[end - 1] == '/')
-        --end;
-    std::size_t start = folder.size() + 1;
-    std::string at(resolved, 0, folder.size());
-    for (;;) {
-        const std::size_t slash = resolved.find('/', start);
-        const bool last = slash == std::string::npos || slash >= end;
-        const std::size_t partEnd = last ? end : slash;
-        const std::string_view part(resolved.data() + start, partEnd - start);
-        if (part == "." || part == "..")
-            return Fail(resolved, EXDEV);
-        if (!part.empty()) {
-            at.append(1, '/').append(part);
-            if (last || !remembered || g_checked.folders.count(at) == 0) {
-                struct stat st {};
-                if (::lstat(at.c_str(), &st) != 0)
-                    break; // missing: the change makes it (or fails for want of its folder)
-                if (S_ISLNK(st.st_mode))
-                    return Fail(at, ELOOP);
-                if (!last && !S_ISDIR(st.st_mode))
-                    break; // a file where a folder belongs: the change fails at the disk
-                if (last && change == EChange::FILE && !S_ISREG(st.st_mode))
-                    return Fail(resolved, S_ISDIR(st.st_mode) ? EISDIR : ENODEV);
-                if (!last && remembered)
-                    g_checked.folders.insert(at);
-            }
-        }
-        if (last)
-            break;
-        start = slash + 1;
+    std::string scratch;
+    CPathBelow below;
+    const CFolderForm* folder = FolderOfChange(resolved, scratch, below);
+    if (folder == nullptr)
+        return true;
+    if (below.where == EBelow::LEAVES)
+        return Fail(resolved, EXDEV);
+    if (change == EChange::FILE && below.namesFolder)
+        return Fail(resolved, EINVAL);
+    const CPartsWalk walk =
+        WalkParts(folder->Spelled(), below.parts, remembered ? &g_checked.folders : nullptr);
+    switch (walk.stop) {
+    case CPartsWalk::EStop::LINK:
+        return Fail(walk.at, ELOOP);
+    case CPartsWalk::EStop::END:
+        if (change == EChange::FILE && !S_ISREG(walk.mode))
+            return Fail(resolved, S_ISDIR(walk.mode) ? EISDIR : ENODEV);
+        break;
+    case CPartsWalk::EStop::MISSING:    // the change makes it (or fails for want of its folder)
+    case CPartsWalk::EStop::NOT_FOLDER: // a file where a folder belongs: the change fails at the disk
+        break;
     }
     if (remembered && change == EChange::FILE) {
         g_checked.files.insert(resolved);
@@ -327,8 +313,10 @@ bool IsStepOpenOver(const std::string& resolved) {
 }
 
 void NoteGuardedChange(const std::string& resolved) {
-    if (!g_guard.noting || g_guard.layingOut > 0 || g_guard.folder.empty() ||
-        resolved.compare(0, g_guard.folder.size(), g_guard.folder) != 0 || IsStepOpenOver(resolved))
+    if (!g_guard.noting || g_guard.layingOut > 0 || g_guard.folder.empty() || IsStepOpenOver(resolved))
+        return;
+    std::string scratch;
+    if (CPathBelow::Of(resolved, g_guard.form, scratch).where != EBelow::BELOW)
         return;
     if (g_guard.noted.insert(resolved).second)
         g_guard.unstepped.push_back(resolved);
@@ -1166,18 +1154,17 @@ bool CopyFileTo(const std::string& from, const std::string& to) {
 bool RenamePath(const std::string& from, const std::string& to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
-    if (!MayChange(source, EChange::ANY) || !MayChange(target, EChange::ANY))
+    // A file renamed is a file written at the target: rename(2) puts no file over a folder, and
+    // the journal would take a folder (or a name ending in "/") for a file the step makes, which
+    // the step's undoing could never remove.
+    const bool file = IsPlainFile(source);
+    if (!MayChange(source, EChange::ANY) || !MayChange(target, file ? EChange::FILE : EChange::ANY))
         return false;
     SettlePending(source);
     SettlePending(target);
     // A folder renamed takes every kept file inside it along.
     DropFileRunCache();
-    if (IsPlainFile(source)) {
-        // rename(2) puts no file over a folder. Refused before the journal would take the
-        // folder for a file the step makes, which the step's undoing could never remove.
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-            return Fail(target, EISDIR);
+    if (file) {
         journal::NoteReplace(target);
         journal::NoteReplace(source);
     }
@@ -1750,10 +1737,7 @@ void BeginFileStep(const std::string& folder, const std::string& description) {
     ++g_batchDepth;
     DiscardHeld();
     g_checked.Clear();
-    std::string resolved = ResolvePath(folder);
-    while (resolved.size() > 1 && resolved.back() == '/')
-        resolved.pop_back();
-    journal::Open(resolved, description);
+    journal::Open(ResolvePath(folder), description);
 }
 
 bool CommitFileStep() {
@@ -1995,27 +1979,33 @@ std::string GuardForm(const std::string& folder) {
         resolved.pop_back();
     return resolved.empty() ? std::string() : resolved + "/";
 }
+
+void UnguardFolder() {
+    g_guard.folder.clear();
+    g_guard.form.Clear();
+}
 } // namespace
 
 void GuardFolderChanges(const std::string& folder, const void* owner) {
     g_guard.folder = GuardForm(folder);
-    if (!g_guard.making.empty() && g_guard.folder == g_guard.making)
-        g_guard.folder.clear();
+    g_guard.form.Set(g_guard.folder);
+    if (!g_guard.making.Empty() && g_guard.form.Normal() == g_guard.making.Normal())
+        UnguardFolder();
     g_guard.owner = owner;
 }
 
 void BeginMakingFolder(const std::string& folder) {
-    g_guard.making = GuardForm(folder);
-    if (g_guard.folder == g_guard.making)
-        g_guard.folder.clear();
+    g_guard.making.Set(ResolvePath(folder));
+    if (!g_guard.form.Empty() && g_guard.form.Normal() == g_guard.making.Normal())
+        UnguardFolder();
 }
 
-void EndMakingFolder() { g_guard.making.clear(); }
+void EndMakingFolder() { g_guard.making.Clear(); }
 
 void StopGuardingFolder(const void* owner) {
     if (g_guard.owner != owner)
         return;
-    g_guard.folder.clear();
+    UnguardFolder();
     g_guard.owner = nullptr;
 }
 

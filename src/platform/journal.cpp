@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/below.h"
 #include "platform/fdio.h"
 #include "platform/files.h"
 #include "platform/journal_writer.h"
@@ -153,12 +154,14 @@ bool g_failHappened = false;
 bool g_stepFailed = false;
 CFileStepFailure g_failure;
 EFileStepEnd g_lastEnd = EFileStepEnd::COMMITTED;
-// Folders whose failed step could not be undone (resolved, no trailing "/").
-std::set<std::string> g_blockedFolders;
+// Folders whose failed step could not be undone, by their normal form.
+std::map<std::string, CFolderForm> g_blockedFolders;
 
-bool IsInside(const std::string& resolved, const std::string& folder) {
-    return resolved.size() >= folder.size() && resolved.compare(0, folder.size(), folder) == 0 &&
-           (resolved.size() == folder.size() || resolved[folder.size()] == '/' || folder == "/");
+// Lifts the block of the folder (resolved) once its journal is gone.
+void Unblock(const std::string& folder) {
+    CFolderForm form;
+    form.Set(folder);
+    g_blockedFolders.erase(form.Normal());
 }
 
 bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
@@ -191,11 +194,13 @@ std::string JournalTempIn(const std::string& folder) {
 struct CTouchedFile {
     bool complete = false; // created or copied whole: later changes need no entry
     int64_t oldLength = -1;
+    std::string relative; // as the journal names it: its parts below the step's folder
 };
 
 struct CStep {
     bool open = false;
-    std::string folder;
+    std::string folder; // resolved, no trailing "/": the spelling the journal is reached through
+    CFolderForm form;
     std::string description;
     int fd = -1;
     bool journalled = false; // the journal was put in place (it stays so until removed)
@@ -219,8 +224,18 @@ struct CStep {
 constexpr std::size_t KEPT_DESCRIPTORS = 256;
 CStep g_step;
 
-std::string_view Relative(const std::string& resolved) {
-    return std::string_view(resolved).substr(g_step.folder.size() + 1);
+// The parts of the path the open step journals: below its folder, neither the journal nor a
+// temporary file, and never a path ending in "/" (the journal names a file by its parts alone,
+// and such a path is no file's); false when the step journals none.
+bool CoveredParts(const std::string& resolved, std::string& scratch, std::string_view& parts) {
+    if (!g_step.open)
+        return false;
+    const CPathBelow below = CPathBelow::Of(resolved, g_step.form, scratch);
+    if (below.where != EBelow::BELOW || below.namesFolder || below.parts == FILE_STEP_JOURNAL ||
+        below.parts.find(".tmp") != std::string_view::npos)
+        return false;
+    parts = below.parts;
+    return true;
 }
 
 // Reads the bytes of a file from offset on (size bytes at most); false when it cannot be read.
@@ -256,13 +271,18 @@ int64_t LengthOf(const std::string& path) {
 CTouchedFile& Touch(const std::string& resolved, bool knownNew = false) {
     auto [it, first] = g_step.touched.try_emplace(resolved);
     if (first) {
-        it->second.oldLength = knownNew ? -1 : LengthOf(resolved);
-        if (it->second.oldLength < 0) {
-            it->second.complete = true;
-            EncodeEntry(g_step.pending, CREATED, 0, Relative(resolved), nullptr, 0);
+        CTouchedFile& file = it->second;
+        std::string scratch;
+        std::string_view parts;
+        CoveredParts(resolved, scratch, parts);
+        file.relative = parts;
+        file.oldLength = knownNew ? -1 : LengthOf(resolved);
+        if (file.oldLength < 0) {
+            file.complete = true;
+            EncodeEntry(g_step.pending, CREATED, 0, file.relative, nullptr, 0);
         } else {
-            EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(it->second.oldLength),
-                        Relative(resolved), nullptr, 0);
+            EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(file.oldLength), file.relative, nullptr,
+                        0);
         }
     }
     return it->second;
@@ -296,23 +316,18 @@ bool IsSafeRelativePath(const std::string& path) {
 // does a folder (or anything but a file) where the step noted a file as made: the making
 // failed, and undoing it removes nothing (journals of earlier versions note such files).
 bool StaysInside(const std::string& folder, const std::string& relative, bool madeByStep) {
-    std::string at = folder;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t slash = relative.find('/', start);
-        at += "/" + relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        struct stat st {};
-        const bool last = slash == std::string::npos;
-        if (::lstat(at.c_str(), &st) != 0)
-            return errno == ENOENT; // missing parts are made by nobody but the rollback's own file
-        if (S_ISLNK(st.st_mode))
-            return false;
-        if (!last && !S_ISDIR(st.st_mode))
-            return madeByStep && S_ISREG(st.st_mode);
-        if (last)
-            return madeByStep || S_ISREG(st.st_mode);
-        start = slash + 1;
+    const CPartsWalk walk = WalkParts(folder, relative);
+    switch (walk.stop) {
+    case CPartsWalk::EStop::MISSING:
+        return walk.error == ENOENT; // missing parts are made by nobody but the rollback's own file
+    case CPartsWalk::EStop::LINK:
+        return false;
+    case CPartsWalk::EStop::NOT_FOLDER:
+        return madeByStep && S_ISREG(walk.mode);
+    case CPartsWalk::EStop::END:
+        break;
     }
+    return madeByStep || S_ISREG(walk.mode);
 }
 
 struct CParsedJournal {
@@ -526,7 +541,8 @@ void Open(const std::string& folder, const std::string& description) {
     g_stepFailed = false;
     g_failure = CFileStepFailure{};
     g_step.open = true;
-    g_step.folder = WithoutTrailingSlashes(folder);
+    g_step.form.Set(folder);
+    g_step.folder = g_step.form.Spelled();
     g_step.description = CleanDescription(description);
 }
 
@@ -550,17 +566,15 @@ void Describe(const std::string& description) {
         NoteFailure(JournalPathIn(g_step.folder), errno);
 }
 
-const std::string& Folder() {
-    static const std::string none;
-    return g_step.open ? g_step.folder : none;
+const CFolderForm& FolderForm() {
+    static const CFolderForm none;
+    return g_step.open ? g_step.form : none;
 }
 
 bool Covers(const std::string& resolved) {
-    return g_step.open && resolved.size() > g_step.folder.size() + 1 &&
-           resolved.compare(0, g_step.folder.size(), g_step.folder) == 0 &&
-           resolved[g_step.folder.size()] == '/' &&
-           resolved.compare(g_step.folder.size() + 1, std::string::npos, FILE_STEP_JOURNAL) != 0 &&
-           resolved.find(".tmp", g_step.folder.size()) == std::string::npos;
+    std::string scratch;
+    std::string_view parts;
+    return CoveredParts(resolved, scratch, parts);
 }
 
 namespace {
@@ -602,8 +616,8 @@ void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
         return;
     std::string old;
     ReadFrom(resolved, offset, oldSize, old);
-    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old.data(),
-                old.size());
+    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), TouchedFile(resolved, notes)->relative,
+                old.data(), old.size());
 }
 
 void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size,
@@ -611,7 +625,8 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
     const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     if (oldSize == 0)
         return;
-    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), Relative(resolved), old, oldSize);
+    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), TouchedFile(resolved, notes)->relative,
+                old, oldSize);
 }
 
 void NoteGrowth(const std::string& resolved, CSpanNotes& notes) { TouchedFile(resolved, notes); }
@@ -640,7 +655,7 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     if (length >= 0)
         ReadFrom(resolved, 0, static_cast<std::size_t>(length), old);
     if (length >= 0 || !first)
-        EncodeEntry(g_step.pending, WHOLE, 0, Relative(resolved), old.data(), old.size());
+        EncodeEntry(g_step.pending, WHOLE, 0, file.relative, old.data(), old.size());
     file.complete = true;
 }
 } // namespace
@@ -651,9 +666,11 @@ void NoteCreated(const std::string& resolved) { NoteReplaceOf(resolved, true); }
 
 void NoteFolderCreated(const std::string& path) {
     const std::string resolved = WithoutTrailingSlashes(path);
-    if (!Covers(resolved) || !g_step.folders.insert(resolved).second)
+    std::string scratch;
+    std::string_view parts;
+    if (!CoveredParts(resolved, scratch, parts) || !g_step.folders.insert(resolved).second)
         return;
-    EncodeEntry(g_step.pending, FOLDER_CREATED, 0, Relative(resolved), nullptr, 0);
+    EncodeEntry(g_step.pending, FOLDER_CREATED, 0, parts, nullptr, 0);
 }
 
 namespace {
@@ -811,6 +828,7 @@ bool Undo() {
     if (!g_step.open)
         return true;
     const std::string folder = g_step.folder;
+    const CFolderForm form = g_step.form;
     const bool journalled = g_step.journalled;
     if (g_step.fd >= 0)
         ::close(g_step.fd);
@@ -823,7 +841,7 @@ bool Undo() {
     struct stat st {};
     const bool undone = ::lstat(JournalPathIn(folder).c_str(), &st) != 0;
     if (!undone)
-        g_blockedFolders.insert(folder);
+        g_blockedFolders.emplace(form.Normal(), form);
     return undone;
 }
 
@@ -855,8 +873,10 @@ bool MayWrite() {
 void NoteFailure(const std::string& resolved, int error) {
     if (!g_step.open || g_stepFailed)
         return;
-    if (!Covers(resolved) && resolved != JournalPathIn(g_step.folder) &&
-        !(resolved.size() > g_step.folder.size() && IsInside(resolved, g_step.folder)))
+    // Any path spelled below the folder: the journal, a temporary file, a path refused.
+    std::string scratch;
+    const EBelow where = CPathBelow::Of(resolved, g_step.form, scratch).where;
+    if (where != EBelow::BELOW && where != EBelow::LEAVES)
         return;
     g_stepFailed = true;
     g_failure.path = resolved;
@@ -873,8 +893,9 @@ bool IsStepFolderGone() {
 bool IsBlocked(const std::string& resolved) {
     if (g_blockedFolders.empty())
         return false;
-    for (const std::string& folder : g_blockedFolders)
-        if (IsInside(resolved, folder))
+    std::string scratch;
+    for (const auto& [normal, folder] : g_blockedFolders)
+        if (CPathBelow::Of(resolved, folder, scratch).where != EBelow::OUTSIDE)
             return true;
     return false;
 }
@@ -939,7 +960,7 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
     const std::string path = JournalPathIn(folder);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
-        g_blockedFolders.erase(folder);
+        Unblock(folder);
         return result;
     }
     result.result = CFileStepRollback::EResult::REFUSED;
@@ -990,7 +1011,7 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
     SyncPath(folder);
     // The resolver may remember names the rollback removed.
     InvalidatePathCache();
-    g_blockedFolders.erase(folder);
+    Unblock(folder);
     result.result = CFileStepRollback::EResult::UNDONE;
     return result;
 }
@@ -1041,6 +1062,8 @@ std::string WriteErrorText(int error) {
         return "it is a link: Korvane writes no file through a link inside a league folder";
     case EXDEV:
         return "its path leaves the league folder";
+    case EINVAL:
+        return "a file's name cannot end in \"/\"";
     default: {
         std::string text = std::strerror(error);
         if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')

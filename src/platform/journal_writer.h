@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/below.h"
 #include "platform/journal.h"
 
 namespace journal {
@@ -17,10 +18,11 @@ bool IsOpen();
 // Changes what the step is described as: the journal's header when it is not written yet,
 // else an entry that goes with the next Barrier (a later description replaces an earlier one).
 void Describe(const std::string& description);
-// Whether the resolved path lies inside the step's folder, so that its changes are journalled.
+// Whether the resolved path lies inside the step's folder (below.h), so that its changes are
+// journalled: not the journal itself, a temporary file or a path ending in "/".
 bool Covers(const std::string& resolved);
-// The open step's folder (resolved, no trailing "/"); empty when no step is open.
-const std::string& Folder();
+// The open step's folder; empty when no step is open.
+const CFolderForm& FolderForm();
 
 // Before a span of a file is written in place: its old bytes (read from the disk now), and on
 // the file's first change the old length or that it is new.

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "platform/filecache.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 #include "support/EndedProcess.h"
 #include "support/TempFolder.h"
@@ -103,6 +105,47 @@ TEST(Paths, SafeFileNames) {
     for (const auto& c : cases)
         EXPECT_EQ(IsSafeFileName(c.name), c.safe) << c.name;
     EXPECT_FALSE(IsSafeFileName(std::string("a\0b", 3)));
+}
+
+// One rule for every spelling of a league folder and of a path below it: what a step journals
+// and checks, and what its failure names.
+TEST(Paths, WhatLiesBelowAFolderHoweverEitherIsSpelled) {
+    CTempFolder dir;
+    dir.WriteFile("lg/news/x.txt", "");
+    dir.WriteFile("sub/a.txt", "");
+    dir.WriteFile("deep/inner/a.txt", "");
+    dir.WriteFile("disk/lg/x", "");
+    std::filesystem::create_directory_symlink(dir / "deep/inner", dir / "link");
+    std::filesystem::create_directory_symlink(dir / "disk", dir / "above");
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    struct CBelowCase {
+        std::string folder;
+        std::string path;
+        std::string below;
+    };
+    const std::vector<CBelowCase> cases = {
+        {"lg", dir / "lg/news/x.txt", "news/x.txt"},
+        {dir / "lg", "lg/news/x.txt", "news/x.txt"},
+        {"./lg", "lg/x", "x"},
+        {"lg/", "./lg//news/./x", "news/x"},
+        {"lg", "LG/News/x.txt", "news/x.txt"},
+        {"lg", "lg/records.dat/", "records.dat/"},
+        {"lg", "lg/news/../../outside/x", "news/../../outside/x"},
+        {"lg", "sub/../lg/x", "x"},
+        {"deep/inner/../../lg", "lg/x", "x"},
+        // The system takes a ".." after a link where the link leads: lg/x lies in deep there.
+        {"lg", "link/../lg/x", ""},
+        // A folder below a link is compared as it is spelled.
+        {"above/lg", "disk/lg/x", ""},
+        {"lg", "lg", ""},
+        {"lg", "lg/.", ""},
+        {"lg", "lg2/x", ""},
+        {"lg", dir / "sub/a.txt", ""},
+    };
+    for (const CBelowCase& c : cases)
+        EXPECT_EQ(PathBelowFolder(c.path, c.folder), c.below) << c.path << " from " << c.folder;
+    std::filesystem::current_path(saved);
 }
 
 TEST(Folders, ExistsNeverChangesTheCurrentDirectory) {

@@ -1,8 +1,9 @@
 // What stands in a step's way: a folder where the step writes a file, a link on the path of a
-// write inside the step's folder, a path that leaves the folder. The write is refused before
-// anything of it is journalled or written, the step fails naming what is in the way and is
-// undone whole, nothing outside the folder changes, and a kill at any of the step's changes
-// leaves a journal the next rollback applies.
+// write inside the step's folder (however the write and the step spell the folder), a path that
+// leaves the folder, a file's path that ends in "/". The write is refused before anything of it
+// is journalled or written, the step fails naming what is in the way and is undone whole, nothing
+// outside the folder changes, and a kill at any of the step's changes leaves a journal the next
+// rollback applies.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +45,9 @@ struct CWayCase {
     std::function<bool(const std::string& lg)> write;
     const char* failedPath; // inside lg
     int error;
+    // The step's folder as the step spells it, from the folder that holds lg (the current folder
+    // while the cases run); lg's absolute path when none.
+    const char* stepFolder = nullptr;
 };
 
 const std::vector<CWayCase>& WayCases() {
@@ -101,6 +105,38 @@ const std::vector<CWayCase>& WayCases() {
         {"a path that leaves the folder", [](const CTempFolder&) {},
          [](const std::string& lg) { return WriteWholeFileAtomic(lg + "/news/../../outside/escape.txt", std::string("x")); },
          "news/../../outside/escape.txt", EXDEV},
+        // A file's path ending in "/" names no file: its journal entry could never be undone.
+        {"a record written at a file's name with a \"/\" after it", [](const CTempFolder&) {},
+         [](const std::string& lg) { return WriteRecord(lg + "/records.dat/", 0, "1234", 4); },
+         "records.dat/", EINVAL},
+        {"an empty file made at a file's name with a \"/\" after it", [](const CTempFolder&) {},
+         [](const std::string& lg) { return CreateEmptyFile(lg + "/records.dat/"); }, "records.dat/", EINVAL},
+        {"a whole file saved at a new name with a \"/\" after it", [](const CTempFolder&) {},
+         [](const std::string& lg) {
+             return WriteWholeFileAtomic(lg + "/news/new.txt/", std::string("new"));
+         },
+         "news/new.txt/", EINVAL},
+        // The step and the write spell the folder differently: the write lies below it all the same.
+        {"a folder link, the step over the relative folder, the write by the absolute path",
+         [](const CTempFolder& dir) { fs::create_directory_symlink(dir / "outside", dir / "lg/box"); },
+         [](const std::string& lg) {
+             return WriteWholeFileAtomic(lg + "/box/box7.txt", std::string("box score"));
+         },
+         "box", ELOOP, "lg"},
+        {"a file link written in place, the step over \"./lg\", the write by \"lg\"",
+         [](const CTempFolder& dir) { fs::create_symlink(dir / "outside/target.dat", dir / "lg/teams.dat"); },
+         [](const std::string&) { return WriteRecord("lg/teams.dat", 4, "XXXX", 4); }, "teams.dat", ELOOP,
+         "./lg"},
+        {"a news file linked outside, the step over \"lg\", the write by \"./lg\"",
+         [](const CTempFolder& dir) {
+             fs::create_symlink(dir / "outside/diary.txt", dir / "lg/news/tnews1.txt");
+         },
+         [](const std::string&) { return AppendToFile("./lg/news/tnews1.txt", "today's news\n"); },
+         "news/tnews1.txt", ELOOP, "lg"},
+        {"a folder link, the step over the absolute folder, the write by a relative path with empty and "
+         "\".\" parts",
+         [](const CTempFolder& dir) { fs::create_directory_symlink(dir / "outside", dir / "lg/box"); },
+         [](const std::string&) { return CreateEmptyFile("lg//box/./log7.txt"); }, "box", ELOOP},
     };
     return cases;
 }
@@ -108,7 +144,7 @@ const std::vector<CWayCase>& WayCases() {
 // A step that changes three files of the folder, meets what is in the way, and would change one
 // more after it.
 bool RunWayStep(const std::string& lg, const CWayCase& c, bool* wrote) {
-    CFileStep step(lg, UNDONE);
+    CFileStep step(c.stepFolder != nullptr ? std::string(c.stepFolder) : lg, UNDONE);
     WriteRecord(lg + "/records.dat", 8, "ABCD", 4);
     AppendToFile(lg + "/news/lnews.txt", "a line of the day\n");
     WriteWholeFileAtomic(lg + "/whole.dat", std::string("new whole"));
@@ -117,9 +153,20 @@ bool RunWayStep(const std::string& lg, const CWayCase& c, bool* wrote) {
     return step.Commit();
 }
 
+// A path as the system reaches it, "." and ".." taken by their spelling: what the failure names.
+std::string Lexical(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
+
 class StepWayTest : public ::testing::Test {
 protected:
-    void TearDown() override { filetest::CrashAfterWrites(-1); }
+    // The cases spell paths from the folder that holds lg.
+    void SetUp() override {
+        m_saved = fs::current_path();
+        fs::current_path(m_dir.Path());
+    }
+    void TearDown() override {
+        filetest::CrashAfterWrites(-1);
+        fs::current_path(m_saved);
+    }
 
     void LayOut(const CWayCase& c) {
         fs::remove_all(m_dir / "lg");
@@ -130,6 +177,7 @@ protected:
     }
 
     CTempFolder m_dir;
+    fs::path m_saved;
 };
 } // namespace
 
@@ -145,7 +193,7 @@ TEST_F(StepWayTest, WhatStandsInTheWayFailsTheStepWhichIsUndoneWhole) {
         EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
         // One failure, naming what is in the way and why.
         const CFileStepFailure failure = FileStepFailure();
-        EXPECT_EQ(failure.path, lg + "/" + c.failedPath);
+        EXPECT_EQ(Lexical(failure.path), Lexical(lg + "/" + c.failedPath));
         EXPECT_EQ(failure.error, c.error) << WriteErrorText(failure.error);
         // Nothing of the step is left, inside the folder or outside it, and no journal.
         EXPECT_EQ(FolderEntries(m_dir.Path()), before);
