@@ -31,8 +31,9 @@
 int main(int argc, char** argv) {
     const bool compare = argc == 5 && std::string(argv[3]) == "--same-as";
     if (argc != 3 && !compare) {
-        std::fprintf(stderr,
-                     "usage: league_invariants <program folder> <league folder> [--same-as <other program folder>]\n");
+        std::fprintf(
+            stderr,
+            "usage: league_invariants <program folder> <league folder> [--same-as <other program folder>]\n");
         return 2;
     }
     g_programFolder = std::string(argv[1]) + "/";

@@ -18,11 +18,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* PLAYERS_FILE = "players.dat";
 
-void CompareStoredPlayers(const std::string& before, const std::string& after, std::vector<std::string>& changes) {
+void CompareStoredPlayers(const std::string& before, const std::string& after,
+                          std::vector<std::string>& changes) {
     constexpr std::size_t size = PLAYER_RECORD_SIZE;
     if (before.size() != after.size()) {
-        changes.push_back(std::string(PLAYERS_FILE) + ": " + std::to_string(before.size()) + " bytes before, " +
-                          std::to_string(after.size()) + " after");
+        changes.push_back(std::string(PLAYERS_FILE) + ": " + std::to_string(before.size()) +
+                          " bytes before, " + std::to_string(after.size()) + " after");
         return;
     }
     if (before.compare(0, std::min(size, before.size()), after, 0, std::min(size, after.size())) != 0)
@@ -83,8 +84,9 @@ std::vector<std::string> LeagueFolderDifferences(const std::map<std::string, std
             CompareStoredPlayers(old->second, bytes, changes);
         } else if (old->second != bytes) {
             const std::size_t common = std::min(old->second.size(), bytes.size());
-            const auto differs = std::mismatch(old->second.begin(),
-                                               old->second.begin() + static_cast<std::ptrdiff_t>(common), bytes.begin());
+            const auto differs =
+                std::mismatch(old->second.begin(), old->second.begin() + static_cast<std::ptrdiff_t>(common),
+                              bytes.begin());
             changes.push_back(name + ": " + std::to_string(old->second.size()) + " bytes before, " +
                               std::to_string(bytes.size()) + " after, the first change at byte " +
                               std::to_string(differs.first - old->second.begin()));

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "common/TextColumns.h"
 #include "common/helpers.h"

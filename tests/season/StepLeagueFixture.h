@@ -11,9 +11,9 @@
 
 #include "league/DraftState.h"
 #include "league/League.h"
-#include "league/ScheduleDay.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
+#include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
 #include "platform/headless.h"
 #include "platform/paths.h"

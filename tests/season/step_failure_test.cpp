@@ -253,6 +253,10 @@ protected:
     // A calendar a step's command leaves open, as the user sees it after the command: what a
     // kill then would lose is checked before it closes.
     std::unique_ptr<CCalendarScreen> m_calendar;
+    // The end of the round of the free agency period (the fifth ends the period), two standing
+    // offers to sign.
+    void CheckTheEndOfAFreeAgencyRound(int round);
+
     bool m_prospectsDrafted = false; // the players compared as PlayerBytes says
     // The step leaves its players with a team's scouted view in memory (worked out again, never
     // saved): after the whole step, their records are not compared with the folder's.
@@ -575,22 +579,25 @@ void LayOutFreeAgency(int round, bool offersMade, bool withStandingOffers) {
     ASSERT_TRUE(g_league->Save());
 }
 
-TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) {
+void StepFailureTest::CheckTheEndOfAFreeAgencyRound(int round) {
     Build(CTestLeagueSpec{});
     m_playersScouted = true;
-    LayOutFreeAgency(1, true, true);
+    LayOutFreeAgency(round, true, true);
     if (HasFatalFailure())
         return;
-    CheckEveryFailure([] {
+    CheckEveryFailure([round] {
         CTeam team;
         LoadFreeAgencyOfferingTeam(team);
         FillFreeAgentPool(false);
         g_league->m_computerOffersMade = 1;
         const bool finished = FinishFreeAgencyRound(team);
         EXPECT_EQ(finished, !filetest::HasFailedWrite());
+        EXPECT_EQ(g_league->m_isFreeAgencyPeriod, finished && round == 5 ? 0 : 1);
         g_freeAgentPool.clear();
     });
 }
+
+TEST_F(StepFailureTest, TheEndOfAFreeAgencyRound) { CheckTheEndOfAFreeAgencyRound(1); }
 
 TEST_F(StepFailureTest, TheEndOfACoachHiringRound) {
     Build(CTestLeagueSpec{});
@@ -1058,8 +1065,9 @@ TEST_F(StepFailureTest, TheComputerFreeAgentOffers) {
         EXPECT_EQ(made, !filetest::HasFailedWrite());
         EXPECT_EQ(g_league->m_computerOffersMade, made ? 1 : 0);
         if (made) {
-            const bool offered = std::any_of(g_freeAgentPool.begin(), g_freeAgentPool.end(),
-                                             [](const CPlayer* agent) { return agent->m_bestOffer.m_offeringTeam != 0; });
+            const bool offered =
+                std::any_of(g_freeAgentPool.begin(), g_freeAgentPool.end(),
+                            [](const CPlayer* agent) { return agent->m_bestOffer.m_offeringTeam != 0; });
             EXPECT_TRUE(offered) << "no club made an offer";
         }
         g_freeAgentPool.clear();
@@ -1068,22 +1076,7 @@ TEST_F(StepFailureTest, TheComputerFreeAgentOffers) {
 
 // The end of the free agency period: the last round's signings, the offseason trades and the
 // computer clubs managed, their players with them.
-TEST_F(StepFailureTest, TheEndOfTheFreeAgencyPeriod) {
-    Build(CTestLeagueSpec{});
-    m_playersScouted = true;
-    LayOutFreeAgency(5, true, true);
-    if (HasFatalFailure())
-        return;
-    CheckEveryFailure([] {
-        CTeam team;
-        LoadFreeAgencyOfferingTeam(team);
-        FillFreeAgentPool(false);
-        const bool finished = FinishFreeAgencyRound(team);
-        EXPECT_EQ(finished, !filetest::HasFailedWrite());
-        EXPECT_EQ(g_league->m_isFreeAgencyPeriod, finished ? 0 : 1);
-        g_freeAgentPool.clear();
-    });
-}
+TEST_F(StepFailureTest, TheEndOfTheFreeAgencyPeriod) { CheckTheEndOfAFreeAgencyRound(5); }
 
 // A player sent down from the roster screen: the player, the team, the log.
 TEST_F(StepFailureTest, APlayerSentDownFromTheRosterScreen) {

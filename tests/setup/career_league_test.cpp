@@ -60,7 +60,11 @@ TEST(CareerLeague, CopiesTheTemplateAndSavesTheOldLeague) {
             EXPECT_TRUE(program.Read(std::string("Fresh.lg/") + name) == original);
         }
     }
-    EXPECT_FALSE(FileExists(program.Folder() / "Fresh.lg/special.dat"));
+    // The new league holds its feats file from the start, with none of the old league's in it.
+    EXPECT_TRUE(FileExists(program.Folder() / "Fresh.lg/special.dat"));
+    CSpecialFeats feats;
+    feats.Load();
+    EXPECT_EQ(feats.m_cycles, 0);
     for (const char* folder : {"NEWS", "BOX", "EXPIMP"})
         EXPECT_EQ(program.Read(std::string("Fresh.lg/") + folder + "/info.txt"), "INFO\n") << folder;
     const std::vector<std::string> logos = ListFolder(program.Folder() / "Fresh.lg/LOGOS");
