@@ -462,18 +462,6 @@ TEST_F(KeptUpkeep, AGameMarksOnlyThePlayersWhoseRatingsItChanged) {
     EXPECT_GT(played, 100);
 }
 
-namespace {
-// In a bulk run: what is kept of the player, his speed then raised without a mark, then what
-// was kept used.
-void RaiseSpeedUnmarkedBetween(CPlayer& player, const std::function<void()>& keep,
-                               const std::function<void()>& use) {
-    const CTrustedPlayerMarks trusted;
-    keep();
-    ++player.m_speed;
-    use();
-}
-} // namespace
-
 // A routine that changes a rating without marking the player leaves what is kept of him stale,
 // and a debug build stops the program where that is used. A game's round trip is kept by his
 // mark. A truth is found by its key (the bytes it is worked out from), which an unmarked change
@@ -492,17 +480,25 @@ TEST(KeptUpkeepDeathTest, ARatingChangedWithoutAMarkStopsTheProgramWhereWhatWasK
         line.m_homeRuns = 12;
     }
     runner.m_speed = 4;
+    // In a bulk run: what is kept of him, his speed then raised without a mark, then what was
+    // kept used.
+    const auto raiseSpeedUnmarkedBetween = [&runner](const std::function<void()>& keep,
+                                                     const std::function<void()>& use) {
+        const CTrustedPlayerMarks trusted;
+        keep();
+        ++runner.m_speed;
+        use();
+    };
     const std::vector<CPlayer*> lineup = {&runner};
     const auto game = [&lineup] {
         CTrueRatingsInPlay inPlay;
         inPlay.Take(lineup);
         inPlay.GiveBack();
     };
-    EXPECT_DEATH(RaiseSpeedUnmarkedBetween(runner, game, game), "Player 1 was changed without a change mark");
+    EXPECT_DEATH(raiseSpeedUnmarkedBetween(game, game), "Player 1 was changed without a change mark");
 
     const auto keepTruth = [&runner] { ComputeTrueRatings(runner); };
-    RaiseSpeedUnmarkedBetween(runner, keepTruth,
-                              [&runner] { EXPECT_EQ(KeptTruthOrWorkedOut(runner), nullptr); });
+    raiseSpeedUnmarkedBetween(keepTruth, [&runner] { EXPECT_EQ(KeptTruthOrWorkedOut(runner), nullptr); });
     const std::function<void()> truthUses[] = {
         [&runner] { KeptTruthOrWorkedOut(runner); },
         [&runner] { ComputeScoutedRatings(runner, nullptr); },
@@ -511,7 +507,7 @@ TEST(KeptUpkeepDeathTest, ARatingChangedWithoutAMarkStopsTheProgramWhereWhatWasK
         EXPECT_DEATH(
             {
                 scoutingtest::LeaveSpeedOutOfTruthKey(true);
-                RaiseSpeedUnmarkedBetween(runner, keepTruth, use);
+                raiseSpeedUnmarkedBetween(keepTruth, use);
             },
             "kept for player 1 under his key is not what his bytes give");
     scoutingtest::ForgetViews();
