@@ -6,8 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "common/helpers.h"
@@ -87,10 +85,8 @@ bool AreEmptyAsKept(const uint16_t* slots, const uint16_t* keptIds) {
 // A kept share must be the one his record gives now: otherwise a routine changed him without
 // marking him.
 void CheckShareStillHeld(int playerId, int kept) {
-    if (PlayerShare(PlayerObjectById(playerId)) != kept) {
-        std::fprintf(stderr, "Player %d was changed without a change mark.\n", playerId);
-        std::abort();
-    }
+    if (PlayerShare(PlayerObjectById(playerId)) != kept)
+        StopForUnmarkedChange(playerId);
 }
 #endif
 

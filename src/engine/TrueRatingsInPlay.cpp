@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -149,10 +147,8 @@ void CheckKeptTrip(CPlayer& player, const unsigned char* kept) {
         same = same && std::memcmp(&field, truth, sizeof field) == 0;
         truth += sizeof field;
     });
-    if (!same) {
-        std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
-        std::abort();
-    }
+    if (!same)
+        StopForUnmarkedChange(player.m_id);
 }
 #endif
 
@@ -250,10 +246,8 @@ void CTrueRatingsInPlay::GiveBack() {
         // since the loan holds what it wrote.
         const bool asLent = CPlayerLoan::IsAsLent(taken.loan);
 #ifndef NDEBUG
-        if (asLent && !HoldsShown(player, shown + shownBytes)) {
-            std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
-            std::abort();
-        }
+        if (asLent && !HoldsShown(player, shown + shownBytes))
+            StopForUnmarkedChange(player.m_id);
 #endif
         if (!asLent && !HoldsShown(player, shown + shownBytes))
             continue;

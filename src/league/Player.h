@@ -151,6 +151,14 @@ public:
     // Transient part.
     CPlayer* m_responsiblePitcher = nullptr; // pitching when this player came to bat
     CBattingLine m_gameBatting{};
+    // The work lines are scratch and recent form at once: a matchup's lines
+    // (SetWorkRatingLines: a rating line for the hand, the park and the role), the player's
+    // last games (ComputeRecentBatting, ComputeRecentPitching: the pre-game form, the team
+    // overview) or a split a leader board copies in. Every look and every matchup writes them
+    // again, so whoever reads them as recent form works it out just before. Writing them is a
+    // change of his play state, marked as one (MarkPlayerPlayStateChanged), not of his
+    // ratings: a look reads none of them before it writes them, so his kept view stands, and
+    // gives back the lines the look left (VisitViewOutputs).
     CBattingLine m_recentBatting{}; // work line: a matchup, the last games, a split
     CPitchingLine m_gamePitching{};
     CPitchingLine m_recentPitching{};

@@ -225,8 +225,7 @@ void CheckSavedPlayer(const std::string& path, const CPlayer& player, int slot) 
                    RECORD_SIZE) &&
         std::memcmp(&stored, &player.Record(), RECORD_SIZE) == 0)
         return;
-    std::fprintf(stderr, "Player %d was changed without a change mark.\n", slot);
-    std::abort();
+    StopForUnmarkedChange(slot);
 }
 #endif
 } // namespace

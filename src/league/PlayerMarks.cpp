@@ -24,6 +24,11 @@ using namespace playermarksdetail;
 
 void MarkAllPlayersChanged() { g_state.everybodyMarked = ++g_state.last; }
 
+void StopForUnmarkedChange(int playerId) {
+    std::fprintf(stderr, "Player %d was changed without a change mark.\n", playerId);
+    std::abort();
+}
+
 void CPlayerLoan::Close() {
     if (m_open) {
         m_open = false;

@@ -80,6 +80,10 @@ inline void MarkPlayerPlayStateChanged(int playerId) {
 inline void MarkPlayerPlayStateChanged(const CPlayer& player) { MarkPlayerPlayStateChanged(player.m_id); }
 // Every player counts as changed now.
 void MarkAllPlayersChanged();
+// Stops the program with "Player <id> was changed without a change mark.": what a debug
+// build's check found kept of him is not what his bytes give now. Out of line and cold, so
+// that a check costs its caller no more than the call.
+[[noreturn, gnu::cold, gnu::noinline]] void StopForUnmarkedChange(int playerId);
 // The latest mark handed out: a kept result taken now holds while the player's mark stays
 // at or below it. While players are lent (below) it is 0, a mark nothing kept with holds at:
 // what is worked out from a lent player is worked out from bytes he gives back.

@@ -460,6 +460,13 @@ struct CPlayerRecord {
     double m_fieldingPct[10]; // rating by position code 1..9
 
     // Ratings and further lines.
+    // A routine that changes a rating (these rating lines, or the grades, 1..5 grades, speed,
+    // defence, roles and values around them) marks the player (MarkPlayerChanged,
+    // league/PlayerMarks.h): his clubs' views, his truth and his games' round trips are kept
+    // by his mark and his bytes, and an unmarked change leaves them stale. A new field that
+    // the truth is worked out from goes into VisitTruthInputs (teamops/scouting.cpp), one that
+    // every look writes into VisitLookedAtRatings (teamops/scouting.h); debug builds stop the
+    // program when a kept result is not what the player's bytes give.
     CBattingLine m_battingRatings[3]; // overall, vs left, vs right
     CBattingLine m_battingPostseason;
     CBattingLine m_battingThisWeek;

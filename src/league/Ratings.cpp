@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -631,10 +629,8 @@ void DeriveStoredRatingLinesByMark(CPlayer& player) {
             if (std::memcmp(derived.m_battingRatings, player.m_battingRatings,
                             sizeof player.m_battingRatings) != 0 ||
                 std::memcmp(derived.m_pitchingRatings, player.m_pitchingRatings,
-                            sizeof player.m_pitchingRatings) != 0) {
-                std::fprintf(stderr, "Player %d was changed without a change mark.\n", player.m_id);
-                std::abort();
-            }
+                            sizeof player.m_pitchingRatings) != 0)
+                StopForUnmarkedChange(player.m_id);
 #endif
             return;
         }

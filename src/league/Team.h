@@ -313,7 +313,8 @@ private:
     // Where FindPlayer last found an id in m_players, a place per id's low bits: a game asks
     // for its batters and pitchers by id thousands of times. A place is used only while it
     // still lists that id; a list holds one object per id (a player's id is his slot in the
-    // store, a farm game's fillers take ids of their own), so that is the first one listed.
+    // store, a farm game's fillers take ids of their own), so that is the object first listed,
+    // though a team file that lists a player twice may have it found at its second place.
     static constexpr std::size_t FOUND_AT_PLACES = 64;
     mutable uint16_t m_foundAt[FOUND_AT_PLACES] = {};
 

@@ -101,8 +101,10 @@ CPlayer* CTeam::FindPlayer(int playerId) const {
         CPlayer* player = m_players[foundAt];
         if (player != nullptr && player->m_id == playerId) {
 #ifndef NDEBUG
+            // Another object of the id listed earlier would be the one a walk finds. The same
+            // object listed twice (a damaged team file) is found either way.
             for (std::size_t i = 0; i < foundAt; ++i)
-                if (m_players[i] != nullptr && m_players[i]->m_id == playerId) {
+                if (m_players[i] != nullptr && m_players[i] != player && m_players[i]->m_id == playerId) {
                     std::fprintf(stderr, "Team %d lists two players of id %d.\n", static_cast<int>(m_number),
                                  playerId);
                     std::abort();

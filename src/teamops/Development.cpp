@@ -7,8 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -252,10 +250,8 @@ public:
             before += span.to - span.from;
         }
 #ifndef NDEBUG
-        if (std::memcmp(m_wholeBefore.get(), &m_player.Record(), sizeof(CPlayerRecord)) != 0) {
-            std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(m_player.m_id));
-            std::abort();
-        }
+        if (std::memcmp(m_wholeBefore.get(), &m_player.Record(), sizeof(CPlayerRecord)) != 0)
+            StopForUnmarkedChange(m_player.m_id);
 #endif
     }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "common/helpers.h"
@@ -234,20 +235,57 @@ void WorkOutAndKeep(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, Visi
     visitOutputs(store);
 }
 
+#ifndef NDEBUG
+[[noreturn, gnu::cold, gnu::noinline]] void StopForKeyMissingAnInput(int playerId) {
+    std::fprintf(stderr,
+                 "The result kept for player %d under his key is not what his bytes give: the key misses a "
+                 "byte its work reads.\n",
+                 playerId);
+    std::abort();
+}
+
+// What FindKept found for the player must be what the work gives his bytes as they are: it is
+// worked out again on a copy (nothing kept, marked or drawn), so that a key missing one of the
+// work's inputs stops the program at once.
+template <class OutputsOf, class WorkOf>
+void CheckFoundKept(const CPlayer& player, const unsigned char* found, OutputsOf&& outputsOf,
+                    WorkOf&& workOf) {
+    const auto copy = std::make_unique<CPlayer>(player);
+    copy->m_id = 0; // nothing kept or marked by id
+    const auto work = workOf(*copy);
+    work();
+    const auto visitOutputs = outputsOf(*copy);
+    bool same = true;
+    visitOutputs([&found, &same](const auto& field) {
+        same = same && std::memcmp(&field, found, sizeof field) == 0;
+        found += sizeof field;
+    });
+    if (!same)
+        StopForKeyMissingAnInput(player.m_id);
+}
+#endif
+
 // Gives back the kept outputs when the player's key bytes equal either kept key; otherwise
 // runs the work and keeps its key and outputs. The work must depend on no byte outside the
 // key (the player's own outputs included, unless it writes them before it reads them) and
 // write no byte of the player outside the outputs. A player whose bytes this changes is
 // marked (league/PlayerMarks.h); one given back, or worked out to, what he already holds is
-// not.
-template <class VisitKey, class VisitOutputs, class Work>
-void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, VisitKey&& visitKey, VisitOutputs&& visitOutputs,
-                     Work&& work) {
+// not. The key, the outputs and the work are given for any player (keyOf(player) visits his
+// key), so that a debug build works a found result out again on a copy.
+template <class KeyOf, class OutputsOf, class WorkOf>
+void KeptOrWorkedOut(CKeptWorks& kept, CPlayer& player, KeyOf&& keyOf, OutputsOf&& outputsOf,
+                     WorkOf&& workOf) {
+    const auto visitKey = keyOf(player);
+    const auto visitOutputs = outputsOf(player);
+    const auto work = workOf(player);
     if (player.m_id <= 0) {
         work();
         return;
     }
     if (const unsigned char* from = FindKept(kept, player, visitKey, BytesVisited(visitOutputs))) {
+#ifndef NDEBUG
+        CheckFoundKept(player, from, outputsOf, workOf);
+#endif
         bool changed = false;
         visitOutputs([&from, &changed](auto& field) {
             if (std::memcmp(&field, from, sizeof field) != 0) {
@@ -439,26 +477,46 @@ void KeepListed(const CTeam& team, CListedOrganization* listed, const std::vecto
 
 CKeptWorks g_truths;
 
-auto TruthKeyOf(CPlayer& player) {
+#ifndef NDEBUG
+// scoutingtest::LeaveSpeedOutOfTruthKey.
+bool g_speedLeftOutOfTruthKey = false;
+#endif
+
+// The key's last byte: a batter's ERA grade (a pitcher's is written by his truth).
+uint8_t TruthKeyEraGrade(const CPlayer& player) {
+    return player.m_isPitcher != 0 ? uint8_t{0} : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA];
+}
+
+constexpr auto TruthKeyOf = [](CPlayer& player) {
     return [&player](auto&& visit) {
+#ifndef NDEBUG
+        if (g_speedLeftOutOfTruthKey) {
+            VisitTruthInputs(player, [&player, &visit](const auto& field) {
+                if (static_cast<const void*>(&field) != &player.m_speed)
+                    visit(field);
+            });
+            visit(TruthKeyEraGrade(player));
+            return;
+        }
+#endif
         VisitTruthInputs(player, visit);
-        visit(player.m_isPitcher != 0 ? uint8_t{0} : player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA]);
+        visit(TruthKeyEraGrade(player));
     };
-}
+};
 
-auto ViewOutputsOf(CPlayer& player) {
+constexpr auto ViewOutputsOf = [](CPlayer& player) {
     return [&player](auto&& visit) { VisitViewOutputs(player, visit); };
-}
+};
 
-auto TruthWorkOf(CPlayer& player) {
+constexpr auto TruthWorkOf = [](CPlayer& player) {
     return [&player] {
         ComputeRatingGrades(player);
         ComputeOverallValues(player);
     };
-}
+};
 
 void WorkOutTruth(CPlayer& player) {
-    KeptOrWorkedOut(g_truths, player, TruthKeyOf(player), ViewOutputsOf(player), TruthWorkOf(player));
+    KeptOrWorkedOut(g_truths, player, TruthKeyOf, ViewOutputsOf, TruthWorkOf);
 }
 
 void WorkOutScoutedRatings(CPlayer& player, const CCoach* scout);
@@ -509,10 +567,11 @@ void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout) {
 namespace {
 void LookAt(CPlayer& player, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
-    KeptOrWorkedOut(
-        g_views, player, [&](auto&& visit) { VisitViewKey(player, viewer, visit); },
-        [&player](auto&& visit) { VisitViewOutputs(player, visit); },
-        [&] { WorkOutScoutedRatings(player, scout); });
+    const auto keyOf = [&viewer](CPlayer& of) {
+        return [&of, &viewer](auto&& visit) { VisitViewKey(of, viewer, visit); };
+    };
+    const auto workOf = [scout](CPlayer& of) { return [&of, scout] { WorkOutScoutedRatings(of, scout); }; };
+    KeptOrWorkedOut(g_views, player, keyOf, ViewOutputsOf, workOf);
 }
 
 void Look(CPlayer& player, const CCoach* scout) {
@@ -531,10 +590,8 @@ void CheckViewStillHeld(CPlayer& player, const CCoach* scout) {
     LookAt(player, scout);
     if (std::memcmp(&record, &player.Record(), sizeof record) != 0 ||
         std::memcmp(&recentBatting, &player.m_recentBatting, sizeof recentBatting) != 0 ||
-        std::memcmp(&recentPitching, &player.m_recentPitching, sizeof recentPitching) != 0) {
-        std::fprintf(stderr, "Player %d was changed without a change mark.\n", static_cast<int>(player.m_id));
-        std::abort();
-    }
+        std::memcmp(&recentPitching, &player.m_recentPitching, sizeof recentPitching) != 0)
+        StopForUnmarkedChange(player.m_id);
 }
 #endif
 
@@ -562,10 +619,6 @@ void ShowInViewOf(CPlayer& player, const CCoach* scout, const CViewer& viewer) {
 }
 } // namespace
 
-void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout) {
-    ShowInViewOf(player, scout, Viewer(scout));
-}
-
 void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const CCoach* scout) {
     const CViewer viewer = Viewer(scout);
     for (CPlayer* player : players)
@@ -581,8 +634,12 @@ const unsigned char* KeptTruthOrWorkedOut(CPlayer& player) {
         return nullptr;
     }
     if (const unsigned char* kept =
-            FindKept(g_truths, player, TruthKeyOf(player), BytesVisited(ViewOutputsOf(player))))
+            FindKept(g_truths, player, TruthKeyOf(player), BytesVisited(ViewOutputsOf(player)))) {
+#ifndef NDEBUG
+        CheckFoundKept(player, kept, ViewOutputsOf, TruthWorkOf);
+#endif
         return kept;
+    }
     WorkOutAndKeep(g_truths, player, TruthKeyOf(player), ViewOutputsOf(player), TruthWorkOf(player));
     return nullptr;
 }
@@ -597,6 +654,10 @@ void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
         MarkPlayerChanged(player);
     }
 }
+
+#ifndef NDEBUG
+void scoutingtest::LeaveSpeedOutOfTruthKey(bool leaveOut) { g_speedLeftOutOfTruthKey = leaveOut; }
+#endif
 
 void scoutingtest::ForgetViews() {
     g_views.places.clear();

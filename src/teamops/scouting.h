@@ -15,11 +15,10 @@ class CCoach;
 // same way. No file access; lists call it for every shown player on every redraw.
 void ComputeScoutedRatings(CPlayer& player, const CCoach* scout);
 
-// The same look at a player of the store (g_allPlayers), which in a bulk run his marks may
-// spare: one who still holds this scout's view since his last look through the organisation
-// list or this call keeps it (his work lines given back), and is not marked.
-void ComputeScoutedRatingsOfStored(CPlayer& player, const CCoach* scout);
-// The same for each player of a list (null places skipped), all by one scout.
+// The same look, by one scout, at each player of a list of players of the store (g_allPlayers;
+// null places skipped), which in a bulk run their marks may spare: one who still holds this
+// scout's view since his last look through the organisation list or this call keeps it (his
+// work lines given back), and is not marked.
 void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const CCoach* scout);
 
 // The same view for a look that is not repeated: a development coach's, once a week after
@@ -72,4 +71,10 @@ using Observer = void (*)(const CPlayer& player, const CCoach* scout);
 void SetObserver(Observer observer);
 // Forgets every view kept from earlier calls: the next call for each player works it out.
 void ForgetViews();
+#ifndef NDEBUG
+// Leaves the speed rating out of the truth's key, as a key that misses an input of the truth
+// would: a player whose speed alone changed finds the truth kept for his old speed. Debug
+// builds only, whose checks must catch it.
+void LeaveSpeedOutOfTruthKey(bool leaveOut);
+#endif
 } // namespace scoutingtest

@@ -159,6 +159,33 @@ TEST(TeamLists, FindPlayerFindsInTheListAsItIsNow) {
     }
 }
 
+// A damaged team file may list one player twice: the list holds his object twice, and he is
+// found at whichever of his places the lookup remembers. Two objects of one id are a fault
+// of the program's own, which a debug build stops at.
+TEST(TeamLists, FindPlayerFindsAPlayerListedTwice) {
+    CTestPlayers players;
+    players.Add(3, "Three");
+    CPlayer& twice = players.Add(5, "Five");
+    CTeam team;
+    team.SetPlayerSlot(ORGANIZATION_SLOTS.first, 3);
+    team.SetPlayerSlot(ORGANIZATION_SLOTS.first + 1, 5);
+    team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first, 5);
+    team.SetPlayerSlot(ACTIVE_ROSTER_SLOTS.first + 1, 5);
+    team.BuildOrganizationListUnscouted();
+    EXPECT_EQ(team.FindPlayer(5), &twice); // remembered at his second place
+    team.BuildActiveRosterList();
+    ASSERT_EQ(team.m_players, (std::vector<CPlayer*>{&twice, &twice}));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(team.FindPlayer(5), &twice);
+        EXPECT_EQ(team.FindPlayer(3), nullptr);
+    }
+#ifndef NDEBUG
+    CPlayer copy = twice;
+    team.m_players = {&copy, &twice};
+    EXPECT_DEATH(team.FindPlayer(5), "lists two players of id 5");
+#endif
+}
+
 TEST(TeamLists, RemoveFromDisabledListClearsOnlyTheFirstSlotHoldingTheId) {
     CTeam team;
     team.SetPlayerSlot(DISABLED_LIST_SLOTS.first + 2, 8);

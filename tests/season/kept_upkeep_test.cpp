@@ -16,6 +16,7 @@
 #include "InStep.h"
 #include "common/randomscript.h"
 #include "engine/Game.h"
+#include "engine/TrueRatingsInPlay.h"
 #include "league/Coach.h"
 #include "league/GameCodes.h"
 #include "league/Injuries.h"
@@ -459,4 +460,56 @@ TEST_F(KeptUpkeep, AGameMarksOnlyThePlayersWhoseRatingsItChanged) {
     }
     // Both clubs' big leaguers and their farm games' players were played.
     EXPECT_GT(played, 100);
+}
+
+// A routine that changes a rating without marking the player leaves what is kept of him stale,
+// and a debug build stops the program where that is used. A game's round trip is kept by his
+// mark. A truth is found by its key (the bytes it is worked out from), which an unmarked change
+// cannot fool while the key is whole: with the speed left out of it, as a new input forgotten
+// there would be, the truth kept for his old speed is found, for a game and for a look alike.
+TEST(KeptUpkeepDeathTest, ARatingChangedWithoutAMarkStopsTheProgramWhereWhatWasKeptIsUsed) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the checks are compiled out of a release build (NDEBUG)";
+#else
+    CTestLeague league;
+    league->m_isCoachSystemOn = 1;
+    CTestPlayers players;
+    CPlayer& runner = players.Add(1, "Runner", 0, 8);
+    for (CBattingLine& line : runner.m_battingRatings) {
+        line.m_avg = 0.280;
+        line.m_homeRuns = 12;
+    }
+    runner.m_speed = 4;
+    // In a bulk run: what is kept of him, his speed then raised without a mark, then what was
+    // kept used.
+    const auto raiseSpeedUnmarkedBetween = [&runner](const std::function<void()>& keep,
+                                                     const std::function<void()>& use) {
+        const CTrustedPlayerMarks trusted;
+        keep();
+        ++runner.m_speed;
+        use();
+    };
+    const std::vector<CPlayer*> lineup = {&runner};
+    const auto game = [&lineup] {
+        CTrueRatingsInPlay inPlay;
+        inPlay.Take(lineup);
+        inPlay.GiveBack();
+    };
+    EXPECT_DEATH(raiseSpeedUnmarkedBetween(game, game), "Player 1 was changed without a change mark");
+
+    const auto keepTruth = [&runner] { ComputeTrueRatings(runner); };
+    raiseSpeedUnmarkedBetween(keepTruth, [&runner] { EXPECT_EQ(KeptTruthOrWorkedOut(runner), nullptr); });
+    const std::function<void()> truthUses[] = {
+        [&runner] { KeptTruthOrWorkedOut(runner); },
+        [&runner] { ComputeScoutedRatings(runner, nullptr); },
+    };
+    for (const auto& use : truthUses)
+        EXPECT_DEATH(
+            {
+                scoutingtest::LeaveSpeedOutOfTruthKey(true);
+                raiseSpeedUnmarkedBetween(keepTruth, use);
+            },
+            "kept for player 1 under his key is not what his bytes give");
+    scoutingtest::ForgetViews();
+#endif
 }
