@@ -222,11 +222,8 @@ public:
 
     static void CheckNothingToLearn(const CPlayer& player) {
 #ifndef NDEBUG
-        if (HasPositionToLearn(player)) {
-            std::fprintf(stderr, "Player %d was changed without a change mark.\n",
-                         static_cast<int>(player.m_id));
-            std::abort();
-        }
+        if (HasPositionToLearn(player))
+            StopForUnmarkedChange(player.m_id);
 #else
         (void)player;
 #endif
