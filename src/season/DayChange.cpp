@@ -16,6 +16,7 @@
 #include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/startup.h"
+#include "platform/filecache.h"
 #include "platform/files.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/DailyUpkeep.h"
@@ -457,7 +458,11 @@ void CLeague::AutoManageComputerTeams() {
 
 bool CLeague::AutoManageComputerTeamsAndSavePlayers() {
     AutoManageComputerTeams();
-    return SaveAllPlayers();
+    // Most players are as players.dat holds them: the file is read once and only the records
+    // that differ are written, in place (a whole rewrite would cost a free agency round's end
+    // several times its own work on a league of thirty teams).
+    const CFileRunCache fileCache;
+    return SavePlayersInPlace();
 }
 
 void CLeague::RunSeptemberExtensions() {

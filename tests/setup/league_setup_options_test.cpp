@@ -88,10 +88,7 @@ TEST_F(LeagueSetupOptionsTest, LeagueModeFlipsAndMarksThePlayersAgainEvenInChall
     RunOption(SETUP_LEAGUE_MODE);
     EXPECT_EQ(m_league->m_isReplayMode, 0);
     EXPECT_EQ(starterOf9.m_isGeneratedProspect, 1);
-    // Nothing is asked or said; the players are saved with the change, its progress shown.
-    for (const CLeagueUiEvent& event : m_ui.Events())
-        EXPECT_EQ(event.kind, CLeagueUiEvent::PROGRESS) << event.line1;
-    EXPECT_FALSE(m_ui.ProgressOf("SAVING LEAGUE").empty());
+    EXPECT_TRUE(m_ui.Events().empty());
 }
 
 TEST_F(LeagueSetupOptionsTest, SwitchesFlipAndChallengeModeGuardsItsThree) {

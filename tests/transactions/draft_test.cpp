@@ -539,12 +539,9 @@ TEST_F(DraftTest, ComputerLoopsShowTheirPanelsAndStopForHumans) {
         CTeam team;
         RebuildDraftPool(state, team);
         RunComputerPicks(state, team);
-        // The draft's end saves the players the computer clubs moved, its progress shown.
-        ASSERT_GE(m_ui.Events().size(), 1u);
+        ASSERT_EQ(m_ui.Events().size(), 1u);
         EXPECT_EQ(m_ui.Events()[0].kind, CLeagueUiEvent::PLEASE_WAIT);
         EXPECT_EQ(m_ui.Events()[0].line1, "DRAFTING");
-        for (std::size_t i = 1; i < m_ui.Events().size(); ++i)
-            EXPECT_EQ(m_ui.Events()[i].line1, "SAVING LEAGUE");
     }
     CTeam human;
     human.Load(3);
