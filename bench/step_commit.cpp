@@ -69,6 +69,13 @@ int main(int argc, char** argv) {
               EmptyStep();
           }));
     CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-    Print("Simulate DAY", Time(std::min(runs, 7), [&] { calendar.HandleCommand(CMD_SIM_DAY); }));
+    // Each day simulated, then shown (a day can be simulated only while it is the one shown).
+    std::vector<double> days;
+    for (int day = 0; day < std::min(runs, 7); ++day) {
+        days.push_back(Time(1, [&] { calendar.HandleCommand(CMD_SIM_DAY); }).front());
+        calendar.HandleCommand(CMD_CALENDAR_NEXT_DAY);
+    }
+    std::sort(days.begin(), days.end());
+    Print("Simulate DAY", days);
     return 0;
 }
