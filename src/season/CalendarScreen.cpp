@@ -398,8 +398,7 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     // The records the game set go with it, and the standings it moved: the folder holds what
     // the screens show of it.
     SaveRecordBookInStep(step);
-    if (!step.Failed())
-        g_league->UpdateAllStandings();
+    StoreBookedGameStandings(step);
     // A game that could not be written is undone whole (the user is told): no day change.
     if (!step.Commit())
         return;
