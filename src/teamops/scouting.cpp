@@ -846,3 +846,10 @@ void CTeam::BuildOrganizationList(bool wholeStaff) {
         StampView(player, ids[toLook[k]], viewer);
     }
 }
+
+CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record) {
+    CPlayerRecord kept = record;
+    VisitLookedAtRatings(kept, [](auto& field) { std::memset(&field, 0, sizeof field); });
+    kept.m_gamePosition = 0;
+    return kept;
+}

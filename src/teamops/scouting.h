@@ -5,6 +5,7 @@
 
 class CPlayer;
 class CCoach;
+struct CPlayerRecord;
 
 // Rewrites the player's grades in memory as the viewing team sees them: first the truth
 // (display grades, 1..5 grades and overall values from the ratings); with the coaches and
@@ -38,6 +39,13 @@ template <class Player, class Visit>
     visit(player.m_pitchingTalent);
     visit(player.m_overallValues);
 }
+
+// A player's stored record with what is worked out again before anything reads it cleared: what
+// every look at him writes (VisitLookedAtRatings: a club's scouted view, rewritten by every
+// list, card and computer club that looks at him) and his position in a game (m_gamePosition:
+// a game's set-up, each substitution and each batting order write it for the players they
+// place before they read it). Two records that differ only there hold the same player.
+CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record);
 
 // What a look writes: the looked-at ratings and the work lines (kept apart from the record).
 template <class Player, class Visit>

@@ -12,7 +12,7 @@
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "teamops/LeagueFolderDifferences.h"
+#include "testkit/LeagueFolderDifferences.h"
 
 void StoreStandingsAsComputed() { g_league->UpdateAllStandings(); }
 

@@ -1,5 +1,5 @@
 // What differs between two states of a league folder, for the league's purposes.
-#include "teamops/LeagueFolderDifferences.h"
+#include "testkit/LeagueFolderDifferences.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,13 +50,6 @@ void CompareStoredPlayers(const std::string& before, const std::string& after,
     }
 }
 } // namespace
-
-CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record) {
-    CPlayerRecord kept = record;
-    VisitLookedAtRatings(kept, [](auto& field) { std::memset(&field, 0, sizeof field); });
-    kept.m_gamePosition = 0;
-    return kept;
-}
 
 std::map<std::string, std::string> ReadLeagueFolderFiles(const std::string& folder) {
     std::map<std::string, std::string> files;

@@ -1,21 +1,13 @@
 // What differs between two states of a league folder, for the league's purposes: every file
 // byte for byte, but a player's record without what is worked out again before anything reads
-// it. The kill checks compare a folder left by a kill with one saved whole, and a folder before
-// and after the program saved everything it keeps.
+// it (WithoutWorkedOutFields, teamops/scouting.h). The kill checks compare a folder left by a
+// kill with one saved whole, and a folder before and after the program saved everything it
+// keeps. Support of the tests and the benchmarks, never part of the program.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
-
-struct CPlayerRecord;
-
-// A player's stored record with what is worked out again before it is read cleared: what every
-// look at him writes (VisitLookedAtRatings: a club's scouted view, rewritten by every list, card
-// and computer club that looks at him) and his position in a game (m_gamePosition: a game's
-// set-up, each substitution and each batting order write it for the players they place before
-// they read it).
-CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record);
 
 // Every plain file below the folder (the step journal aside), by its name there, with its bytes.
 std::map<std::string, std::string> ReadLeagueFolderFiles(const std::string& folder);
