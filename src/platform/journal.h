@@ -60,12 +60,6 @@ CFileStepFailure FileStepFailure();
 bool NoteFileStepFailure(const std::string& path, int error = 0);
 // Whether the open step journals the path (it lies inside the step's folder).
 bool FileStepCovers(const std::string& path);
-// The part of the path below the folder ("news/tnews1.txt"; "records.dat/" for a path ending in
-// "/"), as a step over the folder decides it: both absolute, without empty or "." parts, their
-// ".." parts resolved by the system ("./lg/x", "lg//x" and the absolute path of lg/x lie below
-// "lg"); a path spelled below it that leaves it through ".." keeps that part. Empty when the
-// path is the folder itself or lies elsewhere.
-std::string PathBelowFolder(const std::string& path, const std::string& folder);
 // How the last outermost step ended.
 enum class EFileStepEnd {
     COMMITTED,
