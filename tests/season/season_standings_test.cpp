@@ -101,6 +101,9 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
     // Place 9 holds a record that says it is team 8's: it must not be written over team 8.
     SaveTeam({9, 0, 15}, 8);
 
+    // Whatever direction the caller's last sort left, the standings start from the day change's,
+    // and the caller's is put back.
+    g_sortDescending = 1;
     filetest::StartJournal();
     RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
     const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
@@ -136,7 +139,7 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
     }
     EXPECT_EQ(Saved(9)->m_number, 8) << "the damaged record stays as it was";
     EXPECT_EQ(Saved(9)->m_divisionPlace, 9);
-    EXPECT_EQ(g_sortDescending, 0);
+    EXPECT_EQ(g_sortDescending, 1);
 
     // A day that changes no standings writes nothing; one team's new result rewrites the teams of
     // its division whose standings moved, and no other.
