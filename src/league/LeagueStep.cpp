@@ -6,6 +6,7 @@
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/SeasonFeats.h"
+#include "platform/below.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
