@@ -294,5 +294,5 @@ TEST_F(StepRollbackTest, TheBallparkEditorsNewPark) {
             CBallparkEditor editor(1);
             editor.HandleCommand(BALLPARK_CREATE_PARK);
         },
-        "The last change in the ballpark editor was interrupted and has been undone.");
+        "The creation of a new park was interrupted and has been undone.");
 }
