@@ -463,8 +463,9 @@ TEST_F(MainScreenTest, TheCommissionersPasswordOpensATeamOnlyWhenOneIsSet) {
 }
 
 // A team screen's team is written back when the screen changed it, as one step; a screen that
-// only looked writes nothing.
-TEST_F(MainScreenTest, TeamScreensWriteTheirTeamBackExceptTheScheduleAndTheOverviewOfAChoice) {
+// only looked writes nothing, and the editors (setup, front office), whose every change is
+// written in its own step, leave nothing for their close.
+TEST_F(MainScreenTest, TeamScreensWriteTheirTeamBackExceptTheScheduleTheEditorsAndTheOverviewOfAChoice) {
     struct CCase {
         int command;
         std::function<void(CTeam&)> CMainScreenTargets::*target;
@@ -473,7 +474,8 @@ TEST_F(MainScreenTest, TeamScreensWriteTheirTeamBackExceptTheScheduleAndTheOverv
     };
     const CCase cases[] = {
         {CMD_TEAM_LINEUPS, &CMainScreenTargets::lineups, true},
-        {CMD_TEAM_SETUP, &CMainScreenTargets::teamSetup, true},
+        {CMD_TEAM_SETUP, &CMainScreenTargets::teamSetup, false},
+        {CMD_TEAM_FRONT_OFFICE, &CMainScreenTargets::frontOffice, false},
         {CMD_TEAM_SCHEDULE, &CMainScreenTargets::teamSchedule, false},
         {CMD_TEAM_DEPTH_CHARTS, &CMainScreenTargets::depthCharts, false, false},
         // The overview opened by choosing the team.
