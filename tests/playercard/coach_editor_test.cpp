@@ -9,6 +9,7 @@
 #include "CardTestSupport.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
 #include "playercard/TypedValues.h"
@@ -198,6 +199,10 @@ TEST_F(CoachEditorTest, EachChangeIsInCoachesDatWhileThePanelIsOpen) {
 // A change whose step fails is undone whole and said once, in its own words; the panel shows
 // the coach as the file holds him.
 TEST_F(CoachEditorTest, AFailedChangeLeavesTheCoachAsTheFileHoldsHim) {
+    {
+        // What the fixture set in memory of the league goes first, so the failure falls on the change.
+        CLeagueStep settle("The fixture's settling was interrupted and has been undone.");
+    }
     CRecordingLeagueUi ui;
     CCoachEditor editor(m_coach);
     Answer("Lost");

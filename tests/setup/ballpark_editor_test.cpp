@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Park.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
@@ -129,6 +130,10 @@ TEST_F(BallparkEditorTest, TypedValuesAreStoredAndTheOverallFactorsDerived) {
 // the editor shows the park as Park.dat holds it.
 TEST_F(BallparkEditorTest, AFailedChangeLeavesTheParkAsTheFolderHoldsIt) {
     SaveParks(2);
+    {
+        // What the fixture set in memory of the league goes first, so the failure falls on the change.
+        CLeagueStep settle("The fixture's settling was interrupted and has been undone.");
+    }
     CBallparkEditor editor(1);
     m_ui.ScriptText("390");
     {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
 #include "league/password.h"
@@ -338,6 +339,10 @@ TEST_F(TeamSetupScreenTest, AFailedClickLeavesTheScreensTeamAsTheFolderHoldsIt) 
         {EEditor::Setup, CMD_SETUP_NICKNAME, {"Lost"}, "nickname"},
         {EEditor::FrontOffice, CMD_FRONT_OFFICE_TICKET_PRICE, {}, "ticket price"},
     };
+    {
+        // What the fixture set in memory of the league goes first, so the failure falls on the change.
+        CLeagueStep settle("The fixture's settling was interrupted and has been undone.");
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.undone);
         CTeam team;
