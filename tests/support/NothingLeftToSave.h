@@ -8,7 +8,7 @@
 // the day change stores them (Teams.dat).
 //
 // Not compared, because they are worked out again before anything reads them, so that what the
-// folder holds of them is never used (WithoutWorkedOutFields, teamops/scouting.h):
+// folder holds of them is never used (WithoutWorkedOutFields, league/LookedAtRatings.h):
 // - of each player, what every look at him writes in memory (VisitLookedAtRatings: the rating
 //   lines, display grades, reported 1..5 grades and values): a club's scouted view, rewritten by
 //   every list, card and computer club that looks at him; a card stores its club's view as it
