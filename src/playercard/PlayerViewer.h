@@ -53,6 +53,9 @@ public:
     void Run();
     // The whole card for m_tab and m_subTab in one batch; rebuilds m_buttons.
     void Draw();
+    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
+    // screen's table with it.
+    void RunCommand(int code);
     void DrawGameLogBox();
 
     // A left click: the scouting box, the game-log box on sub-tab 3, then the first button

@@ -38,6 +38,9 @@ public:
 
     // The whole screen in one batch; builds the status panel's button.
     void Draw();
+    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
+    // screen's table with it.
+    void RunCommand(int code);
     // The standings of the current display mode, into the back buffer.
     void DrawStandings();
     // The team whose row or box is under the mouse, 0 for none.

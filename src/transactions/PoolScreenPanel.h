@@ -76,6 +76,9 @@ public:
     virtual void Draw() = 0;
     // Until a leaving code, left in g_command.
     void Run();
+    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
+    // screen's table with it.
+    void RunCommand(int code);
     // A new list for the team and the filter, on the old one's display page, with the
     // screen's statistics toggle.
     void RebuildPlayerList();
