@@ -447,6 +447,11 @@ TEST_F(EveryCommandTest, TheCalendar) {
     WalkTables({{"Calendar", [] {
                      COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
                      AddMenuEntries(open.entries, "Simulate");
+                     // "Play" is the game screen's (a game the user manages, pitch by pitch, whose
+                     // commands are its own); "Sim" beside it is the same game's step unwatched.
+                     std::erase_if(open.entries, [](const CEntry& entry) {
+                         return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
+                     });
                      return open;
                  }}});
 }
