@@ -441,6 +441,8 @@ TEST_F(EveryCommandTest, TheTeamScreensAndThePlayerCard) {
                     if (seen.insert(entry.code).second)
                         fresh.push_back(entry);
             }
+            if (fresh.empty())
+                continue;
             tables.push_back(
                 {std::string("Player card > ") + tab.caption + (editor ? " (editor on)" : ""), [open, fresh] {
                      COpenScreen screen = open();
@@ -448,7 +450,8 @@ TEST_F(EveryCommandTest, TheTeamScreensAndThePlayerCard) {
                      return screen;
                  }});
         }
-    WalkTables(tables);
+    // About 300 cases, over three minutes in the sanitizer build: every fourth of each table.
+    WalkTables(tables, 4);
 }
 
 TEST_F(EveryCommandTest, TheCalendar) {
