@@ -55,7 +55,7 @@
 namespace {
 
 // Answers a command gets before it is only refused (Escape) and, after those too, given up.
-constexpr int MAX_ANSWERS = 8;
+constexpr int MAX_ANSWERS = 400;
 constexpr int MAX_REFUSALS = 8;
 constexpr int MAX_UNWINDING_REFUSALS = 100;
 
