@@ -124,6 +124,10 @@ bool CLeague::Save() const {
     return SaveSingleBlockFile(LeagueFilePath("league.dat"), &record, sizeof(record));
 }
 
+bool CLeague::IsSaved() const {
+    return IsSingleBlockFileSaved(LeagueFilePath("league.dat"), &GetRecord(), sizeof(CLeagueRecord));
+}
+
 std::string CLeague::GetName() const { return ReadFixedField(m_name, sizeof(m_name)); }
 
 std::string CLeague::GetRoundName(int round) const {

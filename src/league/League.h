@@ -307,6 +307,8 @@ public:
     void Load();
     // Writes the stored part to league.dat; false (after the message) when it failed.
     bool Save() const;
+    // Whether league.dat holds the stored part as it is in memory (nothing to save).
+    bool IsSaved() const;
 
     // The stored part as bytes, for tests and exports.
     const CLeagueRecord& GetRecord() const { return *this; }
@@ -390,13 +392,9 @@ public:
     void RunWeeklyWork();
     // The disabled list and roster management of every computer-managed team, each saved.
     // It changes players too (the contract of whoever moves up to a big-league roster, the
-    // positions a batting order gives): a caller within the day change or the change of year
-    // saves them with its own work.
+    // positions a batting order gives): the caller's step writes them as it commits, so that
+    // the teams it saves never name a player the folder holds otherwise.
     void AutoManageComputerTeams();
-    // The same as a command of its own (League Mode, Run Computer Manager, the ends of free
-    // agency and of the draft): the players it changed are saved with it, in the caller's step,
-    // so that the teams it saves never name a player the folder holds otherwise.
-    bool AutoManageComputerTeamsAndSavePlayers();
     // With the financial system on, the computer's contract extensions of every team.
     void RunSeptemberExtensions();
     // With the financial system and computer trades on: signings for needs, one to three

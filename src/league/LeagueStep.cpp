@@ -95,14 +95,10 @@ bool CLeagueStep::Commit() {
     // A step refused over a folder that is gone fails; nothing of it is written.
     if (m_outermost && m_refused)
         NoteFileStepFailure(ProgramPath(g_leagueFolder) + "/" + FILE_STEP_JOURNAL, ENOENT);
-    // What the step changed of the league's record (the date, an option) and of the feats (a
-    // game counted one, the new season zeroed them) goes with it, whoever changed it.
-    if (m_outermost && !HasFileStepFailed()) {
-        if (g_league && LeagueBytes() != m_leagueBefore)
-            g_league->Save();
-        if (g_specialFeats && FeatsBytes() != m_featsBefore)
-            g_specialFeats->Save();
-    }
+    // What the program holds of the league and the folder does not goes with the step, whoever
+    // changed it: nothing a command changed waits in memory for a later save.
+    if (m_outermost && !HasFileStepFailed() && !m_writesEverything)
+        WriteWhatDiffersFromFolder();
     m_committed = m_step.Commit();
     if (m_outermost)
         g_lastStepFailed = !m_committed;
@@ -126,6 +122,28 @@ bool CLeagueStep::Commit() {
     }
     g_leagueUi->ShowMessage("Could not save file :", StepFailureText(file, failure.error, m_message, undone));
     return false;
+}
+
+void CLeagueStep::WriteWhatDiffersFromFolder() const {
+    // A step that changes nothing the program holds (a report written whole) compares nothing,
+    // and one over a folder that is gone (or not the league's until it is put back) has no
+    // file to compare with: what it changed of the league's record and the feats is written,
+    // and fails there as any write does.
+    if (!m_readAgain || m_folderGone || !LeagueHoldsData() || IsLeagueFolderGone() || IsLeagueAwaitingRollback()) {
+        if (g_league && LeagueBytes() != m_leagueBefore)
+            g_league->Save();
+        if (g_specialFeats && FeatsBytes() != m_featsBefore)
+            g_specialFeats->Save();
+        return;
+    }
+    // The league's record last, as the day change writes it: its date moves once all else is in.
+    SaveChangedPlayers();
+    if (g_recordBook && !g_recordBook->IsSaved())
+        g_recordBook->Save();
+    if (g_specialFeats && !g_specialFeats->IsSaved())
+        g_specialFeats->Save();
+    if (g_league && !g_league->IsSaved())
+        g_league->Save();
 }
 
 bool CLeagueStep::Failed() const {
@@ -218,6 +236,7 @@ bool SaveOpenLeague(bool putAway) {
         return true;
     // Every file goes in place only once all are written: a save cut short leaves the old ones.
     CLeagueStep step("The last save of the league was interrupted and has been undone.");
+    step.WritesEverythingItself();
     CFileSaveBatch batch;
     bool saved = g_league->Save();
     saved = SaveAllPlayers() && saved;

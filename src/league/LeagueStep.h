@@ -40,8 +40,15 @@ public:
     // before the user is told: never the figures of what was undone under the message. The
     // redraw must write nothing (no step is open then).
     void RedrawWhenUndone(std::function<void()> redraw);
+    // The owner writes, in its own order, everything the program holds of the league (Save
+    // League, the program's exit): the commit compares nothing with the folder.
+    void WritesEverythingItself() { m_writesEverything = true; }
 
 private:
+    // At the outermost commit: the league's record, the feats, the record book the calendar
+    // holds and every player, each written where it differs from the folder's file.
+    void WriteWhatDiffersFromFolder() const;
+
     bool m_outermost;
     bool m_readAgain;
     CFileStep m_step;
@@ -54,6 +61,7 @@ private:
     // The league folder was gone when the step began; an owner that asked Failed() then (it
     // would write) has the step refused.
     bool m_folderGone = false;
+    bool m_writesEverything = false;
     mutable bool m_refused = false;
     bool m_open = true;
     bool m_committed = true;

@@ -210,6 +210,12 @@ bool SaveAllPlayers(const CPlayerList& list = g_allPlayers, const std::string& l
 // The same bytes as SaveAllPlayers, written in place record by record: only what changed
 // reaches the disk (a day of a simulated run). One failure is shown and ends the save.
 bool SavePlayersInPlace(const CPlayerList& list = g_allPlayers);
+// What a step writes of the players at its commit, whoever changed them: every player of
+// g_allPlayers that differs from his record in players.dat, in place. Outside a bulk run a
+// player who differs only in what a look writes (WithoutWorkedOutFields) is not written: a
+// look writes nothing. In a run whose marks are trusted, the players unchanged since the last
+// save are passed over unread. One failure is shown and ends the save.
+bool SaveChangedPlayers();
 
 // The id for a new player: the lowest empty slot of g_allPlayers (not yet marked taken),
 // else a new slot past the end, whose number is written as the new count. 0 when all

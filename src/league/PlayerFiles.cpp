@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "league/LeagueUi.h"
+#include "league/LookedAtRatings.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
 #include "league/RecordCount.h"
+#include "platform/filecache.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -230,7 +233,12 @@ void CheckSavedPlayer(const std::string& path, const CPlayer& player, int slot) 
 #endif
 } // namespace
 
-bool SavePlayersInPlace(const CPlayerList& list) {
+namespace {
+// passLooks: a player whose record differs from the file's only in what a look or a game's
+// set-up writes again before anything reads it (WithoutWorkedOutFields) is left as the file
+// holds him.
+// compareOnly: the records found equal are not noted as writes in the test journal.
+bool SavePlayersInPlace(const CPlayerList& list, bool passLooks, bool compareOnly) {
     const std::string path = LeaguePath(PLAYERS_FILE);
     CRecordWriter writer(path);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
@@ -238,30 +246,70 @@ bool SavePlayersInPlace(const CPlayerList& list) {
     const std::optional<PlayerMark> savedAt = league ? g_playersSavedAt : std::nullopt;
     const PlayerMark startedAt = CurrentPlayerMark();
     std::unique_ptr<CPlayer> empty;
-    const bool ok = writer.WriteEach(static_cast<int64_t>(RECORD_SIZE), RECORD_SIZE, count, [&](int i) {
-        CPlayer* player = list[static_cast<std::size_t>(i)].get();
-        if (savedAt && player != nullptr && player->m_id == i + 1 &&
-            IsPlayerUnchangedSince(i + 1, *savedAt)) {
+    std::function<bool(int, const void*)> passOver;
+    if (passLooks)
+        passOver = [&list](int i, const void* stored) {
+            const CPlayer* player = list[static_cast<std::size_t>(i)].get();
+            return player != nullptr && !DifferBeyondWorkedOutFields(player->Record(), stored);
+        };
+    else if (compareOnly)
+        passOver = [](int, const void*) { return false; };
+    const bool ok = writer.WriteEach(
+        static_cast<int64_t>(RECORD_SIZE), RECORD_SIZE, count,
+        [&](int i) {
+            CPlayer* player = list[static_cast<std::size_t>(i)].get();
+            if (savedAt && player != nullptr && player->m_id == i + 1 && IsPlayerUnchangedSince(i + 1, *savedAt)) {
 #ifndef NDEBUG
-            CheckSavedPlayer(path, *player, i + 1);
+                CheckSavedPlayer(path, *player, i + 1);
 #endif
-            return static_cast<const void*>(nullptr);
-        }
-        if (player == nullptr) {
-            empty = std::make_unique<CPlayer>();
-            MarkEmptySlot(*empty, i + 1);
-            player = empty.get();
-        } else if (player->m_id < 1) {
-            player->m_isEmptySlot = 1;
-            player->m_id = static_cast<int16_t>(i + 1);
-        }
-        return static_cast<const void*>(&player->Record());
-    });
+                return static_cast<const void*>(nullptr);
+            }
+            if (player == nullptr) {
+                empty = std::make_unique<CPlayer>();
+                MarkEmptySlot(*empty, i + 1);
+                player = empty.get();
+            } else if (player->m_id < 1) {
+                player->m_isEmptySlot = 1;
+                player->m_id = static_cast<int16_t>(i + 1);
+            }
+            return static_cast<const void*>(&player->Record());
+        },
+        passOver);
+    // A save that left looks unwritten is not one the marks may start from: the file does not
+    // hold every player as he is.
     if (league)
-        g_playersSavedAt = ok ? std::optional<PlayerMark>(startedAt) : std::nullopt;
+        g_playersSavedAt = ok && !passLooks ? std::optional<PlayerMark>(startedAt) : std::nullopt;
     if (!ok)
         ShowSaveFailure(path);
     return ok;
+}
+} // namespace
+
+bool SavePlayersInPlace(const CPlayerList& list) { return SavePlayersInPlace(list, false, false); }
+
+bool SaveChangedPlayers() {
+    if (g_allPlayers.empty())
+        return true;
+    // players.dat read once, each player compared with his record there.
+    const CFileRunCache fileCache;
+    // Trusted marks pass over the players unchanged since the last save; the others are
+    // compared whole, as the day's work wrote them, so that a run's file is as it always was.
+    return SavePlayersInPlace(g_allPlayers, !ArePlayerMarksTrusted(), true);
+}
+
+CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record) {
+    CPlayerRecord kept = record;
+    VisitLookedAtRatings(kept, [](auto& field) { std::memset(&field, 0, sizeof field); });
+    kept.m_gamePosition = 0;
+    return kept;
+}
+
+bool DifferBeyondWorkedOutFields(const CPlayerRecord& a, const void* b) {
+    CPlayerRecord stored;
+    std::memcpy(&stored, b, sizeof stored);
+    const CPlayerRecord left = WithoutWorkedOutFields(a);
+    stored = WithoutWorkedOutFields(stored);
+    return std::memcmp(&left, &stored, sizeof stored) != 0;
 }
 
 int PeekFreePlayerId(bool& isNewSlot) {

@@ -33,11 +33,7 @@ CRecordBook::CRecordBook() { std::memset(static_cast<void*>(this), 0, sizeof(CRe
 
 void CRecordBook::Load() { ReadRecord(LeaguePath(RECORDS_FILE), 0, this, sizeof(CRecordBook)); }
 
-bool CRecordBook::IsSaved() const {
-    std::string stored(sizeof(CRecordBook), '\0');
-    return ReadRecord(LeaguePath(RECORDS_FILE), 0, stored.data(), stored.size()) &&
-           std::memcmp(stored.data(), this, stored.size()) == 0;
-}
+bool CRecordBook::IsSaved() const { return IsSingleBlockFileSaved(LeaguePath(RECORDS_FILE), this, sizeof(CRecordBook)); }
 
 bool CRecordBook::Save() const {
     return SaveSingleBlockFile(LeaguePath(RECORDS_FILE), this, sizeof(CRecordBook));

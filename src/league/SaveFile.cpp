@@ -1,6 +1,8 @@
 // Record-file writes that report their failure to the user.
 #include "league/SaveFile.h"
 
+#include <cstring>
+
 #include "league/LeagueUi.h"
 #include "platform/files.h"
 
@@ -21,6 +23,11 @@ bool SaveSingleBlockFile(const std::string& path, const void* data, std::size_t 
         return false;
     }
     return true;
+}
+
+bool IsSingleBlockFileSaved(const std::string& path, const void* data, std::size_t size) {
+    std::string stored(size, '\0');
+    return ReadRecord(path, 0, stored.data(), size) && std::memcmp(stored.data(), data, size) == 0;
 }
 
 bool SaveRecordInPlace(const std::string& path, int64_t offset, const void* data, std::size_t size) {

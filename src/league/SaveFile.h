@@ -12,6 +12,8 @@
 // Replaces a single-block file (league.dat, special.dat, draft.dat) with the block,
 // keeping any bytes the old file holds past the block.
 bool SaveSingleBlockFile(const std::string& path, const void* data, std::size_t size);
+// Whether the file begins with the block's bytes: a save would change nothing of it.
+bool IsSingleBlockFileSaved(const std::string& path, const void* data, std::size_t size);
 
 // Writes one record in place at offset (Eras.dat, Spring.dat); creates the file when missing.
 bool SaveRecordInPlace(const std::string& path, int64_t offset, const void* data, std::size_t size);

@@ -25,6 +25,10 @@ bool CSpecialFeats::Save() const {
     return SaveSingleBlockFile(LeaguePath("special.dat"), this, sizeof(CSpecialFeats));
 }
 
+bool CSpecialFeats::IsSaved() const {
+    return IsSingleBlockFileSaved(LeaguePath("special.dat"), this, sizeof(CSpecialFeats));
+}
+
 void CSpecialFeats::CountCycle() { CountFeat(m_cycles); }
 
 void CSpecialFeats::CountThreeHomerGame() { CountFeat(m_threeHomerGames); }

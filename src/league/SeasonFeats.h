@@ -25,6 +25,8 @@ public:
     // Replaces special.dat (bytes past the block are kept); false after the message
     // when the write failed.
     bool Save() const;
+    // Whether special.dat holds the feats as they are in memory (nothing to save).
+    bool IsSaved() const;
     // One more cycle or three-homer game this season, up to SPECIAL_FEAT_COUNT_MAX.
     void CountCycle();
     void CountThreeHomerGame();

@@ -72,6 +72,7 @@ void SaveLeagueAtExit() {
     // Every file goes in place only once all are written: a save cut short leaves the old ones.
     CLeagueStep step(
         "The last save of the league, as the program ended, was interrupted and has been undone.");
+    step.WritesEverythingItself();
     CFileSaveBatch batch;
     g_league->Save();
     SaveAllPlayers();

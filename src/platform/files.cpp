@@ -1449,7 +1449,8 @@ bool CRecordWriter::Write(int64_t offset, const void* data, std::size_t size) {
 }
 
 bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
-                              const std::function<const void*(int)>& record) {
+                              const std::function<const void*(int)>& record,
+                              const std::function<bool(int, const void*)>& passOver) {
     if (offset < 0 || (count > 0 && !MayChange(m_resolved, EChange::FILE)))
         return false;
     // A run's kept file: what lies in the way of its kept bytes is settled once, and a record
@@ -1477,6 +1478,10 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             if (at + size > bytes.size())
                 break;
             if (const void* data = record(i)) {
+                // A comparison alone is no write: it is not noted.
+                if (passOver &&
+                    (std::memcmp(bytes.data() + at, data, size) == 0 || passOver(i, bytes.data() + at)))
+                    continue;
                 HoldDifferingBlocks(bytes, file, at, static_cast<const char*>(data), size);
                 Journal(m_resolved, static_cast<int64_t>(at), size);
             }
@@ -1487,10 +1492,14 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
         if (data == nullptr)
             continue;
         const int64_t at = offset + static_cast<int64_t>(i) * static_cast<int64_t>(size);
-        if (kept != nullptr && static_cast<std::size_t>(at) + size <= kept->size() &&
-            std::memcmp(kept->data() + at, data, size) == 0) {
-            Journal(m_resolved, at, size);
-            continue;
+        if (kept != nullptr && static_cast<std::size_t>(at) + size <= kept->size()) {
+            if (std::memcmp(kept->data() + at, data, size) == 0) {
+                if (!passOver)
+                    Journal(m_resolved, at, size);
+                continue;
+            }
+            if (passOver && passOver(i, kept->data() + at))
+                continue;
         }
         if (!WriteResolvedRecord(m_resolved, at, data, size))
             return false;

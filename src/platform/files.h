@@ -91,7 +91,12 @@ public:
     // Writes count records of size bytes, record(i) at offset + i * size, as Write does each;
     // during a run a record equal to the kept bytes costs one comparison, and a null record
     // (one the caller knows the file holds as it is) none. False at the first that fails.
-    bool WriteEach(int64_t offset, std::size_t size, int count, const std::function<const void*(int)>& record);
+    // passOver, when given, is asked of a record that differs from the run's kept bytes, with
+    // those bytes: true leaves the file's record as it is (it differs only in what needs no
+    // writing). Without kept bytes every record is written. With passOver, only the records
+    // written are noted in the test journal (filetest), not those compared.
+    bool WriteEach(int64_t offset, std::size_t size, int count, const std::function<const void*(int)>& record,
+                   const std::function<bool(int, const void*)>& passOver = {});
 
 private:
     std::string m_resolved;

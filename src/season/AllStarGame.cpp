@@ -149,9 +149,7 @@ void CLeague::PrepareAllStarGame() {
     // Only a structure of two leagues has an all-star game.
     if (GetLeagueCount() != 2)
         return;
-    // A bulk run keeps the players in memory and writes them once at its end.
-    if (!g_bulkSimulation)
-        SaveAllPlayers();
+    // The players it changes are written as the day's step commits.
     g_leagueUi->ShowPleaseWait("PREPARING ALLSTAR GAME");
 
     for (int league = 0; league < 2; ++league) {
@@ -179,7 +177,4 @@ void CLeague::PrepareAllStarGame() {
         allStars.AutoManageRoster();
         allStars.Save(number);
     }
-
-    if (!g_bulkSimulation)
-        SaveAllPlayers();
 }

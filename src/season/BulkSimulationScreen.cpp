@@ -258,13 +258,8 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     auto commitStep = [&step] {
         if (!step)
             return true;
-        // The week's players and records go with it, the players written in place where they
-        // changed (a step that failed is undone whole: nothing more is written).
-        if (!step->Failed()) {
-            SavePlayersInPlace();
-            if (g_recordBook)
-                g_recordBook->Save();
-        }
+        // The week's players and records go with it as it commits, the players written in place
+        // where they changed (a step that failed is undone whole: nothing more is written).
         const bool committed = step->Commit();
         step.reset();
         return committed;

@@ -179,13 +179,6 @@ CCalendarScreen::CCalendarScreen(std::unique_ptr<CCalendarDisplay> display) : m_
 }
 
 namespace {
-// The record book the calendar holds, written into the step of the games that set its records
-// (a step that failed writes nothing more).
-void SaveRecordBookInStep(const CLeagueStep& step) {
-    if (g_recordBook && !step.Failed())
-        g_recordBook->Save();
-}
-
 // 0 regular season, 1 postseason, 2 season over.
 int SeasonPhase() {
     if (g_league->m_isSeasonOver != 0)
@@ -294,10 +287,10 @@ bool CCalendarScreen::HandleCommand(int command) {
             step.RedrawWhenUndone([this] { DrawSimulatingScreen(false); });
             DrawSimulatingScreen();
             g_bulkSimulation = false;
+            // The records the day's games set go with the day, as the step writes the record book
+            // the calendar holds: a kill with the calendar open must not leave the news of a record
+            // the book does not hold.
             SimulateDay();
-            // The records the day's games set go with the day: a kill with the calendar open
-            // must not leave the news of a record the book does not hold.
-            SaveRecordBookInStep(step);
         } else {
             g_leagueUi->ShowMessage("This is not the current", "day, it can't be simmed.");
         }
@@ -395,9 +388,8 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     day.Save(m_displayedDay);
     // The finish books the game (and completes the out-of-town games it owns) into the file.
     game.reset();
-    // The records the game set go with it, and the standings it moved: the folder holds what
-    // the screens show of it.
-    SaveRecordBookInStep(step);
+    // The standings the game moved go with it (its records with the step's commit): the folder
+    // holds what the screens show of it.
     if (!step.Failed())
         g_league->UpdateAllStandings();
     // A game that could not be written is undone whole (the user is told): no day change.

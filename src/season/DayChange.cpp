@@ -16,7 +16,6 @@
 #include "league/PlayerMarks.h"
 #include "league/Team.h"
 #include "league/startup.h"
-#include "platform/filecache.h"
 #include "platform/files.h"
 #include "teamops/ComputerTransactions.h"
 #include "teamops/DailyUpkeep.h"
@@ -360,9 +359,7 @@ void CLeague::AdvanceDay() {
         UpdatePitcherDailyFatigue(*player);
         g_positionLooks.Looked(*player, learnt);
     }
-    if (!g_bulkSimulation)
-        SaveAllPlayers();
-
+    // The players the day changed are written as its step commits.
     AgeCoachesOnBirthday(m_day, m_month);
 
     if (m_dayNumber == m_allStarDay)
@@ -454,15 +451,6 @@ void CLeague::AutoManageComputerTeams() {
     // Called after work that may have changed anybody (a month's, a draft).
     MarkAllPlayersChanged();
     RunComputerClubsUpkeep(*this);
-}
-
-bool CLeague::AutoManageComputerTeamsAndSavePlayers() {
-    AutoManageComputerTeams();
-    // Most players are as players.dat holds them: the file is read once and only the records
-    // that differ are written, in place (a whole rewrite would cost a free agency round's end
-    // several times its own work on a league of thirty teams).
-    const CFileRunCache fileCache;
-    return SavePlayersInPlace();
 }
 
 void CLeague::RunSeptemberExtensions() {

@@ -268,14 +268,16 @@ void CLeague::StartNewSeason(int isNewYear, int runComputerUpkeep) {
         if (player)
             ResetPlayerForNewSeason(*player, *this, newYear);
 
-    if (!newYear)
-        SaveAllPlayers();
     // A league made before its first change of year has no training plans yet; the
     // preseason needs them. Plans already made stay.
     if (!FileExists(LeaguePath("Spring.dat")))
         ResetSpringTrainingPlans();
     if (runComputerUpkeep != 0)
         AutoManageComputerTeams();
+    // The players as the upkeep left them (whom it called up, where it put them); the change of
+    // year writes its own once its work is done.
+    if (!newYear)
+        SaveAllPlayers();
     m_suppressRosterNews = 0;
 
     if (newYear) {

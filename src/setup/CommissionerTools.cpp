@@ -115,7 +115,7 @@ bool RunCommissionerCommand(int code, const std::function<void()>& afterDraftPre
         return true;
     case SETUP_RUN_COMPUTER_MANAGER:
         g_leagueUi->ShowPleaseWait("RUNNING AUTOMANAGER ...");
-        league.AutoManageComputerTeamsAndSavePlayers();
+        league.AutoManageComputerTeams();
         return true;
     case SETUP_RESET_FOR_DRAFT:
         if (PassesCommissionerCheck(PASSWORD_PROMPT) && AreYouSure()) {

@@ -38,7 +38,7 @@ void ChangeLeagueMode() {
     if (!IsChallengeLeague())
         Flip(g_league->m_isReplayMode);
     MarkEstablishedPlayers();
-    g_league->AutoManageComputerTeamsAndSavePlayers();
+    g_league->AutoManageComputerTeams();
 }
 
 void ChangeInternetLeague() {

@@ -51,13 +51,6 @@ void CompareStoredPlayers(const std::string& before, const std::string& after,
 }
 } // namespace
 
-CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record) {
-    CPlayerRecord kept = record;
-    VisitLookedAtRatings(kept, [](auto& field) { std::memset(&field, 0, sizeof field); });
-    kept.m_gamePosition = 0;
-    return kept;
-}
-
 std::map<std::string, std::string> ReadLeagueFolderFiles(const std::string& folder) {
     std::map<std::string, std::string> files;
     std::error_code ec;

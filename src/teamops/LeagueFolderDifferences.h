@@ -8,14 +8,7 @@
 #include <string>
 #include <vector>
 
-struct CPlayerRecord;
-
-// A player's stored record with what is worked out again before it is read cleared: what every
-// look at him writes (VisitLookedAtRatings: a club's scouted view, rewritten by every list, card
-// and computer club that looks at him) and his position in a game (m_gamePosition: a game's
-// set-up, each substitution and each batting order write it for the players they place before
-// they read it).
-CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record);
+#include "league/LookedAtRatings.h"
 
 // Every plain file below the folder (the step journal aside), by its name there, with its bytes.
 std::map<std::string, std::string> ReadLeagueFolderFiles(const std::string& folder);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "league/LookedAtRatings.h"
+
 class CPlayer;
 class CCoach;
 
@@ -25,19 +27,6 @@ void ComputeScoutedRatingsOfStored(const std::vector<CPlayer*>& players, const C
 // the player's ratings moved, before his scouting director looks at him. Only the truth
 // under the view is kept (the director's look finds it); the view itself is not.
 void ComputeScoutedRatingsOnce(CPlayer& player, const CCoach* scout);
-
-// Of a player's record, what every look at him writes (his work lines, kept apart from the
-// record, aside): the rating lines, display grades, reported 1..5 grades and values.
-template <class Player, class Visit>
-[[gnu::always_inline]] inline void VisitLookedAtRatings(Player& player, Visit&& visit) {
-    visit(player.m_battingRatings);
-    visit(player.m_pitchingRatings);
-    visit(player.m_battingDisplayGrades);
-    visit(player.m_pitchingDisplayGrades);
-    visit(player.m_battingTalent);
-    visit(player.m_pitchingTalent);
-    visit(player.m_overallValues);
-}
 
 // What a look writes: the looked-at ratings and the work lines (kept apart from the record).
 template <class Player, class Visit>

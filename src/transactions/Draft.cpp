@@ -313,7 +313,7 @@ void CDraftState::FinishDraft() {
     }
     const bool initialDraft = league.m_isInitialDraftPending != 0;
     league.m_isInitialDraftPending = 0;
-    league.AutoManageComputerTeamsAndSavePlayers();
+    league.AutoManageComputerTeams();
     // Drafted generated players have no last season to take the league's totals from: the
     // totals become the season the new rosters stand for.
     if (initialDraft && !PlayersHaveLastSeasons())

@@ -535,7 +535,7 @@ bool FinishFreeAgencyRound(CTeam& team) {
 
     const uint8_t quiet = league.m_suppressRosterNews;
     league.m_suppressRosterNews = 1;
-    league.AutoManageComputerTeamsAndSavePlayers();
+    league.AutoManageComputerTeams();
     league.m_suppressRosterNews = quiet;
 
     SortFreeAgentPool();

@@ -110,6 +110,8 @@ TEST_F(GameFinishTest, TodaysPitchesSaturateAtOneByte) {
 
 TEST_F(GameFinishTest, BulkSimulationSavesTeamsButNotPlayers) {
     g_bulkSimulation = true;
+    // The run's step, which writes the players as it commits.
+    CLeagueStep run("The simulated days were interrupted and have been undone.");
     auto game = NewGameInStep();
     ASSERT_TRUE(game->m_ready);
     game->Play();
@@ -124,6 +126,7 @@ TEST_F(GameFinishTest, BulkSimulationSavesTeamsButNotPlayers) {
     }
     EXPECT_TRUE(teams);
     EXPECT_FALSE(players);
+    EXPECT_TRUE(run.Commit());
     EXPECT_EQ(StoredNextStarter(H), 2);
 }
 

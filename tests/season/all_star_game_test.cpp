@@ -15,6 +15,7 @@
 #include "league/texttables.h"
 #include "platform/files.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLogSink.h"
 #include "support/UnsteppedChanges.h"
 
@@ -197,24 +198,29 @@ TEST_F(AllStarGame, TheTeamsAndTheNews) {
     EXPECT_EQ(teamLines, static_cast<int>(first.size()));
 }
 
-TEST_F(AllStarGame, PlayersAreWrittenOnlyOutsideBulkRunsAndOneLeagueHasNoGame) {
+// The players it changes are written by the day's step as it commits, never whole, in a bulk run
+// or not.
+TEST_F(AllStarGame, PlayersAreWrittenByTheDaysStepAndOneLeagueHasNoGame) {
     const auto wholePlayerWrites = [](const std::vector<CFileWriteEvent>& journal) {
         return std::count_if(journal.begin(), journal.end(), [](const CFileWriteEvent& e) {
             return EndsWith(e.path, "/players.dat") && e.offset < 0;
         });
     };
     CLeague& league = **m_league;
-    g_bulkSimulation = true;
-    filetest::StartJournal();
-    RunInStep([&] { league.PrepareAllStarGame(); });
-    EXPECT_EQ(wholePlayerWrites(filetest::TakeJournal()), 0);
+    for (const bool bulk : {true, false}) {
+        g_bulkSimulation = bulk;
+        filetest::StartJournal();
+        RunInStep([&] { league.PrepareAllStarGame(); });
+        EXPECT_EQ(wholePlayerWrites(filetest::TakeJournal()), 0) << bulk;
+        EXPECT_EQ(WhatSavingThePlayersChanges(), std::vector<std::string>{}) << bulk;
+    }
     g_bulkSimulation = false;
 
-    filetest::StartJournal();
-    RunInStep([&] { league.PrepareAllStarGame(); });
-    EXPECT_EQ(wholePlayerWrites(filetest::TakeJournal()), 2);
-
     league.m_leagueCount = 1;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(league.Save());
+    }
     filetest::StartJournal();
     RunInStep([&] { league.PrepareAllStarGame(); });
     EXPECT_TRUE(filetest::TakeJournal().empty());

@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
@@ -89,13 +90,19 @@ protected:
         randomtest::Reset();
     }
 
-    std::vector<CFileWriteEvent> AdvanceWithJournal() {
-        // The day change's step, as the calendar opens it, with the writes of its commit.
+    // The day change's step, as the calendar opens it, with the writes of its commit, or the
+    // day change's own writes alone (what the day wrote before the step wrote what it changed).
+    std::vector<CFileWriteEvent> AdvanceWithJournal(bool withCommit = true) {
         CLeagueStep step("The test's day change was interrupted and has been undone.");
         filetest::StartJournal();
         m_league->AdvanceDay();
+        std::vector<CFileWriteEvent> journal;
+        if (!withCommit)
+            journal = filetest::TakeJournal();
         EXPECT_TRUE(step.Commit());
-        return filetest::TakeJournal();
+        if (withCommit)
+            journal = filetest::TakeJournal();
+        return journal;
     }
 
     CTradePassRunner* m_savedRunner = g_tradePassRunner;
@@ -311,7 +318,7 @@ TEST_F(DayChange, MondaysMoveTheWeeklyLinesAndRunTheWeeklyWorkByPhase) {
             player->m_pitchingThisWeek.m_innings = 9;
             player->m_battingLastWeek.m_atBats = 3;
         }
-        const std::vector<CFileWriteEvent> journal = AdvanceWithJournal();
+        const std::vector<CFileWriteEvent> journal = AdvanceWithJournal(false);
         EXPECT_EQ(m_league->m_weekday, 1);
         for (CPlayer* player : {&listed, &empty}) {
             EXPECT_EQ(player->m_battingLastWeek.m_atBats, 17) << c.name;
@@ -370,18 +377,21 @@ bool LeagueDatAfterPlayersAndTeams(const std::vector<CFileWriteEvent>& journal) 
     return league > others;
 }
 
-TEST_F(DayChange, PlayersAreWrittenOnlyOutsideBulkRunsAndLeagueDatIsLast) {
+// In a bulk run the day change writes no player itself; in a bulk run or not, its step writes the
+// players the day changed, in place as it commits, and league.dat after them.
+TEST_F(DayChange, TheStepWritesThePlayersTheDayChangedAndLeagueDatIsLast) {
     g_bulkSimulation = true;
-    std::vector<CFileWriteEvent> journal = AdvanceWithJournal();
+    std::vector<CFileWriteEvent> journal = AdvanceWithJournal(false);
     EXPECT_EQ(CountWrites(journal, "players.dat", -1) + CountInPlaceWrites(journal, "players.dat"), 0);
     EXPECT_EQ(CountTeamWrites(journal, 1), 2);
-    EXPECT_TRUE(LeagueDatAfterPlayersAndTeams(journal));
-
-    g_bulkSimulation = false;
-    journal = AdvanceWithJournal();
-    EXPECT_GT(CountInPlaceWrites(journal, "players.dat"), 100);
-    EXPECT_EQ(CountWrites(journal, "players.dat", -1), 1);
-    EXPECT_TRUE(LeagueDatAfterPlayersAndTeams(journal));
+    EXPECT_EQ(WhatSavingThePlayersChanges(), std::vector<std::string>{});
+    for (const bool bulk : {true, false}) {
+        g_bulkSimulation = bulk;
+        journal = AdvanceWithJournal();
+        EXPECT_EQ(CountWrites(journal, "players.dat", -1), 0) << bulk;
+        EXPECT_TRUE(LeagueDatAfterPlayersAndTeams(journal)) << bulk;
+        EXPECT_EQ(WhatSavingThePlayersChanges(), std::vector<std::string>{}) << bulk;
+    }
 }
 
 namespace {

@@ -100,6 +100,10 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
         SaveTeam(line);
     // Place 9 holds a record that says it is team 8's: it must not be written over team 8.
     SaveTeam({9, 0, 15}, 8);
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(m_league->Save());
+    }
 
     filetest::StartJournal();
     RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });

@@ -1035,6 +1035,7 @@ TEST_F(StepFailureTest, RunComputerManager) {
         ASSERT_TRUE(team.Save(2));
         ASSERT_TRUE(SaveAllPlayers());
     }
+    m_playersScouted = true; // the computer clubs look at the players they move
     CheckEveryFailure([] {
         CLeagueSetupScreen screen;
         screen.HandleCommand(SETUP_RUN_COMPUTER_MANAGER);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,6 +34,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "transactions/Draft.h"
 
@@ -295,4 +297,59 @@ TEST_F(StepRollbackTest, TheBallparkEditorsNewPark) {
             editor.HandleCommand(BALLPARK_CREATE_PARK);
         },
         "The last change in the ballpark editor was interrupted and has been undone.");
+}
+
+// Whatever changed what the program holds of the league, and however (no routine of it wrote
+// anything), the next step writes it as it commits, all or nothing: a crash in its writes
+// leaves the folder as before it.
+TEST_F(StepRollbackTest, AStepWritesWhatTheProgramHoldsAndTheFolderDoesNot) {
+    Build(CTestLeagueSpec{});
+    CheckEveryCrash(
+        [] {
+            CLeagueStep step("The test's command was interrupted and has been undone.");
+            g_league->m_day = static_cast<int16_t>(g_league->m_day + 1);
+            for (const auto& player : g_allPlayers)
+                if (player && player->m_isEmptySlot == 0 && player->m_id % 3 == 0)
+                    player->m_injuryProneness = static_cast<int16_t>(player->m_injuryProneness + 1);
+            g_specialFeats->CountCycle();
+            step.Commit();
+        },
+        "The test's command was interrupted and has been undone.");
+    RunStep(
+        [] {
+            CLeagueStep step("The test's command was interrupted and has been undone.");
+            g_allPlayers[2]->m_injuryProneness = static_cast<int16_t>(g_allPlayers[2]->m_injuryProneness + 1);
+            EXPECT_TRUE(step.Commit());
+        },
+        -1);
+    EXPECT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
+}
+
+// A look rewrites a player's scouted view in memory; a step writes nothing for it, nor for his
+// place in a game, which a game sets before it reads it.
+TEST_F(StepRollbackTest, AStepWritesNothingForWhatALookRewrites) {
+    Build(CTestLeagueSpec{});
+    {
+        // The options the fixture set in memory go first.
+        CLeagueStep step("The test's command was interrupted and has been undone.");
+    }
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    CPlayer& player = *g_allPlayers[4];
+    player.m_overallValues[0] = static_cast<int16_t>(player.m_overallValues[0] + 7);
+    player.m_battingTalent[1] = static_cast<uint8_t>(player.m_battingTalent[1] + 1);
+    player.m_gamePosition = static_cast<uint8_t>(player.m_gamePosition % 9 + 1);
+    {
+        CLeagueStep step("The test's look was interrupted and has been undone.");
+        EXPECT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(FolderDigests(m_folder), before);
+    // Changed beyond it, he is written whole, his view with him.
+    player.m_age = static_cast<int16_t>(player.m_age + 1);
+    {
+        CLeagueStep step("The test's command was interrupted and has been undone.");
+        EXPECT_TRUE(step.Commit());
+    }
+    CPlayerList stored;
+    LoadAllPlayers(stored);
+    EXPECT_EQ(std::memcmp(&stored[4]->Record(), &player.Record(), sizeof(CPlayerRecord)), 0);
 }

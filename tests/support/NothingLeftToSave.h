@@ -28,6 +28,9 @@
 // changed in the folder, a line for each difference ("players.dat: player 12 (John Doe), byte
 // 3456 of his record"); empty when the folder held it all.
 std::vector<std::string> WhatSavingEverythingChanges();
+// The same for the players alone (players.dat), for a fixture whose other files are not laid out
+// as the program keeps them (standings not stored as computed).
+std::vector<std::string> WhatSavingThePlayersChanges();
 
 // The standings stored as the day change stores them, as a league the program makes holds them
 // (a test league is built without): for a test that lays out its league, in its laying out.
