@@ -53,8 +53,8 @@ public:
     void Run();
     // The whole card for m_tab and m_subTab in one batch; rebuilds m_buttons.
     void Draw();
-    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
-    // screen's table with it.
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
     void RunCommand(int code);
     void DrawGameLogBox();
 

@@ -38,8 +38,8 @@ public:
 
     // The whole screen in one batch; builds the status panel's button.
     void Draw();
-    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
-    // screen's table with it.
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
     void RunCommand(int code);
     // The standings of the current display mode, into the back buffer.
     void DrawStandings();

@@ -53,8 +53,8 @@ public:
     // g_command for the opener; the team is written on leaving when it changed.
     void Run();
     void Draw();
-    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
-    // screen's table with it.
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
     void RunCommand(int code);
     // The five lists made afresh, each at its first row.
     void RebuildPlayerLists();

@@ -47,8 +47,8 @@ public:
     void Run();
     // The whole screen in one batch; rebuilds the buttons.
     void Draw();
-    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
-    // screen's table with it.
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
     void RunCommand(int code);
     // The list made afresh with the screen's list mode and display mode.
     void RebuildPlayerList();

@@ -55,8 +55,8 @@ public:
     void Draw();
     // Returns on a main-menu code (2000..2299), CMD_QUIT or CMD_CLOSE, left in g_command.
     void Run();
-    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
-    // screen's table with it.
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
     void RunCommand(int code);
     // A new list with the same geometry and display mode for the current position filter.
     void RebuildPlayerList();

@@ -76,8 +76,8 @@ public:
     virtual void Draw() = 0;
     // Until a leaving code, left in g_command.
     void Run();
-    // One code as the loop acts on it when a button or a menu entry sends it: a test walks the
-    // screen's table with it.
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
     void RunCommand(int code);
     // A new list for the team and the filter, on the old one's display page, with the
     // screen's statistics toggle.
