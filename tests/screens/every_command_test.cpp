@@ -47,6 +47,7 @@
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/TransactionScreens.h"
+#include "ui/CoachJobPopup.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
@@ -58,6 +59,8 @@ namespace {
 constexpr int MAX_ANSWERS = 400;
 constexpr int MAX_REFUSALS = 8;
 constexpr int MAX_UNWINDING_REFUSALS = 100;
+// A table with more entries than this is sampled where a test asks for it (WalkTables).
+constexpr std::size_t LONG_TABLE = 20;
 
 // Whatever a command asks while it runs is answered as a user who goes ahead would: "7", then
 // Enter (Yes to a question, OK to a message, 7 typed into a prompt for a name, a number or a
@@ -72,6 +75,9 @@ public:
     ~CGoingAheadUser() { headless::WhenScriptRunsDry({}); }
     CGoingAheadUser(const CGoingAheadUser&) = delete;
     CGoingAheadUser& operator=(const CGoingAheadUser&) = delete;
+
+    // Whether the answers ran out: the poll then threw, whoever caught it.
+    bool GaveUp() const { return m_gaveUp; }
 
 private:
     void Answer() {
@@ -104,9 +110,10 @@ struct CEntry {
     int code;
 };
 
-// A screen open on the league: its table, how it acts on one of its codes, and the team it
-// works on, which its opener writes back as it is left (null: none, or one the screen itself
-// asks about, "Save changes ?", which is the user's to keep).
+// A screen open on the league: its table, how it acts on one of its codes (with whatever a
+// code asks that the going-ahead user cannot answer scripted there), and the team it works on,
+// which its opener writes back as it is left (null: none, or one the screen itself asks about,
+// "Save changes ?", which is the user's to keep).
 struct COpenScreen {
     std::vector<CEntry> entries;
     std::function<void(int code)> run;
@@ -143,14 +150,19 @@ std::vector<CEntry> ButtonEntries(const CScreenButtons& buttons) {
     return entries;
 }
 
+// The entries of the bar's menus, named after the menu (each menu for an empty title).
+void AddMenuEntries(std::vector<CEntry>& entries, const CScreenMenuBar& bar, const std::string& title = "") {
+    for (const auto& menu : bar.m_menus)
+        if (title.empty() || menu->m_title == title)
+            for (const auto& item : menu->m_items)
+                if (!item->IsSeparator())
+                    AddEntry(entries, menu->m_title + " > " + item->m_text, item->m_command);
+}
+
 // The entries of a screen's own menu on the main bar.
 void AddMenuEntries(std::vector<CEntry>& entries, const std::string& title) {
     ASSERT_TRUE(g_menuBar);
-    for (const auto& menu : g_menuBar->m_menus)
-        if (menu->m_title == title)
-            for (const auto& item : menu->m_items)
-                if (!item->IsSeparator())
-                    AddEntry(entries, title + " > " + item->m_text, item->m_command);
+    AddMenuEntries(entries, *g_menuBar, title);
 }
 
 // A screen of the class made on the heap and kept with the case.
@@ -214,6 +226,32 @@ template <class Screen> COpenScreen HandlingTeamScreen(const std::shared_ptr<CTe
     return TeamScreen(team, Make<Screen>(*team), HANDLE_COMMAND, writtenBack);
 }
 
+// The Coaches & Scout screen. Its Move asks, in a chooser of the mouse only, for the job whose
+// holder the job's coach changes places with: the next job's button is clicked (the chooser
+// draws them 25 pixels apart from 320 down, centred at 510), and the exchange is looked for
+// in the folder, so that the move ran.
+COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
+    COpenScreen open = HandlingTeamScreen<CTeamCoachesScreen>(team, true);
+    open.run = [run = open.run, team](int code) {
+        const int job = code - CMD_COACH_MOVE_BASE;
+        if (job < 1 || job > COACH_JOB_COUNT) {
+            run(code);
+            return;
+        }
+        const int other = job % COACH_JOB_COUNT + 1;
+        headless::Click(510, 330 + 25 * (other - 1));
+        const int moved = team->m_coachIds[job - 1];
+        const int exchanged = team->m_coachIds[other - 1];
+        ASSERT_NE(moved, exchanged) << "jobs " << job << " and " << other << " hold the same coach";
+        run(code);
+        CTeam written;
+        written.Load(team->m_number);
+        EXPECT_EQ(written.m_coachIds[other - 1], moved) << "the coach of job " << job << " not moved";
+        EXPECT_EQ(written.m_coachIds[job - 1], exchanged) << "the coach of job " << other << " not moved";
+    };
+    return open;
+}
+
 // The team screens of the team menu, by its codes: a code of the menu without one here fails
 // the walk, so that a new team screen is walked too. The staff screens ask "Save changes ?" as
 // they are left: their team is the user's to keep, not compared.
@@ -233,7 +271,7 @@ COpenScreen OpenTeamScreen(int code, int number) {
     case CMD_TEAM_FRONT_OFFICE:
         return HandlingTeamScreen<CFrontOfficeScreen>(team, true);
     case CMD_TEAM_COACHES:
-        return HandlingTeamScreen<CTeamCoachesScreen>(team, true);
+        return CoachesScreen(team);
     case CMD_TEAM_SCHEDULE:
         return HandlingTeamScreen<CTeamScheduleScreen>(team, false);
     case CMD_TEAM_SETUP:
@@ -248,9 +286,20 @@ COpenScreen OpenTeamScreen(int code, int number) {
     }
 }
 
-// The main screen: its table the status panel's button of the league's phase.
+// The team screens whose every field changes the screen's copy of the team (written back as
+// the screen is left): walked apart, with the card's editor.
+bool IsEditor(int teamMenuCode) {
+    return teamMenuCode == CMD_TEAM_SETUP || teamMenuCode == CMD_TEAM_FRONT_OFFICE;
+}
+
+// The main screen: its table the status panel's button of the league's phase (none in the
+// season) and the display selector's entries.
 COpenScreen OpenMainScreen() {
-    return Opened(Make<CLeagueMainScreen>(g_mainScreenTargets), SHOWN_BUTTONS, RUN_COMMAND);
+    const auto screen = Make<CLeagueMainScreen>(g_mainScreenTargets);
+    COpenScreen open = Opened(screen, SHOWN_BUTTONS, RUN_COMMAND);
+    if (screen->DisplaySelector() != nullptr)
+        AddMenuEntries(open.entries, *screen->DisplaySelector());
+    return open;
 }
 
 // The team menu's entries, as the team screens add it.
@@ -316,8 +365,9 @@ protected:
 
     // Each entry of each table, on a fresh copy of the kept league: the screen opened (itself
     // a command, checked as "(opened)"), the entry's code run, and the check.
-    // every: each entry, or (to keep a test under a minute in the sanitizer build) every n-th of
-    // a table's entries, the sample spread evenly over the table.
+    // every: 1 for each entry; n (to keep a test under a minute in the sanitizer build) for
+    // every n-th entry of a table longer than LONG_TABLE (the team lists' dozens of display and
+    // sort buttons), the sample spread evenly over it; a shorter table is walked whole.
     void WalkTables(const std::vector<CTable>& tables, std::size_t every = 1) {
         for (const CTable& table : tables) {
             std::vector<CEntry> entries;
@@ -329,16 +379,69 @@ protected:
             }
             EXPECT_FALSE(entries.empty()) << table.name << " shows no command to walk";
             Check(table, {"(opened)", CMD_NONE});
-            for (std::size_t i = 0; i < entries.size(); i += every)
+            const std::size_t step = entries.size() > LONG_TABLE ? every : 1;
+            for (std::size_t i = 0; i < entries.size(); i += step)
                 Check(table, entries[i]);
         }
+    }
+
+    // The tables of team 1's screens, by the team menu, and of the card of one of its players,
+    // each of the card's tabs a table, with the editor off and on, each code once: the editors'
+    // (Team Setup, Front Office, the card's editor), or all the others.
+    std::vector<CTable> TeamAndCardTables(bool editors) {
+        std::vector<CTable> tables;
+        Restore();
+        for (const CEntry& entry : TeamMenuEntries(1))
+            if (IsEditor(entry.code) == editors)
+                tables.push_back(
+                    {"Team 1 > " + entry.caption, [code = entry.code] { return OpenTeamScreen(code, 1); }});
+        auto card = [](int tab, bool editor) {
+            return [tab, editor] {
+                auto team = OpenedTeam(1);
+                auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
+                viewer->m_tab = tab;
+                viewer->m_editorMode = editor ? 1 : 0;
+                viewer->Draw();
+                return Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
+            };
+        };
+        std::vector<CEntry> tabs;
+        {
+            CGoingAheadUser user;
+            tabs = card(CARD_TAB_GENERAL, false)().entries;
+        }
+        std::set<int> seen;
+        for (const bool editor : {false, true})
+            for (const CEntry& tab : tabs) {
+                if (tab.code < CARD_TAB_GENERAL || tab.code > CARD_TAB_PITCHING_RATINGS)
+                    continue;
+                const auto open = card(tab.code, editor);
+                std::vector<CEntry> fresh;
+                {
+                    Restore();
+                    CGoingAheadUser user;
+                    for (const CEntry& entry : open().entries)
+                        if (seen.insert(entry.code).second)
+                            fresh.push_back(entry);
+                }
+                if (fresh.empty() || editor != editors)
+                    continue;
+                tables.push_back(
+                    {std::string("Player card > ") + tab.caption + (editor ? " (editor on)" : ""),
+                     [open, fresh] {
+                         COpenScreen screen = open();
+                         screen.entries = fresh;
+                         return screen;
+                     }});
+            }
+        return tables;
     }
 
     void Check(const CTable& table, const CEntry& entry) {
         Restore();
         const std::string name =
             table.name + " > " + entry.caption + " (code " + std::to_string(entry.code) + ")";
-        ++m_cases;
+        SCOPED_TRACE(name);
         std::vector<std::string> left;
         try {
             CGoingAheadUser user;
@@ -347,6 +450,10 @@ protected:
                 open.run(entry.code);
                 // What the loop does with a code the screen left after the command.
                 g_command = CMD_NONE;
+            }
+            if (user.GaveUp()) {
+                ADD_FAILURE() << name << ": ran out of answers, and the command went on as if answered";
+                return;
             }
             left = WhatSavingEverythingChanges();
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
@@ -363,7 +470,6 @@ protected:
 
     CMainScreenTargets m_targets;
     CLeagueUi* m_recording = nullptr;
-    int m_cases = 0;
 };
 
 // A league in its season: every team of it human-managed but team 2, team 1's password none,
@@ -405,53 +511,19 @@ TEST_F(EveryCommandTest, TheTeamScreensAndThePlayerCard) {
     Build(CTestLeagueSpec{});
     LayOutSeason();
     Keep();
-    std::vector<CTable> tables;
-    Restore();
-    for (const CEntry& entry : TeamMenuEntries(1))
-        tables.push_back(
-            {"Team 1 > " + entry.caption, [code = entry.code] { return OpenTeamScreen(code, 1); }});
-    // The card of a player of team 1, from its roster; each of its tabs a table, with the
-    // editor off and on, each code once.
-    auto card = [](int tab, bool editor) {
-        return [tab, editor] {
-            auto team = OpenedTeam(1);
-            auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
-            viewer->m_tab = tab;
-            viewer->m_editorMode = editor ? 1 : 0;
-            viewer->Draw();
-            return Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
-        };
-    };
-    std::vector<CEntry> tabs;
-    {
-        CGoingAheadUser user;
-        tabs = card(CARD_TAB_GENERAL, false)().entries;
-    }
-    std::set<int> seen;
-    for (const bool editor : {false, true})
-        for (const CEntry& tab : tabs) {
-            if (tab.code < CARD_TAB_GENERAL || tab.code > CARD_TAB_PITCHING_RATINGS)
-                continue;
-            const auto open = card(tab.code, editor);
-            std::vector<CEntry> fresh;
-            {
-                Restore();
-                CGoingAheadUser user;
-                for (const CEntry& entry : open().entries)
-                    if (seen.insert(entry.code).second)
-                        fresh.push_back(entry);
-            }
-            if (fresh.empty())
-                continue;
-            tables.push_back(
-                {std::string("Player card > ") + tab.caption + (editor ? " (editor on)" : ""), [open, fresh] {
-                     COpenScreen screen = open();
-                     screen.entries = fresh;
-                     return screen;
-                 }});
-        }
-    // About 300 cases, over three minutes in the sanitizer build: every fourth of each table.
-    WalkTables(tables, 4);
+    // About 200 cases, two minutes in the sanitizer build: the tables of the four lists (Roster,
+    // Pitching staff, Lineups, Depth charts, each with the same dozens of display and sort
+    // buttons) sampled, every fourth entry, about 40 seconds in all.
+    WalkTables(TeamAndCardTables(false), 4);
+}
+
+// The editors (Team Setup, Front Office, the card's editor) apart: each field of theirs is a
+// command of its own, and what each leaves is seen on its own.
+TEST_F(EveryCommandTest, TheEditorsOfTheTeamAndThePlayer) {
+    Build(CTestLeagueSpec{});
+    LayOutSeason();
+    Keep();
+    WalkTables(TeamAndCardTables(true));
 }
 
 TEST_F(EveryCommandTest, TheCalendar) {
@@ -473,13 +545,9 @@ TEST_F(EveryCommandTest, TheCalendar) {
 // The change of year of a career league with the financial system off, one of team 2's
 // regulars retiring (44 at the year's end): the computer manager fills his place.
 TEST_F(EveryCommandTest, TheChangeOfYearWithoutFinances) {
-    CTestLeagueSpec spec;
-    spec.m_seed = 7;
-    spec.m_scheduleDays = 6;
-    Build(spec);
+    BuildSeasonOver();
     {
         CLayingOutLeague layingOut;
-        g_league->m_isSeasonOver = 1;
         g_league->m_isReplayMode = 0;
         g_league->m_isFinancialSystemOn = 0;
         ASSERT_TRUE(g_league->Save());
@@ -533,12 +601,8 @@ TEST_F(EveryCommandTest, FreeAgency) {
         ASSERT_TRUE(SaveAllPlayers());
     }
     Keep();
-    WalkTables({{"Free agency",
-                 [] {
+    WalkTables({{"Free agency", [] {
                      FillFreeAgentPool(false);
                      return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
-                 }}},
-               // Each case fills the pool and rates every player for the screen: the whole
-               // table takes a minute in the sanitizer build, every second entry half of it.
-               2);
+                 }}});
 }
