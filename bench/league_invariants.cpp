@@ -26,7 +26,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "teamops/LeagueFolderDifferences.h"
+#include "testkit/LeagueFolderDifferences.h"
 
 int main(int argc, char** argv) {
     const bool compare = argc == 5 && std::string(argv[3]) == "--same-as";

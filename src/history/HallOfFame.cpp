@@ -2,8 +2,24 @@
 
 #include "common/helpers.h"
 #include "league/CareerTotals.h"
+#include "league/LeagueStep.h"
 
 int g_retiredListSortColumn = 20;
+
+bool SetInHallOfFame(CPlayer& player, bool inducted) {
+    const std::string name = player.FullName();
+    CLeagueStep step(
+        inducted ? "The induction of " + name + " into the Hall of Fame was interrupted and has been undone."
+                 : "The removal of " + name + " from the Hall of Fame was interrupted and has been undone.");
+    if (!step.Failed()) {
+        player.m_inHallOfFame = inducted ? 1 : 0;
+        SaveRetired(player.m_id, player);
+    }
+    if (step.Commit())
+        return true;
+    LoadRetired(player.m_id, player);
+    return false;
+}
 
 std::vector<CPlayer*> CollectInductees(const CPlayerList& list) {
     std::vector<CPlayer*> inductees;

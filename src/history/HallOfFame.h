@@ -7,6 +7,11 @@
 
 #include "league/Player.h"
 
+// Puts the retired player (of g_retiredPlayers, his id his slot of retired.dat) into the hall of
+// fame or takes him out, a command of its own: his record written in one step. A failed step
+// reads him back from the file; false then.
+bool SetInHallOfFame(CPlayer& player, bool inducted);
+
 // The players of the list whose hall of fame mark is set, in list order; not owned.
 std::vector<CPlayer*> CollectInductees(const CPlayerList& list);
 

@@ -4,7 +4,6 @@
 
 #include "history/HallOfFame.h"
 #include "history/RetiredPlayersScreen.h"
-#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/texttables.h"
 #include "platform/window.h"
@@ -47,14 +46,8 @@ CHallOfFameScreen::CHallOfFameScreen() {
 }
 
 CHallOfFameScreen::~CHallOfFameScreen() {
+    // Every induction, removal and edit of a retired player was written as it was made.
     m_inductees.clear();
-    // The retired players (with whom the user inducted) are written whole, as one step: a
-    // failure is told in the step's message and the file stays as it was.
-    {
-        CLeagueStep step("The last save of the retired players was interrupted and has been undone.");
-        SaveRetiredPlayers(g_retiredPlayers);
-        step.Commit();
-    }
     g_retiredPlayers.clear();
 }
 
@@ -178,7 +171,7 @@ void CHallOfFameScreen::ViewInductee(int index) {
         return;
     }
     ShowPlayerCard(*m_inductees[static_cast<std::size_t>(index)], nullptr);
-    // A window close taken by the card still ends the screen (and saves).
+    // A window close taken by the card still ends the screen.
     if (g_command == CMD_QUIT)
         return;
     g_command = CMD_NONE;
@@ -193,7 +186,7 @@ void CHallOfFameScreen::DeleteInductee(int index) {
         Draw();
         return;
     }
-    m_inductees[static_cast<std::size_t>(index)]->m_inHallOfFame = 0;
+    SetInHallOfFame(*m_inductees[static_cast<std::size_t>(index)], false);
     RebuildInductees();
     m_page = 0;
     Draw();

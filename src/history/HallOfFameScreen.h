@@ -1,7 +1,8 @@
 // CHallOfFameScreen: the league's inducted retired players, nine plaques to a page, with
 // their cards, their removal from the hall of fame and the list of every retired player.
-// While it exists it holds all of retired.dat in g_retiredPlayers; its destruction writes
-// every player back and frees them.
+// While it exists it holds all of retired.dat in g_retiredPlayers; every change to them (an
+// induction, a removal, an edit on a card) is written in its own step as it is made, so its
+// destruction only frees them.
 #pragma once
 
 #include <vector>
@@ -29,7 +30,7 @@ class CHallOfFameScreen {
 public:
     // Reads the retired players ("READING PLAYERS") and draws the first page.
     CHallOfFameScreen();
-    // Writes every retired player back ("Saving retired players...") and frees them.
+    // Frees the retired players: nothing of them is left to write.
     ~CHallOfFameScreen();
     CHallOfFameScreen(const CHallOfFameScreen&) = delete;
     CHallOfFameScreen& operator=(const CHallOfFameScreen&) = delete;

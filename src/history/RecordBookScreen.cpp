@@ -1,6 +1,5 @@
 #include "history/RecordBookScreen.h"
 
-#include <cstring>
 #include <string>
 
 #include "common/objectlists.h"
@@ -40,26 +39,28 @@ CRecordBookScreen::CRecordBookScreen() {
     BuildTeamMenu();
     m_recordBook = std::make_unique<CRecordBook>();
     m_recordBook->Load();
-    m_loadedBook = std::make_unique<CRecordBook>(*m_recordBook);
     m_page = RECORD_PAGE_BATTING;
     m_bookKind = 0;
     m_teamNumber = 1;
     Draw();
 }
 
-CRecordBookScreen::~CRecordBookScreen() {
-    // A close writes the book only when it was edited; a failure is told in the step's message.
-    if (m_recordBook && std::memcmp(m_recordBook.get(), m_loadedBook.get(), sizeof(CRecordBook)) != 0)
-        SaveBook();
-}
+// Every edit was written as it was made: the close has nothing to write.
+CRecordBookScreen::~CRecordBookScreen() = default;
 
-bool CRecordBookScreen::SaveBook() {
-    // records.dat holding the book already (nothing was edited, or the report saved it) is
-    // left alone: looking writes nothing.
+bool CRecordBookScreen::SaveBook(const std::string& undoneMessage) {
+    // records.dat holding the book already (nothing was edited) is left alone: looking writes
+    // nothing.
     if (m_recordBook->IsSaved())
         return true;
-    CLeagueStep step("The last save of the record book was interrupted and has been undone.");
-    m_recordBook->Save();
+    CLeagueStep step(undoneMessage);
+    // A failed save is undone whole: the screen shows the book as the folder holds it.
+    step.RedrawWhenUndone([this] {
+        m_recordBook->Load();
+        Draw();
+    });
+    if (!step.Failed())
+        m_recordBook->Save();
     return step.Commit();
 }
 
@@ -262,18 +263,23 @@ void CRecordBookScreen::EditField(int code) {
                                         : PromptForText("Enter Year :", "");
         break;
     }
+    // The typed value is kept at once, in a step of its own.
     ApplyRecordEdit(*record, target->entry, target->field, target->page->IsDated(), typed);
+    SaveBook("The change of a record of the record book was interrupted and has been undone.");
 }
 
 void CRecordBookScreen::ClearBook() {
-    if (AskYesNo("Do you want to clear", "the entire record book ?"))
-        m_recordBook = std::make_unique<CRecordBook>();
+    if (!AskYesNo("Do you want to clear", "the entire record book ?"))
+        return;
+    m_recordBook = std::make_unique<CRecordBook>();
+    SaveBook("The clearing of the record book was interrupted and has been undone.");
 }
 
-// The report reads records.dat, so the book is saved first and the report shows what the
-// screen shows.
+// The report reads records.dat, which holds what the screen shows: every edit was kept as it
+// was made (a book that failed to be kept is saved first, so the report never shows less).
 void CRecordBookScreen::ShowReport() {
-    if (!SaveBook() || !WriteRecordBookReport())
+    if (!SaveBook("The last save of the record book was interrupted and has been undone.") ||
+        !WriteRecordBookReport())
         return;
     CTextFileViewer viewer(ReportFilePath(), "RECORDS");
     viewer.Run();

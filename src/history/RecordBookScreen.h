@@ -1,10 +1,11 @@
 // CRecordBookScreen: the record book of either league or of any team, one page at a time
 // (batting, pitching, single game), every shown record editable field by field, the whole
-// book clearable, and the record book report. The screen keeps its own copy of records.dat
-// and writes it back, when it was edited, as it is destroyed, however its loop ended.
+// book clearable, and the record book report. The screen keeps its own copy of records.dat;
+// each edit and the clearing is a command of its own, written in its step as it is made.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/ScreenButtons.h"
 
@@ -31,7 +32,6 @@ class CRecordBookScreen {
 public:
     // The main menu bar, the "Team Records" bar, the book loaded; draws league 0's batting page.
     CRecordBookScreen();
-    // Writes the book to records.dat (a failure is shown) and frees it.
     ~CRecordBookScreen();
     CRecordBookScreen(const CRecordBookScreen&) = delete;
     CRecordBookScreen& operator=(const CRecordBookScreen&) = delete;
@@ -48,8 +48,6 @@ public:
 
     CScreenButtons m_buttons;
     std::unique_ptr<CRecordBook> m_recordBook;
-    // The book as records.dat held it when the screen opened: an unedited close writes nothing.
-    std::unique_ptr<CRecordBook> m_loadedBook;
     std::unique_ptr<CScreenMenuBar> m_teamMenuBar;
     int m_page = 0;
     int m_bookKind = 0;
@@ -63,9 +61,10 @@ private:
     void EditField(int code);
     void ClearBook();
     void ShowReport();
-    // Writes the book as the screen holds it, as a step of its own; on failure the user is told
-    // once and the screen keeps the edits (the folder keeps the old book). False when it failed.
-    bool SaveBook();
+    // Writes the book as the screen holds it, as a step of its own with the sentence given
+    // (nothing when records.dat holds it already); on failure the user is told once and the
+    // screen shows the book as the folder holds it. False when it failed.
+    bool SaveBook(const std::string& undoneMessage);
 };
 
 // Creates the screen, runs it and deletes it (the League menu's record books entry).

@@ -170,9 +170,12 @@ void CRetiredPlayersScreen::HandleRightClick() {
     if (id >= 1 && id <= static_cast<int>(g_retiredPlayers.size()) &&
         g_retiredPlayers[static_cast<std::size_t>(id - 1)]) {
         CPlayer& player = *g_retiredPlayers[static_cast<std::size_t>(id - 1)];
-        player.m_inHallOfFame = 1;
+        // Told once his record is kept, over the list as it now is.
+        const bool inducted = SetInHallOfFame(player, true);
         RebuildList();
-        ShowMessage(player.FullName(), "has been inducted to the HoF !");
+        Draw();
+        if (inducted)
+            ShowMessage(player.FullName(), "has been inducted to the HoF !");
     }
     Draw();
 }

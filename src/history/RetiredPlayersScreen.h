@@ -1,7 +1,7 @@
 // CRetiredPlayersScreen: every retired player of the league in a sortable list of career
 // batting or pitching figures, filtered by position. A left click opens the player's card,
-// a right click inducts him into the hall of fame (in memory: the hall of fame screen that
-// opened this one writes retired.dat when it closes).
+// a right click inducts him into the hall of fame, his record written to retired.dat in the
+// induction's step.
 #pragma once
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/NameLists.h"
 #include "league/NameListsForBatch.h"
@@ -215,8 +216,9 @@ int GenerateAvailableCoach(int type, bool announce) {
     SetWorkPreference(coach);
     if (!StoreCoach(coach, slot))
         return 0;
+    // Told once the creation's step has committed.
     if (announce)
-        g_leagueUi->ShowMessage("Generated " + coach.FirstName() + " " + coach.LastName(), "");
+        TellAfterCommit("Generated " + coach.FirstName() + " " + coach.LastName(), "");
     return slot.id;
 }
 

@@ -46,8 +46,9 @@ public:
     // is left to draft. A slot outside 1..team count ends its round. Does not save.
     void AdvancePick();
     // The end of the draft: finished, the pending draft closed (the spring-training message,
-    // or the initial draft's finances and minor leagues), the computer teams' rosters
-    // managed quietly and league.dat saved.
+    // or the initial draft's finances), the computer teams' rosters managed quietly and
+    // league.dat saved. An initial draft's question whether to fill the minor leagues follows
+    // once the step has committed (AfterCommit), its fill a step of its own.
     void FinishDraft();
     // The picks still to make, counting the one on the clock; at least 1.
     int64_t CountPicksLeft() const;

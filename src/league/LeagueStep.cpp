@@ -6,10 +6,12 @@
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/SeasonFeats.h"
+#include "platform/below.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 #include <cerrno>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,11 @@ std::string LeagueBytes() {
         return {};
     return std::string(reinterpret_cast<const char*>(&g_league->GetRecord()), sizeof(CLeagueRecord));
 }
+
+// What follows the open outermost step once it has committed, and what follows steps that
+// have committed, not yet run.
+std::vector<std::function<void()>> g_afterOpenStep;
+std::vector<std::function<void()>> g_afterCommitted;
 
 // The folder whose loss the user has been told of: once a loss, however many steps fail on it,
 // until the folder is back or another league is opened.
@@ -100,8 +107,13 @@ bool CLeagueStep::Commit() {
     if (m_outermost && !HasFileStepFailed() && !m_writesEverything)
         WriteWhatDiffersFromFolder();
     m_committed = m_step.Commit();
-    if (m_outermost)
+    if (m_outermost) {
         g_lastStepFailed = !m_committed;
+        // What would tell of an undone change, or ask on from it, goes with it.
+        if (m_committed)
+            std::move(g_afterOpenStep.begin(), g_afterOpenStep.end(), std::back_inserter(g_afterCommitted));
+        g_afterOpenStep.clear();
+    }
     if (m_committed || !m_outermost)
         return m_committed;
     if (IsLeagueFolderGone()) {
@@ -163,6 +175,27 @@ void CLeagueStep::Describe(const std::string& undoneMessage) {
 }
 
 void CLeagueStep::RedrawWhenUndone(std::function<void()> redraw) { m_redraw = std::move(redraw); }
+
+void AfterCommit(std::function<void()> follow) {
+    if (!IsFileStepOpen()) {
+        follow();
+        return;
+    }
+    g_afterOpenStep.push_back(std::move(follow));
+}
+
+void TellAfterCommit(const std::string& line1, const std::string& line2) {
+    AfterCommit([line1, line2] { g_leagueUi->ShowMessage(line1, line2); });
+}
+
+void RunAfterCommits() {
+    // One at a time: what one runs may commit steps with followers of their own, run after it.
+    while (!IsFileStepOpen() && !g_afterCommitted.empty()) {
+        std::function<void()> follow = std::move(g_afterCommitted.front());
+        g_afterCommitted.erase(g_afterCommitted.begin());
+        follow();
+    }
+}
 
 bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage) {
     bool written = false;
@@ -271,4 +304,6 @@ bool IsLeagueAwaitingRollback() { return !g_awaitingRollback.empty() && g_awaiti
 void ForgetLeagueAwaitingRollback() {
     g_awaitingRollback.clear();
     g_toldGone.clear();
+    g_afterOpenStep.clear();
+    g_afterCommitted.clear();
 }

@@ -67,6 +67,17 @@ private:
     bool m_committed = true;
 };
 
+// What follows a command once its step has committed: the message that tells the user it was
+// done, a question that leads to a step of its own. Outside a step it runs at once. Inside one
+// it waits for the outermost step: dropped when that step fails, kept when it commits, until the
+// screen, drawn again as the command left the league, runs it (RunAfterCommits). So nothing is
+// told as done while a kill could still undo it, and no dialog waits with a step open.
+void AfterCommit(std::function<void()> follow);
+// AfterCommit of the message panel with the two lines.
+void TellAfterCommit(const std::string& line1, const std::string& line2);
+// Runs, in order, what committed steps left to follow them; nothing while a step is open.
+void RunAfterCommits();
+
 // Writes a whole file of the league's exchange folder (EXPIMP) for a partner copy of the
 // league, as one step: a partner never picks up half a file. Says "Export done :" and the path,
 // or "Could not create file :" and the path; a failed step is told once by the step itself.

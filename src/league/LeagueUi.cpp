@@ -37,12 +37,11 @@ void ShowSaveFailure(const std::string& path) {
     // What the file layer knows of the failed write: the reason a failed step names.
     const int error = LastWriteError(path);
     ++s_saveFailures;
-    // A file of the open step's folder fails the step: its end undoes it and tells the first
-    // failure once (LeagueStep.h).
-    if (FileStepCovers(path)) {
-        NoteFileStepFailure(path, error);
+    // A file spelled inside the open step's folder (a path that leaves it through ".." too,
+    // which the step refused) fails the step: its end undoes it and tells the first failure
+    // once (LeagueStep.h).
+    if (NoteFileStepFailure(path, error))
         return;
-    }
     // Outside the league's steps (the program folder's setup, a file written elsewhere): the
     // file and, when the file layer knows it, why.
     std::string named = path;

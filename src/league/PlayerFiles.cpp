@@ -237,8 +237,7 @@ namespace {
 // passLooks: a player whose record differs from the file's only in what a look or a game's
 // set-up writes again before anything reads it (WithoutWorkedOutFields) is left as the file
 // holds him.
-// compareOnly: the records found equal are not noted as writes in the test journal.
-bool SavePlayersInPlace(const CPlayerList& list, bool passLooks, bool compareOnly) {
+bool SavePlayersInPlace(const CPlayerList& list, bool passLooks) {
     const std::string path = LeaguePath(PLAYERS_FILE);
     CRecordWriter writer(path);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
@@ -252,8 +251,6 @@ bool SavePlayersInPlace(const CPlayerList& list, bool passLooks, bool compareOnl
             const CPlayer* player = list[static_cast<std::size_t>(i)].get();
             return player != nullptr && !DifferBeyondWorkedOutFields(player->Record(), stored);
         };
-    else if (compareOnly)
-        passOver = [](int, const void*) { return false; };
     const bool ok = writer.WriteEach(
         static_cast<int64_t>(RECORD_SIZE), RECORD_SIZE, count,
         [&](int i) {
@@ -285,16 +282,17 @@ bool SavePlayersInPlace(const CPlayerList& list, bool passLooks, bool compareOnl
 }
 } // namespace
 
-bool SavePlayersInPlace(const CPlayerList& list) { return SavePlayersInPlace(list, false, false); }
+bool SavePlayersInPlace(const CPlayerList& list) { return SavePlayersInPlace(list, false); }
 
 bool SaveChangedPlayers() {
     if (g_allPlayers.empty())
         return true;
     // players.dat read once, each player compared with his record there.
     const CFileRunCache fileCache;
-    // Trusted marks pass over the players unchanged since the last save; the others are
-    // compared whole, as the day's work wrote them, so that a run's file is as it always was.
-    return SavePlayersInPlace(g_allPlayers, !ArePlayerMarksTrusted(), true);
+    // Trusted marks pass over the players unchanged since the last save, and a marked one is
+    // written whole where he differs, as a bulk run always wrote him (its files and its cost
+    // stay as they were).
+    return SavePlayersInPlace(g_allPlayers, !ArePlayerMarksTrusted());
 }
 
 CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record) {

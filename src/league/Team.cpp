@@ -123,6 +123,9 @@ bool CTeam::Import() {
         g_leagueUi->ShowMessage("Invalid file !", "Import not completed !");
         return false;
     }
+    CLeagueStep step("The import of " + GetName() + "'s exchange file was interrupted and has been undone.");
+    if (step.Failed())
+        return false;
     Record() = record;
     StaffRecord() = staff;
 
@@ -132,10 +135,16 @@ bool CTeam::Import() {
             player->m_contract.m_salary = IMPORT_SALARY;
             player->m_contract.m_years = 1;
             player->m_contract.m_isBigLeague = 1;
+            player->Save(player->m_id);
         }
     }
-    g_leagueUi->ShowMessage("Import done !", path);
-    return true;
+    Save(m_number);
+    TellAfterCommit("Import done !", path);
+    if (step.Commit())
+        return true;
+    // The league (its players among it) was read again; the team too.
+    Load(m_number);
+    return false;
 }
 
 // An exchange file may only change what a partner may change: it must be this team's,

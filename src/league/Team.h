@@ -88,8 +88,10 @@ public:
     // played and the same 250 organisation slots, the own number, a league 0 or 1, an
     // existing park, coach ids of existing coaches, and only players of the organisation
     // on levels, lineups, depth charts and the pitching staff. Then gives every active
-    // player without a big-league contract one year at 100,000. Does not save. Reports
-    // "Import done !", "Could not open :" or "Invalid file !" / "Import not completed !".
+    // player without a big-league contract one year at 100,000. A command of its own: the team
+    // and the players it changed are written in one step, "Import done !" told once it has
+    // committed (TellAfterCommit); a failed step reads the team back. Reports "Could not open
+    // :" or "Invalid file !" / "Import not completed !" before anything changes.
     bool Import();
 
     // Names read as at most their field's width.

@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/journal.h"
 #include "platform/paths.h"
 
 namespace {

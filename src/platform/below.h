@@ -1,7 +1,7 @@
 // Whether a path lies below a folder, and by which parts; and the one walk along those parts that
 // looks for links. The step's path check (files.cpp) and its journal (journal.cpp) both decide
 // through these, so that a change the check lets through is one the journal can note and undo.
-// Private to src/platform.
+// Private to src/platform but for PathBelowFolder, by which a step's failure names its file.
 #pragma once
 
 #include <sys/types.h>
@@ -11,10 +11,12 @@
 #include <unordered_set>
 
 // A folder as paths are compared with it. Paths are compared in one normal form: absolute (a
-// relative path is taken from the current folder), without empty or "." parts, and with the ".."
-// parts resolved by the system (a link before a ".." decides where it leads); "./lg", "lg/" and
-// the absolute path of lg are one folder. Links elsewhere are not followed: a league folder that
-// is a link, or lies below one, is compared as it is spelled.
+// relative path is taken from the current folder), without empty or "." parts, and with all of
+// it up to its last ".." part resolved by the system, every link there followed (realpath: a
+// link before a ".." decides where it leads); "./lg", "lg/" and the absolute path of lg are one
+// folder. Links after the last ".." part, or in a path without one, are not followed: a league
+// folder that is a link, or lies below one, is compared as it is spelled, unless a ".." comes
+// after the link.
 class CFolderForm {
 public:
     // The folder, resolved (ResolvePath); empty for none.
@@ -74,3 +76,9 @@ struct CPartsWalk {
 // are not looked at again, and the folders the walk passes are added.
 CPartsWalk WalkParts(const std::string& folder, std::string_view parts,
                      std::unordered_set<std::string>* knownFolders = nullptr);
+
+// The part of the path below the folder ("news/tnews1.txt"; "records.dat/" for a path ending in
+// "/"), as a step over the folder decides it (CPathBelow::Of, both resolved first): "./lg/x",
+// "lg//x" and the absolute path of lg/x lie below "lg"; a path spelled below it that leaves it
+// through ".." keeps that part. Empty when the path is the folder itself or lies elsewhere.
+std::string PathBelowFolder(const std::string& path, const std::string& folder);

@@ -1154,16 +1154,19 @@ bool CopyFileTo(const std::string& from, const std::string& to) {
 bool RenamePath(const std::string& from, const std::string& to) {
     const std::string source = ResolvePath(from);
     const std::string target = ResolvePath(to);
-    // A file renamed is a file written at the target: rename(2) puts no file over a folder, and
-    // the journal would take a folder (or a name ending in "/") for a file the step makes, which
-    // the step's undoing could never remove.
-    const bool file = IsPlainFile(source);
-    if (!MayChange(source, EChange::ANY) || !MayChange(target, file ? EChange::FILE : EChange::ANY))
+    if (!MayChange(source, EChange::ANY))
         return false;
+    // What the step holds of either name reaches the disk first (a file the step made may not
+    // be there yet); a folder renamed takes every kept file inside it along.
     SettlePending(source);
     SettlePending(target);
-    // A folder renamed takes every kept file inside it along.
     DropFileRunCache();
+    // A file renamed is a file written at the target: rename(2) puts no file over a folder, and
+    // the journal would take a folder (or a name ending in "/") for a file the step makes, which
+    // the step's undoing could never remove. Decided on the disk as the rename finds it.
+    const bool file = IsPlainFile(source);
+    if (!MayChange(target, file ? EChange::FILE : EChange::ANY))
+        return false;
     if (file) {
         journal::NoteReplace(target);
         journal::NoteReplace(source);

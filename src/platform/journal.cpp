@@ -21,6 +21,7 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/below.h"
@@ -870,17 +871,19 @@ bool MayWrite() {
     return true;
 }
 
-void NoteFailure(const std::string& resolved, int error) {
-    if (!g_step.open || g_stepFailed)
-        return;
+bool NoteFailure(const std::string& resolved, int error) {
+    if (!g_step.open)
+        return false;
     // Any path spelled below the folder: the journal, a temporary file, a path refused.
     std::string scratch;
     const EBelow where = CPathBelow::Of(resolved, g_step.form, scratch).where;
     if (where != EBelow::BELOW && where != EBelow::LEAVES)
-        return;
-    g_stepFailed = true;
-    g_failure.path = resolved;
-    g_failure.error = error;
+        return false;
+    if (!std::exchange(g_stepFailed, true)) {
+        g_failure.path = resolved;
+        g_failure.error = error;
+    }
+    return true;
 }
 
 bool HasFailed() { return g_stepFailed; }
@@ -1021,9 +1024,8 @@ bool HasFileStepFailed() { return journal::HasFailed(); }
 
 CFileStepFailure FileStepFailure() { return g_failure; }
 
-void NoteFileStepFailure(const std::string& path, int error) {
-    if (journal::IsOpen())
-        journal::NoteFailure(WithoutTrailingSlashes(ResolvePath(path)), error);
+bool NoteFileStepFailure(const std::string& path, int error) {
+    return journal::IsOpen() && journal::NoteFailure(WithoutTrailingSlashes(ResolvePath(path)), error);
 }
 
 bool FileStepCovers(const std::string& path) { return journal::Covers(WithoutTrailingSlashes(ResolvePath(path))); }

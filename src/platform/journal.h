@@ -53,18 +53,13 @@ struct CFileStepFailure {
 bool HasFileStepFailed();
 // The first failure of the open step, or of the last step, once it has ended.
 CFileStepFailure FileStepFailure();
-// Notes a failed save the caller saw, of a file inside the open step's folder: the step fails
-// (the first failure noted is the one kept). Nothing happens outside a step, or for a file
-// outside its folder; error 0: not known.
-void NoteFileStepFailure(const std::string& path, int error = 0);
+// Notes a failed save the caller saw, of a file spelled inside the open step's folder (below it,
+// or leaving it through ".." below it): the step fails (the first failure noted is the one
+// kept), and its end tells it. Nothing happens outside a step, or for a file outside its
+// folder; error 0: not known. Whether the step took the failure.
+bool NoteFileStepFailure(const std::string& path, int error = 0);
 // Whether the open step journals the path (it lies inside the step's folder).
 bool FileStepCovers(const std::string& path);
-// The part of the path below the folder ("news/tnews1.txt"; "records.dat/" for a path ending in
-// "/"), as a step over the folder decides it: both absolute, without empty or "." parts, their
-// ".." parts resolved by the system ("./lg/x", "lg//x" and the absolute path of lg/x lie below
-// "lg"); a path spelled below it that leaves it through ".." keeps that part. Empty when the
-// path is the folder itself or lies elsewhere.
-std::string PathBelowFolder(const std::string& path, const std::string& folder);
 // How the last outermost step ended.
 enum class EFileStepEnd {
     COMMITTED,

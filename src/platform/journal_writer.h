@@ -78,8 +78,9 @@ void Forget();
 bool MayWrite();
 
 // A change of the step's folder failed (error: its errno): the open step fails. The first one
-// is kept to be told; a path outside the step's folder is ignored unless it is the journal's.
-void NoteFailure(const std::string& resolved, int error);
+// is kept to be told; a path outside the step's folder is ignored. Whether the path is spelled
+// inside the folder (below it, or leaving it through ".." below it): the step took it.
+bool NoteFailure(const std::string& resolved, int error);
 // Whether the open step's folder itself is gone from the disk (a write there fails for want of
 // the folder, not of one of its optional subfolders).
 bool IsStepFolderGone();

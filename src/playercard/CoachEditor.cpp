@@ -1,8 +1,10 @@
 // The coach editor: a modal panel over the screen, every change made on the caller's coach
-// and written when the panel is left.
+// and written in a step of its own as it is made.
 #include "playercard/CoachEditor.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -23,7 +25,8 @@ constexpr int SKILL_TOP = 10;
 constexpr int TYPE_TOP = 4;
 
 // One field of the panel: its button, the row it stands in, what it shows and, for the
-// values that cycle, the member and the top of its range (1..top).
+// values that cycle, the member and the top of its range (1..top); what its change's step is
+// called.
 struct CCoachField {
     int code;
     const char* caption;
@@ -31,6 +34,7 @@ struct CCoachField {
     int32_t CCoachRecord::*member;
     int rangeTop;
     std::string (*word)(int value);
+    const char* what;
 };
 
 std::string TypeWord(int type) { return CoachTypeName(type); }
@@ -38,20 +42,24 @@ std::string SkillWord(int skill) { return RatingWord10(skill); }
 std::string PreferenceWord(int preference) { return CoachMotivationText(preference); }
 
 constexpr std::array<CCoachField, 11> COACH_FIELDS = {{
-    {COACH_EDIT_LAST_NAME, "Last Name:", 270, nullptr, 0, nullptr},
-    {COACH_EDIT_FIRST_NAME, "First Name:", 295, nullptr, 0, nullptr},
-    {COACH_EDIT_BIRTHDAY, "Birthday:", 320, nullptr, 0, nullptr},
-    {COACH_EDIT_POSITION, "Position:", 345, &CCoachRecord::m_type, TYPE_TOP, TypeWord},
-    {COACH_EDIT_HITTING_COACH, "Hitting Coach:", 375, &CCoachRecord::m_hittingCoach, SKILL_TOP, SkillWord},
-    {COACH_EDIT_PITCHING_COACH, "Pitching Coach:", 397, &CCoachRecord::m_pitchingCoach, SKILL_TOP, SkillWord},
-    {COACH_EDIT_SCOUT_HITTING, "Scout Hitting:", 419, &CCoachRecord::m_scoutHitting, SKILL_TOP, SkillWord},
-    {COACH_EDIT_SCOUT_PITCHING, "Scout Pitching:", 441, &CCoachRecord::m_scoutPitching, SKILL_TOP, SkillWord},
+    {COACH_EDIT_LAST_NAME, "Last Name:", 270, nullptr, 0, nullptr, "last name"},
+    {COACH_EDIT_FIRST_NAME, "First Name:", 295, nullptr, 0, nullptr, "first name"},
+    {COACH_EDIT_BIRTHDAY, "Birthday:", 320, nullptr, 0, nullptr, "birthday"},
+    {COACH_EDIT_POSITION, "Position:", 345, &CCoachRecord::m_type, TYPE_TOP, TypeWord, "position"},
+    {COACH_EDIT_HITTING_COACH, "Hitting Coach:", 375, &CCoachRecord::m_hittingCoach, SKILL_TOP, SkillWord,
+     "hitting coaching"},
+    {COACH_EDIT_PITCHING_COACH, "Pitching Coach:", 397, &CCoachRecord::m_pitchingCoach, SKILL_TOP, SkillWord,
+     "pitching coaching"},
+    {COACH_EDIT_SCOUT_HITTING, "Scout Hitting:", 419, &CCoachRecord::m_scoutHitting, SKILL_TOP, SkillWord,
+     "hitting scouting"},
+    {COACH_EDIT_SCOUT_PITCHING, "Scout Pitching:", 441, &CCoachRecord::m_scoutPitching, SKILL_TOP, SkillWord,
+     "pitching scouting"},
     {COACH_EDIT_DEVELOP_HITTING, "Develop Hitting:", 463, &CCoachRecord::m_developHitting, SKILL_TOP,
-     SkillWord},
+     SkillWord, "hitting development"},
     {COACH_EDIT_DEVELOP_PITCHING, "Develop Pitching:", 485, &CCoachRecord::m_developPitching, SKILL_TOP,
-     SkillWord},
+     SkillWord, "pitching development"},
     {COACH_EDIT_WORK_PREFERENCE, "Work Preference:", 515, &CCoachRecord::m_workPreference, TYPE_TOP,
-     PreferenceWord},
+     PreferenceWord, "work preference"},
 }};
 
 std::string ShownValue(const CCoach& coach, const CCoachField& field) {
@@ -77,15 +85,7 @@ void StoreName(char* field, const std::string& prompt) {
 
 CCoachEditor::CCoachEditor(CCoach& coach) : m_coach(&coach) { Draw(); }
 
-namespace {
-// The coach's record is a league file like any other: written in a step, a failure told once.
-void SaveCoachInStep(const CCoach& coach) {
-    CLeagueStep step("The last change in the coach editor was interrupted and has been undone.");
-    coach.Save(coach.m_id);
-}
-} // namespace
-
-CCoachEditor::~CCoachEditor() { SaveCoachInStep(*m_coach); }
+CCoachEditor::~CCoachEditor() = default;
 
 void CCoachEditor::Draw() {
     BeginScreenBatch();
@@ -140,6 +140,31 @@ void CCoachEditor::Edit(int code) {
     }
 }
 
+void CCoachEditor::EditInStep(int code) {
+    const auto field = std::find_if(COACH_FIELDS.begin(), COACH_FIELDS.end(),
+                                    [code](const CCoachField& candidate) { return candidate.code == code; });
+    if (field == COACH_FIELDS.end())
+        return;
+    // Named as the folder knows him, before a change of his name.
+    const std::string undone = "The change of " + m_coach->FullName() + "'s " + field->what +
+                               " was interrupted and has been undone.";
+    const CCoachRecord before = m_coach->Record();
+    // The prompt is answered before the step opens; the overall the lists show follows at once.
+    Edit(code);
+    m_coach->ComputeOverallRating();
+    if (std::memcmp(&before, &m_coach->Record(), sizeof before) == 0)
+        return;
+    CLeagueStep step(undone);
+    step.RedrawWhenUndone([this] {
+        CCoach stored;
+        if (stored.Load(m_coach->m_id))
+            m_coach->Record() = stored.Record();
+        Draw();
+    });
+    if (!step.Failed())
+        m_coach->Save(m_coach->m_id);
+}
+
 void CCoachEditor::Run() {
     for (;;) {
         m_buttons.TakeDialogTurn(EDialogMessage::Always);
@@ -147,7 +172,7 @@ void CCoachEditor::Run() {
         if (command >= COACH_EDIT_LEAVE_FROM)
             break;
         if (command >= COACH_EDIT_LAST_NAME && command <= COACH_EDIT_WORK_PREFERENCE) {
-            Edit(command);
+            EditInStep(command);
             // A window close during a prompt leaves the panel like one in its own loop.
             if (g_command >= COACH_EDIT_LEAVE_FROM)
                 break;
@@ -155,8 +180,6 @@ void CCoachEditor::Run() {
             Draw();
         }
     }
-    m_coach->ComputeOverallRating();
-    SaveCoachInStep(*m_coach);
 }
 
 void CCoachEditor::FocusNextButton() { m_buttons.FocusNext(); }

@@ -1,6 +1,7 @@
 // CCoachEditor: the panel in which the user changes one coach or scout: names, birthday
 // (and with it the age), occupation, the six skills and the work preference. There is no
-// cancel: leaving recomputes his overall rating and writes his record to Coaches.dat.
+// cancel: each change is a command of its own, his overall rating recomputed and his record
+// written to Coaches.dat in its step; leaving has nothing to write.
 #pragma once
 
 #include <cstdint>
@@ -29,17 +30,19 @@ class CCoachEditor {
 public:
     // Stores the coach (not owned) and draws.
     explicit CCoachEditor(CCoach& coach);
-    // Writes the coach's record once more.
     ~CCoachEditor();
     CCoachEditor(const CCoachEditor&) = delete;
     CCoachEditor& operator=(const CCoachEditor&) = delete;
 
     // The panel in one batch; fades the screen in the first time; rebuilds the buttons.
     void Draw();
-    // Until a code of 100 or more; then the overall rating and the save.
+    // Until a code of 100 or more.
     void Run();
-    // Acts on one of the codes 1..11: a prompt or the next value.
+    // Acts on one of the codes 1..11: a prompt or the next value, on the coach in memory.
     void Edit(int code);
+    // Edit as a command: the prompt answered, then the coach written in a step named for the
+    // field; a failed step reads him back and draws him as the folder holds him.
+    void EditInStep(int code);
 
     void FocusNextButton();
     void FocusPreviousButton();
@@ -52,5 +55,5 @@ public:
 };
 
 // Creates the editor for the coach, runs it and deletes it; the coach is changed in place
-// and written to Coaches.dat at his id.
+// and each change written to Coaches.dat at his id as it is made.
 void EditCoach(CCoach& coach);

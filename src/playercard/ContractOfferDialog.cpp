@@ -304,8 +304,11 @@ bool CContractOfferDialog::SignInStep(const std::function<void()>& sign) {
                          : "The last contract signing was interrupted and has been undone.");
     if (!step.Failed())
         sign();
-    if (step.Commit())
+    if (step.Commit()) {
+        // What the signing tells (a refusal of it) once the step has ended.
+        RunAfterCommits();
         return true;
+    }
     // Undone: the players were read again with the league; the team is read again here.
     if (m_team->m_number != 0)
         m_team->Load(m_team->m_number);
@@ -331,7 +334,7 @@ bool CContractOfferDialog::SignNewContract() {
     if (!m_team->AddPlayerToOrganization(player.m_id)) {
         player.m_contract = previousContract;
         player.m_isDraftEligible = previousMark;
-        ShowMessage("The organization is full !", "");
+        AfterCommit([] { ShowMessage("The organization is full !", ""); });
         return false;
     }
     AppendSigningNews();

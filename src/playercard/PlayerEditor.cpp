@@ -90,6 +90,7 @@ using Action = void (*)(CPlayer&, long long value);
 
 struct CEditField {
     int field;
+    std::string what; // what the edit's step is called: "number", "AVG vs. LHP"
     EKind kind;
     const char* prompt;
     const char* hint;
@@ -107,17 +108,17 @@ constexpr int PASSED_BALLS = 10;
 constexpr int VS_LEFT = 1;
 constexpr int VS_RIGHT = 2;
 
-CEditField Typed(int field, EKind kind, const char* prompt, const char* hint, EStore store, Locate where,
-                 Action after = nullptr) {
-    return {field, kind, prompt, hint, store, where, 0, 0, ERecompute::None, after};
+CEditField Typed(int field, const char* what, EKind kind, const char* prompt, const char* hint, EStore store,
+                 Locate where, Action after = nullptr) {
+    return {field, what, kind, prompt, hint, store, where, 0, 0, ERecompute::None, after};
 }
 
-CEditField Stepped(int field, int low, int high, Locate where, Action after = nullptr) {
-    return {field, EKind::Step, "", "", EStore::Always, where, low, high, ERecompute::None, after};
+CEditField Stepped(int field, const char* what, int low, int high, Locate where, Action after = nullptr) {
+    return {field, what, EKind::Step, "", "", EStore::Always, where, low, high, ERecompute::None, after};
 }
 
-CEditField Special(int field, Action action) {
-    return {field, EKind::Special, "", "", EStore::Always, nullptr, 0, 0, ERecompute::None, action};
+CEditField Special(int field, const char* what, Action action) {
+    return {field, what, EKind::Special, "", "", EStore::Always, nullptr, 0, 0, ERecompute::None, action};
 }
 
 void StepBats(CPlayer& player, long long) {
@@ -185,9 +186,10 @@ void AfterContractToggle(CPlayer& player, long long) {
     }
 }
 
-// One statistic of the rating lines: its two prompts, hint, store rule, the member of the
-// line, and the element of the talent grades it belongs to.
+// One statistic of the rating lines: its name, its two prompts, hint, store rule, the member of
+// the line, and the element of the talent grades it belongs to.
 struct CRatingStatistic {
+    const char* name;
     const char* vsLeft;
     const char* vsRight;
     const char* hint;
@@ -218,30 +220,30 @@ template <int Grade> Locate GradeLocator(bool pitching) {
 // In the order of the card's rows: field 40 + 3k (60 + 3k) against left-handers, the next
 // against right-handers, the third steps the talent grade.
 const CRatingStatistic BATTING_STATISTICS[] = {
-    {"Enter AVG vs. LHP:", "Enter AVG vs. RHP:", "Example : 0.345", EKind::Decimal, EStore::Always,
+    {"AVG", "Enter AVG vs. LHP:", "Enter AVG vs. RHP:", "Example : 0.345", EKind::Decimal, EStore::Always,
      &LineLocator<CBattingLine, &CBattingLine::m_avg>, 0},
-    {"Enter doubles vs. LHP:", "Enter doubles vs. RHP:", "(Based on 550 AB)", EKind::Whole, EStore::AboveZero,
-     &LineLocator<CBattingLine, &CBattingLine::m_doubles>, 1},
-    {"Enter triples vs. LHP:", "Enter triples vs. RHP:", "(Based on 550 AB)", EKind::Whole, EStore::Always,
-     &LineLocator<CBattingLine, &CBattingLine::m_triples>, 2},
-    {"Enter HR vs. LHP:", "Enter HR vs. RHP:", "(Based on 550 AB)", EKind::Whole, EStore::Always,
+    {"doubles", "Enter doubles vs. LHP:", "Enter doubles vs. RHP:", "(Based on 550 AB)", EKind::Whole,
+     EStore::AboveZero, &LineLocator<CBattingLine, &CBattingLine::m_doubles>, 1},
+    {"triples", "Enter triples vs. LHP:", "Enter triples vs. RHP:", "(Based on 550 AB)", EKind::Whole,
+     EStore::Always, &LineLocator<CBattingLine, &CBattingLine::m_triples>, 2},
+    {"HR", "Enter HR vs. LHP:", "Enter HR vs. RHP:", "(Based on 550 AB)", EKind::Whole, EStore::Always,
      &LineLocator<CBattingLine, &CBattingLine::m_homeRuns>, 3},
-    {"Enter BB vs. LHP:", "Enter BB vs. RHP:", "(Based on 550 PA)", EKind::Whole, EStore::AboveZero,
+    {"BB", "Enter BB vs. LHP:", "Enter BB vs. RHP:", "(Based on 550 PA)", EKind::Whole, EStore::AboveZero,
      &LineLocator<CBattingLine, &CBattingLine::m_walks>, 5},
-    {"Enter Ks vs. LHP:", "Enter Ks vs. RHP:", "(Based on 550 AB)", EKind::Whole, EStore::AboveZero,
+    {"Ks", "Enter Ks vs. LHP:", "Enter Ks vs. RHP:", "(Based on 550 AB)", EKind::Whole, EStore::AboveZero,
      &LineLocator<CBattingLine, &CBattingLine::m_strikeouts>, 4},
 };
 
 const CRatingStatistic PITCHING_STATISTICS[] = {
-    {"Enter AVG vs. LHB:", "Enter AVG vs. RHB:", "Example : 0.267", EKind::Decimal, EStore::Always,
-     &LineLocator<CPitchingLine, &CPitchingLine::m_avgAgainst>, 0},
-    {"Enter DA vs. LHB:", "Enter DA vs. RHB:", "(Based on 550 AB)", EKind::Whole, EStore::AboveZero,
-     &LineLocator<CPitchingLine, &CPitchingLine::m_doubles>, 1},
-    {"Enter HRA vs. LHB:", "Enter HRA vs. RHB:", "(Based on 550 AB)", EKind::Whole, EStore::Always,
-     &LineLocator<CPitchingLine, &CPitchingLine::m_homeRuns>, 3},
-    {"Enter BB vs. LHB:", "Enter BB vs. RHB:", "(Based on 550 BF)", EKind::Whole, EStore::AboveZero,
+    {"AVG against", "Enter AVG vs. LHB:", "Enter AVG vs. RHB:", "Example : 0.267", EKind::Decimal,
+     EStore::Always, &LineLocator<CPitchingLine, &CPitchingLine::m_avgAgainst>, 0},
+    {"doubles against", "Enter DA vs. LHB:", "Enter DA vs. RHB:", "(Based on 550 AB)", EKind::Whole,
+     EStore::AboveZero, &LineLocator<CPitchingLine, &CPitchingLine::m_doubles>, 1},
+    {"HR against", "Enter HRA vs. LHB:", "Enter HRA vs. RHB:", "(Based on 550 AB)", EKind::Whole,
+     EStore::Always, &LineLocator<CPitchingLine, &CPitchingLine::m_homeRuns>, 3},
+    {"BB", "Enter BB vs. LHB:", "Enter BB vs. RHB:", "(Based on 550 BF)", EKind::Whole, EStore::AboveZero,
      &LineLocator<CPitchingLine, &CPitchingLine::m_walks>, 5},
-    {"Enter Ks vs. LHB:", "Enter Ks vs. RHB:", "(Based on 550 AB)", EKind::Whole, EStore::AboveZero,
+    {"Ks", "Enter Ks vs. LHB:", "Enter Ks vs. RHB:", "(Based on 550 AB)", EKind::Whole, EStore::AboveZero,
      &LineLocator<CPitchingLine, &CPitchingLine::m_strikeouts>, 4},
 };
 
@@ -265,15 +267,17 @@ Locate GradeOf(int grade, bool pitching) {
 template <std::size_t N>
 void AddRatingFields(std::vector<CEditField>& table, int first, const CRatingStatistic (&statistics)[N],
                      bool pitching) {
+    const std::string left = pitching ? " vs. LHB" : " vs. LHP";
+    const std::string right = pitching ? " vs. RHB" : " vs. RHP";
     for (std::size_t k = 0; k < N; ++k) {
         const CRatingStatistic& s = statistics[k];
         const int field = first + 3 * static_cast<int>(k);
-        table.push_back(
-            {field, s.kind, s.vsLeft, s.hint, s.store, s.member(VS_LEFT), 0, 0, ERecompute::Rating, nullptr});
-        table.push_back({field + 1, s.kind, s.vsRight, s.hint, s.store, s.member(VS_RIGHT), 0, 0,
+        table.push_back({field, s.name + left, s.kind, s.vsLeft, s.hint, s.store, s.member(VS_LEFT), 0, 0,
                          ERecompute::Rating, nullptr});
-        table.push_back({field + 2, EKind::Step, "", "", EStore::Always, GradeOf(s.grade, pitching), 1, 5,
-                         ERecompute::Talent, nullptr});
+        table.push_back({field + 1, s.name + right, s.kind, s.vsRight, s.hint, s.store, s.member(VS_RIGHT), 0,
+                         0, ERecompute::Rating, nullptr});
+        table.push_back({field + 2, std::string(s.name) + " talent", EKind::Step, "", "", EStore::Always,
+                         GradeOf(s.grade, pitching), 1, 5, ERecompute::Talent, nullptr});
     }
 }
 
@@ -283,56 +287,60 @@ std::vector<CEditField> BuildEditFields() {
     using E = EKind;
     using S = EStore;
     std::vector<CEditField> table = {
-        Typed(0, E::Text, "Enter first name :", "", S::Always, [](CPlayer& p) { return Ref(p.m_firstName); }),
-        Typed(1, E::Text, "Enter last name :", "", S::Always, [](CPlayer& p) { return Ref(p.m_lastName); }),
-        Typed(2, E::Text, "Enter nickname :", "", S::Always, [](CPlayer& p) { return Ref(p.m_nickname); }),
-        Typed(3, E::Whole, "Enter number :", "", S::Always,
+        Typed(0, "first name", E::Text, "Enter first name :", "", S::Always,
+              [](CPlayer& p) { return Ref(p.m_firstName); }),
+        Typed(1, "last name", E::Text, "Enter last name :", "", S::Always,
+              [](CPlayer& p) { return Ref(p.m_lastName); }),
+        Typed(2, "nickname", E::Text, "Enter nickname :", "", S::Always,
+              [](CPlayer& p) { return Ref(p.m_nickname); }),
+        Typed(3, "number", E::Whole, "Enter number :", "", S::Always,
               [](CPlayer& p) { return Ref(p.m_uniformNumber); }),
-        Special(4, EditBirthday),
-        Special(5, StepBats),
-        Special(6, StepThrows),
+        Special(4, "birthday", EditBirthday),
+        Special(5, "batting hand", StepBats),
+        Special(6, "throwing hand", StepThrows),
         Stepped(
-            7, 1, 10, [](CPlayer& p) { return Ref(p.m_position); },
+            7, "position", 1, 10, [](CPlayer& p) { return Ref(p.m_position); },
             [](CPlayer& p, long long) { p.m_isPitcher = p.m_position == 1 ? 1 : 0; }),
-        Stepped(8, 1, 3, [](CPlayer& p) { return Ref(p.m_pitcherRole); }),
-        Special(11, EditDefenceAt<1>),
-        Special(12, EditDefenceAt<2>),
-        Special(13, EditDefenceAt<3>),
-        Special(14, EditDefenceAt<4>),
-        Special(15, EditDefenceAt<5>),
-        Special(16, EditDefenceAt<6>),
-        Special(17, EditDefenceAt<7>),
-        Special(18, EditDefenceAt<8>),
-        Special(19, EditDefenceAt<9>),
-        Stepped(20, 0, 5, [](CPlayer& p) { return Ref(p.m_catcherArm); }),
-        Typed(21, E::Whole, "Enter PB in 162 G :", "", S::Always,
+        Stepped(8, "role", 1, 3, [](CPlayer& p) { return Ref(p.m_pitcherRole); }),
+        Special(11, "defence at P", EditDefenceAt<1>),
+        Special(12, "defence at C", EditDefenceAt<2>),
+        Special(13, "defence at 1B", EditDefenceAt<3>),
+        Special(14, "defence at 2B", EditDefenceAt<4>),
+        Special(15, "defence at 3B", EditDefenceAt<5>),
+        Special(16, "defence at SS", EditDefenceAt<6>),
+        Special(17, "defence at LF", EditDefenceAt<7>),
+        Special(18, "defence at CF", EditDefenceAt<8>),
+        Special(19, "defence at RF", EditDefenceAt<9>),
+        Stepped(20, "catcher's arm", 0, 5, [](CPlayer& p) { return Ref(p.m_catcherArm); }),
+        Typed(21, "passed balls", E::Whole, "Enter PB in 162 G :", "", S::Always,
               [](CPlayer& p) { return Ref(p.m_defense[PASSED_BALLS]); }),
-        Stepped(22, 0, 5, [](CPlayer& p) { return Ref(p.m_outfieldArm); }),
-        Stepped(23, 0, 5, [](CPlayer& p) { return Ref(p.m_durationAsStarter); }),
-        Stepped(24, 0, 5, [](CPlayer& p) { return Ref(p.m_durationAsReliever); }),
-        Stepped(25, 0, 5, [](CPlayer& p) { return Ref(p.m_holdingRunners); }),
-        Typed(26, E::Whole, "Enter groundball pct. :", "Example : 65", S::NotZero,
+        Stepped(22, "outfield arm", 0, 5, [](CPlayer& p) { return Ref(p.m_outfieldArm); }),
+        Stepped(23, "duration as a starter", 0, 5, [](CPlayer& p) { return Ref(p.m_durationAsStarter); }),
+        Stepped(24, "duration as a reliever", 0, 5, [](CPlayer& p) { return Ref(p.m_durationAsReliever); }),
+        Stepped(25, "holding of runners", 0, 5, [](CPlayer& p) { return Ref(p.m_holdingRunners); }),
+        Typed(26, "groundball percentage", E::Whole, "Enter groundball pct. :", "Example : 65", S::NotZero,
               [](CPlayer& p) { return Ref(p.m_groundballPct); }),
-        Stepped(27, 1, 5, [](CPlayer& p) { return Ref(p.m_speed); }),
-        Stepped(28, 1, 5, [](CPlayer& p) { return Ref(p.m_stealing); }),
-        Stepped(29, 1, 5, [](CPlayer& p) { return Ref(p.m_sacrificeBunt); }),
-        Stepped(30, 1, 5, [](CPlayer& p) { return Ref(p.m_buntForHit); }),
-        Stepped(31, 0, 2, [](CPlayer& p) { return Ref(p.m_injuryProneness); }),
-        Stepped(32, 0, 2, [](CPlayer& p) { return Ref(p.m_desireForWinner); }),
-        Stepped(33, 0, 2, [](CPlayer& p) { return Ref(p.m_loyalty); }),
-        Special(90, StepHealth),
+        Stepped(27, "speed", 1, 5, [](CPlayer& p) { return Ref(p.m_speed); }),
+        Stepped(28, "stealing", 1, 5, [](CPlayer& p) { return Ref(p.m_stealing); }),
+        Stepped(29, "sacrifice bunt", 1, 5, [](CPlayer& p) { return Ref(p.m_sacrificeBunt); }),
+        Stepped(30, "bunt for a hit", 1, 5, [](CPlayer& p) { return Ref(p.m_buntForHit); }),
+        Stepped(31, "injury rating", 0, 2, [](CPlayer& p) { return Ref(p.m_injuryProneness); }),
+        Stepped(32, "desire to play for a winner", 0, 2, [](CPlayer& p) { return Ref(p.m_desireForWinner); }),
+        Stepped(33, "loyalty", 0, 2, [](CPlayer& p) { return Ref(p.m_loyalty); }),
+        Special(90, "status", StepHealth),
         Typed(
-            91, E::Whole, "Enter injury length :", "(Number of days)", S::Always,
+            91, "recovery time", E::Whole, "Enter injury length :", "(Number of days)", S::Always,
             [](CPlayer& p) { return Ref(p.m_injuryDays); }, AfterInjuryLength),
-        Special(92, EditEffectiveness),
-        Typed(93, E::Whole, "Enter DL-days left :", "(Number of days)", S::Always,
+        Special(92, "effectiveness", EditEffectiveness),
+        Typed(93, "DL time left", E::Whole, "Enter DL-days left :", "(Number of days)", S::Always,
               [](CPlayer& p) { return Ref(p.m_dlDaysLeft); }),
-        Typed(94, E::Whole, "Enter Salary:", "Example: 1000000", S::Always,
+        Typed(94, "salary", E::Whole, "Enter Salary:", "Example: 1000000", S::Always,
               [](CPlayer& p) { return Ref(p.m_contract.m_salary); }),
-        Typed(95, E::Whole, "Enter Years Left:", "Example: 2", S::Always,
+        Typed(95, "contract years", E::Whole, "Enter Years Left:", "Example: 2", S::Always,
               [](CPlayer& p) { return Ref(p.m_contract.m_years); }),
         Stepped(
-            96, 0, 1, [](CPlayer& p) { return Ref(p.m_contract.m_isBigLeague); }, AfterContractToggle),
+            96, "contract type", 0, 1, [](CPlayer& p) { return Ref(p.m_contract.m_isBigLeague); },
+            AfterContractToggle),
     };
     AddRatingFields(table, 40, BATTING_STATISTICS, false);
     AddRatingFields(table, 60, PITCHING_STATISTICS, true);
@@ -397,6 +405,11 @@ void Apply(const CEditField& entry, CPlayer& player) {
 }
 
 } // namespace
+
+std::string CPlayerViewer::EditFieldName(int field) {
+    const CEditField* entry = FindEditField(field);
+    return entry != nullptr ? entry->what : "record";
+}
 
 void CPlayerViewer::EditField(int field, CPlayer& player) {
     if (const CEditField* entry = FindEditField(field)) {

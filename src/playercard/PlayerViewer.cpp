@@ -2,6 +2,7 @@
 #include "playercard/PlayerViewer.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -156,7 +157,13 @@ bool CPlayerViewer::SwitchEditor() {
 
 bool CPlayerViewer::EditFromCard(int field) {
     g_command = CMD_NONE;
+    // Named as the folder knows him, before a change of his name.
+    const std::string undone = "The change of " + m_player->FullName() + "'s " + EditFieldName(field) +
+                               " was interrupted and has been undone.";
+    const CPlayerRecord before = m_player->Record();
     EditField(field, *m_player);
+    if (std::memcmp(&before, &m_player->Record(), sizeof before) != 0)
+        WriteEdit(undone);
     // A window close during a prompt ends the card like one in its own loop.
     if (g_command == CMD_QUIT)
         return true;
@@ -165,6 +172,41 @@ bool CPlayerViewer::EditFromCard(int field) {
     g_command = CMD_NONE;
     Draw();
     return false;
+}
+
+CPlayerViewer::EKept CPlayerViewer::WhereKept() const {
+    const int id = m_player->m_id;
+    if (PlayerById(id) == m_player)
+        return EKept::League;
+    if (id >= 1 && static_cast<std::size_t>(id) <= g_retiredPlayers.size() &&
+        g_retiredPlayers[static_cast<std::size_t>(id - 1)].get() == m_player)
+        return EKept::Retired;
+    return EKept::Copy;
+}
+
+void CPlayerViewer::WriteEdit(const std::string& undone) {
+    // A retired player's id is his place in retired.dat: a league player of that id is another
+    // man. A copy is its owner's to take back.
+    const EKept kept = WhereKept();
+    if (kept == EKept::Copy)
+        return;
+    CLeagueStep step(undone);
+    step.RedrawWhenUndone([this, kept] {
+        // The league's players were read again; a retired one is read back here.
+        if (kept == EKept::Retired)
+            LoadRetired(m_player->m_id, *m_player);
+        if (m_editorMode != 0) {
+            ComputeRatingGrades(*m_player);
+            ComputeOverallValues(*m_player);
+        }
+        Draw();
+    });
+    if (step.Failed())
+        return;
+    if (kept == EKept::League)
+        m_player->Save(m_player->m_id);
+    else
+        SaveRetired(m_player->m_id, *m_player);
 }
 
 void CPlayerViewer::Close() {
@@ -177,13 +219,6 @@ void CPlayerViewer::Close() {
         if (scout == nullptr && id > 0 && stored.Load(id))
             scout = &stored;
         ComputeScoutedRatings(*m_player, scout);
-    }
-    // Only the league's own object of this id is written: a retired player's id is his place
-    // in another file, and writing him here would overwrite an unrelated league player.
-    if (PlayerById(m_player->m_id) == m_player) {
-        // A league file like any other: written in a step, a failure told once in its words.
-        CLeagueStep step("The last change on the player card was interrupted and has been undone.");
-        m_player->Save(m_player->m_id);
     }
     if (!m_closedFromKeyboard)
         WaitRightButtonRelease();

@@ -3,9 +3,11 @@
 // club of its list or none. The club decides the scouting view restored on close, the logo
 // and whether an extension can be offered.
 //
-// The caller creates the card, runs it and deletes it (RunPlayerCard does the three). When
-// Run returns after a close, the player's record has been written to players.dat, unless
-// the program is quitting or the shown object is not the league's player of his id.
+// The caller creates the card, runs it and deletes it (RunPlayerCard does the three). Each edit
+// of the commissioner's editor is a command of its own: the player's record is written in the
+// edit's step, to players.dat for the league's player of his id, to retired.dat for a retired
+// player of the list held, not at all for a copy (whose owner takes the record back). The close
+// leaves nothing to write.
 #pragma once
 
 #include <cstdint>
@@ -93,6 +95,13 @@ public:
     // recomputes his grades and overall values. Uses no card state; a field without an entry
     // changes nothing but still recomputes.
     static void EditField(int field, CPlayer& player);
+    // A click on a field of the editor, a command of its own: the edit (its prompts answered
+    // first), then its step writing the player where his record is kept; a failed step shows
+    // him as the folder holds him again. True when a window close came during a prompt: the
+    // card ends at once.
+    bool EditFromCard(int field);
+    // What the step of an edit of the field is called: "number", "AVG vs. LHP".
+    static std::string EditFieldName(int field);
 
     CScreenButtons m_buttons;
     CPlayer* m_player;
@@ -108,13 +117,19 @@ private:
     bool HandleCommand();
     void SelectTab(int tab);
     void OfferExtension();
-    // The "Editor :" switch; on, the grades are recomputed from the true ratings. Both
-    // return true when a window close came during their prompt: the card ends at once.
+    // The "Editor :" switch; on, the grades are recomputed from the true ratings. True when a
+    // window close came during its prompt: the card ends at once.
     bool SwitchEditor();
-    bool EditFromCard(int field);
-    // Scouting view of the club (when there is one and the system is on), the save, and the
-    // wait for the right button's release unless Escape closed the card.
+    // Scouting view of the club (when there is one and the system is on) and the wait for the
+    // right button's release unless Escape closed the card.
     void Close();
+
+    // Where the shown player's record is kept: the league's players, the retired players the
+    // program holds, or neither (a copy).
+    enum class EKept { League, Retired, Copy };
+    EKept WhereKept() const;
+    // Writes the edited player where his record is kept, in a step with the undone sentence.
+    void WriteEdit(const std::string& undone);
 
     bool m_closedFromKeyboard = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "results/ImportedGameLines.h"
 #include "results/ImportedGameNews.h"
+#include "season/Standings.h"
 
 CImportNewsStep g_importNewsSteps[3] = {WriteImportedGameNews, CheckImportedBattingRecords,
                                         CheckImportedPitchingRecords};
@@ -232,6 +233,7 @@ bool ImportGameResult(int gameId, int dayNumber, bool showDoneMessage) {
     const int home = file->sides[1].team.m_number;
     for (CImportNewsStep newsStep : g_importNewsSteps)
         newsStep(file->result, visitors, home);
+    StoreBookedGameStandings(step);
     if (!step.Commit()) {
         ClearImportedGameLines();
         return false;

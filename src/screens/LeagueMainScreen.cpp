@@ -101,7 +101,9 @@ const CScreenRow SCREEN_ROWS[] = {
      EAfterwards::CLOSE_TO_REDRAW, false},
 };
 
-// The team menu's screens, each given the loaded team.
+// The team menu's screens, each given the loaded team. writtenBack: what the screen changed of
+// the team is written when it closes; the editors of the front office and the setup write each
+// change as it is made.
 struct CTeamRow {
     int command;
     const char* caption;
@@ -115,9 +117,9 @@ const CTeamRow TEAM_ROWS[] = {
     {CMD_TEAM_LINEUPS, "Lineups", &CMainScreenTargets::lineups, true},
     {CMD_TEAM_DEPTH_CHARTS, "Depth charts", &CMainScreenTargets::depthCharts, true},
     {CMD_TEAM_TRANSACTIONS, "Transactions", &CMainScreenTargets::rosterMoves, true},
-    {CMD_TEAM_FRONT_OFFICE, "Front Office", &CMainScreenTargets::frontOffice, true},
+    {CMD_TEAM_FRONT_OFFICE, "Front Office", &CMainScreenTargets::frontOffice, false},
     {CMD_TEAM_SCHEDULE, "Schedule", &CMainScreenTargets::teamSchedule, false},
-    {CMD_TEAM_SETUP, "Setup", &CMainScreenTargets::teamSetup, true},
+    {CMD_TEAM_SETUP, "Setup", &CMainScreenTargets::teamSetup, false},
     {CMD_TEAM_COACHES, "Coaches & Scout", &CMainScreenTargets::teamCoaches, true},
 };
 

@@ -73,15 +73,6 @@ std::unique_ptr<CCalendarDisplay> MakeNoDrawCalendarDisplay() {
     return std::make_unique<CNoDrawCalendarDisplay>();
 }
 
-void ComputeDivisionStandings(bool withMagicNumbers, bool store) {
-    const int savedDirection = g_sortDescending;
-    if (store || !withMagicNumbers)
-        ComputeStandings(g_divisionStandings, withMagicNumbers);
-    else
-        ComputeStandingsUnsaved(g_divisionStandings);
-    g_sortDescending = savedDirection;
-}
-
 void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store) {
     for (int league = 0; league < g_league->GetLeagueCount(); ++league) {
         const CLeagueConference& conference = g_league->GetConference(league);
@@ -90,10 +81,12 @@ void RunDivisionStandingsPass(const std::function<void(int league, int division)
             // From the day change's direction, not whatever the day's work left: the places it
             // stores are the day change's, as any later look works them out (the structure
             // editor, which stores what differs).
-            const int found = g_sortDescending;
-            g_sortDescending = StoredStandingsDirection(*g_league, league, division);
-            ComputeDivisionStandings(true, store);
-            g_sortDescending = found;
+            InStoredStandingsDirection(*g_league, league, division, [store] {
+                if (store)
+                    ComputeStandings(g_divisionStandings, true);
+                else
+                    ComputeStandingsUnsaved(g_divisionStandings);
+            });
             if (show)
                 show(league, division);
             DeleteAllObjects(g_divisionStandings);

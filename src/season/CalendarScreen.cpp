@@ -390,8 +390,7 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     game.reset();
     // The standings the game moved go with it (its records with the step's commit): the folder
     // holds what the screens show of it.
-    if (!step.Failed())
-        g_league->UpdateAllStandings();
+    StoreBookedGameStandings(step);
     // A game that could not be written is undone whole (the user is told): no day change.
     if (!step.Commit())
         return;

@@ -66,15 +66,11 @@ std::unique_ptr<CCalendarDisplay> MakeNoDrawCalendarDisplay();
 
 // The teams of the division the SIMULATING screen is drawing, in standings order.
 extern CObjectList<CTeam> g_divisionStandings;
-// The standings of g_divisionStandings (the season's one standings routine); with magic
-// numbers also places and magic numbers, every team saved. g_sortDescending is left as found.
-// Unstored (store false): computed as the files hold them, nothing saved.
-void ComputeDivisionStandings(bool withMagicNumbers, bool store = true);
-
 // The standings pass of the SIMULATING screen in the regular season: for each league, the
 // divisions from the last to the first, each loaded into g_divisionStandings and computed with
-// magic numbers from the day change's direction (StoredStandingsDirection); show (when set) is
-// called for each before the list is emptied. Unstored (store false) nothing is saved.
+// magic numbers from the day change's direction (InStoredStandingsDirection); show (when set) is
+// called for each before the list is emptied. Stored, every team is saved; unstored (store
+// false), nothing is.
 void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store = true);
 
 // The one recording of a finished game of the schedule: both teams, runs, innings, the

@@ -6,6 +6,7 @@
 
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
@@ -18,11 +19,15 @@ void CLeague::UpdateAllStandings() const {
     for (int league = 0; league < GetLeagueCount(); ++league) {
         const CLeagueConference& conference = GetConference(league);
         for (int division = 0; division < conference.GetDivisionCount(); ++division) {
-            g_sortDescending = StoredStandingsDirection(*this, league, division);
             CObjectList<CTeam> teams = LoadDivisionTeamRecords(conference, division);
-            UpdateStandingsRecords(teams);
+            InStoredStandingsDirection(*this, league, division, [&teams] { UpdateStandingsRecords(teams); });
         }
     }
+}
+
+void StoreBookedGameStandings(const CLeagueStep& step) {
+    if (!step.Failed())
+        g_league->UpdateAllStandings();
 }
 
 namespace {

@@ -182,15 +182,18 @@ std::vector<int> DivisionTeamNumbers(const CLeagueConference& league, int divisi
     return numbers;
 }
 
-int StoredStandingsDirection(const CLeague& league, int l, int d) {
-    for (int before = 0; before <= l && before < league.GetLeagueCount(); ++before) {
+void InStoredStandingsDirection(const CLeague& league, int l, int d, const std::function<void()>& compute) {
+    int direction = 1;
+    for (int before = 0; before <= l && before < league.GetLeagueCount() && direction != 0; ++before) {
         const CLeagueConference& conference = league.GetConference(before);
         const int divisions = before < l ? conference.GetDivisionCount() : d;
-        for (int division = 0; division < divisions; ++division)
+        for (int division = 0; division < divisions && direction != 0; ++division)
             if (!DivisionTeamNumbers(conference, division).empty())
-                return 0;
+                direction = 0;
     }
-    return 1;
+    const int found = std::exchange(g_sortDescending, direction);
+    compute();
+    g_sortDescending = found;
 }
 
 std::unique_ptr<CTeam> LoadLeagueTeam(int number) { return LoadLeagueTeamWith(number, &CTeam::Load); }

@@ -14,6 +14,7 @@
 #include "common/objectlists.h"
 
 class CLeague;
+class CLeagueStep;
 class CTeam;
 struct CLeagueConference;
 
@@ -42,13 +43,20 @@ void UpdateStandingsRecords(CObjectList<CTeam>& teams);
 // is saved (its caller opens the step the saves belong to).
 void UpdateStandingsRecords(std::vector<CTeam*>& teams, const std::function<void()>& beforeFirstSave = {});
 
-// The sort direction (g_sortDescending) the stored standings of division d of league l start
-// from, as the day change stores them: highest percentage first for the first division of the
-// leagues (league by league) that holds a team, lowest first for every later one (the
-// direction the one before leaves). Teams equal in games behind and percentage take their
-// places from it, so every routine that stores standings sorts from it: whoever stores a
-// division last, its places are the ones the day change gave it.
-int StoredStandingsDirection(const CLeague& league, int l, int d);
+// Runs compute, a complete computation of the standings of division d of league l
+// (ComputeStandings, UpdateStandingsRecords or ComputeStandingsUnsaved of its teams), from the
+// sort direction the day change stores them from: highest percentage first for the first
+// division of the leagues (league by league) that holds a team, lowest first for every later
+// one (the direction the one before leaves). Teams equal in games behind and percentage take
+// their places from it, so every routine that stores standings sorts from it: whoever stores a
+// division last, its places are the ones the day change gave it. g_sortDescending is put back
+// as the caller left it.
+void InStoredStandingsDirection(const CLeague& league, int l, int d, const std::function<void()>& compute);
+
+// The standings a game booked in the step moved (a game played here or imported), stored in
+// that step as the day change stores them (CLeague::UpdateAllStandings); a step that failed
+// writes nothing more.
+void StoreBookedGameStandings(const CLeagueStep& step);
 
 // Cell texts.
 // "-" for the leader; one decimal, without ".0" (3, 2.5, .5).

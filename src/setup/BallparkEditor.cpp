@@ -162,6 +162,18 @@ void Label(int x, int y, const std::string& text) {
 }
 
 std::string Feet(int value) { return IntToString(value) + " ft"; }
+
+// A caption as a change's step names it: "Centerfield" of "Centerfield:".
+std::string Named(const std::string& caption) {
+    return !caption.empty() && caption.back() == ':' ? caption.substr(0, caption.size() - 1) : caption;
+}
+
+// A point of the game screen as its row names it: "SS", "Runner on 1st", "Field Dimensions".
+std::string PointName(int point) {
+    if (point >= PARK_POINT_RUNNER_FIRST && point <= PARK_POINT_FIELD_SIZE)
+        return Named(RIGHT_POINT_LABELS[point - PARK_POINT_RUNNER_FIRST]);
+    return PositionName(point);
+}
 } // namespace
 
 void RunBallparkEditor() {
@@ -177,16 +189,7 @@ CBallparkEditor::CBallparkEditor(int parkNumber)
     Draw();
 }
 
-CBallparkEditor::~CBallparkEditor() {
-    // Only a park changed since the folder took it is written (a failed save read it back).
-    CPark stored;
-    stored.Load(m_parkNumber);
-    if (std::memcmp(&stored, m_park.get(), sizeof(CPark)) != 0) {
-        CLeagueStep step("The last change in the ballpark editor was interrupted and has been undone.");
-        m_park->Save(m_parkNumber);
-    }
-    m_buttons.Clear();
-}
+CBallparkEditor::~CBallparkEditor() { m_buttons.Clear(); }
 
 void CBallparkEditor::Run() {
     g_command = CMD_NONE;
@@ -212,62 +215,89 @@ void CBallparkEditor::Run() {
 }
 
 void CBallparkEditor::HandleCommand(int code) {
-    // Each command's saves (the park, a new park and the park count) are one step.
-    CLeagueStep step("The last change in the ballpark editor was interrupted and has been undone.");
-    CPark& park = *m_park;
+    // Each change is a command of its own: its prompt is answered on a copy of the park, then
+    // its step writes the park, so the editor's park and the folder's stay one.
+    CPark edited = *m_park;
     CLeagueUi& ui = *g_leagueUi;
     const CFactorRow* factor =
         std::find_if(std::begin(FACTOR_ROWS), std::end(FACTOR_ROWS),
                      [code](const CFactorRow& row) { return row.code == code && code != 0; });
+    std::string what;
     if (code == 1) {
-        park.SetName(SanitizeName(ui.PromptForText("Enter new name:", "")));
+        what = "name";
+        edited.SetName(SanitizeName(ui.PromptForText("Enter new name:", "")));
     } else if (code == 2) {
-        park.m_roofType =
-            static_cast<int16_t>(park.m_roofType + 1 >= 3 || park.m_roofType < 0 ? 0 : park.m_roofType + 1);
+        what = "type";
+        edited.m_roofType = static_cast<int16_t>(
+            edited.m_roofType + 1 >= 3 || edited.m_roofType < 0 ? 0 : edited.m_roofType + 1);
     } else if (code == 3) {
-        park.m_surface =
-            static_cast<int16_t>(park.m_surface + 1 >= 2 || park.m_surface < 0 ? 0 : park.m_surface + 1);
+        what = "surface";
+        edited.m_surface = static_cast<int16_t>(
+            edited.m_surface + 1 >= 2 || edited.m_surface < 0 ? 0 : edited.m_surface + 1);
     } else if (code == 4) {
-        park.m_capacity = TypedInt32(ui.PromptForText("Enter seating capacity:", ""));
+        what = "capacity";
+        edited.m_capacity = TypedInt32(ui.PromptForText("Enter seating capacity:", ""));
     } else if (factor != std::end(FACTOR_ROWS)) {
-        park.m_parkFactors[factor->factor] = TypedInt16(ui.PromptForText(factor->prompt, "(1-200)"));
-        park.ComputeOverallFactors();
+        what = Named(factor->caption) + " factor";
+        edited.m_parkFactors[factor->factor] = TypedInt16(ui.PromptForText(factor->prompt, "(1-200)"));
+        edited.ComputeOverallFactors();
     } else if (code >= FENCE_CODE && code < FENCE_CODE + 7) {
-        park.m_fenceDistances[code - FENCE_CODE] =
+        what = Named(FENCE_CAPTIONS[code - FENCE_CODE]) + " distance";
+        edited.m_fenceDistances[code - FENCE_CODE] =
             TypedInt16(ui.PromptForText("Enter distance:", "(In feet)"));
     } else if (code >= WALL_CODE && code < WALL_CODE + 7) {
-        park.m_wallHeights[code - WALL_CODE] = TypedInt16(ui.PromptForText("Enter height:", "(In feet)"));
+        what = Named(FENCE_CAPTIONS[code - WALL_CODE]) + " wall height";
+        edited.m_wallHeights[code - WALL_CODE] = TypedInt16(ui.PromptForText("Enter height:", "(In feet)"));
     } else if (code == PICTURE_CODE || code == FIELD_PICTURE_CODE) {
-        SetPicture(code);
+        what = code == PICTURE_CODE ? "picture" : "in-game field picture";
+        SetPicture(code, edited);
     } else if (code == BALLPARK_TEST_COORDINATES) {
         m_preview = !m_preview;
     } else if (code > X_BASE && code < X_BASE + PARK_POINT_COUNT) {
-        park.m_screenPoints[0][code - X_BASE] =
+        what = PointName(code - X_BASE) + " X-coordinate";
+        edited.m_screenPoints[0][code - X_BASE] =
             TypedInt16(ui.PromptForText("Enter X-Coordinate:", "(Range between 0 and 1024)"));
     } else if (code > Y_BASE && code < Y_BASE + PARK_POINT_COUNT) {
-        park.m_screenPoints[1][code - Y_BASE] =
+        what = PointName(code - Y_BASE) + " Y-coordinate";
+        edited.m_screenPoints[1][code - Y_BASE] =
             TypedInt16(ui.PromptForText("Enter Y-Coordinate:", "(Range between 0 and 768)"));
     } else if (code == BALLPARK_CHOOSE_PARK) {
-        // A park that could not be written is not left: the step's end shows it as saved.
-        if (m_park->Save(m_parkNumber) && !step.Failed()) {
-            const int chosen = m_choosePark();
-            if (chosen >= 1)
-                SwitchTo(chosen);
-        }
+        // The park left is the folder's already: every change was written as it was made.
+        const int chosen = m_choosePark();
+        if (chosen >= 1)
+            SwitchTo(chosen);
     } else if (code == BALLPARK_CREATE_PARK) {
         CreatePark();
     }
-    // The step ends before the editor is drawn: a save that failed is undone whole, and the
-    // editor shows the park as the folder holds it, not the change that was not saved.
-    if (!step.Commit())
-        SwitchTo(std::min(m_parkNumber, std::max(ReadParkCount(), 1)));
+    if (!what.empty() && std::memcmp(&edited, m_park.get(), sizeof(CPark)) != 0)
+        WritePark(edited, "The change of " + m_park->GetName() + "'s " + what +
+                              " was interrupted and has been undone.");
     // A window close during a prompt stays for the loop's end test.
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
     Draw();
 }
 
-void CBallparkEditor::SetPicture(int code) {
+bool CBallparkEditor::WritePark(const CPark& edited, const std::string& undoneMessage) {
+    const std::string pictureBefore = m_park->GetPictureFile();
+    *m_park = edited;
+    CLeagueStep step(undoneMessage);
+    // The step ends before the editor is drawn: a save that failed is undone whole, and the
+    // editor shows the park as the folder holds it, not the change that was not saved.
+    step.RedrawWhenUndone([this] {
+        SwitchTo(std::min(m_parkNumber, std::max(ReadParkCount(), 1)));
+        Draw();
+    });
+    if (!step.Failed())
+        m_park->Save(m_parkNumber);
+    if (!step.Commit())
+        return false;
+    if (m_park->GetPictureFile() != pictureBefore)
+        LoadParkBackground(m_parkNumber);
+    return true;
+}
+
+void CBallparkEditor::SetPicture(int code, CPark& edited) {
     const std::string name = g_leagueUi->PromptForText("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
     // Only a plain name of the graphics folder: a path could probe and store files elsewhere.
     if (!IsSafeFileName(name) || !FileExists(ProgramPath("Graphics/" + name))) {
@@ -275,12 +305,9 @@ void CBallparkEditor::SetPicture(int code) {
         return;
     }
     if (code == PICTURE_CODE)
-        m_park->SetPictureFile(name);
+        edited.SetPictureFile(name);
     else
-        m_park->SetFieldPictureFile(name);
-    m_park->Save(m_parkNumber);
-    if (code == PICTURE_CODE)
-        LoadParkBackground(m_parkNumber);
+        edited.SetFieldPictureFile(name);
 }
 
 void CBallparkEditor::SwitchTo(int parkNumber) {
@@ -290,26 +317,28 @@ void CBallparkEditor::SwitchTo(int parkNumber) {
 }
 
 void CBallparkEditor::CreatePark() {
-    if (!m_park->Save(m_parkNumber))
-        return;
     const int count = ReadParkCount();
     // Teams name their park in one byte.
     if (count >= PARK_MAX_NUMBER) {
         g_leagueUi->ShowMessage("Too many parks !", "");
         return;
     }
-    // New teams get park 31; with fewer parks the copy keeps the park just saved.
+    // New teams get park 31; with fewer parks the copy keeps the park the editor is on.
+    CPark copy;
     if (count >= TEMPLATE_PARK)
-        m_park->Load(TEMPLATE_PARK);
-    CPark copy = *m_park;
+        copy.Load(TEMPLATE_PARK);
+    else
+        copy = *m_park;
     const int number = count + 1;
     copy.SetName("New Park");
-    if (!copy.Save(number) || !WriteParkCount(number)) {
-        // Nothing new: the editor stays on the park it had.
-        m_park->Load(m_parkNumber);
-        return;
+    bool created = false;
+    {
+        CLeagueStep step("The creation of a new park was interrupted and has been undone.");
+        created = !step.Failed() && copy.Save(number) && WriteParkCount(number);
+        created = step.Commit() && created;
     }
-    SwitchTo(number);
+    // Nothing new: the editor stays on the park it had, as the folder holds it.
+    SwitchTo(created ? number : std::min(m_parkNumber, std::max(ReadParkCount(), 1)));
 }
 
 // ---- Drawing -------------------------------------------------------------------------------

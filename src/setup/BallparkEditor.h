@@ -1,10 +1,11 @@
 // The ballpark editor: one park of the league at a time (name, type, surface, capacity,
 // factors, fences, walls, pictures and the game screen's points), with a preview of the
-// points as the game screen places them. There is no cancel: the park is written whenever
-// the editor leaves it and after a picture is set.
+// points as the game screen places them. There is no cancel: every change is a command of its
+// own, the park written in its step as it is made, so the editor's park is always the folder's.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "league/Park.h"
 #include "ui/ScreenButtons.h"
@@ -17,7 +18,6 @@ class CBallparkEditor {
 public:
     // Rebuilds the main menu bar, loads the park and its picture and draws the editor.
     explicit CBallparkEditor(int parkNumber);
-    // Writes the park under its number.
     ~CBallparkEditor();
     CBallparkEditor(const CBallparkEditor&) = delete;
     CBallparkEditor& operator=(const CBallparkEditor&) = delete;
@@ -29,7 +29,8 @@ public:
     void Draw();
     void FocusNextButton() { m_buttons.FocusNext(); }
     void FocusPreviousButton() { m_buttons.FocusPrevious(); }
-    // Carries out an editing code, clears g_command and redraws.
+    // Carries out an editing code (its prompt answered before its step opens), clears
+    // g_command and redraws.
     void HandleCommand(int code);
 
     int ParkNumber() const { return m_parkNumber; }
@@ -43,7 +44,11 @@ public:
 private:
     void DrawEditor();
     void DrawPreview();
-    void SetPicture(int code);
+    // The typed picture name into the edited park when it is a file of the graphics folder.
+    void SetPicture(int code, CPark& edited);
+    // The edited park becomes the editor's and is written in a step; a failed one shows the
+    // park as the folder holds it again. False then.
+    bool WritePark(const CPark& edited, const std::string& undoneMessage);
     void SwitchTo(int parkNumber);
     void CreatePark();
 

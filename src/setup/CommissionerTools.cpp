@@ -3,17 +3,20 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/password.h"
 #include "platform/files.h"
 #include "setup/CommissionerCheck.h"
+#include "setup/LeagueSetupOptions.h"
 #include "teamops/PlayerGeneration.h"
 
 namespace {
@@ -75,90 +78,106 @@ void SetScoutsToAverage() {
     }
 }
 
-void ChangeTeamCashMaximum() {
+using CChange = std::function<void()>;
+
+CChange AskTeamCashMaximum() {
     const int cash = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter Maximum Cash:", "(Cash > 0)"));
-    if (cash > 0)
-        g_league->m_teamCashMaximum = cash;
+    if (cash <= 0)
+        return {};
+    return [cash] { g_league->m_teamCashMaximum = cash; };
 }
 
-} // namespace
-
-void ChangeCommissionerPassword() {
-    CLeague& league = *g_league;
-    const std::string stored = UnscramblePassword(league.m_commissionerPassword);
+// The new commissioner password, asked for and checked; empty when it was refused (the user
+// has been told why).
+CChange AskCommissionerPassword() {
+    const std::string stored = UnscramblePassword(g_league->m_commissionerPassword);
     if (!stored.empty() && g_leagueUi->PromptForPassword("Enter old Password:", "") != stored) {
         g_leagueUi->ShowMessage("Incorrect Password !", "");
-        return;
+        return {};
     }
     const std::string typed = g_leagueUi->PromptForPassword("Enter new Password:", "(Max. 10 characters)");
     const std::string again = g_leagueUi->PromptForPassword("Please enter it again:", "(Max. 10 characters)");
     if (typed != again) {
         g_leagueUi->ShowMessage("Verification failed !", "Please try again.");
-        return;
+        return {};
     }
     if (typed.size() > static_cast<std::size_t>(PASSWORD_MAX_LENGTH)) {
         g_leagueUi->ShowMessage("The maximum length of the", "password is 10 characters.");
-        return;
+        return {};
     }
-    ScramblePassword(typed, league.m_commissionerPassword);
-    g_leagueUi->ShowMessage("Password accepted !", "");
+    return [typed] {
+        ScramblePassword(typed, g_league->m_commissionerPassword);
+        TellAfterCommit("Password accepted !", "");
+    };
 }
 
-bool RunCommissionerCommand(int code, const std::function<void()>& afterDraftPrepared) {
-    CLeague& league = *g_league;
+// The command's questions, asked before its step opens, and the change they lead to (wait
+// panels and what it tells once committed inside); nothing for a code of no tool here.
+std::optional<CChange> AskCommissionerChange(int code, const std::function<void()>& afterDraftPrepared) {
     switch (code) {
     case SETUP_RESET_LEAGUE:
-        if (AreYouSure()) {
+        if (!AreYouSure())
+            return CChange{};
+        return [] {
             g_leagueUi->ShowPleaseWait("RESETTING LEAGUE ...");
-            league.StartNewSeason(0, 1);
-        }
-        return true;
+            g_league->StartNewSeason(0, 1);
+        };
     case SETUP_RUN_COMPUTER_MANAGER:
-        g_leagueUi->ShowPleaseWait("RUNNING AUTOMANAGER ...");
-        league.AutoManageComputerTeams();
-        return true;
+        return [] {
+            g_leagueUi->ShowPleaseWait("RUNNING AUTOMANAGER ...");
+            g_league->AutoManageComputerTeams();
+        };
     case SETUP_RESET_FOR_DRAFT:
-        if (PassesCommissionerCheck(PASSWORD_PROMPT) && AreYouSure()) {
+        if (!PassesCommissionerCheck(PASSWORD_PROMPT) || !AreYouSure())
+            return CChange{};
+        return [afterDraftPrepared] {
             g_leagueUi->ShowPleaseWait("PREPARING LEAGUE ...");
-            league.PrepareInitialDraft();
+            g_league->PrepareInitialDraft();
             if (afterDraftPrepared)
                 afterDraftPrepared();
-            g_leagueUi->ShowMessage("You can now start your draft !",
-                                    "(Select 'Initial Draft' from the league menu.)");
-        }
-        return true;
+            TellAfterCommit("You can now start your draft !",
+                            "(Select 'Initial Draft' from the league menu.)");
+        };
     case SETUP_RESET_INJURIES:
-        ResetInjuriesAndFatigue();
-        return true;
+        return ResetInjuriesAndFatigue;
     case SETUP_FILL_MINOR_LEAGUES:
-        if (AreYouSure())
-            ChangeEveryTeam([](CTeam& team) { FillMinorLeagueRosters(team); });
-        return true;
+        if (!AreYouSure())
+            return CChange{};
+        return [] { ChangeEveryTeam([](CTeam& team) { FillMinorLeagueRosters(team); }); };
     case SETUP_ADJUST_MARKETS:
-        g_leagueUi->ShowPleaseWait("ADJUSTING");
-        league.InitTeamFinances();
-        return true;
+        return [] {
+            g_leagueUi->ShowPleaseWait("ADJUSTING");
+            g_league->InitTeamFinances();
+        };
     case SETUP_TEAM_CASH_MAXIMUM:
-        ChangeTeamCashMaximum();
-        return true;
+        return AskTeamCashMaximum();
     case SETUP_COMMISSIONER_PASSWORD:
-        ChangeCommissionerPassword();
-        return true;
+        return AskCommissionerPassword();
     case SETUP_ALL_TEAMS_HUMAN:
     case SETUP_ALL_TEAMS_CPU: {
         const uint8_t human = code == SETUP_ALL_TEAMS_HUMAN ? 1 : 0;
-        ChangeEveryTeam([human](CTeam& team) { team.m_isHumanManaged = human; });
-        return true;
+        return [human] { ChangeEveryTeam([human](CTeam& team) { team.m_isHumanManaged = human; }); };
     }
     case SETUP_ERASE_CAREER_STATS:
-        if (g_leagueUi->AskYesNo("ARE YOU SURE?", ""))
-            EraseCareerStats();
-        return true;
+        if (!g_leagueUi->AskYesNo("ARE YOU SURE?", ""))
+            return CChange{};
+        return EraseCareerStats;
     case SETUP_SCOUTS_TO_AVERAGE:
-        if (PassesCommissionerCheck(PASSWORD_PROMPT) && AreYouSure())
-            SetScoutsToAverage();
-        return true;
+        if (!PassesCommissionerCheck(PASSWORD_PROMPT) || !AreYouSure())
+            return CChange{};
+        return SetScoutsToAverage;
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+} // namespace
+
+bool RunCommissionerCommand(int code, const std::function<void()>& afterDraftPrepared) {
+    const std::optional<CChange> change = AskCommissionerChange(code, afterDraftPrepared);
+    if (!change)
+        return false;
+    if (*change)
+        ChangeLeagueSetup(*change);
+    return true;
 }

@@ -1,7 +1,7 @@
 // The commissioner's tools of the League Setup screen: the reset commands of its menu and
-// the league-wide tools of its "Other Options:" panel. Changes to the league and the players
-// stay in memory until the league is saved; teams reach Teams.dat and coaches Coaches.dat at
-// once.
+// the league-wide tools of its "Other Options:" panel. Each is a command of its own: its
+// questions asked first, then its change in one step (ChangeLeagueSetup); what it tells of it
+// ("You can now start your draft !", "Password accepted !") once that step has committed.
 #pragma once
 
 #include <functional>
@@ -26,10 +26,6 @@ enum : int {
 
 // Carries out one of the codes above but the two player finders (412, 414), which are
 // screens; false, with nothing done, for any other code. afterDraftPrepared runs once the
-// league has been prepared for an initial draft (3), before the user is told so: the
-// screen's menu bar no longer fits the league then.
+// league has been prepared for an initial draft (3), in its step, before the user is told so
+// (after the commit): the screen's menu bar no longer fits the league then.
 bool RunCommissionerCommand(int code, const std::function<void()>& afterDraftPrepared = {});
-
-// The commissioner password of an internet league: the old one first (when one is stored),
-// then the new one twice. An empty new one removes it.
-void ChangeCommissionerPassword();

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
 #include "league/Era.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -26,6 +29,10 @@ const char* const PASSWORD_PROMPT = "Please enter Password:";
 
 void Flip(uint8_t& option) { option = option == 0 ? 1 : 0; }
 
+// The change of a command, its questions answered; empty when it was refused or there is
+// nothing to change.
+using CChange = std::function<void()>;
+
 // A typed name as the record keeps it: no link marker or control byte can reach the news,
 // the history or the web site through it.
 std::string AskName(const std::string& line2 = "") {
@@ -41,24 +48,26 @@ void ChangeLeagueMode() {
     g_league->AutoManageComputerTeams();
 }
 
-void ChangeInternetLeague() {
-    CLeague& league = *g_league;
-    if (league.m_isInternetLeague == 0)
-        league.m_isInternetLeague = 1;
-    else if (PassesCommissionerCheck(PASSWORD_PROMPT))
-        league.m_isInternetLeague = 0;
+CChange AskInternetLeague() {
+    if (g_league->m_isInternetLeague == 0)
+        return [] { g_league->m_isInternetLeague = 1; };
+    if (PassesCommissionerCheck(PASSWORD_PROMPT))
+        return [] { g_league->m_isInternetLeague = 0; };
+    return {};
 }
 
-void ChangeCoachSystem() {
+CChange AskCoachSystem() {
     if (!PassesCommissionerCheck(PASSWORD_PROMPT) || IsChallengeLeague())
-        return;
-    CLeague& league = *g_league;
-    if (league.m_isCoachSystemOn != 0 &&
+        return {};
+    if (g_league->m_isCoachSystemOn != 0 &&
         !g_leagueUi->AskYesNo("Are you sure?", "This will disable the coaches/scouts system!"))
-        return;
-    Flip(league.m_isCoachSystemOn);
-    if (league.m_isCoachSystemOn == 0)
-        league.m_isCoachHiringPeriod = 0;
+        return {};
+    return [] {
+        CLeague& league = *g_league;
+        Flip(league.m_isCoachSystemOn);
+        if (league.m_isCoachSystemOn == 0)
+            league.m_isCoachHiringPeriod = 0;
+    };
 }
 
 // ---- League totals -------------------------------------------------------------------------
@@ -80,10 +89,9 @@ const CTotalRow TOTAL_ROWS[] = {
     {"Enter League Total K's:", &CLeagueRecord::m_totalStrikeouts},
 };
 
-void EnterTotal(int code) {
+void EnterTotal(const CTotalRow& row, int32_t typed) {
     CLeague& league = *g_league;
-    const CTotalRow& row = TOTAL_ROWS[code - SETUP_TOTAL_AT_BATS];
-    league.*row.total = ParseIntLikeAtoi(g_leagueUi->PromptForText(row.prompt, ""));
+    league.*row.total = typed;
     const bool atBatsOrHits =
         row.total == &CLeagueRecord::m_totalAtBats || row.total == &CLeagueRecord::m_totalHits;
     if (atBatsOrHits && league.m_totalAtBats > 0)
@@ -125,25 +133,25 @@ void ChangeDesignatedHitter(int code) {
     }
 }
 
-bool RunConferenceCommand(int code) {
+std::optional<CChange> AskConferenceChange(int code) {
     const int league = code / 100 - 1;
     const int item = code % 100;
     if (league < 0 || league > 1)
-        return false;
-    CLeagueConference& conference = ConferenceOf(code);
-    if (item == SETUP_LEAGUE_NAME % 100) {
-        conference.SetName(AskName());
-    } else if (item == SETUP_LEAGUE_ABBREVIATION % 100) {
-        conference.SetAbbreviation(
-            SanitizeName(g_leagueUi->PromptForText("Enter new abbreviation:", "(Max. 3 characters)")));
-    } else if (item >= SETUP_DIVISION_NAME % 100 && item < SETUP_DIVISION_NAME % 100 + LEAGUE_DIVISION_MAX) {
-        conference.SetDivisionName(item - SETUP_DIVISION_NAME % 100, AskName());
-    } else if (item == SETUP_DESIGNATED_HITTER % 100) {
-        ChangeDesignatedHitter(code);
-    } else {
-        return false;
-    }
-    return true;
+        return std::nullopt;
+    if (item == SETUP_LEAGUE_NAME % 100)
+        return [code, name = AskName()] { ConferenceOf(code).SetName(name); };
+    if (item == SETUP_LEAGUE_ABBREVIATION % 100)
+        return [code, typed = SanitizeName(
+                          g_leagueUi->PromptForText("Enter new abbreviation:", "(Max. 3 characters)"))] {
+            ConferenceOf(code).SetAbbreviation(typed);
+        };
+    if (item >= SETUP_DIVISION_NAME % 100 && item < SETUP_DIVISION_NAME % 100 + LEAGUE_DIVISION_MAX)
+        return [code, division = item - SETUP_DIVISION_NAME % 100, name = AskName()] {
+            ConferenceOf(code).SetDivisionName(division, name);
+        };
+    if (item == SETUP_DESIGNATED_HITTER % 100)
+        return [code] { ChangeDesignatedHitter(code); };
+    return std::nullopt;
 }
 
 char* AwardField(int code) {
@@ -183,78 +191,84 @@ const CHallOfFameRow HALL_OF_FAME_ROWS[] = {
     {SETUP_HOF_PITCHER_ERA, "Enter ERA:", "Example: 3.50", nullptr, &CLeagueRecord::m_hofPitcherEra},
 };
 
-void EnterHallOfFameValue(const CHallOfFameRow& row) {
+CChange AskHallOfFameValue(const CHallOfFameRow& row) {
     const std::string typed = g_leagueUi->PromptForText(row.prompt, row.line2);
-    if (row.count != nullptr)
-        g_league.get()->*row.count = ParseIntLikeAtoi(typed);
-    else
-        g_league.get()->*row.decimal = ParseDoubleLikeAtof(typed);
+    return [&row, typed] {
+        if (row.count != nullptr)
+            g_league.get()->*row.count = ParseIntLikeAtoi(typed);
+        else
+            g_league.get()->*row.decimal = ParseDoubleLikeAtof(typed);
+    };
+}
+
+// The command's questions (prompts, the commissioner's password, "Are you sure?"), asked
+// before its step opens, and the change they lead to; nothing for a code of no option.
+std::optional<CChange> AskOptionChange(int code) {
+    switch (code) {
+    case SETUP_LEAGUE_MODE:
+        return ChangeLeagueMode;
+    case SETUP_FINANCIAL_SYSTEM:
+        return [] {
+            if (!IsChallengeLeague())
+                Flip(g_league->m_isFinancialSystemOn);
+        };
+    case SETUP_INTERNET_LEAGUE:
+        return AskInternetLeague();
+    case SETUP_INJURIES:
+        return [] { Flip(g_league->InjuriesEnabled()); };
+    case SETUP_COMPUTER_TRADES:
+        return [] { Flip(g_league->ComputerTradesOn()); };
+    case SETUP_SIMULATE_MINORS:
+        return [] { Flip(g_league->m_simulateMinors); };
+    case SETUP_COACH_SYSTEM:
+        return AskCoachSystem();
+    case SETUP_TRADE_FREQUENCY:
+        return [] { g_league->m_tradeFrequency = NextFrequencyStep(g_league->m_tradeFrequency); };
+    case SETUP_INJURY_FREQUENCY:
+        return [] { g_league->m_injuryFrequency = NextFrequencyStep(g_league->m_injuryFrequency); };
+    case SETUP_RECALCULATE_TOTALS:
+        return [] { g_league->RecomputeLeagueTotals(); };
+    case SETUP_CHANGE_ERA:
+        return ChangeEra;
+    default:
+        break;
+    }
+    if (code >= SETUP_TOTAL_AT_BATS && code <= SETUP_TOTAL_STRIKEOUTS) {
+        const CTotalRow& row = TOTAL_ROWS[code - SETUP_TOTAL_AT_BATS];
+        return [&row, typed = ParseIntLikeAtoi(g_leagueUi->PromptForText(row.prompt, ""))] {
+            EnterTotal(row, typed);
+        };
+    }
+    if (code >= SETUP_ROUND_NAME && code < SETUP_ROUND_NAME + POSTSEASON_ROUND_MAX)
+        return [code, name = AskName()] {
+            CopyToFixedField(name, g_league->m_roundNames[code - SETUP_ROUND_NAME].m_name, NAME_WIDTH);
+        };
+    if (AwardField(code) != nullptr)
+        return [code, name = AskName()] { CopyToFixedField(name, AwardField(code), AWARD_NAME_WIDTH); };
+    for (const CHallOfFameRow& row : HALL_OF_FAME_ROWS)
+        if (row.code == code)
+            return AskHallOfFameValue(row);
+    if (code > 100 && code < 300)
+        return AskConferenceChange(code);
+    return std::nullopt;
 }
 
 } // namespace
 
 int NextFrequencyStep(int value) { return value >= 1 && value < FREQUENCY_STEPS ? value + 1 : 1; }
 
+bool ChangeLeagueSetup(const std::function<void()>& change) {
+    CLeagueStep step(LEAGUE_SETUP_UNDONE);
+    if (!step.Failed())
+        change();
+    return step.Commit();
+}
+
 bool RunLeagueOptionCommand(int code) {
-    CLeague& league = *g_league;
-    switch (code) {
-    case SETUP_LEAGUE_MODE:
-        ChangeLeagueMode();
-        return true;
-    case SETUP_FINANCIAL_SYSTEM:
-        if (!IsChallengeLeague())
-            Flip(league.m_isFinancialSystemOn);
-        return true;
-    case SETUP_INTERNET_LEAGUE:
-        ChangeInternetLeague();
-        return true;
-    case SETUP_INJURIES:
-        Flip(league.InjuriesEnabled());
-        return true;
-    case SETUP_COMPUTER_TRADES:
-        Flip(league.ComputerTradesOn());
-        return true;
-    case SETUP_SIMULATE_MINORS:
-        Flip(league.m_simulateMinors);
-        return true;
-    case SETUP_COACH_SYSTEM:
-        ChangeCoachSystem();
-        return true;
-    case SETUP_TRADE_FREQUENCY:
-        league.m_tradeFrequency = NextFrequencyStep(league.m_tradeFrequency);
-        return true;
-    case SETUP_INJURY_FREQUENCY:
-        league.m_injuryFrequency = NextFrequencyStep(league.m_injuryFrequency);
-        return true;
-    case SETUP_RECALCULATE_TOTALS:
-        league.RecomputeLeagueTotals();
-        return true;
-    case SETUP_CHANGE_ERA:
-        ChangeEra();
-        return true;
-    default:
-        break;
-    }
-    if (code >= SETUP_TOTAL_AT_BATS && code <= SETUP_TOTAL_STRIKEOUTS) {
-        EnterTotal(code);
-        return true;
-    }
-    if (code >= SETUP_ROUND_NAME && code < SETUP_ROUND_NAME + POSTSEASON_ROUND_MAX) {
-        CPostseasonRoundName& slot = league.m_roundNames[code - SETUP_ROUND_NAME];
-        CopyToFixedField(AskName(), slot.m_name, NAME_WIDTH);
-        return true;
-    }
-    if (char* award = AwardField(code)) {
-        CopyToFixedField(AskName(), award, AWARD_NAME_WIDTH);
-        return true;
-    }
-    for (const CHallOfFameRow& row : HALL_OF_FAME_ROWS) {
-        if (row.code == code) {
-            EnterHallOfFameValue(row);
-            return true;
-        }
-    }
-    if (code > 100 && code < 300)
-        return RunConferenceCommand(code);
-    return false;
+    const std::optional<CChange> change = AskOptionChange(code);
+    if (!change)
+        return false;
+    if (*change)
+        ChangeLeagueSetup(*change);
+    return true;
 }

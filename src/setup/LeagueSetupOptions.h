@@ -1,9 +1,11 @@
 // The option commands of the League Setup screen: the league options, the league batting
 // totals, the era, the names of the leagues, divisions, play-off rounds and awards, the
-// designated-hitter rule of each league and the Hall of Fame thresholds. Each changes the
-// league record in memory (league.dat is written when the league is saved); the DH rule and
-// the era's rotation size reach Teams.dat at once.
+// designated-hitter rule of each league and the Hall of Fame thresholds. Each is a command of
+// its own: its questions answered first, then its change in one step (ChangeLeagueSetup), which
+// writes league.dat and, for the DH rule and the era's rotation size, Teams.dat.
 #pragma once
+
+#include <functional>
 
 // The screen's codes for these commands.
 enum : int {
@@ -43,6 +45,15 @@ enum : int {
 // Carries out one of the codes above (asking what it needs through g_leagueUi); false, with
 // nothing done, for any other code.
 bool RunLeagueOptionCommand(int code);
+
+// The sentence of a League Setup command's step.
+inline constexpr const char* LEAGUE_SETUP_UNDONE =
+    "The last change in League Setup was interrupted and has been undone.";
+// A League Setup command's change, its questions answered: one step, which writes what the
+// change did (league.dat when the league's record changed). No dialog waits while it is open:
+// what the command tells of it goes through TellAfterCommit. False when the step failed (the
+// league was read again and the user told).
+bool ChangeLeagueSetup(const std::function<void()>& change);
 
 // The next of the five steps "VERY LOW" .. "VERY HIGH": after 5 (or a value outside 1..5
 // read from a damaged file) comes 1.

@@ -299,6 +299,8 @@ void CLeagueSetupScreen::Run() {
 void CLeagueSetupScreen::FinishCommand() {
     g_command = CMD_NONE;
     Draw();
+    // What the command's committed step tells, over the screen as it now is.
+    RunAfterCommits();
 }
 
 void CLeagueSetupScreen::ReturnFromEditor() {
@@ -339,12 +341,11 @@ void CLeagueSetupScreen::HandleCommand(int code) {
         FinishCommand();
         return;
     }
-    // An option's saves are one step. It ends before the screen is drawn: an option that
-    // could not be written is undone whole, and the screen shows the league as read again.
-    CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
+    // An option's saves are one step, opened once its questions are answered. It ends before
+    // the screen is drawn: an option that could not be written is undone whole, and the screen
+    // shows the league as read again.
     const bool handled =
         RunLeagueOptionCommand(code) || RunCommissionerCommand(code, [] { BuildMainMenuBar(); });
-    step.Commit();
     if (handled)
         FinishCommand();
 }

@@ -445,11 +445,12 @@ void CLeagueStructureEditor::Draw(bool storeStandings) {
             std::vector<CTeam*> teams;
             for (auto& team : m_teamLists[e][d])
                 teams.push_back(team.get());
-            g_sortDescending = StoredStandingsDirection(league, e, d);
-            if (storeStandings)
-                UpdateStandingsRecords(teams, openStep);
-            else
-                ComputeStandingsUnsaved(teams);
+            InStoredStandingsDirection(league, e, d, [&] {
+                if (storeStandings)
+                    UpdateStandingsRecords(teams, openStep);
+                else
+                    ComputeStandingsUnsaved(teams);
+            });
             for (const CTeam* team : teams) {
                 Text(left + 10, y + 2, 9, team->m_isHumanManaged ? HUMAN_COLOR : TEAM_COLOR, TEXT_ALIGN_LEFT,
                      team->GetName());

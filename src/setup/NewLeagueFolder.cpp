@@ -121,8 +121,9 @@ CNewLeagueFolderResult NewLeagueFolder(const CNewLeagueKind& kind) {
         const CMakingFolder making(building);
         g_leagueFolder = hiddenName;
         written = !kind.m_steps || kind.m_steps();
-        // The season's feats, none yet, are a file of the league from its start like the others:
-        // the program's first save then makes no file a kill before it would have lost.
+        // The season's feats (none yet in a league made here; an imported league's, copied with
+        // its folder, as its steps read them) are a file of the league from its start like the
+        // others: the program's first save then makes no file a kill before it would have lost.
         written = written && g_specialFeats->Save();
         named = written && !FolderExists(target) && !FileExists(target) && RenamePath(building, target);
     }

@@ -306,7 +306,7 @@ CPlayer* GenerateRandomPlayer(bool youngster) {
     return StoreInFreeSlot(std::move(player));
 }
 
-CPlayer* GenerateCreatedPlayer(bool youngster, int position) {
+CPlayer* GenerateCreatedPlayer(bool youngster, int position, bool intoDraft) {
     if (!g_league)
         return nullptr;
     ClearGenerationFlags();
@@ -327,7 +327,7 @@ CPlayer* GenerateCreatedPlayer(bool youngster, int position) {
     RateNewPlayer(*player, position, youngster);
 
     // The amateur draft takes the players without experience.
-    if (g_leagueUi->AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)"))
+    if (intoDraft)
         player->m_experience = 0;
     else if (player->m_experience == 0)
         player->m_experience = 1;
@@ -463,14 +463,20 @@ bool GenerateLeaguePlayers(int teamCount) {
     return WritePlayerCount(written) && written == count;
 }
 
-CPlayer* CreatePlayerFromMenu(bool youngster) {
+bool AskCreatedPlayer(CCreatedPlayerChoice& choice) {
+    choice.position = g_leagueUi->ChooseNewPlayerPosition();
+    if (choice.position < POSITION_PITCHER || choice.position > POSITION_RANDOM)
+        return false;
+    choice.intoDraft =
+        g_leagueUi->AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)");
+    return true;
+}
+
+CPlayer* CreatePlayerFromMenu(bool youngster, const CCreatedPlayerChoice& choice) {
     g_generateWeakPlayer = 0;
-    const int position = g_leagueUi->ChooseNewPlayerPosition();
-    if (position < POSITION_PITCHER || position > POSITION_RANDOM)
-        return nullptr;
     const CNameListsForBatch names;
     g_leagueUi->ShowPleaseWait("GENERATING PLAYER");
-    return GenerateCreatedPlayer(youngster, position);
+    return GenerateCreatedPlayer(youngster, choice.position, choice.intoDraft);
 }
 
 bool FillMinorLeagueRosters(CTeam& team) {

@@ -28,9 +28,9 @@ enum : int {
 CPlayer* GenerateRandomPlayer(bool youngster);
 
 // A player the user asked for: position code 1..9, or 10 for a random position. He takes a
-// new slot past the end; the user is asked whether he goes into the rookie draft (experience
-// 0) or is a normal free agent (experience at least 1). Null when the write failed.
-CPlayer* GenerateCreatedPlayer(bool youngster, int position);
+// new slot past the end; into the rookie draft (experience 0) or a normal free agent
+// (experience at least 1). Null when the write failed.
+CPlayer* GenerateCreatedPlayer(bool youngster, int position, bool intoDraft);
 
 // A player of a new league written straight into slot id of players.dat, with a contract;
 // nothing is kept in memory. Leaves CLeague::m_freeAgencyRound at 1. False when the write
@@ -57,9 +57,15 @@ bool GenerateRookies();
 // False when a write failed.
 bool GenerateLeaguePlayers(int teamCount);
 
-// "Create Player": the position popup, then the player. Leaving the popup (position 0)
-// creates nothing and returns null.
-CPlayer* CreatePlayerFromMenu(bool youngster);
+// "Create Player"'s questions, asked before its step opens: the position popup, then whether
+// he goes into the rookie draft. False when the popup was left (position 0): nothing is made.
+struct CCreatedPlayerChoice {
+    int position = 0;
+    bool intoDraft = false;
+};
+bool AskCreatedPlayer(CCreatedPlayerChoice& choice);
+// "Create Player" once asked: the wait panel, then the player.
+CPlayer* CreatePlayerFromMenu(bool youngster, const CCreatedPlayerChoice& choice);
 
 // Fills the team's AAA, AA and A clubs up to 5 starters, 5 middle relievers, 1 closer, 2
 // catchers and one player at each position 3..9, signing every new player; then sorts the

@@ -161,13 +161,20 @@ void CSpringTrainingPlans::Load() {
     }
 }
 
-bool CSpringTrainingPlans::Save() const {
+bool CSpringTrainingPlans::Save(const std::string& undoneMessage,
+                                const std::function<void()>& redrawWhenUndone) {
     std::string bytes = m_head;
     bytes.append(reinterpret_cast<const char*>(m_plans.data()), m_plans.size() * SPRING_PLAN_SIZE);
     bytes += m_tail;
     const std::string path = LeaguePath(SPRING_FILE);
-    // Nothing the program holds is read from the plans' file but by the screen that saves it.
-    CLeagueStep step("The saving of the spring training plans was interrupted and has been undone.", false);
+    // Nothing the program holds is read from the plans' file but these plans: an undone save
+    // reads them back itself.
+    CLeagueStep step(undoneMessage, false);
+    step.RedrawWhenUndone([this, &redrawWhenUndone] {
+        Load();
+        if (redrawWhenUndone)
+            redrawWhenUndone();
+    });
     if (!step.Failed() && !WriteWholeFileAtomic(path, bytes))
         ShowSaveFailure(path);
     return step.Commit();
@@ -226,6 +233,7 @@ void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& 
         return;
     // Every team trains, and the league is marked as trained, all together or not at all.
     CLeagueStep step("Spring training was interrupted and has been undone.");
+    std::vector<int> humanTeams;
     for (int number = 1; number <= g_league->GetTeamCount() && !step.Failed(); ++number) {
         g_leagueUi->ShowPleaseWait("Spring Training");
         CTeam team;
@@ -246,8 +254,8 @@ void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& 
         }
         team.SavePlayers();
         team.Save(number);
-        if (team.m_isHumanManaged != 0 && afterTeam)
-            afterTeam(team);
+        if (team.m_isHumanManaged != 0)
+            humanTeams.push_back(number);
     }
     if (step.Failed()) {
         step.Commit();
@@ -255,8 +263,18 @@ void CSpringTrainingPlans::RunSpringTraining(const std::function<void(CTeam&)>& 
     }
     g_league->m_isSpringTraining = 0;
     // The league is marked in the same step: it never trains twice, nor is marked untrained.
+    // The plans trained on (the computer clubs' suggestions among them) are kept with it.
     g_league->Save();
-    step.Commit();
+    Save();
+    if (!step.Commit() || !afterTeam)
+        return;
+    // What the user is shown of each club comes once the training is kept.
+    for (const int number : humanTeams)
+        AfterCommit([afterTeam, number] {
+            CTeam team;
+            team.Load(number);
+            afterTeam(team);
+        });
 }
 
 bool CSpringTrainingPlans::ExportTeamPlans(int teamNumber) {

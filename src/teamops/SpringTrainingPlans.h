@@ -23,9 +23,14 @@ public:
     // position or role he cannot learn) is set to the default plan; one the file lacks stays
     // all zero (20 points left). Every plan carries its player's id.
     void Load();
-    // The whole file at once: record 0 and any records past the list as they were read.
-    // False after the program's message when the write failed.
-    bool Save() const;
+    // The whole file at once, a step of its own with the sentence given: record 0 and any
+    // records past the list as they were read. False after the step's message when the write
+    // failed; the plans are then read back from the file and redrawWhenUndone (when given)
+    // draws the screen so before the message.
+    bool
+    Save(const std::string& undoneMessage = "The saving of the spring training plans was interrupted and "
+                                            "has been undone.",
+         const std::function<void()>& redrawWhenUndone = {});
 
     // Null for an id outside 1..number of plans.
     CSpringTrainingPlan* GetPlan(int playerId);
@@ -40,9 +45,10 @@ public:
     // The coaching staff's suggestions for every listed player whose plan is the default.
     void SuggestPlans(const CTeam& team);
     // Every team 1..team count: heading lines in its development log, suggestions for a
-    // computer-managed team, every plan applied, players and team saved; afterTeam then runs
-    // for each human-managed team. Clears the league's spring-training flag and saves
-    // league.dat. All of it is one step: one that fails is undone whole, the user told once.
+    // computer-managed team, every plan applied, players and team saved. Clears the league's
+    // spring-training flag and saves league.dat. All of it is one step: one that fails is undone
+    // whole, the user told once. Once it has committed, afterTeam runs for each human-managed
+    // team (AfterCommit: no dialog of it waits with the step open).
     void RunSpringTraining(const std::function<void(CTeam&)>& afterTeam);
     // Team n (1..team count): its organisation's plans to the exchange file, or the plans of
     // the file taken in. Messages as the program shows them.

@@ -4,11 +4,13 @@
 #include "teamops/SpringTrainingScreen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -280,19 +282,28 @@ void CSpringTrainingScreen::Run() {
     }};
     turn.keys = ScrollKeys([] { g_command = CMD_SPRING_SCROLL_UP; }, [] { g_command = CMD_SPRING_SCROLL_DOWN; });
     turn.message = EDialogMessage::Always;
+    // Every change of a plan was written as it was made: leaving has nothing to write.
     for (;;) {
         m_buttons.TakeTurn(turn);
         if (g_command != CMD_NONE && HandleCommand(g_command))
             break;
     }
-    g_leagueUi->ShowPleaseWait("Saving Spring Data");
-    m_plans.Save();
+}
+
+void CSpringTrainingScreen::KeepPlans(const std::vector<CSpringTrainingPlan>& before,
+                                      const std::string& undone) {
+    if (before.size() == m_plans.m_plans.size() &&
+        std::memcmp(before.data(), m_plans.m_plans.data(), before.size() * sizeof(CSpringTrainingPlan)) == 0)
+        return;
+    m_plans.Save(undone, [this] { Draw(); });
 }
 
 bool CSpringTrainingScreen::HandleCommand(int command) {
     if (command == CMD_CLOSE || command == CMD_QUIT || (command >= 2000 && command <= 2299))
         return true;
     const bool pitchers = IsPitcherPage();
+    // A command that changes plans is one of its own: what it changed is written in its step.
+    const std::vector<CSpringTrainingPlan> before = m_plans.m_plans;
     switch (command) {
     case CMD_SPRING_SCROLL_DOWN:
         ScrollDown();
@@ -320,12 +331,20 @@ bool CSpringTrainingScreen::HandleCommand(int command) {
             Draw();
             return false;
         }
-        if (g_league)
-            g_league->m_isSpringTraining = 0;
+        if (g_league) {
+            CLeagueStep step("The cancelling of spring training was interrupted and has been undone.");
+            if (!step.Failed()) {
+                g_league->m_isSpringTraining = 0;
+                g_league->Save();
+            }
+        }
         g_command = CMD_REDRAW;
         return true;
     case CMD_SPRING_ASK_STAFF:
         SuggestPlans(*m_team);
+        KeepPlans(
+            before,
+            "The coaching staff's suggestions for the training plans were interrupted and have been undone.");
         Draw();
         return false;
     case CMD_SPRING_EXPORT:
@@ -340,6 +359,7 @@ bool CSpringTrainingScreen::HandleCommand(int command) {
         else
             for (int number = 1; number <= TeamCount(); ++number)
                 ImportTeamPlans(number);
+        KeepPlans(before, "The import of the training plans was interrupted and has been undone.");
         Draw();
         return false;
     default:
@@ -369,6 +389,8 @@ bool CSpringTrainingScreen::HandleCommand(int command) {
         m_plans.LowerPoints(id, (kind - 1) / 2, pitchers);
     else
         m_plans.RaisePoints(id, (kind - 2) / 2, pitchers);
+    KeepPlans(before, "The change of " + player->FullName() +
+                          "'s training plan was interrupted and has been undone.");
     Draw();
     return false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "teamops/SpringTrainingPlans.h"
@@ -42,7 +43,7 @@ public:
     CSpringTrainingScreen& operator=(const CSpringTrainingScreen&) = delete;
 
     // Until a code of 2000..2299, CMD_QUIT or CMD_CLOSE, or spring training was run or
-    // cancelled (CMD_REDRAW). The plans are written when it ends.
+    // cancelled (CMD_REDRAW). Every change of a plan is written in its own step as it is made.
     void Run();
     void Draw();
     // Acts on one command; true when the screen is to end.
@@ -66,6 +67,10 @@ public:
     std::vector<CPlayer*> PagePlayers() const;
     // Loads team n with its scouted organisation list sorted by last name.
     void ShowTeam(int number);
+
+    // Writes the plans in a step with the sentence when the command changed them from before;
+    // a failed step reads them back and draws the screen so.
+    void KeepPlans(const std::vector<CSpringTrainingPlan>& before, const std::string& undone);
 
     CScreenButtons m_buttons;
     CSpringTrainingPlans m_plans;

@@ -846,3 +846,4 @@ void CTeam::BuildOrganizationList(bool wholeStaff) {
         StampView(player, ids[toLook[k]], viewer);
     }
 }
+

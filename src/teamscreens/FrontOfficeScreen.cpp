@@ -4,6 +4,7 @@
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "league/texttables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -83,23 +84,28 @@ const CFinanceRow LAST_YEAR_ROWS[] = {
      [](const CTeam& t) -> int64_t { return LastYearIncome(t) - t.m_lastPayroll; }, false, true},
 };
 
-// The prompts of the editable figures: code, prompt line and the field written.
+// The prompts of the editable figures: code, prompt line, the field written and what its step
+// is called.
 struct CFigurePrompt {
     int code;
     const char* prompt;
     int32_t CTeamRecord::*field;
+    const char* what;
 };
 
 const CFigurePrompt FIGURE_PROMPTS[] = {
-    {CMD_FRONT_OFFICE_CASH, "Enter Cash Amount :", &CTeamRecord::m_cash},
-    {CMD_FRONT_OFFICE_LAST_ATTENDANCE, "Enter Attendance :", &CTeamRecord::m_lastAttendance},
+    {CMD_FRONT_OFFICE_CASH, "Enter Cash Amount :", &CTeamRecord::m_cash, "cash"},
+    {CMD_FRONT_OFFICE_LAST_ATTENDANCE, "Enter Attendance :", &CTeamRecord::m_lastAttendance,
+     "last year's attendance"},
     {CMD_FRONT_OFFICE_LAST_ATTENDANCE_REVENUE,
-     "Enter Attendance Rev. :", &CTeamRecord::m_lastAttendanceRevenue},
-    {CMD_FRONT_OFFICE_LAST_BROADCAST_REVENUE, "Enter Broadcast Rev. :", &CTeamRecord::m_lastBroadcastRevenue},
-    {CMD_FRONT_OFFICE_LAST_MERCHANDISING_REVENUE,
-     "Enter Merchandising Rev. :", &CTeamRecord::m_lastMerchandisingRevenue},
-    {CMD_FRONT_OFFICE_LAST_PAYROLL, "Enter Payroll :", &CTeamRecord::m_lastPayroll},
-    {CMD_FRONT_OFFICE_LAST_PLAYOFF_REVENUE, "Enter Play-Off Revenue :", &CTeamRecord::m_lastPlayoffRevenue},
+     "Enter Attendance Rev. :", &CTeamRecord::m_lastAttendanceRevenue, "last year's attendance revenue"},
+    {CMD_FRONT_OFFICE_LAST_BROADCAST_REVENUE, "Enter Broadcast Rev. :", &CTeamRecord::m_lastBroadcastRevenue,
+     "last year's broadcasting revenue"},
+    {CMD_FRONT_OFFICE_LAST_MERCHANDISING_REVENUE, "Enter Merchandising Rev. :",
+     &CTeamRecord::m_lastMerchandisingRevenue, "last year's merchandising revenue"},
+    {CMD_FRONT_OFFICE_LAST_PAYROLL, "Enter Payroll :", &CTeamRecord::m_lastPayroll, "last year's payroll"},
+    {CMD_FRONT_OFFICE_LAST_PLAYOFF_REVENUE, "Enter Play-Off Revenue :", &CTeamRecord::m_lastPlayoffRevenue,
+     "last year's play-offs revenue"},
 };
 
 std::string FigureText(EFigure figure, int64_t value) {
@@ -219,23 +225,34 @@ bool CFrontOfficeScreen::HandleCommand(int command) {
     for (const CFigurePrompt& candidate : FIGURE_PROMPTS)
         if (candidate.code == command)
             prompt = &candidate;
+    // Each change is a command of its own, written as it is made: a prompt is answered first,
+    // then the change's step writes the team.
     if (prompt != nullptr) {
         g_command = CMD_NONE;
         // No range check: what was typed is what the books say.
-        if (!challenge)
-            static_cast<CTeamRecord&>(*m_team).*(prompt->field) =
-                ParseIntLikeAtoi(PromptForText(prompt->prompt, ""));
+        if (!challenge) {
+            const int32_t typed = ParseIntLikeAtoi(PromptForText(prompt->prompt, ""));
+            ChangeTeam(prompt->what, [this, prompt, typed] {
+                static_cast<CTeamRecord&>(*m_team).*(prompt->field) = typed;
+            });
+        }
     } else if (command == CMD_FRONT_OFFICE_MARKET) {
         if (!challenge)
-            m_team->m_marketSize =
-                static_cast<uint8_t>(m_team->m_marketSize >= MARKET_MAX ? 1 : m_team->m_marketSize + 1);
+            ChangeTeam("market", [this] {
+                m_team->m_marketSize =
+                    static_cast<uint8_t>(m_team->m_marketSize >= MARKET_MAX ? 1 : m_team->m_marketSize + 1);
+            });
     } else if (command == CMD_FRONT_OFFICE_LOYALTY) {
         if (!challenge)
-            m_team->m_fanLoyalty =
-                static_cast<uint8_t>(m_team->m_fanLoyalty >= LOYALTY_MAX ? 1 : m_team->m_fanLoyalty + 1);
+            ChangeTeam("fan loyalty", [this] {
+                m_team->m_fanLoyalty =
+                    static_cast<uint8_t>(m_team->m_fanLoyalty >= LOYALTY_MAX ? 1 : m_team->m_fanLoyalty + 1);
+            });
     } else if (command == CMD_FRONT_OFFICE_TICKET_PRICE) {
-        m_team->m_ticketPrice =
-            m_team->m_ticketPrice >= TICKET_MAX ? TICKET_RESTART : m_team->m_ticketPrice + 1;
+        ChangeTeam("ticket price", [this] {
+            m_team->m_ticketPrice =
+                m_team->m_ticketPrice >= TICKET_MAX ? TICKET_RESTART : m_team->m_ticketPrice + 1;
+        });
     } else if (command == CMD_FRONT_OFFICE_NOT_EDITABLE) {
         g_command = CMD_NONE;
         ShowMessage("This cannot be edited !", "");
@@ -253,6 +270,10 @@ bool CFrontOfficeScreen::HandleCommand(int command) {
     g_command = CMD_NONE;
     Draw();
     return true;
+}
+
+void CFrontOfficeScreen::ChangeTeam(const std::string& what, const std::function<void()>& change) {
+    ChangeTeamInStep(*m_team, what, change, [this] { Draw(); });
 }
 
 void CFrontOfficeScreen::Run() {

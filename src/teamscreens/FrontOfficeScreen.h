@@ -1,10 +1,12 @@
 // CFrontOfficeScreen: one team's business side. Market size, fan loyalty and ticket price,
 // this season's and last year's finances, the salary and finance reports; outside challenge
 // mode last year's figures, the cash, the market and the loyalty may be changed. It works on
-// the opener's team, which the opener saves afterwards.
+// the opener's team; every change is a command of its own, written in its step as it is made,
+// so the screen's close has nothing to write.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/ScreenButtons.h"
@@ -55,6 +57,9 @@ public:
 private:
     // A panel of finance rows; the last year's rows when lastYear is set.
     void DrawFinancePanel(bool lastYear);
+    // Makes the change on the team and writes it in a step named for what it changed; a
+    // failed step reads the team back and draws the screen as the folder holds it.
+    void ChangeTeam(const std::string& what, const std::function<void()>& change);
 
     CScreenButtons m_buttons;
     CTeam* m_team;

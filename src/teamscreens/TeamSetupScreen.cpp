@@ -6,8 +6,10 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Park.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "league/password.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -24,35 +26,39 @@ namespace {
 constexpr int WHITE = 7;
 constexpr int YELLOW = 6;
 
-// A typed text row: its button, code, prompt and the field it fills.
+// A typed text row: its button, code, prompt, the field it fills and what its step is called.
 struct CNameRow {
     const char* caption;
     int code;
     const char* prompt;
     std::string (CTeam::*get)() const;
     void (CTeam::*set)(const std::string&);
+    const char* what;
 };
 
 const CNameRow NAME_ROWS[] = {
-    {"Team Name:", CMD_SETUP_NAME, "Enter New Name :", &CTeam::GetName, &CTeam::SetName},
-    {"Nickname :", CMD_SETUP_NICKNAME, "Enter New Nickname :", &CTeam::GetNickname, &CTeam::SetNickname},
+    {"Team Name:", CMD_SETUP_NAME, "Enter New Name :", &CTeam::GetName, &CTeam::SetName, "name"},
+    {"Nickname :", CMD_SETUP_NICKNAME, "Enter New Nickname :", &CTeam::GetNickname, &CTeam::SetNickname,
+     "nickname"},
     {"Abbreviation :", CMD_SETUP_ABBREVIATION, "Enter New Abbreviation :", &CTeam::GetAbbreviation,
-     &CTeam::SetAbbreviation},
-    {"Manager :", CMD_SETUP_MANAGER, "Enter New Manager :", &CTeam::GetManager, &CTeam::SetManager},
+     &CTeam::SetAbbreviation, "abbreviation"},
+    {"Manager :", CMD_SETUP_MANAGER, "Enter New Manager :", &CTeam::GetManager, &CTeam::SetManager,
+     "manager"},
 };
 
 struct CTendencyRow {
     const char* caption;
     int code;
     int8_t CTeamRecord::*field;
+    const char* what;
 };
 
 const CTendencyRow TENDENCY_ROWS[] = {
-    {"Stealing :", CMD_SETUP_STEALING, &CTeamRecord::m_stealTendency},
-    {"Sac Bunt :", CMD_SETUP_SAC_BUNT, &CTeamRecord::m_sacBuntTendency},
-    {"Hit&Run :", CMD_SETUP_HIT_AND_RUN, &CTeamRecord::m_hitAndRunTendency},
-    {"Hook :", CMD_SETUP_HOOK, &CTeamRecord::m_hookTendency},
-    {"Pitch Around :", CMD_SETUP_PITCH_AROUND, &CTeamRecord::m_pitchAroundTendency},
+    {"Stealing :", CMD_SETUP_STEALING, &CTeamRecord::m_stealTendency, "stealing tendency"},
+    {"Sac Bunt :", CMD_SETUP_SAC_BUNT, &CTeamRecord::m_sacBuntTendency, "sacrifice bunt tendency"},
+    {"Hit&Run :", CMD_SETUP_HIT_AND_RUN, &CTeamRecord::m_hitAndRunTendency, "hit and run tendency"},
+    {"Hook :", CMD_SETUP_HOOK, &CTeamRecord::m_hookTendency, "hook"},
+    {"Pitch Around :", CMD_SETUP_PITCH_AROUND, &CTeamRecord::m_pitchAroundTendency, "pitch around tendency"},
 };
 
 const char* const TENDENCY_WORDS[] = {"Almost Never", "Not Often", "Normal", "Often", "Very Often"};
@@ -161,9 +167,15 @@ void CTeamSetupScreen::ChangePassword() {
     } else if (static_cast<int>(first.size()) > PASSWORD_MAX_LENGTH) {
         ShowMessage("The maximum length of the", "password is 10 characters.");
     } else {
-        m_team->SetPassword(first);
-        ShowMessage("Password accepted !", "");
+        ChangeTeam("password", [this, &first] {
+            m_team->SetPassword(first);
+            AfterCommit([] { ShowMessage("Password accepted !", ""); });
+        });
     }
+}
+
+void CTeamSetupScreen::ChangeTeam(const std::string& what, const std::function<void()>& change) {
+    ChangeTeamInStep(*m_team, what, change, [this] { Draw(); });
 }
 
 bool CTeamSetupScreen::HandleCommand(int command) {
@@ -177,27 +189,32 @@ bool CTeamSetupScreen::HandleCommand(int command) {
         if (row.code == command)
             tendencyRow = &row;
     g_command = CMD_NONE;
+    // Each change is a command of its own, written as it is made: the prompt is answered first,
+    // then the change's step writes the team.
     if (nameRow != nullptr) {
         const std::string typed = SanitizeName(PromptForText(nameRow->prompt, ""));
-        (m_team->*nameRow->set)(command == CMD_SETUP_ABBREVIATION ? TypedAbbreviation(typed) : typed);
+        ChangeTeam(nameRow->what, [this, nameRow, &typed, command] {
+            (m_team->*nameRow->set)(command == CMD_SETUP_ABBREVIATION ? TypedAbbreviation(typed) : typed);
+        });
     } else if (tendencyRow != nullptr) {
-        if (mayManage) {
-            int8_t& tendency = static_cast<CTeamRecord&>(*m_team).*(tendencyRow->field);
-            tendency = static_cast<int8_t>(NextTendency(tendency));
-        }
+        if (mayManage)
+            ChangeTeam(tendencyRow->what, [this, tendencyRow] {
+                int8_t& tendency = static_cast<CTeamRecord&>(*m_team).*(tendencyRow->field);
+                tendency = static_cast<int8_t>(NextTendency(tendency));
+            });
     } else if (command == CMD_SETUP_EXPORT) {
         m_team->Export();
     } else if (command == CMD_SETUP_IMPORT) {
         m_team->Import();
     } else if (command == CMD_SETUP_CONTROL) {
         if (!IsChallengeLeague())
-            m_team->m_isHumanManaged = m_team->m_isHumanManaged ? 0 : 1;
+            ChangeTeam("control", [this] { m_team->m_isHumanManaged = m_team->m_isHumanManaged ? 0 : 1; });
     } else if (command == CMD_SETUP_PARK) {
         if (mayManage) {
             // No choice (the list closed with Escape) keeps the park.
             const int park = ChoosePark();
             if (park > 0)
-                m_team->m_ballpark = static_cast<uint8_t>(park);
+                ChangeTeam("home park", [this, park] { m_team->m_ballpark = static_cast<uint8_t>(park); });
         }
         LoadParkBackground(m_team->m_ballpark);
     } else if (command == CMD_SETUP_PASSWORD) {
@@ -210,6 +227,8 @@ bool CTeamSetupScreen::HandleCommand(int command) {
     }
     g_command = CMD_NONE;
     Draw();
+    // What the change's committed step tells, over the screen as it now is.
+    RunAfterCommits();
     return true;
 }
 

@@ -1,8 +1,10 @@
 // CTeamSetupScreen: a team's names, manager, control, home park and managerial tendencies,
 // its password in an internet league, and the export and import of the team's exchange file.
-// It works on the opener's team, which the opener saves afterwards.
+// It works on the opener's team; every change is a command of its own, written in its step as
+// it is made, so the screen's close has nothing to write.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/ScreenButtons.h"
@@ -51,6 +53,9 @@ public:
     const CScreenButtons& Buttons() const { return m_buttons; }
 
 private:
+    // Makes the change on the team and writes it in a step named for what it changed; a
+    // failed step reads the team back and draws the screen as the folder holds it.
+    void ChangeTeam(const std::string& what, const std::function<void()>& change);
 
     CScreenButtons m_buttons;
     CTeam* m_team;

@@ -215,10 +215,11 @@ bool FinishCoachHiringRound() {
     league.m_coachHiringRound = HiringRound(league) + 1;
     if (league.m_coachHiringRound > LAST_HIRING_ROUND) {
         league.m_isCoachHiringPeriod = 0;
-        g_leagueUi->ShowMessage("The coaches hiring period is over!",
-                                league.m_isInitialDraftPending != 0
-                                    ? "Please continue with the initial draft."
-                                    : "Please continue with the free agent signings.");
+        // Told once the round's end is kept.
+        TellAfterCommit("The coaches hiring period is over!",
+                        league.m_isInitialDraftPending != 0
+                            ? "Please continue with the initial draft."
+                            : "Please continue with the free agent signings.");
         return step.Commit();
     }
     AppendUndatedLog(COACH_LOG, "");

@@ -574,6 +574,9 @@ bool CCoachHiringScreen::HandleCommand(int command) {
         RebuildCoachList();
     EndHandledCommand();
     Draw();
+    // What the command's committed steps tell (a round's end, a created coach), over the screen
+    // as it now is.
+    RunAfterCommits();
     return true;
 }
 

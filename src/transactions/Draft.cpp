@@ -181,15 +181,50 @@ CPlayer* ChooseRosterPick(CDraftState& state, const CTeam& team) {
     return state.PickBestAtPosition(key);
 }
 
-// The draft ended in a step that has not been said yet (FinishDraft, AnnounceDraftEnd).
-bool g_draftEndToAnnounce = false;
-
 // After a step of the draft was undone (the league read again): the draft's place and the
 // team as the folder holds them.
 void ReloadDraft(CDraftState& state, CTeam& team) {
     state.Load();
     if (team.m_number != 0)
         team.Load(team.m_number);
+}
+
+// The computer's clubs managed around the drafted players, and the league's totals of an
+// initial draft's generated players, who have no last season to take them from. The new
+// rosters move quietly: no promotion or demotion news of the draft's end.
+void SettleDraftedRosters(CLeague& league, bool initialDraft) {
+    const uint8_t quiet = league.m_suppressRosterNews;
+    league.m_suppressRosterNews = 1;
+    league.AutoManageComputerTeams();
+    if (initialDraft && !PlayersHaveLastSeasons())
+        SetLeagueTotalsFromRatings(league);
+    league.m_suppressRosterNews = quiet;
+}
+
+// After an initial draft's end has committed: on a yes, every club's minor leagues filled with
+// fictional players, a step of its own, the rosters then settled again around them.
+void OfferToFillMinorLeagues() {
+    if (!g_league || !g_leagueUi->AskYesNo("Fill each team's minor leagues", "with fictional players?"))
+        return;
+    CLeague& league = *g_league;
+    CLeagueStep step("The filling of the minor leagues was interrupted and has been undone.");
+    if (step.Failed())
+        return;
+    const uint8_t quiet = league.m_suppressRosterNews;
+    league.m_suppressRosterNews = 1;
+    for (int number = 1; number <= league.GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        team.AutoAssignAllLevels();
+        team.AutoSetPitchingStaff(true);
+        team.AutoSetDepthCharts(true);
+        team.AutoSetLineups(true);
+        FillMinorLeagueRosters(team);
+        team.Save(number);
+    }
+    league.m_suppressRosterNews = quiet;
+    SettleDraftedRosters(league, true);
+    league.Save();
 }
 
 // Computer picks while the draft runs and keepGoing says so; a whole round's worth of picks
@@ -218,7 +253,6 @@ template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGo
                 break;
         }
         if (!step.Commit()) {
-            g_draftEndToAnnounce = false;
             ReloadDraft(state, team);
             break;
         }
@@ -284,42 +318,21 @@ void CDraftState::FinishDraft() {
     if (!g_league)
         return;
     CLeague& league = *g_league;
-    // Inside a step, said only once the step has committed and the screen shows the draft's
-    // end (AnnounceDraftEnd): never before a failure that undoes it.
-    if (league.m_isAmateurDraftPending != 0) {
-        g_draftEndToAnnounce = true;
-        if (!IsFileStepOpen())
-            AnnounceDraftEnd();
-    }
+    // Said only once the step has committed and the screen shows the draft's end: never before
+    // a failure that undoes it.
+    if (league.m_isAmateurDraftPending != 0)
+        TellAfterCommit("Now continue with Spring Training!", "(League Menu)");
     league.m_isAmateurDraftPending = 0;
 
-    // The new rosters move quietly: no promotion or demotion news of the draft's end.
-    const uint8_t quiet = league.m_suppressRosterNews;
-    league.m_suppressRosterNews = 1;
-    if (league.m_isInitialDraftPending != 0) {
-        league.InitTeamFinances();
-        if (g_leagueUi->AskYesNo("Fill each team's minor leagues", "with fictional players?")) {
-            for (int number = 1; number <= league.GetTeamCount(); ++number) {
-                CTeam team;
-                team.Load(number);
-                team.AutoAssignAllLevels();
-                team.AutoSetPitchingStaff(true);
-                team.AutoSetDepthCharts(true);
-                team.AutoSetLineups(true);
-                FillMinorLeagueRosters(team);
-                team.Save(number);
-            }
-        }
-    }
     const bool initialDraft = league.m_isInitialDraftPending != 0;
+    if (initialDraft)
+        league.InitTeamFinances();
     league.m_isInitialDraftPending = 0;
-    league.AutoManageComputerTeams();
-    // Drafted generated players have no last season to take the league's totals from: the
-    // totals become the season the new rosters stand for.
-    if (initialDraft && !PlayersHaveLastSeasons())
-        SetLeagueTotalsFromRatings(league);
-    league.m_suppressRosterNews = quiet;
+    SettleDraftedRosters(league, initialDraft);
     league.Save();
+    // The question waits for the draft's end to be kept: no step stays open while it is asked.
+    if (initialDraft)
+        AfterCommit(OfferToFillMinorLeagues);
 }
 
 int64_t CDraftState::CountPicksLeft() const {
@@ -453,8 +466,9 @@ bool RecordDraftPick(CDraftState& state, CTeam& team, CPlayer* player, bool byCo
         const std::string name = SanitizeName(team.GetName());
         const std::string picked = PickedPlayer(*player);
         CDraftState::AppendDraftLog("1    " + name + " pick:  " + picked);
+        // Told once the pick's step has committed, over the draft drawn with the pick in it.
         if (byComputer && announce)
-            g_leagueUi->ShowMessage(name + " picks", picked);
+            TellAfterCommit(name + " picks", picked);
         if (state.m_round == 1)
             team.AppendTeamHistory("6 Draft Picks :");
         team.AppendTeamHistory("1    Round " + IntToString(state.m_round) + " pick:  " + picked);
@@ -503,17 +517,11 @@ bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool 
     state.Save();
     if (step.Commit())
         return signedOne;
-    g_draftEndToAnnounce = false;
     // Undone (the outermost step: the league was read again), or failed inside a run of picks
     // that undoes it at its end.
     if (!IsFileStepOpen())
         ReloadDraft(state, team);
     return false;
-}
-
-void AnnounceDraftEnd() {
-    if (std::exchange(g_draftEndToAnnounce, false))
-        g_leagueUi->ShowMessage("Now continue with Spring Training!", "(League Menu)");
 }
 
 void RunComputerPicks(CDraftState& state, CTeam& team) {

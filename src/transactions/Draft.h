@@ -48,7 +48,8 @@ int FindTeamDraftNeed(const CTeam& team);
 void RebuildDraftPool(CDraftState& state, CTeam& team);
 
 // Records the team's pick of the player: signed into the organisation, the draft-log line,
-// the team's history lines, the team saved; an announced computer pick shows who was taken.
+// the team's history lines, the team saved; an announced computer pick tells who was taken
+// once its step has committed (TellAfterCommit), as the end of an amateur draft is told.
 // No player, no team on the clock, a player no longer draftable or a full organisation
 // make the pick empty ("NO PICK !!!" in the log; the player stays in the pool). True when
 // the player was signed. The caller then moves on (AdvancePick, RebuildDraftPool).
@@ -73,11 +74,6 @@ bool MakeComputerPick(CDraftState& state, CTeam& team, bool showMessage);
 void RunComputerPicks(CDraftState& state, CTeam& team);
 // Computer picks until a human-managed team is on the clock or the draft is over.
 void AutodraftUntilHumanTeam(CDraftState& state, CTeam& team);
-
-// "Now continue with Spring Training!" when the amateur draft ended in a step that has
-// committed since; nothing otherwise (nor after a step that failed). The draft screen calls it
-// once it has drawn the draft's end.
-void AnnounceDraftEnd();
 
 // done x 100 / total, truncated, kept within 0..100.
 int DraftProgressPercent(int64_t done, int64_t total);

@@ -439,7 +439,7 @@ void CDraftScreen::HandleRightClick() {
     }
     RebuildDraftPool();
     Draw();
-    AnnounceDraftEnd();
+    RunAfterCommits();
 }
 
 // A team number that is in no slot yet fills the next slot; any other code is dropped. A quit
@@ -582,8 +582,8 @@ void CDraftScreen::HandleCommand() {
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
     Draw();
-    // Over the screen as it is now: the draft's end drawn, its step committed.
-    AnnounceDraftEnd();
+    // Over the screen as it is now, the steps committed: the computer's pick, the draft's end.
+    RunAfterCommits();
 }
 
 void CDraftScreen::ResetDraft() {

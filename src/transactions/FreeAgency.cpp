@@ -291,8 +291,9 @@ void SignStandingOffer(CPlayer& player, CTeam& team) {
 
     const std::string who = SigningName(player);
     const std::string teamName = SanitizeName(team.GetName());
+    // Told once the round's end that signs him is kept.
     if (team.m_isHumanManaged != 0)
-        g_leagueUi->ShowMessage(who, "signs with " + teamName + ".");
+        TellAfterCommit(who, "signs with " + teamName + ".");
     const std::string money = "1     $" + FormatThousands(player.m_contract.m_salary) + " per year, for " +
                               IntToString(player.m_contract.m_years) + " years.";
     g_league->AppendTransactionNews("1   " + teamName + ": Free agent " + who +
@@ -502,7 +503,6 @@ bool MakeComputerFreeAgentOffers(CTeam& team) {
 bool FinishFreeAgencyRound(CTeam& team) {
     if (!g_league)
         return true;
-    CLeagueStep step("The end of the last free agency round was interrupted and has been undone.");
     CLeague& league = *g_league;
     if (league.m_isFreeAgencyPeriod == 0) {
         g_leagueUi->ShowMessage("Free agent signings are over !", "");
@@ -512,6 +512,7 @@ bool FinishFreeAgencyRound(CTeam& team) {
         g_leagueUi->ShowMessage("Computer offers not made yet !", "");
         return true;
     }
+    CLeagueStep step("The end of the last free agency round was interrupted and has been undone.");
     const int offering = team.m_number;
     OpenRound();
     g_leagueUi->ShowPleaseWait("NEXT ROUND");
@@ -529,7 +530,7 @@ bool FinishFreeAgencyRound(CTeam& team) {
         league.m_isFreeAgencyPeriod = 0;
         if (g_rebuildMainMenuBar)
             g_rebuildMainMenuBar();
-        g_leagueUi->ShowMessage("The free agent period is over!", "Please continue with the amateur draft.");
+        TellAfterCommit("The free agent period is over!", "Please continue with the amateur draft.");
         RunOffseasonTrades(*g_tradePassRunner);
     }
 

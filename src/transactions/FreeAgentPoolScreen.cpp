@@ -126,10 +126,14 @@ void CFreeAgentPoolScreen::HandleRightClick() {
 
 void CFreeAgentPoolScreen::CreatePlayer() {
     const bool youngster = g_leagueUi->AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    // Every question is answered before the step opens.
+    CCreatedPlayerChoice choice;
+    if (!AskCreatedPlayer(choice))
+        return;
     std::string name;
     {
         CLeagueStep step("The creation of the last free agent was interrupted and has been undone.");
-        CPlayer* player = step.Failed() ? nullptr : CreatePlayerFromMenu(youngster);
+        CPlayer* player = step.Failed() ? nullptr : CreatePlayerFromMenu(youngster, choice);
         if (player != nullptr)
             name = NameOf(*player);
         if (!step.Commit())

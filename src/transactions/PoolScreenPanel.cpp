@@ -7,6 +7,7 @@
 #include "common/helpers.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -304,4 +305,7 @@ void CPoolScreen::HandleCommand() {
     if (g_command != CMD_QUIT)
         g_command = CMD_NONE;
     Draw();
+    // What the command's committed steps tell (the signings, the period's end), over the screen
+    // as it now is.
+    RunAfterCommits();
 }

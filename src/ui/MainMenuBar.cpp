@@ -10,12 +10,29 @@
 #include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "league/sortpredicates.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 #include "ui/display.h"
+#include "ui/drawing.h"
 
 namespace {
 constexpr int MENU_WIDTH = 150;
+
+// Why the list of teams is empty while the league's folder is gone, told over whatever screen
+// the bar is on: the screen is put back as it was, so none needs to know of the entry.
+void TellWhyOverTheScreen() {
+    const std::unique_ptr<CSurface> screen = CreateSystemSurface(LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT);
+    if (screen && g_backBuffer)
+        CopySurfaceRect(*g_backBuffer, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *screen, 0, 0);
+    TellWhyLeagueCannotAct();
+    if (screen && g_backBuffer) {
+        CopySurfaceRect(*screen, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *g_backBuffer, 0, 0);
+        PresentScreen();
+    }
+}
+
 // Separators are added with command 0.
 constexpr int SEPARATOR = 0;
 
@@ -120,11 +137,11 @@ void AddTeamMenu(const CTeam& team) {
 
 // Every team of the league, read afresh, by name. A team record whose own number is not a
 // league team's (a corrupt or missing Teams.dat) gets no entry. While the league's folder is
-// gone there is none to read: the one entry says so, and a click on it tells the whole of it.
+// gone there is none to read: the one entry says so, and its action tells the whole of it.
 void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int codeBase) {
     CScreenMenu& menu = bar.AddMenu(title, width);
     if (IsOpenLeagueFolderGone()) {
-        menu.AddItem(TEAMS_FOLDER_GONE_ENTRY, CMD_MENU_FOLDER_GONE);
+        menu.AddItem(TEAMS_FOLDER_GONE_ENTRY, TellWhyOverTheScreen);
         return;
     }
     const int teamCount = g_league ? g_league->GetTeamCount() : 0;

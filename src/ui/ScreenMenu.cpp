@@ -33,19 +33,6 @@ constexpr int LIST_ALPHA = 235;
 constexpr int LIST_SLACK = 30;
 constexpr int ENTRY_TEXT_INDENT = 10;
 constexpr int LEAGUE_NAME_RIGHT = 1000;
-
-// Why a list of the league is empty while its folder is gone, told over whatever screen the bar
-// is on: the screen is put back as it was, so none needs to know of the entry.
-void TellWhyOverTheScreen() {
-    const std::unique_ptr<CSurface> screen = CreateSystemSurface(LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT);
-    if (screen && g_backBuffer)
-        CopySurfaceRect(*g_backBuffer, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *screen, 0, 0);
-    TellWhyLeagueCannotAct();
-    if (screen && g_backBuffer) {
-        CopySurfaceRect(*screen, 0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, *g_backBuffer, 0, 0);
-        PresentScreen();
-    }
-}
 } // namespace
 
 // Entries.
@@ -95,6 +82,12 @@ void CScreenMenu::AddItem(std::string text, int command) {
     const int top = m_top + m_itemHeight * (static_cast<int>(m_items.size()) + 1);
     m_items.push_back(
         std::make_unique<CScreenMenuItem>(m_left, top, m_width, m_itemHeight, std::move(text), command));
+}
+
+void CScreenMenu::AddItem(std::string text, std::function<void()> action) {
+    AddItem(std::move(text), CMD_MENU_SEPARATOR);
+    m_items.back()->m_command = CMD_NONE;
+    m_items.back()->m_action = std::move(action);
 }
 
 int CScreenMenu::ListBottom() const { return m_top + m_itemHeight * (static_cast<int>(m_items.size()) + 1); }
@@ -241,17 +234,18 @@ bool CScreenMenuBar::HandleClick() {
             WaitLeftButtonRelease();
             // The entry's code replaces whatever the window stored during the wait; a press that
             // left the entry stores nothing, but a close or redraw the window stored still stands.
-            if (item->HitTest(GetMouseX(), GetMouseY()))
+            const bool chosen = item->HitTest(GetMouseX(), GetMouseY());
+            if (chosen)
                 g_command = item->m_command;
             else if (g_command == before)
                 g_command = CMD_NONE;
+            // Kept: the action may rebuild the bar that holds the entry.
+            const std::function<void()> action = chosen ? item->m_action : nullptr;
             menu->Close();
             g_openMenu = nullptr;
             PresentScreen();
-            if (g_command == CMD_MENU_FOLDER_GONE) {
-                TellWhyOverTheScreen();
-                g_command = CMD_NONE;
-            }
+            if (action)
+                action();
             return true;
         }
         return false;

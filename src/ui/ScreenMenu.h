@@ -4,6 +4,7 @@
 // for the screen's loop. At most one menu of the whole program is open (g_openMenu).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,11 @@ public:
     // An entry without text is a separator line.
     bool IsSeparator() const { return m_text.empty(); }
 
-    // CMD_MENU_SEPARATOR for a separator.
+    // CMD_MENU_SEPARATOR for a separator; CMD_NONE for an entry with an action.
     int m_command;
+    // What a click on the entry does itself, the menu closed and the screen presented, in
+    // place of sending a code to the screen's loop; empty for an entry that sends its code.
+    std::function<void()> m_action;
     std::string m_text;
     int m_left;
     int m_top;
@@ -48,6 +52,8 @@ public:
 
     // A command of 0 is stored as CMD_MENU_SEPARATOR; empty text and command 0 make a separator.
     void AddItem(std::string text, int command);
+    // An entry whose click runs the action and sends the screen nothing.
+    void AddItem(std::string text, std::function<void()> action);
     // The title on the bar with the line that ends it on the right.
     void DrawTitle() const;
     // Saves the area under the list (title included) and draws the list over it; presents.
@@ -92,8 +98,8 @@ public:
     // Once per loop pass: Track on every menu, left to right.
     void Update();
     // A left press that no button took: on an entry of the open menu, waits for the release
-    // and stores the entry's code (0 when the mouse left the entry), then closes the menu.
-    // False when no entry was under the mouse.
+    // and stores the entry's code (0 when the mouse left the entry), then closes the menu and
+    // runs the entry's action, if it has one. False when no entry was under the mouse.
     bool HandleClick();
 
     int m_left;
@@ -114,8 +120,8 @@ extern CScreenMenu* g_openMenu;
 constexpr int MAIN_BAR_WINDOW_RIGHT = 1022;
 
 // Appends a menu of every team of the league by name, each entry sending codeBase + the team's
-// number. While the league's folder is gone, its one entry is TEAMS_FOLDER_GONE_ENTRY: a click
-// on it tells why no team is listed, over the screen, which is then put back as it was.
+// number. While the league's folder is gone, its one entry is TEAMS_FOLDER_GONE_ENTRY, whose
+// action tells why no team is listed, over the screen, which is then put back as it was.
 void AddTeamsMenu(CScreenMenuBar& bar, const std::string& title, int width, int codeBase);
 inline constexpr const char* TEAMS_FOLDER_GONE_ENTRY = "No teams: the league's folder is gone";
 

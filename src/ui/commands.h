@@ -55,6 +55,3 @@ constexpr int CMD_TEAM_COACHES = 2129;
 constexpr int CMD_SELECT_TEAM_BASE = 2200;
 // What a menu separator sends when it is clicked; the owning loop ignores it.
 constexpr int CMD_MENU_SEPARATOR = -1;
-// The entry of a list of teams that cannot be read, the league's folder being gone: the bar
-// itself says why (TellWhyLeagueCannotAct) and sends nothing on.
-constexpr int CMD_MENU_FOLDER_GONE = -2;

@@ -14,6 +14,7 @@
 #include "league/Player.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/window.h"
 #include "playercard/PlayerViewer.h"
 #include "support/DisplayFixture.h"
@@ -343,6 +344,53 @@ TEST_F(RetiredListTest, ARightClickInductsAndRebuildsTheListInPositionOrder) {
     EXPECT_EQ(g_retiredPlayers[0]->m_inHallOfFame, 1);
     EXPECT_EQ(CollectInductees(g_retiredPlayers).size(), 1u);
     EXPECT_EQ(ListNames(screen), (std::vector<std::string>{"Ace", "Closer", "Catcher", "Bunter", "Slugger"}));
+    // The induction is a command of its own: retired.dat has him in, the list still open.
+    EXPECT_EQ(Stored()[0]->m_inHallOfFame, 1);
+}
+
+namespace {
+// What stood when the induction's message was first presented: whether a step was open, and
+// whether retired.dat had the first retired player in the hall of fame.
+struct CAtTheMessage {
+    bool seen = false;
+    bool stepOpen = false;
+    bool inducted = false;
+};
+CAtTheMessage s_atTheMessage;
+
+void NoteTheInductionMessage(const CSurface&) {
+    if (s_atTheMessage.seen || !WasDrawn("has been inducted to the HoF !"))
+        return;
+    CPlayerList stored;
+    LoadRetiredPlayers(stored);
+    s_atTheMessage = {true, IsFileStepOpen(), !stored.empty() && stored[0]->m_inHallOfFame != 0};
+}
+} // namespace
+
+// "... has been inducted to the HoF !" is said once his record is kept, no step open; a removal
+// from the hall of fame is in retired.dat as soon as it is confirmed, the hall still open.
+TEST_F(RetiredListTest, TheInductionIsToldOnceKeptAndARemovalIsKeptAtOnce) {
+    {
+        CRetiredPlayersScreen screen;
+        Click(435, 209);                    // "HR"
+        headless::RightClick(400, RowY(0)); // Slugger, at the top by home runs
+        headless::Key(VK_RETURN);           // the message
+        s_atTheMessage = {};
+        headless::SetPresentObserver(NoteTheInductionMessage);
+        RunList(screen);
+        headless::SetPresentObserver(nullptr);
+        ASSERT_TRUE(s_atTheMessage.seen);
+        EXPECT_FALSE(s_atTheMessage.stepOpen);
+        EXPECT_TRUE(s_atTheMessage.inducted);
+    }
+    g_retiredPlayers.clear();
+    CHallOfFameScreen hall;
+    Click(100, 361);          // "Delete" of the only inductee
+    headless::Key(VK_RETURN); // "Are you sure ?": Yes
+    headless::Key(VK_ESCAPE);
+    hall.Run();
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_EQ(Stored()[0]->m_inHallOfFame, 0);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ protected:
     CTestLeague m_league{3};
 };
 
-TEST_F(RecordBookScreenTest, TypedValuesNamesAndDatesAreStoredOnCloseAndEmptyAnswersKeepTheField) {
+TEST_F(RecordBookScreenTest, TypedValuesNamesAndDatesAreStoredAsTypedAndEmptyAnswersKeepTheField) {
     StoreBook();
     ClickField(0, 0); // BATTING AVERAGE, "Record :"
     Answer(".4055");
@@ -136,8 +136,10 @@ TEST_F(RecordBookScreenTest, TypedValuesNamesAndDatesAreStoredOnCloseAndEmptyAns
         screen.Run();
         EXPECT_EQ(g_command, CMD_CLOSE);
         EXPECT_EQ(headless::StepsLeft(), 0u);
-        // Nothing reaches the file before the close.
-        EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);
+        // Each value reached the file as it was typed: the screen, still open, holds what
+        // records.dat holds.
+        EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 700);
+        EXPECT_TRUE(screen.m_recordBook->IsSaved());
     }
     EXPECT_TRUE(WasDrawn("Enter Record :"));
     EXPECT_TRUE(WasDrawn("Enter Name : "));
@@ -280,7 +282,7 @@ TEST_F(RecordBookScreenTest, OneLeagueHasNoSecondLeagueButtonAndAnUneditedCloseW
     EXPECT_FALSE(FileExists(RecordsPath()));
 }
 
-TEST_F(RecordBookScreenTest, ClearingEmptiesEveryBookWhenTheScreenCloses) {
+TEST_F(RecordBookScreenTest, ClearingEmptiesEveryBookAtOnce) {
     StoreBook();
     Click(210, 660);          // "Clear Recordbook"
     headless::Key(VK_ESCAPE); // No
@@ -294,8 +296,8 @@ TEST_F(RecordBookScreenTest, ClearingEmptiesEveryBookWhenTheScreenCloses) {
         EXPECT_TRUE(WasDrawn("the entire record book ?"));
         EXPECT_EQ(screen.m_recordBook->LeagueEntry(0, RECORD_AT_BATS)->m_count, 0);
         EXPECT_EQ(screen.m_recordBook->TeamEntry(2, RECORD_HOME_RUNS)->m_count, 0);
-        // records.dat holds the old book until the close.
-        EXPECT_EQ(Stored().TeamEntry(2, RECORD_HOME_RUNS)->m_count, 44);
+        // records.dat is empty too, the screen still open.
+        EXPECT_EQ(Stored().TeamEntry(2, RECORD_HOME_RUNS)->m_count, 0);
     }
     EXPECT_EQ(ReadWholeFile(RecordsPath()), std::string(RECORD_BOOK_SIZE, '\0'));
 }
@@ -343,7 +345,7 @@ TEST_F(RecordBookScreenTest, AFailedSaveShowsTheMessageAndNoReport) {
     CRecordingLeagueUi ui;
     ClickField(1, 0);
     Answer("650");
-    Click(810, 660); // "Records Report": the save fails
+    Click(810, 660); // "Records Report": its write fails too
     headless::Key(VK_ESCAPE);
     {
         CWriteFailure failure;
@@ -352,11 +354,14 @@ TEST_F(RecordBookScreenTest, AFailedSaveShowsTheMessageAndNoReport) {
         EXPECT_EQ(headless::StepsLeft(), 0u);
         EXPECT_FALSE(WasDrawn("RECORDS"));
     }
-    // Once for the report, once for the close, each in the step's words; the old file and the
-    // old report stay.
-    const std::string message = "Could not save file :|records.dat (the file would be larger than the system "
-                                "allows). The last save of the record book has been undone.";
-    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{message, message}));
+    // Once for the typed value, whose step is undone (the screen's book is the file's again),
+    // once for the report, each in its step's words; the old file and the old report stay.
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{
+                                 "Could not save file :|records.dat (the file would be larger than the "
+                                 "system allows). The change of a record of the record book has been "
+                                 "undone.",
+                                 "Could not save file :|news/report.txt (the file would be larger than the "
+                                 "system allows). The last report has been undone."}));
     EXPECT_EQ(m_display.Folder().ReadFile("test.lg/news/report.txt"), "old\n");
     EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);
 }

@@ -11,6 +11,7 @@
 #include "league/Coach.h"
 #include "league/CoachGeneration.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/NameLists.h"
 #include "league/NameListsForBatch.h"
 #include "league/Team.h"
@@ -179,8 +180,11 @@ TEST_F(CoachGenerationTest, SkillsAndSalaryFollowTypeAndExperience) {
 TEST_F(CoachGenerationTest, CoachFromTheMenuIsAnnounced) {
     // As the coach hiring screen's Create Coach runs it: one step.
     const int id = RunInStep("The creation of the last coach was interrupted and has been undone.",
-                                    [] { return CreateCoachFromMenu(3); });
+                             [] { return CreateCoachFromMenu(3); });
     ASSERT_EQ(id, 1);
+    // Told once the step has committed, as the screen then tells it.
+    EXPECT_TRUE(m_ui.Messages().empty());
+    RunAfterCommits();
     const CCoach coach = Stored(id);
     ASSERT_GE(m_ui.Events().size(), 2u);
     EXPECT_EQ(m_ui.Events()[0].kind, CLeagueUiEvent::PLEASE_WAIT);

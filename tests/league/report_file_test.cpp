@@ -1,6 +1,7 @@
 // The report file and the player link row shared by the text reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,22 @@ TEST(ReportFile, FailureIsReportedWithItsReasonAndKeepsTheOldReport) {
                   "Could not save file :|news/report.txt (the file would be larger than the system allows). "
                   "The last report has been undone."});
     EXPECT_EQ(folder.ReadFile("test.lg/news/report.txt"), "old report\n");
+}
+
+// A text whose path leaves the league folder through ".." below it is refused by the step,
+// which fails: the user is told once, in the step's words, and nothing is written anywhere.
+TEST(ReportFile, APathLeavingTheFolderIsToldOnce) {
+    CTempProgramFolder folder;
+    folder.WriteFile("test.lg/news/report.txt", "old report\n");
+    for (const bool synced : {true, false}) {
+        SCOPED_TRACE(synced ? "synced" : "unsynced");
+        CRecordingLeagueUi ui;
+        EXPECT_FALSE(WriteLeagueTextFile(LeaguePath("news/../../escape.txt"), "text\n", synced));
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|news/../../escape.txt (its "
+                                                          "path leaves the league folder). The last report "
+                                                          "has been undone."});
+        EXPECT_FALSE(std::filesystem::exists(folder / "escape.txt"));
+    }
 }
 
 TEST(InningsTextTest, WholeInningsPointAndOuts) {

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "league/Coach.h"
+#include "league/LeagueStep.h"
 #include "league/Park.h"
+#include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "record_bytes.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
@@ -300,6 +303,9 @@ TEST_F(TeamExchange, ImportBringsOverWhatThePartnerChanged) {
     EXPECT_EQ(TeamBytes(m_team), exchange);
     EXPECT_EQ(m_team.GetName(), "Shelbyville");
     EXPECT_TRUE(m_team.IsPasswordCorrect("newpass"));
+    // Told once the import's step has committed, as the screen then runs what follows it.
+    EXPECT_TRUE(messages.Messages().empty());
+    RunAfterCommits();
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Import done !|" + ExchangePath()});
 
     // Active players without a big-league contract get one year at 100,000; player 4 moved
@@ -318,9 +324,14 @@ TEST_F(TeamExchange, ImportBringsOverWhatThePartnerChanged) {
         EXPECT_EQ(contract.m_isBigLeague, 0);
         EXPECT_EQ(contract.m_salary, 0);
     }
-    // Nothing is saved by the import itself.
-    EXPECT_EQ(m_folder.ReadFile("test.lg/Teams.dat"), "");
-    EXPECT_EQ(m_folder.ReadFile("test.lg/players.dat"), "");
+    // The import is a command of its own: the team and the players it changed are written.
+    CTeam stored;
+    ASSERT_TRUE(stored.Load(3));
+    EXPECT_EQ(TeamBytes(stored), exchange);
+    CPlayerRecord fourth{};
+    ASSERT_TRUE(ReadRecord(LeaguePath("players.dat"), static_cast<int64_t>(4 * PLAYER_RECORD_SIZE), &fourth,
+                           sizeof fourth));
+    EXPECT_EQ(fourth.m_contract.m_salary, 100000);
 }
 
 } // namespace

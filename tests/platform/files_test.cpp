@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/below.h"
 #include "platform/filecache.h"
 #include "platform/files.h"
 #include "platform/journal.h"
@@ -107,8 +108,25 @@ TEST(Paths, SafeFileNames) {
     EXPECT_FALSE(IsSafeFileName(std::string("a\0b", 3)));
 }
 
+namespace {
+const char* BelowName(EBelow where) {
+    switch (where) {
+    case EBelow::OUTSIDE:
+        return "outside";
+    case EBelow::FOLDER:
+        return "the folder";
+    case EBelow::BELOW:
+        return "below";
+    case EBelow::LEAVES:
+        return "leaves";
+    }
+    return "?";
+}
+} // namespace
+
 // One rule for every spelling of a league folder and of a path below it: what a step journals
-// and checks, and what its failure names.
+// and checks, and what its failure names. Each path lands where it lies (outside, the folder
+// itself, below it by its parts, or spelled below it and leaving through ".."), by its parts.
 TEST(Paths, WhatLiesBelowAFolderHoweverEitherIsSpelled) {
     CTempFolder dir;
     dir.WriteFile("lg/news/x.txt", "");
@@ -122,29 +140,50 @@ TEST(Paths, WhatLiesBelowAFolderHoweverEitherIsSpelled) {
     struct CBelowCase {
         std::string folder;
         std::string path;
-        std::string below;
+        EBelow where;
+        std::string parts;
+        bool namesFolder = false;
     };
     const std::vector<CBelowCase> cases = {
-        {"lg", dir / "lg/news/x.txt", "news/x.txt"},
-        {dir / "lg", "lg/news/x.txt", "news/x.txt"},
-        {"./lg", "lg/x", "x"},
-        {"lg/", "./lg//news/./x", "news/x"},
-        {"lg", "LG/News/x.txt", "news/x.txt"},
-        {"lg", "lg/records.dat/", "records.dat/"},
-        {"lg", "lg/news/../../outside/x", "news/../../outside/x"},
-        {"lg", "sub/../lg/x", "x"},
-        {"deep/inner/../../lg", "lg/x", "x"},
+        {dir / "lg", dir / "lg/news/x.txt", EBelow::BELOW, "news/x.txt"},
+        {"lg", dir / "lg/news/x.txt", EBelow::BELOW, "news/x.txt"},
+        {dir / "lg", "lg/news/x.txt", EBelow::BELOW, "news/x.txt"},
+        {"./lg", "lg/x", EBelow::BELOW, "x"},
+        {"lg/", "./lg//news/./x", EBelow::BELOW, "news/x"},
+        {"lg", "LG/News/x.txt", EBelow::BELOW, "news/x.txt"},
+        {"lg", "lg/records.dat/", EBelow::BELOW, "records.dat", true},
+        // A ".." below the folder may lead anywhere (a part before it may be a link), even
+        // back into the folder.
+        {"lg", "lg/news/../../outside/x", EBelow::LEAVES, "news/../../outside/x"},
+        {"lg", "lg/news/../x", EBelow::LEAVES, "news/../x"},
+        {"lg", "lg/..", EBelow::LEAVES, ".."},
+        // A ".." above the folder is where the system takes it.
+        {"lg", "sub/../lg/x", EBelow::BELOW, "x"},
+        {"deep/inner/../../lg", "lg/x", EBelow::BELOW, "x"},
         // The system takes a ".." after a link where the link leads: lg/x lies in deep there.
-        {"lg", "link/../lg/x", ""},
+        {"lg", "link/../lg/x", EBelow::OUTSIDE, ""},
         // A folder below a link is compared as it is spelled.
-        {"above/lg", "disk/lg/x", ""},
-        {"lg", "lg", ""},
-        {"lg", "lg/.", ""},
-        {"lg", "lg2/x", ""},
-        {"lg", dir / "sub/a.txt", ""},
+        {"above/lg", "disk/lg/x", EBelow::OUTSIDE, ""},
+        {"lg", "lg", EBelow::FOLDER, ""},
+        {"lg", "lg/.", EBelow::FOLDER, "", true},
+        {"lg", "lg2/x", EBelow::OUTSIDE, ""},
+        {"lg", dir / "sub/a.txt", EBelow::OUTSIDE, ""},
     };
-    for (const CBelowCase& c : cases)
-        EXPECT_EQ(PathBelowFolder(c.path, c.folder), c.below) << c.path << " from " << c.folder;
+    for (const CBelowCase& c : cases) {
+        SCOPED_TRACE(c.path + " from " + c.folder);
+        CFolderForm form;
+        form.Set(ResolvePath(c.folder));
+        // The parts are a view into the path or the scratch: both outlive them.
+        const std::string path = ResolvePath(c.path);
+        std::string scratch;
+        const CPathBelow below = CPathBelow::Of(path, form, scratch);
+        EXPECT_STREQ(BelowName(below.where), BelowName(c.where));
+        EXPECT_EQ(below.parts, c.parts);
+        EXPECT_EQ(below.namesFolder, c.namesFolder);
+        // The parts as a step's failure names them: none outside and for the folder itself.
+        const bool inside = c.where == EBelow::BELOW || c.where == EBelow::LEAVES;
+        EXPECT_EQ(PathBelowFolder(c.path, c.folder), inside ? c.parts + (c.namesFolder ? "/" : "") : "");
+    }
     std::filesystem::current_path(saved);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,14 @@ void EveryKindOfWrite(const std::string& folder) {
     WriteWholeFileUnsynced(folder + "/report.txt", "first new report\n");
     WriteWholeFileUnsynced(folder + "/report.txt", "second new report\n");
     AppendToFile(folder + "/report.txt", "and a line more\n");
+    // Files the step made, then renamed: a text held for the commit, a whole file of a batch.
+    WriteWholeFileUnsynced(folder + "/made.txt", "made in the step\n");
+    RenamePath(folder + "/made.txt", folder + "/named.txt");
+    {
+        CFileSaveBatch batch;
+        WriteWholeFileAtomic(folder + "/batch3.dat", std::string("batch three new"));
+        RenamePath(folder + "/batch3.dat", folder + "/named3.dat");
+    }
 }
 
 void FillFolder(const CTempFolder& dir) {
@@ -134,6 +143,10 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     EXPECT_EQ(dir.ReadFile("lg/box/log2.txt"), "");
     EXPECT_EQ(dir.ReadFile("lg/today.txt"), "day two\n");
     EXPECT_EQ(dir.ReadFile("lg/report.txt"), "second new report\nand a line more\n");
+    EXPECT_EQ(dir.ReadFile("lg/named.txt"), "made in the step\n");
+    EXPECT_EQ(dir.ReadFile("lg/named3.dat"), "batch three new");
+    EXPECT_FALSE(fs::exists(dir / "lg/made.txt"));
+    EXPECT_FALSE(fs::exists(dir / "lg/batch3.dat"));
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
     ASSERT_GT(total, 5);
     // The descriptors a step keeps for its commit's syncs go with it, however it ends.
@@ -161,6 +174,60 @@ TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
     // Every crash after the journal was in place (its first two writes) was rolled back, the
     // crash at the commit's own write (the journal's removal) too.
     EXPECT_EQ(undone, total - 2);
+}
+
+// A file the step made and then renamed, however the step made it (held for the commit, in a
+// save batch, appended to, written in place), is the step's: undone, the step leaves neither
+// name; committed, the file stands at its new name alone.
+TEST(FileStepJournal, AFileMadeAndRenamedInTheStepIsUndoneWithIt) {
+    struct CMadeCase {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        bool inBatch = false;
+    };
+    const CMadeCase cases[] = {
+        {"a text held for the commit",
+         [](const std::string& path) { WriteWholeFileUnsynced(path, "made\n"); }},
+        {"a whole file of a save batch",
+         [](const std::string& path) { WriteWholeFileAtomic(path, std::string("made\n")); }, true},
+        {"a text appended to", [](const std::string& path) { AppendToFile(path, "made\n"); }},
+        {"a record written in place", [](const std::string& path) { WriteRecord(path, 0, "made\n", 5); }},
+    };
+    CTempFolder dir;
+    const std::string folder = dir / "lg";
+    for (const CMadeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool undone : {true, false}) {
+            fs::remove_all(folder);
+            FillFolder(dir);
+            InvalidatePathCache();
+            const std::map<std::string, uint64_t> before = FolderDigests(folder);
+            bool committed = false;
+            {
+                CFileRunCache cache;
+                CFileStep step(folder, "The test step was interrupted and has been undone.");
+                WriteRecord(folder + "/records.dat", 8, "ABCD", 4);
+                {
+                    std::optional<CFileSaveBatch> batch;
+                    if (c.inBatch)
+                        batch.emplace();
+                    c.make(folder + "/made.txt");
+                    EXPECT_TRUE(RenamePath(folder + "/made.txt", folder + "/named.txt"));
+                }
+                if (undone)
+                    NoteFileStepFailure(folder + "/records.dat", EIO);
+                committed = step.Commit();
+            }
+            EXPECT_EQ(committed, !undone);
+            EXPECT_FALSE(fs::exists(folder + "/made.txt"));
+            if (undone) {
+                EXPECT_EQ(FolderDigests(folder), before);
+            } else {
+                EXPECT_EQ(dir.ReadFile("lg/named.txt"), "made\n");
+            }
+            EXPECT_FALSE(fs::exists(folder + "/undo.jnl"));
+        }
+    }
 }
 
 // A text written without a wait inside a step is read back as written before the commit, by

@@ -1,6 +1,6 @@
 // The card's loop on a generated league: opening, tabs, closing by key, click and window,
-// the scouting view restored on close, what the close writes, and the extension offer's
-// commissioner password.
+// the scouting view restored on close, that the close writes nothing, and the extension
+// offer's commissioner password.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -113,12 +113,13 @@ TEST_F(CardLoopTest, OpensOnGeneralAndTabsChange) {
     EXPECT_EQ(g_command, CMD_NONE);
 }
 
-TEST_F(CardLoopTest, CloseAppliesTheClubsScoutAndSaves) {
+// The close puts the club's view back on the player and writes nothing: the editor's changes
+// were written as they were made.
+TEST_F(CardLoopTest, CloseAppliesTheClubsScoutAndWritesNothing) {
     g_league->m_isCoachSystemOn = 1;
     const int scoutId = m_team.GetCoachId(COACH_JOB_SCOUTING_DIRECTOR);
     ASSERT_GT(scoutId, 0);
     CPlayer& player = TeamPlayer();
-    player.m_uniformNumber = 77;
     const std::string before = PlayersFile();
 
     Opening();
@@ -127,15 +128,10 @@ TEST_F(CardLoopTest, CloseAppliesTheClubsScoutAndSaves) {
     ASSERT_EQ(s_scoutCalls.size(), 1u);
     EXPECT_EQ(s_scoutCalls[0].player, &player);
     EXPECT_EQ(s_scoutCalls[0].scoutId, scoutId);
-    EXPECT_NE(PlayersFile(), before);
-    CPlayerList stored;
-    LoadAllPlayers(stored);
-    ASSERT_GE(static_cast<int>(stored.size()), player.m_id);
-    EXPECT_EQ(stored[static_cast<std::size_t>(player.m_id - 1)]->m_uniformNumber, 77);
+    EXPECT_EQ(PlayersFile(), before);
 }
 
-// The card's close stores the club's view of the player, as its rule says: a kill right after
-// it loses nothing.
+// Nothing of the league waits in the card for its close: a kill right after it loses nothing.
 TEST_F(CardLoopTest, NothingIsLeftToSaveOnceTheCardHasClosed) {
     {
         CLayingOutLeague layingOut;
@@ -192,13 +188,11 @@ TEST_F(CardLoopTest, FailedSaveIsReported) {
         CWriteFailure failure;
         RunCard(player, &m_team);
     }
-    // The scouting report the card opens with, then the card's save as it closes: each told
-    // once, in the step's words (the file in the league folder, the reason, what was undone).
+    // The scouting report the card opens with, told once in the step's words (the file in the
+    // league folder, the reason, what was undone); the close has nothing to write.
     EXPECT_EQ(ui.Messages(), (std::vector<std::string>{
                                  "Could not save file :|scouting.txt (the file would be larger than the "
-                                 "system allows). The last report has been undone.",
-                                 "Could not save file :|players.dat (the file would be larger than the "
-                                 "system allows). The last change on the player card has been undone."}));
+                                 "system allows). The last report has been undone."}));
 }
 
 TEST_F(CardLoopTest, CloseWaitingAtTheOpeningEndsTheProgram) {

@@ -1,7 +1,8 @@
 // The coach editor: names, birthday, the cycling values, and the overall rating and record
-// written whichever way the panel is left.
+// written with each change, the panel still open, whichever way it is then left.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/UnsteppedChanges.h"
+#include "support/WriteFailure.h"
 #include "ui/commands.h"
 
 namespace {
@@ -165,6 +167,52 @@ TEST_F(CoachEditorTest, NamesAndBirthdayAsTyped) {
     headless::Key(VK_ESCAPE);
     Run();
     EXPECT_EQ(Stored().LastName(), "Weaver");
+}
+
+// Each change is a command of its own: Coaches.dat holds the coach as the panel does as soon as
+// the click is done, the overall rating worked out again with it.
+TEST_F(CoachEditorTest, EachChangeIsInCoachesDatWhileThePanelIsOpen) {
+    const struct {
+        int code;
+        const char* typed; // null: the next value
+    } edits[] = {
+        {COACH_EDIT_LAST_NAME, "Robinson"},    {COACH_EDIT_BIRTHDAY, "3,15,70"},
+        {COACH_EDIT_POSITION, nullptr},        {COACH_EDIT_SCOUT_HITTING, nullptr},
+        {COACH_EDIT_WORK_PREFERENCE, nullptr},
+    };
+    CCoachEditor editor(m_coach);
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.code);
+        const CCoach before = Stored();
+        if (edit.typed != nullptr)
+            Answer(edit.typed);
+        editor.EditInStep(edit.code);
+        const CCoach stored = Stored();
+        EXPECT_NE(std::memcmp(&stored.Record(), &before.Record(), sizeof(CCoachRecord)), 0);
+        EXPECT_EQ(std::memcmp(&stored.Record(), &m_coach.Record(), sizeof(CCoachRecord)), 0);
+    }
+    EXPECT_EQ(Stored().LastName(), "Robinson");
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+}
+
+// A change whose step fails is undone whole and said once, in its own words; the panel shows
+// the coach as the file holds him.
+TEST_F(CoachEditorTest, AFailedChangeLeavesTheCoachAsTheFileHoldsHim) {
+    CRecordingLeagueUi ui;
+    CCoachEditor editor(m_coach);
+    Answer("Lost");
+    {
+        CWriteFailure failure;
+        headless::ClearDrawLog();
+        editor.EditInStep(COACH_EDIT_LAST_NAME);
+    }
+    EXPECT_EQ(m_coach.LastName(), "Weaver");
+    EXPECT_EQ(Stored().LastName(), "Weaver");
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|Coaches.dat (the file would be larger "
+                                       "than the system allows). The change of Earl Weaver's last "
+                                       "name has been undone."});
+    EXPECT_FALSE(WasDrawn("Lost"));
 }
 
 TEST_F(CoachEditorTest, EveryWayOutSaves) {

@@ -18,6 +18,9 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
+#include "support/WriteFailure.h"
 #include "teamops/scouting.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
@@ -274,6 +277,106 @@ TEST_F(EditorCardTest, EditsShowAtOnceAndReachPlayersDat) {
     EXPECT_EQ(saved->FirstName(), "Jim");
     EXPECT_EQ(saved->m_birthYear, 1965);
     EXPECT_EQ(saved->m_age, g_league->m_year - 1966);
+}
+
+namespace {
+// The league's player of the id as players.dat holds him.
+CPlayer StoredPlayer(int id) {
+    CPlayerList stored;
+    LoadAllPlayers(stored);
+    EXPECT_GE(static_cast<int>(stored.size()), id);
+    return *stored[static_cast<std::size_t>(id - 1)];
+}
+
+std::string RecordBytes(const CPlayerRecord& record) {
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+} // namespace
+
+// Each edit is a command of its own: the player's record is in players.dat as soon as the click
+// is done, the card still open (typed values, steps of a value, a rating line and its grades).
+TEST_F(EditorCardTest, EachEditIsInPlayersDatWhileTheCardIsOpen) {
+    CPlayer& player = PlayerAt(8);
+    const struct {
+        int field;
+        const char* typed; // null: a step to the next value
+    } edits[] = {
+        {3, "42"},     // number
+        {0, "Jim"},    // first name
+        {33, nullptr}, // loyalty
+        {27, nullptr}, // speed
+        {91, "12"},    // recovery time
+        {40, ".333"},  // AVG vs. LHP, the grades worked out again
+        {96, nullptr}, // contract type
+    };
+    CPlayerViewer card(player, &m_team);
+    card.m_editorMode = 1;
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.field);
+        const std::string before = RecordBytes(StoredPlayer(player.m_id));
+        if (edit.typed != nullptr)
+            Answer(edit.typed);
+        EXPECT_FALSE(card.EditFromCard(edit.field));
+        const std::string stored = RecordBytes(StoredPlayer(player.m_id));
+        EXPECT_NE(stored, before);
+        EXPECT_EQ(stored, RecordBytes(player));
+    }
+    EXPECT_EQ(StoredPlayer(player.m_id).m_uniformNumber, 42);
+    EXPECT_EQ(headless::StepsLeft(), 0u);
+}
+
+// A retired player's card writes his edit into retired.dat, at his slot, and nothing into
+// players.dat, whose player of that id is another man.
+TEST_F(EditorCardTest, ARetiredPlayersEditGoesToRetiredDat) {
+    CPlayer& league = PlayerAt(8);
+    CPlayer retired = league;
+    retired.m_uniformNumber = 5;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WriteRetiredCount(league.m_id));
+        ASSERT_TRUE(SaveRetired(league.m_id, retired));
+    }
+    LoadRetiredPlayers(g_retiredPlayers);
+    ASSERT_GE(static_cast<int>(g_retiredPlayers.size()), league.m_id);
+    CPlayer& held = *g_retiredPlayers[static_cast<std::size_t>(league.m_id - 1)];
+    const std::string players = RecordBytes(StoredPlayer(league.m_id));
+    {
+        CPlayerViewer card(held, nullptr);
+        card.m_editorMode = 1;
+        Answer("61");
+        card.EditFromCard(3);
+        CPlayer stored;
+        ASSERT_TRUE(LoadRetired(league.m_id, stored));
+        EXPECT_EQ(stored.m_uniformNumber, 61);
+    }
+    EXPECT_EQ(RecordBytes(StoredPlayer(league.m_id)), players);
+    g_retiredPlayers.clear();
+}
+
+// An edit whose step fails (a full disk) is undone whole and said once; the card shows the
+// player as players.dat holds him.
+TEST_F(EditorCardTest, AFailedEditLeavesThePlayerAsTheFolderHoldsHim) {
+    CPlayer& player = PlayerAt(8);
+    const int number = player.m_uniformNumber;
+    const std::string name = player.FullName();
+    CRecordingLeagueUi ui;
+    CPlayerViewer card(player, &m_team);
+    card.m_editorMode = 1;
+    Answer("77");
+    {
+        CWriteFailure failure;
+        headless::ClearDrawLog();
+        card.EditFromCard(3);
+    }
+    EXPECT_EQ(player.m_uniformNumber, number);
+    EXPECT_EQ(StoredPlayer(player.m_id).m_uniformNumber, number);
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0],
+              "Could not save file :|players.dat (the file would be larger than the system allows). "
+              "The change of " +
+                  name + "'s number has been undone.");
+    EXPECT_FALSE(WasDrawn("77"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "results/ImportedGameLines.h"
 #include "support/ExchangeFileFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
@@ -76,6 +77,17 @@ std::vector<CPlayerRecord> PlayersInMemory() {
 }
 
 bool SameBytes(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+
+// Whether the team record stored is the exchange file's (at offset of its bytes) but for the
+// standings the import's step stores from the won-lost counters, as a game played here does
+// (games behind, place, magic number).
+bool IsFilesTeamRecord(const CTeamRecord& stored, const std::string& bytes, std::size_t offset) {
+    CTeamRecord expected = At<CTeamRecord>(bytes, offset);
+    expected.m_gamesBehind = stored.m_gamesBehind;
+    expected.m_divisionPlace = stored.m_divisionPlace;
+    expected.m_magicNumber = stored.m_magicNumber;
+    return SameBytes(&expected, &stored, TEAM_RECORD_SIZE);
+}
 
 // What the news steps saw.
 struct CNewsCall {
@@ -164,9 +176,7 @@ TEST_F(GameImportTest, BothTeamsAndPlayersTakeTheFilesVersionsAndTheSlotItsResul
     for (int side = 0; side < 2; ++side) {
         const std::size_t team = layout.Team(side);
         numbers[side] = At<uint8_t>(bytes, team + offsetof(CTeamRecord, m_number));
-        EXPECT_EQ(
-            teams.compare(numbers[side] * TEAM_RECORD_SIZE, TEAM_RECORD_SIZE, bytes, team, TEAM_RECORD_SIZE),
-            0);
+        EXPECT_TRUE(IsFilesTeamRecord(At<CTeamRecord>(teams, numbers[side] * TEAM_RECORD_SIZE), bytes, team));
         EXPECT_EQ(staff.compare(numbers[side] * TEAM_STAFF_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE, bytes,
                                 team + TEAM_RECORD_SIZE, TEAM_STAFF_RECORD_SIZE),
                   0);
@@ -292,6 +302,20 @@ TEST_F(GameImportTest, TheLastOpenGameOfTheCurrentDayChangesTheDayOnce) {
     EXPECT_TRUE(m_ui.Messages().empty());
 }
 
+// The import's step holds everything it changed, the standings its game moved with the rest:
+// saving everything the program keeps afterwards writes nothing.
+TEST_F(GameImportTest, NothingIsLeftToSaveAfterAnImport) {
+    ASSERT_FALSE(Export(0).empty());
+    {
+        CLayingOutLeague layingOut;
+        StoreStandingsAsComputed();
+    }
+    ASSERT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
+    EXPECT_TRUE(ImportGameResult(GameId(0), DAY, false));
+    EXPECT_EQ(g_league->m_dayNumber, DAY) << "the day is not complete: no day change";
+    EXPECT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
+}
+
 TEST_F(GameImportTest, AVisitingSideWithoutPlayersReplacesOnlyItsTeamRecord) {
     const std::string exported = Export(0);
     ASSERT_FALSE(exported.empty());
@@ -308,7 +332,7 @@ TEST_F(GameImportTest, AVisitingSideWithoutPlayersReplacesOnlyItsTeamRecord) {
     const int visitors = At<uint8_t>(bytes, offsetof(CTeamRecord, m_number));
     CTeam team;
     team.Load(visitors);
-    EXPECT_TRUE(SameBytes(&team.Record(), bytes.data(), TEAM_RECORD_SIZE));
+    EXPECT_TRUE(IsFilesTeamRecord(team.Record(), bytes, 0));
     for (int i = 0; i < layout.visitors; ++i) {
         const int id = At<int16_t>(exported, layout.Player(0, i) + offsetof(CPlayerRecord, m_id));
         EXPECT_TRUE(SameBytes(&g_allPlayers[id - 1]->Record(), &before[id - 1], PLAYER_RECORD_SIZE)) << id;

@@ -19,6 +19,7 @@
 #include "league/CommandWord.h"
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/NewsLogs.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -160,6 +161,8 @@ TEST_F(NextYearSeasonsTest, TwoCareerSeasonsRunIntoTheNextThroughTheOffseason) {
                                           EOffseasonPhase::AMATEUR_DRAFT})
                 CloseOffseasonPhaseForComputer(phase);
         });
+        // What follows the committed steps (the draft's end told), as a screen then runs it.
+        RunAfterCommits();
         // Coach hiring and free agency run their five rounds of computer offers and signings.
         EXPECT_EQ(m_ui.Messages(),
                   (std::vector<std::string>{
@@ -723,6 +726,7 @@ TEST_F(InitialDraftTest, StandInsShowOnlyTheirMessageWhileTheInitialDraftIsPendi
         for (EOffseasonPhase phase : {EOffseasonPhase::COACH_HIRING, EOffseasonPhase::FREE_AGENCY})
             CloseOffseasonPhaseForComputer(phase);
     });
+    RunAfterCommits();
     // The initial draft waits for the hiring rounds, so those run.
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{

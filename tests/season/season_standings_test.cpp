@@ -105,6 +105,9 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
         ASSERT_TRUE(m_league->Save());
     }
 
+    // Whatever direction the caller's last sort left, the standings start from the day change's,
+    // and the caller's is put back.
+    g_sortDescending = 1;
     filetest::StartJournal();
     RunInStep(SimulatedDayStepMessage(), [&] { m_league->UpdateAllStandings(); });
     const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
@@ -140,7 +143,7 @@ TEST_F(SeasonStandings, EveryDivisionIsComputedAndATeamSavedWhenItsStandingsMove
     }
     EXPECT_EQ(Saved(9)->m_number, 8) << "the damaged record stays as it was";
     EXPECT_EQ(Saved(9)->m_divisionPlace, 9);
-    EXPECT_EQ(g_sortDescending, 0);
+    EXPECT_EQ(g_sortDescending, 1);
 
     // A day that changes no standings writes nothing; one team's new result rewrites the teams of
     // its division whose standings moved, and no other.

@@ -278,6 +278,17 @@ int OrgPlayer(int team, int position, int nth = 0) {
     ADD_FAILURE() << "team " << team << " has no player at position " << position;
     return 0;
 }
+// A computer club's shortstop released: its manager fills the hole, so that a step that
+// manages the computer clubs changes players, which it must write.
+void ReleaseAComputerClubsShortstop() {
+    CLayingOutLeague layingOut;
+    CTeam team;
+    team.Load(2);
+    team.ReleasePlayer(OrgPlayer(2, 6), true);
+    ASSERT_TRUE(team.Save(2));
+    ASSERT_TRUE(SaveAllPlayers());
+}
+
 // Coaches 1..4 in the pool, holding no offer.
 void FillCoachPool() {
     CLayingOutLeague layingOut;
@@ -1017,6 +1028,9 @@ TEST_F(StepFailureTest, NothingIsLeftToSaveAfterASimulatedMonth) {
 // managed, their players with them.
 TEST_F(StepFailureTest, TheLeagueMode) {
     Build(CTestLeagueSpec{});
+    ReleaseAComputerClubsShortstop();
+    if (HasFatalFailure())
+        return;
     CheckEveryFailure([] {
         CLeagueSetupScreen screen;
         screen.HandleCommand(SETUP_LEAGUE_MODE);
@@ -1026,15 +1040,9 @@ TEST_F(StepFailureTest, TheLeagueMode) {
 // League Setup's Run Computer Manager: every computer club managed, its players with it.
 TEST_F(StepFailureTest, RunComputerManager) {
     Build(CTestLeagueSpec{});
-    // A club's shortstop released: its manager fills the hole.
-    {
-        CLayingOutLeague layingOut;
-        CTeam team;
-        team.Load(2);
-        team.ReleasePlayer(OrgPlayer(2, 6), true);
-        ASSERT_TRUE(team.Save(2));
-        ASSERT_TRUE(SaveAllPlayers());
-    }
+    ReleaseAComputerClubsShortstop();
+    if (HasFatalFailure())
+        return;
     m_playersScouted = true; // the computer clubs look at the players they move
     CheckEveryFailure([] {
         CLeagueSetupScreen screen;
@@ -1073,6 +1081,34 @@ TEST_F(StepFailureTest, TheComputerFreeAgentOffers) {
         }
         g_freeAgentPool.clear();
     });
+}
+
+// Finish All Rounds whose first Computer Offers cannot be written: that step is undone and the
+// rounds stop there, no round's end runs after it (on offers never made), and the user is told
+// once.
+TEST_F(StepFailureTest, FinishAllRoundsStopsWhenTheComputerOffersFail) {
+    Build(CTestLeagueSpec{});
+    LayOutFreeAgency(1, false, false);
+    if (HasFatalFailure())
+        return;
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    CTeam team;
+    LoadFreeAgencyOfferingTeam(team);
+    FillFreeAgentPool(false);
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(0, ENOSPC);
+    FinishAllFreeAgencyRounds(team);
+    filetest::FailWritesFrom(-1, 0);
+    EXPECT_EQ(g_league->m_freeAgencyRound, 1);
+    EXPECT_EQ(g_league->m_computerOffersMade, 0);
+    EXPECT_EQ(FolderDigests(m_folder), before);
+    std::vector<std::string> waits;
+    for (const CLeagueUiEvent& event : m_ui.Events())
+        if (event.kind == CLeagueUiEvent::PLEASE_WAIT)
+            waits.push_back(event.line1);
+    EXPECT_EQ(waits, std::vector<std::string>{"COMPUTER OFFERS"});
+    EXPECT_EQ(FailureMessages().size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_EQ(m_ui.Messages().size(), 1u) << ::testing::PrintToString(m_ui.Messages());
 }
 
 // The end of the free agency period: the last round's signings, the offseason trades and the

@@ -296,7 +296,7 @@ TEST_F(StepRollbackTest, TheBallparkEditorsNewPark) {
             CBallparkEditor editor(1);
             editor.HandleCommand(BALLPARK_CREATE_PARK);
         },
-        "The last change in the ballpark editor was interrupted and has been undone.");
+        "The creation of a new park was interrupted and has been undone.");
 }
 
 // Whatever changed what the program holds of the league, and however (no routine of it wrote

@@ -1,5 +1,6 @@
-// The ballpark editor headless: typed values and the derived factors, cycling words, picture
-// names, switching and creating parks, the preview, and leaving through League Setup.
+// The ballpark editor headless: typed values and the derived factors, each in Park.dat as soon as
+// it is typed, cycling words, picture names, switching and creating parks, the preview, a
+// change whose step fails, and leaving through League Setup.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/WriteFailure.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -83,9 +85,13 @@ TEST_F(BallparkEditorTest, TypedValuesAreStoredAndTheOverallFactorsDerived) {
             {7, "100"}, {9, "100"},    {8, "110"},      {10, "90"},      {4, "45000"},         {5, "abc"},
             {13, "-5"}, {22, "99999"}, {117, "100000"}, {215, "-40000"}, {1, "Field\x02 One"},
         };
+        // Each typed value is a command of its own: the park is in Park.dat as the editor shows
+        // it as soon as the value is typed, the editor still open.
         for (const auto& t : typed) {
             m_ui.ScriptText(t.typed);
             editor.HandleCommand(t.code);
+            const CPark stored = Stored(1);
+            EXPECT_EQ(std::memcmp(&stored, &editor.Park(), sizeof(CPark)), 0) << t.code;
         }
         const CPark& park = editor.Park();
         EXPECT_EQ(park.m_parkFactors[PARK_FACTOR_AVG], 100);
@@ -97,8 +103,7 @@ TEST_F(BallparkEditorTest, TypedValuesAreStoredAndTheOverallFactorsDerived) {
         EXPECT_EQ(park.m_screenPoints[0][17], 32767);
         EXPECT_EQ(park.m_screenPoints[1][15], -32768);
         EXPECT_EQ(park.GetName().find('\x02'), std::string::npos);
-        // Nothing is written until the editor leaves the park.
-        EXPECT_EQ(Stored(1).m_capacity, 1000);
+        EXPECT_EQ(Stored(1).m_capacity, 45000);
         ASSERT_GE(m_ui.Events().size(), 4u);
         EXPECT_EQ(m_ui.Events()[0].line1, "Enter AVG vs R factor:");
         EXPECT_EQ(m_ui.Events()[0].line2, "(1-200)");
@@ -113,10 +118,32 @@ TEST_F(BallparkEditorTest, TypedValuesAreStoredAndTheOverallFactorsDerived) {
         }
         editor.HandleCommand(3);
         EXPECT_EQ(editor.Park().m_surface, 1);
+        EXPECT_EQ(Stored(1).m_surface, 1);
         editor.HandleCommand(3);
         EXPECT_EQ(editor.Park().m_surface, 0);
     }
     EXPECT_EQ(Stored(1).m_capacity, 45000);
+}
+
+// A typed value whose step fails (a full disk) is undone whole and said once in its own words;
+// the editor shows the park as Park.dat holds it.
+TEST_F(BallparkEditorTest, AFailedChangeLeavesTheParkAsTheFolderHoldsIt) {
+    SaveParks(2);
+    CBallparkEditor editor(1);
+    m_ui.ScriptText("390");
+    {
+        CWriteFailure failure;
+        headless::ClearDrawLog();
+        editor.HandleCommand(14); // "Centerfield:"
+    }
+    EXPECT_EQ(editor.Park().m_fenceDistances[3], 0);
+    EXPECT_EQ(Stored(1).m_fenceDistances[3], 0);
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Could not save file :|Park.dat (the file would be larger "
+                                       "than the system allows). The change of Park 1's "
+                                       "Centerfield distance has been undone."});
+    const auto texts = headless::TextsDrawn();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "390 ft"), texts.end());
 }
 
 TEST_F(BallparkEditorTest, PictureNamesMustBePlainFilesOfTheGraphicsFolder) {
@@ -206,7 +233,6 @@ TEST_F(BallparkEditorTest, PreviewShowsTheFieldAndBoxesAtTheParksPoints) {
         park.m_screenPoints[1][14] = 400;
         ASSERT_TRUE(park.Save(1));
     }
-    const std::string before = ReadWhole(LeaguePath("Park.dat"));
     CBallparkEditor editor(1);
     headless::ClearDrawLog();
     editor.HandleCommand(BALLPARK_TEST_COORDINATES);
@@ -239,7 +265,8 @@ TEST_F(BallparkEditorTest, PreviewShowsTheFieldAndBoxesAtTheParksPoints) {
     EXPECT_EQ(kept, 1);
     editor.HandleCommand(BALLPARK_TEST_COORDINATES);
     EXPECT_FALSE(editor.IsPreview());
-    EXPECT_EQ(ReadWhole(LeaguePath("Park.dat")), before);
+    // The typed size is written as it is typed; the preview's switch writes nothing.
+    EXPECT_EQ(Stored(1).m_screenPoints[1][17], 32767);
 }
 
 TEST_F(BallparkEditorTest, EscapeLeavesLeagueSetupAndTheValueStays) {

@@ -34,10 +34,11 @@ std::unique_ptr<CTeam> LoadTeam(int number) {
     return team;
 }
 
-// A command as the League Setup screen runs it: its saves one step.
-void RunInSetupStep(int code, const std::function<void()>& afterDraftPrepared = {}) {
-    CLeagueStep step("The last change in League Setup was interrupted and has been undone.");
+// A command as the League Setup screen runs it: its questions, its change in one step, then
+// what it tells once that step has committed.
+void RunAsSetup(int code, const std::function<void()>& afterDraftPrepared = {}) {
     RunCommissionerCommand(code, afterDraftPrepared);
+    RunAfterCommits();
 }
 
 int CountStartingWith(const std::vector<std::string>& texts, const std::string& start) {
@@ -82,6 +83,7 @@ TEST_F(CommissionerToolsTest, NewPasswordIsCheckedTwiceAndKeptToTenCharacters) {
         for (const std::string& answer : c.answers)
             m_ui.ScriptPassword(answer);
         ASSERT_TRUE(RunCommissionerCommand(SETUP_COMMISSIONER_PASSWORD)) << c.what;
+        RunAfterCommits();
         EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{c.message}) << c.what;
         EXPECT_EQ(UnscramblePassword(m_league->m_commissionerPassword), c.storedAfter) << c.what;
         const int prompts =
@@ -143,7 +145,7 @@ TEST_F(CommissionerToolsTest, ScoutsBecomeAverageAndEveryCoachIsWrittenBack) {
     EXPECT_EQ(m_ui.Events()[0].line1, "Are you sure?");
 
     m_ui.ScriptYesNo(true);
-    RunInSetupStep(SETUP_SCOUTS_TO_AVERAGE);
+    RunAsSetup(SETUP_SCOUTS_TO_AVERAGE);
     for (int coachId = 1; coachId <= 4; ++coachId) {
         CCoach coach;
         ASSERT_TRUE(coach.Load(coachId));
@@ -230,16 +232,16 @@ TEST_F(CommissionerToolsTest, AllTeamsToHumanOrComputerAndAFailedSaveGoesOn) {
         team.m_number = static_cast<uint8_t>(number);
         ASSERT_TRUE(team.Save(number));
     }
-    RunInSetupStep(SETUP_ALL_TEAMS_HUMAN);
+    RunAsSetup(SETUP_ALL_TEAMS_HUMAN);
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(LoadTeam(number)->m_isHumanManaged, number <= 3 ? 1 : 0) << number;
-    RunInSetupStep(SETUP_ALL_TEAMS_CPU);
+    RunAsSetup(SETUP_ALL_TEAMS_CPU);
     for (int number = 1; number <= 3; ++number)
         EXPECT_EQ(LoadTeam(number)->m_isHumanManaged, 0) << number;
     EXPECT_TRUE(m_ui.Events().empty());
     {
         CWriteFailure full;
-        RunInSetupStep(SETUP_ALL_TEAMS_HUMAN);
+        RunAsSetup(SETUP_ALL_TEAMS_HUMAN);
     }
     // The command is one step: the failed save undoes it whole and is told once.
     const std::vector<std::string> messages = m_ui.Messages();
@@ -270,10 +272,10 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     };
     const int before = organisation(2);
     ui.ScriptYesNo(false);
-    RunInSetupStep(SETUP_FILL_MINOR_LEAGUES);
+    RunAsSetup(SETUP_FILL_MINOR_LEAGUES);
     EXPECT_EQ(organisation(2), before);
     ui.ScriptYesNo(true);
-    RunInSetupStep(SETUP_FILL_MINOR_LEAGUES);
+    RunAsSetup(SETUP_FILL_MINOR_LEAGUES);
     for (int number = 1; number <= 4; ++number)
         EXPECT_GT(organisation(number), before) << number;
 
@@ -281,11 +283,11 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     const int openingDay = league->m_openingDay;
     league->m_dayNumber = static_cast<int16_t>(openingDay + 5);
     ui.ScriptYesNo(false);
-    RunInSetupStep(SETUP_RESET_LEAGUE);
+    RunAsSetup(SETUP_RESET_LEAGUE);
     EXPECT_EQ(league->m_dayNumber, openingDay + 5);
     ui.ClearEvents();
     ui.ScriptYesNo(true);
-    RunInSetupStep(SETUP_RESET_LEAGUE);
+    RunAsSetup(SETUP_RESET_LEAGUE);
     EXPECT_EQ(league->m_dayNumber, openingDay);
     ASSERT_GE(ui.Events().size(), 2u);
     EXPECT_EQ(ui.Events()[1].kind, CLeagueUiEvent::PLEASE_WAIT);
@@ -295,7 +297,7 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     for (const auto& [code, wait] : {std::pair{SETUP_RUN_COMPUTER_MANAGER, "RUNNING AUTOMANAGER ..."},
                                      std::pair{SETUP_ADJUST_MARKETS, "ADJUSTING"}}) {
         ui.ClearEvents();
-        RunInSetupStep(code);
+        RunAsSetup(code);
         ASSERT_FALSE(ui.Events().empty());
         EXPECT_EQ(ui.Events()[0].kind, CLeagueUiEvent::PLEASE_WAIT);
         EXPECT_EQ(ui.Events()[0].line1, wait);
@@ -306,8 +308,8 @@ TEST(CommissionerToolsLeague, ResetsManagerMarketsAndMinorLeagues) {
     ui.ClearEvents();
     ui.ScriptYesNo(true);
     std::vector<std::string> order;
-    RunInSetupStep(SETUP_RESET_FOR_DRAFT,
-                   [&] { order.push_back("menu rebuilt, " + std::to_string(ui.Messages().size())); });
+    RunAsSetup(SETUP_RESET_FOR_DRAFT,
+               [&] { order.push_back("menu rebuilt, " + std::to_string(ui.Messages().size())); });
     EXPECT_EQ(league->m_isInitialDraftPending, 1);
     EXPECT_EQ(order, std::vector<std::string>{"menu rebuilt, 0"});
     EXPECT_EQ(ui.Messages(),

@@ -11,6 +11,7 @@
 #include "league/Team.h"
 #include "league/password.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/window.h"
 #include "setup/CommissionerTools.h"
 #include "setup/LeagueSetupOptions.h"
@@ -308,6 +309,27 @@ TEST_F(LeagueSetupScreenTest, TypedPasswordsNeverReachTheScreen) {
     }
 }
 
+namespace {
+// Keeps, for each message shown, whether a step was open and whether league.dat said the
+// league waits for an initial draft.
+class CDraftPreparedUi : public CRecordingLeagueUi {
+public:
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        CLeague stored;
+        stored.Load();
+        m_seen.push_back({IsFileStepOpen(), stored.m_isInitialDraftPending != 0});
+        CRecordingLeagueUi::ShowMessage(line1, line2);
+    }
+    struct CSeen {
+        bool stepOpen;
+        bool draftPending;
+    };
+    std::vector<CSeen> m_seen;
+};
+} // namespace
+
+// The user is told the draft can start once the preparation's step has committed: no step is
+// open while the message waits, and league.dat says the league waits for its draft.
 TEST(LeagueSetupScreenDraft, ResetForTheDraftTakesTheMenuAwayForTheRestOfTheVisit) {
     CDisplayOptions options;
     options.graphicsIni = "fullscreen mode,no\n";
@@ -315,7 +337,7 @@ TEST(LeagueSetupScreenDraft, ResetForTheDraftTakesTheMenuAwayForTheRestOfTheVisi
     ASSERT_EQ(display.Open(), 0);
     CTestLeague league{CTestLeagueSpec()};
     ASSERT_TRUE(league.IsBuilt());
-    CRecordingLeagueUi ui;
+    CDraftPreparedUi ui;
     ui.ScriptYesNo(true);
     {
         CLeagueSetupScreen screen;
@@ -336,5 +358,10 @@ TEST(LeagueSetupScreenDraft, ResetForTheDraftTakesTheMenuAwayForTheRestOfTheVisi
         EXPECT_FALSE(setupMenu);
         EXPECT_TRUE(initialDraft);
     }
+    ASSERT_EQ(ui.Messages(),
+              std::vector<std::string>{"You can now start your draft !|(Select 'Initial Draft' "
+                                       "from the league menu.)"});
+    EXPECT_FALSE(ui.m_seen[0].stepOpen);
+    EXPECT_TRUE(ui.m_seen[0].draftPending);
     g_command = CMD_NONE;
 }

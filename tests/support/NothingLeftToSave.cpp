@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "common/objectlists.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
@@ -13,15 +12,9 @@
 #include "league/SeasonFeats.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "teamops/LeagueFolderDifferences.h"
+#include "testkit/LeagueFolderDifferences.h"
 
-// The standings' computation leaves the sort direction as it ends: the test's own is kept for
-// whatever it does next.
-void StoreStandingsAsComputed() {
-    const int sortDescending = g_sortDescending;
-    g_league->UpdateAllStandings();
-    g_sortDescending = sortDescending;
-}
+void StoreStandingsAsComputed() { g_league->UpdateAllStandings(); }
 
 namespace {
 std::vector<std::string> WhatSavingChanges(bool everything) {

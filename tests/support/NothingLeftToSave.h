@@ -8,7 +8,7 @@
 // the day change stores them (Teams.dat).
 //
 // Not compared, because they are worked out again before anything reads them, so that what the
-// folder holds of them is never used (WithoutWorkedOutFields, teamops/LeagueFolderDifferences.h):
+// folder holds of them is never used (WithoutWorkedOutFields, teamops/scouting.h):
 // - of each player, what every look at him writes in memory (VisitLookedAtRatings: the rating
 //   lines, display grades, reported 1..5 grades and values): a club's scouted view, rewritten by
 //   every list, card and computer club that looks at him; a card stores its club's view as it
@@ -16,9 +16,9 @@
 // - of each player, his position in a game (m_gamePosition): a game's set-up, each substitution
 //   and each batting order built write it for the players they place before they read it.
 //
-// Not saved here either, and so not checked: what an open editor holds until it closes (the
-// ballpark editor's park, the Hall of Fame's settings, the draft's settings), which the user
-// keeps or throws away as the editor closes; a kill before that loses an edit never kept.
+// Not saved here either, and so not checked: what a staff screen holds until the user answers
+// its "Save changes ?" (lineups, depth charts, pitching staff). Every other editor writes each
+// change in its own step as it is made.
 #pragma once
 
 #include <string>

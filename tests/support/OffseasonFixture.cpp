@@ -20,7 +20,7 @@ void FinishDraftByComputer() {
         CLeagueStep step("The draft's end was interrupted and has been undone.");
         state.FinishDraft();
         if (step.Commit())
-            AnnounceDraftEnd();
+            RunAfterCommits();
         return;
     }
     CTeam team;
@@ -33,7 +33,7 @@ void FinishDraftByComputer() {
         state.Save();
         step.Commit();
     }
-    AnnounceDraftEnd();
+    RunAfterCommits();
     g_draftPool.clear();
 }
 } // namespace
@@ -50,6 +50,8 @@ void CloseOffseasonPhaseForComputer(EOffseasonPhase phase) {
     case EOffseasonPhase::COACH_HIRING:
         if (league.m_isCoachHiringPeriod != 0) {
             FinishAllCoachHiringRounds();
+            // What the rounds' ends tell, as the screen tells it (inside a test's step, after it).
+            RunAfterCommits();
             CLayingOutLeague layingOut;
             league.Save();
         }
@@ -58,6 +60,7 @@ void CloseOffseasonPhaseForComputer(EOffseasonPhase phase) {
         if (league.m_isInitialDraftPending != 0 || league.m_isFreeAgencyPeriod == 0)
             return;
         RunFreeAgencyPeriodUnattended();
+        RunAfterCommits();
         league.m_isFreeAgencyPeriod = 0;
         CLayingOutLeague layingOut;
         league.Save();

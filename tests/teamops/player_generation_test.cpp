@@ -193,11 +193,10 @@ TEST_F(PlayerGenerationTest, CreatedPlayerAsksAboutTheRookieDraft) {
         bool intoDraft;
     };
     for (const CCase c : {CCase{false, true}, CCase{false, false}, CCase{true, true}, CCase{true, false}}) {
-        m_ui.ScriptYesNo(c.intoDraft);
         m_ui.ClearEvents();
         const std::size_t before = g_allPlayers.size();
-        CPlayer* player =
-            RunInStep(FREE_AGENT_CREATION_UNDONE, [&c] { return GenerateCreatedPlayer(c.youngster, 6); });
+        CPlayer* player = RunInStep(FREE_AGENT_CREATION_UNDONE,
+                                    [&c] { return GenerateCreatedPlayer(c.youngster, 6, c.intoDraft); });
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->m_id, static_cast<int>(before) + 1);
         EXPECT_EQ(player->m_position, 6);
@@ -205,24 +204,31 @@ TEST_F(PlayerGenerationTest, CreatedPlayerAsksAboutTheRookieDraft) {
             EXPECT_EQ(player->m_experience, 0);
         else
             EXPECT_GE(player->m_experience, 1);
-        ASSERT_EQ(m_ui.Events().size(), 1u);
-        EXPECT_EQ(m_ui.Events()[0].line1, "Make him available for rookie draft ?");
-        EXPECT_EQ(m_ui.Events()[0].line2, "(Normal free agent otherwise)");
+        // Nothing is asked in the step.
+        EXPECT_TRUE(m_ui.Events().empty());
     }
     EXPECT_EQ(ReadPlayerCount(), 4);
 }
 
 TEST_F(PlayerGenerationTest, LeavingThePositionPopupCreatesNothing) {
     m_ui.ScriptNewPlayerPosition(0);
-    EXPECT_EQ(RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return CreatePlayerFromMenu(false); }), nullptr);
-    EXPECT_TRUE(g_allPlayers.empty());
-    EXPECT_FALSE(FileExists(PlayersPath()));
-    ASSERT_EQ(m_ui.Events().size(), 1u); // the popup, no question, no wait panel
+    CCreatedPlayerChoice choice;
+    EXPECT_FALSE(AskCreatedPlayer(choice));
+    ASSERT_EQ(m_ui.Events().size(), 1u); // the popup, no question
     EXPECT_EQ(m_ui.Events()[0].kind, CLeagueUiEvent::NEW_PLAYER_POSITION);
 
+    // The questions, then the player made in the step.
+    m_ui.ClearEvents();
     m_ui.ScriptNewPlayerPosition(1);
     m_ui.ScriptYesNo(false);
-    CPlayer* pitcher = RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return CreatePlayerFromMenu(false); });
+    ASSERT_TRUE(AskCreatedPlayer(choice));
+    ASSERT_EQ(m_ui.Events().size(), 2u);
+    EXPECT_EQ(m_ui.Events()[1].line1, "Make him available for rookie draft ?");
+    EXPECT_EQ(m_ui.Events()[1].line2, "(Normal free agent otherwise)");
+    EXPECT_TRUE(g_allPlayers.empty());
+    EXPECT_FALSE(FileExists(PlayersPath()));
+    CPlayer* pitcher =
+        RunInStep(FREE_AGENT_CREATION_UNDONE, [&choice] { return CreatePlayerFromMenu(false, choice); });
     ASSERT_NE(pitcher, nullptr);
     EXPECT_EQ(pitcher->m_isPitcher, 1);
     EXPECT_EQ(ReadPlayerCount(), 1);

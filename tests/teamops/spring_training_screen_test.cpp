@@ -135,6 +135,32 @@ TEST_F(SpringScreenTest, EditingARowAndTheLearnCell) {
     EXPECT_EQ(screen.PointsLeft(pitcher->m_id), 0);
 }
 
+// Each change of a plan is a command of its own: Spring.dat holds the plan as the screen shows
+// it as soon as the click is done, the screen still open; so does the coaching staff's advice.
+// Cancelling spring training is in league.dat at once too.
+TEST_F(SpringScreenTest, EachChangeIsInTheFolderWhileTheScreenIsOpen) {
+    CSpringTrainingScreen& screen = Open();
+    const int id = PlayerNotAt(4).m_id;
+    const auto stored = [id] {
+        CSpringTrainingPlans plans;
+        plans.Load();
+        return *plans.GetPlan(id);
+    };
+    for (const int command : {SpringRowCode(3, id), SpringRowCode(2, id), SpringRowCode(3, id)}) {
+        SCOPED_TRACE(command);
+        const CSpringTrainingPlan before = stored();
+        screen.HandleCommand(command);
+        const CSpringTrainingPlan after = stored();
+        EXPECT_NE(std::memcmp(&after, &before, SPRING_PLAN_SIZE), 0);
+        EXPECT_EQ(std::memcmp(&after, screen.GetPlan(id), SPRING_PLAN_SIZE), 0);
+    }
+    m_ui.ScriptYesNo(true);
+    EXPECT_TRUE(screen.HandleCommand(CMD_SPRING_CANCEL));
+    CLeague saved;
+    saved.Load();
+    EXPECT_EQ(saved.m_isSpringTraining, 0);
+}
+
 TEST_F(SpringScreenTest, ChoosingShortstopRunsNoCommandSix) {
     CSpringTrainingScreen& screen = Open();
     CPlayer& player = PlayerNotAt(6);

@@ -1,7 +1,9 @@
 // The team setup: tendency cycles, typed names, the password change with its refusals, the
-// buttons by league kind, challenge mode, and the exchange file round trip.
+// buttons by league kind, challenge mode, and the exchange file round trip; and every click of
+// the team's editors (setup and front office) kept in the folder as it is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "league/League.h"
 #include "league/Team.h"
+#include "league/TeamStep.h"
 #include "league/password.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
@@ -17,6 +20,8 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/WriteFailure.h"
+#include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/TeamSetupScreen.h"
 #include "ui/ScreenButton.h"
 #include "ui/commands.h"
@@ -42,6 +47,48 @@ std::vector<std::string> WordsAfterPresses(CTeamSetupScreen& screen, int code, i
                 words.push_back(record.text);
     }
     return words;
+}
+
+enum class EEditor { Setup, FrontOffice };
+
+struct CClickCase {
+    const char* what;
+    EEditor editor;
+    int command;
+    std::vector<std::string> typed; // the prompts' answers, a message's OK as ""
+};
+
+std::string TeamBytes(const CTeam& team) {
+    return std::string(reinterpret_cast<const char*>(&team.Record()), TEAM_RECORD_SIZE) +
+           std::string(reinterpret_cast<const char*>(&team.StaffRecord()), TEAM_STAFF_RECORD_SIZE);
+}
+
+std::string StoredBytes(int number) {
+    CTeam stored;
+    EXPECT_TRUE(stored.Load(number));
+    return TeamBytes(stored);
+}
+
+// The prompts' answers, in order, a message's OK as "".
+void TypeAnswers(const std::vector<std::string>& answers) {
+    for (const std::string& answer : answers) {
+        headless::Type(answer);
+        headless::Key(VK_RETURN);
+    }
+}
+
+// Runs one click on a screen of the editor, open on the team, and calls check while the screen
+// is still open.
+template <class Check> void ClickOn(EEditor editor, CTeam& team, int command, Check check) {
+    if (editor == EEditor::Setup) {
+        CTeamSetupScreen screen(team);
+        screen.HandleCommand(command);
+        check();
+    } else {
+        CFrontOfficeScreen screen(team);
+        screen.HandleCommand(command);
+        check();
+    }
 }
 
 class TeamSetupScreenTest : public ::testing::Test {
@@ -72,6 +119,22 @@ protected:
     CHeadlessDisplay m_display;
     std::unique_ptr<CTestLeague> m_league;
     CTeam m_team;
+};
+
+const CClickCase CLICKS[] = {
+    {"nickname", EEditor::Setup, CMD_SETUP_NICKNAME, {"Comets"}},
+    {"name", EEditor::Setup, CMD_SETUP_NAME, {"Riverton"}},
+    {"abbreviation", EEditor::Setup, CMD_SETUP_ABBREVIATION, {"RVT"}},
+    {"manager", EEditor::Setup, CMD_SETUP_MANAGER, {"Sam Lowe"}},
+    {"control", EEditor::Setup, CMD_SETUP_CONTROL, {}},
+    {"stealing", EEditor::Setup, CMD_SETUP_STEALING, {}},
+    {"hook", EEditor::Setup, CMD_SETUP_HOOK, {}},
+    {"password", EEditor::Setup, CMD_SETUP_PASSWORD, {"pw", "pw", ""}},
+    {"ticket price", EEditor::FrontOffice, CMD_FRONT_OFFICE_TICKET_PRICE, {}},
+    {"market", EEditor::FrontOffice, CMD_FRONT_OFFICE_MARKET, {}},
+    {"loyalty", EEditor::FrontOffice, CMD_FRONT_OFFICE_LOYALTY, {}},
+    {"cash", EEditor::FrontOffice, CMD_FRONT_OFFICE_CASH, {"12345678"}},
+    {"last payroll", EEditor::FrontOffice, CMD_FRONT_OFFICE_LAST_PAYROLL, {"777000"}},
 };
 
 } // namespace
@@ -242,5 +305,64 @@ TEST_F(TeamSetupScreenTest, EveryValueBesideItsButtonIsDrawnAlike) {
     for (const CDrawRecord& value : values) {
         EXPECT_EQ(value.font, expected.font) << value.text;
         EXPECT_EQ(value.color, expected.color) << value.text;
+    }
+}
+
+// Each click's change is the folder's at once: the screen's team and Teams.dat and Teams2.dat
+// agree byte for byte, and they differ from before the click.
+TEST_F(TeamSetupScreenTest, EachClicksChangeIsInTheFolderWhileTheScreenIsOpen) {
+    for (const CClickCase& c : CLICKS) {
+        SCOPED_TRACE(c.what);
+        CTeam team;
+        ASSERT_TRUE(team.Load(2));
+        const std::string before = TeamBytes(team);
+        TypeAnswers(c.typed);
+        ClickOn(c.editor, team, c.command, [&] {
+            EXPECT_NE(TeamBytes(team), before);
+            EXPECT_EQ(StoredBytes(2), TeamBytes(team));
+        });
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+    }
+}
+
+// A click whose step fails (a full disk) is undone whole: the folder keeps the team, the
+// screen's team is the folder's again, the screen shows it so, and the user is told once what
+// was undone.
+TEST_F(TeamSetupScreenTest, AFailedClickLeavesTheScreensTeamAsTheFolderHoldsIt) {
+    const struct {
+        EEditor editor;
+        int command;
+        std::vector<std::string> typed;
+        const char* undone;
+    } cases[] = {
+        {EEditor::Setup, CMD_SETUP_NICKNAME, {"Lost"}, "nickname"},
+        {EEditor::FrontOffice, CMD_FRONT_OFFICE_TICKET_PRICE, {}, "ticket price"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.undone);
+        CTeam team;
+        ASSERT_TRUE(team.Load(2));
+        const std::string before = TeamBytes(team);
+        CRecordingLeagueUi ui;
+        TypeAnswers(c.typed);
+        {
+            CWriteFailure failure;
+            headless::ClearDrawLog();
+            ClickOn(c.editor, team, c.command, [&] {
+                EXPECT_EQ(TeamBytes(team), before);
+                EXPECT_EQ(StoredBytes(2), before);
+            });
+        }
+        const std::vector<std::string> messages = ui.Messages();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+        EXPECT_EQ(messages[0].rfind("Could not save file :|Teams", 0), 0u) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with(" The change of " + team.GetName() + "'s " + c.undone +
+                                          " has been undone."))
+            << messages[0];
+        if (c.editor == EEditor::Setup) {
+            const std::vector<std::string> texts = headless::TextsDrawn();
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), "Lost"), 0);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), team.GetNickname()), texts.end());
+        }
     }
 }

@@ -1,5 +1,6 @@
 // Pieces of a draft pick run by a test inside the step the pick's own command opens
-// (RecordDraftPickStep), the draft's end said after it as the draft screen says it.
+// (RecordDraftPickStep), what follows its commit (the draft's end told) run after it as the
+// draft screen runs it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,18 +12,19 @@
 #include "league/LeagueStep.h"
 #include "transactions/Draft.h"
 
-// Runs `run` in the step of the pick the state is on and commits it, then says the draft's end
-// should the pick have ended an amateur draft; gives what `run` gives.
+// Runs `run` in the step of the pick the state is on and commits it, then what follows the
+// commit (the draft's end told, should the pick have ended an amateur draft); gives what `run`
+// gives.
 template <class Run> auto RunInPickStep(const CDraftState& state, Run&& run) {
     CLeagueStep step(DraftPickUndoneText(state));
     if constexpr (std::is_void_v<decltype(run())>) {
         std::forward<Run>(run)();
         EXPECT_TRUE(step.Commit());
-        AnnounceDraftEnd();
+        RunAfterCommits();
     } else {
         auto result = std::forward<Run>(run)();
         EXPECT_TRUE(step.Commit());
-        AnnounceDraftEnd();
+        RunAfterCommits();
         return result;
     }
 }

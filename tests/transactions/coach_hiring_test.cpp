@@ -12,6 +12,7 @@
 #include "common/randomscript.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -377,6 +378,9 @@ TEST_F(CoachHiring, FifthRoundEndClosesThePeriodWithOnlyItsMessage) {
         m_league->m_computerOffersMade = 1;
         m_league->m_isInitialDraftPending = initialDraft;
         FinishCoachHiringRound();
+        // Told once the round's end has committed, as the screen then tells it.
+        EXPECT_TRUE(m_ui.Messages().empty());
+        RunAfterCommits();
         EXPECT_EQ(m_ui.Messages(),
                   std::vector<std::string>{initialDraft
                                                ? "The coaches hiring period is over!|Please continue with "
@@ -420,6 +424,7 @@ TEST_F(CoachHiring, FinishingAllRoundsRunsEachRemainingRoundAfterItsOwnOffers) {
         m_league->m_computerOffersMade = c.offersMade;
         randomtest::RecordRanges();
         FinishAllCoachHiringRounds();
+        RunAfterCommits();
         EXPECT_EQ(randomtest::TakeRequestedRanges(), c.picks);
         EXPECT_EQ(m_logs.Lines("coachlog.txt"), c.headers);
         EXPECT_EQ(m_ui.Messages().size(), std::size_t{c.period});

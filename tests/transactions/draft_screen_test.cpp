@@ -390,56 +390,96 @@ TEST_F(DraftScreenTest, AComputerPickKeepsTheListInTheUsersOrder) {
 // the screen tried to write; its close writes nothing of its own. First a pick, then a change
 // of the rounds, each undone.
 namespace {
-// Keeps, for each message shown, the draft screen's round as last drawn under it.
-class CRoundUnderMessageUi : public CRecordingLeagueUi {
+// Keeps, for each message shown, what stood then: the draft screen's round as last drawn under
+// it, whether a step was open, draft.dat's slot and how many players the organisation of team
+// m_team holds in Teams.dat.
+class CUnderMessageUi : public CRecordingLeagueUi {
 public:
     void ShowMessage(const std::string& line1, const std::string& line2) override {
         const std::vector<std::string> texts = headless::TextsDrawn();
         const auto round = std::find_if(texts.rbegin(), texts.rend(), [](const std::string& text) {
             return text == "Finished !" || text.rfind("Round : ", 0) == 0;
         });
-        m_roundsUnder.push_back(round == texts.rend() ? std::string() : *round);
+        CDraftState state;
+        state.Load();
+        CTeam team;
+        team.Load(m_team);
+        m_seen.push_back({round == texts.rend() ? std::string() : *round, IsFileStepOpen(), state.m_slot,
+                          team.CountFilledSlots(ORGANIZATION_SLOTS)});
         CRecordingLeagueUi::ShowMessage(line1, line2);
     }
-    std::vector<std::string> m_roundsUnder;
+    struct CSeen {
+        std::string round;
+        bool stepOpen;
+        int slot;
+        int organisation;
+    };
+    std::vector<CSeen> m_seen;
+    int m_team = 1;
 };
 } // namespace
 
-// The pick that ends the draft sends the user on only once its step has committed, over the
-// screen showing the draft's end; a pick that cannot be written says only that it was undone.
-TEST_F(DraftScreenTest, TheDraftsEndIsSaidAfterItsStepOverTheScreenAsItIsNow) {
-    AddProspect(1, "Adams");
-    AddProspect(2, "Baker");
-    for (const bool fullDisk : {false, true}) {
-        SCOPED_TRACE(fullDisk ? "a full disk" : "a good disk");
-        SaveDraft(1, 1, 3, true); // the last pick of the only round
-        g_league->m_isAmateurDraftPending = 1;
-        {
-            CLayingOutLeague layingOut;
-            ASSERT_TRUE(g_league->Save());
-        }
-        CRoundUnderMessageUi ui;
-        ui.ScriptYesNo(true);
-        ClickBar(CONTINUE);
-        headless::RightClick(200, RowY(0));
-        headless::Key(VK_ESCAPE);
-        headless::Key(VK_ESCAPE);
-        if (fullDisk)
-            filetest::FailWritesFrom(0, ENOSPC);
-        RunScreen();
-        filetest::FailWritesFrom(-1, 0);
-        const std::vector<std::string> messages = ui.Messages();
-        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
-        if (fullDisk) {
-            EXPECT_NE(messages[0].find("The last draft pick (round 1, pick 3) has been undone."),
-                      std::string::npos)
-                << messages[0];
-            EXPECT_EQ(Stored().m_isFinished, 0);
-            EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
-        } else {
-            EXPECT_EQ(messages[0], "Now continue with Spring Training!|(League Menu)");
-            EXPECT_EQ(ui.m_roundsUnder[0], "Finished !");
-            EXPECT_EQ(Stored().m_isFinished, 1);
+// What a pick tells (the computer's choice, the draft's end) is said only once its step has
+// committed, no step open, over the screen as it now is, the folder holding the pick; a pick
+// that cannot be written says only that it was undone.
+TEST_F(DraftScreenTest, WhatAPickTellsIsSaidAfterItsStepOverTheScreenAsItIsNow) {
+    for (int id = 1; id <= 4; ++id)
+        AddProspect(id, "Prospect" + std::to_string(id));
+    {
+        // In players.dat too: an undone pick reads the players again.
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WritePlayerCount(4));
+        ASSERT_TRUE(SaveAllPlayers());
+    }
+    const struct {
+        const char* what;
+        int slot; // the pick's, the team's number too
+        void (*script)();
+        const char* told; // how the message starts
+        const char* roundUnder;
+    } cases[] = {
+        {"the computer's pick", 1, [] { ClickBar(30); }, "Team1 picks|C  Joe Prospect", "Round : 1/1"},
+        {"the pick that ends the draft", 3, [] { headless::RightClick(200, RowY(0)); },
+         "Now continue with Spring Training!|(League Menu)", "Finished !"},
+    };
+    for (const auto& c : cases) {
+        for (const bool fullDisk : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fullDisk ? ", a full disk" : ", a good disk"));
+            SaveDraft(1, 1, c.slot, c.slot > 1); // one round
+            g_league->m_isAmateurDraftPending = 1;
+            {
+                CLayingOutLeague layingOut;
+                ASSERT_TRUE(g_league->Save());
+            }
+            CUnderMessageUi ui;
+            ui.m_team = c.slot;
+            if (c.slot > 1)
+                ui.ScriptYesNo(true);
+            ClickBar(CONTINUE);
+            c.script();
+            headless::Key(VK_ESCAPE);
+            headless::Key(VK_ESCAPE);
+            if (fullDisk)
+                filetest::FailWritesFrom(0, ENOSPC);
+            RunScreen();
+            filetest::FailWritesFrom(-1, 0);
+            const std::vector<std::string> messages = ui.Messages();
+            ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+            if (fullDisk) {
+                EXPECT_NE(messages[0].find("The last draft pick (round 1, pick " + std::to_string(c.slot) +
+                                           ") has been undone."),
+                          std::string::npos)
+                    << messages[0];
+                EXPECT_EQ(Stored().m_slot, c.slot);
+                EXPECT_EQ(Stored().m_isFinished, 0);
+                EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
+                continue;
+            }
+            EXPECT_EQ(messages[0].rfind(c.told, 0), 0u) << messages[0];
+            EXPECT_EQ(ui.m_seen[0].round, c.roundUnder);
+            EXPECT_FALSE(ui.m_seen[0].stepOpen);
+            EXPECT_NE(ui.m_seen[0].slot, c.slot);
+            EXPECT_EQ(ui.m_seen[0].organisation, 1);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -304,10 +305,12 @@ protected:
         return lines;
     }
 
-    // Finishes the round as the screen would after the computer offers.
+    // Finishes the round as the screen would after the computer offers, and then tells what
+    // the committed round's end tells.
     void FinishRound() {
         g_league->m_computerOffersMade = 1;
         FinishFreeAgencyRound(m_team);
+        RunAfterCommits();
     }
 
     CRecordingLeagueUi m_ui;

@@ -262,7 +262,9 @@ TEST_F(MainMenuBarTest, TeamsMenuOfALeagueWhoseFolderIsGoneSaysWhy) {
     InvalidatePathCache();
     ASSERT_TRUE(IsOpenLeagueFolderGone());
     BuildMainMenuBar();
-    EXPECT_EQ(Entries(2), (CEntries{{TEAMS_FOLDER_GONE_ENTRY, CMD_MENU_FOLDER_GONE}}));
+    // The entry carries its own action: it sends no code for a screen to know.
+    EXPECT_EQ(Entries(2), (CEntries{{TEAMS_FOLDER_GONE_ENTRY, CMD_NONE}}));
+    EXPECT_TRUE(g_menuBar->m_menus[2]->m_items.front()->m_action);
 
     CCoveringLeagueUi ui;
     CTestScreen screen;

@@ -1,5 +1,5 @@
 // What differs between two states of a league folder, for the league's purposes.
-#include "teamops/LeagueFolderDifferences.h"
+#include "testkit/LeagueFolderDifferences.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/journal.h"
-#include "teamops/scouting.h"
+#include "league/LookedAtRatings.h"
 
 namespace {
 namespace fs = std::filesystem;
