@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/surface.h"
@@ -31,6 +33,7 @@ bool g_gapPending = false;
 std::vector<CStep> g_pollSteps;
 std::size_t g_nextPollStep = 0;
 bool g_pollGapPending = false;
+std::function<void()> g_whenDry;
 
 void ResetPollScript() {
     g_pollSteps.clear();
@@ -190,6 +193,8 @@ void FeedScriptStep() {
         clocktest::Advance(1);
         return;
     }
+    if (g_nextStep >= g_steps.size() && g_whenDry)
+        g_whenDry();
     if (g_nextStep >= g_steps.size()) {
         // What the screen shows while it waits, before anything unwinding draws over it.
         if (const CSurface* backBuffer = CurrentBackBuffer())
@@ -239,6 +244,7 @@ void Start(const COptions& options) {
     g_steps.clear();
     g_nextStep = 0;
     g_gapPending = false;
+    g_whenDry = nullptr;
     ResetPollScript();
     drawlogtest::Clear();
     drawlogtest::SetOn(true);
@@ -255,6 +261,7 @@ void Stop() {
     g_steps.clear();
     g_nextStep = 0;
     g_gapPending = false;
+    g_whenDry = nullptr;
     ResetPollScript();
     drawlogtest::SetOn(false);
     drawlogtest::Clear();
@@ -320,6 +327,7 @@ void Advance(int ms) { AddStep({{EStep::Advance, ms}}); }
 void SystemPointerMove(int x, int y) { PushEvent({EStep::Move, x, y}); }
 void SystemKey(int virtualKey) { PushKey(SDL_KEYDOWN, virtualKey); }
 std::size_t StepsLeft() { return g_steps.size() - g_nextStep; }
+void WhenScriptRunsDry(std::function<void()> addSteps) { g_whenDry = std::move(addSteps); }
 
 void PollKey(int virtualKey) { g_pollSteps.push_back(KeyStroke(virtualKey, TypedCharacter(virtualKey))); }
 void PollClose() { g_pollSteps.push_back({{EStep::Window, SDL_WINDOWEVENT_CLOSE}}); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ void Advance(int ms);
 void SystemPointerMove(int x, int y);
 void SystemKey(int virtualKey);
 std::size_t StepsLeft();
+// Called when a screen polls with the script used up, before the poll gives up: a test that
+// answers whatever a command asks adds the next answer there. When it adds no step, the poll
+// throws CScriptExhausted as before. Empty (as Start and Stop leave it): nothing is called.
+void WhenScriptRunsDry(std::function<void()> addSteps);
 
 // The poll script: what a running simulation finds waiting when it looks for a key between
 // games (TakeWaitingMessage), one step per look, with an empty look after each key or close.

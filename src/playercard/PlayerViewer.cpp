@@ -89,6 +89,11 @@ void CPlayerViewer::Run() {
     }
 }
 
+void CPlayerViewer::RunCommand(int code) {
+    g_command = code;
+    HandleCommand();
+}
+
 bool CPlayerViewer::HandleCommand() {
     const int command = g_command;
     if (command >= CARD_TAB_GENERAL && command <= CARD_TAB_PITCHING_RATINGS) {

@@ -55,6 +55,9 @@ public:
     void Run();
     // The whole card for m_tab and m_subTab in one batch; rebuilds m_buttons.
     void Draw();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     void DrawGameLogBox();
 
     // A left click: the scouting box, the game-log box on sub-tab 3, then the first button

@@ -179,6 +179,11 @@ void CLeagueMainScreen::Run() {
     }
 }
 
+void CLeagueMainScreen::RunCommand(int code) {
+    g_command = code;
+    Dispatch();
+}
+
 bool CLeagueMainScreen::RunPass() {
     if (g_command >= SHARED_CODES && g_command != CMD_REDRAW && !RunsSomething(g_command)) {
         // A team handed over that is no team of the league leaves no password question pending.

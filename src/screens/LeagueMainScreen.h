@@ -38,6 +38,9 @@ public:
 
     // The whole screen in one batch; builds the status panel's button.
     void Draw();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     // The standings of the current display mode, into the back buffer.
     void DrawStandings();
     // The team whose row or box is under the mouse, 0 for none.

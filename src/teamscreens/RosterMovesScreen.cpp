@@ -512,3 +512,8 @@ void CRosterMovesScreen::Run() {
         }
     }
 }
+
+void CRosterMovesScreen::RunCommand(int code) {
+    g_command = code;
+    HandleCommand();
+}

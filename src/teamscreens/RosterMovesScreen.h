@@ -53,6 +53,9 @@ public:
     // g_command for the opener; the team is written on leaving when it changed.
     void Run();
     void Draw();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     // The five lists made afresh, each at its first row.
     void RebuildPlayerLists();
     // The place under the point: a list 0..4, the release field, or ROSTER_PLACE_NONE.

@@ -241,3 +241,8 @@ void CStaffScreenFrame::Run() {
         g_command = leaving;
     }
 }
+
+void CStaffScreenFrame::RunCommand(int code) {
+    g_command = code;
+    HandleFrameCommand();
+}

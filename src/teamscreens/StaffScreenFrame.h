@@ -47,6 +47,9 @@ public:
     void Run();
     // The whole screen in one batch; rebuilds the buttons.
     void Draw();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     // The list made afresh with the screen's list mode and display mode.
     void RebuildPlayerList();
     // The card of a player of the team's list, then a redraw; nothing for another id.

@@ -351,3 +351,8 @@ void CTeamOverviewScreen::Run() {
             return;
     }
 }
+
+void CTeamOverviewScreen::RunCommand(int code) {
+    g_command = code;
+    HandleCommand();
+}

@@ -46,6 +46,9 @@ public:
     void Run();
     // The whole screen in one batch.
     void Draw();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     // The six lists made afresh, each at its top in its default order; the shown level stays.
     void RebuildPlayerLists();
     // The card of a player of the team's list; redraws whether or not he was found.

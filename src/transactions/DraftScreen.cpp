@@ -420,6 +420,11 @@ void CDraftScreen::Run() {
     }
 }
 
+void CDraftScreen::RunCommand(int code) {
+    g_command = code;
+    HandleCommand();
+}
+
 void CDraftScreen::HandleRightClick() {
     WaitRightButtonRelease();
     const int id = m_playerList->PlayerIdAtMouse();

@@ -55,6 +55,9 @@ public:
     void Draw();
     // Returns on a main-menu code (2000..2299), CMD_QUIT or CMD_CLOSE, left in g_command.
     void Run();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     // A new list with the same geometry and display mode for the current position filter.
     void RebuildPlayerList();
     // The pool for the team on the clock (the scratch team loaded), the list refilled from it.

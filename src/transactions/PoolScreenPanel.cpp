@@ -275,6 +275,11 @@ void CPoolScreen::Run() {
     }
 }
 
+void CPoolScreen::RunCommand(int code) {
+    g_command = code;
+    HandleCommand();
+}
+
 void CPoolScreen::HandleCommand() {
     const int command = g_command;
     if (command == CMD_NONE || IsLeavingCode(command))

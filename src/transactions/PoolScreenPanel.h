@@ -76,6 +76,9 @@ public:
     virtual void Draw() = 0;
     // Until a leaving code, left in g_command.
     void Run();
+    // One code acted on as the loop acts on a button's or a menu entry's (also for the walk of
+    // every command).
+    void RunCommand(int code);
     // A new list for the team and the filter, on the old one's display page, with the
     // screen's statistics toggle.
     void RebuildPlayerList();

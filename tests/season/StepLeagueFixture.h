@@ -59,23 +59,27 @@ protected:
         StoreStandingsAsComputed();
     }
 
-    // A six-day league whose season is over, holding feats of that season (on the disk too):
-    // the change of year must leave none of them.
-    void BuildSeasonOverWithFeats() {
+    // A six-day league whose season is over.
+    void BuildSeasonOver() {
         CTestLeagueSpec spec;
         spec.m_seed = 7;
         spec.m_scheduleDays = 6;
         Build(spec);
-        {
-            CLayingOutLeague layingOut;
-            g_league->m_isSeasonOver = 1;
-            ASSERT_TRUE(g_league->Save());
-            g_specialFeats->m_cycles = 2;
-            g_specialFeats->m_threeHomerGames = 3;
-            g_specialFeats->m_lastCyclePlayer = 1;
-            g_specialFeats->m_lastThreeHomerPlayer = 2;
-            ASSERT_TRUE(g_specialFeats->Save());
-        }
+        CLayingOutLeague layingOut;
+        g_league->m_isSeasonOver = 1;
+        ASSERT_TRUE(g_league->Save());
+    }
+
+    // The same holding feats of that season (on the disk too): the change of year must leave
+    // none of them.
+    void BuildSeasonOverWithFeats() {
+        BuildSeasonOver();
+        CLayingOutLeague layingOut;
+        g_specialFeats->m_cycles = 2;
+        g_specialFeats->m_threeHomerGames = 3;
+        g_specialFeats->m_lastCyclePlayer = 1;
+        g_specialFeats->m_lastThreeHomerPlayer = 2;
+        ASSERT_TRUE(g_specialFeats->Save());
     }
 
     // A career draft in its first round, at the given slot, of twelve prospects: new players,

@@ -1,0 +1,608 @@
+// Every command of the screens' command tables, each on a fresh copy of one small league, then
+// the check that saving everything the program keeps writes nothing: a kill right after any
+// command loses nothing. The commands are read from the screens' own tables (the buttons each
+// draws with their codes, the menus each adds), so that a command added to a table later is
+// checked without anyone listing it here. A command that asks is answered as a user who goes
+// ahead answers; a command that opens another screen is followed only as far as that screen
+// opening and closing (its own commands are its own table's, walked where it is listed below).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "league/League.h"
+#include "league/LeagueUi.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "league/TeamStep.h"
+#include "platform/headless.h"
+#include "platform/window.h"
+#include "playercard/PlayerViewer.h"
+#include "screens/LeagueMainScreen.h"
+#include "season/CalendarScreen.h"
+#include "season/StepLeagueFixture.h"
+#include "setup/LeagueSetupScreen.h"
+#include "support/NothingLeftToSave.h"
+#include "teamscreens/DepthChartScreen.h"
+#include "teamscreens/FrontOfficeScreen.h"
+#include "teamscreens/LineupScreen.h"
+#include "teamscreens/PitchingStaffScreen.h"
+#include "teamscreens/RosterMovesScreen.h"
+#include "teamscreens/TeamCoachesScreen.h"
+#include "teamscreens/TeamNewsScreen.h"
+#include "teamscreens/TeamOverviewScreen.h"
+#include "teamscreens/TeamScheduleScreen.h"
+#include "teamscreens/TeamScreens.h"
+#include "teamscreens/TeamSetupScreen.h"
+#include "teamscreens/TradeScreen.h"
+#include "transactions/Draft.h"
+#include "transactions/DraftScreen.h"
+#include "transactions/FreeAgency.h"
+#include "transactions/FreeAgencyScreen.h"
+#include "transactions/TransactionScreens.h"
+#include "ui/CoachJobPopup.h"
+#include "ui/MainScreenTargets.h"
+#include "ui/PanelLeagueUi.h"
+#include "ui/ScreenMenu.h"
+#include "ui/commands.h"
+
+namespace {
+
+// Answers a command gets before it is only refused (Escape) and, after those too, given up.
+constexpr int MAX_ANSWERS = 400;
+constexpr int MAX_REFUSALS = 8;
+constexpr int MAX_UNWINDING_REFUSALS = 100;
+// A table with more entries than this is sampled where a test asks for it (WalkTables).
+constexpr std::size_t LONG_TABLE = 20;
+
+// Whatever a command asks while it runs is answered as a user who goes ahead would: "7", then
+// Enter (Yes to a question, OK to a message, 7 typed into a prompt for a name, a number or a
+// password, and so the same password twice), MAX_ANSWERS times; then Escape (No, an empty
+// answer, a screen the command opened closed). One step for each poll that finds the script
+// used up, so that nothing is left over for the next case.
+class CGoingAheadUser {
+public:
+    CGoingAheadUser() {
+        headless::WhenScriptRunsDry([this] { Answer(); });
+    }
+    ~CGoingAheadUser() { headless::WhenScriptRunsDry({}); }
+    CGoingAheadUser(const CGoingAheadUser&) = delete;
+    CGoingAheadUser& operator=(const CGoingAheadUser&) = delete;
+
+    // Whether the answers ran out: the poll then threw, whoever caught it.
+    bool GaveUp() const { return m_gaveUp; }
+
+private:
+    void Answer() {
+        if (m_steps < 2 * MAX_ANSWERS) {
+            if (m_steps++ % 2 == 0)
+                headless::Type("7");
+            else
+                headless::Key(VK_RETURN);
+        } else if (m_refusals < MAX_REFUSALS) {
+            ++m_refusals;
+            headless::Key(VK_ESCAPE);
+        } else if (m_gaveUp && m_refusals < MAX_REFUSALS + MAX_UNWINDING_REFUSALS) {
+            // Given up (the poll threw): what the screens ask as they unwind is refused, as a
+            // throw out of a destructor would end the run.
+            ++m_refusals;
+            headless::Key(VK_ESCAPE);
+        } else {
+            m_gaveUp = true;
+        }
+    }
+
+    int m_steps = 0;
+    int m_refusals = 0;
+    bool m_gaveUp = false;
+};
+
+// One entry of a table: what the user sees and the code it sends.
+struct CEntry {
+    std::string caption;
+    int code;
+};
+
+// A screen open on the league: its table, how it acts on one of its codes (with whatever a
+// code asks that the going-ahead user cannot answer scripted there), and the team it works on,
+// which its opener writes back as it is left (null: none, or one the screen itself asks about,
+// "Save changes ?", which is the user's to keep).
+struct COpenScreen {
+    std::vector<CEntry> entries;
+    std::function<void(int code)> run;
+    CTeam* heldTeam = nullptr;
+    std::shared_ptr<void> keep;
+};
+using COpener = std::function<COpenScreen()>;
+
+// A table: its name and the screen it is the table of, opened on the league as it stands.
+struct CTable {
+    std::string name;
+    COpener open;
+};
+
+// Codes the walk does not run, by rule: the quit ends the program; a code of the main menu bar
+// (File, League, the teams, the team menu: 2000..2999) leaves the screen for the main screen,
+// which opens what it names there (another league, a new one, a screen whose table is walked
+// as its own).
+bool IsRunByTheWalk(int code) { return code != CMD_QUIT && (code < 2000 || code > 2999) && code != CMD_NONE; }
+
+void AddEntry(std::vector<CEntry>& entries, const std::string& caption, int code) {
+    if (!IsRunByTheWalk(code) || code == CMD_MENU_SEPARATOR)
+        return;
+    for (const CEntry& entry : entries)
+        if (entry.code == code)
+            return;
+    entries.push_back({caption, code});
+}
+
+std::vector<CEntry> ButtonEntries(const CScreenButtons& buttons) {
+    std::vector<CEntry> entries;
+    for (int i = 0; i < buttons.Count(); ++i)
+        AddEntry(entries, buttons.At(i)->m_caption, buttons.At(i)->m_command);
+    return entries;
+}
+
+// The entries of the bar's menus, named after the menu (each menu for an empty title).
+void AddMenuEntries(std::vector<CEntry>& entries, const CScreenMenuBar& bar, const std::string& title = "") {
+    for (const auto& menu : bar.m_menus)
+        if (title.empty() || menu->m_title == title)
+            for (const auto& item : menu->m_items)
+                if (!item->IsSeparator())
+                    AddEntry(entries, menu->m_title + " > " + item->m_text, item->m_command);
+}
+
+// The entries of a screen's own menu on the main bar.
+void AddMenuEntries(std::vector<CEntry>& entries, const std::string& title) {
+    ASSERT_TRUE(g_menuBar);
+    AddMenuEntries(entries, *g_menuBar, title);
+}
+
+// A screen of the class made on the heap and kept with the case.
+template <class Screen, class... Args> std::shared_ptr<Screen> Make(Args&&... args) {
+    return std::make_shared<Screen>(std::forward<Args>(args)...);
+}
+
+// The first player of the team's organisation (an active regular of a generated team).
+CPlayer* FirstPlayerOf(int number) {
+    CTeam team;
+    team.Load(number);
+    for (int slot = ORGANIZATION_SLOTS.first; slot < ORGANIZATION_SLOTS.end(); ++slot)
+        if (CPlayer* player = PlayerById(team.GetPlayerSlot(slot)))
+            return player;
+    return nullptr;
+}
+
+// A loaded team as the main screen hands one to a team screen.
+std::shared_ptr<CTeam> OpenedTeam(int number) {
+    auto team = std::make_shared<CTeam>();
+    team->Load(number);
+    team->BuildOrganizationList();
+    BuildMainMenuBar();
+    AddTeamMenu(*team);
+    return team;
+}
+
+// A screen open with its table as its buttons stand (buttons of the screen), acting on a code
+// with run; what it needs beside it kept with it.
+template <class Screen, class Buttons, class Run>
+COpenScreen Opened(const std::shared_ptr<Screen>& screen, Buttons buttons, Run run,
+                   std::shared_ptr<void> alsoKept = {}) {
+    COpenScreen open;
+    open.entries = ButtonEntries(buttons(*screen));
+    open.run = [screen, run](int code) { run(*screen, code); };
+    open.keep = std::make_shared<std::pair<std::shared_ptr<Screen>, std::shared_ptr<void>>>(screen, alsoKept);
+    return open;
+}
+
+// The buttons of a screen that shows them (Buttons()), and of one that keeps them open to all.
+constexpr auto SHOWN_BUTTONS = [](const auto& screen) -> const CScreenButtons& { return screen.Buttons(); };
+constexpr auto OWN_BUTTONS = [](const auto& screen) -> const CScreenButtons& { return screen.m_buttons; };
+constexpr auto RUN_COMMAND = [](auto& screen, int code) { screen.RunCommand(code); };
+constexpr auto HANDLE_COMMAND = [](auto& screen, int code) { screen.HandleCommand(code); };
+
+// A team screen opened on the team: its opener writes the team back as it is left when
+// writtenBack is set, and a kill then would lose what differs.
+template <class Screen, class Run>
+COpenScreen TeamScreen(const std::shared_ptr<CTeam>& team, const std::shared_ptr<Screen>& screen, Run run,
+                       bool writtenBack) {
+    COpenScreen open = Opened(screen, SHOWN_BUTTONS, run, team);
+    open.heldTeam = writtenBack ? team.get() : nullptr;
+    return open;
+}
+
+template <class Screen> COpenScreen LoopingTeamScreen(const std::shared_ptr<CTeam>& team, bool writtenBack) {
+    return TeamScreen(team, Make<Screen>(*team), RUN_COMMAND, writtenBack);
+}
+
+template <class Screen> COpenScreen HandlingTeamScreen(const std::shared_ptr<CTeam>& team, bool writtenBack) {
+    return TeamScreen(team, Make<Screen>(*team), HANDLE_COMMAND, writtenBack);
+}
+
+// The Coaches & Scout screen. Its Move asks, in a chooser of the mouse only, for the job whose
+// holder the job's coach changes places with: the next job's button is clicked (the chooser
+// draws them 25 pixels apart from 320 down, centred at 510), and the exchange is looked for
+// in the folder, so that the move ran.
+COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
+    COpenScreen open = HandlingTeamScreen<CTeamCoachesScreen>(team, true);
+    open.run = [run = open.run, team](int code) {
+        const int job = code - CMD_COACH_MOVE_BASE;
+        if (job < 1 || job > COACH_JOB_COUNT) {
+            run(code);
+            return;
+        }
+        const int other = job % COACH_JOB_COUNT + 1;
+        headless::Click(510, 330 + 25 * (other - 1));
+        const int moved = team->m_coachIds[job - 1];
+        const int exchanged = team->m_coachIds[other - 1];
+        ASSERT_NE(moved, exchanged) << "jobs " << job << " and " << other << " hold the same coach";
+        run(code);
+        CTeam written;
+        written.Load(team->m_number);
+        EXPECT_EQ(written.m_coachIds[other - 1], moved) << "the coach of job " << job << " not moved";
+        EXPECT_EQ(written.m_coachIds[job - 1], exchanged) << "the coach of job " << other << " not moved";
+    };
+    return open;
+}
+
+// The team screens of the team menu, by its codes: a code of the menu without one here fails
+// the walk, so that a new team screen is walked too. The staff screens ask "Save changes ?" as
+// they are left: their team is the user's to keep, not compared.
+COpenScreen OpenTeamScreen(int code, int number) {
+    const std::shared_ptr<CTeam> team = OpenedTeam(number);
+    switch (code) {
+    case CMD_TEAM_ROSTER:
+        return LoopingTeamScreen<CTeamOverviewScreen>(team, false);
+    case CMD_TEAM_PITCHING_STAFF:
+        return LoopingTeamScreen<CPitchingStaffScreen>(team, false);
+    case CMD_TEAM_LINEUPS:
+        return LoopingTeamScreen<CLineupScreen>(team, false);
+    case CMD_TEAM_DEPTH_CHARTS:
+        return LoopingTeamScreen<CDepthChartScreen>(team, false);
+    case CMD_TEAM_TRANSACTIONS:
+        return LoopingTeamScreen<CRosterMovesScreen>(team, true);
+    case CMD_TEAM_FRONT_OFFICE:
+        return HandlingTeamScreen<CFrontOfficeScreen>(team, true);
+    case CMD_TEAM_COACHES:
+        return CoachesScreen(team);
+    case CMD_TEAM_SCHEDULE:
+        return HandlingTeamScreen<CTeamScheduleScreen>(team, false);
+    case CMD_TEAM_SETUP:
+        return HandlingTeamScreen<CTeamSetupScreen>(team, true);
+    case CMD_TEAM_NEWS_REPORTS:
+        return TeamScreen(
+            team, Make<CTeamNewsScreen>(number),
+            [](CTeamNewsScreen& screen, int c) { screen.ShowSection(c); }, false);
+    default:
+        ADD_FAILURE() << "the team menu's entry " << code << " opens a screen the walk cannot open";
+        return {};
+    }
+}
+
+// The team screens whose every field changes the screen's copy of the team (written back as
+// the screen is left): walked apart, with the card's editor.
+bool IsEditor(int teamMenuCode) {
+    return teamMenuCode == CMD_TEAM_SETUP || teamMenuCode == CMD_TEAM_FRONT_OFFICE;
+}
+
+// The main screen: its table the status panel's button of the league's phase (none in the
+// season) and the display selector's entries.
+COpenScreen OpenMainScreen() {
+    const auto screen = Make<CLeagueMainScreen>(g_mainScreenTargets);
+    COpenScreen open = Opened(screen, SHOWN_BUTTONS, RUN_COMMAND);
+    if (screen->DisplaySelector() != nullptr)
+        AddMenuEntries(open.entries, *screen->DisplaySelector());
+    return open;
+}
+
+// The team menu's entries, as the team screens add it.
+std::vector<CEntry> TeamMenuEntries(int number) {
+    const std::shared_ptr<CTeam> team = OpenedTeam(number);
+    std::vector<CEntry> entries;
+    for (const auto& menu : g_menuBar->m_menus)
+        if (menu->m_title == team->GetName())
+            for (const auto& item : menu->m_items)
+                if (!item->IsSeparator())
+                    entries.push_back({item->m_text, item->m_command});
+    return entries;
+}
+
+// The lines of WhatSavingEverythingChanges, players.dat's gathered by the byte of the record
+// they name (thousands of players changed at the same few fields make one line each).
+std::string Summary(const std::vector<std::string>& lines) {
+    std::map<std::string, int> playersAtByte;
+    std::vector<std::string> others;
+    const std::string playerLine = "players.dat: player ";
+    for (const std::string& line : lines) {
+        const std::size_t byte = line.find("), byte ");
+        if (line.rfind(playerLine, 0) == 0 && byte != std::string::npos)
+            ++playersAtByte[line.substr(byte + 3)];
+        else
+            others.push_back(line);
+    }
+    std::ostringstream text;
+    for (const auto& [where, count] : playersAtByte)
+        text << "\n  players.dat: " << count << " players, first change at " << where;
+    for (const std::string& line : others)
+        text << "\n  " << line;
+    return text.str();
+}
+
+class EveryCommandTest : public CStepLeagueFixture {
+protected:
+    void SetUp() override {
+        CStepLeagueFixture::SetUp();
+        m_targets = g_mainScreenTargets;
+        g_mainScreenTargets.playerCard = RunPlayerCard;
+        InstallTeamScreens(g_mainScreenTargets);
+        InstallTransactionScreens(g_mainScreenTargets);
+        g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
+        g_mainScreenTargets.leagueSetup = RunLeagueSetup;
+        g_mainScreenTargets.calendar = RunCalendarScreen;
+        m_recording = InstallPanelLeagueUi();
+    }
+    void TearDown() override {
+        g_leagueUi = m_recording;
+        g_mainScreenTargets = m_targets;
+        g_command = CMD_NONE;
+        g_freeAgentPool.clear();
+        g_draftPool.clear();
+    }
+
+    // The league as it stands becomes the one every case starts from.
+    void Keep() {
+        std::filesystem::copy(m_folder, m_pristine.Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Each entry of each table, on a fresh copy of the kept league: the screen opened (itself
+    // a command, checked as "(opened)"), the entry's code run, and the check.
+    // every: 1 for each entry; n (to keep a test under a minute in the sanitizer build) for
+    // every n-th entry of a table longer than LONG_TABLE (the team lists' dozens of display and
+    // sort buttons), the sample spread evenly over it; a shorter table is walked whole.
+    void WalkTables(const std::vector<CTable>& tables, std::size_t every = 1) {
+        for (const CTable& table : tables) {
+            std::vector<CEntry> entries;
+            {
+                Restore();
+                CGoingAheadUser user;
+                COpenScreen open = table.open();
+                entries = open.entries;
+            }
+            EXPECT_FALSE(entries.empty()) << table.name << " shows no command to walk";
+            Check(table, {"(opened)", CMD_NONE});
+            const std::size_t step = entries.size() > LONG_TABLE ? every : 1;
+            for (std::size_t i = 0; i < entries.size(); i += step)
+                Check(table, entries[i]);
+        }
+    }
+
+    // The tables of team 1's screens, by the team menu, and of the card of one of its players,
+    // each of the card's tabs a table, with the editor off and on, each code once: the editors'
+    // (Team Setup, Front Office, the card's editor), or all the others.
+    std::vector<CTable> TeamAndCardTables(bool editors) {
+        std::vector<CTable> tables;
+        Restore();
+        for (const CEntry& entry : TeamMenuEntries(1))
+            if (IsEditor(entry.code) == editors)
+                tables.push_back(
+                    {"Team 1 > " + entry.caption, [code = entry.code] { return OpenTeamScreen(code, 1); }});
+        auto card = [](int tab, bool editor) {
+            return [tab, editor] {
+                auto team = OpenedTeam(1);
+                auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
+                viewer->m_tab = tab;
+                viewer->m_editorMode = editor ? 1 : 0;
+                viewer->Draw();
+                return Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
+            };
+        };
+        std::vector<CEntry> tabs;
+        {
+            CGoingAheadUser user;
+            tabs = card(CARD_TAB_GENERAL, false)().entries;
+        }
+        std::set<int> seen;
+        for (const bool editor : {false, true})
+            for (const CEntry& tab : tabs) {
+                if (tab.code < CARD_TAB_GENERAL || tab.code > CARD_TAB_PITCHING_RATINGS)
+                    continue;
+                const auto open = card(tab.code, editor);
+                std::vector<CEntry> fresh;
+                {
+                    Restore();
+                    CGoingAheadUser user;
+                    for (const CEntry& entry : open().entries)
+                        if (seen.insert(entry.code).second)
+                            fresh.push_back(entry);
+                }
+                if (fresh.empty() || editor != editors)
+                    continue;
+                tables.push_back(
+                    {std::string("Player card > ") + tab.caption + (editor ? " (editor on)" : ""),
+                     [open, fresh] {
+                         COpenScreen screen = open();
+                         screen.entries = fresh;
+                         return screen;
+                     }});
+            }
+        return tables;
+    }
+
+    void Check(const CTable& table, const CEntry& entry) {
+        Restore();
+        const std::string name =
+            table.name + " > " + entry.caption + " (code " + std::to_string(entry.code) + ")";
+        SCOPED_TRACE(name);
+        std::vector<std::string> left;
+        try {
+            CGoingAheadUser user;
+            COpenScreen open = table.open();
+            if (entry.code != CMD_NONE) {
+                open.run(entry.code);
+                // What the loop does with a code the screen left after the command.
+                g_command = CMD_NONE;
+            }
+            if (user.GaveUp()) {
+                ADD_FAILURE() << name << ": ran out of answers, and the command went on as if answered";
+                return;
+            }
+            left = WhatSavingEverythingChanges();
+            if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
+                left.push_back("Teams.dat: team " + std::to_string(open.heldTeam->m_number) +
+                               " as the screen holds it, written back only as the screen is left");
+        } catch (const headless::CScriptExhausted&) {
+            ADD_FAILURE() << name << ": still waiting for input after " << MAX_ANSWERS << " answers and "
+                          << MAX_REFUSALS << " refusals";
+            return;
+        }
+        EXPECT_TRUE(left.empty()) << name << " leaves " << left.size()
+                                  << " differences unsaved:" << Summary(left);
+    }
+
+    CMainScreenTargets m_targets;
+    CLeagueUi* m_recording = nullptr;
+};
+
+// A league in its season: every team of it human-managed but team 2, team 1's password none,
+// an internet league (its commissioner's rows shown), the days' games waiting.
+void LayOutSeason() {
+    CLayingOutLeague layingOut;
+    GoToDay(92);
+    g_league->m_isInternetLeague = 1;
+    g_league->m_isFinancialSystemOn = 1;
+    g_league->m_isCoachSystemOn = 1;
+    ASSERT_TRUE(g_league->Save());
+    CTeam team;
+    team.Load(1);
+    team.m_isHumanManaged = 1;
+    ASSERT_TRUE(team.Save(1));
+}
+
+} // namespace
+
+TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
+    Build(CTestLeagueSpec{});
+    LayOutSeason();
+    Keep();
+    WalkTables({
+        {"League Setup",
+         [] {
+             auto screen = Make<CLeagueSetupScreen>();
+             screen->Draw();
+             screen->BuildMenu();
+             COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
+             AddMenuEntries(open.entries, "League Setup");
+             return open;
+         }},
+        {"Main screen", [] { return OpenMainScreen(); }},
+    });
+}
+
+TEST_F(EveryCommandTest, TheTeamScreensAndThePlayerCard) {
+    Build(CTestLeagueSpec{});
+    LayOutSeason();
+    Keep();
+    // About 200 cases, two minutes in the sanitizer build: the tables of the four lists (Roster,
+    // Pitching staff, Lineups, Depth charts, each with the same dozens of display and sort
+    // buttons) sampled, every fourth entry, about 40 seconds in all.
+    WalkTables(TeamAndCardTables(false), 4);
+}
+
+// The editors (Team Setup, Front Office, the card's editor) apart: each field of theirs is a
+// command of its own, and what each leaves is seen on its own.
+TEST_F(EveryCommandTest, TheEditorsOfTheTeamAndThePlayer) {
+    Build(CTestLeagueSpec{});
+    LayOutSeason();
+    Keep();
+    WalkTables(TeamAndCardTables(true));
+}
+
+TEST_F(EveryCommandTest, TheCalendar) {
+    Build(CTestLeagueSpec{});
+    LayOutSeason();
+    Keep();
+    WalkTables({{"Calendar", [] {
+                     COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
+                     AddMenuEntries(open.entries, "Simulate");
+                     // "Play" is the game screen's (a game the user manages, pitch by pitch, whose
+                     // commands are its own); "Sim" beside it is the same game's step unwatched.
+                     std::erase_if(open.entries, [](const CEntry& entry) {
+                         return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
+                     });
+                     return open;
+                 }}});
+}
+
+// The change of year of a career league with the financial system off, one of team 2's
+// regulars retiring (44 at the year's end): the computer manager fills his place.
+TEST_F(EveryCommandTest, TheChangeOfYearWithoutFinances) {
+    BuildSeasonOver();
+    {
+        CLayingOutLeague layingOut;
+        g_league->m_isReplayMode = 0;
+        g_league->m_isFinancialSystemOn = 0;
+        ASSERT_TRUE(g_league->Save());
+        CPlayer* regular = FirstPlayerOf(2);
+        ASSERT_NE(regular, nullptr);
+        regular->m_age = 44;
+        ASSERT_TRUE(SaveAllPlayers());
+    }
+    Keep();
+    WalkTables({{"Main screen (the season over)", [] { return OpenMainScreen(); }}});
+}
+
+TEST_F(EveryCommandTest, TheTradeScreen) {
+    Build(CTestLeagueSpec{});
+    LayOutSeason();
+    Keep();
+    WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }}});
+}
+
+// An amateur draft of a career league in its first round, twelve prospects in the pool.
+TEST_F(EveryCommandTest, TheDraft) {
+    Build(CTestLeagueSpec{});
+    LayOutCareerDraft(1, 2);
+    {
+        CLayingOutLeague layingOut;
+        g_league->m_isAmateurDraftPending = 1;
+        ASSERT_TRUE(g_league->Save());
+    }
+    Keep();
+    WalkTables({{"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }}});
+}
+
+// The free agency period's first round, two of team 2's players released into the pool.
+TEST_F(EveryCommandTest, FreeAgency) {
+    Build(CTestLeagueSpec{});
+    {
+        CLayingOutLeague layingOut;
+        g_league->m_isFreeAgencyPeriod = 1;
+        g_league->m_freeAgencyRound = 1;
+        g_league->m_computerOffersMade = 0;
+        ASSERT_TRUE(g_league->Save());
+        CTeam team;
+        team.Load(2);
+        for (int i = 0; i < 2; ++i) {
+            CPlayer* player = FirstPlayerOf(2);
+            ASSERT_NE(player, nullptr);
+            team.Load(2);
+            team.ReleasePlayer(player->m_id, true);
+            ASSERT_TRUE(team.Save(2));
+        }
+        ASSERT_TRUE(SaveAllPlayers());
+    }
+    Keep();
+    WalkTables({{"Free agency", [] {
+                     FillFreeAgentPool(false);
+                     return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
+                 }}});
+}
