@@ -112,8 +112,8 @@ struct CEntry {
 
 // A screen open on the league: its table, how it acts on one of its codes (with whatever a
 // code asks that the going-ahead user cannot answer scripted there), and the team it works on,
-// which its opener writes back as it is left (null: none, or one the screen itself asks about,
-// "Save changes ?", which is the user's to keep).
+// whose copy the folder must hold after each command (null: none, or one the screen itself
+// asks about, "Save changes ?", which is the user's to keep).
 struct COpenScreen {
     std::vector<CEntry> entries;
     std::function<void(int code)> run;
@@ -208,22 +208,22 @@ constexpr auto OWN_BUTTONS = [](const auto& screen) -> const CScreenButtons& { r
 constexpr auto RUN_COMMAND = [](auto& screen, int code) { screen.RunCommand(code); };
 constexpr auto HANDLE_COMMAND = [](auto& screen, int code) { screen.HandleCommand(code); };
 
-// A team screen opened on the team: its opener writes the team back as it is left when
-// writtenBack is set, and a kill then would lose what differs.
+// A team screen opened on the team; compared: the folder must hold the screen's copy of the
+// team after each command, as a kill then would lose what differs.
 template <class Screen, class Run>
 COpenScreen TeamScreen(const std::shared_ptr<CTeam>& team, const std::shared_ptr<Screen>& screen, Run run,
-                       bool writtenBack) {
+                       bool compared) {
     COpenScreen open = Opened(screen, SHOWN_BUTTONS, run, team);
-    open.heldTeam = writtenBack ? team.get() : nullptr;
+    open.heldTeam = compared ? team.get() : nullptr;
     return open;
 }
 
-template <class Screen> COpenScreen LoopingTeamScreen(const std::shared_ptr<CTeam>& team, bool writtenBack) {
-    return TeamScreen(team, Make<Screen>(*team), RUN_COMMAND, writtenBack);
+template <class Screen> COpenScreen LoopingTeamScreen(const std::shared_ptr<CTeam>& team, bool compared) {
+    return TeamScreen(team, Make<Screen>(*team), RUN_COMMAND, compared);
 }
 
-template <class Screen> COpenScreen HandlingTeamScreen(const std::shared_ptr<CTeam>& team, bool writtenBack) {
-    return TeamScreen(team, Make<Screen>(*team), HANDLE_COMMAND, writtenBack);
+template <class Screen> COpenScreen HandlingTeamScreen(const std::shared_ptr<CTeam>& team, bool compared) {
+    return TeamScreen(team, Make<Screen>(*team), HANDLE_COMMAND, compared);
 }
 
 // The Coaches & Scout screen. Its Move asks, in a chooser of the mouse only, for the job whose
@@ -286,10 +286,25 @@ COpenScreen OpenTeamScreen(int code, int number) {
     }
 }
 
-// The team screens whose every field changes the screen's copy of the team (written back as
-// the screen is left): walked apart, with the card's editor.
-bool IsEditor(int teamMenuCode) {
-    return teamMenuCode == CMD_TEAM_SETUP || teamMenuCode == CMD_TEAM_FRONT_OFFICE;
+// The team menu's screens in three groups, each walked by a test of its own: the four that
+// list the team's players (with the same dozens of display and sort buttons each), the
+// editors (Team Setup, Front Office: each field a command of its own), and the others, where a
+// screen new to the menu is walked too.
+enum class ETeamScreens { LISTS, EDITORS, OTHERS };
+
+ETeamScreens TeamScreensOf(int teamMenuCode) {
+    switch (teamMenuCode) {
+    case CMD_TEAM_ROSTER:
+    case CMD_TEAM_PITCHING_STAFF:
+    case CMD_TEAM_LINEUPS:
+    case CMD_TEAM_DEPTH_CHARTS:
+        return ETeamScreens::LISTS;
+    case CMD_TEAM_SETUP:
+    case CMD_TEAM_FRONT_OFFICE:
+        return ETeamScreens::EDITORS;
+    default:
+        return ETeamScreens::OTHERS;
+    }
 }
 
 // The main screen: its table the status panel's button of the league's phase (none in the
@@ -335,6 +350,21 @@ std::string Summary(const std::vector<std::string>& lines) {
     return text.str();
 }
 
+// A league in its season: every team of it human-managed but team 2, team 1's password none,
+// an internet league (its commissioner's rows shown), the days' games waiting.
+void LayOutSeason() {
+    CLayingOutLeague layingOut;
+    GoToDay(92);
+    g_league->m_isInternetLeague = 1;
+    g_league->m_isFinancialSystemOn = 1;
+    g_league->m_isCoachSystemOn = 1;
+    ASSERT_TRUE(g_league->Save());
+    CTeam team;
+    team.Load(1);
+    team.m_isHumanManaged = 1;
+    ASSERT_TRUE(team.Save(1));
+}
+
 class EveryCommandTest : public CStepLeagueFixture {
 protected:
     void SetUp() override {
@@ -356,6 +386,13 @@ protected:
         g_draftPool.clear();
     }
 
+    // A league in its season (LayOutSeason), the one every case starts from.
+    void KeepASeason() {
+        Build(CTestLeagueSpec{});
+        LayOutSeason();
+        Keep();
+    }
+
     // The league as it stands becomes the one every case starts from.
     void Keep() {
         std::filesystem::copy(m_folder, m_pristine.Path(),
@@ -366,8 +403,8 @@ protected:
     // Each entry of each table, on a fresh copy of the kept league: the screen opened (itself
     // a command, checked as "(opened)"), the entry's code run, and the check.
     // every: 1 for each entry; n (to keep a test under a minute in the sanitizer build) for
-    // every n-th entry of a table longer than LONG_TABLE (the team lists' dozens of display and
-    // sort buttons), the sample spread evenly over it; a shorter table is walked whole.
+    // every n-th entry of a table longer than LONG_TABLE, the sample spread evenly over it; a
+    // shorter table is walked whole.
     void WalkTables(const std::vector<CTable>& tables, std::size_t every = 1) {
         for (const CTable& table : tables) {
             std::vector<CEntry> entries;
@@ -385,16 +422,20 @@ protected:
         }
     }
 
-    // The tables of team 1's screens, by the team menu, and of the card of one of its players,
-    // each of the card's tabs a table, with the editor off and on, each code once: the editors'
-    // (Team Setup, Front Office, the card's editor), or all the others.
-    std::vector<CTable> TeamAndCardTables(bool editors) {
+    // The tables of team 1's screens of the group, by the team menu.
+    std::vector<CTable> TeamTables(ETeamScreens group) {
         std::vector<CTable> tables;
         Restore();
         for (const CEntry& entry : TeamMenuEntries(1))
-            if (IsEditor(entry.code) == editors)
+            if (TeamScreensOf(entry.code) == group)
                 tables.push_back(
                     {"Team 1 > " + entry.caption, [code = entry.code] { return OpenTeamScreen(code, 1); }});
+        return tables;
+    }
+
+    // The tables of the card of a player of team 1, each of its tabs a table, with the editor
+    // off and on, each code once: those with the editor on (the codes it adds), or off.
+    std::vector<CTable> CardTables(bool editorOn) {
         auto card = [](int tab, bool editor) {
             return [tab, editor] {
                 auto team = OpenedTeam(1);
@@ -407,9 +448,11 @@ protected:
         };
         std::vector<CEntry> tabs;
         {
+            Restore();
             CGoingAheadUser user;
             tabs = card(CARD_TAB_GENERAL, false)().entries;
         }
+        std::vector<CTable> tables;
         std::set<int> seen;
         for (const bool editor : {false, true})
             for (const CEntry& tab : tabs) {
@@ -424,7 +467,7 @@ protected:
                         if (seen.insert(entry.code).second)
                             fresh.push_back(entry);
                 }
-                if (fresh.empty() || editor != editors)
+                if (fresh.empty() || editor != editorOn)
                     continue;
                 tables.push_back(
                     {std::string("Player card > ") + tab.caption + (editor ? " (editor on)" : ""),
@@ -458,7 +501,7 @@ protected:
             left = WhatSavingEverythingChanges();
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
                 left.push_back("Teams.dat: team " + std::to_string(open.heldTeam->m_number) +
-                               " as the screen holds it, written back only as the screen is left");
+                               " as the screen holds it, not in the folder");
         } catch (const headless::CScriptExhausted&) {
             ADD_FAILURE() << name << ": still waiting for input after " << MAX_ANSWERS << " answers and "
                           << MAX_REFUSALS << " refusals";
@@ -472,27 +515,10 @@ protected:
     CLeagueUi* m_recording = nullptr;
 };
 
-// A league in its season: every team of it human-managed but team 2, team 1's password none,
-// an internet league (its commissioner's rows shown), the days' games waiting.
-void LayOutSeason() {
-    CLayingOutLeague layingOut;
-    GoToDay(92);
-    g_league->m_isInternetLeague = 1;
-    g_league->m_isFinancialSystemOn = 1;
-    g_league->m_isCoachSystemOn = 1;
-    ASSERT_TRUE(g_league->Save());
-    CTeam team;
-    team.Load(1);
-    team.m_isHumanManaged = 1;
-    ASSERT_TRUE(team.Save(1));
-}
-
 } // namespace
 
 TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
-    Build(CTestLeagueSpec{});
-    LayOutSeason();
-    Keep();
+    KeepASeason();
     WalkTables({
         {"League Setup",
          [] {
@@ -507,29 +533,35 @@ TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
     });
 }
 
-TEST_F(EveryCommandTest, TheTeamScreensAndThePlayerCard) {
-    Build(CTestLeagueSpec{});
-    LayOutSeason();
-    Keep();
-    // About 200 cases, two minutes in the sanitizer build: the tables of the four lists (Roster,
-    // Pitching staff, Lineups, Depth charts, each with the same dozens of display and sort
-    // buttons) sampled, every fourth entry, about 40 seconds in all.
-    WalkTables(TeamAndCardTables(false), 4);
+TEST_F(EveryCommandTest, TheTeamListScreens) {
+    KeepASeason();
+    // About 140 cases, 50 to 80 seconds in the sanitizer build: every second entry of each,
+    // half of that.
+    WalkTables(TeamTables(ETeamScreens::LISTS), 2);
 }
 
-// The editors (Team Setup, Front Office, the card's editor) apart: each field of theirs is a
-// command of its own, and what each leaves is seen on its own.
-TEST_F(EveryCommandTest, TheEditorsOfTheTeamAndThePlayer) {
-    Build(CTestLeagueSpec{});
-    LayOutSeason();
-    Keep();
-    WalkTables(TeamAndCardTables(true));
+TEST_F(EveryCommandTest, TheOtherTeamScreens) {
+    KeepASeason();
+    WalkTables(TeamTables(ETeamScreens::OTHERS));
+}
+
+TEST_F(EveryCommandTest, ThePlayerCard) {
+    KeepASeason();
+    WalkTables(CardTables(false));
+}
+
+TEST_F(EveryCommandTest, TheTeamEditors) {
+    KeepASeason();
+    WalkTables(TeamTables(ETeamScreens::EDITORS));
+}
+
+TEST_F(EveryCommandTest, ThePlayerCardsEditor) {
+    KeepASeason();
+    WalkTables(CardTables(true));
 }
 
 TEST_F(EveryCommandTest, TheCalendar) {
-    Build(CTestLeagueSpec{});
-    LayOutSeason();
-    Keep();
+    KeepASeason();
     WalkTables({{"Calendar", [] {
                      COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
                      AddMenuEntries(open.entries, "Simulate");
@@ -561,9 +593,7 @@ TEST_F(EveryCommandTest, TheChangeOfYearWithoutFinances) {
 }
 
 TEST_F(EveryCommandTest, TheTradeScreen) {
-    Build(CTestLeagueSpec{});
-    LayOutSeason();
-    Keep();
+    KeepASeason();
     WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }}});
 }
 
