@@ -173,6 +173,7 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
     // Of each kind's rule (batters, pitchers), the bytes some look wrote.
     std::array<std::vector<bool>, 2> written{std::vector<bool>(RECORD_BYTES), std::vector<bool>(RECORD_BYTES)};
     int outside = 0;
+    int differing = 0;
     uint32_t seed = 1;
     for (const CKind& kind : kinds) {
         CPlayer& player = kind.pitcher ? *pitcher : *batter;
@@ -195,12 +196,14 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
                                                                : std::string(", no scout"))
                                           << ": byte " << at << " is outside the rule";
                     }
-                    EXPECT_FALSE(DifferBeyondWorkedOutFields(player.Record(), &before)) << name << " of a " << kind.what;
+                    // The compare, by its own runs, finds him as he was.
+                    differing += DifferBeyondWorkedOutFields(player.Record(), &before) ? 1 : 0;
                 }
             }
         }
     }
     EXPECT_EQ(outside, 0);
+    EXPECT_EQ(differing, 0);
 
     const std::size_t gamePosition = offsetof(CPlayerRecord, m_gamePosition);
     for (int k = 0; k < 2; ++k) {
@@ -310,11 +313,11 @@ TEST_F(WorkedOutBytesTest, AnEmptyCommitWritesAChangeOfAnyByteBeyondTheRuleAndNo
                                   << (outside ? "outside the rule, was not written" : "inside the rule, was written");
                 for (std::size_t named : mustBeWritten)
                     if (at == named) {
-                        EXPECT_TRUE(outside) << "byte " << at;
+                        EXPECT_TRUE(outside) << "byte " << at << " must be written";
                     }
                 for (std::size_t named : mustBePassedOver)
                     if (at == named) {
-                        EXPECT_FALSE(outside) << "byte " << at;
+                        EXPECT_FALSE(outside) << "byte " << at << " must be passed over";
                     }
             }
             // Put back, and written back where they were written.
