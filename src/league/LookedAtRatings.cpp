@@ -14,23 +14,31 @@ namespace {
 constexpr std::size_t RULE_RECORD_SIZE = sizeof(CPlayerRecord);
 
 // A member's bytes within its struct.
-#define KORVANE_BYTES(Struct, member)                                                                   \
+#define KORVANE_BYTES(Struct, member)                                                                        \
     CRecordBytes { offsetof(Struct, member), offsetof(Struct, member) + sizeof(Struct::member) }
 
 // What the derivation of the rating lines (DeriveStoredRatingLines) writes of each line. Of the
 // overall lines, their averages and counts come from the lines against left and right; every
 // line gets its at-bats and what follows from its average and counts.
 constexpr CRecordBytes BATTING_OVERALL_DERIVED[] = {
-    KORVANE_BYTES(CBattingLine, m_avg),        KORVANE_BYTES(CBattingLine, m_obp),
-    KORVANE_BYTES(CBattingLine, m_slg),        KORVANE_BYTES(CBattingLine, m_atBats),
-    KORVANE_BYTES(CBattingLine, m_hits),       KORVANE_BYTES(CBattingLine, m_strikeouts),
-    KORVANE_BYTES(CBattingLine, m_plateAppearances), KORVANE_BYTES(CBattingLine, m_doubles),
-    KORVANE_BYTES(CBattingLine, m_triples),    KORVANE_BYTES(CBattingLine, m_homeRuns),
-    KORVANE_BYTES(CBattingLine, m_walks),      KORVANE_BYTES(CBattingLine, m_hitByPitch),
+    KORVANE_BYTES(CBattingLine, m_avg),
+    KORVANE_BYTES(CBattingLine, m_obp),
+    KORVANE_BYTES(CBattingLine, m_slg),
+    KORVANE_BYTES(CBattingLine, m_atBats),
+    KORVANE_BYTES(CBattingLine, m_hits),
+    KORVANE_BYTES(CBattingLine, m_strikeouts),
+    KORVANE_BYTES(CBattingLine, m_plateAppearances),
+    KORVANE_BYTES(CBattingLine, m_doubles),
+    KORVANE_BYTES(CBattingLine, m_triples),
+    KORVANE_BYTES(CBattingLine, m_homeRuns),
+    KORVANE_BYTES(CBattingLine, m_walks),
+    KORVANE_BYTES(CBattingLine, m_hitByPitch),
 };
 constexpr CRecordBytes BATTING_SPLIT_DERIVED[] = {
-    KORVANE_BYTES(CBattingLine, m_obp),  KORVANE_BYTES(CBattingLine, m_slg),
-    KORVANE_BYTES(CBattingLine, m_atBats), KORVANE_BYTES(CBattingLine, m_hits),
+    KORVANE_BYTES(CBattingLine, m_obp),
+    KORVANE_BYTES(CBattingLine, m_slg),
+    KORVANE_BYTES(CBattingLine, m_atBats),
+    KORVANE_BYTES(CBattingLine, m_hits),
     KORVANE_BYTES(CBattingLine, m_plateAppearances),
 };
 constexpr CRecordBytes PITCHING_OVERALL_DERIVED[] = {
@@ -179,7 +187,8 @@ std::size_t FirstDifferenceBeyondWorkedOutFields(const CPlayerRecord& record, co
     for (std::size_t k = 0; k < compared.count; ++k) {
         const CRecordBytes& run = compared.runs[k];
         if (std::memcmp(own + run.from, other + run.from, run.to - run.from) != 0)
-            return static_cast<std::size_t>(std::mismatch(own + run.from, own + run.to, other + run.from).first - own);
+            return static_cast<std::size_t>(
+                std::mismatch(own + run.from, own + run.to, other + run.from).first - own);
     }
     return RULE_RECORD_SIZE;
 }

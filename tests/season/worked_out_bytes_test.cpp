@@ -4,6 +4,7 @@
 // of these; the folder compare of the checks sees what the commit sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,9 @@ namespace {
 
 constexpr std::size_t RECORD_BYTES = sizeof(CPlayerRecord);
 
-const unsigned char* BytesOf(const CPlayerRecord& record) { return reinterpret_cast<const unsigned char*>(&record); }
+const unsigned char* BytesOf(const CPlayerRecord& record) {
+    return reinterpret_cast<const unsigned char*>(&record);
+}
 
 class WorkedOutBytesTest : public CStepLeagueFixture {
 protected:
@@ -122,9 +125,12 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
     ASSERT_NE(pitcher, nullptr);
 
     const CKind kinds[] = {
-        {"shortstop", false, 0, 'R', 6},       {"catcher throwing left", false, 0, 'L', 2},
-        {"designated hitter", false, 0, 'R', 10}, {"starter", true, 1, 'R', 1},
-        {"left-handed middle reliever", true, 2, 'L', 1}, {"closer", true, 3, 'R', 1},
+        {"shortstop", false, 0, 'R', 6},
+        {"catcher throwing left", false, 0, 'L', 2},
+        {"designated hitter", false, 0, 'R', 10},
+        {"starter", true, 1, 'R', 1},
+        {"left-handed middle reliever", true, 2, 'L', 1},
+        {"closer", true, 3, 'R', 1},
     };
     const CCoach poorScout = Scout(1, 1961);
     const CCoach perfectEye = Scout(10, 1958);
@@ -133,34 +139,42 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
     using Look = std::function<void(CPlayer&, const CCoach*)>;
     const std::pair<const char*, Look> looks[] = {
         {"a list's look", [](CPlayer& p, const CCoach* scout) { ComputeScoutedRatings(p, scout); }},
-        {"a list's look again", [](CPlayer& p, const CCoach* scout) {
+        {"a list's look again",
+         [](CPlayer& p, const CCoach* scout) {
              ComputeScoutedRatings(p, scout);
              ComputeScoutedRatings(p, scout);
          }},
-        {"a development coach's look", [](CPlayer& p, const CCoach* scout) { ComputeScoutedRatingsOnce(p, scout); }},
+        {"a development coach's look",
+         [](CPlayer& p, const CCoach* scout) { ComputeScoutedRatingsOnce(p, scout); }},
         {"a look left for the next", [](CPlayer& p, const CCoach* scout) { LeaveLookForNextLook(p, scout); }},
-        {"the stored players' look", [](CPlayer& p, const CCoach* scout) { ComputeScoutedRatingsOfStored({&p}, scout); }},
+        {"the stored players' look",
+         [](CPlayer& p, const CCoach* scout) { ComputeScoutedRatingsOfStored({&p}, scout); }},
         {"the truth", [](CPlayer& p, const CCoach*) { ComputeTrueRatings(p); }},
-        {"the truth kept", [](CPlayer& p, const CCoach*) {
+        {"the truth kept",
+         [](CPlayer& p, const CCoach*) {
              ComputeTrueRatings(p);
              KeptTruthOrWorkedOut(p);
          }},
-        {"the card's editor", [](CPlayer& p, const CCoach*) {
+        {"the card's editor",
+         [](CPlayer& p, const CCoach*) {
              ComputeRatingGrades(p);
              ComputeOverallValues(p);
          }},
         {"the organisation list", [&team](CPlayer&, const CCoach*) { team.BuildOrganizationList(); }},
-        {"a game's round trip, taken", [](CPlayer& p, const CCoach*) {
+        {"a game's round trip, taken",
+         [](CPlayer& p, const CCoach*) {
              CTrueRatingsInPlay inPlay;
              inPlay.Take({&p});
              inPlay.Forget();
          }},
-        {"a game's round trip", [](CPlayer& p, const CCoach*) {
+        {"a game's round trip",
+         [](CPlayer& p, const CCoach*) {
              CTrueRatingsInPlay inPlay;
              inPlay.Take({&p});
              inPlay.GiveBack();
          }},
-        {"a game's round trip in a bulk run", [](CPlayer& p, const CCoach*) {
+        {"a game's round trip in a bulk run",
+         [](CPlayer& p, const CCoach*) {
              const CTrustedPlayerMarks trusted;
              for (int game = 0; game < 2; ++game) {
                  CTrueRatingsInPlay inPlay;
@@ -171,7 +185,8 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
     };
 
     // Of each kind's rule (batters, pitchers), the bytes some look wrote.
-    std::array<std::vector<bool>, 2> written{std::vector<bool>(RECORD_BYTES), std::vector<bool>(RECORD_BYTES)};
+    std::array<std::vector<bool>, 2> written{std::vector<bool>(RECORD_BYTES),
+                                             std::vector<bool>(RECORD_BYTES)};
     int outside = 0;
     int differing = 0;
     uint32_t seed = 1;
@@ -191,10 +206,12 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
                         if (IsWorkedOutByte(before, at))
                             written[kind.pitcher ? 1 : 0][at] = true;
                         else if (++outside <= 10)
-                            ADD_FAILURE() << name << " of a " << kind.what << (systemOn ? "" : ", system off")
-                                          << (scout != nullptr ? ", a scout of skill " + std::to_string(scout->m_scoutHitting)
-                                                               : std::string(", no scout"))
-                                          << ": byte " << at << " is outside the rule";
+                            ADD_FAILURE()
+                                << name << " of a " << kind.what << (systemOn ? "" : ", system off")
+                                << (scout != nullptr
+                                        ? ", a scout of skill " + std::to_string(scout->m_scoutHitting)
+                                        : std::string(", no scout"))
+                                << ": byte " << at << " is outside the rule";
                     }
                     // The compare, by its own runs, finds him as he was.
                     differing += DifferBeyondWorkedOutFields(player.Record(), &before) ? 1 : 0;
@@ -205,15 +222,28 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(differing, 0);
 
+    // The works that keep, lend and give back what a look wrote do it by whole fields: the rule
+    // lies inside them.
+    std::vector<bool> inLookedAtFields(RECORD_BYTES);
+    VisitLookedAtRatings(*batter, [&](const auto& field) {
+        const auto from = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&field) -
+                                                   BytesOf(batter->Record()));
+        std::fill_n(inLookedAtFields.begin() + static_cast<std::ptrdiff_t>(from), sizeof field, true);
+    });
     const std::size_t gamePosition = offsetof(CPlayerRecord, m_gamePosition);
     for (int k = 0; k < 2; ++k) {
         const CPlayer& of = k == 1 ? *pitcher : *batter;
         int unwritten = 0;
-        for (const CRecordBytes& run : WorkedOutBytes(of.Record()))
-            for (std::size_t at = run.from; at < run.to; ++at)
-                if (at != gamePosition && !written[k][at] && ++unwritten <= 10)
-                    ADD_FAILURE() << "no look wrote byte " << at << " of a " << (k == 1 ? "pitcher" : "batter")
-                                  << ", which the rule passes over";
+        for (const CRecordBytes& run : WorkedOutBytes(of.Record())) {
+            for (std::size_t at = run.from; at < run.to; ++at) {
+                if (at == gamePosition)
+                    continue;
+                EXPECT_TRUE(inLookedAtFields[at]) << "byte " << at;
+                if (!written[k][at] && ++unwritten <= 10)
+                    ADD_FAILURE() << "no look wrote byte " << at << " of a "
+                                  << (k == 1 ? "pitcher" : "batter") << ", which the rule passes over";
+            }
+        }
         EXPECT_EQ(unwritten, 0);
     }
     scoutingtest::ForgetViews();
@@ -229,13 +259,14 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
 TEST_F(WorkedOutBytesTest, AnEmptyCommitWritesAChangeOfAnyByteBeyondTheRuleAndNoneWithin) {
     BuildAndSettle();
     // Some bytes every case must find so, named.
-    const std::size_t vsLeft = offsetof(CPlayerRecord, m_battingRatings) + RATING_LINE_VS_LEFT * sizeof(CBattingLine);
+    const std::size_t vsLeft =
+        offsetof(CPlayerRecord, m_battingRatings) + RATING_LINE_VS_LEFT * sizeof(CBattingLine);
     const std::size_t pitchingVsRight =
         offsetof(CPlayerRecord, m_pitchingRatings) + RATING_LINE_VS_RIGHT * sizeof(CPitchingLine);
-    const std::size_t mustBeWritten[] = {vsLeft + offsetof(CBattingLine, m_avg),
-                                         vsLeft + offsetof(CBattingLine, m_homeRuns),
-                                         pitchingVsRight + offsetof(CPitchingLine, m_walks),
-                                         offsetof(CPlayerRecord, m_age), offsetof(CPlayerRecord, m_battingGrades)};
+    const std::size_t mustBeWritten[] = {
+        vsLeft + offsetof(CBattingLine, m_avg), vsLeft + offsetof(CBattingLine, m_homeRuns),
+        pitchingVsRight + offsetof(CPitchingLine, m_walks), offsetof(CPlayerRecord, m_age),
+        offsetof(CPlayerRecord, m_battingGrades)};
     const std::size_t mustBePassedOver[] = {
         offsetof(CPlayerRecord, m_battingRatings) + offsetof(CBattingLine, m_hits),
         vsLeft + offsetof(CBattingLine, m_slg), offsetof(CPlayerRecord, m_battingTalent) + 1,
@@ -274,7 +305,8 @@ TEST_F(WorkedOutBytesTest, AnEmptyCommitWritesAChangeOfAnyByteBeyondTheRuleAndNo
     std::size_t written = 0;
     std::size_t passedOver = 0;
     // Each player of the list gets the next byte of the list, until the bytes are all tried.
-    const auto tryBytes = [&](const std::vector<std::size_t>& bytesToTry, const std::vector<std::size_t>& players) {
+    const auto tryBytes = [&](const std::vector<std::size_t>& bytesToTry,
+                              const std::vector<std::size_t>& players) {
         for (std::size_t first = 0; first < bytesToTry.size(); first += players.size()) {
             const std::optional<std::string> before = ReadWholeFile(PlayersFile());
             ASSERT_TRUE(before.has_value());
@@ -310,7 +342,8 @@ TEST_F(WorkedOutBytesTest, AnEmptyCommitWritesAChangeOfAnyByteBeyondTheRuleAndNo
                 ++(outside ? written : passedOver);
                 if (!asExpected && ++wrong <= 10)
                     ADD_FAILURE() << "byte " << at << " of player " << held.m_id << ", "
-                                  << (outside ? "outside the rule, was not written" : "inside the rule, was written");
+                                  << (outside ? "outside the rule, was not written"
+                                              : "inside the rule, was written");
                 for (std::size_t named : mustBeWritten)
                     if (at == named) {
                         EXPECT_TRUE(outside) << "byte " << at << " must be written";
@@ -352,7 +385,8 @@ TEST_F(WorkedOutBytesTest, TheFolderCompareSeesWhatTheCommitWrites) {
     const std::size_t batting = slot * RECORD_BYTES + offsetof(CPlayerRecord, m_battingRatings);
     const std::size_t vsLeftAverage =
         RATING_LINE_VS_LEFT * sizeof(CBattingLine) + offsetof(CBattingLine, m_avg) + sizeof(double) - 1;
-    const std::size_t overallHits = RATING_LINE_OVERALL * sizeof(CBattingLine) + offsetof(CBattingLine, m_hits);
+    const std::size_t overallHits =
+        RATING_LINE_OVERALL * sizeof(CBattingLine) + offsetof(CBattingLine, m_hits);
     const std::string line = "players.dat: player 3 (" + player->FullName() + "), byte " +
                              std::to_string(offsetof(CPlayerRecord, m_battingRatings) + vsLeftAverage) +
                              " of his record";
