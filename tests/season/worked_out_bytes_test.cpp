@@ -113,14 +113,7 @@ TEST_F(WorkedOutBytesTest, ALookWritesNoByteOutsideTheRuleAndTheLooksWriteAllOfI
     Build(CTestLeagueSpec{});
     CTeam team;
     ASSERT_TRUE(team.Load(1));
-    team.BuildOrganizationListUnscouted();
-    CPlayer* batter = nullptr;
-    CPlayer* pitcher = nullptr;
-    for (CPlayer* player : team.m_players) {
-        CPlayer*& of = player->m_isPitcher != 0 ? pitcher : batter;
-        if (of == nullptr)
-            of = player;
-    }
+    const auto [batter, pitcher] = FirstBatterAndPitcher(team);
     ASSERT_NE(batter, nullptr);
     ASSERT_NE(pitcher, nullptr);
 
