@@ -33,9 +33,10 @@ struct CRecordBytes {
 // What is worked out again before it is read, byte by byte, in order and apart: the bytes a
 // look at the player may write (a club's scouted view, rewritten by every list, card and
 // computer club that looks at him, and his truth, which a game plays on), all of them worked
-// out from bytes a look never writes and the viewer, and his position in a game (m_gamePosition: a game's
-// set-up, each substitution and each batting order write it for the players they place before
-// they read it). Inside VisitLookedAtRatings' fields and m_gamePosition. They are
+// out from bytes a look never writes and from the viewer, and his position in a game
+// (m_gamePosition: a game's set-up, each substitution and each batting order write it for the
+// players they place before they read it). Inside VisitLookedAtRatings' fields and
+// m_gamePosition. They are
 // - of the rating lines, what their derivation writes: of the overall lines their averages and
 //   counts (from the lines against left and right), of every line its at-bats, the hits, the
 //   on-base and slugging figures and plate appearances of a batting line, the hits of a pitching
@@ -47,9 +48,9 @@ struct CRecordBytes {
 // - the values: every entry for a batter; for a pitcher all but the four that only a batter's
 //   values write (his offence and speed).
 // Two records that differ in no other byte hold the same player. The rule follows the record's
-// kind (m_isPitcher, itself compared). A look writes one byte outside it only to mend a damaged
-// record: a non-finite average of a line against left or right reads 0 after it, a change of
-// the truth that a commit writes once.
+// kind (m_isPitcher, itself compared). A look writes outside it only to mend a damaged record:
+// a non-finite average of a line against left or right reads 0 after it, a change of the truth
+// that a commit writes once.
 std::span<const CRecordBytes> WorkedOutBytes(const CPlayerRecord& record);
 // Whether the byte at that offset of the record is worked out again (WorkedOutBytes).
 bool IsWorkedOutByte(const CPlayerRecord& record, std::size_t offset);
