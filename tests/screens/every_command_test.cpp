@@ -22,13 +22,16 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/window.h"
 #include "playercard/PlayerViewer.h"
 #include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
 #include "season/StepLeagueFixture.h"
 #include "setup/LeagueSetupScreen.h"
+#include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
@@ -42,6 +45,7 @@
 #include "teamscreens/TeamScreens.h"
 #include "teamscreens/TeamSetupScreen.h"
 #include "teamscreens/TradeScreen.h"
+#include "testkit/LeagueFolderDifferences.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
@@ -365,6 +369,45 @@ void LayOutSeason() {
     ASSERT_TRUE(team.Save(1));
 }
 
+// The panels, counting the messages a command shows of one kind (line1|line2).
+class CCountingPanels : public CLeagueUi {
+public:
+    CCountingPanels(CLeagueUi& panels, std::string counted) : m_panels(panels), m_counted(std::move(counted)) {
+        g_leagueUi = this;
+    }
+    ~CCountingPanels() override { g_leagueUi = &m_panels; }
+    CCountingPanels(const CCountingPanels&) = delete;
+    CCountingPanels& operator=(const CCountingPanels&) = delete;
+
+    int Count() const { return m_count; }
+
+    void ShowProgressWait(const std::string& message, int percent) override {
+        m_panels.ShowProgressWait(message, percent);
+    }
+    void ShowPleaseWait(const std::string& message) override { m_panels.ShowPleaseWait(message); }
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        if (line1 + "|" + line2 == m_counted)
+            ++m_count;
+        m_panels.ShowMessage(line1, line2);
+    }
+    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+        return m_panels.AskYesNo(line1, line2);
+    }
+    int ChooseNewPlayerPosition() override { return m_panels.ChooseNewPlayerPosition(); }
+    std::string PromptForPassword(const std::string& line1, const std::string& line2) override {
+        return m_panels.PromptForPassword(line1, line2);
+    }
+    std::string PromptForText(const std::string& line1, const std::string& line2) override {
+        return m_panels.PromptForText(line1, line2);
+    }
+    void FinishChallengeSeason() override { m_panels.FinishChallengeSeason(); }
+
+private:
+    CLeagueUi& m_panels;
+    std::string m_counted;
+    int m_count = 0;
+};
+
 class EveryCommandTest : public CStepLeagueFixture {
 protected:
     void SetUp() override {
@@ -489,14 +532,31 @@ protected:
         try {
             CGoingAheadUser user;
             COpenScreen open = table.open();
+            if (m_folderLostForAWhile)
+                LoseTheLeagueFolderForAWhile();
+            const std::map<std::string, std::string> before =
+                m_folderLostForAWhile ? ReadLeagueFolderFiles(m_folder) : std::map<std::string, std::string>{};
+            int refusals = 0;
             if (entry.code != CMD_NONE) {
+                CCountingPanels panels(*g_leagueUi, LostLeagueFolderMessage(g_leagueFolder));
                 open.run(entry.code);
+                refusals = panels.Count();
                 // What the loop does with a code the screen left after the command.
                 g_command = CMD_NONE;
             }
             if (user.GaveUp()) {
                 ADD_FAILURE() << name << ": ran out of answers, and the command went on as if answered";
                 return;
+            }
+            if (m_folderLostForAWhile) {
+                // Nothing written, told at most once, and the league held as the folder holds it:
+                // what saving everything writes once the league is opened again.
+                const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
+                EXPECT_TRUE(before == after) << name << " wrote into the folder:"
+                                             << Summary(LeagueFolderDifferences(before, after));
+                EXPECT_FALSE(std::filesystem::exists(m_folder + "/" + FILE_STEP_JOURNAL)) << name;
+                EXPECT_LE(refusals, 1) << name << " told " << refusals << " times that it was refused";
+                ForgetLeagueAwaitingRollback();
             }
             left = WhatSavingEverythingChanges();
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
@@ -513,6 +573,10 @@ protected:
 
     CMainScreenTargets m_targets;
     CLeagueUi* m_recording = nullptr;
+    // Each command run over the league awaiting its rollback (LoseTheLeagueFolderForAWhile)
+    // once its screen is open: it writes nothing, tells the user at most once, and changes
+    // nothing of the league in memory.
+    bool m_folderLostForAWhile = false;
 };
 
 } // namespace
@@ -635,4 +699,42 @@ TEST_F(EveryCommandTest, FreeAgency) {
                      FillFreeAgentPool(false);
                      return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
                  }}});
+}
+
+// The folder lost for a while and put back without the league being opened again: every
+// command of League Setup, the main screen and the calendar is refused whole or only looks.
+TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalendarChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    WalkTables({
+        {"League Setup",
+         [] {
+             auto screen = Make<CLeagueSetupScreen>();
+             screen->Draw();
+             screen->BuildMenu();
+             COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
+             AddMenuEntries(open.entries, "League Setup");
+             return open;
+         }},
+        {"Main screen", [] { return OpenMainScreen(); }},
+        {"Calendar", [] {
+             COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
+             AddMenuEntries(open.entries, "Simulate");
+             std::erase_if(open.entries, [](const CEntry& entry) {
+                 return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
+             });
+             return open;
+         }},
+    });
+}
+
+// The same for each field of the card's editor and of the team editors: the screen's copy is
+// the folder's after the refused click, and nothing of it is written.
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheEditorsChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    std::vector<CTable> tables = CardTables(true);
+    for (CTable& table : TeamTables(ETeamScreens::EDITORS))
+        tables.push_back(std::move(table));
+    WalkTables(tables);
 }
