@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -75,9 +74,7 @@ bool CheckLeagueFolderGone() {
     g_toldGone.clear();
     return false;
 }
-} // namespace
 
-namespace {
 // The league the program holds is no longer its folder's until it is opened again: every step
 // over it is refused, and told this.
 void AwaitRollback(const std::string& title, const std::string& text) {

@@ -321,6 +321,32 @@ COpenScreen OpenMainScreen() {
     return open;
 }
 
+// League Setup: its buttons and its menu on the main bar.
+CTable LeagueSetupTable() {
+    return {"League Setup", [] {
+                auto screen = Make<CLeagueSetupScreen>();
+                screen->Draw();
+                screen->BuildMenu();
+                COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, "League Setup");
+                return open;
+            }};
+}
+
+// The calendar: its buttons and its Simulate menu. "Play" is the game screen's (a game the user
+// manages, pitch by pitch, whose commands are its own); "Sim" beside it is the same game's step
+// unwatched.
+CTable CalendarTable() {
+    return {"Calendar", [] {
+                COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, "Simulate");
+                std::erase_if(open.entries, [](const CEntry& entry) {
+                    return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
+                });
+                return open;
+            }};
+}
+
 // The team menu's entries, as the team screens add it.
 std::vector<CEntry> TeamMenuEntries(int number) {
     const std::shared_ptr<CTeam> team = OpenedTeam(number);
@@ -584,15 +610,7 @@ protected:
 TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
     KeepASeason();
     WalkTables({
-        {"League Setup",
-         [] {
-             auto screen = Make<CLeagueSetupScreen>();
-             screen->Draw();
-             screen->BuildMenu();
-             COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
-             AddMenuEntries(open.entries, "League Setup");
-             return open;
-         }},
+        LeagueSetupTable(),
         {"Main screen", [] { return OpenMainScreen(); }},
     });
 }
@@ -626,16 +644,7 @@ TEST_F(EveryCommandTest, ThePlayerCardsEditor) {
 
 TEST_F(EveryCommandTest, TheCalendar) {
     KeepASeason();
-    WalkTables({{"Calendar", [] {
-                     COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
-                     AddMenuEntries(open.entries, "Simulate");
-                     // "Play" is the game screen's (a game the user manages, pitch by pitch, whose
-                     // commands are its own); "Sim" beside it is the same game's step unwatched.
-                     std::erase_if(open.entries, [](const CEntry& entry) {
-                         return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
-                     });
-                     return open;
-                 }}});
+    WalkTables({CalendarTable()});
 }
 
 // The change of year of a career league with the financial system off, one of team 2's
@@ -707,24 +716,9 @@ TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalend
     KeepASeason();
     m_folderLostForAWhile = true;
     WalkTables({
-        {"League Setup",
-         [] {
-             auto screen = Make<CLeagueSetupScreen>();
-             screen->Draw();
-             screen->BuildMenu();
-             COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
-             AddMenuEntries(open.entries, "League Setup");
-             return open;
-         }},
+        LeagueSetupTable(),
         {"Main screen", [] { return OpenMainScreen(); }},
-        {"Calendar", [] {
-             COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
-             AddMenuEntries(open.entries, "Simulate");
-             std::erase_if(open.entries, [](const CEntry& entry) {
-                 return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
-             });
-             return open;
-         }},
+        CalendarTable(),
     });
 }
 
@@ -736,5 +730,13 @@ TEST_F(EveryCommandTest, AwaitingItsRollbackTheEditorsChangeNothing) {
     std::vector<CTable> tables = CardTables(true);
     for (CTable& table : TeamTables(ETeamScreens::EDITORS))
         tables.push_back(std::move(table));
+    WalkTables(tables);
+}
+
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreenChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
+    tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
     WalkTables(tables);
 }

@@ -1339,6 +1339,7 @@ TEST_F(StepFailureTest, ALeagueAwaitingItsRollbackRefusesEveryCommandWhole) {
     BuildALeagueInUse();
     // The writes of a week run from the kept league, counted: its rollback fails from the last ones.
     Restore();
+    SeedRandom(11);
     filetest::FailWriteAfter(-1, 0);
     {
         CCalendarScreen screen(MakeNoDrawCalendarDisplay());
@@ -1383,6 +1384,7 @@ TEST_F(StepFailureTest, ALeagueAwaitingItsRollbackRefusesEveryCommandWhole) {
                 told = {LostLeagueFolderMessage(g_leagueFolder)};
             } else {
                 m_ui.ClearEvents();
+                SeedRandom(11);
                 filetest::FailWritesFrom(weekWrites - 3, ENOSPC);
                 {
                     CCalendarScreen screen(MakeNoDrawCalendarDisplay());
