@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -247,11 +248,15 @@ COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
         const int moved = team->m_coachIds[job - 1];
         const int exchanged = team->m_coachIds[other - 1];
         ASSERT_NE(moved, exchanged) << "jobs " << job << " and " << other << " hold the same coach";
+        // Over a league that awaits its rollback the move is refused: the coaches stay.
+        const bool refused = IsLeagueAwaitingRollback();
         run(code);
         CTeam written;
         written.Load(team->m_number);
-        EXPECT_EQ(written.m_coachIds[other - 1], moved) << "the coach of job " << job << " not moved";
-        EXPECT_EQ(written.m_coachIds[job - 1], exchanged) << "the coach of job " << other << " not moved";
+        EXPECT_EQ(written.m_coachIds[other - 1], refused ? exchanged : moved)
+            << "the coach of job " << job << (refused ? " moved" : " not moved");
+        EXPECT_EQ(written.m_coachIds[job - 1], refused ? moved : exchanged)
+            << "the coach of job " << other << (refused ? " moved" : " not moved");
     };
     return open;
 }
