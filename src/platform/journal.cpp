@@ -220,7 +220,8 @@ struct CStep {
     // Descriptors of written files, kept for the commit's sync (NoteWrittenThrough).
     std::unordered_map<std::string, int> descriptors;
     std::set<std::string> folders;
-    bool refused = false; // RefuseFileStepChanges: no change of the folder goes through
+    // RefuseFileStepChanges: no change of the folder goes through.
+    bool refused = false;
 };
 // Descriptors a step keeps at most: well inside the process's limit of open files.
 constexpr std::size_t KEPT_DESCRIPTORS = 256;

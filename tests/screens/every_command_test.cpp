@@ -403,7 +403,8 @@ void LayOutSeason() {
 // The panels, counting the messages a command shows of one kind (line1|line2).
 class CCountingPanels : public CLeagueUi {
 public:
-    CCountingPanels(CLeagueUi& panels, std::string counted) : m_panels(panels), m_counted(std::move(counted)) {
+    CCountingPanels(CLeagueUi& panels, std::string counted)
+        : m_panels(panels), m_counted(std::move(counted)) {
         g_leagueUi = this;
     }
     ~CCountingPanels() override { g_leagueUi = &m_panels; }
@@ -565,8 +566,9 @@ protected:
             COpenScreen open = table.open();
             if (m_folderLostForAWhile)
                 LoseTheLeagueFolderForAWhile();
-            const std::map<std::string, std::string> before =
-                m_folderLostForAWhile ? ReadLeagueFolderFiles(m_folder) : std::map<std::string, std::string>{};
+            const std::map<std::string, std::string> before = m_folderLostForAWhile
+                                                                  ? ReadLeagueFolderFiles(m_folder)
+                                                                  : std::map<std::string, std::string>{};
             int refusals = 0;
             if (entry.code != CMD_NONE) {
                 CCountingPanels panels(*g_leagueUi, LostLeagueFolderMessage(g_leagueFolder));
@@ -583,8 +585,8 @@ protected:
                 // Nothing written, told at most once, and the league held as the folder holds it:
                 // what saving everything writes once the league is opened again.
                 const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
-                EXPECT_TRUE(before == after) << name << " wrote into the folder:"
-                                             << Summary(LeagueFolderDifferences(before, after));
+                EXPECT_TRUE(before == after)
+                    << name << " wrote into the folder:" << Summary(LeagueFolderDifferences(before, after));
                 EXPECT_FALSE(std::filesystem::exists(m_folder + "/" + FILE_STEP_JOURNAL)) << name;
                 EXPECT_LE(refusals, 1) << name << " told " << refusals << " times that it was refused";
                 ForgetLeagueAwaitingRollback();

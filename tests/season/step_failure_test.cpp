@@ -48,8 +48,8 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
-#include "support/NothingLeftToSave.h"
 #include "support/LostLeagueFolder.h"
+#include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamscreens/RosterMovesScreen.h"
@@ -1371,8 +1371,8 @@ TEST_F(StepFailureTest, ALeagueAwaitingItsRollbackRefusesEveryCommandWhole) {
     };
     for (const bool lostForAWhile : {true, false})
         for (const auto& command : commands) {
-            SCOPED_TRACE(std::string(command.name) + (lostForAWhile ? ", the folder lost for a while"
-                                                                    : ", a rollback not written"));
+            SCOPED_TRACE(std::string(command.name) +
+                         (lostForAWhile ? ", the folder lost for a while" : ", a rollback not written"));
             Restore();
             const std::map<std::string, uint64_t> kept = FolderDigests(m_folder);
             const int keptDay = g_league->m_dayNumber;
