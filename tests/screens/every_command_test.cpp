@@ -352,6 +352,17 @@ CTable CalendarTable() {
             }};
 }
 
+CTable DraftTable() {
+    return {"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }};
+}
+
+CTable FreeAgencyTable() {
+    return {"Free agency", [] {
+                FillFreeAgentPool(false);
+                return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
+            }};
+}
+
 // The team menu's entries, as the team screens add it.
 std::vector<CEntry> TeamMenuEntries(int number) {
     const std::shared_ptr<CTeam> team = OpenedTeam(number);
@@ -465,6 +476,41 @@ protected:
     void KeepASeason() {
         Build(CTestLeagueSpec{});
         LayOutSeason();
+        Keep();
+    }
+
+    // An amateur draft of a career league in its first round, twelve prospects in the pool.
+    void KeepACareerDraft() {
+        Build(CTestLeagueSpec{});
+        LayOutCareerDraft(1, 2);
+        {
+            CLayingOutLeague layingOut;
+            g_league->m_isAmateurDraftPending = 1;
+            ASSERT_TRUE(g_league->Save());
+        }
+        Keep();
+    }
+
+    // The free agency period's first round, two of team 2's players released into the pool.
+    void KeepFreeAgency() {
+        Build(CTestLeagueSpec{});
+        {
+            CLayingOutLeague layingOut;
+            g_league->m_isFreeAgencyPeriod = 1;
+            g_league->m_freeAgencyRound = 1;
+            g_league->m_computerOffersMade = 0;
+            ASSERT_TRUE(g_league->Save());
+            CTeam team;
+            team.Load(2);
+            for (int i = 0; i < 2; ++i) {
+                CPlayer* player = FirstPlayerOf(2);
+                ASSERT_NE(player, nullptr);
+                team.Load(2);
+                team.ReleasePlayer(player->m_id, true);
+                ASSERT_TRUE(team.Save(2));
+            }
+            ASSERT_TRUE(SaveAllPlayers());
+        }
         Keep();
     }
 
@@ -677,44 +723,14 @@ TEST_F(EveryCommandTest, TheTradeScreen) {
     WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }}});
 }
 
-// An amateur draft of a career league in its first round, twelve prospects in the pool.
 TEST_F(EveryCommandTest, TheDraft) {
-    Build(CTestLeagueSpec{});
-    LayOutCareerDraft(1, 2);
-    {
-        CLayingOutLeague layingOut;
-        g_league->m_isAmateurDraftPending = 1;
-        ASSERT_TRUE(g_league->Save());
-    }
-    Keep();
-    WalkTables({{"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }}});
+    KeepACareerDraft();
+    WalkTables({DraftTable()});
 }
 
-// The free agency period's first round, two of team 2's players released into the pool.
 TEST_F(EveryCommandTest, FreeAgency) {
-    Build(CTestLeagueSpec{});
-    {
-        CLayingOutLeague layingOut;
-        g_league->m_isFreeAgencyPeriod = 1;
-        g_league->m_freeAgencyRound = 1;
-        g_league->m_computerOffersMade = 0;
-        ASSERT_TRUE(g_league->Save());
-        CTeam team;
-        team.Load(2);
-        for (int i = 0; i < 2; ++i) {
-            CPlayer* player = FirstPlayerOf(2);
-            ASSERT_NE(player, nullptr);
-            team.Load(2);
-            team.ReleasePlayer(player->m_id, true);
-            ASSERT_TRUE(team.Save(2));
-        }
-        ASSERT_TRUE(SaveAllPlayers());
-    }
-    Keep();
-    WalkTables({{"Free agency", [] {
-                     FillFreeAgentPool(false);
-                     return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
-                 }}});
+    KeepFreeAgency();
+    WalkTables({FreeAgencyTable()});
 }
 
 // The folder lost for a while and put back without the league being opened again: every
@@ -746,4 +762,17 @@ TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreen
     std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
     tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
     WalkTables(tables);
+}
+
+// The draft and free agency over a league awaiting its rollback: no pick, offer or signing.
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheDraftChangesNothing) {
+    m_folderLostForAWhile = true;
+    KeepACareerDraft();
+    WalkTables({DraftTable()});
+}
+
+TEST_F(EveryCommandTest, AwaitingItsRollbackFreeAgencyChangesNothing) {
+    m_folderLostForAWhile = true;
+    KeepFreeAgency();
+    WalkTables({FreeAgencyTable()});
 }
