@@ -18,17 +18,21 @@
 #include <vector>
 
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/window.h"
 #include "playercard/PlayerViewer.h"
 #include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
 #include "season/StepLeagueFixture.h"
 #include "setup/LeagueSetupScreen.h"
+#include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
@@ -42,6 +46,7 @@
 #include "teamscreens/TeamScreens.h"
 #include "teamscreens/TeamSetupScreen.h"
 #include "teamscreens/TradeScreen.h"
+#include "testkit/LeagueFolderDifferences.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
@@ -243,11 +248,15 @@ COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
         const int moved = team->m_coachIds[job - 1];
         const int exchanged = team->m_coachIds[other - 1];
         ASSERT_NE(moved, exchanged) << "jobs " << job << " and " << other << " hold the same coach";
+        // Over a league that awaits its rollback the move is refused: the coaches stay.
+        const bool refused = IsLeagueAwaitingRollback();
         run(code);
         CTeam written;
         written.Load(team->m_number);
-        EXPECT_EQ(written.m_coachIds[other - 1], moved) << "the coach of job " << job << " not moved";
-        EXPECT_EQ(written.m_coachIds[job - 1], exchanged) << "the coach of job " << other << " not moved";
+        EXPECT_EQ(written.m_coachIds[other - 1], refused ? exchanged : moved)
+            << "the coach of job " << job << (refused ? " moved" : " not moved");
+        EXPECT_EQ(written.m_coachIds[job - 1], refused ? moved : exchanged)
+            << "the coach of job " << other << (refused ? " moved" : " not moved");
     };
     return open;
 }
@@ -317,6 +326,43 @@ COpenScreen OpenMainScreen() {
     return open;
 }
 
+// League Setup: its buttons and its menu on the main bar.
+CTable LeagueSetupTable() {
+    return {"League Setup", [] {
+                auto screen = Make<CLeagueSetupScreen>();
+                screen->Draw();
+                screen->BuildMenu();
+                COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, "League Setup");
+                return open;
+            }};
+}
+
+// The calendar: its buttons and its Simulate menu. "Play" is the game screen's (a game the user
+// manages, pitch by pitch, whose commands are its own); "Sim" beside it is the same game's step
+// unwatched.
+CTable CalendarTable() {
+    return {"Calendar", [] {
+                COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, "Simulate");
+                std::erase_if(open.entries, [](const CEntry& entry) {
+                    return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
+                });
+                return open;
+            }};
+}
+
+CTable DraftTable() {
+    return {"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }};
+}
+
+CTable FreeAgencyTable() {
+    return {"Free agency", [] {
+                FillFreeAgentPool(false);
+                return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
+            }};
+}
+
 // The team menu's entries, as the team screens add it.
 std::vector<CEntry> TeamMenuEntries(int number) {
     const std::shared_ptr<CTeam> team = OpenedTeam(number);
@@ -365,6 +411,46 @@ void LayOutSeason() {
     ASSERT_TRUE(team.Save(1));
 }
 
+// The panels, counting the messages a command shows of one kind (line1|line2).
+class CCountingPanels : public CLeagueUi {
+public:
+    CCountingPanels(CLeagueUi& panels, std::string counted)
+        : m_panels(panels), m_counted(std::move(counted)) {
+        g_leagueUi = this;
+    }
+    ~CCountingPanels() override { g_leagueUi = &m_panels; }
+    CCountingPanels(const CCountingPanels&) = delete;
+    CCountingPanels& operator=(const CCountingPanels&) = delete;
+
+    int Count() const { return m_count; }
+
+    void ShowProgressWait(const std::string& message, int percent) override {
+        m_panels.ShowProgressWait(message, percent);
+    }
+    void ShowPleaseWait(const std::string& message) override { m_panels.ShowPleaseWait(message); }
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        if (line1 + "|" + line2 == m_counted)
+            ++m_count;
+        m_panels.ShowMessage(line1, line2);
+    }
+    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+        return m_panels.AskYesNo(line1, line2);
+    }
+    int ChooseNewPlayerPosition() override { return m_panels.ChooseNewPlayerPosition(); }
+    std::string PromptForPassword(const std::string& line1, const std::string& line2) override {
+        return m_panels.PromptForPassword(line1, line2);
+    }
+    std::string PromptForText(const std::string& line1, const std::string& line2) override {
+        return m_panels.PromptForText(line1, line2);
+    }
+    void FinishChallengeSeason() override { m_panels.FinishChallengeSeason(); }
+
+private:
+    CLeagueUi& m_panels;
+    std::string m_counted;
+    int m_count = 0;
+};
+
 class EveryCommandTest : public CStepLeagueFixture {
 protected:
     void SetUp() override {
@@ -390,6 +476,41 @@ protected:
     void KeepASeason() {
         Build(CTestLeagueSpec{});
         LayOutSeason();
+        Keep();
+    }
+
+    // An amateur draft of a career league in its first round, twelve prospects in the pool.
+    void KeepACareerDraft() {
+        Build(CTestLeagueSpec{});
+        LayOutCareerDraft(1, 2);
+        {
+            CLayingOutLeague layingOut;
+            g_league->m_isAmateurDraftPending = 1;
+            ASSERT_TRUE(g_league->Save());
+        }
+        Keep();
+    }
+
+    // The free agency period's first round, two of team 2's players released into the pool.
+    void KeepFreeAgency() {
+        Build(CTestLeagueSpec{});
+        {
+            CLayingOutLeague layingOut;
+            g_league->m_isFreeAgencyPeriod = 1;
+            g_league->m_freeAgencyRound = 1;
+            g_league->m_computerOffersMade = 0;
+            ASSERT_TRUE(g_league->Save());
+            CTeam team;
+            team.Load(2);
+            for (int i = 0; i < 2; ++i) {
+                CPlayer* player = FirstPlayerOf(2);
+                ASSERT_NE(player, nullptr);
+                team.Load(2);
+                team.ReleasePlayer(player->m_id, true);
+                ASSERT_TRUE(team.Save(2));
+            }
+            ASSERT_TRUE(SaveAllPlayers());
+        }
         Keep();
     }
 
@@ -489,14 +610,32 @@ protected:
         try {
             CGoingAheadUser user;
             COpenScreen open = table.open();
+            if (m_folderLostForAWhile)
+                LoseTheLeagueFolderForAWhile();
+            const std::map<std::string, std::string> before = m_folderLostForAWhile
+                                                                  ? ReadLeagueFolderFiles(m_folder)
+                                                                  : std::map<std::string, std::string>{};
+            int refusals = 0;
             if (entry.code != CMD_NONE) {
+                CCountingPanels panels(*g_leagueUi, LostLeagueFolderMessage(g_leagueFolder));
                 open.run(entry.code);
+                refusals = panels.Count();
                 // What the loop does with a code the screen left after the command.
                 g_command = CMD_NONE;
             }
             if (user.GaveUp()) {
                 ADD_FAILURE() << name << ": ran out of answers, and the command went on as if answered";
                 return;
+            }
+            if (m_folderLostForAWhile) {
+                // Nothing written, told at most once, and the league held as the folder holds it:
+                // what saving everything writes once the league is opened again.
+                const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
+                EXPECT_TRUE(before == after)
+                    << name << " wrote into the folder:" << Summary(LeagueFolderDifferences(before, after));
+                EXPECT_FALSE(std::filesystem::exists(m_folder + "/" + FILE_STEP_JOURNAL)) << name;
+                EXPECT_LE(refusals, 1) << name << " told " << refusals << " times that it was refused";
+                ForgetLeagueAwaitingRollback();
             }
             left = WhatSavingEverythingChanges();
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
@@ -513,6 +652,10 @@ protected:
 
     CMainScreenTargets m_targets;
     CLeagueUi* m_recording = nullptr;
+    // Each command run over the league awaiting its rollback (LoseTheLeagueFolderForAWhile)
+    // once its screen is open: it writes nothing, tells the user at most once, and changes
+    // nothing of the league in memory.
+    bool m_folderLostForAWhile = false;
 };
 
 } // namespace
@@ -520,15 +663,7 @@ protected:
 TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
     KeepASeason();
     WalkTables({
-        {"League Setup",
-         [] {
-             auto screen = Make<CLeagueSetupScreen>();
-             screen->Draw();
-             screen->BuildMenu();
-             COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
-             AddMenuEntries(open.entries, "League Setup");
-             return open;
-         }},
+        LeagueSetupTable(),
         {"Main screen", [] { return OpenMainScreen(); }},
     });
 }
@@ -562,16 +697,7 @@ TEST_F(EveryCommandTest, ThePlayerCardsEditor) {
 
 TEST_F(EveryCommandTest, TheCalendar) {
     KeepASeason();
-    WalkTables({{"Calendar", [] {
-                     COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
-                     AddMenuEntries(open.entries, "Simulate");
-                     // "Play" is the game screen's (a game the user manages, pitch by pitch, whose
-                     // commands are its own); "Sim" beside it is the same game's step unwatched.
-                     std::erase_if(open.entries, [](const CEntry& entry) {
-                         return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
-                     });
-                     return open;
-                 }}});
+    WalkTables({CalendarTable()});
 }
 
 // The change of year of a career league with the financial system off, one of team 2's
@@ -597,42 +723,56 @@ TEST_F(EveryCommandTest, TheTradeScreen) {
     WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }}});
 }
 
-// An amateur draft of a career league in its first round, twelve prospects in the pool.
 TEST_F(EveryCommandTest, TheDraft) {
-    Build(CTestLeagueSpec{});
-    LayOutCareerDraft(1, 2);
-    {
-        CLayingOutLeague layingOut;
-        g_league->m_isAmateurDraftPending = 1;
-        ASSERT_TRUE(g_league->Save());
-    }
-    Keep();
-    WalkTables({{"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }}});
+    KeepACareerDraft();
+    WalkTables({DraftTable()});
 }
 
-// The free agency period's first round, two of team 2's players released into the pool.
 TEST_F(EveryCommandTest, FreeAgency) {
-    Build(CTestLeagueSpec{});
-    {
-        CLayingOutLeague layingOut;
-        g_league->m_isFreeAgencyPeriod = 1;
-        g_league->m_freeAgencyRound = 1;
-        g_league->m_computerOffersMade = 0;
-        ASSERT_TRUE(g_league->Save());
-        CTeam team;
-        team.Load(2);
-        for (int i = 0; i < 2; ++i) {
-            CPlayer* player = FirstPlayerOf(2);
-            ASSERT_NE(player, nullptr);
-            team.Load(2);
-            team.ReleasePlayer(player->m_id, true);
-            ASSERT_TRUE(team.Save(2));
-        }
-        ASSERT_TRUE(SaveAllPlayers());
-    }
-    Keep();
-    WalkTables({{"Free agency", [] {
-                     FillFreeAgentPool(false);
-                     return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
-                 }}});
+    KeepFreeAgency();
+    WalkTables({FreeAgencyTable()});
+}
+
+// The folder lost for a while and put back without the league being opened again: every
+// command of League Setup, the main screen and the calendar is refused whole or only looks.
+TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalendarChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    WalkTables({
+        LeagueSetupTable(),
+        {"Main screen", [] { return OpenMainScreen(); }},
+        CalendarTable(),
+    });
+}
+
+// The same for each field of the card's editor and of the team editors: the screen's copy is
+// the folder's after the refused click, and nothing of it is written.
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheEditorsChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    std::vector<CTable> tables = CardTables(true);
+    for (CTable& table : TeamTables(ETeamScreens::EDITORS))
+        tables.push_back(std::move(table));
+    WalkTables(tables);
+}
+
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreenChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
+    tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
+    WalkTables(tables);
+}
+
+// The draft and free agency over a league awaiting its rollback: no pick, offer or signing.
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheDraftChangesNothing) {
+    m_folderLostForAWhile = true;
+    KeepACareerDraft();
+    WalkTables({DraftTable()});
+}
+
+TEST_F(EveryCommandTest, AwaitingItsRollbackFreeAgencyChangesNothing) {
+    m_folderLostForAWhile = true;
+    KeepFreeAgency();
+    WalkTables({FreeAgencyTable()});
 }
