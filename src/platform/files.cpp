@@ -833,8 +833,11 @@ bool HoldInUnkeptFile(const std::string& resolved, int64_t offset, const void* d
     if (file == nullptr)
         return false;
     file->scratch.resize(size);
-    if (!ReadAt(file->fd, offset, file->scratch.data(), size))
+    if (!ReadAt(file->fd, offset, file->scratch.data(), size)) {
+        if (file->runs.empty())
+            g_held.unkept.erase(resolved);
         return false;
+    }
     HoldUnkeptRecord(*file, resolved, offset, file->scratch.data(), static_cast<const char*>(data), size);
     return true;
 }
@@ -1764,13 +1767,12 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             }
         }
         if (stored != nullptr) {
-            // A comparison alone is no write: with passOver, it is not noted.
-            if (std::memcmp(stored, data, size) == 0) {
-                if (!passOver)
-                    Journal(m_resolved, at, size);
-                continue;
-            }
-            if (passOver && passOver(i, stored))
+            // A comparison alone is no write: with passOver, it is not noted. Held without
+            // passOver, a record is compared as its blocks are held.
+            const bool same = (!holds || passOver) && std::memcmp(stored, data, size) == 0;
+            if (same && !passOver)
+                Journal(m_resolved, at, size);
+            if (same || (passOver && passOver(i, stored)))
                 continue;
             if (holds) {
                 HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(at), static_cast<const char*>(data), size);

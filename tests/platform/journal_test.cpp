@@ -613,15 +613,16 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
                 step.emplace(dir / "lg", "The big step was interrupted and has been undone.");
             EXPECT_TRUE(WriteEveryRecord(dir / "lg", before));
             EXPECT_TRUE(WriteEveryRecord(dir / "lg", passedOver));
-            if (step)
+            if (step) {
                 EXPECT_TRUE(step->Commit());
+            }
         }
         EXPECT_TRUE(filetest::TakeJournal().empty());
         filetest::StopJournal();
         EXPECT_EQ(filetest::CountedWrites(), 0);
         EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
         EXPECT_EQ(fs::last_write_time(path), time);
-        EXPECT_EQ(dir.ReadFile("lg/big.dat"), before);
+        EXPECT_TRUE(dir.ReadFile("lg/big.dat") == before); // not printed: a megabyte
     }
 
     // A record saved on its own in the step, then all of them with the middle one and the last
@@ -639,7 +640,7 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
     };
     const auto run = [&](int n) { return RunBigFileStep(dir, before, n, work); };
     const int total = run(-1);
-    EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
+    EXPECT_TRUE(dir.ReadFile("lg/big.dat") == after);
     for (int n = 0; n < total; ++n) {
         SCOPED_TRACE(n);
         run(n);
@@ -655,7 +656,7 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
         const std::string now = dir.ReadFile("lg/big.dat");
         EXPECT_TRUE(now == before || now == after);
         if (rollback.result == CFileStepRollback::EResult::UNDONE) {
-            EXPECT_EQ(now, before);
+            EXPECT_TRUE(now == before);
         }
     }
 
@@ -678,7 +679,7 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
         EXPECT_EQ(FileStepFailure().error, ENOSPC);
         named = named || FileStepFailure().path == ResolvePath(path);
         EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
-        EXPECT_EQ(dir.ReadFile("lg/big.dat"), before);
+        EXPECT_TRUE(dir.ReadFile("lg/big.dat") == before); // not printed: a megabyte
     }
     EXPECT_TRUE(named);
 }
