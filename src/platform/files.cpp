@@ -195,8 +195,8 @@ private:
 // the runs of bytes its writes changed, their new bytes, over the disk's (which the step has not
 // changed yet). Their old bytes, the disk's, went to the journal as they were held.
 struct CHeldUnkeptFile {
-    int fd = -1;         // for reads of the disk's bytes
-    int64_t length = 0;  // the file's length on the disk: a write reaching past it is not held
+    int fd = -1;        // for reads of the disk's bytes
+    int64_t length = 0; // the file's length on the disk: a write reaching past it is not held
     std::map<int64_t, std::string> runs; // offset -> new bytes; apart from each other
     std::size_t bytes = 0;
     std::string scratch; // a record's bytes on the disk
@@ -236,7 +236,8 @@ struct CHeldUnkeptFile {
         int64_t start = at;
         int64_t end = at + static_cast<int64_t>(size);
         auto first = runs.lower_bound(at);
-        if (first != runs.begin() && std::prev(first)->first + static_cast<int64_t>(std::prev(first)->second.size()) >= at)
+        if (first != runs.begin() &&
+            std::prev(first)->first + static_cast<int64_t>(std::prev(first)->second.size()) >= at)
             --first;
         auto last = first;
         for (; last != runs.end() && last->first <= end; ++last) {
@@ -738,7 +739,8 @@ void ForEachDifferingRun(const char* old, const char* wanted, std::size_t size, 
             continue;
         }
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
-        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, old + pos) : std::memcmp(wanted + pos, old + pos, n) == 0)
+        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, old + pos)
+                            : std::memcmp(wanted + pos, old + pos, n) == 0)
             continue;
         if (runTo > runFrom && pos <= runTo + JOURNAL_RUN_GAP) {
             runTo = pos + n;
@@ -1685,8 +1687,8 @@ public:
             const std::size_t wanted = std::min(m_capacity, whole) * m_size;
             std::size_t got = 0;
             while (got < wanted) {
-                const ssize_t n = ::pread(m_fd, m_bytes.get() + got, wanted - got, static_cast<off_t>(at) +
-                                                                                      static_cast<off_t>(got));
+                const ssize_t n = ::pread(m_fd, m_bytes.get() + got, wanted - got,
+                                          static_cast<off_t>(at) + static_cast<off_t>(got));
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n < 0)
@@ -1775,7 +1777,8 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             if (same || (passOver && passOver(i, stored)))
                 continue;
             if (holds) {
-                HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(at), static_cast<const char*>(data), size);
+                HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(at), static_cast<const char*>(data),
+                                    size);
                 Journal(m_resolved, at, size);
                 continue;
             }

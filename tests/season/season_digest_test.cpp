@@ -27,7 +27,6 @@ namespace {
 // earned runs before his first out reads "-.--" in the week's box scores.
 constexpr const char* WEEK_DIGEST = "9a92087448ab0c29";
 
-
 // The test league's folder after its opening week (WEEK_DIGEST), each file's digest printed
 // when the whole differs.
 void ExpectTheWeeksDigest() {
