@@ -1551,10 +1551,12 @@ CRecordReader::CRecordReader(const std::string& path) {
     SettlePending(resolved);
     if (g_held.appends.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
         SettleHeld(resolved);
-    if (RunFile(resolved) != nullptr)
+    if (RunFile(resolved) != nullptr) {
         m_resolved = std::move(resolved);
-    else
+    } else {
         m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        m_path = std::move(resolved);
+    }
 }
 
 CRecordReader::~CRecordReader() {
@@ -1576,6 +1578,9 @@ bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
         ::close(fd);
         return ok;
     }
+    // A file too large to keep, written in the open step since the reader was made.
+    if (!g_held.unkept.empty() && g_held.unkept.count(m_path) != 0)
+        SettleHeld(m_path);
     return m_fd >= 0 && ReadAt(m_fd, offset, data, size);
 }
 

@@ -79,6 +79,7 @@ public:
 private:
     int m_fd = -1;
     std::string m_resolved; // read from the run's memory (filecache.h)
+    std::string m_path;     // read from the disk: what a step holds of it is written first
 };
 // Writes size bytes at offset without truncating the file; creates it when missing,
 // and zero-fills any gap past the old end. False when anything failed.

@@ -635,7 +635,14 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
     after[512 * BIG_RECORD + 4] = 'M';
     after[(UNKEPT_RECORDS - 1) * BIG_RECORD + BIG_RECORD - 1] = 'L';
     const auto work = [&](const std::string& folder) {
+        // A reader made before the save reads it: what the step holds goes to the disk first, and
+        // the records changed after that are journalled again from the disk's bytes of then.
+        const CRecordReader reader(folder + "/big.dat");
         EXPECT_TRUE(WriteRecord(folder + "/big.dat", 300 * BIG_RECORD, saved.data(), saved.size()));
+        std::string read(BIG_RECORD, '\0');
+        EXPECT_TRUE(reader.Read(300 * BIG_RECORD, read.data(), read.size()) || filetest::HasCrashed() ||
+                    filetest::HasFailedWrite());
+        EXPECT_TRUE(read == saved || filetest::HasCrashed() || filetest::HasFailedWrite());
         EXPECT_TRUE(WriteEveryRecord(folder, after));
     };
     const auto run = [&](int n) { return RunBigFileStep(dir, before, n, work); };
