@@ -264,6 +264,9 @@ struct CHeldWrites {
     // their paths.
     std::unordered_map<std::string, CHeldAppend> appends;
     std::map<std::string, CHeldUnkeptFile> unkept;
+    // Of each such file, the spans whose old bytes the open step journalled: the disk's bytes
+    // of before the step, or of a later time that the journal's older entries undo further.
+    std::map<std::string, std::map<int64_t, int64_t>> unkeptJournalled; // path -> from -> to; apart
     bool Empty() const { return spans.empty() && appends.empty() && unkept.empty(); }
     bool HoldsAny(const std::string& resolved) const {
         return spans.count(resolved) != 0 || appends.count(resolved) != 0 || unkept.count(resolved) != 0;
@@ -798,13 +801,39 @@ CHeldUnkeptFile* HeldUnkeptFile(const std::string& resolved, int64_t reach) {
     return nullptr;
 }
 
+// Journals the disk's bytes of [at, at + size) (disk: those bytes) where the open step has not
+// journalled them yet: a record saved every day of a bulk run journals its old bytes once.
+void NoteUnkeptOldBytes(CHeldUnkeptFile& file, const std::string& resolved, int64_t at, const char* disk,
+                        std::size_t size) {
+    std::map<int64_t, int64_t>& journalled = g_held.unkeptJournalled[resolved];
+    const int64_t end = at + static_cast<int64_t>(size);
+    auto first = journalled.upper_bound(at);
+    if (first != journalled.begin() && std::prev(first)->second >= at)
+        --first;
+    int64_t start = at;
+    int64_t stop = end;
+    int64_t pos = at;
+    auto last = first;
+    for (; last != journalled.end() && last->first <= end; ++last) {
+        if (last->first > pos)
+            journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(last->first - pos),
+                                   file.notes);
+        pos = std::max(pos, last->second);
+        start = std::min(start, last->first);
+        stop = std::max(stop, last->second);
+    }
+    if (pos < end)
+        journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(end - pos), file.notes);
+    journalled.erase(first, last);
+    journalled.emplace(start, stop);
+}
+
 // A record of a file too large to keep, written in the open step: the runs of its blocks that
 // differ from what the file holds (the disk's bytes, with what the step holds over them) have
-// their old bytes (the disk's) journalled: a record saved again journals the disk's bytes
-// again, which changes nothing of the rollback. The record is held from its first differing
-// byte to its last, one write at the commit: the bytes between are what the file holds, the
-// disk's or held ones journalled before. What the step holds of the file goes to the disk before
-// it grows past HELD_UNKEPT_LIMIT.
+// their old bytes (the disk's) journalled. The record is held from its first differing byte to
+// its last, one write at the commit: the bytes between are what the file holds, the disk's or
+// held ones journalled before. What the step holds of the file goes to the disk before it grows
+// past HELD_UNKEPT_LIMIT.
 void HoldUnkeptRecord(CHeldUnkeptFile& file, const std::string& resolved, int64_t at, const char* disk,
                       const char* wanted, std::size_t size) {
     const char* now = disk;
@@ -817,7 +846,7 @@ void HoldUnkeptRecord(CHeldUnkeptFile& file, const std::string& resolved, int64_
     std::size_t first = size;
     std::size_t last = 0;
     ForEachDifferingRun(now, wanted, size, [&](std::size_t from, std::size_t to) {
-        journal::NoteSpanBytes(resolved, at + static_cast<int64_t>(from), disk + from, to - from, file.notes);
+        NoteUnkeptOldBytes(file, resolved, at + static_cast<int64_t>(from), disk + from, to - from);
         first = std::min(first, from);
         last = to;
     });
@@ -1153,6 +1182,7 @@ void DiscardHeld() {
     g_held.spans.clear();
     g_held.appends.clear();
     g_held.unkept.clear();
+    g_held.unkeptJournalled.clear();
     g_heldTextBytes = 0;
     for (auto& [path, journalled] : g_held.journalled)
         journalled.End();

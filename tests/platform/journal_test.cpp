@@ -629,20 +629,25 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
     // changed (the one saved before changed again elsewhere).
     std::string after = before;
     after[300 * BIG_RECORD + 5] = 'S';
-    std::string saved = after.substr(300 * BIG_RECORD, BIG_RECORD);
+    const std::string saved = after.substr(300 * BIG_RECORD, BIG_RECORD);
+    after[300 * BIG_RECORD + 5] = 'U';
+    const std::string savedAgain = after.substr(300 * BIG_RECORD, BIG_RECORD);
     after[300 * BIG_RECORD + 900] = 'T';
     after[512 * BIG_RECORD + 3] = 'M';
     after[512 * BIG_RECORD + 4] = 'M';
     after[(UNKEPT_RECORDS - 1) * BIG_RECORD + BIG_RECORD - 1] = 'L';
     const auto work = [&](const std::string& folder) {
         // A reader made before the save reads it: what the step holds goes to the disk first, and
-        // the records changed after that are journalled again from the disk's bytes of then.
+        // the bytes changed after that, that the journal does not hold yet, are journalled from the
+        // disk's bytes of then.
         const CRecordReader reader(folder + "/big.dat");
         EXPECT_TRUE(WriteRecord(folder + "/big.dat", 300 * BIG_RECORD, saved.data(), saved.size()));
         std::string read(BIG_RECORD, '\0');
         EXPECT_TRUE(reader.Read(300 * BIG_RECORD, read.data(), read.size()) || filetest::HasCrashed() ||
                     filetest::HasFailedWrite());
         EXPECT_TRUE(read == saved || filetest::HasCrashed() || filetest::HasFailedWrite());
+        // Changed again where the step journalled the file's bytes of before it.
+        EXPECT_TRUE(WriteRecord(folder + "/big.dat", 300 * BIG_RECORD, savedAgain.data(), savedAgain.size()));
         EXPECT_TRUE(WriteEveryRecord(folder, after));
     };
     const auto run = [&](int n) { return RunBigFileStep(dir, before, n, work); };
