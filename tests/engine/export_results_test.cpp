@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ExportResults.h"
-#include "engine/GameInStep.h"
 #include "engine/GameState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -65,13 +65,9 @@ protected:
         game.m_gameNumber = GAME_NUMBER;
     }
 
-    // The export is a part of the game's finish: it runs inside the game's step.
-    bool ExportInStep() {
-        CLeagueStep step(GameStepMessage());
-        const bool saved = game.ExportResults();
-        step.Commit();
-        return saved;
-    }
+    // The result as the game's finish takes it, written as the step of its own that follows
+    // the game's commit.
+    bool Export() { return ExportGameResult(GAME_NUMBER, game.ExportedResult()); }
 
     std::string Exported() const { return *ReadWholeFile(GameResultPath(GAME_NUMBER)); }
 
@@ -83,7 +79,7 @@ protected:
 };
 
 TEST_F(ExportResultsTest, BothOrganisationsWithTheirLinesAndTheResult) {
-    ASSERT_TRUE(ExportInStep());
+    ASSERT_TRUE(Export());
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Results saved to|" + GameResultPath(GAME_NUMBER)});
     const std::string file = Exported();
     ASSERT_EQ(file.size(), 931480u);
@@ -145,7 +141,7 @@ TEST_F(ExportResultsTest, RestartMarkAndNoTailOfALongerOlderFile) {
     }
     for (const bool restart : {true, false}) {
         game.m_exportFlag = restart;
-        ASSERT_TRUE(ExportInStep());
+        ASSERT_TRUE(Export());
         const std::string file = Exported();
         ASSERT_EQ(file.size(), 931480u);
         // The importer reads the last four bytes as one int32 and uses the low byte.
@@ -159,14 +155,12 @@ TEST_F(ExportResultsTest, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
         CLayingOutLeague layingOut;
         WriteWholeFileAtomic(LeaguePath("EXPIMP"), std::string("not a folder"));
     }
-    CLeagueStep step(GameStepMessage());
-    EXPECT_FALSE(game.ExportResults());
-    // The game's step fails with it and is undone whole: the file in the folder's place is
-    // nothing the step made. The step's message alone tells it.
-    EXPECT_FALSE(step.Commit());
+    EXPECT_FALSE(Export());
+    // The export's step fails and is undone whole: the file in the folder's place is nothing
+    // the step made. The step's message alone tells it.
     EXPECT_FALSE(IsLeagueAwaitingRollback());
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
-                                                      "belongs). The last game (0/0/0) has been undone."});
+                                                      "belongs). The export of game 321's result has been undone."});
     EXPECT_EQ(ReadWholeFile(LeaguePath("EXPIMP")), std::string("not a folder"));
 }
 
