@@ -11,6 +11,9 @@
 #include "league/Player.h"
 #include "platform/paths.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 const char* const EXCHANGE_FOLDER = "EXPIMP";
 
@@ -18,17 +21,22 @@ template <class T> void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// One team's block: its two records, its organisation's players and their lines.
+// One team's block: its two records, its organisation's players and their lines. The team's
+// list is left as the game had it, and no player changes: the game goes on to its finish as if
+// nothing were exported.
 void AppendTeamBlock(std::string& bytes, CTeam& team) {
     bytes.append(reinterpret_cast<const char*>(&team.Record()), TEAM_RECORD_SIZE);
     bytes.append(reinterpret_cast<const char*>(&team.StaffRecord()), TEAM_STAFF_RECORD_SIZE);
-    // The other copy replaces its whole organisation, minor leaguers included.
-    team.BuildOrganizationList();
-    Append(bytes, static_cast<int32_t>(team.m_players.size()));
-    for (const CPlayer* player : team.m_players)
+    // The other copy replaces its whole organisation, minor leaguers included; their scouted
+    // views are what a look rewrites there before anything reads them.
+    const std::vector<CPlayer*> listed = team.m_players;
+    team.BuildOrganizationListUnscouted();
+    const std::vector<CPlayer*> organisation = std::exchange(team.m_players, listed);
+    Append(bytes, static_cast<int32_t>(organisation.size()));
+    for (const CPlayer* player : organisation)
         bytes.append(reinterpret_cast<const char*>(&player->Record()), PLAYER_RECORD_SIZE);
     CPlayerGameResult result;
-    for (const CPlayer* player : team.m_players) {
+    for (const CPlayer* player : organisation) {
         result.m_gameBatting = player->m_gameBatting;
         result.m_gamePitching = player->m_gamePitching;
         result.m_playerId = player->m_id;

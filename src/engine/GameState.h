@@ -342,8 +342,8 @@ public:
     // organisations' share of salaries and income, and the home team's gate.
     void BookGameFinances();
     // The bytes of EXPIMP\GAME<n>.EXP for the league's other copies (ExportResults.h): both
-    // teams, their organisations' players with this game's lines, and the result. Each team's
-    // player list becomes its whole organisation. Writes nothing.
+    // teams, their organisations' players with this game's lines, and the result. Writes
+    // nothing and changes nothing: the teams' lists stay the game's.
     std::string ExportedResult();
     // The finish of a counting game of an internet league: the result as the game left it,
     // offered for export once the game's step has committed ("Export the results to a file ?",

@@ -128,9 +128,9 @@ TEST_F(ExportResultsTest, BothOrganisationsWithTheirLinesAndTheResult) {
     EXPECT_EQ(At<int32_t>(file, result + 16), 9);
     EXPECT_EQ(At<int32_t>(file, result + 20), 0);
 
-    // The finish goes on with the whole organisations listed.
-    EXPECT_EQ(game.m_teams[VISITORS]->m_players.size(), std::size_t{VISITOR_PLAYERS});
-    EXPECT_EQ(game.m_teams[HOME]->m_players.size(), std::size_t{HOME_PLAYERS});
+    // The finish goes on with the game's lists, one player each.
+    EXPECT_EQ(game.m_teams[VISITORS]->m_players.size(), 1u);
+    EXPECT_EQ(game.m_teams[HOME]->m_players.size(), 1u);
 }
 
 TEST_F(ExportResultsTest, RestartMarkAndNoTailOfALongerOlderFile) {
