@@ -17,6 +17,7 @@
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
