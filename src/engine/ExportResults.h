@@ -74,3 +74,7 @@ static_assert(EXPORTED_FIXED_SIZE == 6088);
 
 // EXPIMP\GAME<n>.EXP of the current league.
 std::string GameResultPath(int gameNumber);
+// Writes the exported result (CGameState::ExportedResult) of game n to GameResultPath(n) as a
+// step of its own, and says "Results saved to" and the path, or "Could not save results to"
+// and the path; a failed step is told once by the step itself. False when nothing was saved.
+bool ExportGameResult(int gameNumber, const std::string& bytes);

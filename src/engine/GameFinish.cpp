@@ -63,10 +63,10 @@ CGame::~CGame() {
             for (CPlayer* pitcher : m_pitchersUsed[team])
                 pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
         }
-        // The league's other copies book the game from the exported result; Escape answers No.
-        if (g_league && g_league->m_isInternetLeague &&
-            g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)"))
-            ExportResults();
+        // The league's other copies book the game from the exported result, offered once the
+        // game's step has committed.
+        if (g_league && g_league->m_isInternetLeague)
+            OfferResultExport();
         ShowPlayersToTheirClubs();
         for (int team : {VISITORS, HOME}) {
             CTeam& side = *m_teams[team];

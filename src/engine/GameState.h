@@ -341,11 +341,14 @@ public:
     // The money of a finished counting game when the league keeps finances: both
     // organisations' share of salaries and income, and the home team's gate.
     void BookGameFinances();
-    // EXPIMP\GAME<n>.EXP for the league's other copies (ExportResults.h): both teams,
-    // their organisations' players with this game's lines, and the result. Each team's
-    // player list becomes its whole organisation. Tells the user where it went, or that
-    // it could not be written; false then.
-    bool ExportResults();
+    // The bytes of EXPIMP\GAME<n>.EXP for the league's other copies (ExportResults.h): both
+    // teams, their organisations' players with this game's lines, and the result. Writes
+    // nothing and changes nothing: the teams' lists stay the game's.
+    std::string ExportedResult();
+    // The finish of a counting game of an internet league: the result as the game left it,
+    // offered for export once the game's step has committed ("Export the results to a file ?",
+    // then ExportGameResult as a step of its own); nothing is asked of a game undone.
+    void OfferResultExport();
 
     // ---- The computer manager: strategy, pinch hitting, pitching changes -----------
 

@@ -250,7 +250,20 @@ void RunAfterCommits() {
     }
 }
 
-bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage) {
+bool HasAfterCommits() { return !g_afterOpenStep.empty() || !g_afterCommitted.empty(); }
+
+std::vector<std::function<void()>> TakeAfterCommits() {
+    g_afterOpenStep.clear();
+    return std::exchange(g_afterCommitted, {});
+}
+
+void GiveBackAfterCommits(std::vector<std::function<void()>> followers) {
+    g_afterOpenStep.clear();
+    g_afterCommitted = std::move(followers);
+}
+
+bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage,
+                        const CExportTitles& titles) {
     bool written = false;
     {
         CLeagueStep step(undoneMessage, false);
@@ -259,10 +272,10 @@ bool ExportExchangeFile(const std::string& path, const std::string& bytes, const
             return false;
     }
     if (!written) {
-        g_leagueUi->ShowMessage("Could not create file :", path);
+        g_leagueUi->ShowMessage(titles.failed, path);
         return false;
     }
-    g_leagueUi->ShowMessage("Export done :", path);
+    g_leagueUi->ShowMessage(titles.done, path);
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/journal.h"
 
@@ -78,11 +79,25 @@ void AfterCommit(std::function<void()> follow);
 void TellAfterCommit(const std::string& line1, const std::string& line2);
 // Runs, in order, what committed steps left to follow them; nothing while a step is open.
 void RunAfterCommits();
+// Whether anything waits to follow a commit: of the open step, or of steps committed.
+bool HasAfterCommits();
+// What waits to follow the open league's steps, taken away while another league is made in its
+// place: nothing of it runs over the new one. Given back (GiveBackAfterCommits) when the league
+// made fails and the one before is current again, in place of what the making's steps left.
+std::vector<std::function<void()>> TakeAfterCommits();
+void GiveBackAfterCommits(std::vector<std::function<void()>> followers);
 
+// The titles an export says over its path: written, or not.
+struct CExportTitles {
+    const char* done = "Export done :";
+    const char* failed = "Could not create file :";
+};
 // Writes a whole file of the league's exchange folder (EXPIMP) for a partner copy of the
-// league, as one step: a partner never picks up half a file. Says "Export done :" and the path,
-// or "Could not create file :" and the path; a failed step is told once by the step itself.
-bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage);
+// league, as one step: a partner never picks up half a file. Says titles.done and the path once
+// the step has committed, or titles.failed and the path; a failed step is told once by the step
+// itself.
+bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage,
+                        const CExportTitles& titles = {});
 
 // The date as the step messages give it: "5/12/2001".
 std::string StepDateText(int month, int day, int year);
@@ -142,5 +157,6 @@ void AddLeagueReloadHook(void (*hook)());
 // since. Nothing of the league is saved, and every step over it is refused (Failed), until a
 // league is opened again (File > Open League rolls the folder back once it can be written).
 bool IsLeagueAwaitingRollback();
-// A league was opened: whatever was said of the one before no longer holds.
+// A league was opened: whatever was said of the one before no longer holds, and nothing that
+// waited to follow its steps (AfterCommit) is run.
 void ForgetLeagueAwaitingRollback();

@@ -181,6 +181,8 @@ int RunProgram(CStartupServices& services) {
         g_league->Load();
         LoadAllPlayers();
     }
+    // Nothing said of a league before this start holds for the one it opened.
+    ForgetLeagueAwaitingRollback();
     ReadInjuryTypes();
     // Parks are numbered like the teams; with no team there is no park to show and the
     // default background stays.

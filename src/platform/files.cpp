@@ -1775,9 +1775,10 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             kept = RunFile(m_resolved);
             if (kept == nullptr)
                 window.Open(m_resolved, offset, size);
-            // Opened now, so an unwritable file fails as a write of an unchanged record does.
+            // Opened now, so an unwritable file fails as a write of an unchanged record does,
+            // with the reason the open gave (a read-only folder's step names it).
             if ((kept != nullptr || window.IsOpen()) && RunWriter(m_resolved) == nullptr)
-                return false;
+                return Fail(m_resolved);
         }
     }
     // Held by the open step, the records the kept bytes cover are compared and held in one pass

@@ -180,10 +180,11 @@ bool BookResult(int gameId, int dayNumber, const CGameResultRecord& result, bool
         slot.m_homeRuns = static_cast<uint8_t>(result.m_homeRuns & 0xFF);
         slot.m_innings = static_cast<uint8_t>(result.m_innings & 0xFF);
         slot.m_isPlayed = 1;
+        // Told once the import holds: nothing waits on the screen with its step open.
         if (result.m_isRestart != 0)
-            g_leagueUi->ShowMessage("The game " + GetTeamName(slot.GetVisitingTeam()) + " @ " +
-                                        GetTeamName(slot.GetHomeTeam()),
-                                    "was RESTARTED !!!");
+            TellAfterCommit("The game " + GetTeamName(slot.GetVisitingTeam()) + " @ " +
+                                GetTeamName(slot.GetHomeTeam()),
+                            "was RESTARTED !!!");
     }
     if (!day.Save(dayNumber))
         return false;
@@ -247,8 +248,11 @@ bool ImportGameResult(int gameId, int dayNumber, bool showDoneMessage) {
                               " was interrupted and has been undone.");
         g_league->AdvanceDay();
     }
-    if (showDoneMessage)
+    if (showDoneMessage) {
+        // What the import told of its game first (a restart), then that it is done.
+        RunAfterCommits();
         g_leagueUi->ShowMessage("Import complete !", "");
+    }
     return true;
 }
 
@@ -263,6 +267,8 @@ void ImportAllGames(int dayNumber) {
     for (const CScheduledGame& slot : day.m_games)
         if (!step.Failed() && slot.m_gameId > 0 && slot.m_isPlayed == 0 && games.insert(slot.m_gameId).second)
             ImportGameResult(slot.m_gameId, dayNumber, false);
-    if (step.Commit())
+    if (step.Commit()) {
+        RunAfterCommits();
         g_leagueUi->ShowMessage("All found games have", "been imported !");
+    }
 }

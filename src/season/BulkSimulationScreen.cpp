@@ -279,7 +279,15 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         // are read again from the folder, and the user is told once).
         if (step && step->Failed())
             break;
-        if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
+        // What the day's games left to follow their commit (an internet league's export
+        // questions, each holding its game's result) waits for no later week: the day commits,
+        // and they run.
+        if (step && HasAfterCommits()) {
+            if (!commitStep())
+                break;
+            weeksInStep = 0;
+            RunAfterCommits();
+        } else if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
             // The run's kept copy of the files still holds what the failed step wrote, and the
             // next step would write only what differs from it: the run stops here, and its
             // kept copy goes with it.

@@ -226,6 +226,14 @@ void CCalendarScreen::Run() {
 }
 
 void CCalendarScreen::FinishSimulationCommand() {
+    // What the run's steps left to follow them (an internet league's export questions) runs over
+    // the screen as the run left the league; what the run left in g_command stays.
+    if (HasAfterCommits()) {
+        const int command = g_command;
+        DrawHeader();
+        RunAfterCommits();
+        g_command = command;
+    }
     // A close of the window outranks the transactions the user asked for.
     if (m_closeRequested)
         g_command = CMD_QUIT;
@@ -351,6 +359,8 @@ bool CCalendarScreen::HandleCommand(int command) {
     const bool quit = g_command == CMD_QUIT || m_closeRequested;
     m_closeRequested = false;
     DrawHeader();
+    // What the game's step left to follow it (an internet league's export question).
+    RunAfterCommits();
     g_command = quit ? CMD_QUIT : CMD_NONE;
     return quit;
 }

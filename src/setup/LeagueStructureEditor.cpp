@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,7 +139,7 @@ void CLeagueStructureEditor::HandleCommand(int code) {
         m_numberedTeamCount = g_league->GetTeamCount();
         FillTeamLists();
         BuildMainMenuBar();
-        Redraw(false);
+        Redraw();
     });
     // Every command changes the league: over one that cannot be written, none runs.
     if (step.Failed())
@@ -388,14 +387,14 @@ void CLeagueStructureEditor::SetUpPostseasonFormat() {
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-void CLeagueStructureEditor::Redraw(bool storeStandings) {
+void CLeagueStructureEditor::Redraw() {
     BeginScreenBatch();
     BlitSurfaceKeyed(g_backgroundSurface.get(), 0, 0, 1023, 767, 1000);
     m_buttons.Clear();
     SelectPanelTile(1);
     DrawPanel(312, 30, 400, 40, PANEL_ALPHA);
     Text(512, 38, 2, TITLE_COLOR, TEXT_ALIGN_CENTER, "EDIT LEAGUE STRUCTURE");
-    Draw(storeStandings);
+    Draw();
     m_buttons.DrawAll();
     if (g_menuBar)
         g_menuBar->Draw();
@@ -403,16 +402,17 @@ void CLeagueStructureEditor::Redraw(bool storeStandings) {
     EndScreenBatch();
 }
 
-void CLeagueStructureEditor::Draw(bool storeStandings) {
+std::vector<CTeam*> CLeagueStructureEditor::DivisionStandings(int entry, int division) {
+    std::vector<CTeam*> teams;
+    for (auto& team : m_teamLists[entry][division])
+        teams.push_back(team.get());
+    InStoredStandingsDirection(*g_league, entry, division, [&teams] { ComputeStandingsUnsaved(teams); });
+    return teams;
+}
+
+void CLeagueStructureEditor::Draw() {
     const CLeague& league = *g_league;
     const int leagues = league.GetLeagueCount();
-    // The standings that changed are stored, in one step of their own opened at the first (a
-    // full disk says so once): a look at standings stored already writes nothing and opens none.
-    std::optional<CLeagueStep> step;
-    const auto openStep = [&step] {
-        if (!step)
-            step.emplace("The saving of the standings was interrupted and has been undone.");
-    };
     int height = 0;
     for (int e = 0; e < leagues; ++e)
         height = std::max(height, PanelHeight(m_teamLists[e], league.GetConference(e).GetDivisionCount()));
@@ -443,18 +443,7 @@ void CLeagueStructureEditor::Draw(bool storeStandings) {
                 Text(left + 10, y, 9, WHITE, TEXT_ALIGN_LEFT, COLUMN_HEADER);
                 y += 16;
             }
-            // The division's teams in standings order, sorted as the day change sorts them;
-            // standings that changed are stored (not in the redraw of an undone step).
-            std::vector<CTeam*> teams;
-            for (auto& team : m_teamLists[e][d])
-                teams.push_back(team.get());
-            InStoredStandingsDirection(league, e, d, [&] {
-                if (storeStandings)
-                    UpdateStandingsRecords(teams, openStep);
-                else
-                    ComputeStandingsUnsaved(teams);
-            });
-            for (const CTeam* team : teams) {
+            for (const CTeam* team : DivisionStandings(e, d)) {
                 Text(left + 10, y + 2, 9, team->m_isHumanManaged ? HUMAN_COLOR : TEAM_COLOR, TEXT_ALIGN_LEFT,
                      team->GetName());
                 Text(left + 200, y + 2, 9, WHITE, TEXT_ALIGN_LEFT, IntToString(team->m_wins));

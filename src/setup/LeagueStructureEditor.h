@@ -37,10 +37,13 @@ public:
     // Until Escape (CMD_CLOSE), CMD_QUIT or a menu code 2000..2999, which stays in g_command.
     void Run();
     // Background, title, the league panels, the buttons (focus on the first) and the menu bar.
-    void Redraw(bool storeStandings = true);
-    // The league panels; stores the standings of the shown teams that changed (storeStandings
-    // false: only shows them, as after an undone step, when nothing may be written).
-    void Draw(bool storeStandings = true);
+    void Redraw();
+    // The league panels, with the standings of the listed teams as they stand: a drawing writes
+    // nothing (the standings a change moves are saved by its step, with the teams renumbered).
+    void Draw();
+    // The teams of a division of the lists in standings order, their standings worked out (as
+    // the day change sorts them) and not saved.
+    std::vector<CTeam*> DivisionStandings(int entry, int division);
     // One of the editor's codes, as one step; the caller redraws.
     void HandleCommand(int code);
     // What the command just committed did (team numbers changed, players dumped), told over

@@ -2,8 +2,10 @@
 // steps run there, and the folder named only once they have written everything.
 #include "setup/NewLeagueFolder.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "league/Era.h"
 #include "league/League.h"
@@ -21,11 +23,13 @@ namespace {
 bool PutCurrentLeagueAway() { return SaveOpenLeague(true); }
 
 // The league that was current, held while the new one is made: what its files hold (it has
-// just been saved), so that a failure can make it current again without reading a file.
+// just been saved), so that a failure can make it current again without reading a file, and
+// what waits to follow its steps, run only should it be current again.
 class CPreviousLeague {
 public:
     CPreviousLeague()
-        : m_folder(g_leagueFolder), m_players(std::move(g_allPlayers)), m_feats(std::move(g_specialFeats)) {
+        : m_folder(g_leagueFolder), m_players(std::move(g_allPlayers)), m_feats(std::move(g_specialFeats)),
+          m_followers(TakeAfterCommits()) {
         g_allPlayers.clear();
         g_specialFeats = std::make_unique<CSpecialFeats>();
         if (!g_league)
@@ -47,6 +51,7 @@ public:
         g_league->GetRecord() = m_record;
         *g_league->m_era = m_era;
         g_league->m_isChallengeMode = m_isChallengeMode;
+        GiveBackAfterCommits(std::move(m_followers));
     }
 
 private:
@@ -56,6 +61,7 @@ private:
     CLeagueRecord m_record{};
     CEra m_era;
     uint8_t m_isChallengeMode = 0;
+    std::vector<std::function<void()>> m_followers;
 };
 
 // The new league's folder while it is made under its hidden name: the making is undone whole by

@@ -288,6 +288,10 @@ bool CLeagueStructureEditor::RenumberTeamFiles() {
         }
     }
 
+    // The standings of the divisions as they now stand go with the teams' records.
+    for (int e = 0; e < league.GetLeagueCount(); ++e)
+        for (int d = 0; d < league.GetConference(e).GetDivisionCount(); ++d)
+            DivisionStandings(e, d);
     // Saved once every new number is known: the records count games against other teams.
     for (CTeam* team : numbered) {
         RenumberHeadToHead(*team, renumbering);

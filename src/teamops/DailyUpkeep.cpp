@@ -123,15 +123,19 @@ void CountDownPlayerInjury(CPlayer& player) {
 }
 
 void UpdatePitcherDailyFatigue(CPlayer& player) {
+    // The days move on in his pitch counts only when he pitched in the last of them: a change
+    // of his bytes, marked as any (a later step of the run writes only who is marked).
+    const bool pitched = player.m_todaysPitches != 0 ||
+                         std::any_of(std::begin(player.m_recentPitches), std::end(player.m_recentPitches),
+                                     [](uint8_t pitches) { return pitches != 0; });
     std::copy(std::begin(player.m_recentPitches) + 1, std::end(player.m_recentPitches),
               std::begin(player.m_recentPitches));
     player.m_recentPitches[4] = player.m_todaysPitches;
     player.m_todaysPitches = 0;
-    if (!player.m_isPitcher)
-        return;
     const uint8_t statusBefore = player.m_healthStatus;
-    UpdateFatigueStatus(player);
-    if (player.m_healthStatus != statusBefore)
+    if (player.m_isPitcher)
+        UpdateFatigueStatus(player);
+    if (pitched || player.m_healthStatus != statusBefore)
         MarkPlayerPlayStateChanged(player);
 }
 

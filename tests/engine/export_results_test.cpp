@@ -8,15 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/ExportResults.h"
-#include "engine/GameInStep.h"
 #include "engine/GameState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
+#include "support/UnsteppedChanges.h"
 
 namespace {
 
@@ -65,13 +66,9 @@ protected:
         game.m_gameNumber = GAME_NUMBER;
     }
 
-    // The export is a part of the game's finish: it runs inside the game's step.
-    bool ExportInStep() {
-        CLeagueStep step(GameStepMessage());
-        const bool saved = game.ExportResults();
-        step.Commit();
-        return saved;
-    }
+    // The result as the game's finish takes it, written as the step of its own that follows
+    // the game's commit.
+    bool Export() { return ExportGameResult(GAME_NUMBER, game.ExportedResult()); }
 
     std::string Exported() const { return *ReadWholeFile(GameResultPath(GAME_NUMBER)); }
 
@@ -83,7 +80,7 @@ protected:
 };
 
 TEST_F(ExportResultsTest, BothOrganisationsWithTheirLinesAndTheResult) {
-    ASSERT_TRUE(ExportInStep());
+    ASSERT_TRUE(Export());
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Results saved to|" + GameResultPath(GAME_NUMBER)});
     const std::string file = Exported();
     ASSERT_EQ(file.size(), 931480u);
@@ -132,9 +129,9 @@ TEST_F(ExportResultsTest, BothOrganisationsWithTheirLinesAndTheResult) {
     EXPECT_EQ(At<int32_t>(file, result + 16), 9);
     EXPECT_EQ(At<int32_t>(file, result + 20), 0);
 
-    // The finish goes on with the whole organisations listed.
-    EXPECT_EQ(game.m_teams[VISITORS]->m_players.size(), std::size_t{VISITOR_PLAYERS});
-    EXPECT_EQ(game.m_teams[HOME]->m_players.size(), std::size_t{HOME_PLAYERS});
+    // The finish goes on with the game's lists, one player each.
+    EXPECT_EQ(game.m_teams[VISITORS]->m_players.size(), 1u);
+    EXPECT_EQ(game.m_teams[HOME]->m_players.size(), 1u);
 }
 
 TEST_F(ExportResultsTest, RestartMarkAndNoTailOfALongerOlderFile) {
@@ -145,7 +142,7 @@ TEST_F(ExportResultsTest, RestartMarkAndNoTailOfALongerOlderFile) {
     }
     for (const bool restart : {true, false}) {
         game.m_exportFlag = restart;
-        ASSERT_TRUE(ExportInStep());
+        ASSERT_TRUE(Export());
         const std::string file = Exported();
         ASSERT_EQ(file.size(), 931480u);
         // The importer reads the last four bytes as one int32 and uses the low byte.
@@ -159,14 +156,12 @@ TEST_F(ExportResultsTest, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
         CLayingOutLeague layingOut;
         WriteWholeFileAtomic(LeaguePath("EXPIMP"), std::string("not a folder"));
     }
-    CLeagueStep step(GameStepMessage());
-    EXPECT_FALSE(game.ExportResults());
-    // The game's step fails with it and is undone whole: the file in the folder's place is
-    // nothing the step made. The step's message alone tells it.
-    EXPECT_FALSE(step.Commit());
+    EXPECT_FALSE(Export());
+    // The export's step fails and is undone whole: the file in the folder's place is nothing
+    // the step made. The step's message alone tells it.
     EXPECT_FALSE(IsLeagueAwaitingRollback());
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
-                                                      "belongs). The last game (0/0/0) has been undone."});
+                                                      "belongs). The export of game 321's result has been undone."});
     EXPECT_EQ(ReadWholeFile(LeaguePath("EXPIMP")), std::string("not a folder"));
 }
 

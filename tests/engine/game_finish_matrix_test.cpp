@@ -1,6 +1,7 @@
 // What each kind of game leaves behind when it is finished: box scores, standings, money,
 // saves, the exported result, the out-of-town slot and the restored players; and the crowd
 // the set-up computes.
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
@@ -111,22 +113,49 @@ TEST_F(GameFinishMatrixTest, WhatEachKindOfGameLeavesBehind) {
         EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << event.line1;
 }
 
-TEST_F(GameFinishMatrixTest, InternetLeagueOffersTheExport) {
+// The export is offered once the game's step has committed, with no step open, and written as
+// a step of its own; a game whose step failed offers nothing and tells nothing saved.
+TEST_F(GameFinishMatrixTest, InternetLeagueOffersTheExportAfterTheGamesCommit) {
     g_league->m_isInternetLeague = 1;
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         ui.ClearEvents();
         ui.ScriptYesNo(yes);
         PlayedGame(false, 7, true).reset();
+        for (const CLeagueUiEvent& event : ui.Events())
+            EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << "asked with the game's step open";
+        ui.ClearEvents();
+        RunAfterCommits();
         const std::vector<CLeagueUiEvent>& events = ui.Events();
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0].kind, CLeagueUiEvent::YES_NO);
         EXPECT_EQ(events[0].line1, "Export the results to a file ?");
         EXPECT_EQ(events[0].line2, "(For internet league)");
+        EXPECT_FALSE(events[0].stepOpen);
         EXPECT_EQ(FileExists(GameResultPath(7)), yes);
         EXPECT_EQ(ui.Messages(), yes ? std::vector<std::string>{"Results saved to|" + GameResultPath(7)}
                                      : std::vector<std::string>{});
+        for (const CLeagueUiEvent& event : ui.Events())
+            EXPECT_FALSE(event.stepOpen) << event.line1;
     }
+
+    // A disk that takes nothing: the game is undone, and nothing is asked or said of its export.
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(RemoveFile(GameResultPath(7)));
+    }
+    ui.ClearEvents();
+    CGameInStep game = PlayedGame(false, 7, true);
+    filetest::FailWritesFrom(0, ENOSPC);
+    EXPECT_FALSE(game.End());
+    filetest::FailWritesFrom(-1, 0);
+    RunAfterCommits();
+    for (const CLeagueUiEvent& event : ui.Events())
+        EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << event.line1;
+    const std::vector<std::string> messages = ui.Messages();
+    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
+    EXPECT_EQ(messages[0].rfind("Could not save file :|", 0), 0u) << messages[0];
+    EXPECT_FALSE(FileExists(GameResultPath(7)));
 }
 
 TEST_F(GameFinishMatrixTest, OutOfTownGameWritesItsOwnSlot) {

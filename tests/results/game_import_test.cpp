@@ -279,6 +279,9 @@ TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
                                GetTeamName(scheduled.m_homeTeam) + "|was RESTARTED !!!");
         messages.push_back("Import complete !|");
         EXPECT_EQ(m_ui.Messages(), messages);
+        // Each said once the import's step holds.
+        for (const CLeagueUiEvent& event : m_ui.Events())
+            EXPECT_FALSE(event.stepOpen) << event.line1;
     }
 }
 

@@ -1,6 +1,5 @@
 // The standings a simulated day stores are the ones every later look works out: the structure
-// editor, which stores standings that differ from its own, opened right after a day writes
-// nothing.
+// editor opened right after a day shows the stored standings team by team, and writes nothing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,6 +42,16 @@ TEST_F(StandingsAfterADay, TheStructureEditorOpenedAfterASimulatedDayChangesNoBy
         {
             CLeagueStructureEditor editor;
             editor.Redraw();
+            // The standings it works out are the day's, team by team.
+            for (const auto& entry : editor.m_teamLists)
+                for (const auto& list : entry)
+                    for (const auto& shown : list) {
+                        CTeam stored;
+                        stored.Load(shown->m_number);
+                        EXPECT_EQ(shown->m_divisionPlace, stored.m_divisionPlace) << stored.GetName();
+                        EXPECT_EQ(shown->m_gamesBehind, stored.m_gamesBehind) << stored.GetName();
+                        EXPECT_EQ(shown->m_magicNumber, stored.m_magicNumber) << stored.GetName();
+                    }
         }
         const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
         filetest::StopJournal();

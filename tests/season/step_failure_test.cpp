@@ -830,10 +830,6 @@ TEST_F(StepFailureTest, TheBallparkEditorsNewPark) {
 
 TEST_F(StepFailureTest, TheLeagueStructureEditorsNewTeam) {
     Build(CTestLeagueSpec{});
-    {
-        // The standings the editor draws are stored once: its drawing writes nothing more.
-        CLeagueStructureEditor shown;
-    }
     CheckEveryFailure([] {
         CLeagueStructureEditor editor;
         editor.HandleCommand(STRUCTURE_ADD_TEAM);
@@ -863,10 +859,6 @@ TEST_F(StepFailureTest, TheLeagueStructureEditorsNewTeam) {
 // nothing.
 TEST_F(StepFailureTest, TheLeagueStructureEditorTellsOnlyWhatHeld) {
     Build(CTestLeagueSpec{});
-    {
-        // The standings as the editor computes them, stored as the day change stores them.
-        CLeagueStructureEditor shown;
-    }
     m_ui.ClearEvents();
     filetest::FailWritesFrom(0, ENOSPC);
     filetest::StartJournal();
@@ -896,44 +888,55 @@ TEST_F(StepFailureTest, TheLeagueStructureEditorTellsOnlyWhatHeld) {
     });
 }
 
-// Standings to store in every division, on a full disk: the editor's look says so once, and a
-// deletion it undoes says only its own failure (the editor drawn again over the folder as it
-// was stores nothing). Nothing of the folder changes.
-TEST_F(StepFailureTest, TheLeagueStructureEditorOnAFullDiskSaysOnceForEachStep) {
+// Standings to store in every division (Teams.dat's places are stale): the editor's look writes
+// nothing and says nothing, even on a full disk; the standings a deletion moves go with the
+// deletion's own step, so a failure at any of its writes leaves Teams.dat as it was.
+TEST_F(StepFailureTest, TheLeagueStructureEditorsDeletionHoldsTheStandingsItMoves) {
     CTestLeagueSpec spec;
     spec.m_teamCount = 8;
     spec.m_divisionsPerLeague = 2;
     Build(spec);
+    static constexpr int STALE_PLACE = 9;
     {
         CLayingOutLeague layingOut;
         for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
             CTeam team;
             team.Load(number);
-            team.m_divisionPlace = 9;
+            team.m_divisionPlace = STALE_PLACE;
             ASSERT_TRUE(team.Save(number));
         }
     }
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     m_ui.ClearEvents();
     filetest::FailWritesFrom(0, ENOSPC);
+    filetest::StartJournal();
     {
         CLeagueStructureEditor editor;
-        std::vector<std::string> messages = FailureMessages();
-        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
-        EXPECT_NE(messages[0].find("(the disk is full). The saving of the standings has been undone."),
-                  std::string::npos)
-            << messages[0];
-        m_ui.ClearEvents();
+        editor.Redraw();
+    }
+    EXPECT_TRUE(filetest::TakeJournal().empty());
+    filetest::StopJournal();
+    EXPECT_FALSE(filetest::HasFailedWrite());
+    filetest::FailWritesFrom(-1, 0);
+    EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_EQ(FolderDigests(m_folder), before);
+
+    CheckEveryFailure([this] {
+        CLeagueStructureEditor editor;
         m_ui.ScriptYesNo(true);
         editor.HandleCommand(STRUCTURE_DELETE_TEAM + 1);
-        messages = m_ui.Messages();
-        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
-        EXPECT_NE(messages[0].find(". The last change in the league structure editor has been undone."),
-                  std::string::npos)
-            << messages[0];
-    }
-    filetest::FailWritesFrom(-1, 0);
-    EXPECT_EQ(FolderDigests(m_folder), before);
+        if (filetest::HasFailedWrite())
+            return;
+        // Every division's places as the editor showed them, stored by the deletion.
+        for (const auto& entry : editor.m_teamLists)
+            for (const auto& list : entry)
+                for (const auto& listed : list) {
+                    CTeam stored;
+                    stored.Load(listed->m_number);
+                    EXPECT_NE(stored.m_divisionPlace, STALE_PLACE) << stored.GetName();
+                    EXPECT_EQ(stored.m_divisionPlace, listed->m_divisionPlace) << stored.GetName();
+                }
+    });
 }
 
 TEST_F(StepFailureTest, TheScheduleEditorsYearStart) {

@@ -708,9 +708,18 @@ TEST_F(LeagueStructureEditorTest, PanelsShowDivisionsLastFirstWithTeamsInStandin
     for (const int code : {10, 11, 30, 31, 50, 51, 20, 21, 22, 40, 42, 60, 62, 101, 110, 201, 210})
         EXPECT_TRUE(codes.count(code)) << code;
     EXPECT_EQ(editor.m_buttons.m_focusedButton, 0);
-    // Drawing saves the standings: the leader's place.
-    EXPECT_EQ(Stored(team, 5).m_divisionPlace, 1);
-    EXPECT_EQ(Stored(team, 4).m_divisionPlace, 2);
+    // The leader's place is shown, and drawing writes nothing: Teams.dat keeps its own.
+    int shown = 0;
+    for (const auto& entry : editor.m_teamLists)
+        for (const auto& list : entry)
+            for (const auto& listed : list)
+                if (listed->m_number == 5 || listed->m_number == 4) {
+                    EXPECT_EQ(listed->m_divisionPlace, listed->m_number == 5 ? 1 : 2);
+                    ++shown;
+                }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Stored(team, 5).m_divisionPlace, 0);
+    EXPECT_EQ(Stored(team, 4).m_divisionPlace, 0);
 }
 
 // Import Team on a built 1955 league with the test database and a teams.csv of one team.

@@ -86,6 +86,8 @@ std::string ExportQuickGame(int homeTeam, int visitingTeam, int gameNumber, uint
             game.reset();
             EXPECT_TRUE(step.Commit());
         }
+        // Asked, and written as a step of its own, once the game's step has committed.
+        RunAfterCommits();
         randomtest::Reset();
         g_recordBook = std::move(book);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/journal.h"
+
 CRecordingLeagueUi::CRecordingLeagueUi() : m_previous(g_leagueUi) { g_leagueUi = this; }
 
 CRecordingLeagueUi::~CRecordingLeagueUi() {
@@ -13,15 +15,15 @@ CRecordingLeagueUi::~CRecordingLeagueUi() {
 }
 
 void CRecordingLeagueUi::ShowProgressWait(const std::string& message, int percent) {
-    m_events.push_back({CLeagueUiEvent::PROGRESS, message, "", percent, {}});
+    m_events.push_back({CLeagueUiEvent::PROGRESS, message, "", percent, {}, IsFileStepOpen()});
 }
 
 void CRecordingLeagueUi::ShowPleaseWait(const std::string& message) {
-    m_events.push_back({CLeagueUiEvent::PLEASE_WAIT, message, "", 0, {}});
+    m_events.push_back({CLeagueUiEvent::PLEASE_WAIT, message, "", 0, {}, IsFileStepOpen()});
 }
 
 void CRecordingLeagueUi::ShowMessage(const std::string& line1, const std::string& line2) {
-    m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0, {}});
+    m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0, {}, IsFileStepOpen()});
 }
 
 bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
@@ -32,7 +34,7 @@ bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& l
         answer = m_yesNoAnswers.front();
         m_yesNoAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, answer ? 1 : 0, {}});
+    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, answer ? 1 : 0, {}, IsFileStepOpen()});
     return answer;
 }
 
@@ -44,7 +46,7 @@ int CRecordingLeagueUi::ChooseNewPlayerPosition() {
         answer = m_positionAnswers.front();
         m_positionAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::NEW_PLAYER_POSITION, "", "", answer, {}});
+    m_events.push_back({CLeagueUiEvent::NEW_PLAYER_POSITION, "", "", answer, {}, IsFileStepOpen()});
     return answer;
 }
 
@@ -56,7 +58,7 @@ std::string CRecordingLeagueUi::PromptForText(const std::string& line1, const st
         answer = m_textAnswers.front();
         m_textAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::PROMPT, line1, line2, 0, answer});
+    m_events.push_back({CLeagueUiEvent::PROMPT, line1, line2, 0, answer, IsFileStepOpen()});
     return answer;
 }
 
@@ -68,7 +70,7 @@ std::string CRecordingLeagueUi::PromptForPassword(const std::string& line1, cons
         answer = m_passwordAnswers.front();
         m_passwordAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::PASSWORD, line1, line2, 0, {}});
+    m_events.push_back({CLeagueUiEvent::PASSWORD, line1, line2, 0, {}, IsFileStepOpen()});
     return answer;
 }
 

@@ -17,6 +17,7 @@ struct CLeagueUiEvent {
     std::string line2;
     int value;        // the percent, or the answer given
     std::string text; // the text a prompt answered
+    bool stepOpen;    // whether a step of the file layer was open as it was shown
 };
 
 class CRecordingLeagueUi : public CLeagueUi {

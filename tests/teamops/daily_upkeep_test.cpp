@@ -11,6 +11,7 @@
 #include "league/Injuries.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
 #include "league/Ratings.h"
 #include "support/LeagueFixtures.h"
 #include "teamops/DailyUpkeep.h"
@@ -265,6 +266,33 @@ TEST_F(DailyUpkeep, FatigueFromTheLastFiveDays) {
     batter.m_playingHurt = 1;
     UpdatePitcherDailyFatigue(batter);
     EXPECT_EQ(batter.m_healthStatus, GAME_STATUS_AVAILABLE);
+}
+
+// The day moves his pitch counts on: whoever pitched in the last five days (a batter too) has
+// changed, marked for the bulk run's later steps, which write only who is marked; nobody else.
+TEST_F(DailyUpkeep, TheDayMarksWhoseCountsMovedOn) {
+    const CTrustedPlayerMarks trusted;
+    const struct {
+        const char* name;
+        bool pitcher;
+        std::vector<int> daysBack;
+        bool marked;
+    } cases[] = {
+        {"a pitcher who pitched today", true, {40}, true},
+        {"a pitcher whose last outing leaves the count", true, {0, 0, 0, 0, 0, 76}, true},
+        {"a batter who pitched three days ago", false, {0, 0, 0, 12}, true},
+        {"a pitcher rested for the whole count", true, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer player = c.pitcher ? Pitcher(RELIEVER, 2) : CPlayer();
+        player.m_id = 7;
+        SetPitchesBack(player, c.daysBack);
+        player.m_healthStatus = GAME_STATUS_AVAILABLE;
+        const PlayerMark kept = CurrentPlayerMark();
+        UpdatePitcherDailyFatigue(player);
+        EXPECT_EQ(!IsPlayerUnchangedSince(player.m_id, kept), c.marked);
+    }
 }
 
 } // namespace
