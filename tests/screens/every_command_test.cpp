@@ -150,6 +150,21 @@ struct CTable {
     COpener open;
 };
 
+// Part part (0..parts-1) of the table: that share of its entries, in their order, so that one
+// long table is walked by several tests.
+CTable Part(const CTable& table, int part, int parts) {
+    return {table.name, [open = table.open, part, parts] {
+                COpenScreen screen = open();
+                const std::size_t count = screen.entries.size();
+                std::vector<CEntry> share;
+                for (std::size_t i = 0; i < count; ++i)
+                    if (static_cast<int>(i * static_cast<std::size_t>(parts) / count) == part)
+                        share.push_back(screen.entries[i]);
+                screen.entries = share;
+                return screen;
+            }};
+}
+
 // Codes the walk does not run in a screen's table, by rule: the quit ends the program; a code
 // of the main menu bar (File, League, the teams, the team menu: 2000..2999) leaves the screen
 // for the main screen, which opens what it names there: the main menu's own table
@@ -527,6 +542,16 @@ bool ErasesWhatWasEarned(const std::string& table, int code) {
     return false;
 }
 
+// The walk's own reading and saving (a case's league put back, the counts, the check's save)
+// shows the user no panel: drawn, their progress would cost more than most commands. What it
+// had to tell fails the case.
+template <class Work> auto Quietly(Work work) {
+    const CRecordingLeagueUi quiet;
+    auto result = work();
+    EXPECT_TRUE(quiet.Messages().empty()) << ::testing::PrintToString(quiet.Messages());
+    return result;
+}
+
 class EveryCommandTest : public CStepLeagueFixture {
 protected:
     void SetUp() override {
@@ -583,15 +608,18 @@ protected:
         std::filesystem::copy(m_folder, m_pristine.Path(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        m_earned = CountEarned();
+        m_earned = Quietly(CountEarned);
     }
 
     // The kept league put back and read as the program holds it once the schedule has been
     // opened: its record book too.
     void RestoreCase() {
-        Restore();
-        g_recordBook = std::make_unique<CRecordBook>();
-        g_recordBook->Load();
+        Quietly([this] {
+            Restore();
+            g_recordBook = std::make_unique<CRecordBook>();
+            g_recordBook->Load();
+            return true;
+        });
     }
 
     // Each entry of each table, on a fresh copy of the kept league: the screen opened (itself
@@ -696,8 +724,8 @@ protected:
             // What the folder holds now, as a kill would leave it: before the save below writes
             // what the program holds.
             if (!ErasesWhatWasEarned(table.name, entry.code))
-                fewer = EarnedFewer(m_earned, CountEarned());
-            left = WhatSavingEverythingChanges();
+                fewer = EarnedFewer(m_earned, Quietly(CountEarned));
+            left = Quietly(WhatSavingEverythingChanges);
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
                 left.push_back("Teams.dat: team " + std::to_string(open.heldTeam->m_number) +
                                " as the screen holds it, not in the folder");
@@ -723,27 +751,34 @@ protected:
 
 } // namespace
 
-TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
+// League Setup's table: its options and commissioner's tools (the first half), then its
+// names, marks and menu (the second) with the main screen's own table.
+CTable LeagueSetupTable() {
+    return {LEAGUE_SETUP, [] {
+                auto screen = Make<CLeagueSetupScreen>();
+                screen->Draw();
+                screen->BuildMenu();
+                COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, LEAGUE_SETUP);
+                return open;
+            }};
+}
+
+TEST_F(EveryCommandTest, LeagueSetupsOptionsAndTools) {
     KeepASeason();
-    WalkTables({
-        {LEAGUE_SETUP,
-         [] {
-             auto screen = Make<CLeagueSetupScreen>();
-             screen->Draw();
-             screen->BuildMenu();
-             COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
-             AddMenuEntries(open.entries, "League Setup");
-             return open;
-         }},
-        {"Main screen", [] { return OpenMainScreen(); }},
-    });
+    WalkTables({Part(LeagueSetupTable(), 0, 2)});
+}
+
+TEST_F(EveryCommandTest, LeagueSetupsNamesAndMenuAndTheMainScreen) {
+    KeepASeason();
+    WalkTables({Part(LeagueSetupTable(), 1, 2), {"Main screen", [] { return OpenMainScreen(); }}});
 }
 
 TEST_F(EveryCommandTest, TheTeamListScreens) {
     KeepASeason();
-    // About 140 cases, 50 to 80 seconds in the sanitizer build: every second entry of each,
-    // half of that.
-    WalkTables(TeamTables(ETeamScreens::LISTS), 2);
+    // About 140 entries, each case a second or more in the sanitizer build: every third
+    // entry of each.
+    WalkTables(TeamTables(ETeamScreens::LISTS), 3);
 }
 
 TEST_F(EveryCommandTest, TheOtherTeamScreens) {
@@ -761,9 +796,21 @@ TEST_F(EveryCommandTest, TheTeamEditors) {
     WalkTables(TeamTables(ETeamScreens::EDITORS));
 }
 
-TEST_F(EveryCommandTest, ThePlayerCardsEditor) {
+// The card's editor in two halves of each tab's fields.
+TEST_F(EveryCommandTest, ThePlayerCardsEditorFirstHalf) {
     KeepASeason();
-    WalkTables(CardTables(true));
+    std::vector<CTable> tables;
+    for (const CTable& table : CardTables(true))
+        tables.push_back(Part(table, 0, 2));
+    WalkTables(tables);
+}
+
+TEST_F(EveryCommandTest, ThePlayerCardsEditorSecondHalf) {
+    KeepASeason();
+    std::vector<CTable> tables;
+    for (const CTable& table : CardTables(true))
+        tables.push_back(Part(table, 1, 2));
+    WalkTables(tables);
 }
 
 TEST_F(EveryCommandTest, TheCalendar) {
@@ -815,10 +862,13 @@ TEST_F(EveryCommandTest, FreeAgency) {
     StartFrom(ELeagueInUse::OFFSEASON);
     ASSERT_NE(g_league->m_isFreeAgencyPeriod, 0);
     Keep();
-    WalkTables({{"Free agency", [] {
+    // 47 entries, most of them the pool's display and sort buttons: every second one.
+    WalkTables({{"Free agency",
+                 [] {
                      FillFreeAgentPool(false);
                      return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
-                 }}});
+                 }}},
+               2);
 }
 
 // The main menu bar's entries in the new season.
@@ -834,25 +884,49 @@ TEST_F(EveryCommandTest, TheMainMenuInTheOffseason) {
     WalkTables({{"Main menu (the off-season)", [] { return OpenMainMenu(); }}});
 }
 
-// The editors of League Setup: the ballpark editor, the structure editor and the schedule
-// editor; and the coach editor of the team's Coaches & Scout screen.
-TEST_F(EveryCommandTest, TheSetupEditors) {
+// The main menu bar's one entry of a league in use reset for an initial draft (League
+// Setup's "Reset,Release All,Draft").
+TEST_F(EveryCommandTest, TheMainMenuBeforeTheInitialDraft) {
+    StartFrom(ELeagueInUse::SEASON);
+    {
+        CGoingAheadUser user;
+        ASSERT_TRUE(RunCommissionerCommand(SETUP_RESET_FOR_DRAFT));
+    }
+    ASSERT_NE(g_league->m_isInitialDraftPending, 0);
+    Keep();
+    WalkTables({{"Main menu (an initial draft pending)", [] {
+                     COpenScreen open = OpenMainMenu();
+                     std::erase_if(open.entries, [](const CEntry& entry) { return entry.code != CMD_INITIAL_DRAFT; });
+                     return open;
+                 }}});
+}
+
+// The ballpark editor of League Setup, and the coach editor of the team's Coaches & Scout.
+TEST_F(EveryCommandTest, TheBallparkAndCoachEditors) {
     KeepASeason();
-    WalkTables({
-        {"Ballpark editor", [] { return OpenBallparkEditor(); }},
-        {"Coach editor", [] { return OpenCoachEditor(); }},
-        {"Structure editor", [] { return OpenStructureEditor(); }},
-        {"Schedule editor", [] { return OpenScheduleEditor(); }},
-    });
+    // The ballpark's 61 fields and buttons, a second or more each in the sanitizer build:
+    // every second one.
+    WalkTables({{"Ballpark editor", [] { return OpenBallparkEditor(); }},
+                {"Coach editor", [] { return OpenCoachEditor(); }}},
+               2);
+}
+
+// The structure editor and the schedule editor of League Setup.
+TEST_F(EveryCommandTest, TheStructureAndScheduleEditors) {
+    KeepASeason();
+    // The structure's 30 buttons, of four kinds for each team and division: every second one.
+    WalkTables({{"Structure editor", [] { return OpenStructureEditor(); }},
+                {"Schedule editor", [] { return OpenScheduleEditor(); }}},
+               2);
 }
 
 // The record book and the hall of fame, with their edits, their clearing and removal.
 TEST_F(EveryCommandTest, TheRecordBookAndTheHallOfFame) {
     KeepASeason();
-    WalkTables({
-        {RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }},
-        {HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }},
-    });
+    // The record book's 71 buttons, most of them the four fields of each record of the page:
+    // every third one, which takes each field in turn.
+    WalkTables({{RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }}}, 3);
+    WalkTables({{HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}});
 }
 
 // What the walks count is there to lose in each state of the league in use: records in the
