@@ -17,12 +17,17 @@
 #include "platform/surface.h"
 
 class CLeagueStep;
+class CRecordBook;
 struct CScheduledGame;
 
 class CGame : public CGameState {
     // A displayed exhibition game played outside any step is a step of its own (its game log
     // and box score: all of them or none). Declared first, it ends after all else of the game.
     std::unique_ptr<CLeagueStep> m_ownStep;
+    // An exhibition checks its records against an empty book of its own: the league's book
+    // (and records.dat, which a step's commit compares with the book the league holds) never
+    // sees it.
+    std::unique_ptr<CRecordBook> m_exhibitionBook;
 
 public:
     static constexpr int OTHER_GAME_SLOTS = 20;

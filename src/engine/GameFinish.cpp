@@ -13,6 +13,7 @@
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/PlayerMarks.h"
+#include "league/RecordBook.h"
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
 #include "teamops/scouting.h"

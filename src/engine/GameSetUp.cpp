@@ -54,7 +54,12 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
     m_park->Load(m_teams[HOME]->m_ballpark);
     if (!m_quickSim)
         LoadParkPictures();
-    m_recordBook = g_recordBook.get();
+    if (m_nonCounting && gameNumber == 0) {
+        m_exhibitionBook = std::make_unique<CRecordBook>();
+        m_recordBook = m_exhibitionBook.get();
+    } else {
+        m_recordBook = g_recordBook.get();
+    }
 
     if (!CheckRosters() || !CheckLeagueTotals())
         return;

@@ -53,8 +53,11 @@ void ShowMissingLeagueFolder() {
 // leave an all-zero league.dat and an empty players.dat behind.
 bool LeagueHoldsData() { return g_league->GetTeamCount() > 0 || !g_allPlayers.empty(); }
 
-// Shut-down steps 2 to 5: league.dat, players.dat, setup.dat, special.dat in this order.
-// A failed save has told the user; the saves after it still run.
+// Shut-down: the league's step, then setup.dat. Every command wrote what it changed as its step
+// committed, so the step's commit finds nothing to write in a quiet league: the league's files
+// stay byte for byte as they are (a look's rewritten view is no change). Whatever the program
+// holds that the folder does not is written as any step writes it. A failed save has told the
+// user.
 void SaveLeagueAtExit() {
     g_leagueUi->ShowPleaseWait("Saving League");
     // A league whose folder could not be put back after a failed step is not the folder's: it
@@ -69,16 +72,9 @@ void SaveLeagueAtExit() {
         WriteSetupFile(false);
         return;
     }
-    // Every file goes in place only once all are written: a save cut short leaves the old ones.
     CLeagueStep step(
         "The last save of the league, as the program ended, was interrupted and has been undone.");
-    step.WritesEverythingItself();
-    CFileSaveBatch batch;
-    g_league->Save();
-    SaveAllPlayers();
-    WriteSetupFile(true);
-    for (const std::string& path : batch.Finish())
-        ShowSaveFailure(path);
+    WriteSetupFile(false);
     step.Commit();
 }
 

@@ -1,13 +1,10 @@
 // The exhibition game of the File menu.
 #include "screens/ExhibitionGame.h"
 
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/Game.h"
 #include "league/League.h"
-#include "league/RecordBook.h"
 #include "screens/PickLists.h"
 #include "ui/MessagePanel.h"
 #include "ui/commands.h"
@@ -43,9 +40,5 @@ void PickAndPlay() {
 
 } // namespace
 
-void PlayExhibitionGame() {
-    // The game's record checks run against an empty book, so the league's records stay untouched.
-    std::unique_ptr<CRecordBook> leagueBook = std::exchange(g_recordBook, std::make_unique<CRecordBook>());
-    PickAndPlay();
-    g_recordBook = std::move(leagueBook);
-}
+// The game checks its records against a book of its own: the league's stays as it is.
+void PlayExhibitionGame() { PickAndPlay(); }

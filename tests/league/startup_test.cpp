@@ -292,9 +292,12 @@ TEST_F(StartupTest, AFailedDisplayEndsWithItsCodeBeforeAnyLeagueFileIsTouched) {
     EXPECT_EQ(m_folder.ReadFile("car2000.lg/league.dat"), before);
 }
 
-TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
+// The end of a run writes what the program holds and the folder does not, and nothing else:
+// players.dat, whose players differ only in what a look at them rewrites, stays byte for byte.
+TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndWritesOnlyWhatDiffersAtItsEnd) {
     WriteLeague(m_folder);
     m_folder.WriteFile("injury.txt", "Injury,\nBruised hand,10,2,7,1,4,\n");
+    const std::string players = m_folder.ReadFile("car2000.lg/players.dat");
     CRecordingServices services;
     services.m_duringMainScreen = [&] {
         EXPECT_TRUE(g_specialFeats);
@@ -303,6 +306,7 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
         EXPECT_EQ(g_allPlayers[0]->m_isEmptySlot, 0);
         EXPECT_EQ(g_league->m_dayNumber, 40);
         g_league->m_dayNumber = 41;
+        g_allPlayers[1]->Record().m_battingDisplayGrades[0] ^= 1;
         filetest::StartJournal();
     };
     CRecordingLeagueUi ui;
@@ -310,8 +314,8 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
     const std::vector<CFileWriteEvent> journal = filetest::TakeJournal();
     filetest::StopJournal();
 
-    EXPECT_EQ(FileNames(journal),
-              (std::vector<std::string>{"league.dat", "players.dat", "setup.dat", "special.dat"}));
+    EXPECT_EQ(FileNames(journal), (std::vector<std::string>{"setup.dat", "league.dat"}));
+    EXPECT_EQ(m_folder.ReadFile("car2000.lg/players.dat"), players);
     EXPECT_EQ(services.m_calls,
               (std::vector<std::string>{"ReadGraphicsIni", "InitApp", "LoadAllBitmaps", "CreateFontsAndPens",
                                         "SetArrowCursor", "PrepareScreen", "LoadParkBackground",
@@ -320,7 +324,6 @@ TEST_F(StartupTest, ANormalRunLoadsTheLeagueAndSavesItInOrder) {
     EXPECT_GE(services.m_parks[0], 1);
     EXPECT_LE(services.m_parks[0], 2);
     EXPECT_EQ(ui.ProgressOf("LOADING LEAGUE").back(), 100);
-    EXPECT_EQ(ui.ProgressOf("SAVING LEAGUE").back(), 100);
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(m_folder.ReadFile("car2000.lg/league.dat")[26], 41);
     // Everything is taken down again.
@@ -419,9 +422,10 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     EXPECT_EQ(Run(services), 0);
     failure.reset();
     // setup.dat lies outside the league's folder: its failure is told at once. The league's
-    // files are one step, undone whole at its end and told once, by its first failed file.
+    // files are one step, undone whole at its end and told once, by its first failed file (the
+    // players go first, the league's record last).
     const std::vector<std::string> expected = {FailedSaveMessage(m_folder.Path() + "setup.dat"),
-                                               "Could not save file :|league.dat (the file would be larger "
+                                               "Could not save file :|players.dat (the file would be larger "
                                                "than the system allows). The last save of "
                                                "the league, as the program ended, has been undone."};
     EXPECT_EQ(ui.Messages(), expected);

@@ -239,6 +239,17 @@ TEST_F(MainScreenTest, AnExhibitionGameIsPlayedAndLeavesTheLeagueAsItWas) {
             bytes.push_back(ReadWholeFile(LeaguePath(name)).value_or("missing"));
         return bytes;
     };
+    // A league with a record in its book: the game's step leaves it there.
+    {
+        CLayingOutLeague layingOut;
+        CRecordBook book;
+        CRecordBookEntry* entry = book.LeagueEntry(0, 0);
+        ASSERT_NE(entry, nullptr);
+        entry->m_count = 61;
+        entry->SetHolderName("Carl Brandt");
+        entry->SetTeamName(GetTeamName(3));
+        ASSERT_TRUE(book.Save());
+    }
     // The standings are stored as the screen draws them.
     CLeagueMainScreen screen((CMainScreenTargets()));
     const std::vector<std::string> before = files();
