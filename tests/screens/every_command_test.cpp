@@ -165,6 +165,13 @@ CTable Part(const CTable& table, int part, int parts) {
             }};
 }
 
+// Half 0 or 1 of the tables, in their order.
+std::vector<CTable> HalfOf(const std::vector<CTable>& tables, int half) {
+    const std::size_t middle = (tables.size() + 1) / 2;
+    return half == 0 ? std::vector<CTable>(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(middle))
+                     : std::vector<CTable>(tables.begin() + static_cast<std::ptrdiff_t>(middle), tables.end());
+}
+
 // Codes the walk does not run in a screen's table, by rule: the quit ends the program; a code
 // of the main menu bar (File, League, the teams, the team menu: 2000..2999) leaves the screen
 // for the main screen, which opens what it names there: the main menu's own table
@@ -702,6 +709,14 @@ protected:
         return tables;
     }
 
+    // Half 0 or 1 of each tab's table of the card with its editor on.
+    std::vector<CTable> CardEditorHalf(int half) {
+        std::vector<CTable> tables;
+        for (const CTable& table : CardTables(true))
+            tables.push_back(Part(table, half, 2));
+        return tables;
+    }
+
     void Check(const CTable& table, const CEntry& entry) {
         RestoreCase();
         const std::string name =
@@ -781,9 +796,15 @@ TEST_F(EveryCommandTest, TheTeamListScreens) {
     WalkTables(TeamTables(ETeamScreens::LISTS), 3);
 }
 
-TEST_F(EveryCommandTest, TheOtherTeamScreens) {
+// The other team screens, in the team menu's order: the first half of them, then the second.
+TEST_F(EveryCommandTest, TheOtherTeamScreensFirstHalf) {
     KeepASeason();
-    WalkTables(TeamTables(ETeamScreens::OTHERS));
+    WalkTables(HalfOf(TeamTables(ETeamScreens::OTHERS), 0));
+}
+
+TEST_F(EveryCommandTest, TheOtherTeamScreensSecondHalf) {
+    KeepASeason();
+    WalkTables(HalfOf(TeamTables(ETeamScreens::OTHERS), 1));
 }
 
 TEST_F(EveryCommandTest, ThePlayerCard) {
@@ -799,18 +820,12 @@ TEST_F(EveryCommandTest, TheTeamEditors) {
 // The card's editor in two halves of each tab's fields.
 TEST_F(EveryCommandTest, ThePlayerCardsEditorFirstHalf) {
     KeepASeason();
-    std::vector<CTable> tables;
-    for (const CTable& table : CardTables(true))
-        tables.push_back(Part(table, 0, 2));
-    WalkTables(tables);
+    WalkTables(CardEditorHalf(0));
 }
 
 TEST_F(EveryCommandTest, ThePlayerCardsEditorSecondHalf) {
     KeepASeason();
-    std::vector<CTable> tables;
-    for (const CTable& table : CardTables(true))
-        tables.push_back(Part(table, 1, 2));
-    WalkTables(tables);
+    WalkTables(CardEditorHalf(1));
 }
 
 TEST_F(EveryCommandTest, TheCalendar) {
