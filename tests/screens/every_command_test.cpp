@@ -165,6 +165,15 @@ CTable Part(const CTable& table, int part, int parts) {
             }};
 }
 
+// The table with those of its entries that keep takes.
+CTable Only(const CTable& table, const std::function<bool(const CEntry&)>& keep) {
+    return {table.name, [open = table.open, keep] {
+                COpenScreen screen = open();
+                std::erase_if(screen.entries, [&keep](const CEntry& entry) { return !keep(entry); });
+                return screen;
+            }};
+}
+
 // Half 0 or 1 of the tables, in their order.
 std::vector<CTable> HalfOf(const std::vector<CTable>& tables, int half) {
     const std::size_t middle = (tables.size() + 1) / 2;
@@ -909,11 +918,8 @@ TEST_F(EveryCommandTest, TheMainMenuBeforeTheInitialDraft) {
     }
     ASSERT_NE(g_league->m_isInitialDraftPending, 0);
     Keep();
-    WalkTables({{"Main menu (an initial draft pending)", [] {
-                     COpenScreen open = OpenMainMenu();
-                     std::erase_if(open.entries, [](const CEntry& entry) { return entry.code != CMD_INITIAL_DRAFT; });
-                     return open;
-                 }}});
+    WalkTables({Only({"Main menu (an initial draft pending)", [] { return OpenMainMenu(); }},
+                     [](const CEntry& entry) { return entry.code == CMD_INITIAL_DRAFT; })});
 }
 
 // The ballpark editor of League Setup, and the coach editor of the team's Coaches & Scout.
@@ -935,12 +941,23 @@ TEST_F(EveryCommandTest, TheStructureAndScheduleEditors) {
                2);
 }
 
-// The record book and the hall of fame, with their edits, their clearing and removal.
-TEST_F(EveryCommandTest, TheRecordBookAndTheHallOfFame) {
+// The record book: its books, pages, clearing and report, and the fields of its records.
+TEST_F(EveryCommandTest, TheRecordBook) {
     KeepASeason();
-    // The record book's 71 buttons, most of them the four fields of each record of the page:
-    // every third one, which takes each field in turn.
-    WalkTables({{RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }}}, 3);
+    const CTable book = {RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }};
+    const auto isOwnButton = [](const CEntry& entry) {
+        return (entry.code >= CMD_RECORDS_CLEAR && entry.code <= CMD_RECORDS_SINGLE_GAME) ||
+               entry.code == CMD_RECORDS_REPORT;
+    };
+    WalkTables({Only(book, isOwnButton)});
+    // The four fields of each record of the page, 64 of them, a second or more each in the
+    // sanitizer build: every third one, which takes each field in turn.
+    WalkTables({Only(book, [&isOwnButton](const CEntry& entry) { return !isOwnButton(entry); })}, 3);
+}
+
+// The hall of fame: its pages, the retired players' list, each plaque's card and removal.
+TEST_F(EveryCommandTest, TheHallOfFame) {
+    KeepASeason();
     WalkTables({{HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}});
 }
 

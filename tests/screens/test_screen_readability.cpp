@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "WalkLeague.h"
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "gamescreen/GameScreen.h"
@@ -63,7 +64,6 @@
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
 #include "support/LeagueInUseFixture.h"
-#include "WalkLeague.h"
 #include "support/ProgramPictures.h"
 #include "support/TempFolder.h"
 #include "support/ReadabilityCheck.h"
