@@ -31,22 +31,17 @@ void CompareStoredPlayers(const std::string& before, const std::string& after,
     for (std::size_t offset = size; offset + size <= before.size(); offset += size) {
         if (std::memcmp(before.data() + offset, after.data() + offset, size) == 0)
             continue;
-        CPlayerRecord a;
-        CPlayerRecord b;
-        std::memcpy(&a, before.data() + offset, size);
-        std::memcpy(&b, after.data() + offset, size);
-        a = WithoutWorkedOutFields(a);
-        b = WithoutWorkedOutFields(b);
-        const auto* from = reinterpret_cast<const unsigned char*>(&a);
-        const auto* to = reinterpret_cast<const unsigned char*>(&b);
-        const auto differs = std::mismatch(from, from + size, to);
-        if (differs.first == from + size)
+        // By the rule of the record as it was: a change of his kind is a byte the rule compares.
+        CPlayerRecord was;
+        std::memcpy(&was, before.data() + offset, size);
+        const std::size_t differs = FirstDifferenceBeyondWorkedOutFields(was, after.data() + offset);
+        if (differs == size)
             continue;
         const int id = static_cast<int>(offset / size);
         const CPlayer* player = PlayerById(id);
         changes.push_back(std::string(PLAYERS_FILE) + ": player " + std::to_string(id) +
                           (player != nullptr ? " (" + player->FullName() + ")" : std::string()) + ", byte " +
-                          std::to_string(differs.first - from) + " of his record");
+                          std::to_string(differs) + " of his record");
     }
 }
 } // namespace

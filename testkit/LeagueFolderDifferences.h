@@ -1,6 +1,6 @@
 // What differs between two states of a league folder, for the league's purposes: every file
 // byte for byte, but a player's record without what is worked out again before anything reads
-// it (WithoutWorkedOutFields, league/LookedAtRatings.h). The kill checks compare a folder left by a
+// it (WorkedOutBytes, league/LookedAtRatings.h, the rule the commit passes over). The kill checks compare a folder left by a
 // kill with one saved whole, and a folder before and after the program saved everything it
 // keeps. Support of the tests and the benchmarks, never part of the program.
 #pragma once

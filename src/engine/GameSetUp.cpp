@@ -30,9 +30,13 @@ bool IsSubstitutionHuman(const CGameState& game, int team) {
 
 CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber,
              bool playedThrough) {
-    if (nonCounting && gameNumber == 0 && !quickSimulation && !IsFileStepOpen())
+    // A league that cannot be written plays no exhibition: its step is refused, and says why.
+    bool refused = false;
+    if (nonCounting && gameNumber == 0 && !quickSimulation && !IsFileStepOpen()) {
         m_ownStep =
             std::make_unique<CLeagueStep>("The last exhibition game was interrupted and has been undone.");
+        refused = m_ownStep->Failed();
+    }
     m_gameNumber = gameNumber;
     m_nonCounting = nonCounting;
     m_backgroundGame = false;
@@ -61,7 +65,7 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
         m_recordBook = g_recordBook.get();
     }
 
-    if (!CheckRosters() || !CheckLeagueTotals())
+    if (refused || !CheckRosters() || !CheckLeagueTotals())
         return;
 
     m_ready = true;

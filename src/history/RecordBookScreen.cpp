@@ -48,10 +48,10 @@ CRecordBookScreen::CRecordBookScreen() {
 // Every edit was written as it was made: the close has nothing to write.
 CRecordBookScreen::~CRecordBookScreen() = default;
 
-bool CRecordBookScreen::SaveBook(const std::string& undoneMessage) {
+bool CRecordBookScreen::SaveBook(const std::string& undoneMessage, const std::function<void()>& change) {
     // records.dat holding the book already (nothing was edited) is left alone: looking writes
     // nothing.
-    if (m_recordBook->IsSaved())
+    if (!change && m_recordBook->IsSaved())
         return true;
     CLeagueStep step(undoneMessage);
     // A failed save is undone whole: the screen shows the book as the folder holds it.
@@ -59,8 +59,13 @@ bool CRecordBookScreen::SaveBook(const std::string& undoneMessage) {
         m_recordBook->Load();
         Draw();
     });
-    if (!step.Failed())
-        m_recordBook->Save();
+    // The change is made in its step: a step refused leaves the book as the folder holds it.
+    if (!step.Failed()) {
+        if (change)
+            change();
+        if (!m_recordBook->IsSaved())
+            m_recordBook->Save();
+    }
     return step.Commit();
 }
 
@@ -264,15 +269,15 @@ void CRecordBookScreen::EditField(int code) {
         break;
     }
     // The typed value is kept at once, in a step of its own.
-    ApplyRecordEdit(*record, target->entry, target->field, target->page->IsDated(), typed);
-    SaveBook("The change of a record of the record book was interrupted and has been undone.");
+    SaveBook("The change of a record of the record book was interrupted and has been undone.",
+             [&] { ApplyRecordEdit(*record, target->entry, target->field, target->page->IsDated(), typed); });
 }
 
 void CRecordBookScreen::ClearBook() {
     if (!AskYesNo("Do you want to clear", "the entire record book ?"))
         return;
-    m_recordBook = std::make_unique<CRecordBook>();
-    SaveBook("The clearing of the record book was interrupted and has been undone.");
+    SaveBook("The clearing of the record book was interrupted and has been undone.",
+             [this] { m_recordBook = std::make_unique<CRecordBook>(); });
 }
 
 // The report reads records.dat, which holds what the screen shows: every edit was kept as it

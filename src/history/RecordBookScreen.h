@@ -4,6 +4,7 @@
 // each edit and the clearing is a command of its own, written in its step as it is made.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,10 +62,11 @@ private:
     void EditField(int code);
     void ClearBook();
     void ShowReport();
-    // Writes the book as the screen holds it, as a step of its own with the sentence given
-    // (nothing when records.dat holds it already); on failure the user is told once and the
-    // screen shows the book as the folder holds it. False when it failed.
-    bool SaveBook(const std::string& undoneMessage);
+    // Makes the change (none: the book as the screen holds it) and writes the book, as a step of
+    // its own with the sentence given (nothing when records.dat holds it already); on failure
+    // or refusal the user is told once and the screen shows the book as the folder holds it.
+    // False when it failed.
+    bool SaveBook(const std::string& undoneMessage, const std::function<void()>& change = {});
 };
 
 // Creates the screen, runs it and deletes it (the League menu's record books entry).

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -21,9 +21,18 @@ std::vector<void (*)()>& ReloadHooks() {
     return hooks;
 }
 
-// The folder (as g_leagueFolder names it) whose failed step could not be undone.
+// The folder (as g_leagueFolder names it) whose failed step could not be undone, and what its
+// user was told of it: told again at every step refused until the league is opened again.
 std::string g_awaitingRollback;
+std::string g_awaitingTitle;
+std::string g_awaitingText;
 bool g_lastStepFailed = false;
+
+// The open outermost step began over a league that cannot be written (its folder gone, or the
+// league awaiting its rollback): no change of it goes through, and whether an owner asked
+// Failed() before it would change the league.
+bool g_stepRefused = false;
+bool g_refusalAsked = false;
 
 // The file as the user knows it: its path inside the league folder, else the whole path.
 std::string FileInLeague(const std::string& resolved) {
@@ -65,19 +74,36 @@ bool CheckLeagueFolderGone() {
     g_toldGone.clear();
     return false;
 }
+
+// The league the program holds is no longer its folder's until it is opened again: every step
+// over it is refused, and told this.
+void AwaitRollback(const std::string& title, const std::string& text) {
+    g_awaitingRollback = g_leagueFolder;
+    g_awaitingTitle = title;
+    g_awaitingText = text;
+}
+
+// Why a step over a league that cannot be written changed nothing: the folder's loss (once for
+// each), else what the user was told as the league came to await its rollback.
+void TellLeagueCannotChange() {
+    if (IsLeagueFolderGone() || !IsLeagueAwaitingRollback())
+        TellLeagueFolderGone();
+    else
+        g_leagueUi->ShowMessage(g_awaitingTitle, g_awaitingText);
+}
 } // namespace
 
 // Nothing can be read again from a folder that is gone, nor put back into it: the league in
 // memory is never saved anywhere (it holds the step), until a league is opened.
 void TellLeagueFolderGone() {
-    g_awaitingRollback = g_leagueFolder;
+    if (LeagueHoldsData())
+        AwaitRollback(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
+    else
+        AwaitRollback(NO_LEAGUE_OPEN_TITLE, NO_LEAGUE_OPEN_TEXT);
     if (g_toldGone == g_leagueFolder)
         return;
     g_toldGone = g_leagueFolder;
-    if (LeagueHoldsData())
-        g_leagueUi->ShowMessage(LEAGUE_FOLDER_GONE_TITLE, LeagueFolderGoneText(g_leagueFolder));
-    else
-        g_leagueUi->ShowMessage(NO_LEAGUE_OPEN_TITLE, NO_LEAGUE_OPEN_TEXT);
+    g_leagueUi->ShowMessage(g_awaitingTitle, g_awaitingText);
 }
 
 bool IsOpenLeagueFolderGone() { return LeagueHoldsData() && IsLeagueFolderGone(); }
@@ -89,9 +115,13 @@ CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
         return;
     m_leagueBefore = LeagueBytes();
     m_featsBefore = FeatsBytes();
-    // A folder that is gone takes nothing: its owner, asking Failed(), does not run the step in
-    // memory either, and the step fails. One that writes nothing (a look) has nothing to fail.
-    m_folderGone = CheckLeagueFolderGone();
+    // A folder that is gone, or that the league awaits the rollback of, takes nothing: its
+    // owner, asking Failed(), does not run the step in memory either, and the step is refused.
+    // One that writes nothing (a look) has nothing to refuse.
+    g_stepRefused = CheckLeagueFolderGone() || IsLeagueAwaitingRollback();
+    g_refusalAsked = false;
+    if (g_stepRefused)
+        RefuseFileStepChanges();
 }
 
 CLeagueStep::~CLeagueStep() { Commit(); }
@@ -99,9 +129,8 @@ CLeagueStep::~CLeagueStep() { Commit(); }
 bool CLeagueStep::Commit() {
     if (!std::exchange(m_open, false))
         return m_committed;
-    // A step refused over a folder that is gone fails; nothing of it is written.
-    if (m_outermost && m_refused)
-        NoteFileStepFailure(ProgramPath(g_leagueFolder) + "/" + FILE_STEP_JOURNAL, ENOENT);
+    if (m_outermost && std::exchange(g_stepRefused, false))
+        return CommitRefused();
     // What the program holds of the league and the folder does not goes with the step, whoever
     // changed it: nothing a command changed waits in memory for a later save.
     if (m_outermost && !HasFileStepFailed() && !m_writesEverything)
@@ -128,20 +157,42 @@ bool CLeagueStep::Commit() {
             ReloadLeagueFromFolder();
         if (m_redraw)
             m_redraw();
-    } else {
-        // The folder holds part of the step: the league in memory is never saved over it.
-        g_awaitingRollback = g_leagueFolder;
     }
-    g_leagueUi->ShowMessage("Could not save file :", StepFailureText(file, failure.error, m_message, undone));
+    const std::string text = StepFailureText(file, failure.error, m_message, undone);
+    // The folder holds part of the step: the league in memory is never saved over it.
+    if (!undone)
+        AwaitRollback("Could not save file :", text);
+    g_leagueUi->ShowMessage("Could not save file :", text);
     return false;
+}
+
+bool CLeagueStep::CommitRefused() {
+    // Nothing the program holds changes that cannot be written: the league's record and the
+    // feats an owner changed without asking go back as the step found them.
+    bool changed = false;
+    if (g_league && LeagueBytes() != m_leagueBefore) {
+        std::memcpy(&g_league->GetRecord(), m_leagueBefore.data(), sizeof(CLeagueRecord));
+        changed = true;
+    }
+    if (g_specialFeats && FeatsBytes() != m_featsBefore) {
+        std::memcpy(static_cast<void*>(g_specialFeats.get()), m_featsBefore.data(), sizeof(CSpecialFeats));
+        changed = true;
+    }
+    // A step whose owner asked, wrote or changed the league is refused whole (its writes
+    // failed, nothing reached the folder); one that only looked commits.
+    m_committed = m_step.Commit() && !g_refusalAsked && !changed;
+    g_lastStepFailed = !m_committed;
+    g_afterOpenStep.clear();
+    if (!m_committed)
+        TellLeagueCannotChange();
+    return m_committed;
 }
 
 void CLeagueStep::WriteWhatDiffersFromFolder() const {
     // A step that changes nothing the program holds (a report written whole) compares nothing,
-    // and one over a folder that is gone (or not the league's until it is put back) has no
-    // file to compare with: what it changed of the league's record and the feats is written,
-    // and fails there as any write does.
-    if (!m_readAgain || m_folderGone || !LeagueHoldsData() || IsLeagueFolderGone() || IsLeagueAwaitingRollback()) {
+    // and one of a league that holds nothing has no file to compare with: what it changed of
+    // the league's record and the feats is written.
+    if (!m_readAgain || !LeagueHoldsData()) {
         if (g_league && LeagueBytes() != m_leagueBefore)
             g_league->Save();
         if (g_specialFeats && FeatsBytes() != m_featsBefore)
@@ -161,10 +212,12 @@ void CLeagueStep::WriteWhatDiffersFromFolder() const {
 bool CLeagueStep::Failed() const {
     if (!m_open)
         return !m_committed;
-    // The owner asked before writing into a folder that is gone: the step is refused.
-    if (m_folderGone)
-        m_refused = true;
-    return m_refused || HasFileStepFailed();
+    // The owner asked before changing a league that cannot be written: the step is refused.
+    if (g_stepRefused) {
+        g_refusalAsked = true;
+        return true;
+    }
+    return HasFileStepFailed();
 }
 
 void CLeagueStep::Describe(const std::string& undoneMessage) {
@@ -258,15 +311,13 @@ void TellWhyLeagueCannotAct() {
 bool SaveOpenLeague(bool putAway) {
     if (!LeagueHoldsData())
         return true;
-    if (CheckLeagueFolderGone()) {
+    // A league whose folder is gone, or could not be put back after a failed step, is not the
+    // folder's: nothing of it is saved (opening its folder again rolls the folder back).
+    if (CheckLeagueFolderGone() || IsLeagueAwaitingRollback()) {
         if (!putAway)
-            TellLeagueFolderGone();
+            TellLeagueCannotChange();
         return putAway;
     }
-    // A league whose folder could not be put back after a failed step is not the folder's:
-    // nothing of it is saved (opening its folder again rolls the folder back).
-    if (IsLeagueAwaitingRollback())
-        return true;
     // Every file goes in place only once all are written: a save cut short leaves the old ones.
     CLeagueStep step("The last save of the league was interrupted and has been undone.");
     step.WritesEverythingItself();
@@ -303,6 +354,8 @@ bool IsLeagueAwaitingRollback() { return !g_awaitingRollback.empty() && g_awaiti
 
 void ForgetLeagueAwaitingRollback() {
     g_awaitingRollback.clear();
+    g_awaitingTitle.clear();
+    g_awaitingText.clear();
     g_toldGone.clear();
     g_afterOpenStep.clear();
     g_afterCommitted.clear();

@@ -29,10 +29,13 @@ public:
     // league reloaded (ReloadLeagueFromFolder) and the user told once; an inner one joins the
     // outer step and leaves that to it.
     bool Commit();
-    // Whether the step has failed (a write of it failed, or its commit did): a run stops. Asked
-    // while the league's folder is gone, the answer is true and the step fails: the owner does
-    // not run it. A step over a folder that is gone which writes nothing (a screen that only
-    // looks) commits; one that fails there tells the user once for each loss of the folder.
+    // Whether the step has failed (a write of it failed, or its commit did): a run stops. An
+    // owner asks it before it changes anything of the league. Asked in a step over a league
+    // that cannot be written (its folder gone, or the league awaiting its rollback:
+    // IsLeagueAwaitingRollback), the answer is true and the step is refused: the owner does not
+    // run it, and nothing of it reaches the folder. A step there which writes and changes
+    // nothing (a screen that only looks) commits; one refused tells the user why (once for each
+    // loss of a folder that is gone), and the league's record and feats it changed go back.
     bool Failed() const;
     // A new sentence for a step that grows as it runs (the days of a bulk run).
     void Describe(const std::string& undoneMessage);
@@ -48,6 +51,8 @@ private:
     // At the outermost commit: the league's record, the feats, the record book the calendar
     // holds and every player, each written where it differs from the folder's file.
     void WriteWhatDiffersFromFolder() const;
+    // The commit of an outermost step begun over a league that cannot be written.
+    bool CommitRefused();
 
     bool m_outermost;
     bool m_readAgain;
@@ -58,11 +63,7 @@ private:
     std::string m_leagueBefore;
     std::string m_featsBefore;
     std::function<void()> m_redraw;
-    // The league folder was gone when the step began; an owner that asked Failed() then (it
-    // would write) has the step refused.
-    bool m_folderGone = false;
     bool m_writesEverything = false;
-    mutable bool m_refused = false;
     bool m_open = true;
     bool m_committed = true;
 };
@@ -101,10 +102,11 @@ std::string LeagueCannotActText(const std::string& folder);
 void TellWhyLeagueCannotAct();
 
 // Saves the open league (league.dat, players.dat, special.dat) as one step; a league without a
-// team or a player and one that awaits its rollback write nothing. A league whose folder is gone
-// writes nothing either: asked for (putAway false), the user is told and the answer is false;
-// put away before another league is opened or made, there is nothing left to save it into and
-// the answer is true. False when a write failed (the step's one message has been shown).
+// team or a player writes nothing. A league whose folder is gone, or that awaits its rollback,
+// writes nothing either: asked for (putAway false), the user is told why, as a refused step
+// tells it, and the answer is false; put away before another league is opened or made, there
+// is nothing to save it into and the answer is true. False when a write failed (the step's one
+// message has been shown).
 bool SaveOpenLeague(bool putAway = false);
 
 // The title of the message of a league folder that is gone.
@@ -135,9 +137,10 @@ bool HasLastLeagueStepFailed();
 // A function run after every ReloadLeagueFromFolder, in the order added.
 void AddLeagueReloadHook(void (*hook)());
 
-// Whether the open league's folder could not be put back after a failed step: the program's
-// league is not the folder's, so it is never saved, until a league is opened again (File >
-// Open League rolls the folder back once it can be written).
+// Whether the open league is not its folder's until it is opened again: a failed step could not
+// be put back, or the folder was gone (deleted or moved) at a step, whether or not it is back
+// since. Nothing of the league is saved, and every step over it is refused (Failed), until a
+// league is opened again (File > Open League rolls the folder back once it can be written).
 bool IsLeagueAwaitingRollback();
 // A league was opened: whatever was said of the one before no longer holds.
 void ForgetLeagueAwaitingRollback();

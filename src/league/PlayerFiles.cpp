@@ -295,21 +295,6 @@ bool SaveChangedPlayers() {
     return SavePlayersInPlace(g_allPlayers, !ArePlayerMarksTrusted());
 }
 
-CPlayerRecord WithoutWorkedOutFields(const CPlayerRecord& record) {
-    CPlayerRecord kept = record;
-    VisitLookedAtRatings(kept, [](auto& field) { std::memset(&field, 0, sizeof field); });
-    kept.m_gamePosition = 0;
-    return kept;
-}
-
-bool DifferBeyondWorkedOutFields(const CPlayerRecord& a, const void* b) {
-    CPlayerRecord stored;
-    std::memcpy(&stored, b, sizeof stored);
-    const CPlayerRecord left = WithoutWorkedOutFields(a);
-    stored = WithoutWorkedOutFields(stored);
-    return std::memcmp(&left, &stored, sizeof stored) != 0;
-}
-
 int PeekFreePlayerId(bool& isNewSlot) {
     isNewSlot = false;
     for (std::size_t n = 1; n <= g_allPlayers.size() && n <= MAX_PLAYER_SLOTS; ++n) {

@@ -324,10 +324,10 @@ void NoteGuardedChange(const std::string& resolved) {
 
 // A change about to reach the disk: what undoes it is durable first (the entries were noted
 // before), and the crash seam may stop it. A folder whose failed step could not be undone takes
-// no change until a rollback of it succeeds.
+// no change until a rollback of it succeeds, nor does the folder of a step refused its changes.
 bool Proceed(const std::string& resolved, bool synced = true) {
     NoteGuardedChange(resolved);
-    if (journal::IsBlocked(resolved))
+    if (journal::IsBlocked(resolved) || journal::IsRefused(resolved))
         return Fail(resolved, EEXIST);
     if (!journal::Barrier() || !journal::MayWrite())
         return Fail(resolved);

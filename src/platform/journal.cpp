@@ -220,6 +220,8 @@ struct CStep {
     // Descriptors of written files, kept for the commit's sync (NoteWrittenThrough).
     std::unordered_map<std::string, int> descriptors;
     std::set<std::string> folders;
+    // RefuseFileStepChanges: no change of the folder goes through.
+    bool refused = false;
 };
 // Descriptors a step keeps at most: well inside the process's limit of open files.
 constexpr std::size_t KEPT_DESCRIPTORS = 256;
@@ -903,6 +905,13 @@ bool IsBlocked(const std::string& resolved) {
     return false;
 }
 
+bool IsRefused(const std::string& resolved) {
+    if (!g_step.open || !g_step.refused)
+        return false;
+    std::string scratch;
+    return CPathBelow::Of(resolved, g_step.form, scratch).where != EBelow::OUTSIDE;
+}
+
 } // namespace journal
 
 namespace {
@@ -1027,6 +1036,8 @@ CFileStepFailure FileStepFailure() { return g_failure; }
 bool NoteFileStepFailure(const std::string& path, int error) {
     return journal::IsOpen() && journal::NoteFailure(WithoutTrailingSlashes(ResolvePath(path)), error);
 }
+
+void RefuseFileStepChanges() { g_step.refused = g_step.open; }
 
 bool FileStepCovers(const std::string& path) { return journal::Covers(WithoutTrailingSlashes(ResolvePath(path))); }
 

@@ -60,6 +60,11 @@ CFileStepFailure FileStepFailure();
 bool NoteFileStepFailure(const std::string& path, int error = 0);
 // Whether the open step journals the path (it lies inside the step's folder).
 bool FileStepCovers(const std::string& path);
+// Refuses the open step every change of its folder, for an owner that knows the folder is not
+// what it holds (a league that awaits its rollback): each change fails as a folder whose step
+// could not be undone fails it (EEXIST), the step with it, and nothing reaches the folder. The
+// refusal ends with the step; nothing happens when no step is open.
+void RefuseFileStepChanges();
 // How the last outermost step ended.
 enum class EFileStepEnd {
     COMMITTED,

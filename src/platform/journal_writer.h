@@ -88,6 +88,9 @@ bool HasFailed();
 // Whether the resolved path lies in a folder whose failed step could not be undone: nothing
 // is written there until a rollback of it succeeds.
 bool IsBlocked(const std::string& resolved);
+// Whether the resolved path lies in the folder of an open step refused every change
+// (RefuseFileStepChanges).
+bool IsRefused(const std::string& resolved);
 // How the outermost step that just ended ended (LastFileStepEnd).
 void SetLastEnd(EFileStepEnd end);
 

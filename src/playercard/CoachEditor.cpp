@@ -152,7 +152,10 @@ void CCoachEditor::EditInStep(int code) {
     // The prompt is answered before the step opens; the overall the lists show follows at once.
     Edit(code);
     m_coach->ComputeOverallRating();
-    if (std::memcmp(&before, &m_coach->Record(), sizeof before) == 0)
+    const CCoachRecord edited = m_coach->Record();
+    // Until its step takes it, the coach is as the folder holds him.
+    m_coach->Record() = before;
+    if (std::memcmp(&before, &edited, sizeof before) == 0)
         return;
     CLeagueStep step(undone);
     step.RedrawWhenUndone([this] {
@@ -161,8 +164,10 @@ void CCoachEditor::EditInStep(int code) {
             m_coach->Record() = stored.Record();
         Draw();
     });
-    if (!step.Failed())
-        m_coach->Save(m_coach->m_id);
+    if (step.Failed())
+        return;
+    m_coach->Record() = edited;
+    m_coach->Save(m_coach->m_id);
 }
 
 void CCoachEditor::Run() {

@@ -162,8 +162,11 @@ bool CPlayerViewer::EditFromCard(int field) {
                                " was interrupted and has been undone.";
     const CPlayerRecord before = m_player->Record();
     EditField(field, *m_player);
-    if (std::memcmp(&before, &m_player->Record(), sizeof before) != 0)
-        WriteEdit(undone);
+    const CPlayerRecord edited = m_player->Record();
+    // Until its step takes it, the player is as the folder holds him.
+    m_player->Record() = before;
+    if (std::memcmp(&before, &edited, sizeof before) != 0)
+        WriteEdit(edited, undone);
     // A window close during a prompt ends the card like one in its own loop.
     if (g_command == CMD_QUIT)
         return true;
@@ -184,12 +187,14 @@ CPlayerViewer::EKept CPlayerViewer::WhereKept() const {
     return EKept::Copy;
 }
 
-void CPlayerViewer::WriteEdit(const std::string& undone) {
+void CPlayerViewer::WriteEdit(const CPlayerRecord& edited, const std::string& undone) {
     // A retired player's id is his place in retired.dat: a league player of that id is another
     // man. A copy is its owner's to take back.
     const EKept kept = WhereKept();
-    if (kept == EKept::Copy)
+    if (kept == EKept::Copy) {
+        m_player->Record() = edited;
         return;
+    }
     CLeagueStep step(undone);
     step.RedrawWhenUndone([this, kept] {
         // The league's players were read again; a retired one is read back here.
@@ -203,6 +208,7 @@ void CPlayerViewer::WriteEdit(const std::string& undone) {
     });
     if (step.Failed())
         return;
+    m_player->Record() = edited;
     if (kept == EKept::League)
         m_player->Save(m_player->m_id);
     else

@@ -18,6 +18,7 @@
 #include "ui/TextBox.h"
 
 class CPlayer;
+struct CPlayerRecord;
 class CTeam;
 
 // The card's tabs; each tab button sends its number.
@@ -128,8 +129,9 @@ private:
     // program holds, or neither (a copy).
     enum class EKept { League, Retired, Copy };
     EKept WhereKept() const;
-    // Writes the edited player where his record is kept, in a step with the undone sentence.
-    void WriteEdit(const std::string& undone);
+    // Makes the edited record the player's and writes it where it is kept, inside a step with
+    // the undone sentence: a step refused leaves him as the folder holds him.
+    void WriteEdit(const CPlayerRecord& edited, const std::string& undone);
 
     bool m_closedFromKeyboard = false;
 };

@@ -280,7 +280,6 @@ void CBallparkEditor::HandleCommand(int code) {
 
 bool CBallparkEditor::WritePark(const CPark& edited, const std::string& undoneMessage) {
     const std::string pictureBefore = m_park->GetPictureFile();
-    *m_park = edited;
     CLeagueStep step(undoneMessage);
     // The step ends before the editor is drawn: a save that failed is undone whole, and the
     // editor shows the park as the folder holds it, not the change that was not saved.
@@ -288,8 +287,11 @@ bool CBallparkEditor::WritePark(const CPark& edited, const std::string& undoneMe
         SwitchTo(std::min(m_parkNumber, std::max(ReadParkCount(), 1)));
         Draw();
     });
-    if (!step.Failed())
+    // The change is made in its step: a step refused leaves the park as the folder holds it.
+    if (!step.Failed()) {
+        *m_park = edited;
         m_park->Save(m_parkNumber);
+    }
     if (!step.Commit())
         return false;
     if (m_park->GetPictureFile() != pictureBefore)

@@ -335,7 +335,8 @@ void CLeagueSetupScreen::HandleCommand(int code) {
             if (code == SETUP_EDIT_ERA) {
                 // The era's rotation size given to every team: one step of the league.
                 CLeagueStep step("The last change of the era was interrupted and has been undone.");
-                ApplyEraRotationSize();
+                if (!step.Failed())
+                    ApplyEraRotationSize();
             }
         }
         FinishCommand();

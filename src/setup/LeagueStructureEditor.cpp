@@ -142,6 +142,9 @@ void CLeagueStructureEditor::HandleCommand(int code) {
         BuildMainMenuBar();
         Redraw(false);
     });
+    // Every command changes the league: over one that cannot be written, none runs.
+    if (step.Failed())
+        return;
     if (code >= STRUCTURE_ADD_DIVISION && code <= STRUCTURE_ADD_DIVISION + 1)
         AddDivision(code - STRUCTURE_ADD_DIVISION);
     else if (code >= STRUCTURE_DELETE_DIVISION && code < STRUCTURE_ADD_TEAM && code % 10 < 3)

@@ -155,7 +155,9 @@ void CScheduleEditor::HandleCommand(int code) {
     // Each command's saves (schedule, league) are one step. One that could not be written is
     // undone whole, and the editor's weekday is the schedule's again.
     CLeagueStep step("The last change in the schedule editor was interrupted and has been undone.");
-    RunCommand(code);
+    // Over a league that cannot be written the days are still paged through, and nothing else runs.
+    if (code == SCHEDULE_NEXT_DAY || code == SCHEDULE_PREVIOUS_DAY || !step.Failed())
+        RunCommand(code);
     if (!step.Commit())
         ReadYearStartWeekday();
 }

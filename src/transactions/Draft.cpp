@@ -238,7 +238,8 @@ template <class KeepGoing> void RunPicks(CDraftState& state, CTeam& team, KeepGo
         const int round = state.m_round;
         CLeagueStep step("The draft's round " + std::to_string(round) +
                          " was interrupted and has been undone.");
-        while (state.m_isFinished == 0 && state.m_round == round) {
+        // A league that cannot be written takes no pick.
+        while (state.m_isFinished == 0 && state.m_round == round && !step.Failed()) {
             // Asked once before each pick, as the caller's progress counts on.
             going = keepGoing();
             if (!going)
@@ -511,6 +512,9 @@ std::string DraftPickUndoneText(const CDraftState& state) {
 
 bool RecordDraftPickStep(CDraftState& state, CTeam& team, CPlayer* player, bool byComputer, bool announce) {
     CLeagueStep step(DraftPickUndoneText(state));
+    // A league that cannot be written takes no pick: nothing of it changes.
+    if (step.Failed())
+        return false;
     const bool signedOne = RecordDraftPick(state, team, player, byComputer, announce);
     state.AdvancePick();
     // The draft goes on from the next pick, not from the top of the order.

@@ -595,6 +595,8 @@ void CDraftScreen::ResetDraft() {
     {
         // The emptied organisations, the pool and the new order: all of it or none.
         CLeagueStep step("The reset of the draft was interrupted and has been undone.");
+        if (step.Failed())
+            return;
         g_league->m_keepCoachesOnInitialDraft = 1;
         g_league->PrepareInitialDraft();
         g_league->m_keepCoachesOnInitialDraft = 0;

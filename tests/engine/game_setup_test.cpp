@@ -2,12 +2,18 @@
 // the first batter, and the games it refuses.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "common/randomscript.h"
 #include "engine/GameInStep.h"
 #include "league/League.h"
+#include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/EngineFixture.h"
+#include "support/LostLeagueFolder.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -392,6 +398,21 @@ TEST_F(GameSetUpTest, AGameLogThatCannotBeOpenedOnlyLosesItsLines) {
                                  "Could not save file :|box (a file stands where its folder belongs). The "
                                  "last game (5/0/0) has been undone."});
     EXPECT_EQ(ReadWholeFile(LeaguePath("box")), std::string("not a folder"));
+}
+
+// A displayed exhibition over a league that awaits its rollback (its folder lost for a while,
+// then put back) is not played: its step is refused, nothing is written, and the user is told
+// once why.
+TEST_F(GameSetUpTest, AnExhibitionOverALeagueAwaitingItsRollbackIsNotPlayed) {
+    LoseTheLeagueFolderForAWhile();
+    const std::map<std::string, uint64_t> before = FolderDigests(league.LeagueFolderPath());
+    {
+        CGame game(CEngineLeague::HOME_TEAM, CEngineLeague::VISITING_TEAM, false, true, 0);
+        EXPECT_FALSE(game.m_ready);
+    }
+    EXPECT_EQ(FolderDigests(league.LeagueFolderPath()), before);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{LostLeagueFolderMessage(g_leagueFolder)});
+    ForgetLeagueAwaitingRollback();
 }
 
 TEST_F(GameSetUpTest, LeagueWithoutBattingTotalsIsRefusedRatherThanPlayedForever) {

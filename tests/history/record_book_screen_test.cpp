@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LostLeagueFolder.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
@@ -364,6 +365,35 @@ TEST_F(RecordBookScreenTest, AFailedSaveShowsTheMessageAndNoReport) {
                                  "system allows). The last report has been undone."}));
     EXPECT_EQ(m_display.Folder().ReadFile("test.lg/news/report.txt"), "old\n");
     EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);
+}
+
+// An edit over a league that awaits its rollback (its folder lost for a while, then put back)
+// is refused whole and said once: the screen shows the record as records.dat holds it, and once
+// the league is opened again, an edit of another field never writes the refused value with it.
+TEST_F(RecordBookScreenTest, ARefusedEditIsNeitherShownNorWrittenLater) {
+    StoreBook();
+    CRecordingLeagueUi ui;
+    CRecordBookScreen screen;
+    LoseTheLeagueFolderForAWhile();
+    const std::string before = ReadWholeFile(RecordsPath()).value_or("");
+    ClickField(1, 0); // AT BATS, "Record :"
+    Answer("650");
+    headless::Key(VK_ESCAPE);
+    headless::ClearDrawLog();
+    screen.Run();
+    EXPECT_EQ(screen.m_recordBook->LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);
+    EXPECT_EQ(ReadWholeFile(RecordsPath()).value_or(""), before);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{LostLeagueFolderMessage(g_leagueFolder)});
+    EXPECT_FALSE(WasDrawn("650"));
+    ForgetLeagueAwaitingRollback();
+    g_command = CMD_NONE;
+    ClickField(1, 1); // AT BATS, "Player :"
+    Answer("Babe");
+    headless::Key(VK_ESCAPE);
+    screen.Run();
+    EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->GetHolderName(), "Babe");
+    EXPECT_EQ(Stored().LeagueEntry(0, RECORD_AT_BATS)->m_count, 10);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 // Paging through the book on a full disk: nothing was changed, so nothing is written and

@@ -15,6 +15,7 @@
 #include "playercard/TypedValues.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LostLeagueFolder.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/UnsteppedChanges.h"
@@ -218,6 +219,33 @@ TEST_F(CoachEditorTest, AFailedChangeLeavesTheCoachAsTheFileHoldsHim) {
                                        "than the system allows). The change of Earl Weaver's last "
                                        "name has been undone."});
     EXPECT_FALSE(WasDrawn("Lost"));
+}
+
+// A change over a league that awaits its rollback (its folder lost for a while, then put back)
+// is refused whole and said once: the panel shows the coach as the file holds him, and once the
+// league is opened again, another change never writes the refused one with it.
+TEST_F(CoachEditorTest, ARefusedChangeIsNeitherShownNorWrittenLater) {
+    {
+        // What the fixture set in memory of the league goes first, so the refusal falls on the change.
+        CLeagueStep settle("The fixture's settling was interrupted and has been undone.");
+    }
+    CRecordingLeagueUi ui;
+    CCoachEditor editor(m_coach);
+    const int type = m_coach.m_type;
+    LoseTheLeagueFolderForAWhile();
+    Answer("Lost");
+    headless::ClearDrawLog();
+    editor.EditInStep(COACH_EDIT_LAST_NAME);
+    editor.Draw();
+    EXPECT_EQ(m_coach.LastName(), "Weaver");
+    EXPECT_EQ(Stored().LastName(), "Weaver");
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{LostLeagueFolderMessage(g_leagueFolder)});
+    EXPECT_FALSE(WasDrawn("Lost"));
+    ForgetLeagueAwaitingRollback();
+    editor.EditInStep(COACH_EDIT_POSITION);
+    EXPECT_NE(Stored().m_type, type);
+    EXPECT_EQ(Stored().LastName(), "Weaver");
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 TEST_F(CoachEditorTest, EveryWayOutSaves) {

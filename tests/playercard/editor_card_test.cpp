@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LostLeagueFolder.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
@@ -377,6 +378,34 @@ TEST_F(EditorCardTest, AFailedEditLeavesThePlayerAsTheFolderHoldsHim) {
               "The change of " +
                   name + "'s number has been undone.");
     EXPECT_FALSE(WasDrawn("77"));
+}
+
+// A click over a league that awaits its rollback (its folder lost for a while, then put back)
+// is refused whole and said once: the card shows the player as players.dat holds him, and once
+// the league is opened again, an edit of another field never writes the refused value with it.
+TEST_F(EditorCardTest, ARefusedEditIsNeitherShownNorWrittenLater) {
+    CPlayer& player = PlayerAt(8);
+    const int number = player.m_uniformNumber;
+    const int loyalty = player.m_loyalty;
+    CRecordingLeagueUi ui;
+    CPlayerViewer card(player, &m_team);
+    card.m_editorMode = 1;
+    LoseTheLeagueFolderForAWhile();
+    const std::string before = RecordBytes(StoredPlayer(player.m_id));
+    Answer("77");
+    headless::ClearDrawLog();
+    card.EditFromCard(3);
+    EXPECT_EQ(player.m_uniformNumber, number);
+    EXPECT_EQ(RecordBytes(StoredPlayer(player.m_id)), before);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{LostLeagueFolderMessage(g_leagueFolder)});
+    EXPECT_FALSE(WasDrawn("77"));
+    // Opened again: the loyalty's step writes the player as the folder held him, but for it.
+    ForgetLeagueAwaitingRollback();
+    card.EditFromCard(33);
+    const CPlayer stored = StoredPlayer(player.m_id);
+    EXPECT_NE(stored.m_loyalty, loyalty);
+    EXPECT_EQ(stored.m_uniformNumber, number);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 } // namespace

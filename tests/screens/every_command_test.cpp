@@ -28,13 +28,16 @@
 #include "leaders/LeagueLeadersScreen.h"
 #include "league/Coach.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
 #include "news/NewsScreens.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/journal.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
 #include "playercard/PlayerViewer.h"
@@ -50,6 +53,7 @@
 #include "setup/ScheduleEditor.h"
 #include "support/EarnedCounts.h"
 #include "support/LeagueInUseFixture.h"
+#include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/DepthChartScreen.h"
@@ -64,6 +68,7 @@
 #include "teamscreens/TeamScreens.h"
 #include "teamscreens/TeamSetupScreen.h"
 #include "teamscreens/TradeScreen.h"
+#include "testkit/LeagueFolderDifferences.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
@@ -163,6 +168,21 @@ CTable Part(const CTable& table, int part, int parts) {
                 screen.entries = share;
                 return screen;
             }};
+}
+
+// Each table with every second of its entries, short tables too, the first among them.
+std::vector<CTable> EverySecondEntry(const std::vector<CTable>& tables) {
+    std::vector<CTable> sampled;
+    for (const CTable& table : tables)
+        sampled.push_back({table.name, [open = table.open] {
+                               COpenScreen screen = open();
+                               std::vector<CEntry> kept;
+                               for (std::size_t i = 0; i < screen.entries.size(); i += 2)
+                                   kept.push_back(screen.entries[i]);
+                               screen.entries = kept;
+                               return screen;
+                           }});
+    return sampled;
 }
 
 // The table with those of its entries that keep takes.
@@ -296,11 +316,15 @@ COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
         const int moved = team->m_coachIds[job - 1];
         const int exchanged = team->m_coachIds[other - 1];
         ASSERT_NE(moved, exchanged) << "jobs " << job << " and " << other << " hold the same coach";
+        // Over a league that awaits its rollback the move is refused: the coaches stay.
+        const bool refused = IsLeagueAwaitingRollback();
         run(code);
         CTeam written;
         written.Load(team->m_number);
-        EXPECT_EQ(written.m_coachIds[other - 1], moved) << "the coach of job " << job << " not moved";
-        EXPECT_EQ(written.m_coachIds[job - 1], exchanged) << "the coach of job " << other << " not moved";
+        EXPECT_EQ(written.m_coachIds[other - 1], refused ? exchanged : moved)
+            << "the coach of job " << job << (refused ? " moved" : " not moved");
+        EXPECT_EQ(written.m_coachIds[job - 1], refused ? moved : exchanged)
+            << "the coach of job " << other << (refused ? " moved" : " not moved");
     };
     return open;
 }
@@ -492,6 +516,31 @@ COpenScreen OpenScheduleEditor() {
     });
 }
 
+// The calendar: its buttons and its Simulate menu. "Play" is the game screen's (a game the user
+// manages, pitch by pitch, whose commands are its own); "Sim" beside it is the same game's step
+// unwatched.
+CTable CalendarTable() {
+    return {"Calendar", [] {
+                COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, "Simulate");
+                std::erase_if(open.entries, [](const CEntry& entry) {
+                    return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
+                });
+                return open;
+            }};
+}
+
+CTable DraftTable() {
+    return {"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }};
+}
+
+CTable FreeAgencyTable() {
+    return {"Free agency", [] {
+                FillFreeAgentPool(false);
+                return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
+            }};
+}
+
 // The team menu's entries, as the team screens add it.
 std::vector<CEntry> TeamMenuEntries(int number) {
     const std::shared_ptr<CTeam> team = OpenedTeam(number);
@@ -558,6 +607,46 @@ bool ErasesWhatWasEarned(const std::string& table, int code) {
     return false;
 }
 
+// The panels, counting the messages a command shows of one kind (line1|line2).
+class CCountingPanels : public CLeagueUi {
+public:
+    CCountingPanels(CLeagueUi& panels, std::string counted)
+        : m_panels(panels), m_counted(std::move(counted)) {
+        g_leagueUi = this;
+    }
+    ~CCountingPanels() override { g_leagueUi = &m_panels; }
+    CCountingPanels(const CCountingPanels&) = delete;
+    CCountingPanels& operator=(const CCountingPanels&) = delete;
+
+    int Count() const { return m_count; }
+
+    void ShowProgressWait(const std::string& message, int percent) override {
+        m_panels.ShowProgressWait(message, percent);
+    }
+    void ShowPleaseWait(const std::string& message) override { m_panels.ShowPleaseWait(message); }
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        if (line1 + "|" + line2 == m_counted)
+            ++m_count;
+        m_panels.ShowMessage(line1, line2);
+    }
+    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+        return m_panels.AskYesNo(line1, line2);
+    }
+    int ChooseNewPlayerPosition() override { return m_panels.ChooseNewPlayerPosition(); }
+    std::string PromptForPassword(const std::string& line1, const std::string& line2) override {
+        return m_panels.PromptForPassword(line1, line2);
+    }
+    std::string PromptForText(const std::string& line1, const std::string& line2) override {
+        return m_panels.PromptForText(line1, line2);
+    }
+    void FinishChallengeSeason() override { m_panels.FinishChallengeSeason(); }
+
+private:
+    CLeagueUi& m_panels;
+    std::string m_counted;
+    int m_count = 0;
+};
+
 // The walk's own reading and saving (a case's league put back, the counts, the check's save)
 // shows the user no panel: drawn, their progress would cost more than most commands. What it
 // had to tell fails the case.
@@ -615,6 +704,15 @@ protected:
     void KeepASeason() {
         StartFrom(ELeagueInUse::SEASON);
         LayOutSeason();
+        Keep();
+    }
+
+    // The league in use after the change of year (ELeagueInUse::OFFSEASON): the draft under
+    // way, free agency in its first round, the one every case starts from.
+    void KeepTheOffseason() {
+        StartFrom(ELeagueInUse::OFFSEASON);
+        ASSERT_NE(g_league->m_isAmateurDraftPending, 0);
+        ASSERT_NE(g_league->m_isFreeAgencyPeriod, 0);
         Keep();
     }
 
@@ -736,14 +834,32 @@ protected:
         try {
             CGoingAheadUser user;
             COpenScreen open = table.open();
+            if (m_folderLostForAWhile)
+                LoseTheLeagueFolderForAWhile();
+            const std::map<std::string, std::string> before = m_folderLostForAWhile
+                                                                  ? ReadLeagueFolderFiles(m_folder)
+                                                                  : std::map<std::string, std::string>{};
+            int refusals = 0;
             if (entry.code != CMD_NONE) {
+                CCountingPanels panels(*g_leagueUi, LostLeagueFolderMessage(g_leagueFolder));
                 open.run(entry.code);
+                refusals = panels.Count();
                 // What the loop does with a code the screen left after the command.
                 g_command = CMD_NONE;
             }
             if (user.GaveUp()) {
                 ADD_FAILURE() << name << ": ran out of answers, and the command went on as if answered";
                 return;
+            }
+            if (m_folderLostForAWhile) {
+                // Nothing written, told at most once, and the league held as the folder holds it:
+                // what saving everything writes once the league is opened again.
+                const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
+                EXPECT_TRUE(before == after)
+                    << name << " wrote into the folder:" << Summary(LeagueFolderDifferences(before, after));
+                EXPECT_FALSE(std::filesystem::exists(m_folder + "/" + FILE_STEP_JOURNAL)) << name;
+                EXPECT_LE(refusals, 1) << name << " told " << refusals << " times that it was refused";
+                ForgetLeagueAwaitingRollback();
             }
             // What the folder holds now, as a kill would leave it: before the save below writes
             // what the program holds.
@@ -771,6 +887,10 @@ protected:
     std::unique_ptr<CRecordBook> m_book;
     CMainScreenTargets m_targets;
     CLeagueUi* m_recording = nullptr;
+    // Each command run over the league awaiting its rollback (LoseTheLeagueFolderForAWhile)
+    // once its screen is open: it writes nothing, tells the user at most once, and changes
+    // nothing of the league in memory.
+    bool m_folderLostForAWhile = false;
 };
 
 } // namespace
@@ -839,16 +959,7 @@ TEST_F(EveryCommandTest, ThePlayerCardsEditorSecondHalf) {
 
 TEST_F(EveryCommandTest, TheCalendar) {
     KeepASeason();
-    WalkTables({{"Calendar", [] {
-                     COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
-                     AddMenuEntries(open.entries, "Simulate");
-                     // "Play" is the game screen's (a game the user manages, pitch by pitch, whose
-                     // commands are its own); "Sim" beside it is the same game's step unwatched.
-                     std::erase_if(open.entries, [](const CEntry& entry) {
-                         return entry.code >= CMD_PLAY_GAME_BASE && entry.code < CMD_IMPORT_GAME_BASE;
-                     });
-                     return open;
-                 }}});
+    WalkTables({CalendarTable()});
 }
 
 // The change of year of a career league with the financial system off, one of team 2's
@@ -876,23 +987,15 @@ TEST_F(EveryCommandTest, TheTradeScreen) {
 
 // The amateur draft after the change of year, its first pick made.
 TEST_F(EveryCommandTest, TheDraft) {
-    StartFrom(ELeagueInUse::OFFSEASON);
-    Keep();
-    WalkTables({{"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }}});
+    KeepTheOffseason();
+    WalkTables({DraftTable()});
 }
 
 // The free agency period after the change of year, in its first round.
 TEST_F(EveryCommandTest, FreeAgency) {
-    StartFrom(ELeagueInUse::OFFSEASON);
-    ASSERT_NE(g_league->m_isFreeAgencyPeriod, 0);
-    Keep();
+    KeepTheOffseason();
     // 47 entries, most of them the pool's display and sort buttons: every second one.
-    WalkTables({{"Free agency",
-                 [] {
-                     FillFreeAgentPool(false);
-                     return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
-                 }}},
-               2);
+    WalkTables({FreeAgencyTable()}, 2);
 }
 
 // The main menu bar's entries in the new season.
@@ -977,4 +1080,50 @@ TEST_F(EveryCommandTest, TheLeagueInUseHasEarnedWhatTheWalkCounts) {
         EXPECT_GT(earned.retiredCareerRows, 0);
         EXPECT_GT(earned.hallOfFame, 0);
     }
+}
+
+// The folder lost for a while and put back without the league being opened again: every
+// command of League Setup, the main screen and the calendar is refused whole or only looks.
+// Over the league in use a case costs a second or more in the sanitizer build: in these walks
+// every second entry of each table, as each command is refused the same way.
+TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalendarChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    WalkTables(EverySecondEntry({
+        LeagueSetupTable(),
+        {"Main screen", [] { return OpenMainScreen(); }},
+        CalendarTable(),
+    }));
+}
+
+// The same for each field of the card's editor and of the team editors: the screen's copy is
+// the folder's after the refused click, and nothing of it is written.
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheEditorsChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    std::vector<CTable> tables = CardTables(true);
+    for (CTable& table : TeamTables(ETeamScreens::EDITORS))
+        tables.push_back(std::move(table));
+    WalkTables(EverySecondEntry(tables));
+}
+
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreenChangeNothing) {
+    KeepASeason();
+    m_folderLostForAWhile = true;
+    std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
+    tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
+    WalkTables(EverySecondEntry(tables));
+}
+
+// The draft and free agency over a league awaiting its rollback: no pick, offer or signing.
+TEST_F(EveryCommandTest, AwaitingItsRollbackTheDraftChangesNothing) {
+    m_folderLostForAWhile = true;
+    KeepTheOffseason();
+    WalkTables({DraftTable()});
+}
+
+TEST_F(EveryCommandTest, AwaitingItsRollbackFreeAgencyChangesNothing) {
+    m_folderLostForAWhile = true;
+    KeepTheOffseason();
+    WalkTables({FreeAgencyTable()}, 2);
 }

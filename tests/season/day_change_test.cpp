@@ -238,14 +238,7 @@ TEST_F(DayChange, TheNewsOfTheFirstOfAMonthCarriesItsOwnWeekday) {
     CRecordingStories stories;
     CTeam team;
     team.Load(m_league->GetConference(0).GetFirstTeam());
-    team.BuildOrganizationListUnscouted();
-    CPlayer* pitcher = nullptr;
-    CPlayer* batter = nullptr;
-    for (CPlayer* player : team.m_players) {
-        CPlayer*& slot = player->m_isPitcher != 0 ? pitcher : batter;
-        if (slot == nullptr)
-            slot = player;
-    }
+    const auto [batter, pitcher] = FirstBatterAndPitcher(team);
     ASSERT_NE(pitcher, nullptr);
     ASSERT_NE(batter, nullptr);
     CPitchingLine& april = pitcher->m_pitchingByMonth[0];

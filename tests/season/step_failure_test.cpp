@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
@@ -175,6 +177,8 @@ protected:
     // The folder as it stands is the one every run starts from. The step runs whole once, then
     // once for each failure point, from the same folder and seed: each time the folder must be
     // as before the step, the program's league as a fresh load of it, and the user told once.
+    void BuildALeagueInUse();
+
     void CheckEveryFailure(const std::function<void()>& step, int error = ENOSPC,
                            const std::string& reason = "(the disk is full)") {
         ASSERT_FALSE(HasFailure());
@@ -1199,8 +1203,10 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     EXPECT_NE(messages[0].find("(the disk is full)"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("could not be undone yet: free space on the disk"), std::string::npos)
         << messages[0];
-    // Nothing of the league in memory is saved over the folder.
-    EXPECT_TRUE(SaveCurrentLeague());
+    // Nothing of the league in memory is saved over the folder: Save League says why.
+    m_ui.ClearEvents();
+    EXPECT_FALSE(SaveCurrentLeague());
+    EXPECT_EQ(FailureMessages(), messages);
     // Space again: the folder is put back when the league is opened.
     filetest::FailWritesFrom(-1, 0);
     EXPECT_FALSE(RecoverInterruptedStep(m_folder).empty());
@@ -1265,11 +1271,150 @@ TEST_F(StepFailureTest, AFolderDeletedWhileOpenIsToldOnceForEachAction) {
         EXPECT_TRUE(HeldRecords().players == before.players);
         EXPECT_TRUE(IsLeagueAwaitingRollback());
         fs::create_directories(m_folder);
-        EXPECT_TRUE(SaveCurrentLeague());
+        EXPECT_FALSE(SaveCurrentLeague());
         EXPECT_TRUE(fs::is_empty(m_folder));
         ForgetLeagueAwaitingRollback();
     }
     Restore();
+}
+
+namespace {
+// The players of the league in memory injured or tired, and those with a career line.
+int InjuredPlayers() {
+    return static_cast<int>(std::count_if(g_allPlayers.begin(), g_allPlayers.end(), [](const auto& player) {
+        return player && (player->m_injuryDays > 0 || player->m_dlDaysLeft > 0);
+    }));
+}
+int PlayersWithCareers() {
+    return static_cast<int>(std::count_if(g_allPlayers.begin(), g_allPlayers.end(), [](const auto& player) {
+        return player && player->m_battingHistory[1].m_atBats > 0;
+    }));
+}
+} // namespace
+
+// A league in use: a short week played (the record book holds its records, the players their
+// game lines and pitch counts), a season of career behind every third player and a dozen of
+// them on the disabled list, as seasons leave a league. The folder is kept as every case's start.
+void StepFailureTest::BuildALeagueInUse() {
+    Build(CTestLeagueSpec{});
+    GoToDay(92);
+    g_league->m_weekday = 5; // a Friday: the week's end is three days on
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(g_league->Save());
+    }
+    {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateWeek();
+    }
+    ASSERT_FALSE(HasLastLeagueStepFailed());
+    CLayingOutLeague layingOut;
+    int n = 0;
+    for (const auto& player : g_allPlayers) {
+        if (!player || ++n % 3 != 0)
+            continue;
+        player->m_battingHistory[1] = player->m_battingHistory[0];
+        player->m_battingHistory[1].m_year = static_cast<int16_t>(g_league->m_year - 1);
+        player->m_battingHistory[1].m_atBats = 400;
+        player->m_battingHistory[1].m_hits = 111;
+        if (n % 27 == 0) {
+            player->m_injuryDays = 12;
+            player->m_dlDaysLeft = 15;
+        }
+    }
+    ASSERT_TRUE(SaveAllPlayers());
+    ASSERT_GE(InjuredPlayers(), 12);
+    const std::optional<std::string> records = ReadWholeFile(m_folder + "/records.dat");
+    ASSERT_TRUE(records && records->find_first_not_of('\0') != std::string::npos) << "no record in the book";
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// A league that awaits its rollback, the two ways it comes to: its folder lost for a while and
+// put back without File > Open League, or a failed step whose rollback could not be written,
+// the disk then given space again. Each command that would change it (the calendar's day, the
+// commissioner's resets, Save League) is refused whole: nothing written, nothing changed in
+// memory, and the user told once what the league's trouble was and to open it again. Opened
+// again, the same command runs and is written.
+TEST_F(StepFailureTest, ALeagueAwaitingItsRollbackRefusesEveryCommandWhole) {
+    BuildALeagueInUse();
+    // The writes of a week run from the kept league, counted: its rollback fails from the last ones.
+    Restore();
+    SeedRandom(11);
+    filetest::FailWriteAfter(-1, 0);
+    {
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.SimulateWeek();
+    }
+    const int weekWrites = filetest::CountedWrites();
+    const struct {
+        const char* name;
+        std::function<void(CRecordingLeagueUi&)> run;
+        // Whether it ran, once the league is opened again (the kept league's day given).
+        std::function<bool(int keptDay)> done;
+    } commands[] = {
+        {"Simulate DAY",
+         [](CRecordingLeagueUi&) {
+             CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+             screen.HandleCommand(CMD_SIM_DAY);
+         },
+         [](int keptDay) { return g_league->m_dayNumber == keptDay + 1; }},
+        {"Reset Injuries & Fatigue",
+         [](CRecordingLeagueUi&) { EXPECT_TRUE(RunCommissionerCommand(SETUP_RESET_INJURIES)); },
+         [](int) { return InjuredPlayers() == 0; }},
+        {"Erase all career stats",
+         [](CRecordingLeagueUi& ui) {
+             ui.ScriptYesNo(true);
+             EXPECT_TRUE(RunCommissionerCommand(SETUP_ERASE_CAREER_STATS));
+         },
+         [](int) { return PlayersWithCareers() == 0; }},
+        {"Save League", [](CRecordingLeagueUi&) { EXPECT_FALSE(SaveCurrentLeague()); }, nullptr},
+    };
+    for (const bool lostForAWhile : {true, false})
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(command.name) +
+                         (lostForAWhile ? ", the folder lost for a while" : ", a rollback not written"));
+            Restore();
+            const std::map<std::string, uint64_t> kept = FolderDigests(m_folder);
+            const int keptDay = g_league->m_dayNumber;
+            ASSERT_GE(InjuredPlayers(), 12);
+            ASSERT_GT(PlayersWithCareers(), 0);
+            std::vector<std::string> told;
+            if (lostForAWhile) {
+                LoseTheLeagueFolderForAWhile();
+                told = {LostLeagueFolderMessage(g_leagueFolder)};
+            } else {
+                m_ui.ClearEvents();
+                SeedRandom(11);
+                filetest::FailWritesFrom(weekWrites - 3, ENOSPC);
+                {
+                    CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+                    screen.SimulateWeek();
+                }
+                filetest::FailWritesFrom(-1, 0);
+                ASSERT_TRUE(IsLeagueAwaitingRollback());
+                told = FailureMessages();
+                ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+            }
+            const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+            const CRecords held = HeldRecords();
+            m_ui.ClearEvents();
+            command.run(m_ui);
+            EXPECT_EQ(FolderDigests(m_folder), before);
+            EXPECT_TRUE(HeldRecords() == held) << "the league in memory changed";
+            EXPECT_EQ(m_ui.Messages(), told);
+            if (lostForAWhile)
+                ExpectSameRecords(HeldRecords(), FreshRecords());
+            // Opened again (the folder rolled back as it was kept): the command runs.
+            EXPECT_EQ(RecoverInterruptedStep(m_folder).empty(), lostForAWhile);
+            EXPECT_EQ(FolderDigests(m_folder), kept);
+            Reload();
+            if (command.done == nullptr)
+                continue;
+            command.run(m_ui);
+            EXPECT_TRUE(command.done(keptDay));
+            EXPECT_NE(FolderDigests(m_folder), kept);
+            EXPECT_TRUE(WhatSavingEverythingChanges().empty());
+        }
 }
 
 // A calendar open when the league's folder goes shows, where the day's games stood, what

@@ -24,6 +24,7 @@
 #include "setup/LeagueSetupScreen.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LostLeagueFolder.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
@@ -149,6 +150,32 @@ TEST_F(BallparkEditorTest, AFailedChangeLeavesTheParkAsTheFolderHoldsIt) {
                                        "Centerfield distance has been undone."});
     const auto texts = headless::TextsDrawn();
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "390 ft"), texts.end());
+}
+
+// A typed value over a league that awaits its rollback (its folder lost for a while, then put
+// back) is refused whole and said once: the editor shows the park as Park.dat holds it, and once
+// the league is opened again, a change of another field never writes the refused value with it.
+TEST_F(BallparkEditorTest, ARefusedChangeIsNeitherShownNorWrittenLater) {
+    SaveParks(2);
+    {
+        // What the fixture set in memory of the league goes first, so the refusal falls on the change.
+        CLeagueStep settle("The fixture's settling was interrupted and has been undone.");
+    }
+    CBallparkEditor editor(1);
+    LoseTheLeagueFolderForAWhile();
+    m_ui.ClearEvents();
+    m_ui.ScriptText("45000");
+    headless::ClearDrawLog();
+    editor.HandleCommand(4); // "Capacity:"
+    EXPECT_EQ(editor.Park().m_capacity, 1000);
+    EXPECT_EQ(Stored(1).m_capacity, 1000);
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{LostLeagueFolderMessage(g_leagueFolder)});
+    const auto texts = headless::TextsDrawn();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "45000"), texts.end());
+    ForgetLeagueAwaitingRollback();
+    editor.HandleCommand(3); // "Surface:"
+    EXPECT_EQ(Stored(1).m_surface, 1);
+    EXPECT_EQ(Stored(1).m_capacity, 1000);
 }
 
 TEST_F(BallparkEditorTest, PictureNamesMustBePlainFilesOfTheGraphicsFolder) {

@@ -126,6 +126,17 @@ CPlayer& CTestPlayers::Add(int id, const std::string& lastName, int overallValue
     return player;
 }
 
+COrganizationFirsts FirstBatterAndPitcher(CTeam& team) {
+    team.BuildOrganizationListUnscouted();
+    COrganizationFirsts firsts;
+    for (CPlayer* player : team.m_players) {
+        CPlayer*& first = player->m_isPitcher != 0 ? firsts.pitcher : firsts.batter;
+        if (first == nullptr)
+            first = player;
+    }
+    return firsts;
+}
+
 void GoToDay(int number) {
     CScheduleDay day;
     day.Load(number);

@@ -14,8 +14,18 @@
 #include "setup/TestLeagueBuilder.h"
 #include "support/TempFolder.h"
 
+class CTeam;
+
 // Sets g_league's date to the day of the schedule with this number, as the day change leaves it.
 void GoToDay(int number);
+
+// The first batter and the first pitcher of a team's organisation, as its slots list them
+// (BuildOrganizationListUnscouted, which this runs); null where it has none.
+struct COrganizationFirsts {
+    CPlayer* batter = nullptr;
+    CPlayer* pitcher = nullptr;
+};
+COrganizationFirsts FirstBatterAndPitcher(CTeam& team);
 
 // Either a fresh league record as g_league with the team count and a roster limit of 25,
 // or (from a spec) a whole league built with BuildTestLeague in a temporary program folder

@@ -8,11 +8,12 @@
 // the day change stores them (Teams.dat).
 //
 // Not compared, because they are worked out again before anything reads them, so that what the
-// folder holds of them is never used (WithoutWorkedOutFields, league/LookedAtRatings.h):
-// - of each player, what every look at him writes in memory (VisitLookedAtRatings: the rating
-//   lines, display grades, reported 1..5 grades and values): a club's scouted view, rewritten by
-//   every list, card and computer club that looks at him; a card stores its club's view as it
-//   closes, as its rule says, and nothing else depends on it;
+// folder holds of them is never used (WorkedOutBytes, league/LookedAtRatings.h):
+// - of each player, the bytes a look at him writes in memory (of the rating lines what their
+//   derivation writes, not the lines against left and right it derives them from; the display
+//   grades, reported 1..5 grades and values): a club's scouted view, rewritten by every list, card
+//   and computer club that looks at him; a card stores its club's view as it closes, as its rule
+//   says, and nothing else depends on it;
 // - of each player, his position in a game (m_gamePosition): a game's set-up, each substitution
 //   and each batting order built write it for the players they place before they read it.
 //
