@@ -2,11 +2,15 @@
 // record and nothing else), one after a single player changed, and a whole Simulate DAY as the
 // calendar runs it (its games, the day change and the commit).
 // Prints the median and the range of each, in milliseconds of wall time.
-//   step_commit [runs] [league folder]   (20, the default league)
+//   step_commit [runs] [league folder] [--players N]   (20, the default league, as it is)
+// --players grows the league to N players first: the extra ones new free agents, made and
+// stored as the program makes a free agent, then the league's players loaded again as an
+// opened league's are.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +19,11 @@
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/random.h"
 #include "season/CalendarScreen.h"
+#include "teamops/PlayerGeneration.h"
 
 namespace {
 // Milliseconds of wall time of each run.
@@ -38,6 +45,23 @@ void Print(const char* what, const std::vector<double>& times) {
                 times.back(), times.size());
 }
 
+std::size_t CountPlayers() {
+    std::size_t count = 0;
+    for (const auto& player : g_allPlayers)
+        count += player && player->m_isEmptySlot == 0 ? 1 : 0;
+    return count;
+}
+
+// New free agents until the league holds the given number of players; false when one could
+// not be made.
+bool GrowLeague(std::size_t players) {
+    for (std::size_t count = CountPlayers(); count < players; ++count)
+        if (GenerateRandomPlayer(false) == nullptr)
+            return false;
+    LoadAllPlayers();
+    return true;
+}
+
 void EmptyStep() {
     CLeagueStep step("The benchmark's step was interrupted and has been undone.");
     step.Commit();
@@ -45,8 +69,16 @@ void EmptyStep() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const std::string league = argc > 2 ? argv[2] : DefaultBenchLeague(argv[0]);
+    std::vector<const char*> args;
+    std::size_t players = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--players") == 0 && i + 1 < argc)
+            players = static_cast<std::size_t>(std::max(0, std::atoi(argv[++i])));
+        else
+            args.push_back(argv[i]);
+    }
+    const int runs = !args.empty() ? std::max(1, std::atoi(args[0])) : 20;
+    const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
     if (league.empty()) {
         std::fprintf(stderr, "step_commit: no league folder given and build/program/car2000.lg not found\n");
         return 1;
@@ -55,7 +87,12 @@ int main(int argc, char** argv) {
     if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
         return 1;
     SeedRandom(1);
-    std::printf("players: %zu\n", g_allPlayers.size());
+    if (!GrowLeague(players)) {
+        std::fprintf(stderr, "step_commit: the league could not be grown to %zu players\n", players);
+        return 1;
+    }
+    std::printf("players: %zu (%zu slots), players.dat %.1f MB\n", CountPlayers(), g_allPlayers.size(),
+                static_cast<double>(GetFileSize(LeaguePath("players.dat"))) / 1e6);
     // Whatever the load left to write goes first.
     EmptyStep();
     Print("commit, nothing changed", Time(runs, EmptyStep));

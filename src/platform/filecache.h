@@ -4,8 +4,12 @@
 // ReadRecord, CRecordReader or ReadCount are read from the disk once and kept in memory:
 // WriteRecord writes through to the disk and to the kept bytes (a write that fails drops
 // them, so the next read sees what is really on the disk). A file replaced, renamed,
-// removed or opened for writing as a stream is read afresh. The memory goes with the
-// outermost one, so a file changed behind the program's back is read afresh at the next run.
+// removed or opened for writing as a stream is read afresh. A file too large to keep (past
+// 64 MiB, or past what the run keeps in all) is read from the disk as without a run; what a
+// step writes in place there waits for its commit as a kept file's changes do (the bytes that
+// differ alone, written before the file is read), and a record writer compares its records
+// with it a window at a time. The memory goes with the outermost one, so a file changed
+// behind the program's back is read afresh at the next run.
 #pragma once
 
 #include <string>

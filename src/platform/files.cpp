@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -65,9 +66,12 @@ std::string TempNameFor(const std::string& target) {
 using CKeptBytes = CUnfilledLargeBytes;
 
 // The run's memory of record files (filecache.h).
-// A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place.
+// A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place. A
+// larger file is compared with what is written to it a window at a time (CRecordWindow).
 constexpr std::size_t RUN_FILE_LIMIT = std::size_t{64} << 20;
 constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
+// RUN_FILE_LIMIT, unless a test lowered it (filetest::SetRunFileLimit).
+std::size_t g_runFileLimit = RUN_FILE_LIMIT;
 
 // A record file written in place during a run. Its bytes up to the first hole, the end or the
 // file size limit are also mapped shared: a write there is a copy into the page cache, as
@@ -98,6 +102,7 @@ struct CRunCache {
     std::unordered_set<std::string> streamed;            // opened as a stream for writing: never kept
     std::unordered_map<std::string, int> appenders;      // resolved path -> descriptor for appends
     std::unordered_set<std::string> emptied;             // made empty by CreateEmptyFile, untouched since
+    std::unordered_set<std::string> tooLarge;            // found past the limits: not kept in this run
     std::size_t bytes = 0;
 };
 CRunCache g_run;
@@ -186,6 +191,71 @@ private:
     }
 };
 
+// What the open step holds of a file too large for the run to keep (RunFile) written in place:
+// the runs of bytes its writes changed, their new bytes, over the disk's (which the step has not
+// changed yet). Their old bytes, the disk's, went to the journal as they were held.
+struct CHeldUnkeptFile {
+    int fd = -1;        // for reads of the disk's bytes
+    int64_t length = 0; // the file's length on the disk: a write reaching past it is not held
+    std::map<int64_t, std::string> runs; // offset -> new bytes; apart from each other
+    std::size_t bytes = 0;
+    std::string scratch; // a record's bytes on the disk
+    journal::CSpanNotes notes{};
+
+    CHeldUnkeptFile() = default;
+    CHeldUnkeptFile(const CHeldUnkeptFile&) = delete;
+    CHeldUnkeptFile& operator=(const CHeldUnkeptFile&) = delete;
+    ~CHeldUnkeptFile() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Whether a held run meets [at, at + size).
+    bool Meets(int64_t at, std::size_t size) const {
+        auto it = runs.lower_bound(at);
+        if (it != runs.end() && it->first < at + static_cast<int64_t>(size))
+            return true;
+        return it != runs.begin() &&
+               std::prev(it)->first + static_cast<int64_t>(std::prev(it)->second.size()) > at;
+    }
+    // Copies the held bytes of [at, at + size) over the size bytes at data.
+    void Overlay(int64_t at, char* data, std::size_t size) const {
+        const int64_t end = at + static_cast<int64_t>(size);
+        auto it = runs.lower_bound(at);
+        if (it != runs.begin())
+            --it;
+        for (; it != runs.end() && it->first < end; ++it) {
+            const int64_t from = std::max(at, it->first);
+            const int64_t to = std::min(end, it->first + static_cast<int64_t>(it->second.size()));
+            if (from < to)
+                std::memcpy(data + (from - at), it->second.data() + (from - it->first),
+                            static_cast<std::size_t>(to - from));
+        }
+    }
+    // Holds the size new bytes at `at`, joined with the runs they meet or touch.
+    void Hold(int64_t at, const char* data, std::size_t size) {
+        int64_t start = at;
+        int64_t end = at + static_cast<int64_t>(size);
+        auto first = runs.lower_bound(at);
+        if (first != runs.begin() &&
+            std::prev(first)->first + static_cast<int64_t>(std::prev(first)->second.size()) >= at)
+            --first;
+        auto last = first;
+        for (; last != runs.end() && last->first <= end; ++last) {
+            start = std::min(start, last->first);
+            end = std::max(end, last->first + static_cast<int64_t>(last->second.size()));
+        }
+        std::string joined(static_cast<std::size_t>(end - start), '\0');
+        for (auto it = first; it != last; ++it) {
+            std::memcpy(joined.data() + (it->first - start), it->second.data(), it->second.size());
+            bytes -= it->second.size();
+        }
+        std::memcpy(joined.data() + (at - start), data, size);
+        bytes += joined.size();
+        runs.erase(first, last);
+        runs.emplace(start, std::move(joined));
+    }
+};
+
 struct CHeldWrites {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
         spans; // resolved path -> [from, to)
@@ -193,7 +263,14 @@ struct CHeldWrites {
     // Looked up by every write of a text (a step makes thousands); written in the order of
     // their paths.
     std::unordered_map<std::string, CHeldAppend> appends;
-    bool Empty() const { return spans.empty() && appends.empty(); }
+    std::map<std::string, CHeldUnkeptFile> unkept;
+    // Of each such file, the spans whose old bytes the open step journalled: the disk's bytes
+    // of before the step, or of a later time that the journal's older entries undo further.
+    std::map<std::string, std::map<int64_t, int64_t>> unkeptJournalled; // path -> from -> to; apart
+    bool Empty() const { return spans.empty() && appends.empty() && unkept.empty(); }
+    bool HoldsAny(const std::string& resolved) const {
+        return spans.count(resolved) != 0 || appends.count(resolved) != 0 || unkept.count(resolved) != 0;
+    }
 };
 CHeldWrites g_held;
 
@@ -344,9 +421,10 @@ void ForgetRunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return;
     // The kept bytes go: what the step holds of them goes to the disk first.
-    if (g_held.spans.count(resolved) != 0)
+    if (g_held.spans.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
         WriteHeld(&resolved, false);
     g_run.emptied.erase(resolved);
+    g_run.tooLarge.erase(resolved);
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end()) {
         g_run.bytes -= it->second.size();
         KeepSpare(std::move(it->second));
@@ -384,16 +462,20 @@ CKeptBytes* RunFile(const std::string& resolved) {
         return nullptr;
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
         return &it->second;
-    if (g_run.streamed.count(resolved) != 0)
+    if (g_run.streamed.count(resolved) != 0 || g_run.tooLarge.count(resolved) != 0)
         return nullptr;
     const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     struct stat st {};
     CKeptBytes bytes;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-              static_cast<std::size_t>(st.st_size) <= RUN_FILE_LIMIT &&
-              g_run.bytes + static_cast<std::size_t>(st.st_size) <= RUN_CACHE_LIMIT;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    if (ok && (static_cast<std::size_t>(st.st_size) > g_runFileLimit ||
+               g_run.bytes + static_cast<std::size_t>(st.st_size) > RUN_CACHE_LIMIT)) {
+        // Asked again by each of its writes: the answer holds for the run, until the file goes.
+        g_run.tooLarge.insert(resolved);
+        ok = false;
+    }
     if (ok && g_spareKept.capacity() >= static_cast<std::size_t>(st.st_size) &&
         static_cast<std::size_t>(st.st_size) >= CLargeBlockAllocator<char>::LARGE)
         bytes = std::move(g_spareKept);
@@ -643,39 +725,152 @@ struct CHeldFile {
     }
 };
 
-// A record the open step holds, inside the kept bytes of its file: in one pass over its blocks,
-// the runs of blocks that differ are found, and each is held (its old bytes journalled, its new
-// ones copied into the kept bytes). A bulk run's commit saves some 2,600 players of 11.6 KB
-// each, most of them changed.
-void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted,
-                         std::size_t size) {
-    const char* kept = bytes.data() + at;
+// The runs of blocks where a record's new bytes (wanted) differ from its old ones, found in one
+// pass over its blocks: run(from, to) for each, offsets in the record. The blocks between two
+// that differ are equal, and runs this close together are one: written with them, they change
+// nothing. A bulk run's commit saves some 2,600 players of 11.6 KB each, most of them changed.
+template <typename Run>
+void ForEachDifferingRun(const char* old, const char* wanted, std::size_t size, const Run& run) {
     std::size_t runFrom = 0;
     std::size_t runTo = 0;
     for (std::size_t pos = 0; pos < size; pos += DIFF_BLOCK) {
         // Most of a record saved again is as it was: its equal stretches are passed over a
         // stretch at a time.
         if (pos % EQUAL_STRETCH == 0 && size - pos >= EQUAL_STRETCH &&
-            std::memcmp(wanted + pos, kept + pos, EQUAL_STRETCH) == 0) {
+            std::memcmp(wanted + pos, old + pos, EQUAL_STRETCH) == 0) {
             pos += EQUAL_STRETCH - DIFF_BLOCK;
             continue;
         }
         const std::size_t n = std::min(DIFF_BLOCK, size - pos);
-        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, kept + pos)
-                            : std::memcmp(wanted + pos, kept + pos, n) == 0)
+        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, old + pos)
+                            : std::memcmp(wanted + pos, old + pos, n) == 0)
             continue;
-        // The blocks between two that differ are equal: held with them, they change nothing.
-        if (runTo > runFrom && at + pos <= runTo + JOURNAL_RUN_GAP) {
-            runTo = at + pos + n;
+        if (runTo > runFrom && pos <= runTo + JOURNAL_RUN_GAP) {
+            runTo = pos + n;
             continue;
         }
         if (runTo > runFrom)
-            file.Hold(bytes, runFrom, runTo, wanted + (runFrom - at));
-        runFrom = at + pos;
-        runTo = at + pos + n;
+            run(runFrom, runTo);
+        runFrom = pos;
+        runTo = pos + n;
     }
     if (runTo > runFrom)
-        file.Hold(bytes, runFrom, runTo, wanted + (runFrom - at));
+        run(runFrom, runTo);
+}
+
+// A record the open step holds, inside the kept bytes of its file: each run of blocks that
+// differ is held (its old bytes journalled, its new ones copied into the kept bytes).
+void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted,
+                         std::size_t size) {
+    ForEachDifferingRun(bytes.data() + at, wanted, size, [&](std::size_t from, std::size_t to) {
+        file.Hold(bytes, at + from, at + to, wanted + from);
+    });
+}
+
+// Held bytes of a file too large to keep, at most, before they go to the disk (after the journal).
+constexpr std::size_t HELD_UNKEPT_LIMIT = std::size_t{16} << 20;
+
+// What the open step holds of a file too large to keep, for a record reaching to `reach`: made
+// at its first write. Null when the file cannot be read or does not reach so far: such a write
+// is not held.
+CHeldUnkeptFile* HeldUnkeptFile(const std::string& resolved, int64_t reach) {
+    auto it = g_held.unkept.find(resolved);
+    if (it == g_held.unkept.end()) {
+        const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (fd >= 0)
+                ::close(fd);
+            return nullptr;
+        }
+        it = g_held.unkept.try_emplace(resolved).first;
+        it->second.fd = fd;
+        it->second.length = st.st_size;
+    }
+    CHeldUnkeptFile& file = it->second;
+    if (reach > file.length) {
+        // Made longer since by a write that was not held.
+        struct stat st {};
+        if (fstat(file.fd, &st) == 0)
+            file.length = st.st_size;
+    }
+    if (reach <= file.length)
+        return &file;
+    if (file.runs.empty())
+        g_held.unkept.erase(it);
+    return nullptr;
+}
+
+// Journals the disk's bytes of [at, at + size) (disk: those bytes) where the open step has not
+// journalled them yet: a record saved every day of a bulk run journals its old bytes once.
+void NoteUnkeptOldBytes(CHeldUnkeptFile& file, const std::string& resolved, int64_t at, const char* disk,
+                        std::size_t size) {
+    std::map<int64_t, int64_t>& journalled = g_held.unkeptJournalled[resolved];
+    const int64_t end = at + static_cast<int64_t>(size);
+    auto first = journalled.upper_bound(at);
+    if (first != journalled.begin() && std::prev(first)->second >= at)
+        --first;
+    int64_t start = at;
+    int64_t stop = end;
+    int64_t pos = at;
+    auto last = first;
+    for (; last != journalled.end() && last->first <= end; ++last) {
+        if (last->first > pos)
+            journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(last->first - pos),
+                                   file.notes);
+        pos = std::max(pos, last->second);
+        start = std::min(start, last->first);
+        stop = std::max(stop, last->second);
+    }
+    if (pos < end)
+        journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(end - pos), file.notes);
+    journalled.erase(first, last);
+    journalled.emplace(start, stop);
+}
+
+// A record of a file too large to keep, written in the open step: the runs of its blocks that
+// differ from what the file holds (the disk's bytes, with what the step holds over them) have
+// their old bytes (the disk's) journalled. The record is held from its first differing byte to
+// its last, one write at the commit: the bytes between are what the file holds, the disk's or
+// held ones journalled before. What the step holds of the file goes to the disk before it grows
+// past HELD_UNKEPT_LIMIT.
+void HoldUnkeptRecord(CHeldUnkeptFile& file, const std::string& resolved, int64_t at, const char* disk,
+                      const char* wanted, std::size_t size) {
+    const char* now = disk;
+    std::string overlaid;
+    if (file.Meets(at, size)) {
+        overlaid.assign(disk, size);
+        file.Overlay(at, overlaid.data(), size);
+        now = overlaid.data();
+    }
+    std::size_t first = size;
+    std::size_t last = 0;
+    ForEachDifferingRun(now, wanted, size, [&](std::size_t from, std::size_t to) {
+        NoteUnkeptOldBytes(file, resolved, at + static_cast<int64_t>(from), disk + from, to - from);
+        first = std::min(first, from);
+        last = to;
+    });
+    if (first < last)
+        file.Hold(at + static_cast<int64_t>(first), wanted + first, last - first);
+    Journal(resolved, at, size);
+    if (file.bytes > HELD_UNKEPT_LIMIT)
+        WriteHeld(&resolved, false);
+}
+
+// As HoldUnkeptRecord, the record's bytes on the disk read first. False when the record cannot be
+// held (the file cannot be read there): it is written now.
+bool HoldInUnkeptFile(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
+    CHeldUnkeptFile* file = HeldUnkeptFile(resolved, offset + static_cast<int64_t>(size));
+    if (file == nullptr)
+        return false;
+    file->scratch.resize(size);
+    if (!ReadAt(file->fd, offset, file->scratch.data(), size)) {
+        if (file->runs.empty())
+            g_held.unkept.erase(resolved);
+        return false;
+    }
+    HoldUnkeptRecord(*file, resolved, offset, file->scratch.data(), static_cast<const char*>(data), size);
+    return true;
 }
 
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes. In
@@ -686,6 +881,9 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     const bool holds = Holds(resolved);
     if (kept == nullptr && holds)
         kept = RunFile(resolved);
+    // Too large to keep: the step holds what differs from the disk's bytes.
+    if (holds && kept == nullptr && HoldInUnkeptFile(resolved, offset, data, size))
+        return true;
     const bool held = holds && kept != nullptr;
     if (!held) {
         journal::NoteSpan(resolved, offset, size);
@@ -868,6 +1066,14 @@ bool WriteHeld(const std::string* only, bool withRenames) {
             journalled->second.End();
         it = g_held.spans.erase(it);
     }
+    // Files too large to keep: their runs, journalled as they were held.
+    std::vector<std::map<std::string, CHeldUnkeptFile>::node_type> unkept;
+    for (auto it = g_held.unkept.begin(); it != g_held.unkept.end();) {
+        const auto next = std::next(it);
+        if (only == nullptr || it->first == *only)
+            unkept.push_back(g_held.unkept.extract(it));
+        it = next;
+    }
     struct CAppendToWrite {
         std::string path;
         CHeldAppend append;
@@ -906,6 +1112,7 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     if (!ok) {
         // Named by the first file whose change waited for the journal.
         const std::string& first = !spans.empty()              ? spans.front().first
+                                   : !unkept.empty()           ? unkept.front().key()
                                    : !appends.empty()          ? appends.front().path
                                    : !g_pendingRenames.empty() ? g_pendingRenames.front().target
                                                                : std::string();
@@ -926,6 +1133,17 @@ bool WriteHeld(const std::string* only, bool withRenames) {
                   WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
                 ok = Fail(path);
         if (!list.empty())
+            journal::NoteWritten(path);
+    }
+    for (const auto& node : unkept) {
+        const std::string& path = node.key();
+        CRunWriter* writer = ok ? RunWriter(path) : nullptr;
+        if (ok && writer == nullptr)
+            ok = Fail(path);
+        for (const auto& [at, bytes] : node.mapped().runs)
+            if (ok && !(journal::MayWrite() && WriteAt(writer->fd, at, bytes.data(), bytes.size())))
+                ok = Fail(path);
+        if (!node.mapped().runs.empty())
             journal::NoteWritten(path);
     }
     for (const CAppendToWrite& held : appends) {
@@ -955,7 +1173,7 @@ const std::string* HeldWholeText(const std::string& resolved) {
 // Before a file is read or changed by other means than the run's kept bytes: what the step
 // holds of it goes to the disk.
 void SettleHeld(const std::string& resolved) {
-    if (!g_held.Empty() && (g_held.spans.count(resolved) != 0 || g_held.appends.count(resolved) != 0))
+    if (!g_held.Empty() && g_held.HoldsAny(resolved))
         WriteHeld(&resolved, false);
 }
 
@@ -963,6 +1181,8 @@ void DiscardHeld() {
     g_replacedInStep.clear();
     g_held.spans.clear();
     g_held.appends.clear();
+    g_held.unkept.clear();
+    g_held.unkeptJournalled.clear();
     g_heldTextBytes = 0;
     for (auto& [path, journalled] : g_held.journalled)
         journalled.End();
@@ -1359,12 +1579,14 @@ bool CreateEmptyFile(const std::string& path) {
 CRecordReader::CRecordReader(const std::string& path) {
     std::string resolved = ResolvePath(path);
     SettlePending(resolved);
-    if (g_held.appends.count(resolved) != 0)
+    if (g_held.appends.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
         SettleHeld(resolved);
-    if (RunFile(resolved) != nullptr)
+    if (RunFile(resolved) != nullptr) {
         m_resolved = std::move(resolved);
-    else
+    } else {
         m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        m_path = std::move(resolved);
+    }
 }
 
 CRecordReader::~CRecordReader() {
@@ -1386,6 +1608,9 @@ bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
         ::close(fd);
         return ok;
     }
+    // A file too large to keep, written in the open step since the reader was made.
+    if (!g_held.unkept.empty() && g_held.unkept.count(m_path) != 0)
+        SettleHeld(m_path);
     return m_fd >= 0 && ReadAt(m_fd, offset, data, size);
 }
 
@@ -1398,7 +1623,7 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
         SettlePending(resolved);
         if (const CKeptBytes* kept = KeptRunFile(resolved))
             return ReadKept(*kept, offset, data, size);
-        if (g_held.appends.count(resolved) != 0)
+        if (g_held.appends.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
             SettleHeld(resolved);
         if (const CKeptBytes* kept = RunFile(resolved))
             return ReadKept(*kept, offset, data, size);
@@ -1451,58 +1676,147 @@ bool CRecordWriter::Write(int64_t offset, const void* data, std::size_t size) {
     return WriteResolvedRecord(m_resolved, offset, data, size);
 }
 
+namespace {
+// What a file too large for the run's memory is compared in: whole records, at least one.
+constexpr std::size_t WINDOW_BYTES = std::size_t{256} << 10;
+
+// The records of a file too large to keep (RunFile), read a window at a time in the order they
+// are asked for: comparing them costs a bounded window of memory, whatever the file's size.
+class CRecordWindow {
+public:
+    CRecordWindow() = default;
+    ~CRecordWindow() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CRecordWindow(const CRecordWindow&) = delete;
+    CRecordWindow& operator=(const CRecordWindow&) = delete;
+
+    // False when the file cannot be read (missing, or no plain file): there is nothing to compare with.
+    bool Open(const std::string& resolved, int64_t offset, std::size_t size) {
+        m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (m_fd < 0 || fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = -1;
+            return false;
+        }
+        m_offset = offset;
+        m_size = size;
+        m_end = st.st_size;
+        m_capacity = std::max<std::size_t>(1, WINDOW_BYTES / size);
+        m_bytes = std::make_unique_for_overwrite<char[]>(m_capacity * size);
+        return true;
+    }
+    bool IsOpen() const { return m_fd >= 0; }
+    // The file's bytes of record i (records asked for in order), null where the file does not
+    // hold it whole. False, with errno, when the read failed.
+    bool At(int i, const char*& stored) {
+        stored = nullptr;
+        const int64_t at = m_offset + static_cast<int64_t>(i) * static_cast<int64_t>(m_size);
+        if (at + static_cast<int64_t>(m_size) > m_end)
+            return true;
+        if (i < m_first || i >= m_first + m_count) {
+            const auto whole = static_cast<std::size_t>((m_end - at) / static_cast<int64_t>(m_size));
+            const std::size_t wanted = std::min(m_capacity, whole) * m_size;
+            std::size_t got = 0;
+            while (got < wanted) {
+                const ssize_t n = ::pread(m_fd, m_bytes.get() + got, wanted - got,
+                                          static_cast<off_t>(at) + static_cast<off_t>(got));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return false;
+                if (n == 0)
+                    break;
+                got += static_cast<std::size_t>(n);
+            }
+            // Cut short behind the program's back: what is no longer there is written whole.
+            if (got < wanted)
+                m_end = at + static_cast<int64_t>(got);
+            m_first = i;
+            m_count = static_cast<int>(got / m_size);
+            if (m_count == 0)
+                return true;
+        }
+        stored = m_bytes.get() + static_cast<std::size_t>(i - m_first) * m_size;
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+    int64_t m_offset = 0;
+    int64_t m_end = 0;
+    std::size_t m_size = 1;
+    std::size_t m_capacity = 1;
+    std::unique_ptr<char[]> m_bytes;
+    int m_first = 0;
+    int m_count = 0;
+};
+
+} // namespace
+
 bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                               const std::function<const void*(int)>& record,
                               const std::function<bool(int, const void*)>& passOver) {
     if (offset < 0 || (count > 0 && !MayChange(m_resolved, EChange::FILE)))
         return false;
-    // A run's kept file: what lies in the way of its kept bytes is settled once, and a record
-    // that equals them is passed over.
-    const CKeptBytes* kept = nullptr;
+    // During a run, each record is compared with the file's bytes: its kept bytes, what lies in
+    // the way of them settled once, or for a file too large to keep, a window of its records
+    // with what the open step holds of them over them.
+    CKeptBytes* kept = nullptr;
+    CRecordWindow window;
     if (g_run.depth > 0 && count > 0) {
         SettlePending(m_resolved);
         if (g_held.appends.count(m_resolved) != 0)
             SettleHeld(m_resolved);
         if (g_run.streamed.count(m_resolved) == 0) {
             kept = RunFile(m_resolved);
+            if (kept == nullptr)
+                window.Open(m_resolved, offset, size);
             // Opened now, so an unwritable file fails as a write of an unchanged record does.
-            if (kept != nullptr && RunWriter(m_resolved) == nullptr)
+            if ((kept != nullptr || window.IsOpen()) && RunWriter(m_resolved) == nullptr)
                 return false;
         }
     }
-    // Held by the open step: the records the kept bytes cover are compared and held in one pass
+    // Held by the open step, the records the kept bytes cover are compared and held in one pass
     // each, without the lookups of a write of its own.
-    int i = 0;
-    if (kept != nullptr && Holds(m_resolved)) {
-        CKeptBytes& bytes = g_run.files.find(m_resolved)->second;
-        CHeldFile file{m_resolved};
-        for (; i < count; ++i) {
-            const auto at = static_cast<std::size_t>(offset) + static_cast<std::size_t>(i) * size;
-            if (at + size > bytes.size())
-                break;
-            if (const void* data = record(i)) {
-                // A comparison alone is no write: it is not noted.
-                if (passOver &&
-                    (std::memcmp(bytes.data() + at, data, size) == 0 || passOver(i, bytes.data() + at)))
-                    continue;
-                HoldDifferingBlocks(bytes, file, at, static_cast<const char*>(data), size);
-                Journal(m_resolved, static_cast<int64_t>(at), size);
-            }
-        }
-    }
-    for (; i < count; ++i) {
+    const bool holds = kept != nullptr && Holds(m_resolved);
+    CHeldFile file{m_resolved};
+    std::string overlaid;
+    for (int i = 0; i < count; ++i) {
         const void* data = record(i);
         if (data == nullptr)
             continue;
         const int64_t at = offset + static_cast<int64_t>(i) * static_cast<int64_t>(size);
+        const char* stored = nullptr;
         if (kept != nullptr && static_cast<std::size_t>(at) + size <= kept->size()) {
-            if (std::memcmp(kept->data() + at, data, size) == 0) {
-                if (!passOver)
-                    Journal(m_resolved, at, size);
+            stored = kept->data() + at;
+        } else if (window.IsOpen()) {
+            if (!window.At(i, stored))
+                return Fail(m_resolved);
+            const auto held = g_held.unkept.find(m_resolved);
+            if (stored != nullptr && held != g_held.unkept.end() && held->second.Meets(at, size)) {
+                overlaid.assign(stored, size);
+                held->second.Overlay(at, overlaid.data(), size);
+                stored = overlaid.data();
+            }
+        }
+        if (stored != nullptr) {
+            // A comparison alone is no write: with passOver, it is not noted. Held without
+            // passOver, a record is compared as its blocks are held.
+            const bool same = (!holds || passOver) && std::memcmp(stored, data, size) == 0;
+            if (same && !passOver)
+                Journal(m_resolved, at, size);
+            if (same || (passOver && passOver(i, stored)))
+                continue;
+            if (holds) {
+                HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(at), static_cast<const char*>(data),
+                                    size);
+                Journal(m_resolved, at, size);
                 continue;
             }
-            if (passOver && passOver(i, kept->data() + at))
-                continue;
         }
         if (!WriteResolvedRecord(m_resolved, at, data, size))
             return false;
@@ -1721,6 +2035,7 @@ void DropFileRunCache() {
     g_run.files.clear();
     g_run.streamed.clear();
     g_run.emptied.clear();
+    g_run.tooLarge.clear();
     g_run.bytes = 0;
     g_writablePaths.clear();
     ForgetResolvedPaths();
@@ -2059,6 +2374,8 @@ void SimulateProcessDeath() {
     g_run.depth = depth;
     CrashAfterWrites(-1);
 }
+
+std::size_t SetRunFileLimit(std::size_t bytes) { return std::exchange(g_runFileLimit, bytes); }
 
 void StartJournal() {
     g_journal.clear();

@@ -79,6 +79,7 @@ public:
 private:
     int m_fd = -1;
     std::string m_resolved; // read from the run's memory (filecache.h)
+    std::string m_path;     // read from the disk: what a step holds of it is written first
 };
 // Writes size bytes at offset without truncating the file; creates it when missing,
 // and zero-fills any gap past the old end. False when anything failed.
@@ -89,12 +90,15 @@ public:
     explicit CRecordWriter(const std::string& path);
     bool Write(int64_t offset, const void* data, std::size_t size);
     // Writes count records of size bytes, record(i) at offset + i * size, as Write does each;
-    // during a run a record equal to the kept bytes costs one comparison, and a null record
-    // (one the caller knows the file holds as it is) none. False at the first that fails.
-    // passOver, when given, is asked of a record that differs from the run's kept bytes, with
-    // those bytes: true leaves the file's record as it is (it differs only in what needs no
-    // writing). Without kept bytes every record is written. With passOver, only the records
-    // written are noted in the test journal (filetest), not those compared.
+    // during a run each is compared with the file's bytes (the run's kept bytes, or for a file
+    // too large to keep, its records read a bounded window at a time): a record equal to them
+    // costs one comparison, and a null record (one the caller knows the file holds as it is)
+    // none; of one that differs only the blocks that differ are journalled. False at the first
+    // that fails (a failed read of the file too). passOver, when given, is asked of a record
+    // that differs from the file's bytes, with those bytes: true leaves the file's record as it
+    // is (it differs only in what needs no writing). Outside a run, and for a record the file
+    // does not hold, the record is written. With passOver, only the records written are noted in
+    // the test journal (filetest), not those compared.
     bool WriteEach(int64_t offset, std::size_t size, int count, const std::function<const void*(int)>& record,
                    const std::function<bool(int, const void*)>& passOver = {});
 
@@ -215,6 +219,9 @@ struct CFileWriteEvent {
     bool inStep = false; // a step (journal.h) was open: a write outside one is not undone with any
 };
 namespace filetest {
+// The largest file a run keeps in memory (filecache.h); a larger one is compared a window at a
+// time. Returns the limit it replaces, for the test to put back.
+std::size_t SetRunFileLimit(std::size_t bytes);
 void StartJournal();
 std::vector<CFileWriteEvent> TakeJournal();
 void StopJournal();

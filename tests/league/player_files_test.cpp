@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -464,6 +466,40 @@ TEST_F(PlayerFiles, ABulkRunSavesThePlayersMarkedSinceItsLastSave) {
     change(5, 55);
     EXPECT_DEATH(SavePlayersInPlace(), "Player 5 was changed without a change mark");
 #endif
+    EXPECT_TRUE(m_ui.Messages().empty());
+}
+
+// players.dat past the run's limit (lowered here below the file's size, as a league of 10,000
+// players passes the real one) is compared a window of records at a time: a commit with nothing
+// changed writes nothing, and players changed in the middle and at the end are written.
+TEST_F(PlayerFiles, PastTheRunLimitACommitWritesOnlyThePlayersThatDiffer) {
+    struct CLimit {
+        std::size_t before = filetest::SetRunFileLimit(4 * PLAYER_RECORD_SIZE);
+        ~CLimit() { filetest::SetRunFileLimit(before); }
+    } const limit;
+    constexpr int COUNT = 120; // several windows
+    m_folder.WriteFile(PLAYERS, PlayersFile(COUNT, GoodRecords(COUNT)));
+    const std::filesystem::path path = m_folder / PLAYERS;
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    const auto time = std::filesystem::last_write_time(path);
+    LoadAllPlayers();
+    const auto commit = [&] {
+        CFileStep step(m_folder / "test.lg", "The test step was interrupted and has been undone.");
+        EXPECT_TRUE(SaveChangedPlayers());
+        return step.Commit();
+    };
+    filetest::CrashAfterWrites(-1);
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(filetest::CountedWrites(), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(path), time);
+
+    std::vector<CPlayerRecord> expected = GoodRecords(COUNT);
+    for (const int id : {61, COUNT}) {
+        g_allPlayers[static_cast<std::size_t>(id - 1)]->m_seasonBatting.m_hits = 77;
+        expected[static_cast<std::size_t>(id - 1)].m_seasonBatting.m_hits = 77;
+    }
+    EXPECT_TRUE(commit());
+    EXPECT_TRUE(SameBytes(m_folder.ReadFile(PLAYERS), PlayersFile(COUNT, expected)));
     EXPECT_TRUE(m_ui.Messages().empty());
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -542,6 +544,156 @@ TEST(FileStepJournal, EveryChangedByteOfARecordSavedAgainIsHeld) {
     EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), changedAt.size() * 100);
     EXPECT_EQ(RollBackFileStep(dir / "lg").result, CFileStepRollback::EResult::UNDONE);
     EXPECT_EQ(dir.ReadFile("lg/big.dat"), before);
+}
+
+namespace {
+// A file the run does not keep (its limit lowered below the file's size, as a league of 10,000
+// players passes the real one): 1,024 records of 1 KB, several of the windows it is compared in.
+constexpr std::size_t UNKEPT_RECORDS = 1024;
+
+class CRunFileLimit {
+public:
+    explicit CRunFileLimit(std::size_t bytes) : m_before(filetest::SetRunFileLimit(bytes)) {}
+    ~CRunFileLimit() { filetest::SetRunFileLimit(m_before); }
+    CRunFileLimit(const CRunFileLimit&) = delete;
+    CRunFileLimit& operator=(const CRunFileLimit&) = delete;
+
+private:
+    std::size_t m_before;
+};
+
+std::string UnkeptFileBytes() {
+    std::string bytes(UNKEPT_RECORDS * BIG_RECORD, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + i % 29);
+    return bytes;
+}
+
+// Every record of the file written again in one pass, as a commit compares the players: passOver
+// leaves a record that differs only in its first byte as the file holds it.
+bool WriteEveryRecord(const std::string& folder, const std::string& records) {
+    CRecordWriter writer(folder + "/big.dat");
+    return writer.WriteEach(
+        0, BIG_RECORD, static_cast<int>(UNKEPT_RECORDS),
+        [&](int i) { return records.data() + static_cast<std::size_t>(i) * BIG_RECORD; },
+        [&](int i, const void* stored) {
+            const char* wanted = records.data() + static_cast<std::size_t>(i) * BIG_RECORD;
+            return std::memcmp(wanted + 1, static_cast<const char*>(stored) + 1, BIG_RECORD - 1) == 0;
+        });
+}
+} // namespace
+
+// Past the run's limit the file is compared with what is written a window at a time: written
+// again as it is, nothing reaches the disk (no journal, the file's time unchanged); a record
+// saved in the step, then records changed in the middle and at the end reach the file with only
+// their changed blocks journalled, and a crash at any write rolls the step back.
+TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIsWritten) {
+    const CRunFileLimit limit(64 * BIG_RECORD);
+    CTempFolder dir;
+    const std::string before = UnkeptFileBytes();
+    const std::string path = dir / "lg/big.dat";
+
+    // The same bytes, in a step and in a run alone, and a record differing only where passOver
+    // says it needs no writing: no change is counted, and the file keeps its time.
+    std::string passedOver = before;
+    passedOver[700 * BIG_RECORD] = '!';
+    for (const bool inStep : {true, false}) {
+        SCOPED_TRACE(inStep ? "in a step" : "in a run");
+        fs::remove_all(dir / "lg");
+        dir.WriteFile("lg/big.dat", before);
+        InvalidatePathCache();
+        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+        const auto time = fs::last_write_time(path);
+        filetest::CrashAfterWrites(-1);
+        filetest::StartJournal();
+        {
+            const CFileRunCache cache;
+            std::optional<CFileStep> step;
+            if (inStep)
+                step.emplace(dir / "lg", "The big step was interrupted and has been undone.");
+            EXPECT_TRUE(WriteEveryRecord(dir / "lg", before));
+            EXPECT_TRUE(WriteEveryRecord(dir / "lg", passedOver));
+            if (step) {
+                EXPECT_TRUE(step->Commit());
+            }
+        }
+        EXPECT_TRUE(filetest::TakeJournal().empty());
+        filetest::StopJournal();
+        EXPECT_EQ(filetest::CountedWrites(), 0);
+        EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+        EXPECT_EQ(fs::last_write_time(path), time);
+        EXPECT_TRUE(dir.ReadFile("lg/big.dat") == before); // not printed: a megabyte
+    }
+
+    // A record saved on its own in the step, then all of them with the middle one and the last
+    // changed (the one saved before changed again elsewhere).
+    std::string after = before;
+    after[300 * BIG_RECORD + 5] = 'S';
+    const std::string saved = after.substr(300 * BIG_RECORD, BIG_RECORD);
+    after[300 * BIG_RECORD + 5] = 'U';
+    const std::string savedAgain = after.substr(300 * BIG_RECORD, BIG_RECORD);
+    after[300 * BIG_RECORD + 900] = 'T';
+    after[512 * BIG_RECORD + 3] = 'M';
+    after[512 * BIG_RECORD + 4] = 'M';
+    after[(UNKEPT_RECORDS - 1) * BIG_RECORD + BIG_RECORD - 1] = 'L';
+    const auto work = [&](const std::string& folder) {
+        // A reader made before the save reads it: what the step holds goes to the disk first, and
+        // the bytes changed after that, that the journal does not hold yet, are journalled from the
+        // disk's bytes of then.
+        const CRecordReader reader(folder + "/big.dat");
+        EXPECT_TRUE(WriteRecord(folder + "/big.dat", 300 * BIG_RECORD, saved.data(), saved.size()));
+        std::string read(BIG_RECORD, '\0');
+        EXPECT_TRUE(reader.Read(300 * BIG_RECORD, read.data(), read.size()) || filetest::HasCrashed() ||
+                    filetest::HasFailedWrite());
+        EXPECT_TRUE(read == saved || filetest::HasCrashed() || filetest::HasFailedWrite());
+        // Changed again where the step journalled the file's bytes of before it.
+        EXPECT_TRUE(WriteRecord(folder + "/big.dat", 300 * BIG_RECORD, savedAgain.data(), savedAgain.size()));
+        EXPECT_TRUE(WriteEveryRecord(folder, after));
+    };
+    const auto run = [&](int n) { return RunBigFileStep(dir, before, n, work); };
+    const int total = run(-1);
+    EXPECT_TRUE(dir.ReadFile("lg/big.dat") == after);
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        run(n);
+        // Cut short at the journal's removal, the journal holds the changed blocks alone, not
+        // the kilobytes of their records, nor the file.
+        if (n == total - 1) {
+            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
+        }
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
+        const std::string now = dir.ReadFile("lg/big.dat");
+        EXPECT_TRUE(now == before || now == after);
+        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
+            EXPECT_TRUE(now == before);
+        }
+    }
+
+    // A full disk at any write: the step fails with the reason, naming the file where its
+    // writes failed, and is undone.
+    bool named = false;
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        fs::remove_all(dir / "lg");
+        dir.WriteFile("lg/big.dat", before);
+        InvalidatePathCache();
+        {
+            const CFileRunCache cache;
+            CFileStep step(dir / "lg", "The big step was interrupted and has been undone.");
+            filetest::FailWriteAfter(n, ENOSPC);
+            work(dir / "lg");
+            EXPECT_FALSE(step.Commit());
+            filetest::FailWriteAfter(-1, 0);
+        }
+        EXPECT_EQ(FileStepFailure().error, ENOSPC);
+        named = named || FileStepFailure().path == ResolvePath(path);
+        EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
+        EXPECT_TRUE(dir.ReadFile("lg/big.dat") == before); // not printed: a megabyte
+    }
+    EXPECT_TRUE(named);
 }
 
 // A step that grows as it runs (the days of a bulk run) is described anew as it goes: a crash

@@ -2,13 +2,16 @@
 // draws, the same rounding, the same texts, whatever the program does to go faster.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "league/League.h"
+#include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "platform/digest.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -23,9 +26,10 @@ namespace {
 // (computer trades on: the week's trading steps draw, and may trade). A reliever charged with
 // earned runs before his first out reads "-.--" in the week's box scores.
 constexpr const char* WEEK_DIGEST = "9a92087448ab0c29";
-} // namespace
 
-TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) {
+// The test league's folder after its opening week (WEEK_DIGEST), each file's digest printed
+// when the whole differs.
+void ExpectTheWeeksDigest() {
     CDisplayOptions options;
     options.graphicsIni = "fullscreen mode,no\n";
     const auto display = std::make_unique<CHeadlessDisplay>(options);
@@ -59,4 +63,18 @@ TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) {
     if (digest != WEEK_DIGEST)
         for (const auto& [name, fileDigest] : FolderDigests(folder))
             std::printf("%s %s\n", name.c_str(), FormatDigest(fileDigest).c_str());
+}
+} // namespace
+
+TEST(SeasonDigestTest, AWeekLeavesTheSameBytesInEveryFile) { ExpectTheWeeksDigest(); }
+
+// players.dat too large for the run to keep (its limit lowered below the test league's file, as
+// a league of 10,000 players passes the real one): the week's steps hold and compare it on the
+// disk, and leave the same bytes.
+TEST(SeasonDigestTest, AWeekLeavesTheSameBytesWithPlayersDatPastTheRunLimit) {
+    struct CLimit {
+        std::size_t before = filetest::SetRunFileLimit(8 * PLAYER_RECORD_SIZE);
+        ~CLimit() { filetest::SetRunFileLimit(before); }
+    } const limit;
+    ExpectTheWeeksDigest();
 }
