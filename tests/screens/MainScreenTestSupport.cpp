@@ -7,6 +7,7 @@
 #include "league/League.h"
 #include "league/Team.h"
 #include "platform/headless.h"
+#include "screens/PickLists.h"
 #include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -42,6 +43,18 @@ void SaveTestTeam(int number, const std::string& name, int wins, int losses,
         edit(team);
     CLayingOutLeague layingOut;
     ASSERT_TRUE(team.Save(number));
+}
+
+void ScriptTeamPick(int number) {
+    const CTeamPickScreen list("");
+    for (int i = 0; i < list.Buttons().Count(); ++i) {
+        const CScreenButton& button = *list.Buttons().At(i);
+        if (button.m_command == number) {
+            headless::Click((button.m_left + button.m_right) / 2, (button.m_top + button.m_bottom) / 2);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button for team " << number;
 }
 
 int DrawnTextIndex(const std::string& text, int from) {

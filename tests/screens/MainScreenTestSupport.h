@@ -32,6 +32,9 @@ void SaveTestTeam(int number, const std::string& name, int wins, int losses,
 // The same on the main menu bar, built afresh for the current league.
 void ScriptMainMenuChoice(const std::string& menu, const std::string& entry);
 
+// A click on team n's button of the team pick list ("CHOOSE AWAY TEAM", ...).
+void ScriptTeamPick(int number);
+
 // Index in the draw log of the first text record with this text at or after from; -1 when none.
 int DrawnTextIndex(const std::string& text, int from = 0);
 // The text records with this text, in order.

@@ -1,10 +1,13 @@
-// Every command of the screens' command tables, each on a fresh copy of one small league, then
-// the check that saving everything the program keeps writes nothing: a kill right after any
-// command loses nothing. The commands are read from the screens' own tables (the buttons each
-// draws with their codes, the menus each adds), so that a command added to a table later is
-// checked without anyone listing it here. A command that asks is answered as a user who goes
-// ahead answers; a command that opens another screen is followed only as far as that screen
-// opening and closing (its own commands are its own table's, walked where it is listed below).
+// Every command of the screens' command tables, each on a fresh copy of a league in use (a
+// season played, the change of year made: records in the book, careers, retired players, a
+// hall of fame and a history), then two checks: saving everything the program keeps writes
+// nothing (a kill right after any command loses nothing), and nothing the league has earned
+// is fewer than before (the commands made to erase it aside, named below). The commands are
+// read from the screens' own tables (the buttons each draws with their codes, the menus each
+// adds, the main menu bar's), so that a command added to a table later is checked without
+// anyone listing it here. A command that asks is answered as a user who goes ahead answers; a
+// command that opens another screen is followed only as far as that screen opening and
+// closing (its own commands are its own table's, walked where it is listed below).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,23 +20,42 @@
 #include <utility>
 #include <vector>
 
+#include "MainScreenTestSupport.h"
+#include "WalkLeague.h"
+#include "history/HallOfFameScreen.h"
+#include "history/HistoryScreens.h"
+#include "history/RecordBookScreen.h"
+#include "leaders/LeagueLeadersScreen.h"
+#include "league/Coach.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
+#include "news/NewsScreens.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
 #include "platform/window.h"
+#include "playercard/CoachEditor.h"
 #include "playercard/PlayerViewer.h"
+#include "reports/ReportScreens.h"
 #include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
+#include "season/NewSeason.h"
 #include "season/StepLeagueFixture.h"
+#include "setup/BallparkEditor.h"
+#include "setup/CommissionerTools.h"
 #include "setup/LeagueSetupScreen.h"
+#include "setup/LeagueStructureEditor.h"
+#include "setup/ScheduleEditor.h"
+#include "support/EarnedCounts.h"
+#include "support/LeagueInUseFixture.h"
 #include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
+#include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
@@ -133,10 +155,56 @@ struct CTable {
     COpener open;
 };
 
-// Codes the walk does not run, by rule: the quit ends the program; a code of the main menu bar
-// (File, League, the teams, the team menu: 2000..2999) leaves the screen for the main screen,
-// which opens what it names there (another league, a new one, a screen whose table is walked
-// as its own).
+// Part part (0..parts-1) of the table: that share of its entries, in their order, so that one
+// long table is walked by several tests.
+CTable Part(const CTable& table, int part, int parts) {
+    return {table.name, [open = table.open, part, parts] {
+                COpenScreen screen = open();
+                const std::size_t count = screen.entries.size();
+                std::vector<CEntry> share;
+                for (std::size_t i = 0; i < count; ++i)
+                    if (static_cast<int>(i * static_cast<std::size_t>(parts) / count) == part)
+                        share.push_back(screen.entries[i]);
+                screen.entries = share;
+                return screen;
+            }};
+}
+
+// Each table with every second of its entries, short tables too, the first among them.
+std::vector<CTable> EverySecondEntry(const std::vector<CTable>& tables) {
+    std::vector<CTable> sampled;
+    for (const CTable& table : tables)
+        sampled.push_back({table.name, [open = table.open] {
+                               COpenScreen screen = open();
+                               std::vector<CEntry> kept;
+                               for (std::size_t i = 0; i < screen.entries.size(); i += 2)
+                                   kept.push_back(screen.entries[i]);
+                               screen.entries = kept;
+                               return screen;
+                           }});
+    return sampled;
+}
+
+// The table with those of its entries that keep takes.
+CTable Only(const CTable& table, const std::function<bool(const CEntry&)>& keep) {
+    return {table.name, [open = table.open, keep] {
+                COpenScreen screen = open();
+                std::erase_if(screen.entries, [&keep](const CEntry& entry) { return !keep(entry); });
+                return screen;
+            }};
+}
+
+// Half 0 or 1 of the tables, in their order.
+std::vector<CTable> HalfOf(const std::vector<CTable>& tables, int half) {
+    const std::size_t middle = (tables.size() + 1) / 2;
+    return half == 0 ? std::vector<CTable>(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(middle))
+                     : std::vector<CTable>(tables.begin() + static_cast<std::ptrdiff_t>(middle), tables.end());
+}
+
+// Codes the walk does not run in a screen's table, by rule: the quit ends the program; a code
+// of the main menu bar (File, League, the teams, the team menu: 2000..2999) leaves the screen
+// for the main screen, which opens what it names there: the main menu's own table
+// (MainMenuEntries), and the team menu's screens, each walked as its own table.
 bool IsRunByTheWalk(int code) { return code != CMD_QUIT && (code < 2000 || code > 2999) && code != CMD_NONE; }
 
 void AddEntry(std::vector<CEntry>& entries, const std::string& caption, int code) {
@@ -326,16 +394,126 @@ COpenScreen OpenMainScreen() {
     return open;
 }
 
-// League Setup: its buttons and its menu on the main bar.
-CTable LeagueSetupTable() {
-    return {"League Setup", [] {
-                auto screen = Make<CLeagueSetupScreen>();
-                screen->Draw();
-                screen->BuildMenu();
-                COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
-                AddMenuEntries(open.entries, "League Setup");
-                return open;
-            }};
+// The entries of the main menu bar the walk leaves out, each for its reason: what leaves the
+// league (another league opened, a new one made or imported) or the program; and the Teams
+// menu, whose entries open a team's screens, walked by the team menu's tables.
+const std::map<int, const char*> MAIN_MENU_LEFT_OUT = {
+    {CMD_OPEN_LEAGUE, "opens another league"},
+    {CMD_CREATE_LEAGUE, "makes a new league and opens it"},
+    {CMD_IMPORT_OLD_LEAGUE, "imports a league of the previous version and opens it"},
+    {CMD_QUIT, "ends the program"},
+};
+const char* const TEAMS_MENU = "Teams";
+
+// The entries of the main menu bar as the main screen builds it for the league's phase, but
+// those left out.
+std::vector<CEntry> MainMenuEntries() {
+    std::vector<CEntry> entries;
+    if (!g_menuBar) {
+        ADD_FAILURE() << "the main screen built no menu bar";
+        return entries;
+    }
+    for (const auto& menu : g_menuBar->m_menus) {
+        if (menu->m_title == TEAMS_MENU)
+            continue;
+        for (const auto& item : menu->m_items)
+            if (!item->IsSeparator() && MAIN_MENU_LEFT_OUT.count(item->m_command) == 0)
+                entries.push_back({menu->m_title + " > " + item->m_text, item->m_command});
+    }
+    return entries;
+}
+
+// The main screen with the main menu bar's entries as its table, each run as the screen runs
+// a choice of its bar. The exhibition game is played between the first two teams, picked
+// in its lists.
+COpenScreen OpenMainMenu() {
+    const auto screen = Make<CLeagueMainScreen>(g_mainScreenTargets);
+    COpenScreen open = Opened(screen, SHOWN_BUTTONS, RUN_COMMAND);
+    open.entries = MainMenuEntries();
+    open.run = [screen](int code) {
+        if (code == CMD_EXHIBITION_GAME) {
+            ScriptTeamPick(1);
+            ScriptTeamPick(2);
+            headless::ClearDrawLog();
+        }
+        screen->RunCommand(code);
+        if (code == CMD_EXHIBITION_GAME) {
+            EXPECT_FALSE(DrawnTexts("CHOOSE HOME TEAM").empty()) << "the exhibition's teams were not picked";
+            EXPECT_TRUE(DrawnTexts("A team cannot play itself!").empty()) << "no exhibition game was played";
+        }
+    };
+    return open;
+}
+
+// A screen that acts on its codes only in its own loop: a code is run as the user runs it, a
+// click on its button, with the loop left as the going-ahead user leaves it (Escape, once
+// the command's questions are answered).
+template <class Screen> COpenScreen ClickedScreen(const std::shared_ptr<Screen>& screen) {
+    COpenScreen open = Opened(screen, OWN_BUTTONS, [](Screen&, int) {});
+    open.run = [screen](int code) {
+        const CScreenButtons& buttons = screen->m_buttons;
+        for (int i = 0; i < buttons.Count(); ++i) {
+            const CScreenButton& button = *buttons.At(i);
+            if (button.m_command != code)
+                continue;
+            const int x = (button.m_left + button.m_right) / 2;
+            const int y = (button.m_top + button.m_bottom) / 2;
+            // Pressed and released as two steps, and the mouse at rest for the click's pass.
+            headless::Click(x, y, x, y);
+            headless::MoveMouse(x, y);
+            screen->Run();
+            return;
+        }
+        ADD_FAILURE() << "no button sends " << code;
+    };
+    return open;
+}
+
+// The first coach of team 1's staff, as the team's Coaches & Scout screen edits him.
+std::shared_ptr<CCoach> FirstCoachOfTeam1() {
+    std::vector<std::unique_ptr<CCoach>> coaches;
+    LoadAllCoaches(coaches, false);
+    CTeam team;
+    team.Load(1);
+    for (auto& coach : coaches)
+        if (coach && coach->m_id == team.GetCoachId(1))
+            return std::shared_ptr<CCoach>(std::move(coach));
+    ADD_FAILURE() << "team 1 has no coach in its first job";
+    return std::make_shared<CCoach>();
+}
+
+// The editors League Setup and the team screens open, each a table of its own: its fields and
+// buttons as its commands.
+COpenScreen OpenBallparkEditor() {
+    auto editor = Make<CBallparkEditor>(1);
+    editor->Draw();
+    return Opened(editor, OWN_BUTTONS, HANDLE_COMMAND);
+}
+
+COpenScreen OpenCoachEditor() {
+    const std::shared_ptr<CCoach> coach = FirstCoachOfTeam1();
+    auto editor = Make<CCoachEditor>(*coach);
+    editor->Draw();
+    COpenScreen open = Opened(editor, OWN_BUTTONS, [](CCoachEditor& e, int code) { e.EditInStep(code); }, coach);
+    // A code from COACH_EDIT_LEAVE_FROM on leaves the editor: it edits nothing.
+    std::erase_if(open.entries, [](const CEntry& entry) { return entry.code >= COACH_EDIT_LEAVE_FROM; });
+    return open;
+}
+
+COpenScreen OpenStructureEditor() {
+    auto editor = Make<CLeagueStructureEditor>();
+    return Opened(editor, OWN_BUTTONS, [](CLeagueStructureEditor& e, int code) {
+        e.HandleCommand(code);
+        e.Redraw();
+    });
+}
+
+COpenScreen OpenScheduleEditor() {
+    auto editor = Make<CScheduleEditor>();
+    return Opened(editor, OWN_BUTTONS, [](CScheduleEditor& e, int code) {
+        e.HandleCommand(code);
+        e.Draw();
+    });
 }
 
 // The calendar: its buttons and its Simulate menu. "Play" is the game screen's (a game the user
@@ -396,11 +574,11 @@ std::string Summary(const std::vector<std::string>& lines) {
     return text.str();
 }
 
-// A league in its season: every team of it human-managed but team 2, team 1's password none,
-// an internet league (its commissioner's rows shown), the days' games waiting.
+// The league in use in its new season, as the walk lays it out: an internet league (its
+// commissioner's rows shown) with the financial and coach systems on, team 1 human-managed
+// with no password, the days' games waiting.
 void LayOutSeason() {
     CLayingOutLeague layingOut;
-    GoToDay(92);
     g_league->m_isInternetLeague = 1;
     g_league->m_isFinancialSystemOn = 1;
     g_league->m_isCoachSystemOn = 1;
@@ -409,6 +587,24 @@ void LayOutSeason() {
     team.Load(1);
     team.m_isHumanManaged = 1;
     ASSERT_TRUE(team.Save(1));
+}
+
+// The commands whose purpose is to erase what a league has earned, by the table they are
+// in: League Setup's erasing of the career statistics and its two resets of the league, the
+// record book's clearing, and the hall of fame's removal of a member. After them, what they
+// erase may be fewer.
+const char* const LEAGUE_SETUP = "League Setup";
+const char* const RECORD_BOOK = "Record book";
+const char* const HALL_OF_FAME = "Hall of Fame";
+
+bool ErasesWhatWasEarned(const std::string& table, int code) {
+    if (table == LEAGUE_SETUP)
+        return code == SETUP_ERASE_CAREER_STATS || code == SETUP_RESET_LEAGUE || code == SETUP_RESET_FOR_DRAFT;
+    if (table == RECORD_BOOK)
+        return code == CMD_RECORDS_CLEAR;
+    if (table == HALL_OF_FAME)
+        return code >= CMD_HOF_DELETE_FIRST && code <= CMD_HOF_DELETE_LAST;
+    return false;
 }
 
 // The panels, counting the messages a command shows of one kind (line1|line2).
@@ -451,74 +647,93 @@ private:
     int m_count = 0;
 };
 
+// The walk's own reading and saving (a case's league put back, the counts, the check's save)
+// shows the user no panel: drawn, their progress would cost more than most commands. What it
+// had to tell fails the case.
+template <class Work> auto Quietly(Work work) {
+    const CRecordingLeagueUi quiet;
+    auto result = work();
+    EXPECT_TRUE(quiet.Messages().empty()) << ::testing::PrintToString(quiet.Messages());
+    return result;
+}
+
 class EveryCommandTest : public CStepLeagueFixture {
 protected:
     void SetUp() override {
         CStepLeagueFixture::SetUp();
         m_targets = g_mainScreenTargets;
+        m_book = std::move(g_recordBook);
+        m_kept = KeptWalkLeague();
+        ASSERT_FALSE(m_kept.empty()) << "no league in use to walk";
+        // The screens the program's start-up installs, but those that leave the league.
+        g_mainScreenTargets = CMainScreenTargets();
         g_mainScreenTargets.playerCard = RunPlayerCard;
         InstallTeamScreens(g_mainScreenTargets);
-        InstallTransactionScreens(g_mainScreenTargets);
-        g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
         g_mainScreenTargets.leagueSetup = RunLeagueSetup;
+        InstallHistoryScreens(g_mainScreenTargets);
+        InstallLeaderScreens(g_mainScreenTargets);
+        InstallNewsScreens(g_mainScreenTargets);
+        InstallReportScreens(g_mainScreenTargets);
+        g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
+        g_mainScreenTargets.resetSeason = ResetSeason;
         g_mainScreenTargets.calendar = RunCalendarScreen;
+        g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
+        InstallTransactionScreens(g_mainScreenTargets);
         m_recording = InstallPanelLeagueUi();
     }
     void TearDown() override {
-        g_leagueUi = m_recording;
+        if (m_recording != nullptr)
+            g_leagueUi = m_recording;
         g_mainScreenTargets = m_targets;
+        g_recordBook = std::move(m_book);
+        g_menuBar.reset();
         g_command = CMD_NONE;
         g_freeAgentPool.clear();
         g_draftPool.clear();
     }
 
-    // A league in its season (LayOutSeason), the one every case starts from.
+    // The league in use in the state given, in this test's own league folder.
+    void StartFrom(ELeagueInUse state) {
+        if (!m_league)
+            Build(WalkLeagueSpec());
+        ASSERT_TRUE(RestoreLeagueInUse(m_kept, state));
+        Reload();
+    }
+
+    // The league in use in its new season (LayOutSeason), the one every case starts from.
     void KeepASeason() {
-        Build(CTestLeagueSpec{});
+        StartFrom(ELeagueInUse::SEASON);
         LayOutSeason();
         Keep();
     }
 
-    // An amateur draft of a career league in its first round, twelve prospects in the pool.
-    void KeepACareerDraft() {
-        Build(CTestLeagueSpec{});
-        LayOutCareerDraft(1, 2);
-        {
-            CLayingOutLeague layingOut;
-            g_league->m_isAmateurDraftPending = 1;
-            ASSERT_TRUE(g_league->Save());
-        }
+    // The league in use after the change of year (ELeagueInUse::OFFSEASON): the draft under
+    // way, free agency in its first round, the one every case starts from.
+    void KeepTheOffseason() {
+        StartFrom(ELeagueInUse::OFFSEASON);
+        ASSERT_NE(g_league->m_isAmateurDraftPending, 0);
+        ASSERT_NE(g_league->m_isFreeAgencyPeriod, 0);
         Keep();
     }
 
-    // The free agency period's first round, two of team 2's players released into the pool.
-    void KeepFreeAgency() {
-        Build(CTestLeagueSpec{});
-        {
-            CLayingOutLeague layingOut;
-            g_league->m_isFreeAgencyPeriod = 1;
-            g_league->m_freeAgencyRound = 1;
-            g_league->m_computerOffersMade = 0;
-            ASSERT_TRUE(g_league->Save());
-            CTeam team;
-            team.Load(2);
-            for (int i = 0; i < 2; ++i) {
-                CPlayer* player = FirstPlayerOf(2);
-                ASSERT_NE(player, nullptr);
-                team.Load(2);
-                team.ReleasePlayer(player->m_id, true);
-                ASSERT_TRUE(team.Save(2));
-            }
-            ASSERT_TRUE(SaveAllPlayers());
-        }
-        Keep();
-    }
-
-    // The league as it stands becomes the one every case starts from.
+    // The league as it stands becomes the one every case starts from, and what it has earned
+    // what no case may leave fewer.
     void Keep() {
         std::filesystem::copy(m_folder, m_pristine.Path(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+        m_earned = Quietly(CountEarned);
+    }
+
+    // The kept league put back and read as the program holds it once the schedule has been
+    // opened: its record book too.
+    void RestoreCase() {
+        Quietly([this] {
+            Restore();
+            g_recordBook = std::make_unique<CRecordBook>();
+            g_recordBook->Load();
+            return true;
+        });
     }
 
     // Each entry of each table, on a fresh copy of the kept league: the screen opened (itself
@@ -530,7 +745,7 @@ protected:
         for (const CTable& table : tables) {
             std::vector<CEntry> entries;
             {
-                Restore();
+                RestoreCase();
                 CGoingAheadUser user;
                 COpenScreen open = table.open();
                 entries = open.entries;
@@ -546,7 +761,7 @@ protected:
     // The tables of team 1's screens of the group, by the team menu.
     std::vector<CTable> TeamTables(ETeamScreens group) {
         std::vector<CTable> tables;
-        Restore();
+        RestoreCase();
         for (const CEntry& entry : TeamMenuEntries(1))
             if (TeamScreensOf(entry.code) == group)
                 tables.push_back(
@@ -569,7 +784,7 @@ protected:
         };
         std::vector<CEntry> tabs;
         {
-            Restore();
+            RestoreCase();
             CGoingAheadUser user;
             tabs = card(CARD_TAB_GENERAL, false)().entries;
         }
@@ -582,7 +797,7 @@ protected:
                 const auto open = card(tab.code, editor);
                 std::vector<CEntry> fresh;
                 {
-                    Restore();
+                    RestoreCase();
                     CGoingAheadUser user;
                     for (const CEntry& entry : open().entries)
                         if (seen.insert(entry.code).second)
@@ -601,12 +816,21 @@ protected:
         return tables;
     }
 
+    // Half 0 or 1 of each tab's table of the card with its editor on.
+    std::vector<CTable> CardEditorHalf(int half) {
+        std::vector<CTable> tables;
+        for (const CTable& table : CardTables(true))
+            tables.push_back(Part(table, half, 2));
+        return tables;
+    }
+
     void Check(const CTable& table, const CEntry& entry) {
-        Restore();
+        RestoreCase();
         const std::string name =
             table.name + " > " + entry.caption + " (code " + std::to_string(entry.code) + ")";
         SCOPED_TRACE(name);
         std::vector<std::string> left;
+        std::vector<std::string> fewer;
         try {
             CGoingAheadUser user;
             COpenScreen open = table.open();
@@ -637,7 +861,11 @@ protected:
                 EXPECT_LE(refusals, 1) << name << " told " << refusals << " times that it was refused";
                 ForgetLeagueAwaitingRollback();
             }
-            left = WhatSavingEverythingChanges();
+            // What the folder holds now, as a kill would leave it: before the save below writes
+            // what the program holds.
+            if (!ErasesWhatWasEarned(table.name, entry.code))
+                fewer = EarnedFewer(m_earned, Quietly(CountEarned));
+            left = Quietly(WhatSavingEverythingChanges);
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
                 left.push_back("Teams.dat: team " + std::to_string(open.heldTeam->m_number) +
                                " as the screen holds it, not in the folder");
@@ -648,8 +876,15 @@ protected:
         }
         EXPECT_TRUE(left.empty()) << name << " leaves " << left.size()
                                   << " differences unsaved:" << Summary(left);
+        std::string lines;
+        for (const std::string& line : fewer)
+            lines += "\n  " + line;
+        EXPECT_TRUE(fewer.empty()) << name << " leaves fewer of what the league has earned:" << lines;
     }
 
+    std::string m_kept;
+    CEarnedCounts m_earned;
+    std::unique_ptr<CRecordBook> m_book;
     CMainScreenTargets m_targets;
     CLeagueUi* m_recording = nullptr;
     // Each command run over the league awaiting its rollback (LoseTheLeagueFolderForAWhile)
@@ -660,24 +895,45 @@ protected:
 
 } // namespace
 
-TEST_F(EveryCommandTest, LeagueSetupAndTheMainScreen) {
+// League Setup's table: its options and commissioner's tools (the first half), then its
+// names, marks and menu (the second) with the main screen's own table.
+CTable LeagueSetupTable() {
+    return {LEAGUE_SETUP, [] {
+                auto screen = Make<CLeagueSetupScreen>();
+                screen->Draw();
+                screen->BuildMenu();
+                COpenScreen open = Opened(screen, OWN_BUTTONS, HANDLE_COMMAND);
+                AddMenuEntries(open.entries, LEAGUE_SETUP);
+                return open;
+            }};
+}
+
+TEST_F(EveryCommandTest, LeagueSetupsOptionsAndTools) {
     KeepASeason();
-    WalkTables({
-        LeagueSetupTable(),
-        {"Main screen", [] { return OpenMainScreen(); }},
-    });
+    WalkTables({Part(LeagueSetupTable(), 0, 2)});
+}
+
+TEST_F(EveryCommandTest, LeagueSetupsNamesAndMenuAndTheMainScreen) {
+    KeepASeason();
+    WalkTables({Part(LeagueSetupTable(), 1, 2), {"Main screen", [] { return OpenMainScreen(); }}});
 }
 
 TEST_F(EveryCommandTest, TheTeamListScreens) {
     KeepASeason();
-    // About 140 cases, 50 to 80 seconds in the sanitizer build: every second entry of each,
-    // half of that.
-    WalkTables(TeamTables(ETeamScreens::LISTS), 2);
+    // About 140 entries, each case a second or more in the sanitizer build: every third
+    // entry of each.
+    WalkTables(TeamTables(ETeamScreens::LISTS), 3);
 }
 
-TEST_F(EveryCommandTest, TheOtherTeamScreens) {
+// The other team screens, in the team menu's order: the first half of them, then the second.
+TEST_F(EveryCommandTest, TheOtherTeamScreensFirstHalf) {
     KeepASeason();
-    WalkTables(TeamTables(ETeamScreens::OTHERS));
+    WalkTables(HalfOf(TeamTables(ETeamScreens::OTHERS), 0));
+}
+
+TEST_F(EveryCommandTest, TheOtherTeamScreensSecondHalf) {
+    KeepASeason();
+    WalkTables(HalfOf(TeamTables(ETeamScreens::OTHERS), 1));
 }
 
 TEST_F(EveryCommandTest, ThePlayerCard) {
@@ -690,9 +946,15 @@ TEST_F(EveryCommandTest, TheTeamEditors) {
     WalkTables(TeamTables(ETeamScreens::EDITORS));
 }
 
-TEST_F(EveryCommandTest, ThePlayerCardsEditor) {
+// The card's editor in two halves of each tab's fields.
+TEST_F(EveryCommandTest, ThePlayerCardsEditorFirstHalf) {
     KeepASeason();
-    WalkTables(CardTables(true));
+    WalkTables(CardEditorHalf(0));
+}
+
+TEST_F(EveryCommandTest, ThePlayerCardsEditorSecondHalf) {
+    KeepASeason();
+    WalkTables(CardEditorHalf(1));
 }
 
 TEST_F(EveryCommandTest, TheCalendar) {
@@ -703,7 +965,7 @@ TEST_F(EveryCommandTest, TheCalendar) {
 // The change of year of a career league with the financial system off, one of team 2's
 // regulars retiring (44 at the year's end): the computer manager fills his place.
 TEST_F(EveryCommandTest, TheChangeOfYearWithoutFinances) {
-    BuildSeasonOver();
+    StartFrom(ELeagueInUse::SEASON_OVER);
     {
         CLayingOutLeague layingOut;
         g_league->m_isReplayMode = 0;
@@ -723,26 +985,115 @@ TEST_F(EveryCommandTest, TheTradeScreen) {
     WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }}});
 }
 
+// The amateur draft after the change of year, its first pick made.
 TEST_F(EveryCommandTest, TheDraft) {
-    KeepACareerDraft();
+    KeepTheOffseason();
     WalkTables({DraftTable()});
 }
 
+// The free agency period after the change of year, in its first round.
 TEST_F(EveryCommandTest, FreeAgency) {
-    KeepFreeAgency();
-    WalkTables({FreeAgencyTable()});
+    KeepTheOffseason();
+    // 47 entries, most of them the pool's display and sort buttons: every second one.
+    WalkTables({FreeAgencyTable()}, 2);
+}
+
+// The main menu bar's entries in the new season.
+TEST_F(EveryCommandTest, TheMainMenu) {
+    KeepASeason();
+    WalkTables({{"Main menu", [] { return OpenMainMenu(); }}});
+}
+
+// The main menu bar's entries in the off-season: the coaches' hiring, free agency, the draft.
+TEST_F(EveryCommandTest, TheMainMenuInTheOffseason) {
+    StartFrom(ELeagueInUse::OFFSEASON);
+    Keep();
+    WalkTables({{"Main menu (the off-season)", [] { return OpenMainMenu(); }}});
+}
+
+// The main menu bar's one entry of a league in use reset for an initial draft (League
+// Setup's "Reset,Release All,Draft").
+TEST_F(EveryCommandTest, TheMainMenuBeforeTheInitialDraft) {
+    StartFrom(ELeagueInUse::SEASON);
+    {
+        CGoingAheadUser user;
+        ASSERT_TRUE(RunCommissionerCommand(SETUP_RESET_FOR_DRAFT));
+    }
+    ASSERT_NE(g_league->m_isInitialDraftPending, 0);
+    Keep();
+    WalkTables({Only({"Main menu (an initial draft pending)", [] { return OpenMainMenu(); }},
+                     [](const CEntry& entry) { return entry.code == CMD_INITIAL_DRAFT; })});
+}
+
+// The ballpark editor of League Setup, and the coach editor of the team's Coaches & Scout.
+TEST_F(EveryCommandTest, TheBallparkAndCoachEditors) {
+    KeepASeason();
+    // The ballpark's 61 fields and buttons, a second or more each in the sanitizer build:
+    // every second one.
+    WalkTables({{"Ballpark editor", [] { return OpenBallparkEditor(); }},
+                {"Coach editor", [] { return OpenCoachEditor(); }}},
+               2);
+}
+
+// The structure editor and the schedule editor of League Setup.
+TEST_F(EveryCommandTest, TheStructureAndScheduleEditors) {
+    KeepASeason();
+    // The structure's 30 buttons, of four kinds for each team and division: every second one.
+    WalkTables({{"Structure editor", [] { return OpenStructureEditor(); }},
+                {"Schedule editor", [] { return OpenScheduleEditor(); }}},
+               2);
+}
+
+// The record book: its books, pages, clearing and report, and the fields of its records.
+TEST_F(EveryCommandTest, TheRecordBook) {
+    KeepASeason();
+    const CTable book = {RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }};
+    const auto isOwnButton = [](const CEntry& entry) {
+        return (entry.code >= CMD_RECORDS_CLEAR && entry.code <= CMD_RECORDS_SINGLE_GAME) ||
+               entry.code == CMD_RECORDS_REPORT;
+    };
+    WalkTables({Only(book, isOwnButton)});
+    // The four fields of each record of the page, 64 of them, a second or more each in the
+    // sanitizer build: every third one, which takes each field in turn.
+    WalkTables({Only(book, [&isOwnButton](const CEntry& entry) { return !isOwnButton(entry); })}, 3);
+}
+
+// The hall of fame: its pages, the retired players' list, each plaque's card and removal.
+TEST_F(EveryCommandTest, TheHallOfFame) {
+    KeepASeason();
+    WalkTables({{HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}});
+}
+
+// What the walks count is there to lose in each state of the league in use: records in the
+// book, careers and history; after the change of year also retired players and a hall of fame.
+TEST_F(EveryCommandTest, TheLeagueInUseHasEarnedWhatTheWalkCounts) {
+    for (const ELeagueInUse state : {ELeagueInUse::SEASON_OVER, ELeagueInUse::OFFSEASON, ELeagueInUse::SEASON}) {
+        SCOPED_TRACE(LeagueInUseStateFolder(state));
+        StartFrom(state);
+        const CEarnedCounts earned = CountEarned();
+        EXPECT_GT(earned.records, 0);
+        EXPECT_GT(earned.careerRows, 0);
+        EXPECT_GT(earned.historyLines, 0);
+        if (state == ELeagueInUse::SEASON_OVER)
+            continue;
+        EXPECT_GT(earned.retiredPlayers, 0);
+        EXPECT_GT(earned.retiredCareerRows, 0);
+        EXPECT_GT(earned.hallOfFame, 0);
+    }
 }
 
 // The folder lost for a while and put back without the league being opened again: every
 // command of League Setup, the main screen and the calendar is refused whole or only looks.
+// Over the league in use a case costs a second or more in the sanitizer build: in these walks
+// every second entry of each table, as each command is refused the same way.
 TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalendarChangeNothing) {
     KeepASeason();
     m_folderLostForAWhile = true;
-    WalkTables({
+    WalkTables(EverySecondEntry({
         LeagueSetupTable(),
         {"Main screen", [] { return OpenMainScreen(); }},
         CalendarTable(),
-    });
+    }));
 }
 
 // The same for each field of the card's editor and of the team editors: the screen's copy is
@@ -753,7 +1104,7 @@ TEST_F(EveryCommandTest, AwaitingItsRollbackTheEditorsChangeNothing) {
     std::vector<CTable> tables = CardTables(true);
     for (CTable& table : TeamTables(ETeamScreens::EDITORS))
         tables.push_back(std::move(table));
-    WalkTables(tables);
+    WalkTables(EverySecondEntry(tables));
 }
 
 TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreenChangeNothing) {
@@ -761,18 +1112,18 @@ TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreen
     m_folderLostForAWhile = true;
     std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
     tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
-    WalkTables(tables);
+    WalkTables(EverySecondEntry(tables));
 }
 
 // The draft and free agency over a league awaiting its rollback: no pick, offer or signing.
 TEST_F(EveryCommandTest, AwaitingItsRollbackTheDraftChangesNothing) {
     m_folderLostForAWhile = true;
-    KeepACareerDraft();
+    KeepTheOffseason();
     WalkTables({DraftTable()});
 }
 
 TEST_F(EveryCommandTest, AwaitingItsRollbackFreeAgencyChangesNothing) {
     m_folderLostForAWhile = true;
-    KeepFreeAgency();
-    WalkTables({FreeAgencyTable()});
+    KeepTheOffseason();
+    WalkTables({FreeAgencyTable()}, 2);
 }

@@ -219,23 +219,6 @@ TEST_F(MainScreenTest, ResetSeasonReplaysAFinishedReplaySeasonFromItsOpeningDay)
     }
 }
 
-// The centre of team n's button in the team pick list.
-std::pair<int, int> TeamButtonCentre(int number) {
-    const CTeamPickScreen list("");
-    for (int i = 0; i < list.Buttons().Count(); ++i) {
-        const CScreenButton& button = *list.Buttons().At(i);
-        if (button.m_command == number)
-            return {(button.m_left + button.m_right) / 2, (button.m_top + button.m_bottom) / 2};
-    }
-    ADD_FAILURE() << "no button for team " << number;
-    return {0, 0};
-}
-
-void ScriptTeamPick(int number) {
-    const auto [x, y] = TeamButtonCentre(number);
-    headless::Click(x, y);
-}
-
 // The score line drawn for a team ("<name> <runs>"), or "" when none was.
 std::string DrawnScoreLine(const std::string& team) {
     const std::string prefix = team + " ";

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "WalkLeague.h"
 #include "common/helpers.h"
 #include "engine/Game.h"
 #include "gamescreen/GameScreen.h"
@@ -115,19 +116,6 @@ void CopyBuiltPictures(const std::string& programFolder) {
     CopyProgramPictures(BUILT_PROGRAM.string(), programFolder);
 }
 
-// Where the game screen draws its field panels in the default league's parks (the test
-// league's own points are a quick sketch that lays some panels over others).
-void CopyBuiltParkLayout() {
-    const fs::path built = BUILT_PROGRAM / "car2000.lg" / "Parkconfig.dat";
-    // Without it the walk would look at the test league's own layout, not the one users see.
-    std::error_code error;
-    const fs::path target = ResolvePath(LeaguePath("Parkconfig.dat"));
-    if (!fs::copy_file(built, target, fs::copy_options::overwrite_existing, error))
-        ADD_FAILURE() << "the built program's park layout could not be copied (build the program folder): "
-                      << built << ": " << error.message();
-    InvalidatePathCache();
-}
-
 // The mouse over the "League Setup" menu's title, which League Setup adds to the main bar.
 void HoverLeagueSetupMenu() {
     BuildMainMenuBar();
@@ -140,58 +128,6 @@ void ChooseExpandedStandings() {
     headless::MoveMouse(902, 78);
     headless::Click(902, 69 + 18 * 2 + 9);
 }
-
-// The walk's league: eight teams in two leagues of two divisions.
-CTestLeagueSpec WalkLeagueSpec() {
-    CTestLeagueSpec spec;
-    spec.m_seed = 7;
-    spec.m_teamCount = 8;
-    spec.m_divisionsPerLeague = 2;
-    // Six weeks of games: a season with its postseason costs little, and three weeks of the
-    // next leave half of it to play.
-    spec.m_scheduleDays = 42;
-    return spec;
-}
-
-// What a league made by the program has beside its records: its folders, its teams' logos and
-// the park layout of the built program folder.
-bool FurnishWalkLeague() {
-    if (!AddCreatedLeagueFolders())
-        return false;
-    CopyBuiltParkLayout();
-    return true;
-}
-
-// The league in use the walk's cases start from, built once per run of the tests: in the
-// folder KORVANE_WALK_LEAGUE names (ctest builds it there once for all the walk's entries),
-// else in a temporary folder of this run.
-class CKeptWalkLeague : public ::testing::Environment {
-public:
-    static const std::string& Folder() {
-        static CKeptWalkLeague* const kept = [] {
-            auto* environment = new CKeptWalkLeague;
-            ::testing::AddGlobalTestEnvironment(environment);
-            return environment;
-        }();
-        if (kept->m_folder.empty()) {
-            std::string folder;
-            if (const char* named = std::getenv("KORVANE_WALK_LEAGUE")) {
-                folder = named;
-            } else {
-                kept->m_own = std::make_unique<CTempFolder>();
-                folder = kept->m_own->Path() + "league-in-use";
-            }
-            if (IsLeagueInUseKept(folder) || BuildLeagueInUse(WalkLeagueSpec(), folder, FurnishWalkLeague))
-                kept->m_folder = folder;
-        }
-        return kept->m_folder;
-    }
-    void TearDown() override { m_own.reset(); }
-
-private:
-    std::unique_ptr<CTempFolder> m_own;
-    std::string m_folder;
-};
 
 const std::string LONG_FOLDER =
     "/home/a.user.with.a.long.name/Games/Korvane leagues/the 2001 season replayed/car2000.lg";
@@ -432,7 +368,7 @@ public:
             GTEST_SKIP() << "no built program folder in " << BUILT_PROGRAM;
         CopyBuiltPictures(m_display.Folder().Path());
         ASSERT_EQ(m_display.Open(), 0);
-        m_kept = CKeptWalkLeague::Folder();
+        m_kept = KeptWalkLeague();
         ASSERT_FALSE(m_kept.empty()) << "no league in use to walk";
         m_league = std::make_unique<CTestLeague>(WalkLeagueSpec());
         ASSERT_TRUE(m_league->IsBuilt());
