@@ -249,13 +249,9 @@ void ClickButtonOnFrame(const std::string& caption) {
         ClickButton(*button);
 }
 
-// A displayed exhibition game between two of the league's teams, against an empty record
-// book as the File menu's exhibition game plays it, on one random sequence.
+// A displayed exhibition game between two of the league's teams (it checks its records
+// against an empty book of its own), on one random sequence.
 void PlayDisplayedGame() {
-    struct CEmptyBook {
-        std::unique_ptr<CRecordBook> league = std::exchange(g_recordBook, std::make_unique<CRecordBook>());
-        ~CEmptyBook() { g_recordBook = std::move(league); }
-    } book;
     SeedRandom(11);
     CGame game(2, 1, false, true, 0);
     if (game.m_ready)
