@@ -423,9 +423,9 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     failure.reset();
     // setup.dat lies outside the league's folder: its failure is told at once. The league's
     // files are one step, undone whole at its end and told once, by its first failed file (the
-    // players go first, the league's record last).
+    // players' records are held for the commit, the feats go to the disk at once).
     const std::vector<std::string> expected = {FailedSaveMessage(m_folder.Path() + "setup.dat"),
-                                               "Could not save file :|players.dat (the file would be larger "
+                                               "Could not save file :|special.dat (the file would be larger "
                                                "than the system allows). The last save of "
                                                "the league, as the program ended, has been undone."};
     EXPECT_EQ(ui.Messages(), expected);
