@@ -434,6 +434,30 @@ int RunBigFileStep(const CTempFolder& dir, const std::string& big, int n,
     filetest::SimulateProcessDeath();
     return writes;
 }
+
+// Crashes the step at each of its total writes in turn and rolls the folder back: never refused
+// nor failed, big.dat ends as it was before the step or as the step left it, and cut short at
+// the journal's removal, the journal holds the changed blocks alone, not the kilobytes of their
+// records around them.
+void ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(int)>& run, int total,
+                               const std::string& before, const std::string& after) {
+    for (int n = 0; n < total; ++n) {
+        SCOPED_TRACE(n);
+        run(n);
+        if (n == total - 1) {
+            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
+        }
+        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
+        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
+        const std::string now = dir.ReadFile("lg/big.dat");
+        EXPECT_TRUE(now == before || now == after);
+        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
+            EXPECT_TRUE(now == before);
+        }
+    }
+}
 } // namespace
 
 TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
@@ -451,25 +475,9 @@ TEST(FileStepJournal, HeldWritesJournalOnlyTheBlocksThatChanged) {
     after[50 * BIG_RECORD + 7] = 'Q';
     after.append(BIG_RECORD, 'n');
     EXPECT_EQ(dir.ReadFile("lg/big.dat"), after);
-    for (int n = 0; n < total; ++n) {
-        SCOPED_TRACE(n);
-        run(n);
-        // Cut short at the journal's removal, the journal holds everything the step noted: the
-        // five blocks that changed and the old length, not the kilobytes of the records around
-        // them.
-        if (n == total - 1) {
-            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
-            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
-        }
-        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
-        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
-        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
-        const std::string now = dir.ReadFile("lg/big.dat");
-        EXPECT_TRUE(now == big || now == after);
-        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
-            EXPECT_EQ(now, big);
-        }
-    }
+    // The journal holds everything the step noted: the five blocks that changed and the old
+    // length.
+    ExpectEveryCrashRollsBack(dir, run, total, big, after);
 }
 
 // A record saved three times in a step, each time in blocks around and between those changed
@@ -653,24 +661,8 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
     const auto run = [&](int n) { return RunBigFileStep(dir, before, n, work); };
     const int total = run(-1);
     EXPECT_TRUE(dir.ReadFile("lg/big.dat") == after);
-    for (int n = 0; n < total; ++n) {
-        SCOPED_TRACE(n);
-        run(n);
-        // Cut short at the journal's removal, the journal holds the changed blocks alone, not
-        // the kilobytes of their records, nor the file.
-        if (n == total - 1) {
-            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
-            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
-        }
-        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
-        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
-        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
-        const std::string now = dir.ReadFile("lg/big.dat");
-        EXPECT_TRUE(now == before || now == after);
-        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
-            EXPECT_TRUE(now == before);
-        }
-    }
+    // Nor does it hold the file.
+    ExpectEveryCrashRollsBack(dir, run, total, before, after);
 
     // A full disk at any write: the step fails with the reason, naming the file where its
     // writes failed, and is undone.
