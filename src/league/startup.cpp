@@ -63,18 +63,18 @@ void SaveLeagueAtExit() {
     // A league whose folder could not be put back after a failed step is not the folder's: it
     // is never saved over it (the next start rolls the folder back).
     if (!LeagueHoldsData() || IsLeagueAwaitingRollback()) {
-        WriteSetupFile(false);
+        WriteSetupFile();
         return;
     }
     // A league folder that has gone is never made again behind the user's back.
     if (!FolderExists(ProgramPath(g_leagueFolder))) {
         TellLeagueFolderGone();
-        WriteSetupFile(false);
+        WriteSetupFile();
         return;
     }
     CLeagueStep step(
         "The last save of the league, as the program ended, was interrupted and has been undone.");
-    WriteSetupFile(false);
+    WriteSetupFile();
     step.Commit();
 }
 
@@ -125,13 +125,11 @@ bool RememberLeagueFolder() {
     return WriteSetupName(g_leagueFolder);
 }
 
-bool WriteSetupFile(bool saveFeats) {
+bool WriteSetupFile() {
     const bool onFallback = !g_missingLeagueFolder.empty() && g_leagueFolder == FALLBACK_LEAGUE_FOLDER;
-    bool ok = WriteSetupName(onFallback ? g_missingLeagueFolder : g_leagueFolder);
+    const bool ok = WriteSetupName(onFallback ? g_missingLeagueFolder : g_leagueFolder);
     if (!ok)
         ShowSaveFailure(ProgramPath(SETUP_FILE));
-    if (saveFeats && g_specialFeats)
-        ok = g_specialFeats->Save() && ok;
     return ok;
 }
 

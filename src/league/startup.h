@@ -53,13 +53,12 @@ int RunProgram(CStartupServices& services);
 // byte of its first 100 bytes; no file, an empty name or one that is not a plain folder
 // name gives "car2000.lg".
 void ReadSetupFile();
-// Replaces setup.dat with g_leagueFolder (100 bytes), then saves the season feats into
-// special.dat of the league folder when the league is to be saved. Each failed write shows
-// "Could not save file :" with its path and leaves the old file whole. False when any
-// write failed. While the program runs on the fallback league because the folder setup.dat
-// named was missing at start-up (the user was told), setup.dat keeps that name, so that the
-// folder, once put back, opens again.
-bool WriteSetupFile(bool saveFeats = true);
+// Replaces setup.dat with g_leagueFolder (100 bytes). A failed write shows "Could not save
+// file :" with its path and leaves the old file whole, and the answer is false. While the
+// program runs on the fallback league because the folder setup.dat named was missing at
+// start-up (the user was told), setup.dat keeps that name, so that the folder, once put back,
+// opens again.
+bool WriteSetupFile();
 // Replaces setup.dat with g_leagueFolder and makes it durable, without a message: called as a
 // league is created or opened, so that the start after a crash (a kill, a power cut) opens that
 // league and rolls back its interrupted step there; a missing league named at start-up is

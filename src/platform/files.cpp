@@ -770,22 +770,32 @@ void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, con
 // Held bytes of a file too large to keep, at most, before they go to the disk (after the journal).
 constexpr std::size_t HELD_UNKEPT_LIMIT = std::size_t{16} << 20;
 
+// A plain file opened for reading, and its length; -1 when it is missing or no plain file.
+int OpenPlainFileToRead(const std::string& resolved, int64_t& length) {
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        length = st.st_size;
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 // What the open step holds of a file too large to keep, for a record reaching to `reach`: made
 // at its first write. Null when the file cannot be read or does not reach so far: such a write
 // is not held.
 CHeldUnkeptFile* HeldUnkeptFile(const std::string& resolved, int64_t reach) {
     auto it = g_held.unkept.find(resolved);
     if (it == g_held.unkept.end()) {
-        const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
-        if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            if (fd >= 0)
-                ::close(fd);
+        int64_t length = 0;
+        const int fd = OpenPlainFileToRead(resolved, length);
+        if (fd < 0)
             return nullptr;
-        }
         it = g_held.unkept.try_emplace(resolved).first;
         it->second.fd = fd;
-        it->second.length = st.st_size;
+        it->second.length = length;
     }
     CHeldUnkeptFile& file = it->second;
     if (reach > file.length) {
@@ -1694,17 +1704,11 @@ public:
 
     // False when the file cannot be read (missing, or no plain file): there is nothing to compare with.
     bool Open(const std::string& resolved, int64_t offset, std::size_t size) {
-        m_fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
-        if (m_fd < 0 || fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            if (m_fd >= 0)
-                ::close(m_fd);
-            m_fd = -1;
+        m_fd = OpenPlainFileToRead(resolved, m_end);
+        if (m_fd < 0)
             return false;
-        }
         m_offset = offset;
         m_size = size;
-        m_end = st.st_size;
         m_capacity = std::max<std::size_t>(1, WINDOW_BYTES / size);
         m_bytes = std::make_unique_for_overwrite<char[]>(m_capacity * size);
         return true;

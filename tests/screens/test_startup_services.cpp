@@ -159,7 +159,7 @@ TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens)
     ASSERT_NO_FATAL_FAILURE(BuildDefaultLeagueAndMine());
     // The run before ended cleanly with the default league.
     g_leagueFolder = "car2000.lg";
-    ASSERT_TRUE(WriteSetupFile(false));
+    ASSERT_TRUE(WriteSetupFile());
     g_league = std::make_unique<CLeague>();
     g_league->Load();
     g_specialFeats = std::make_unique<CSpecialFeats>();
@@ -205,7 +205,7 @@ TEST_F(StartupServicesTest, TheLeagueOpenedBeforeAKillIsTheOneTheNextStartOpens)
 TEST_F(StartupServicesTest, AJournalThatIsNotAppliedIsNeverToldAsARecovery) {
     ASSERT_NO_FATAL_FAILURE(BuildDefaultLeagueAndMine());
     g_leagueFolder = "mine.lg";
-    ASSERT_TRUE(WriteSetupFile(false));
+    ASSERT_TRUE(WriteSetupFile());
     g_leagueFolder.clear();
     // Put there by hand, not by the program.
     std::ofstream(m_folder / "mine.lg/undo.jnl") << "not a journal at all";
