@@ -440,7 +440,9 @@ void ForgetRunFile(const std::string& resolved) {
     }
 }
 
-bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
+// Reads up to size bytes at offset: how many were read before the end of the file, or -1 (with
+// errno) when a read failed.
+ssize_t ReadUpTo(int fd, int64_t offset, void* data, std::size_t size) {
     char* p = static_cast<char*>(data);
     std::size_t done = 0;
     while (done < size) {
@@ -448,11 +450,17 @@ bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
             ::pread(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
+            return -1;
+        if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
-    return done == size;
+    return static_cast<ssize_t>(done);
+}
+
+bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
+    return ReadUpTo(fd, offset, data, size) == static_cast<ssize_t>(size);
 }
 
 // The kept bytes of a record file, read now when not kept yet; null outside a run and for a
@@ -826,14 +834,15 @@ void NoteUnkeptOldBytes(CHeldUnkeptFile& file, const std::string& resolved, int6
     auto last = first;
     for (; last != journalled.end() && last->first <= end; ++last) {
         if (last->first > pos)
-            journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(last->first - pos),
-                                   file.notes);
+            journal::NoteSpanBytes(resolved, pos, disk + (pos - at),
+                                   static_cast<std::size_t>(last->first - pos), file.notes);
         pos = std::max(pos, last->second);
         start = std::min(start, last->first);
         stop = std::max(stop, last->second);
     }
     if (pos < end)
-        journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(end - pos), file.notes);
+        journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(end - pos),
+                               file.notes);
     journalled.erase(first, last);
     journalled.emplace(start, stop);
 }
@@ -1724,18 +1733,10 @@ public:
         if (i < m_first || i >= m_first + m_count) {
             const auto whole = static_cast<std::size_t>((m_end - at) / static_cast<int64_t>(m_size));
             const std::size_t wanted = std::min(m_capacity, whole) * m_size;
-            std::size_t got = 0;
-            while (got < wanted) {
-                const ssize_t n = ::pread(m_fd, m_bytes.get() + got, wanted - got,
-                                          static_cast<off_t>(at) + static_cast<off_t>(got));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    return false;
-                if (n == 0)
-                    break;
-                got += static_cast<std::size_t>(n);
-            }
+            const ssize_t read = ReadUpTo(m_fd, at, m_bytes.get(), wanted);
+            if (read < 0)
+                return false;
+            const auto got = static_cast<std::size_t>(read);
             // Cut short behind the program's back: what is no longer there is written whole.
             if (got < wanted)
                 m_end = at + static_cast<int64_t>(got);

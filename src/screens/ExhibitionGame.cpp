@@ -20,7 +20,9 @@ int PickTeam(const std::string& title) {
     return IsLeagueTeam(team) ? team : 0;
 }
 
-void PickAndPlay() {
+} // namespace
+
+void PlayExhibitionGame() {
     const int away = PickTeam("CHOOSE AWAY TEAM");
     if (away == 0)
         return;
@@ -31,14 +33,10 @@ void PickAndPlay() {
         ShowMessage("A team cannot play itself!", "");
         return;
     }
-    // Displayed: the user may manage either side, and the game ends in its box score.
+    // Displayed: the user may manage either side, and the game ends in its box score. It checks
+    // its records against a book of its own: the league's stays as it is.
     CGame game(home, away, false, true, 0);
     // A game that cannot be played has said why.
     if (game.m_ready)
         game.Play();
 }
-
-} // namespace
-
-// The game checks its records against a book of its own: the league's stays as it is.
-void PlayExhibitionGame() { PickAndPlay(); }
