@@ -39,31 +39,48 @@
 #include "platform/largeblock.h"
 #include "platform/paths.h"
 #include "platform/stepguard.h"
+#include "platform/stepwrites.h"
 
 namespace {
-namespace fs = std::filesystem;
-
 bool g_journalOn = false;
 std::vector<CFileWriteEvent> g_journal;
-// Open steps (BeginFileStep), the outermost counted first.
+} // namespace
+
+namespace filelayer {
+CRunCache g_run;
 int g_stepDepth = 0;
-// The outermost step's commit is writing what the step held.
 bool g_committingStep = false;
+std::vector<CPendingRename> g_pendingRenames;
 
 void Journal(const std::string& path, int64_t offset, std::size_t size) {
     if (g_journalOn)
         g_journal.push_back(CFileWriteEvent{path, offset, size, g_stepDepth > 0 || g_committingStep});
 }
 
+void CRunWriter::Unmap() {
+    if (mapped != nullptr)
+        ::munmap(mapped, mappedSize);
+    mapped = nullptr;
+    mappedSize = 0;
+}
+
+void CRunWriter::Close() {
+    Unmap();
+    ::close(fd);
+}
+} // namespace filelayer
+
+// The two halves of the file layer share these (files_internal.h, stepwrites.h).
+using namespace filelayer;
+
+namespace {
+namespace fs = std::filesystem;
+
 bool IsWriteMode(const char* mode) { return std::strpbrk(mode, "wa+") != nullptr; }
 
 std::string TempNameFor(const std::string& target) {
     return target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
 }
-
-// The run's copy of a file (players.dat's 30 MB) in large blocks (largeblock.h), read into
-// without being zero-filled first.
-using CKeptBytes = CUnfilledLargeBytes;
 
 // The run's memory of record files (filecache.h).
 // A league's players.dat is some 30 MB: kept, so that a step can hold its writes in place. A
@@ -72,40 +89,6 @@ constexpr std::size_t RUN_FILE_LIMIT = std::size_t{64} << 20;
 constexpr std::size_t RUN_CACHE_LIMIT = std::size_t{256} << 20;
 // RUN_FILE_LIMIT, unless a test lowered it (filetest::SetRunFileLimit).
 std::size_t g_runFileLimit = RUN_FILE_LIMIT;
-
-// A record file written in place during a run. Its bytes up to the first hole, the end or the
-// file size limit are also mapped shared: a write there is a copy into the page cache, as
-// pwrite's, without a system call (a run saves the same few records again and again, and a
-// pwrite costs several microseconds). Nothing is lost when the process dies: the pages are the
-// file's, as after pwrite.
-struct CRunWriter {
-    int fd = -1;
-    bool readable = false;
-    char* mapped = nullptr;
-    std::size_t mappedSize = 0;
-
-    void Unmap() {
-        if (mapped != nullptr)
-            ::munmap(mapped, mappedSize);
-        mapped = nullptr;
-        mappedSize = 0;
-    }
-    void Close() {
-        Unmap();
-        ::close(fd);
-    }
-};
-struct CRunCache {
-    int depth = 0;
-    std::unordered_map<std::string, CKeptBytes> files;   // resolved path -> every byte
-    std::unordered_map<std::string, CRunWriter> writers; // resolved path -> descriptor for writes
-    std::unordered_set<std::string> streamed;            // opened as a stream for writing: never kept
-    std::unordered_map<std::string, int> appenders;      // resolved path -> descriptor for appends
-    std::unordered_set<std::string> emptied;             // made empty by CreateEmptyFile, untouched since
-    std::unordered_set<std::string> tooLarge;            // found past the limits: not kept in this run
-    std::size_t bytes = 0;
-};
-CRunCache g_run;
 
 // The memory of the largest file a run kept, kept for the next run: fresh memory costs a page
 // fault a page, and players.dat's 30 MB are kept again by every bulk run.
@@ -118,162 +101,6 @@ void KeepSpare(CKeptBytes&& bytes) {
     }
 }
 
-// What the open step (journal.h) holds back until its commit: the spans of kept files written
-// in place, and the appends (after an emptying) of files written as streams.
-struct CHeldAppend {
-    bool truncate = false;
-    std::string bytes;
-    bool synced = false; // made durable at the commit even when the file is new
-};
-// Which blocks of a kept file have their old bytes in the step's journal: each held change
-// journals the old bytes of the blocks it reaches that have none there yet, taken from the kept
-// bytes (the disk's, as nothing held has reached the disk) before it changes them. The journal's
-// pending entries are then the only copy of the old bytes, and the commit has nothing to compare
-// or copy again. A bit a block of 8 bytes, which a player's record is a whole multiple of: the
-// changes of a record saved again cover their blocks whole. Kept from step to step.
-struct CJournalledBlocks {
-    static constexpr std::size_t BLOCK = 8;
-    bool active = false;
-    std::vector<uint64_t> bits;
-
-    void Begin(std::size_t size) {
-        active = true;
-        Reach((size + BLOCK - 1) / BLOCK);
-    }
-    void End() {
-        std::fill(bits.begin(), bits.end(), 0);
-        active = false;
-    }
-    // Notes the old bytes of [from, to) (the kept bytes allowing), from the first block without
-    // any in the journal to the last, and marks the blocks the entry covers whole. Bytes in
-    // between that were journalled and changed before go again with their bytes of now: applied
-    // before the older entry, they change nothing of the rollback.
-    void Note(const std::string& resolved, journal::CSpanNotes& notes, const CKeptBytes& kept,
-              std::size_t from, std::size_t to) {
-        // Bytes past the kept ones (the disk's) make the file longer: its old length goes to the
-        // journal first, even when no old byte does (a record added at the end).
-        if (to > kept.size())
-            journal::NoteGrowth(resolved, notes);
-        to = std::min(to, kept.size());
-        if (from >= to)
-            return;
-        const std::size_t first = from / BLOCK;
-        const std::size_t last = (to - 1) / BLOCK;
-        Reach(last + 1);
-        std::size_t low = first;
-        while (low <= last && Marked(low))
-            ++low;
-        if (low > last)
-            return;
-        std::size_t high = last;
-        while (Marked(high))
-            --high;
-        const std::size_t at = std::max(from, low * BLOCK);
-        const std::size_t end = std::min(to, (high + 1) * BLOCK);
-        journal::NoteSpanBytes(resolved, static_cast<int64_t>(at), kept.data() + at, end - at, notes);
-        Mark((at + BLOCK - 1) / BLOCK, end / BLOCK);
-    }
-
-private:
-    bool Marked(std::size_t block) const { return (bits[block / 64] >> (block % 64) & 1U) != 0; }
-    // Marks the blocks [from, to), a word of bits at a time.
-    void Mark(std::size_t from, std::size_t to) {
-        while (from < to) {
-            const std::size_t bit = from % 64;
-            const std::size_t n = std::min<std::size_t>(64 - bit, to - from);
-            bits[from / 64] |= (n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1) << bit;
-            from += n;
-        }
-    }
-    void Reach(std::size_t blocks) {
-        if (bits.size() * 64 < blocks)
-            bits.resize((blocks + 63) / 64, 0);
-    }
-};
-
-// What the open step holds of a file too large for the run to keep (RunFile) written in place:
-// the runs of bytes its writes changed, their new bytes, over the disk's (which the step has not
-// changed yet). Their old bytes, the disk's, went to the journal as they were held.
-struct CHeldUnkeptFile {
-    int fd = -1;        // for reads of the disk's bytes
-    int64_t length = 0; // the file's length on the disk: a write reaching past it is not held
-    std::map<int64_t, std::string> runs; // offset -> new bytes; apart from each other
-    std::size_t bytes = 0;
-    std::string scratch; // a record's bytes on the disk
-    journal::CSpanNotes notes{};
-
-    CHeldUnkeptFile() = default;
-    CHeldUnkeptFile(const CHeldUnkeptFile&) = delete;
-    CHeldUnkeptFile& operator=(const CHeldUnkeptFile&) = delete;
-    ~CHeldUnkeptFile() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    // Whether a held run meets [at, at + size).
-    bool Meets(int64_t at, std::size_t size) const {
-        auto it = runs.lower_bound(at);
-        if (it != runs.end() && it->first < at + static_cast<int64_t>(size))
-            return true;
-        return it != runs.begin() &&
-               std::prev(it)->first + static_cast<int64_t>(std::prev(it)->second.size()) > at;
-    }
-    // Copies the held bytes of [at, at + size) over the size bytes at data.
-    void Overlay(int64_t at, char* data, std::size_t size) const {
-        const int64_t end = at + static_cast<int64_t>(size);
-        auto it = runs.lower_bound(at);
-        if (it != runs.begin())
-            --it;
-        for (; it != runs.end() && it->first < end; ++it) {
-            const int64_t from = std::max(at, it->first);
-            const int64_t to = std::min(end, it->first + static_cast<int64_t>(it->second.size()));
-            if (from < to)
-                std::memcpy(data + (from - at), it->second.data() + (from - it->first),
-                            static_cast<std::size_t>(to - from));
-        }
-    }
-    // Holds the size new bytes at `at`, joined with the runs they meet or touch.
-    void Hold(int64_t at, const char* data, std::size_t size) {
-        int64_t start = at;
-        int64_t end = at + static_cast<int64_t>(size);
-        auto first = runs.lower_bound(at);
-        if (first != runs.begin() &&
-            std::prev(first)->first + static_cast<int64_t>(std::prev(first)->second.size()) >= at)
-            --first;
-        auto last = first;
-        for (; last != runs.end() && last->first <= end; ++last) {
-            start = std::min(start, last->first);
-            end = std::max(end, last->first + static_cast<int64_t>(last->second.size()));
-        }
-        std::string joined(static_cast<std::size_t>(end - start), '\0');
-        for (auto it = first; it != last; ++it) {
-            std::memcpy(joined.data() + (it->first - start), it->second.data(), it->second.size());
-            bytes -= it->second.size();
-        }
-        std::memcpy(joined.data() + (at - start), data, size);
-        bytes += joined.size();
-        runs.erase(first, last);
-        runs.emplace(start, std::move(joined));
-    }
-};
-
-struct CHeldWrites {
-    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>>
-        spans; // resolved path -> [from, to)
-    std::unordered_map<std::string, CJournalledBlocks> journalled;
-    // Looked up by every write of a text (a step makes thousands); written in the order of
-    // their paths.
-    std::unordered_map<std::string, CHeldAppend> appends;
-    std::map<std::string, CHeldUnkeptFile> unkept;
-    // Of each such file, the spans whose old bytes the open step journalled: the disk's bytes
-    // of before the step, or of a later time that the journal's older entries undo further.
-    std::map<std::string, std::map<int64_t, int64_t>> unkeptJournalled; // path -> from -> to; apart
-    bool Empty() const { return spans.empty() && appends.empty() && unkept.empty(); }
-    bool HoldsAny(const std::string& resolved) const {
-        return spans.count(resolved) != 0 || appends.count(resolved) != 0 || unkept.count(resolved) != 0;
-    }
-};
-CHeldWrites g_held;
-
 // The last change of a file that failed: its resolved path and errno (LastWriteError).
 struct CLastFailure {
     std::string path;
@@ -281,17 +108,17 @@ struct CLastFailure {
 };
 CLastFailure g_lastFailure;
 
-// A change of a file that failed (error: its errno): the open step fails with it when the file
-// lies in its folder (journal.h). A file whose subfolder is missing (a league without its news
-// folder) is not written, as ever, and fails no step: the disk refused nothing. A step whose
-// league folder itself is gone fails. Always false.
-bool Fail(const std::string& resolved, int error = errno) {
+} // namespace
+
+bool filelayer::Fail(const std::string& resolved, int error) {
     g_lastFailure = {resolved, error};
     if (error != ENOENT || journal::IsStepFolderGone())
         journal::NoteFailure(resolved, error);
     errno = error;
     return false;
 }
+
+namespace {
 
 // The guarded folder (stepguard.h) and what the test builds note of changes made to it with no
 // step open over it.
@@ -389,7 +216,9 @@ bool IsStepOpenOver(const std::string& resolved) {
     return g_committingStep || (g_stepDepth > 0 && journal::Covers(resolved));
 }
 
-void NoteGuardedChange(const std::string& resolved) {
+} // namespace
+
+void filelayer::NoteGuardedChange(const std::string& resolved) {
     if (!g_guard.noting || g_guard.layingOut > 0 || g_guard.folder.empty() || IsStepOpenOver(resolved))
         return;
     std::string scratch;
@@ -399,29 +228,11 @@ void NoteGuardedChange(const std::string& resolved) {
         g_guard.unstepped.push_back(resolved);
 }
 
-// A change about to reach the disk: what undoes it is durable first (the entries were noted
-// before), and the crash seam may stop it. A folder whose failed step could not be undone takes
-// no change until a rollback of it succeeds, nor does the folder of a step refused its changes.
-bool Proceed(const std::string& resolved, bool synced = true) {
-    NoteGuardedChange(resolved);
-    if (journal::IsBlocked(resolved) || journal::IsRefused(resolved))
-        return Fail(resolved, EEXIST);
-    if (!journal::Barrier() || !journal::MayWrite())
-        return Fail(resolved);
-    journal::NoteWritten(resolved, synced);
-    return true;
-}
-
-// Whether the open step holds back the writes of this file.
-bool Holds(const std::string& resolved) { return g_stepDepth > 0 && journal::Covers(resolved); }
-
-bool WriteHeld(const std::string* only, bool withRenames);
-
-void ForgetRunFile(const std::string& resolved) {
+void filelayer::ForgetRunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return;
     // The kept bytes go: what the step holds of them goes to the disk first.
-    if (g_held.spans.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
+    if (HoldsInPlace(resolved))
         WriteHeld(&resolved, false);
     g_run.emptied.erase(resolved);
     g_run.tooLarge.erase(resolved);
@@ -440,6 +251,7 @@ void ForgetRunFile(const std::string& resolved) {
     }
 }
 
+namespace {
 // Reads up to size bytes at offset: how many were read before the end of the file, or -1 (with
 // errno) when a read failed.
 ssize_t ReadUpTo(int fd, int64_t offset, void* data, std::size_t size) {
@@ -459,13 +271,13 @@ ssize_t ReadUpTo(int fd, int64_t offset, void* data, std::size_t size) {
     return static_cast<ssize_t>(done);
 }
 
-bool ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
+} // namespace
+
+bool filelayer::ReadAt(int fd, int64_t offset, void* data, std::size_t size) {
     return ReadUpTo(fd, offset, data, size) == static_cast<ssize_t>(size);
 }
 
-// The kept bytes of a record file, read now when not kept yet; null outside a run and for a
-// file that is missing, too large or written as a stream.
-CKeptBytes* RunFile(const std::string& resolved) {
+CKeptBytes* filelayer::RunFile(const std::string& resolved) {
     if (g_run.depth == 0)
         return nullptr;
     if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
@@ -499,6 +311,8 @@ CKeptBytes* RunFile(const std::string& resolved) {
     return &(g_run.files[resolved] = std::move(bytes));
 }
 
+namespace {
+
 // The bytes of a file the run keeps already, or null. A kept file has nothing written as a
 // stream waiting: whatever appends to it, empties it or holds a whole text for it, opens it as
 // a stream or replaces it forgets its kept bytes first (ForgetRunFile), and RunFile keeps no
@@ -510,7 +324,7 @@ CKeptBytes* KeptRunFile(const std::string& resolved) {
     const auto it = g_run.files.find(resolved);
     if (it == g_run.files.end())
         return nullptr;
-    assert(g_run.streamed.count(resolved) == 0 && g_held.appends.count(resolved) == 0);
+    assert(g_run.streamed.count(resolved) == 0 && !HoldsTextOf(resolved));
     return &it->second;
 }
 
@@ -526,52 +340,11 @@ bool ReadKept(const CKeptBytes& bytes, int64_t offset, void* data, std::size_t s
     return n == size;
 }
 
-bool WriteAt(int fd, int64_t offset, const void* data, std::size_t size) {
+} // namespace
+
+bool filelayer::WriteAt(int fd, int64_t offset, const void* data, std::size_t size) {
     return WriteAllAt(fd, offset, data, size);
 }
-
-uint64_t LoadWord(const char* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-// Whether the 32 bytes at a and b are equal, read a word at a time.
-bool SameBlock(const char* a, const char* b) {
-    return ((LoadWord(a) ^ LoadWord(b)) | (LoadWord(a + 8) ^ LoadWord(b + 8)) |
-            (LoadWord(a + 16) ^ LoadWord(b + 16)) | (LoadWord(a + 24) ^ LoadWord(b + 24))) == 0;
-}
-
-// A held write is compared with the old bytes in blocks of this size (SameBlock's): only the
-// blocks that differ are held, and need their old bytes in the journal. Differing blocks this close together
-// make one journal entry (an entry costs some 50 bytes of its own) ...
-constexpr std::size_t DIFF_BLOCK = 32;
-constexpr std::size_t JOURNAL_RUN_GAP = 256;
-// A stretch of blocks compared at once before its blocks are, one at a time.
-constexpr std::size_t EQUAL_STRETCH = 256;
-static_assert(EQUAL_STRETCH % DIFF_BLOCK == 0);
-// ... and the runs of one page, of neighbouring pages or with at most two unchanged pages
-// between them one write. A write costs a system call and the file system's work per page; the
-// unchanged pages it takes along are written with the bytes they hold (the kept bytes are the
-// disk's wherever the step holds nothing), so a write cut short by a crash leaves them as they
-// were. (An eight-week step of a bulk run changes some 2-3 MB of players.dat's 30 MB, spread
-// over some 5,000 of its 7,400 pages: joined so, a commit makes about 150 writes, not 1,800.)
-constexpr std::size_t WRITE_PAGE = 4096;
-constexpr std::size_t WRITE_JOIN_GAP_PAGES = 2;
-
-using CSpanList = std::vector<std::pair<std::size_t, std::size_t>>;
-
-// Adds [from, to) to a list of writes, joined to the last one when it starts in the last one's
-// final page or at most WRITE_JOIN_GAP_PAGES pages after the page after it.
-void AddWrite(CSpanList& list, std::size_t from, std::size_t to) {
-    if (!list.empty() && from >= list.back().first && list.back().second > 0 &&
-        from / WRITE_PAGE <= (list.back().second - 1) / WRITE_PAGE + 1 + WRITE_JOIN_GAP_PAGES)
-        list.back().second = std::max(list.back().second, to);
-    else
-        list.emplace_back(from, to);
-}
-
-} // namespace
 
 std::pair<std::size_t, std::size_t> DifferingSpan(const char* a, const char* b, std::size_t size) {
     constexpr std::size_t BLOCK = 32;
@@ -667,9 +440,9 @@ void MapForWrites(CRunWriter& writer) {
     writer.mappedSize = static_cast<std::size_t>(size);
 }
 
-// The run's descriptor for writes of a file, opened (and the file created) when missing; null
-// when it cannot be opened.
-CRunWriter* RunWriter(const std::string& resolved) {
+} // namespace
+
+CRunWriter* filelayer::RunWriter(const std::string& resolved) {
     auto writer = g_run.writers.find(resolved);
     if (writer == g_run.writers.end()) {
         const bool existed = g_run.files.count(resolved) != 0 || ::access(resolved.c_str(), F_OK) == 0;
@@ -691,6 +464,7 @@ CRunWriter* RunWriter(const std::string& resolved) {
     return &writer->second;
 }
 
+namespace {
 // Writes the bytes [from, to) of a record at offset: a copy into the mapping where it reaches,
 // else pwrite.
 bool WriteSpanNow(CRunWriter& w, int64_t offset, const char* record, std::size_t from, std::size_t to) {
@@ -704,194 +478,6 @@ bool WriteSpanNow(CRunWriter& w, int64_t offset, const char* record, std::size_t
     return ok;
 }
 
-// What the open step holds of one kept file, looked up at its first change.
-struct CHeldFile {
-    const std::string& resolved;
-    CJournalledBlocks* journalled = nullptr;
-    CSpanList* spans = nullptr;
-    journal::CSpanNotes notes{};
-
-    void Find(const CKeptBytes& bytes) {
-        if (spans != nullptr)
-            return;
-        journalled = &g_held.journalled[resolved];
-        spans = &g_held.spans[resolved];
-        if (!journalled->active)
-            journalled->Begin(bytes.size());
-    }
-    // Holds the bytes [from, to) of the file: their old bytes journalled first, then the new
-    // ones (wanted, from `from` on) in the kept bytes, and the span waits for the commit.
-    void Hold(CKeptBytes& bytes, std::size_t from, std::size_t to, const char* wanted) {
-        Find(bytes);
-        journalled->Note(resolved, notes, bytes, from, to);
-        if (to > bytes.size()) {
-            g_run.bytes += to - bytes.size();
-            bytes.resize(to, '\0');
-        }
-        std::memcpy(bytes.data() + from, wanted, to - from);
-        spans->emplace_back(from, to);
-    }
-};
-
-// The runs of blocks where a record's new bytes (wanted) differ from its old ones, found in one
-// pass over its blocks: run(from, to) for each, offsets in the record. The blocks between two
-// that differ are equal, and runs this close together are one: written with them, they change
-// nothing. A bulk run's commit saves some 2,600 players of 11.6 KB each, most of them changed.
-template <typename Run>
-void ForEachDifferingRun(const char* old, const char* wanted, std::size_t size, const Run& run) {
-    std::size_t runFrom = 0;
-    std::size_t runTo = 0;
-    for (std::size_t pos = 0; pos < size; pos += DIFF_BLOCK) {
-        // Most of a record saved again is as it was: its equal stretches are passed over a
-        // stretch at a time.
-        if (pos % EQUAL_STRETCH == 0 && size - pos >= EQUAL_STRETCH &&
-            std::memcmp(wanted + pos, old + pos, EQUAL_STRETCH) == 0) {
-            pos += EQUAL_STRETCH - DIFF_BLOCK;
-            continue;
-        }
-        const std::size_t n = std::min(DIFF_BLOCK, size - pos);
-        if (n == DIFF_BLOCK ? SameBlock(wanted + pos, old + pos)
-                            : std::memcmp(wanted + pos, old + pos, n) == 0)
-            continue;
-        if (runTo > runFrom && pos <= runTo + JOURNAL_RUN_GAP) {
-            runTo = pos + n;
-            continue;
-        }
-        if (runTo > runFrom)
-            run(runFrom, runTo);
-        runFrom = pos;
-        runTo = pos + n;
-    }
-    if (runTo > runFrom)
-        run(runFrom, runTo);
-}
-
-// A record the open step holds, inside the kept bytes of its file: each run of blocks that
-// differ is held (its old bytes journalled, its new ones copied into the kept bytes).
-void HoldDifferingBlocks(CKeptBytes& bytes, CHeldFile& file, std::size_t at, const char* wanted,
-                         std::size_t size) {
-    ForEachDifferingRun(bytes.data() + at, wanted, size, [&](std::size_t from, std::size_t to) {
-        file.Hold(bytes, at + from, at + to, wanted + from);
-    });
-}
-
-// Held bytes of a file too large to keep, at most, before they go to the disk (after the journal).
-constexpr std::size_t HELD_UNKEPT_LIMIT = std::size_t{16} << 20;
-
-// A plain file opened for reading, and its length; -1 when it is missing or no plain file.
-int OpenPlainFileToRead(const std::string& resolved, int64_t& length) {
-    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        length = st.st_size;
-        return fd;
-    }
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
-
-// What the open step holds of a file too large to keep, for a record reaching to `reach`: made
-// at its first write. Null when the file cannot be read or does not reach so far: such a write
-// is not held.
-CHeldUnkeptFile* HeldUnkeptFile(const std::string& resolved, int64_t reach) {
-    auto it = g_held.unkept.find(resolved);
-    if (it == g_held.unkept.end()) {
-        int64_t length = 0;
-        const int fd = OpenPlainFileToRead(resolved, length);
-        if (fd < 0)
-            return nullptr;
-        it = g_held.unkept.try_emplace(resolved).first;
-        it->second.fd = fd;
-        it->second.length = length;
-    }
-    CHeldUnkeptFile& file = it->second;
-    if (reach > file.length) {
-        // Made longer since by a write that was not held.
-        struct stat st {};
-        if (fstat(file.fd, &st) == 0)
-            file.length = st.st_size;
-    }
-    if (reach <= file.length)
-        return &file;
-    if (file.runs.empty())
-        g_held.unkept.erase(it);
-    return nullptr;
-}
-
-// Journals the disk's bytes of [at, at + size) (disk: those bytes) where the open step has not
-// journalled them yet: a record saved every day of a bulk run journals its old bytes once.
-void NoteUnkeptOldBytes(CHeldUnkeptFile& file, const std::string& resolved, int64_t at, const char* disk,
-                        std::size_t size) {
-    std::map<int64_t, int64_t>& journalled = g_held.unkeptJournalled[resolved];
-    const int64_t end = at + static_cast<int64_t>(size);
-    auto first = journalled.upper_bound(at);
-    if (first != journalled.begin() && std::prev(first)->second >= at)
-        --first;
-    int64_t start = at;
-    int64_t stop = end;
-    int64_t pos = at;
-    auto last = first;
-    for (; last != journalled.end() && last->first <= end; ++last) {
-        if (last->first > pos)
-            journal::NoteSpanBytes(resolved, pos, disk + (pos - at),
-                                   static_cast<std::size_t>(last->first - pos), file.notes);
-        pos = std::max(pos, last->second);
-        start = std::min(start, last->first);
-        stop = std::max(stop, last->second);
-    }
-    if (pos < end)
-        journal::NoteSpanBytes(resolved, pos, disk + (pos - at), static_cast<std::size_t>(end - pos),
-                               file.notes);
-    journalled.erase(first, last);
-    journalled.emplace(start, stop);
-}
-
-// A record of a file too large to keep, written in the open step: the runs of its blocks that
-// differ from what the file holds (the disk's bytes, with what the step holds over them) have
-// their old bytes (the disk's) journalled. The record is held from its first differing byte to
-// its last, one write at the commit: the bytes between are what the file holds, the disk's or
-// held ones journalled before. What the step holds of the file goes to the disk before it grows
-// past HELD_UNKEPT_LIMIT.
-void HoldUnkeptRecord(CHeldUnkeptFile& file, const std::string& resolved, int64_t at, const char* disk,
-                      const char* wanted, std::size_t size) {
-    const char* now = disk;
-    std::string overlaid;
-    if (file.Meets(at, size)) {
-        overlaid.assign(disk, size);
-        file.Overlay(at, overlaid.data(), size);
-        now = overlaid.data();
-    }
-    std::size_t first = size;
-    std::size_t last = 0;
-    ForEachDifferingRun(now, wanted, size, [&](std::size_t from, std::size_t to) {
-        NoteUnkeptOldBytes(file, resolved, at + static_cast<int64_t>(from), disk + from, to - from);
-        first = std::min(first, from);
-        last = to;
-    });
-    if (first < last)
-        file.Hold(at + static_cast<int64_t>(first), wanted + first, last - first);
-    Journal(resolved, at, size);
-    if (file.bytes > HELD_UNKEPT_LIMIT)
-        WriteHeld(&resolved, false);
-}
-
-// As HoldUnkeptRecord, the record's bytes on the disk read first. False when the record cannot be
-// held (the file cannot be read there): it is written now.
-bool HoldInUnkeptFile(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
-    CHeldUnkeptFile* file = HeldUnkeptFile(resolved, offset + static_cast<int64_t>(size));
-    if (file == nullptr)
-        return false;
-    file->scratch.resize(size);
-    if (!ReadAt(file->fd, offset, file->scratch.data(), size)) {
-        if (file->runs.empty())
-            g_held.unkept.erase(resolved);
-        return false;
-    }
-    HoldUnkeptRecord(*file, resolved, offset, file->scratch.data(), static_cast<const char*>(data), size);
-    return true;
-}
-
 // WriteRecord during a run: through a descriptor kept open, to the disk and the kept bytes. In
 // a step the kept bytes alone change, and the span waits for the step's commit. kept: the
 // file's kept bytes (KeptRunFile), or null when it keeps none yet.
@@ -901,9 +487,14 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     if (kept == nullptr && holds)
         kept = RunFile(resolved);
     // Too large to keep: the step holds what differs from the disk's bytes.
-    if (holds && kept == nullptr && HoldInUnkeptFile(resolved, offset, data, size))
-        return true;
+    if (holds && kept == nullptr) {
+        const EHold hold = HoldInUnkeptFile(resolved, offset, data, size);
+        if (hold != EHold::NOT_HELD)
+            return hold == EHold::HELD;
+    }
     const bool held = holds && kept != nullptr;
+    if (held && !MayReachDisk(resolved))
+        return false;
     if (!held) {
         journal::NoteSpan(resolved, offset, size);
         if (!Proceed(resolved))
@@ -920,8 +511,9 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     std::size_t to = size;
     const bool covered = kept != nullptr && static_cast<std::size_t>(offset) + size <= kept->size();
     if (covered && held) {
-        CHeldFile file{resolved};
-        HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(offset), wanted, size);
+        CKeptFileHold file(resolved);
+        if (!file.HoldRecord(*kept, static_cast<std::size_t>(offset), wanted, size))
+            return false;
         Journal(resolved, offset, size);
         return true;
     }
@@ -929,9 +521,10 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
         std::tie(from, to) = DifferingSpan(wanted, kept->data() + offset, size);
     if (held && from < to) {
         // Reaching past the kept bytes' end: held whole.
-        CHeldFile file{resolved};
-        file.Hold(*kept, static_cast<std::size_t>(offset) + from, static_cast<std::size_t>(offset) + to,
-                  wanted + from);
+        CKeptFileHold file(resolved);
+        if (!file.HoldSpan(*kept, static_cast<std::size_t>(offset) + from, static_cast<std::size_t>(offset) + to,
+                           wanted + from))
+            return false;
         Journal(resolved, offset, size);
         return true;
     }
@@ -955,20 +548,45 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     return ok;
 }
 
-// Whole-file rewrites of a save batch: written and synced, put in place together at its end.
-struct CPendingRename {
-    std::string temp;
-    std::string target;
-    bool synced = true;
-};
 int g_batchDepth = 0;
-std::vector<CPendingRename> g_pendingRenames;
 
 // The files the open step has replaced whole (WriteWholeFileAtomic's rename).
 std::unordered_set<std::string> g_replacedInStep;
 
-// The temporary file over its target, with the old file's permissions; removed on failure.
-bool PutInPlace(const std::string& temp, const std::string& target, bool synced) {
+// Forgets what the open step holds, writing nothing.
+void ForgetStepHolds() {
+    g_replacedInStep.clear();
+    DiscardHeld();
+}
+
+// A file name ending in ".tmp" and digits, and the digits as a process id.
+std::optional<long> TempFileOwner(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp");
+    if (mark == std::string::npos || mark + 4 == name.size() || name.size() - mark > 4 + 9)
+        return std::nullopt;
+    long pid = 0;
+    for (std::size_t i = mark + 4; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return std::nullopt;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+} // namespace
+
+int filelayer::OpenPlainFileToRead(const std::string& resolved, int64_t& length) {
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        length = st.st_size;
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+bool filelayer::PutInPlace(const std::string& temp, const std::string& target, bool synced) {
     struct stat st {};
     if (stat(target.c_str(), &st) == 0)
         ::chmod(temp.c_str(), st.st_mode & 07777);
@@ -988,228 +606,7 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool synced)
     return true;
 }
 
-// Writes the bytes and lets go of the descriptor: the journal keeps it when the step's commit
-// syncs the file (a team's news appended to), so that the commit opens it no more; else closed.
-bool WriteAndRelease(int fd, const std::string& resolved, const std::string& bytes, bool synced) {
-    const bool ok = WriteAllToDescriptor(fd, bytes.data(), bytes.size());
-    if (ok && journal::NoteWrittenThrough(resolved, synced, fd))
-        return true;
-    return ::close(fd) == 0 && ok;
-}
-
-// knownMissing: the run's listing of the folder holds no such name (IsKnownMissing). synced: as
-// journal::NoteWritten's.
-bool AppendNow(const std::string& resolved, bool truncate, const std::string& bytes, bool knownMissing,
-               bool synced) {
-    const int mode = O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND);
-    // A new file with nothing in it (a game log of a simulated game) is made by one call, with
-    // no descriptor to open and close; where the file system cannot, it is opened as below.
-    if (knownMissing && bytes.empty() && ::mknod(resolved.c_str(), S_IFREG | 0666, 0) == 0) {
-        NotePathCreated(resolved);
-        return true;
-    }
-    // A file the run's listing knows to be missing (a box score) is made with O_EXCL, any other
-    // (a team's news) opened as it is and made only when missing: one system call either way,
-    // and it tells whether the file was made.
-    int fd = -1;
-    if (!knownMissing) {
-        fd = ::open(resolved.c_str(), mode);
-        if (fd >= 0 || errno != ENOENT)
-            return fd >= 0 && WriteAndRelease(fd, resolved, bytes, synced);
-    }
-    fd = ::open(resolved.c_str(), mode | O_CREAT | O_EXCL, 0666);
-    const bool created = fd >= 0;
-    if (fd < 0 && errno == EEXIST)
-        fd = ::open(resolved.c_str(), mode | O_CREAT, 0666);
-    if (fd < 0)
-        return false;
-    if (created)
-        NotePathCreated(resolved);
-    return WriteAndRelease(fd, resolved, bytes, synced);
-}
-
-// The files and folders the run found writable: its steps append to the same few hundred
-// files and make thousands of new texts in a few folders. (Made unwritable meanwhile, a file
-// fails the step's commit, which puts the folder back.)
-std::unordered_set<std::string> g_writablePaths;
-
-bool IsWritable(std::string path, int mode) {
-    if (g_writablePaths.count(path) != 0)
-        return true;
-    if (::access(path.c_str(), mode) != 0)
-        return false;
-    g_writablePaths.insert(std::move(path));
-    return true;
-}
-
-// Whether a held append or emptying will be able to open the file at the commit: an existing
-// writable file, or a new name in a writable folder.
-bool CanBeOpenedForWriting(const std::string& resolved) {
-    if (g_writablePaths.count(resolved) != 0)
-        return true;
-    // A name the run's listing of its folder does not hold needs no look at the disk.
-    if (!IsKnownMissing(resolved)) {
-        struct stat st {};
-        if (::stat(resolved.c_str(), &st) == 0)
-            return !S_ISDIR(st.st_mode) && IsWritable(resolved, W_OK);
-    }
-    const std::size_t slash = resolved.rfind('/');
-    return IsWritable(slash == std::string::npos ? "." : resolved.substr(0, std::max<std::size_t>(slash, 1)),
-                      W_OK | X_OK);
-}
-
-// The bytes of whole texts the open step holds (HoldWholeText), at most: counted down only when
-// the step writes everything it holds.
-std::size_t g_heldTextBytes = 0;
-
-// Writes what the open step holds (of one file, or all of it with the pending replacements):
-// every entry that undoes it is noted and made durable first, then the changes go to the disk.
-bool WriteHeld(const std::string* only, bool withRenames) {
-    if (g_held.Empty() && (!withRenames || g_pendingRenames.empty()))
-        return true;
-    std::vector<std::pair<std::string, CSpanList>> spans;
-    for (auto it = g_held.spans.begin(); it != g_held.spans.end();) {
-        if (only != nullptr && it->first != *only) {
-            ++it;
-            continue;
-        }
-        auto list = std::move(it->second);
-        std::sort(list.begin(), list.end());
-        // Their old bytes went to the journal as they were held.
-        CSpanList writes;
-        for (const auto& [from, to] : list)
-            AddWrite(writes, from, to);
-        spans.emplace_back(it->first, std::move(writes));
-        // Written now: the disk's bytes become the kept ones.
-        if (const auto journalled = g_held.journalled.find(it->first); journalled != g_held.journalled.end())
-            journalled->second.End();
-        it = g_held.spans.erase(it);
-    }
-    // Files too large to keep: their runs, journalled as they were held.
-    std::vector<std::map<std::string, CHeldUnkeptFile>::node_type> unkept;
-    for (auto it = g_held.unkept.begin(); it != g_held.unkept.end();) {
-        const auto next = std::next(it);
-        if (only == nullptr || it->first == *only)
-            unkept.push_back(g_held.unkept.extract(it));
-        it = next;
-    }
-    struct CAppendToWrite {
-        std::string path;
-        CHeldAppend append;
-        bool knownMissing;
-    };
-    std::vector<CAppendToWrite> appends;
-    const auto takeAppend = [&appends](std::unordered_map<std::string, CHeldAppend>::iterator it) {
-        // Asked once: the file's making at the end of the commit goes by the same answer.
-        const bool knownMissing = IsKnownMissing(it->first);
-        appends.push_back({it->first, std::move(it->second), knownMissing});
-        return g_held.appends.erase(it);
-    };
-    if (only != nullptr) {
-        if (const auto it = g_held.appends.find(*only); it != g_held.appends.end())
-            takeAppend(it);
-    } else {
-        for (auto it = g_held.appends.begin(); it != g_held.appends.end();)
-            it = takeAppend(it);
-    }
-    std::sort(appends.begin(), appends.end(),
-              [](const CAppendToWrite& a, const CAppendToWrite& b) { return a.path < b.path; });
-    for (const CAppendToWrite& held : appends) {
-        if (held.append.truncate && held.knownMissing)
-            journal::NoteCreated(held.path);
-        else if (held.append.truncate)
-            journal::NoteReplace(held.path);
-        else
-            journal::NoteAppend(held.path, held.knownMissing);
-    }
-    if (only == nullptr)
-        g_heldTextBytes = 0;
-    if (withRenames)
-        for (const CPendingRename& pending : g_pendingRenames)
-            journal::NoteReplace(pending.target);
-    bool ok = journal::Barrier();
-    if (!ok) {
-        // Named by the first file whose change waited for the journal.
-        const std::string& first = !spans.empty()              ? spans.front().first
-                                   : !unkept.empty()           ? unkept.front().key()
-                                   : !appends.empty()          ? appends.front().path
-                                   : !g_pendingRenames.empty() ? g_pendingRenames.front().target
-                                                               : std::string();
-        Fail(first);
-    }
-    for (const auto& [path, list] : spans) {
-        const auto kept = g_run.files.find(path);
-        CRunWriter* writer = ok && kept != g_run.files.end() ? RunWriter(path) : nullptr;
-        if (ok && writer == nullptr)
-            ok = Fail(path);
-        // Written with pwrite: a mapping's pages would be write-protected again by every commit's
-        // write-back and fault at the next step's copies.
-        if (writer != nullptr)
-            writer->Unmap();
-        for (const auto& [from, to] : list)
-            if (ok &&
-                !(to <= kept->second.size() && journal::MayWrite() &&
-                  WriteAt(writer->fd, static_cast<int64_t>(from), kept->second.data() + from, to - from)))
-                ok = Fail(path);
-        if (!list.empty())
-            journal::NoteWritten(path);
-    }
-    for (const auto& node : unkept) {
-        const std::string& path = node.key();
-        CRunWriter* writer = ok ? RunWriter(path) : nullptr;
-        if (ok && writer == nullptr)
-            ok = Fail(path);
-        for (const auto& [at, bytes] : node.mapped().runs)
-            if (ok && !(journal::MayWrite() && WriteAt(writer->fd, at, bytes.data(), bytes.size())))
-                ok = Fail(path);
-        if (!node.mapped().runs.empty())
-            journal::NoteWritten(path);
-    }
-    for (const CAppendToWrite& held : appends) {
-        if (ok && !(journal::MayWrite() && AppendNow(held.path, held.append.truncate, held.append.bytes,
-                                                     held.knownMissing, held.append.synced)))
-            ok = Fail(held.path);
-        journal::NoteWritten(held.path, held.append.synced);
-    }
-    if (withRenames)
-        for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
-            if (!ok || !PutInPlace(pending.temp, pending.target, pending.synced)) {
-                ::unlink(pending.temp.c_str());
-                ok = false;
-            }
-    return ok;
-}
-
-// The whole text the open step holds for a file (its bytes replace the file's at the commit),
-// or null.
-const std::string* HeldWholeText(const std::string& resolved) {
-    if (g_held.appends.empty())
-        return nullptr;
-    const auto it = g_held.appends.find(resolved);
-    return it != g_held.appends.end() && it->second.truncate ? &it->second.bytes : nullptr;
-}
-
-// Before a file is read or changed by other means than the run's kept bytes: what the step
-// holds of it goes to the disk.
-void SettleHeld(const std::string& resolved) {
-    if (!g_held.Empty() && g_held.HoldsAny(resolved))
-        WriteHeld(&resolved, false);
-}
-
-void DiscardHeld() {
-    g_replacedInStep.clear();
-    g_held.spans.clear();
-    g_held.appends.clear();
-    g_held.unkept.clear();
-    g_held.unkeptJournalled.clear();
-    g_heldTextBytes = 0;
-    for (auto& [path, journalled] : g_held.journalled)
-        journalled.End();
-}
-
-// A file of the batch that is read or written again goes in place first, so that nobody sees
-// its old bytes or writes into a file about to be replaced.
-void SettlePending(const std::string& resolved) {
+void filelayer::SettlePending(const std::string& resolved) {
     if (g_pendingRenames.empty())
         return;
     const auto it = std::find_if(g_pendingRenames.begin(), g_pendingRenames.end(),
@@ -1221,28 +618,13 @@ void SettlePending(const std::string& resolved) {
     PutInPlace(pending.temp, pending.target, pending.synced);
 }
 
-// A file name ending in ".tmp" and digits, and the digits as a process id.
-std::optional<long> TempFileOwner(const std::string& name) {
-    const std::size_t mark = name.rfind(".tmp");
-    if (mark == std::string::npos || mark + 4 == name.size() || name.size() - mark > 4 + 9)
-        return std::nullopt;
-    long pid = 0;
-    for (std::size_t i = mark + 4; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9')
-            return std::nullopt;
-        pid = pid * 10 + (name[i] - '0');
-    }
-    return pid;
-}
-} // namespace
-
 bool FileExists(const std::string& path) {
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
     // A held append may be what makes the file; held spans change a kept file, which exists.
     if (HeldWholeText(resolved) != nullptr)
         return true;
-    if (g_held.appends.count(resolved) != 0)
+    if (HoldsTextOf(resolved))
         SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.files.count(resolved) != 0)
         return true;
@@ -1297,7 +679,7 @@ int64_t GetFileSize(const std::string& path) {
         return static_cast<int64_t>(kept->size());
     if (const std::string* text = HeldWholeText(resolved))
         return static_cast<int64_t>(text->size());
-    if (g_held.appends.count(resolved) != 0)
+    if (HoldsTextOf(resolved))
         SettleHeld(resolved);
     if (IsKnownMissing(resolved))
         return -1;
@@ -1421,7 +803,7 @@ bool RenamePath(const std::string& from, const std::string& to) {
 
 std::vector<std::string> ListFolder(const std::string& path) {
     // Files the step made and holds are listed.
-    if (!g_held.appends.empty())
+    if (HoldsAnyText())
         WriteHeld(nullptr, false);
     std::vector<std::string> names;
     std::error_code ec;
@@ -1498,22 +880,8 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
     if (!MayChange(resolved, EChange::FILE))
         return false;
     SettlePending(resolved);
-    if (Holds(resolved)) {
-        if (g_held.appends.count(resolved) == 0) {
-            // A file that could not be opened fails now, as it would unheld (and fails the step
-            // as it would).
-            errno = 0;
-            if (!CanBeOpenedForWriting(resolved))
-                return Fail(resolved, errno != 0 ? errno : EACCES);
-            // Its appends bypass the kept bytes.
-            ForgetRunFile(resolved);
-            g_run.streamed.insert(resolved);
-        }
-        g_run.emptied.erase(resolved);
-        g_held.appends[resolved].bytes += bytes;
-        Journal(resolved, -1, 0);
-        return true;
-    }
+    if (const EHold hold = HoldAppend(resolved, bytes); hold != EHold::NOT_HELD)
+        return hold == EHold::HELD;
     journal::NoteAppend(resolved);
     if (!Proceed(resolved, false))
         return false;
@@ -1562,12 +930,8 @@ bool CreateEmptyFile(const std::string& path) {
         ForgetRunFile(resolved);
         g_run.streamed.insert(resolved);
     }
-    if (Holds(resolved) && CanBeOpenedForWriting(resolved)) {
-        g_held.appends[resolved] = CHeldAppend{true, {}};
-        g_run.emptied.insert(resolved);
-        Journal(resolved, -1, 0);
-        return true;
-    }
+    if (const EHold hold = HoldEmptying(resolved); hold != EHold::NOT_HELD)
+        return hold == EHold::HELD;
     journal::NoteReplace(resolved);
     if (!Proceed(resolved, false))
         return false;
@@ -1598,7 +962,7 @@ bool CreateEmptyFile(const std::string& path) {
 CRecordReader::CRecordReader(const std::string& path) {
     std::string resolved = ResolvePath(path);
     SettlePending(resolved);
-    if (g_held.appends.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
+    if (HoldsTextOf(resolved) || HoldsUnkept(resolved))
         SettleHeld(resolved);
     if (RunFile(resolved) != nullptr) {
         m_resolved = std::move(resolved);
@@ -1628,7 +992,7 @@ bool CRecordReader::Read(int64_t offset, void* data, std::size_t size) const {
         return ok;
     }
     // A file too large to keep, written in the open step since the reader was made.
-    if (!g_held.unkept.empty() && g_held.unkept.count(m_path) != 0)
+    if (HoldsUnkept(m_path))
         SettleHeld(m_path);
     return m_fd >= 0 && ReadAt(m_fd, offset, data, size);
 }
@@ -1642,7 +1006,7 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
         SettlePending(resolved);
         if (const CKeptBytes* kept = KeptRunFile(resolved))
             return ReadKept(*kept, offset, data, size);
-        if (g_held.appends.count(resolved) != 0 || g_held.unkept.count(resolved) != 0)
+        if (HoldsTextOf(resolved) || HoldsUnkept(resolved))
             SettleHeld(resolved);
         if (const CKeptBytes* kept = RunFile(resolved))
             return ReadKept(*kept, offset, data, size);
@@ -1657,7 +1021,7 @@ bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void
     SettlePending(resolved);
     if (CKeptBytes* kept = KeptRunFile(resolved))
         return WriteKeptRecord(resolved, kept, offset, data, size);
-    if (g_held.appends.count(resolved) != 0)
+    if (HoldsTextOf(resolved))
         SettleHeld(resolved);
     if (g_run.depth > 0 && g_run.streamed.count(resolved) == 0)
         return WriteKeptRecord(resolved, nullptr, offset, data, size);
@@ -1724,13 +1088,17 @@ public:
     }
     bool IsOpen() const { return m_fd >= 0; }
     // The file's bytes of record i (records asked for in order), null where the file does not
-    // hold it whole. False, with errno, when the read failed.
+    // hold it whole. False, with errno, when the read failed. The window is read again once what
+    // the open step held of the file went to the disk since it was read (a hold of this compare
+    // passed the held limit): its bytes are no longer the disk's, and a record saved earlier in
+    // the step, then put back in memory, would compare equal to the disk's bytes of before it.
     bool At(int i, const char*& stored) {
         stored = nullptr;
         const int64_t at = m_offset + static_cast<int64_t>(i) * static_cast<int64_t>(m_size);
         if (at + static_cast<int64_t>(m_size) > m_end)
             return true;
-        if (i < m_first || i >= m_first + m_count) {
+        if (i < m_first || i >= m_first + m_count || m_writesOut != UnkeptWritesOut()) {
+            m_writesOut = UnkeptWritesOut();
             const auto whole = static_cast<std::size_t>((m_end - at) / static_cast<int64_t>(m_size));
             const std::size_t wanted = std::min(m_capacity, whole) * m_size;
             const ssize_t read = ReadUpTo(m_fd, at, m_bytes.get(), wanted);
@@ -1758,6 +1126,7 @@ private:
     std::unique_ptr<char[]> m_bytes;
     int m_first = 0;
     int m_count = 0;
+    uint64_t m_writesOut = 0; // UnkeptWritesOut() when the window was read
 };
 
 } // namespace
@@ -1774,7 +1143,7 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
     CRecordWindow window;
     if (g_run.depth > 0 && count > 0) {
         SettlePending(m_resolved);
-        if (g_held.appends.count(m_resolved) != 0)
+        if (HoldsTextOf(m_resolved))
             SettleHeld(m_resolved);
         if (g_run.streamed.count(m_resolved) == 0) {
             kept = RunFile(m_resolved);
@@ -1789,7 +1158,7 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
     // Held by the open step, the records the kept bytes cover are compared and held in one pass
     // each, without the lookups of a write of its own.
     const bool holds = kept != nullptr && Holds(m_resolved);
-    CHeldFile file{m_resolved};
+    CKeptFileHold file(m_resolved);
     std::string overlaid;
     for (int i = 0; i < count; ++i) {
         const void* data = record(i);
@@ -1802,12 +1171,8 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
         } else if (window.IsOpen()) {
             if (!window.At(i, stored))
                 return Fail(m_resolved);
-            const auto held = g_held.unkept.find(m_resolved);
-            if (stored != nullptr && held != g_held.unkept.end() && held->second.Meets(at, size)) {
-                overlaid.assign(stored, size);
-                held->second.Overlay(at, overlaid.data(), size);
-                stored = overlaid.data();
-            }
+            if (stored != nullptr)
+                stored = WithHeldUnkeptBytes(m_resolved, at, stored, size, overlaid);
         }
         if (stored != nullptr) {
             // A comparison alone is no write: with passOver, it is not noted. Held without
@@ -1818,8 +1183,8 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             if (same || (passOver && passOver(i, stored)))
                 continue;
             if (holds) {
-                HoldDifferingBlocks(*kept, file, static_cast<std::size_t>(at), static_cast<const char*>(data),
-                                    size);
+                if (!file.HoldRecord(*kept, static_cast<std::size_t>(at), static_cast<const char*>(data), size))
+                    return false;
                 Journal(m_resolved, at, size);
                 continue;
             }
@@ -1852,7 +1217,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         SettlePending(resolved);
         if (const std::string* text = HeldWholeText(resolved))
             return *text;
-        if (g_held.appends.count(resolved) == 0)
+        if (!HoldsTextOf(resolved))
             if (const auto it = g_run.files.find(resolved); it != g_run.files.end())
                 return std::string(it->second.data(), it->second.size());
     }
@@ -1871,47 +1236,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
-namespace {
-// A whole text the open step may hold in memory until its commit, and all of them together:
-// past that a text goes through a temporary file as outside a step.
-constexpr std::size_t HELD_TEXT_LIMIT = std::size_t{256} << 10;
-constexpr std::size_t HELD_TEXTS_LIMIT = std::size_t{32} << 20;
-
-// In a step, a whole text replaces its file at the commit with the step's appends (the journal
-// keeps the old file, or that there was none): nothing to create now and rename then. The held
-// text of the file, for the caller to fill with its size bytes; null, and nothing held, when
-// the step does not cover the file, the text is too large or the file could not be opened for
-// writing.
-CHeldAppend* HoldWholeTextOf(const std::string& resolved, std::size_t size, bool synced) {
-    if (!Holds(resolved) || size > HELD_TEXT_LIMIT || g_heldTextBytes + size > HELD_TEXTS_LIMIT)
-        return nullptr;
-    SettlePending(resolved);
-    const auto held = g_held.appends.find(resolved);
-    if (held == g_held.appends.end() && !CanBeOpenedForWriting(resolved))
-        return nullptr;
-    // Its bytes bypass the kept ones, as a held append's do.
-    ForgetRunFile(resolved);
-    g_run.streamed.insert(resolved);
-    g_run.emptied.erase(resolved);
-    CHeldAppend& text = held != g_held.appends.end() ? held->second : g_held.appends[resolved];
-    // A text held again replaces the one before (a file saved every day of a step).
-    if (text.truncate)
-        g_heldTextBytes -= std::min(g_heldTextBytes, text.bytes.size());
-    text.truncate = true;
-    text.synced = text.synced || synced;
-    g_heldTextBytes += size;
-    Journal(resolved, -1, 0);
-    return &text;
-}
-
-bool HoldWholeText(const std::string& resolved, const char* data, std::size_t size, bool synced) {
-    CHeldAppend* text = HoldWholeTextOf(resolved, size, synced);
-    if (text != nullptr)
-        text->bytes.assign(data, size);
-    return text != nullptr;
-}
-} // namespace
-
 bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t size) {
     // A small file the open step replaces whole again (league.dat, saved every simulated day)
     // waits in memory for the commit, as a text does: the journal keeps the old file, so the
@@ -1924,8 +1248,10 @@ bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t
     const bool again = g_replacedInStep.count(resolved) != 0 || HeldWholeText(resolved) != nullptr ||
                        std::any_of(g_pendingRenames.begin(), g_pendingRenames.end(),
                                    [&](const CPendingRename& r) { return r.target == resolved; });
-    if (again && HoldWholeText(resolved, static_cast<const char*>(data), size, true))
-        return true;
+    if (again)
+        if (const EHold hold = HoldWholeText(resolved, static_cast<const char*>(data), size, true);
+            hold != EHold::NOT_HELD)
+            return hold == EHold::HELD;
     CAtomicFileWriter writer;
     return writer.Open(path) && writer.Write(data, size) && writer.Commit();
 }
@@ -1940,10 +1266,9 @@ bool WriteWholeFileUnsynced(const std::string& path, std::string data) {
     const std::string& resolved = ResolvePath(path, scratch);
     if (!MayChange(resolved, EChange::FILE))
         return false;
-    if (CHeldAppend* text = HoldWholeTextOf(resolved, data.size(), false)) {
-        text->bytes = std::move(data);
-        return true;
-    }
+    // Moved from only when held.
+    if (const EHold hold = HoldWholeText(resolved, std::move(data), false); hold != EHold::NOT_HELD)
+        return hold == EHold::HELD;
     CAtomicFileWriter writer;
     return writer.Open(path, false) && writer.Write(data.data(), data.size()) && writer.Commit();
 }
@@ -2025,10 +1350,9 @@ void NoteFileSizeLimitChanged() {
 
 void DropFileRunCache() {
     // What the open step holds of the kept files goes to the disk before they are forgotten.
-    if (!g_held.Empty())
+    if (HoldsAnything())
         WriteHeld(nullptr, false);
-    for (auto& [path, journalled] : g_held.journalled)
-        journalled.End();
+    EndJournalledBlocks();
     for (auto& [path, writer] : g_run.writers)
         writer.Close();
     g_run.writers.clear();
@@ -2043,7 +1367,7 @@ void DropFileRunCache() {
     g_run.emptied.clear();
     g_run.tooLarge.clear();
     g_run.bytes = 0;
-    g_writablePaths.clear();
+    ForgetWritablePaths();
     ForgetResolvedPaths();
 }
 
@@ -2068,7 +1392,7 @@ void BeginFileStep(const std::string& folder, const std::string& description) {
     // its whole-file replacements wait as a save batch's do.
     ++g_run.depth;
     ++g_batchDepth;
-    DiscardHeld();
+    ForgetStepHolds();
     g_checked.Clear();
     journal::Open(ResolvePath(folder), description);
 }
@@ -2087,7 +1411,7 @@ bool CommitFileStep() {
     journal::SetLastEnd(EFileStepEnd::COMMITTED);
     if (!ok) {
         // Half a step is worse than none: the folder goes back to where the step began.
-        DiscardHeld();
+        ForgetStepHolds();
         for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
             ::unlink(pending.temp.c_str());
         journal::SetLastEnd(journal::Undo() ? EFileStepEnd::UNDONE : EFileStepEnd::NOT_UNDONE);
@@ -2369,7 +1693,7 @@ void EndLayingOutLeague() {
 
 void SimulateProcessDeath() {
     // What a dead process held in memory is gone; its temporary files stay on the disk.
-    DiscardHeld();
+    ForgetStepHolds();
     g_pendingRenames.clear();
     g_batchDepth = 0;
     g_stepDepth = 0;

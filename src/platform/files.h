@@ -222,6 +222,9 @@ namespace filetest {
 // The largest file a run keeps in memory (filecache.h); a larger one is compared a window at a
 // time. Returns the limit it replaces, for the test to put back.
 std::size_t SetRunFileLimit(std::size_t bytes);
+// The bytes a step holds of a file too large to keep, at most, before they go to the disk in the
+// middle of the step (16 MiB). Returns the limit it replaces, for the test to put back.
+std::size_t SetHeldUnkeptLimit(std::size_t bytes);
 void StartJournal();
 std::vector<CFileWriteEvent> TakeJournal();
 void StopJournal();
