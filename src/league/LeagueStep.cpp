@@ -158,7 +158,9 @@ bool CLeagueStep::Commit() {
         if (m_redraw)
             m_redraw();
     }
-    const std::string text = StepFailureText(file, failure.error, m_message, undone);
+    const std::string text = undone && !m_saidWhenUndone.empty()
+                                 ? FailedFileText(file, failure.error) + ". " + m_saidWhenUndone
+                                 : StepFailureText(file, failure.error, m_message, undone);
     // The folder holds part of the step: the league in memory is never saved over it.
     if (!undone)
         AwaitRollback("Could not save file :", text);
@@ -283,10 +285,15 @@ std::string StepDateText(int month, int day, int year) {
     return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
 }
 
-std::string StepFailureText(const std::string& file, int error, const std::string& undoneMessage, bool undone) {
+std::string FailedFileText(const std::string& file, int error) {
     std::string text = file;
     if (const std::string reason = WriteErrorText(error); !reason.empty())
         text += " (" + reason + ")";
+    return text;
+}
+
+std::string StepFailureText(const std::string& file, int error, const std::string& undoneMessage, bool undone) {
+    const std::string text = FailedFileText(file, error);
     // "The change to the next year (2002) was interrupted and has been undone." names the step.
     std::string subject = undoneMessage;
     bool plural = false;

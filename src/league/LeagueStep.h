@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/journal.h"
@@ -47,6 +48,10 @@ public:
     // The owner writes, in its own order, everything the program holds of the league (Save
     // League, the program's exit): the commit compares nothing with the folder.
     void WritesEverythingItself() { m_writesEverything = true; }
+    // What the user is told after the failed file and its reason when the step fails and is
+    // undone, in place of "<the step> has been undone.": for a step that undoes no command (the
+    // program's exit, whose compare may fail before anything needed saving).
+    void SayWhenUndone(std::string sentence) { m_saidWhenUndone = std::move(sentence); }
 
 private:
     // At the outermost commit: the league's record, the feats, the record book the calendar
@@ -65,6 +70,7 @@ private:
     std::string m_featsBefore;
     std::function<void()> m_redraw;
     bool m_writesEverything = false;
+    std::string m_saidWhenUndone;
     bool m_open = true;
     bool m_committed = true;
 };
@@ -105,6 +111,8 @@ std::string StepDateText(int month, int day, int year);
 // The message of a failed step, as the user is told it: "players.dat (the disk is full). The
 // change to the next year (2002) has been undone." undoneMessage is the step's own sentence.
 std::string StepFailureText(const std::string& file, int error, const std::string& undoneMessage, bool undone);
+// Its first part: the file and the reason, "players.dat (the disk is full)".
+std::string FailedFileText(const std::string& file, int error);
 
 // The message of a step over a league folder that is gone (deleted or moved while the league
 // was open), naming the folder and what the user can do.

@@ -74,6 +74,12 @@ void SaveLeagueAtExit() {
     }
     CLeagueStep step(
         "The last save of the league, as the program ended, was interrupted and has been undone.");
+    // Every command saved what it changed as its step committed: a failed exit (a read-only
+    // folder) loses nothing a command did, and undoes none.
+    step.SayWhenUndone("Nothing more of the league could be saved as the program ended; its folder keeps the "
+                       "league as its last command saved it.");
+    // setup.dat lies in the program folder, outside the step's: it goes in place at once,
+    // whatever becomes of the league's files.
     WriteSetupFile();
     step.Commit();
 }

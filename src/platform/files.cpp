@@ -549,6 +549,9 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
 }
 
 int g_batchDepth = 0;
+// Of them, the save batches (CFileSaveBatch): the open step's own holds only the files of its
+// folder, and one outside it (setup.dat, in the program folder) goes in place at once.
+int g_saveBatches = 0;
 
 // The files the open step has replaced whole (WriteWholeFileAtomic's rename).
 std::unordered_set<std::string> g_replacedInStep;
@@ -1327,7 +1330,7 @@ bool CAtomicFileWriter::Commit() {
         errno = error;
         return false;
     }
-    if (g_batchDepth > 0) {
+    if (g_batchDepth > 0 && (g_saveBatches > 0 || Holds(m_target))) {
         g_pendingRenames.push_back({temp, m_target, m_synced});
         return true;
     }
@@ -1371,12 +1374,18 @@ void DropFileRunCache() {
     ForgetResolvedPaths();
 }
 
-CFileSaveBatch::CFileSaveBatch() { ++g_batchDepth; }
+CFileSaveBatch::CFileSaveBatch() {
+    ++g_batchDepth;
+    ++g_saveBatches;
+}
 
 CFileSaveBatch::~CFileSaveBatch() { Finish(); }
 
 std::vector<std::string> CFileSaveBatch::Finish() {
-    if (std::exchange(m_finished, true) || --g_batchDepth > 0)
+    if (std::exchange(m_finished, true))
+        return {};
+    --g_saveBatches;
+    if (--g_batchDepth > 0)
         return {};
     std::vector<std::string> failed;
     for (const CPendingRename& pending : std::exchange(g_pendingRenames, {}))
@@ -1696,6 +1705,7 @@ void SimulateProcessDeath() {
     ForgetStepHolds();
     g_pendingRenames.clear();
     g_batchDepth = 0;
+    g_saveBatches = 0;
     g_stepDepth = 0;
     g_checked.Clear();
     journal::Forget();

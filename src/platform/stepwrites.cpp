@@ -706,7 +706,12 @@ bool WriteHeld(const std::string* only, bool withRenames) {
     if (withRenames)
         for (const CPendingRename& pending : g_pendingRenames)
             journal::NoteReplace(pending.target);
-    bool ok = journal::Barrier();
+    // The journal is made, or grows, only for what is written of the step's folder.
+    bool covered = !spans.empty() || !unkept.empty() || !appends.empty();
+    if (withRenames)
+        for (const CPendingRename& pending : g_pendingRenames)
+            covered = covered || journal::Covers(pending.target);
+    bool ok = !covered || journal::Barrier();
     if (!ok) {
         // Named by the first file whose change waited for the journal.
         const std::string& first = !spans.empty()              ? spans.front().first

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -20,6 +21,7 @@
 #include "platform/paths.h"
 #include "season/CalendarScreen.h"
 #include "support/EndedProcess.h"
+#include "support/FolderEntries.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
@@ -107,6 +109,10 @@ void WriteLeague(const CTempFolder& folder, const char* leagueFolder = DEFAULT_L
     g_programFolder = savedProgramFolder;
     g_leagueFolder = savedLeagueFolder;
 }
+
+// What a failed exit says after the file and its reason: it undoes no command.
+constexpr const char* EXIT_NOT_SAVED = "Nothing more of the league could be saved as the program ended; its "
+                                       "folder keeps the league as its last command saved it.";
 
 std::string SetupImage(const std::string& name) {
     std::string bytes(SETUP_FILE_SIZE, '\0');
@@ -426,12 +432,31 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
     // players' records are held for the commit, the feats go to the disk at once).
     const std::vector<std::string> expected = {FailedSaveMessage(m_folder.Path() + "setup.dat"),
                                                "Could not save file :|special.dat (the file would be larger "
-                                               "than the system allows). The last save of "
-                                               "the league, as the program ended, has been undone."};
+                                               "than the system allows). " +
+                                                   std::string(EXIT_NOT_SAVED)};
     EXPECT_EQ(ui.Messages(), expected);
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(m_folder.ReadFile(files[i]), before[i]) << files[i];
     EXPECT_EQ(services.m_calls.back(), "ReleaseGraphics");
+}
+
+// The exit over a league folder that cannot be written (copied from a read-only medium), the
+// program folder writable: setup.dat is written, and one message names the league's file that
+// could not be written and why, claiming no undone save: nothing needed saving.
+TEST_F(StartupTest, TheExitOverAReadOnlyLeagueFolderWritesSetupDatAndSaysOnceWhy) {
+    WriteLeague(m_folder);
+    const std::map<std::string, std::string> league = FolderEntries(m_folder / "car2000.lg");
+    CRecordingServices services;
+    std::optional<CReadOnlyFolder> readOnly;
+    services.m_duringMainScreen = [&] { readOnly.emplace(m_folder / "car2000.lg"); };
+    CRecordingLeagueUi ui;
+    EXPECT_EQ(Run(services), 0);
+    readOnly.reset();
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|players.dat (writing it is not "
+                                                      "permitted). " +
+                                                      std::string(EXIT_NOT_SAVED)});
+    EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
+    EXPECT_EQ(FolderEntries(m_folder / "car2000.lg"), league);
 }
 
 // A damaged league is named and left as it is; the fallback league opens in its place, or
