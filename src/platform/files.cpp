@@ -493,6 +493,7 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
             return hold == EHold::HELD;
     }
     const bool held = holds && kept != nullptr;
+    // Held or not, the change passes the gate as it is asked.
     if (held && !MayReachDisk(resolved))
         return false;
     if (!held) {
