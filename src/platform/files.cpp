@@ -523,8 +523,8 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
     if (held && from < to) {
         // Reaching past the kept bytes' end: held whole.
         CKeptFileHold file(resolved);
-        if (!file.HoldSpan(*kept, static_cast<std::size_t>(offset) + from, static_cast<std::size_t>(offset) + to,
-                           wanted + from))
+        if (!file.HoldSpan(*kept, static_cast<std::size_t>(offset) + from,
+                           static_cast<std::size_t>(offset) + to, wanted + from))
             return false;
         Journal(resolved, offset, size);
         return true;
@@ -1187,7 +1187,8 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             if (same || (passOver && passOver(i, stored)))
                 continue;
             if (holds) {
-                if (!file.HoldRecord(*kept, static_cast<std::size_t>(at), static_cast<const char*>(data), size))
+                if (!file.HoldRecord(*kept, static_cast<std::size_t>(at), static_cast<const char*>(data),
+                                     size))
                     return false;
                 Journal(m_resolved, at, size);
                 continue;
@@ -1252,10 +1253,10 @@ bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t
     const bool again = g_replacedInStep.count(resolved) != 0 || HeldWholeText(resolved) != nullptr ||
                        std::any_of(g_pendingRenames.begin(), g_pendingRenames.end(),
                                    [&](const CPendingRename& r) { return r.target == resolved; });
-    if (again)
-        if (const EHold hold = HoldWholeText(resolved, static_cast<const char*>(data), size, true);
-            hold != EHold::NOT_HELD)
-            return hold == EHold::HELD;
+    const EHold hold =
+        again ? HoldWholeText(resolved, static_cast<const char*>(data), size, true) : EHold::NOT_HELD;
+    if (hold != EHold::NOT_HELD)
+        return hold == EHold::HELD;
     CAtomicFileWriter writer;
     return writer.Open(path) && writer.Write(data, size) && writer.Commit();
 }

@@ -620,12 +620,16 @@ const std::string* HeldWholeText(const std::string& resolved) {
 }
 
 bool HoldsAnything() { return !g_held.Empty(); }
-bool HoldsTextOf(const std::string& resolved) { return !g_held.appends.empty() && g_held.appends.count(resolved) != 0; }
+bool HoldsTextOf(const std::string& resolved) {
+    return !g_held.appends.empty() && g_held.appends.count(resolved) != 0;
+}
 bool HoldsAnyText() { return !g_held.appends.empty(); }
 bool HoldsInPlace(const std::string& resolved) {
     return g_held.spans.count(resolved) != 0 || g_held.unkept.count(resolved) != 0;
 }
-bool HoldsUnkept(const std::string& resolved) { return !g_held.unkept.empty() && g_held.unkept.count(resolved) != 0; }
+bool HoldsUnkept(const std::string& resolved) {
+    return !g_held.unkept.empty() && g_held.unkept.count(resolved) != 0;
+}
 bool HoldsAnyUnkept() { return !g_held.unkept.empty(); }
 
 bool WriteHeld(const std::string* only, bool withRenames) {
@@ -788,5 +792,7 @@ void ForgetWritablePaths() { g_writablePaths.clear(); }
 } // namespace filelayer
 
 namespace filetest {
-std::size_t SetHeldUnkeptLimit(std::size_t bytes) { return std::exchange(filelayer::g_heldUnkeptLimit, bytes); }
+std::size_t SetHeldUnkeptLimit(std::size_t bytes) {
+    return std::exchange(filelayer::g_heldUnkeptLimit, bytes);
+}
 } // namespace filetest

@@ -32,7 +32,9 @@ constexpr int GATED_BIG_RECORDS = 64;
 // players passes the real one; put back as the test ends.
 class CGatedRunLimits {
 public:
-    CGatedRunLimits() : m_run(filetest::SetRunFileLimit(16 * GATED_RECORD)), m_held(filetest::SetHeldUnkeptLimit(std::size_t{16} << 20)) {}
+    CGatedRunLimits()
+        : m_run(filetest::SetRunFileLimit(16 * GATED_RECORD)),
+          m_held(filetest::SetHeldUnkeptLimit(std::size_t{16} << 20)) {}
     ~CGatedRunLimits() {
         filetest::SetRunFileLimit(m_run);
         filetest::SetHeldUnkeptLimit(m_held);
@@ -45,7 +47,9 @@ private:
     std::size_t m_held;
 };
 
-std::string GatedRecords(char fill, int count) { return std::string(static_cast<std::size_t>(count) * GATED_RECORD, fill); }
+std::string GatedRecords(char fill, int count) {
+    return std::string(static_cast<std::size_t>(count) * GATED_RECORD, fill);
+}
 
 void FillGatedFolder(const CTempFolder& dir) {
     dir.WriteFile("lg/records.dat", GatedRecords('r', GATED_KEPT_RECORDS));
@@ -68,7 +72,9 @@ const std::vector<CChangeKind>& ChangeKinds() {
     static const std::string record(GATED_RECORD, 'X');
     static const std::vector<CChangeKind> kinds = {
         {"a whole file replaced",
-         [](const std::string& lg) { return WriteWholeFileAtomic(lg + "/whole.dat", std::string("new whole")); },
+         [](const std::string& lg) {
+             return WriteWholeFileAtomic(lg + "/whole.dat", std::string("new whole"));
+         },
          "whole.dat"},
         {"a whole text held for the commit",
          [](const std::string& lg) { return WriteWholeFileUnsynced(lg + "/box/box1.txt", "box score"); },
@@ -85,21 +91,27 @@ const std::vector<CChangeKind>& ChangeKinds() {
          "news/report.txt"},
         {"a folder created", [](const std::string& lg) { return CreateFolder(lg + "/html"); }, "html"},
         {"a file removed", [](const std::string& lg) { return RemoveFile(lg + "/whole.dat"); }, "whole.dat"},
-        {"a file renamed", [](const std::string& lg) { return RenamePath(lg + "/whole.dat", lg + "/renamed.dat"); },
+        {"a file renamed",
+         [](const std::string& lg) { return RenamePath(lg + "/whole.dat", lg + "/renamed.dat"); },
          "renamed.dat"},
         {"a record in place of a kept file",
-         [](const std::string& lg) { return WriteRecord(lg + "/records.dat", 2 * GATED_RECORD, record.data(), GATED_RECORD); },
+         [](const std::string& lg) {
+             return WriteRecord(lg + "/records.dat", 2 * GATED_RECORD, record.data(), GATED_RECORD);
+         },
          "records.dat"},
         {"records of a kept file compared and written",
          [](const std::string& lg) {
              const std::string records = GatedRecords('r', GATED_KEPT_RECORDS - 1) + record;
-             return CRecordWriter(lg + "/records.dat").WriteEach(0, GATED_RECORD, GATED_KEPT_RECORDS, [&](int i) {
-                 return records.data() + static_cast<std::size_t>(i) * GATED_RECORD;
-             });
+             return CRecordWriter(lg + "/records.dat")
+                 .WriteEach(0, GATED_RECORD, GATED_KEPT_RECORDS, [&](int i) {
+                     return records.data() + static_cast<std::size_t>(i) * GATED_RECORD;
+                 });
          },
          "records.dat"},
         {"a record in place of a file too large to keep",
-         [](const std::string& lg) { return WriteRecord(lg + "/big.dat", 5 * GATED_RECORD, record.data(), GATED_RECORD); },
+         [](const std::string& lg) {
+             return WriteRecord(lg + "/big.dat", 5 * GATED_RECORD, record.data(), GATED_RECORD);
+         },
          "big.dat"},
         {"an append", [](const std::string& lg) { return AppendToFile(lg + "/news/lnews.txt", "a line\n"); },
          "news/lnews.txt"},
@@ -250,12 +262,14 @@ TEST_F(GateTest, ARecordPutBackAfterAMidStepFlushOfABigFileIsWrittenBack) {
     {
         CFileStep step(m_lg, GATED_UNDONE);
         EXPECT_TRUE(WriteRecord(m_lg + "/big.dat", 6 * GATED_RECORD, saved.data(), GATED_RECORD));
-        EXPECT_TRUE(CRecordWriter(m_lg + "/big.dat").WriteEach(0, GATED_RECORD, GATED_BIG_RECORDS, [&](int i) {
-            return wanted.data() + static_cast<std::size_t>(i) * GATED_RECORD;
-        }));
+        EXPECT_TRUE(
+            CRecordWriter(m_lg + "/big.dat").WriteEach(0, GATED_RECORD, GATED_BIG_RECORDS, [&](int i) {
+                return wanted.data() + static_cast<std::size_t>(i) * GATED_RECORD;
+            }));
         EXPECT_TRUE(step.Commit());
     }
     filetest::SetHeldUnkeptLimit(heldLimit);
-    EXPECT_EQ(m_dir.ReadFile("lg/big.dat").substr(6 * GATED_RECORD, GATED_RECORD), before.substr(6 * GATED_RECORD, GATED_RECORD));
+    EXPECT_EQ(m_dir.ReadFile("lg/big.dat").substr(6 * GATED_RECORD, GATED_RECORD),
+              before.substr(6 * GATED_RECORD, GATED_RECORD));
     EXPECT_TRUE(m_dir.ReadFile("lg/big.dat") == wanted); // not printed: 4 KB
 }

@@ -53,7 +53,8 @@ TEST_F(RefusedWritesTest, AStepOverALeagueAwaitingItsRollbackWritesNothingWhoeve
          }},
         {"a line of the league's news appended",
          [] { return AppendToFile(LeaguePath("NEWS/lnews.txt"), "a line of news\n"); }},
-        {"a report written whole", [] { return WriteWholeFileUnsynced(LeaguePath("NEWS/report.txt"), "report"); }},
+        {"a report written whole",
+         [] { return WriteWholeFileUnsynced(LeaguePath("NEWS/report.txt"), "report"); }},
     };
     for (const bool pastTheLimit : {false, true})
         for (const auto& writer : writers) {
