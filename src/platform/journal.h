@@ -61,9 +61,10 @@ bool NoteFileStepFailure(const std::string& path, int error = 0);
 // Whether the open step journals the path (it lies inside the step's folder).
 bool FileStepCovers(const std::string& path);
 // Refuses the open step every change of its folder, for an owner that knows the folder is not
-// what it holds (a league that awaits its rollback): each change fails as a folder whose step
-// could not be undone fails it (EEXIST), the step with it, and nothing reaches the folder. The
-// refusal ends with the step; nothing happens when no step is open.
+// what it holds (a league that awaits its rollback): each change, one that would go at once or
+// one the step would hold for its commit, fails as it is asked, as a folder whose step could not
+// be undone fails it (EEXIST), the step with it, and nothing reaches the folder: nor does what
+// the step held before. The refusal ends with the step; nothing happens when no step is open.
 void RefuseFileStepChanges();
 // How the last outermost step ended.
 enum class EFileStepEnd {
