@@ -134,6 +134,9 @@ public:
     int m_transactionsTeam = 0;
 
 private:
+    // Whether day `dayNumber` holds a counting game still to be played: in slot `slot`, or in
+    // any slot (-1). The games of the all-star day count for nothing.
+    static bool HasCountingGameToPlay(int dayNumber, int slot = -1);
     // Runs days until the stop condition holds after one, or the run is interrupted.
     template <typename StopCondition> void RunDays(StopCondition stop);
     // One game of the current day: set up, played, recorded. False when the run stops after it.
@@ -146,6 +149,9 @@ private:
     void BuildMenus();
 
     std::unique_ptr<CCalendarDisplay> m_display;
+    // The user asked, before the simulation command's step opened, for the results of its
+    // games to be exported with them (an internet league's AskToExportResults).
+    bool m_exportResults = false;
     // The phase the menus were built for: a run that reaches the postseason or the season's
     // end changes the entries offered.
     int m_menuPhase = -1;
