@@ -102,10 +102,12 @@ public:
     void DrawHeader();
     // The displayed day's games and their buttons (from DrawHeader only).
     void DrawDayList();
-    // Plays (quickSim false) or simulates the game in slot 0..19 of the displayed day.
+    // Plays (quickSim false) or simulates the game in slot 0..19 of the displayed day; in an
+    // internet league it first asks whether the result is to be exported with the game.
     void PlayGame(int slot, bool quickSim);
 
-    // Bulk simulation (BulkSimulationScreen.cpp).
+    // Bulk simulation (BulkSimulationScreen.cpp). A run asks once, before its first step,
+    // whether an internet league's results are to be exported with their games.
     void SimulateDay();
     void SimulateWeek();
     void SimulateMonth();
