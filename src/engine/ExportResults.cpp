@@ -89,7 +89,8 @@ void TellExportedResults() {
     if (written.size() == 1)
         g_leagueUi->ShowMessage("Results saved to", GameResultPath(written.front()));
     else
-        g_leagueUi->ShowMessage("Results of " + IntToString(static_cast<int>(written.size())) + " games saved to",
+        g_leagueUi->ShowMessage("Results of " + IntToString(static_cast<int>(written.size())) +
+                                    " games saved to",
                                 LeaguePath(EXCHANGE_FOLDER));
 }
 

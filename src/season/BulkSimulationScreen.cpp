@@ -59,22 +59,6 @@ bool AnyGameLeft() {
     return false;
 }
 
-} // namespace
-
-bool CCalendarScreen::HasCountingGameToPlay(int dayNumber, int slot) {
-    if (g_league->m_dayNumber >= 1 && g_league->m_dayNumber == g_league->m_allStarDay)
-        return false;
-    CScheduleDay day;
-    day.Load(dayNumber);
-    for (int k = 0; k < SCHEDULE_GAMES_PER_DAY; ++k) {
-        const CScheduledGame& game = day.m_games[k];
-        if ((slot < 0 || k == slot) && game.m_gameId > 0 && game.m_isPlayed == 0 && IsPlayableSlot(game))
-            return true;
-    }
-    return false;
-}
-
-namespace {
 // The display of figure programs: nothing drawn or waited for; only the window's own requests
 // (a close, the system ending the program) reach the run.
 class CNoDrawCalendarDisplay : public CCalendarDisplay {
@@ -88,6 +72,19 @@ public:
 
 std::unique_ptr<CCalendarDisplay> MakeNoDrawCalendarDisplay() {
     return std::make_unique<CNoDrawCalendarDisplay>();
+}
+
+bool CCalendarScreen::HasCountingGameToPlay(int dayNumber, int slot) {
+    if (g_league->m_dayNumber >= 1 && g_league->m_dayNumber == g_league->m_allStarDay)
+        return false;
+    CScheduleDay day;
+    day.Load(dayNumber);
+    for (int k = 0; k < SCHEDULE_GAMES_PER_DAY; ++k) {
+        const CScheduledGame& game = day.m_games[k];
+        if ((slot < 0 || k == slot) && game.m_gameId > 0 && game.m_isPlayed == 0 && IsPlayableSlot(game))
+            return true;
+    }
+    return false;
 }
 
 void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store) {

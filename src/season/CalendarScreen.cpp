@@ -23,8 +23,8 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "results/GameImport.h"
-#include "season/AllStarGame.h"
 #include "screens/LeagueMainScreen.h"
+#include "season/AllStarGame.h"
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
 #include "stats/BoxScore.h"
@@ -289,7 +289,8 @@ bool CCalendarScreen::HandleCommand(int command) {
     case CMD_SIM_DAY:
         if (m_displayedDay == league.m_dayNumber) {
             // Asked before the day's step opens: the day's results are written with its games.
-            m_exportResults = HasCountingGameToPlay(league.m_dayNumber) && AskToExportResults();
+            m_exportResults = league.m_isInternetLeague != 0 && HasCountingGameToPlay(league.m_dayNumber) &&
+                              AskToExportResults();
             // The standings the screen shows store each team's place: they go with the day.
             CLeagueStep step("The last simulated day (" +
                              StepDateText(league.m_month, league.m_day, league.m_year) +
@@ -379,7 +380,8 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     if (scheduled == nullptr || !IsPlayableSlot(*scheduled) || scheduled->m_isPlayed != 0)
         return;
     // Asked before the game's step opens: its result is written with it.
-    const bool exportResult = HasCountingGameToPlay(m_displayedDay, slot) && AskToExportResults();
+    const bool exportResult = g_league->m_isInternetLeague != 0 &&
+                              HasCountingGameToPlay(m_displayedDay, slot) && AskToExportResults();
     // The game and everything it writes (its log, then at its end the teams, players, the
     // schedule's mark, box score, stories, the exported result) are one step.
     CLeagueStep step("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +

@@ -170,9 +170,10 @@ TEST_F(ExportResultsTest, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
     // again: the file in the folder's place is nothing the step made. The step's message alone
     // tells it.
     EXPECT_FALSE(IsLeagueAwaitingRollback());
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
-                                                      "belongs). The last game (" +
-                                                      LeagueStepDate() + ") has been undone."});
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
+                                       "belongs). The last game (" +
+                                       LeagueStepDate() + ") has been undone."});
     EXPECT_EQ(ReadWholeFile(LeaguePath("EXPIMP")), std::string("not a folder"));
 }
 

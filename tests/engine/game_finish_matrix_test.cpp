@@ -18,8 +18,8 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingGameSeams.h"
 #include "support/InStep.h"
+#include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "support/WriteFailure.h"
@@ -156,9 +156,10 @@ TEST_F(GameFinishMatrixTest, InternetLeagueWritesTheAskedResultWithTheGame) {
         CReadOnlyFolder readOnly(LeaguePath("EXPIMP"));
         EXPECT_FALSE(playAndTell(true));
     }
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|EXPIMP/GAME7.EXP (writing it is not "
-                                                      "permitted). The last game (" +
-                                                      LeagueStepDate() + ") has been undone."});
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|EXPIMP/GAME7.EXP (writing it is not "
+                                       "permitted). The last game (" +
+                                       LeagueStepDate() + ") has been undone."});
     EXPECT_FALSE(FileExists(GameResultPath(7)));
     const CTeamRecord storedAfter = StoredTeam(H);
     EXPECT_EQ(std::memcmp(&storedAfter, &storedBefore, sizeof storedBefore), 0);

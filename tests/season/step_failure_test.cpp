@@ -821,7 +821,8 @@ TEST_F(StepFailureTest, AnInternetLeaguesDayWithItsExportedResults) {
     simulateDay();
     EXPECT_EQ(g_league->m_dayNumber, 93);
     EXPECT_EQ(ListFolder(LeaguePath("EXPIMP")).size(), 2u);
-    EXPECT_EQ(said(), (std::vector<std::string>{question, "Results of 2 games saved to|" + LeaguePath("EXPIMP")}));
+    EXPECT_EQ(said(),
+              (std::vector<std::string>{question, "Results of 2 games saved to|" + LeaguePath("EXPIMP")}));
 }
 
 // The record book the calendar holds, saved as the calendar closes.

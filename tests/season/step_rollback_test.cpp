@@ -218,7 +218,8 @@ TEST_F(StepRollbackTest, AnInternetLeaguesDayWithItsExportedResults) {
         screen.HandleCommand(CMD_SIM_DAY);
     };
     const auto exported = [] { return ListFolder(LeaguePath("EXPIMP")).size(); };
-    CheckEveryCrash(simulateDay, "The last simulated day (" + DateOfDay(92) + ") was interrupted and has been undone.");
+    CheckEveryCrash(simulateDay,
+                    "The last simulated day (" + DateOfDay(92) + ") was interrupted and has been undone.");
 
     // Killed halfway: opened again, the day is undone with its results, and nothing of it is
     // left to be lost; simulated again, it asks once more and writes them all.
@@ -241,7 +242,8 @@ TEST_F(StepRollbackTest, AnInternetLeaguesDayWithItsExportedResults) {
     for (const CLeagueUiEvent& event : m_ui.Events())
         questions += event.kind == CLeagueUiEvent::YES_NO ? 1 : 0;
     EXPECT_EQ(questions, 1u);
-    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Results of 2 games saved to|" + LeaguePath("EXPIMP")});
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Results of 2 games saved to|" + LeaguePath("EXPIMP")});
 }
 
 TEST_F(StepRollbackTest, AQuickGame) {
