@@ -1,14 +1,18 @@
 // Builds the exported result of a finished counting game of an internet league (the layout
-// is in ExportResults.h) as the game ends, and writes it once the user asks for it, after the
-// game's step has committed: the whole file in one step of its own, replaced whole, so another
-// copy of the league never reads half a result or the tail of an older, longer one.
+// is in ExportResults.h) as the game ends and, when the user asked for it before the game's
+// step opened, writes it in that step: replaced whole, so another copy of the league never
+// reads half a result or the tail of an older, longer one, and all or nothing with the game,
+// so a result is never booked here without its file nor its file left without the game.
 #include "engine/ExportResults.h"
 
 #include "common/helpers.h"
 #include "engine/GameState.h"
+#include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 
 #include <utility>
@@ -16,6 +20,9 @@
 
 namespace {
 const char* const EXCHANGE_FOLDER = "EXPIMP";
+
+// The games whose results steps that have committed wrote, not yet told.
+std::vector<int> g_writtenResults;
 
 template <class T> void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -51,11 +58,40 @@ std::string GameResultPath(int gameNumber) {
     return LeaguePath(std::string(EXCHANGE_FOLDER) + "/GAME" + IntToString(gameNumber) + ".EXP");
 }
 
+bool AskToExportResults() {
+    if (!g_league || g_league->m_isInternetLeague == 0)
+        return false;
+    // A league that cannot be written plays nothing: its step is refused, and tells why.
+    if (IsOpenLeagueFolderGone() || IsLeagueAwaitingRollback())
+        return false;
+    // Escape answers No.
+    return g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)");
+}
+
 bool ExportGameResult(int gameNumber, const std::string& bytes) {
-    return ExportExchangeFile(GameResultPath(gameNumber), bytes,
-                              "The export of game " + IntToString(gameNumber) +
-                                  "'s result was interrupted and has been undone.",
-                              {"Results saved to", "Could not save results to"});
+    const std::string path = GameResultPath(gameNumber);
+    if (!CreateFolder(LeaguePath(EXCHANGE_FOLDER)) || !WriteWholeFileAtomic(path, bytes)) {
+        // A file of the folder that the layer refused has failed the step already; the step's
+        // end undoes the game with it and tells the failure once.
+        if (!HasFileStepFailed())
+            ShowSaveFailure(path);
+        return false;
+    }
+    // Told only once the step holds: a step that fails takes the file and drops this.
+    AfterCommit([gameNumber] { g_writtenResults.push_back(gameNumber); });
+    return true;
+}
+
+void TellExportedResults() {
+    if (g_writtenResults.empty())
+        return;
+    const std::vector<int> written = std::exchange(g_writtenResults, {});
+    if (written.size() == 1)
+        g_leagueUi->ShowMessage("Results saved to", GameResultPath(written.front()));
+    else
+        g_leagueUi->ShowMessage("Results of " + IntToString(static_cast<int>(written.size())) +
+                                    " games saved to",
+                                LeaguePath(EXCHANGE_FOLDER));
 }
 
 std::string CGameState::ExportedResult() {
@@ -71,13 +107,4 @@ std::string CGameState::ExportedResult() {
     game.m_isRestart = m_exportFlag ? 1 : 0;
     Append(bytes, game);
     return bytes;
-}
-
-void CGameState::OfferResultExport() {
-    // Asked once the game's step holds, with no step open; a game undone asks nothing.
-    // Escape answers No.
-    AfterCommit([number = m_gameNumber, bytes = ExportedResult()] {
-        if (g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)"))
-            ExportGameResult(number, bytes);
-    });
 }

@@ -74,7 +74,23 @@ static_assert(EXPORTED_FIXED_SIZE == 6088);
 
 // EXPIMP\GAME<n>.EXP of the current league.
 std::string GameResultPath(int gameNumber);
-// Writes the exported result (CGameState::ExportedResult) of game n to GameResultPath(n) as a
-// step of its own, and says "Results saved to" and the path, or "Could not save results to"
-// and the path; a failed step is told once by the step itself. False when nothing was saved.
+
+// A result the user asked to export goes with its game: the question is asked before the step
+// of the command that plays the games (a game from the calendar, a simulated day, a run of
+// days), once for all of them, and each finished counting game writes its file in that step,
+// all or nothing with it. A step that fails or is killed takes the files with the games, which
+// stay to be played, and asked for again. "Results saved to" is said once the steps hold.
+
+// "Export the results to a file ?" for the counting games an internet league's command is
+// about to play, asked with no step open; false, and nothing asked, outside an internet league
+// or over a league that cannot be written (its step is refused, and says why).
+bool AskToExportResults();
+// Writes the exported result (CGameState::ExportedResult) of game n to GameResultPath(n),
+// replaced whole, inside the open step, the game's own: a write that fails fails the step,
+// which undoes the game with it and says so once. Once the step has committed the file is
+// among those TellExportedResults names. False when nothing was written.
 bool ExportGameResult(int gameNumber, const std::string& bytes);
+// Says, once for the command, which results the committed steps wrote, after their followers
+// have run (RunAfterCommits): "Results saved to" and the path of one, or the number and the
+// exchange folder of several. Nothing when none was written.
+void TellExportedResults();

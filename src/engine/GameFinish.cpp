@@ -6,6 +6,7 @@
 // its end.
 #include <algorithm>
 
+#include "engine/ExportResults.h"
 #include "engine/Game.h"
 #include "engine/MinorLeagueGame.h"
 #include "league/League.h"
@@ -63,10 +64,10 @@ CGame::~CGame() {
             for (CPlayer* pitcher : m_pitchersUsed[team])
                 pitcher->m_todaysPitches = static_cast<uint8_t>(std::min<int>(pitcher->m_gamePitches, 255));
         }
-        // The league's other copies book the game from the exported result, offered once the
-        // game's step has committed.
-        if (g_league && g_league->m_isInternetLeague)
-            OfferResultExport();
+        // The league's other copies book the game from its exported result, written with the
+        // game when the user asked for it before the game's step opened.
+        if (m_exportResult)
+            ExportGameResult(m_gameNumber, ExportedResult());
         ShowPlayersToTheirClubs();
         for (int team : {VISITORS, HOME}) {
             CTeam& side = *m_teams[team];

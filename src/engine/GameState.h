@@ -345,10 +345,6 @@ public:
     // teams, their organisations' players with this game's lines, and the result. Writes
     // nothing and changes nothing: the teams' lists stay the game's.
     std::string ExportedResult();
-    // The finish of a counting game of an internet league: the result as the game left it,
-    // offered for export once the game's step has committed ("Export the results to a file ?",
-    // then ExportGameResult as a step of its own); nothing is asked of a game undone.
-    void OfferResultExport();
 
     // ---- The computer manager: strategy, pinch hitting, pitching changes -----------
 
@@ -498,6 +494,9 @@ public:
     bool m_quit = false;
     bool m_seriesDecidingGame = false;
     bool m_exportFlag = false;
+    // The user asked, before the game's step opened, for its result to be exported
+    // (AskToExportResults): a finished counting game writes it in that step (ExportGameResult).
+    bool m_exportResult = false;
     CPlayer* m_winningPitcher = nullptr;
     CPlayer* m_losingPitcher = nullptr;
     CPlayer* m_injuredPlayer = nullptr;

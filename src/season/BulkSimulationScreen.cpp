@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ExportResults.h"
 #include "engine/Game.h"
 #include "league/Injuries.h"
 #include "league/League.h"
@@ -71,6 +72,19 @@ public:
 
 std::unique_ptr<CCalendarDisplay> MakeNoDrawCalendarDisplay() {
     return std::make_unique<CNoDrawCalendarDisplay>();
+}
+
+bool CCalendarScreen::HasCountingGameToPlay(int dayNumber, int slot) {
+    if (g_league->m_dayNumber >= 1 && g_league->m_dayNumber == g_league->m_allStarDay)
+        return false;
+    CScheduleDay day;
+    day.Load(dayNumber);
+    for (int k = 0; k < SCHEDULE_GAMES_PER_DAY; ++k) {
+        const CScheduledGame& game = day.m_games[k];
+        if ((slot < 0 || k == slot) && game.m_gameId > 0 && game.m_isPlayed == 0 && IsPlayableSlot(game))
+            return true;
+    }
+    return false;
 }
 
 void RunDivisionStandingsPass(const std::function<void(int league, int division)>& show, bool store) {
@@ -162,6 +176,7 @@ void CCalendarScreen::SimulateSlot(CScheduleDay& day, int slot) {
                                         scheduled.m_gameId, true);
     if (g_league->m_isInternetLeague != 0 && scheduled.m_wasStarted != 0)
         game->m_exportFlag = true;
+    game->m_exportResult = m_exportResults;
     if (game->m_ready) {
         scheduled.m_wasStarted = 1;
         day.Save(dayNumber);
@@ -258,6 +273,9 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         return committed;
     };
     int weeksInStep = 0;
+    // Asked once for the run, before its first step opens: each day's results are written with
+    // its games.
+    m_exportResults = g_league->m_isInternetLeague != 0 && AnyGameLeft() && AskToExportResults();
     // The screen's standings pass saves the teams: inside the step.
     beginDay();
     // A folder that cannot take the run (it is gone) is told of once, and nothing runs.
@@ -279,15 +297,7 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
         // are read again from the folder, and the user is told once).
         if (step && step->Failed())
             break;
-        // What the day's games left to follow their commit (an internet league's export
-        // questions, each holding its game's result) waits for no later week: the day commits,
-        // and they run.
-        if (step && HasAfterCommits()) {
-            if (!commitStep())
-                break;
-            weeksInStep = 0;
-            RunAfterCommits();
-        } else if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
+        if (g_league->m_weekday == 1 && ++weeksInStep >= WEEKS_PER_STEP) {
             // The run's kept copy of the files still holds what the failed step wrote, and the
             // next step would write only what differs from it: the run stops here, and its
             // kept copy goes with it.

@@ -7,6 +7,7 @@
 
 #include "common/InningRate.h"
 #include "common/helpers.h"
+#include "engine/ExportResults.h"
 #include "engine/Game.h"
 #include "gamescreen/BoxScoreViewer.h"
 #include "league/League.h"
@@ -22,8 +23,8 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "results/GameImport.h"
-#include "season/AllStarGame.h"
 #include "screens/LeagueMainScreen.h"
+#include "season/AllStarGame.h"
 #include "season/SimOptionsScreen.h"
 #include "season/Standings.h"
 #include "stats/BoxScore.h"
@@ -226,12 +227,14 @@ void CCalendarScreen::Run() {
 }
 
 void CCalendarScreen::FinishSimulationCommand() {
-    // What the run's steps left to follow them (an internet league's export questions) runs over
-    // the screen as the run left the league; what the run left in g_command stays.
+    m_exportResults = false;
+    // What the run's steps left to follow them (the results they exported) runs over the screen
+    // as the run left the league; what the run left in g_command stays.
     if (HasAfterCommits()) {
         const int command = g_command;
         DrawHeader();
         RunAfterCommits();
+        TellExportedResults();
         g_command = command;
     }
     // A close of the window outranks the transactions the user asked for.
@@ -285,6 +288,9 @@ bool CCalendarScreen::HandleCommand(int command) {
         return false;
     case CMD_SIM_DAY:
         if (m_displayedDay == league.m_dayNumber) {
+            // Asked before the day's step opens: the day's results are written with its games.
+            m_exportResults = league.m_isInternetLeague != 0 && HasCountingGameToPlay(league.m_dayNumber) &&
+                              AskToExportResults();
             // The standings the screen shows store each team's place: they go with the day.
             CLeagueStep step("The last simulated day (" +
                              StepDateText(league.m_month, league.m_day, league.m_year) +
@@ -359,8 +365,9 @@ bool CCalendarScreen::HandleCommand(int command) {
     const bool quit = g_command == CMD_QUIT || m_closeRequested;
     m_closeRequested = false;
     DrawHeader();
-    // What the game's step left to follow it (an internet league's export question).
+    // What the game's step left to follow it (the result it exported).
     RunAfterCommits();
+    TellExportedResults();
     g_command = quit ? CMD_QUIT : CMD_NONE;
     return quit;
 }
@@ -372,8 +379,11 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     CScheduledGame* scheduled = day.Game(slot);
     if (scheduled == nullptr || !IsPlayableSlot(*scheduled) || scheduled->m_isPlayed != 0)
         return;
+    // Asked before the game's step opens: its result is written with it.
+    const bool exportResult = g_league->m_isInternetLeague != 0 &&
+                              HasCountingGameToPlay(m_displayedDay, slot) && AskToExportResults();
     // The game and everything it writes (its log, then at its end the teams, players, the
-    // schedule's mark, box score, stories) are one step.
+    // schedule's mark, box score, stories, the exported result) are one step.
     CLeagueStep step("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +
                      ") was interrupted and has been undone.");
     // A folder that cannot take the game (it is gone) is told of once, and nothing is played.
@@ -384,6 +394,7 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     const bool internet = g_league->m_isInternetLeague != 0;
     if (internet && scheduled->m_wasStarted != 0)
         game->m_exportFlag = true;
+    game->m_exportResult = exportResult;
     if (game->m_ready) {
         if (internet) {
             scheduled->m_wasStarted = 1;

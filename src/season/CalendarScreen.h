@@ -102,10 +102,12 @@ public:
     void DrawHeader();
     // The displayed day's games and their buttons (from DrawHeader only).
     void DrawDayList();
-    // Plays (quickSim false) or simulates the game in slot 0..19 of the displayed day.
+    // Plays (quickSim false) or simulates the game in slot 0..19 of the displayed day; in an
+    // internet league it first asks whether the result is to be exported with the game.
     void PlayGame(int slot, bool quickSim);
 
-    // Bulk simulation (BulkSimulationScreen.cpp).
+    // Bulk simulation (BulkSimulationScreen.cpp). A run asks once, before its first step,
+    // whether an internet league's results are to be exported with their games.
     void SimulateDay();
     void SimulateWeek();
     void SimulateMonth();
@@ -134,6 +136,9 @@ public:
     int m_transactionsTeam = 0;
 
 private:
+    // Whether day `dayNumber` holds a counting game still to be played: in slot `slot`, or in
+    // any slot (-1). The games of the all-star day count for nothing.
+    static bool HasCountingGameToPlay(int dayNumber, int slot = -1);
     // Runs days until the stop condition holds after one, or the run is interrupted.
     template <typename StopCondition> void RunDays(StopCondition stop);
     // One game of the current day: set up, played, recorded. False when the run stops after it.
@@ -146,6 +151,9 @@ private:
     void BuildMenus();
 
     std::unique_ptr<CCalendarDisplay> m_display;
+    // The user asked, before the simulation command's step opened, for the results of its
+    // games to be exported with them (an internet league's AskToExportResults).
+    bool m_exportResults = false;
     // The phase the menus were built for: a run that reaches the postseason or the season's
     // end changes the entries offered.
     int m_menuPhase = -1;

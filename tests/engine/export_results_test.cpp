@@ -14,6 +14,7 @@
 #include "league/Player.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/InStep.h"
 #include "support/LeagueFixtures.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
@@ -66,9 +67,17 @@ protected:
         game.m_gameNumber = GAME_NUMBER;
     }
 
-    // The result as the game's finish takes it, written as the step of its own that follows
-    // the game's commit.
-    bool Export() { return ExportGameResult(GAME_NUMBER, game.ExportedResult()); }
+    // The result as the game's finish takes it and writes it, inside the game's step; told once
+    // the step has committed, as the calendar tells it. False when nothing was written. The
+    // hand-built players have no file to be compared with: the step holds the export alone.
+    bool Export() {
+        CLeagueStep step(GameStepMessage(), false);
+        const bool written = ExportGameResult(GAME_NUMBER, game.ExportedResult());
+        const bool committed = step.Commit();
+        RunAfterCommits();
+        TellExportedResults();
+        return written && committed;
+    }
 
     std::string Exported() const { return *ReadWholeFile(GameResultPath(GAME_NUMBER)); }
 
@@ -157,11 +166,14 @@ TEST_F(ExportResultsTest, AFileThatCannotBeWrittenIsNeverReportedAsSaved) {
         WriteWholeFileAtomic(LeaguePath("EXPIMP"), std::string("not a folder"));
     }
     EXPECT_FALSE(Export());
-    // The export's step fails and is undone whole: the file in the folder's place is nothing
-    // the step made. The step's message alone tells it.
+    // The game's step fails and is undone whole, the game with its result, which can be played
+    // again: the file in the folder's place is nothing the step made. The step's message alone
+    // tells it.
     EXPECT_FALSE(IsLeagueAwaitingRollback());
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
-                                                      "belongs). The export of game 321's result has been undone."});
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|EXPIMP (a file stands where its folder "
+                                       "belongs). The last game (" +
+                                       LeagueStepDate() + ") has been undone."});
     EXPECT_EQ(ReadWholeFile(LeaguePath("EXPIMP")), std::string("not a folder"));
 }
 

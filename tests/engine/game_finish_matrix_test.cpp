@@ -18,8 +18,11 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "support/EngineFixture.h"
+#include "support/InStep.h"
 #include "support/RecordingGameSeams.h"
 #include "support/RecordingLeagueUi.h"
+#include "support/UnsteppedChanges.h"
+#include "support/WriteFailure.h"
 
 namespace {
 
@@ -113,49 +116,57 @@ TEST_F(GameFinishMatrixTest, WhatEachKindOfGameLeavesBehind) {
         EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << event.line1;
 }
 
-// The export is offered once the game's step has committed, with no step open, and written as
-// a step of its own; a game whose step failed offers nothing and tells nothing saved.
-TEST_F(GameFinishMatrixTest, InternetLeagueOffersTheExportAfterTheGamesCommit) {
+// A result asked for before the game's step is written in that step, by the game's finish,
+// and told once the step holds; the game asks nothing itself. A step that fails takes the file
+// with the game (an exchange folder that takes nothing), and the game played again writes it.
+TEST_F(GameFinishMatrixTest, InternetLeagueWritesTheAskedResultWithTheGame) {
     g_league->m_isInternetLeague = 1;
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes);
+    const auto playAndTell = [this](bool exportResult) {
         ui.ClearEvents();
-        ui.ScriptYesNo(yes);
-        PlayedGame(false, 7, true).reset();
-        for (const CLeagueUiEvent& event : ui.Events())
-            EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << "asked with the game's step open";
-        ui.ClearEvents();
+        CGameInStep game = PlayedGame(false, 7, true);
+        game->m_exportResult = exportResult;
+        const bool committed = game.End();
+        EXPECT_TRUE(ui.Messages().empty() || !committed) << "told before its step was over";
         RunAfterCommits();
-        const std::vector<CLeagueUiEvent>& events = ui.Events();
-        ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events[0].kind, CLeagueUiEvent::YES_NO);
-        EXPECT_EQ(events[0].line1, "Export the results to a file ?");
-        EXPECT_EQ(events[0].line2, "(For internet league)");
-        EXPECT_FALSE(events[0].stepOpen);
-        EXPECT_EQ(FileExists(GameResultPath(7)), yes);
-        EXPECT_EQ(ui.Messages(), yes ? std::vector<std::string>{"Results saved to|" + GameResultPath(7)}
-                                     : std::vector<std::string>{});
+        TellExportedResults();
         for (const CLeagueUiEvent& event : ui.Events())
-            EXPECT_FALSE(event.stepOpen) << event.line1;
+            EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << event.line1;
+        return committed;
+    };
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        EXPECT_TRUE(playAndTell(asked));
+        EXPECT_EQ(FileExists(GameResultPath(7)), asked);
+        EXPECT_EQ(ui.Messages(), asked ? std::vector<std::string>{"Results saved to|" + GameResultPath(7)}
+                                       : std::vector<std::string>{});
+        if (asked) {
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(RemoveFile(GameResultPath(7)));
+        }
     }
-
-    // A disk that takes nothing: the game is undone, and nothing is asked or said of its export.
     {
         CLayingOutLeague layingOut;
-        ASSERT_TRUE(RemoveFile(GameResultPath(7)));
+        ASSERT_TRUE(CreateFolder(LeaguePath("EXPIMP")));
     }
-    ui.ClearEvents();
-    CGameInStep game = PlayedGame(false, 7, true);
-    filetest::FailWritesFrom(0, ENOSPC);
-    EXPECT_FALSE(game.End());
-    filetest::FailWritesFrom(-1, 0);
-    RunAfterCommits();
-    for (const CLeagueUiEvent& event : ui.Events())
-        EXPECT_NE(event.kind, CLeagueUiEvent::YES_NO) << event.line1;
-    const std::vector<std::string> messages = ui.Messages();
-    ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
-    EXPECT_EQ(messages[0].rfind("Could not save file :|", 0), 0u) << messages[0];
+
+    // The exchange folder takes nothing, the rest of the league all: the game is undone with
+    // its result, and one message names the file and says so.
+    const CTeamRecord storedBefore = StoredTeam(H);
+    {
+        CReadOnlyFolder readOnly(LeaguePath("EXPIMP"));
+        EXPECT_FALSE(playAndTell(true));
+    }
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"Could not save file :|EXPIMP/GAME7.EXP (writing it is not "
+                                       "permitted). The last game (" +
+                                       LeagueStepDate() + ") has been undone."});
     EXPECT_FALSE(FileExists(GameResultPath(7)));
+    const CTeamRecord storedAfter = StoredTeam(H);
+    EXPECT_EQ(std::memcmp(&storedAfter, &storedBefore, sizeof storedBefore), 0);
+    // Played again with the folder writable, the result is written with the game.
+    EXPECT_TRUE(playAndTell(true));
+    EXPECT_TRUE(FileExists(GameResultPath(7)));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Results saved to|" + GameResultPath(7)});
 }
 
 TEST_F(GameFinishMatrixTest, OutOfTownGameWritesItsOwnSlot) {

@@ -832,6 +832,8 @@ std::vector<CCase> MessageCases(ScreenReadabilityTest*) {
         {"champion's score", "CONGRATULATIONS, CHAMP!", {}, {}, {}, [] { ShowChallengeScore("KINGSBRIDGE", 95, true); }},
         {"results saved", "Results saved to", {"ui/MessagePanel"}, {}, {},
          [] { g_leagueUi->ShowMessage("Results saved to", LONG_FOLDER + "/EXPIMP/GAME12.EXP"); }},
+        {"a run's results saved", "Results of 1296 games saved to", {"ui/MessagePanel"}, {}, {},
+         [] { g_leagueUi->ShowMessage("Results of 1296 games saved to", LONG_FOLDER + "/EXPIMP"); }},
         {"damaged league", "Could not open league!", {}, {}, {},
          [] {
              g_leagueUi->ShowMessage("Could not open league!",

@@ -15,6 +15,7 @@
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "screens/PickLists.h"
@@ -57,6 +58,17 @@ protected:
             m_folder.pop_back();
         CLayingOutLeague layingOut;
         StoreStandingsAsComputed();
+    }
+
+    // The league on day 92, an internet league with its exchange folder, whose day holds two
+    // games (the week to its Monday two days of them).
+    void BuildInternetLeagueOnDay92() {
+        Build(CTestLeagueSpec{});
+        GoToDay(92);
+        CLayingOutLeague layingOut;
+        g_league->m_isInternetLeague = 1;
+        ASSERT_TRUE(g_league->Save());
+        ASSERT_TRUE(CreateFolder(LeaguePath("EXPIMP")));
     }
 
     // A six-day league whose season is over.

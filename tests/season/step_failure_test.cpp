@@ -47,11 +47,13 @@
 #include "setup/ScheduleEditor.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
+#include "support/InStep.h"
 #include "support/LeagueFixtures.h"
 #include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
+#include "support/WriteFailure.h"
 #include "teamscreens/RosterMovesScreen.h"
 #include "transactions/CoachHiring.h"
 #include "transactions/CoachHiringScreen.h"
@@ -775,6 +777,52 @@ TEST_F(StepFailureTest, OneSimulatedDay) {
             EXPECT_EQ(g_league->m_dayNumber, 92);
         }
     });
+}
+
+// An internet league's simulated day whose results the user asked for before its step: its
+// games and their exported results are one step. Whatever write fails, the day is undone with
+// its result files and told once as undone, which it is: it can be simulated again. With an
+// exchange folder that takes nothing (a disk too full for a result), the day simulated again
+// once the folder takes them asks once more and writes them all.
+TEST_F(StepFailureTest, AnInternetLeaguesDayWithItsExportedResults) {
+    BuildInternetLeagueOnDay92();
+    const auto simulateDay = [this] {
+        m_ui.ScriptYesNo(true); // "Export the results to a file ?"
+        m_calendar = std::make_unique<CCalendarScreen>(MakeNoDrawCalendarDisplay());
+        m_calendar->HandleCommand(CMD_SIM_DAY);
+        m_calendar.reset();
+    };
+    CheckEveryFailure(simulateDay);
+
+    const auto said = [this] {
+        std::vector<std::string> lines;
+        for (const CLeagueUiEvent& event : m_ui.Events())
+            if (event.kind == CLeagueUiEvent::YES_NO || event.kind == CLeagueUiEvent::MESSAGE)
+                lines.push_back((event.kind == CLeagueUiEvent::YES_NO ? "? " : "") + event.line1 + "|" +
+                                event.line2);
+        m_ui.ClearEvents();
+        return lines;
+    };
+    const std::string question = "? Export the results to a file ?|(For internet league)";
+    const std::string day = "The last simulated day (" + LeagueStepDate() + ") has been undone.";
+    m_ui.ClearEvents();
+    {
+        CReadOnlyFolder readOnly(m_folder + "/EXPIMP");
+        simulateDay();
+    }
+    const std::vector<std::string> failed = said();
+    ASSERT_EQ(failed.size(), 2u) << ::testing::PrintToString(failed);
+    EXPECT_EQ(failed[0], question);
+    EXPECT_EQ(failed[1].rfind("Could not save file :|EXPIMP/GAME", 0), 0u) << failed[1];
+    EXPECT_NE(failed[1].find(".EXP (writing it is not permitted). " + day), std::string::npos) << failed[1];
+    EXPECT_EQ(g_league->m_dayNumber, 92);
+    EXPECT_TRUE(ListFolder(LeaguePath("EXPIMP")).empty());
+
+    simulateDay();
+    EXPECT_EQ(g_league->m_dayNumber, 93);
+    EXPECT_EQ(ListFolder(LeaguePath("EXPIMP")).size(), 2u);
+    EXPECT_EQ(said(),
+              (std::vector<std::string>{question, "Results of 2 games saved to|" + LeaguePath("EXPIMP")}));
 }
 
 // The record book the calendar holds, saved as the calendar closes.

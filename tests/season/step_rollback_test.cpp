@@ -206,6 +206,46 @@ TEST_F(StepRollbackTest, AStepThatCannotBeWrittenStopsTheBulkRun) {
     EXPECT_EQ(CheckLeagueFolder(m_folder), "");
 }
 
+// An internet league's simulated day whose results the user asked for before its step: the
+// games and their exported results are one step, so a kill anywhere in it leaves the day with
+// every result file or with none (never some of them), and a day undone is asked for again and
+// written whole.
+TEST_F(StepRollbackTest, AnInternetLeaguesDayWithItsExportedResults) {
+    BuildInternetLeagueOnDay92();
+    const auto simulateDay = [this] {
+        m_ui.ScriptYesNo(true); // "Export the results to a file ?"
+        CCalendarScreen screen(MakeNoDrawCalendarDisplay());
+        screen.HandleCommand(CMD_SIM_DAY);
+    };
+    const auto exported = [] { return ListFolder(LeaguePath("EXPIMP")).size(); };
+    CheckEveryCrash(simulateDay,
+                    "The last simulated day (" + DateOfDay(92) + ") was interrupted and has been undone.");
+
+    // Killed halfway: opened again, the day is undone with its results, and nothing of it is
+    // left to be lost; simulated again, it asks once more and writes them all.
+    RunStep(simulateDay, -1);
+    const int total = filetest::CountedWrites();
+    filetest::SimulateProcessDeath();
+    ASSERT_EQ(exported(), 2u);
+    RunStep(simulateDay, total / 2);
+    ASSERT_TRUE(filetest::HasCrashed());
+    filetest::SimulateProcessDeath();
+    EXPECT_NE(RecoverInterruptedStep(m_folder), "");
+    Reload();
+    EXPECT_EQ(g_league->m_dayNumber, 92);
+    EXPECT_EQ(exported(), 0u);
+    m_ui.ClearEvents();
+    simulateDay();
+    EXPECT_EQ(g_league->m_dayNumber, 93);
+    EXPECT_EQ(exported(), 2u);
+    std::size_t questions = 0;
+    for (const CLeagueUiEvent& event : m_ui.Events())
+        questions += event.kind == CLeagueUiEvent::YES_NO ? 1 : 0;
+    EXPECT_EQ(questions, 1u);
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{"Results of 2 games saved to|" + LeaguePath("EXPIMP")});
+}
+
 TEST_F(StepRollbackTest, AQuickGame) {
     Build(CTestLeagueSpec{});
     GoToDay(92);

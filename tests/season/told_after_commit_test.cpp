@@ -1,7 +1,8 @@
-// What a command tells, and what it asks on from, comes once its step holds: an internet
-// league's export question after the game's step (a game played from the calendar, a simulated
-// day, a simulated week) with no step open, its "Results saved to" after the export's own step;
-// and a step that fails says why, even one whose only writes come from its commit's compare.
+// What a command asks comes before its step opens and what it tells once its step holds: an
+// internet league's export question once for the command (a game played from the calendar, a
+// simulated day, a simulated week) with no step open, its results written in the games' step
+// and "Results saved to" said once it has committed; and a step that fails says why, even one
+// whose only writes come from its commit's compare.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,26 +29,10 @@ namespace fs = std::filesystem;
 
 const char* const EXPORT_QUESTION = "Export the results to a file ?";
 
-// Answers every export question Yes; every other question is the script's.
-class CExportingUi : public CRecordingLeagueUi {
-public:
-    bool AskYesNo(const std::string& line1, const std::string& line2) override {
-        if (line1 == EXPORT_QUESTION)
-            ScriptYesNo(true);
-        return CRecordingLeagueUi::AskYesNo(line1, line2);
-    }
-};
-
 class ToldAfterCommitTest : public CStepLeagueFixture {};
 
-TEST_F(ToldAfterCommitTest, AnInternetLeaguesGamesAreOfferedForExportOnceTheirStepHolds) {
-    Build(CTestLeagueSpec{});
-    GoToDay(92);
-    {
-        CLayingOutLeague layingOut;
-        g_league->m_isInternetLeague = 1;
-        ASSERT_TRUE(g_league->Save());
-    }
+TEST_F(ToldAfterCommitTest, AnInternetLeaguesCommandAsksOnceAndItsResultsGoWithItsGames) {
+    BuildInternetLeagueOnDay92();
     fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     // The day holds two games; the week (to its Monday) runs two days of them.
     const struct {
@@ -59,37 +44,38 @@ TEST_F(ToldAfterCommitTest, AnInternetLeaguesGamesAreOfferedForExportOnceTheirSt
         {"Simulate DAY", CMD_SIM_DAY, 2},
         {"Simulate WEEK", CMD_SIM_WEEK, 4},
     };
-    for (const auto& command : commands) {
-        SCOPED_TRACE(command.name);
-        Restore();
-        CExportingUi ui;
-        {
-            CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
-            calendar.HandleCommand(command.command);
-        }
-        // Each game's question, then what its export says, with no step open.
-        std::vector<std::string> exported;
-        for (const std::string& name : ListFolder(LeaguePath("EXPIMP")))
-            exported.push_back(LeaguePath("EXPIMP/" + name));
-        ASSERT_EQ(exported.size(), command.games);
-        std::vector<std::string> saved;
-        int questions = 0;
-        for (const CLeagueUiEvent& event : ui.Events()) {
-            EXPECT_FALSE(event.stepOpen) << event.line1;
-            if (event.kind == CLeagueUiEvent::YES_NO) {
-                EXPECT_EQ(event.line1, EXPORT_QUESTION);
-                ++questions;
-            } else if (event.kind == CLeagueUiEvent::MESSAGE) {
-                EXPECT_EQ(event.line1, "Results saved to");
-                EXPECT_EQ(questions, static_cast<int>(saved.size()) + 1) << "told before it was asked for";
-                saved.push_back(event.line2);
+    for (const bool yes : {true, false}) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(command.name) + (yes ? ", exported" : ", not exported"));
+            Restore();
+            CRecordingLeagueUi ui;
+            ui.ScriptYesNo(yes);
+            {
+                CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
+                calendar.HandleCommand(command.command);
             }
+            std::vector<std::string> exported;
+            for (const std::string& name : ListFolder(LeaguePath("EXPIMP")))
+                exported.push_back(LeaguePath("EXPIMP/" + name));
+            ASSERT_EQ(exported.size(), yes ? command.games : 0u);
+            // One question before anything of the command, one message once it holds.
+            std::vector<std::string> said;
+            for (const CLeagueUiEvent& event : ui.Events()) {
+                EXPECT_FALSE(event.stepOpen) << event.line1;
+                if (event.kind == CLeagueUiEvent::YES_NO)
+                    said.push_back("? " + event.line1);
+                else if (event.kind == CLeagueUiEvent::MESSAGE)
+                    said.push_back(event.line1 + "|" + event.line2);
+            }
+            std::vector<std::string> expected = {std::string("? ") + EXPORT_QUESTION};
+            if (yes && command.games == 1)
+                expected.push_back("Results saved to|" + exported.front());
+            else if (yes)
+                expected.push_back("Results of " + std::to_string(command.games) + " games saved to|" +
+                                   LeaguePath("EXPIMP"));
+            EXPECT_EQ(said, expected);
+            EXPECT_FALSE(HasAfterCommits());
         }
-        EXPECT_EQ(questions, static_cast<int>(exported.size()));
-        std::sort(saved.begin(), saved.end());
-        std::sort(exported.begin(), exported.end());
-        EXPECT_EQ(saved, exported);
-        EXPECT_FALSE(HasAfterCommits());
     }
     Restore();
 }

@@ -74,11 +74,12 @@ std::string ExportQuickGame(int homeTeam, int visitingTeam, int gameNumber, uint
         std::unique_ptr<CRecordBook> book = std::exchange(g_recordBook, std::make_unique<CRecordBook>());
         randomtest::Seed(seed);
         g_league->m_isInternetLeague = 1;
-        ui.ScriptYesNo(true); // "Export the results to a file ?"
         {
-            // Played as the calendar plays a game: the game and its end are one step.
+            // Played as the calendar plays a game whose export the user asked for before its
+            // step: the game, its end and its exported result are one step.
             CLeagueStep step("The last game was interrupted and has been undone.");
             auto game = std::make_unique<CGame>(homeTeam, visitingTeam, true, false, gameNumber);
+            game->m_exportResult = true;
             if (game->m_ready)
                 game->Play();
             else
@@ -86,8 +87,8 @@ std::string ExportQuickGame(int homeTeam, int visitingTeam, int gameNumber, uint
             game.reset();
             EXPECT_TRUE(step.Commit());
         }
-        // Asked, and written as a step of its own, once the game's step has committed.
         RunAfterCommits();
+        TellExportedResults();
         randomtest::Reset();
         g_recordBook = std::move(book);
     }
