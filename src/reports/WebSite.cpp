@@ -4,6 +4,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ReportFile.h"
@@ -242,6 +243,10 @@ CHtmlColors SiteColors() {
 
 void GenerateLeagueWebSite() {
     if (!g_league)
+        return;
+    // A league that cannot be written writes no page of its site: its report file, which every
+    // page passes through, could not be written either.
+    if (RefuseChangeOfLeague())
         return;
     // The setting keeps the separator for the rest of the run.
     const std::string setting = SiteFolderSetting(*g_league);
