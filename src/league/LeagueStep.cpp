@@ -86,10 +86,13 @@ uint64_t HeldLeagueDigest() {
     return digest;
 }
 
-// Whether the league's folder holds a league to read again: a folder put back empty holds none,
-// and reading it would empty the league the program holds.
+// Whether the league's folder holds a league to read again, as the disk has it now: a folder
+// put back empty holds none, and reading it would empty the league the program holds.
 bool FolderHoldsLeague() {
-    return !g_leagueFolder.empty() && IsPlainFile(LeaguePath("league.dat")) && IsPlainFile(LeaguePath("players.dat"));
+    if (g_leagueFolder.empty() || IsLeagueFolderGone())
+        return false;
+    InvalidatePathCache();
+    return IsPlainFile(LeaguePath("league.dat")) && IsPlainFile(LeaguePath("players.dat"));
 }
 
 // What follows the open outermost step once it has committed, and what follows steps that
@@ -234,7 +237,7 @@ bool CLeagueStep::CommitRefused() {
     m_committed = m_step.Commit() && !g_refusalAsked && !changed;
     g_lastStepFailed = !m_committed;
     g_afterOpenStep.clear();
-    if (g_heldApartFromFolder && FolderHoldsLeague() && !IsLeagueFolderGone()) {
+    if (g_heldApartFromFolder && FolderHoldsLeague()) {
         g_heldApartFromFolder = false;
         ReloadLeagueFromFolder();
         if (m_redraw)
