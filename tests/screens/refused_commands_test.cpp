@@ -17,6 +17,7 @@
 
 #include "MainScreenTestSupport.h"
 #include "WalkLeague.h"
+#include "league/Coach.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
@@ -24,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
+#include "playercard/CoachOfferDialog.h"
 #include "playercard/ContractOfferDialog.h"
 #include "reports/HtmlExportOptionsScreen.h"
 #include "reports/WebSite.h"
@@ -56,27 +58,60 @@ void RunCalendar(int command) {
     screen.HandleCommand(command);
 }
 
-// Free agency's rounds on the scratch team and the pool its screen holds.
-void WithFreeAgency(const std::function<void(CTeam&)>& round) {
-    CTeam team;
-    LoadFreeAgencyOfferingTeam(team);
+// The scratch team of the free agency screen, read with the pool as the screen opened, before
+// the folder was lost.
+CTeam g_freeAgencyTeam;
+
+void OpenFreeAgency() {
+    LoadFreeAgencyOfferingTeam(g_freeAgencyTeam);
     FillFreeAgentPool(false);
-    round(team);
-    g_freeAgentPool.clear();
 }
 
-// A free agent of the pool offered a contract by the first team, in the offer dialog.
+// Free agency's rounds on the screen's team and pool.
+void WithFreeAgency(const std::function<void(CTeam&)>& round) { round(g_freeAgencyTeam); }
+
+// A free agent of the pool offered a contract by the screen's team, in the offer dialog.
 void OfferAContract() {
-    CTeam team;
-    LoadFreeAgencyOfferingTeam(team);
-    FillFreeAgentPool(false);
     ASSERT_FALSE(g_freeAgentPool.empty());
-    CContractOfferDialog dialog(&team, g_freeAgentPool.front(), false);
+    CContractOfferDialog dialog(&g_freeAgencyTeam, g_freeAgentPool.front(), false);
     dialog.m_offer.m_salary = 400'000;
     dialog.m_offer.m_years = 1;
     dialog.m_offerComplete = 1;
     dialog.SignContract();
-    g_freeAgentPool.clear();
+}
+
+// A coach offered the first vacant job of a team, in the coach offer dialog (the job picked in
+// its popup: the buttons stand 25 pixels apart from 320 down, centred at 510). The team and the
+// coach are those the hiring screen read before the folder was lost.
+struct COfferedJob {
+    CTeam team;
+    std::unique_ptr<CCoach> coach;
+    int job = 0;
+};
+COfferedJob g_offeredJob;
+
+void ReadTheJobToOffer() {
+    g_offeredJob.job = 0;
+    for (int number = 1; number <= g_league->GetTeamCount() && g_offeredJob.job == 0; ++number) {
+        g_offeredJob.team.Load(number);
+        for (int j = 1; j <= TEAM_COACH_JOBS && g_offeredJob.job == 0; ++j)
+            if (g_offeredJob.team.m_coachIds[j - 1] == 0)
+                g_offeredJob.job = j;
+    }
+    ASSERT_NE(g_offeredJob.job, 0) << "no team has a vacant job";
+    std::vector<std::unique_ptr<CCoach>> coaches;
+    LoadAllCoaches(coaches, true);
+    ASSERT_FALSE(coaches.empty());
+    g_offeredJob.coach = std::move(coaches.front());
+}
+
+void OfferACoachAJob() {
+    CCoachOfferDialog dialog(&g_offeredJob.team, g_offeredJob.coach.get());
+    dialog.m_offeredSalary = 100'000;
+    dialog.m_offeredYears = 1;
+    dialog.m_offerComplete = 1;
+    headless::Click(510, 330 + 25 * (g_offeredJob.job - 1));
+    dialog.SubmitOffer();
 }
 
 void MakeADraftPick() {
@@ -90,6 +125,7 @@ void MakeADraftPick() {
 
 const std::vector<CRefusedCommand>& Commands() {
     static const std::vector<CRefusedCommand> commands = {
+        {"Coaches/Scouts Hiring > an offer", ELeagueInUse::OFFSEASON, ReadTheJobToOffer, OfferACoachAJob},
         {"Coaches/Scouts Hiring > Computer Offers", ELeagueInUse::OFFSEASON, nullptr,
          [] { EXPECT_FALSE(MakeComputerCoachOffers()); }},
         {"Coaches/Scouts Hiring > Finish Round", ELeagueInUse::OFFSEASON,
@@ -131,6 +167,7 @@ protected:
         Build(WalkLeagueSpec());
     }
     void TearDown() override {
+        g_offeredJob.coach.reset();
         ForgetLeagueAwaitingRollback();
         g_freeAgentPool.clear();
         g_draftPool.clear();
@@ -139,6 +176,9 @@ protected:
     void StartFrom(const CRefusedCommand& command) {
         ASSERT_TRUE(RestoreLeagueInUse(m_kept, command.state));
         Reload();
+        g_freeAgentPool.clear();
+        if (command.state == ELeagueInUse::OFFSEASON)
+            OpenFreeAgency();
         if (command.prepare)
             command.prepare();
         m_ui.ClearEvents();
