@@ -65,6 +65,10 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
         m_recordBook = g_recordBook.get();
     }
 
+    // A set-up its step could not write (the game log of a read-only folder) ends the game
+    // here: its step is undone and says why, once.
+    if (m_ownStep && m_ownStep->Failed())
+        refused = true;
     if (refused || !CheckRosters() || !CheckLeagueTotals())
         return;
 

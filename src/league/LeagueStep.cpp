@@ -3,6 +3,7 @@
 
 #include "league/League.h"
 #include "league/LeagueUi.h"
+#include "league/LookedAtRatings.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
 #include "league/SeasonFeats.h"
@@ -10,8 +11,11 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +37,9 @@ bool g_lastStepFailed = false;
 // Failed() before it would change the league.
 bool g_stepRefused = false;
 bool g_refusalAsked = false;
+// A refused step changed what the program holds of the league while its folder could not be
+// read again (gone, or put back without its files): read again from it once it holds them.
+bool g_heldApartFromFolder = false;
 
 // The file as the user knows it: its path inside the league folder, else the whole path.
 std::string FileInLeague(const std::string& resolved) {
@@ -56,6 +63,36 @@ std::string LeagueBytes() {
     if (!g_league)
         return {};
     return std::string(reinterpret_cast<const char*>(&g_league->GetRecord()), sizeof(CLeagueRecord));
+}
+
+// What an owner that did not ask Failed() first could change of the league the program holds,
+// beyond its record and the feats (which a refused step keeps whole): the players, but for the
+// bytes a look writes again (WorkedOutBytes), and the record book the calendar holds. A digest,
+// not a copy: a refused step that changed it reads the league again from the folder.
+uint64_t HeldLeagueDigest() {
+    const std::hash<std::string_view> hash;
+    uint64_t digest = g_allPlayers.size();
+    const auto mix = [&digest](uint64_t bytes) { digest = (digest ^ bytes) * 0x100000001b3ULL; };
+    for (const auto& player : g_allPlayers) {
+        if (!player) {
+            mix(0);
+            continue;
+        }
+        const CPlayerRecord record = WithoutWorkedOutFields(player->Record());
+        mix(hash(std::string_view(reinterpret_cast<const char*>(&record), sizeof record)));
+    }
+    if (g_recordBook)
+        mix(hash(std::string_view(reinterpret_cast<const char*>(g_recordBook.get()), sizeof(CRecordBook))));
+    return digest;
+}
+
+// Whether the league's folder holds a league to read again, as the disk has it now: a folder
+// put back empty holds none, and reading it would empty the league the program holds.
+bool FolderHoldsLeague() {
+    if (g_leagueFolder.empty() || IsLeagueFolderGone())
+        return false;
+    InvalidatePathCache();
+    return IsPlainFile(LeaguePath("league.dat")) && IsPlainFile(LeaguePath("players.dat"));
 }
 
 // What follows the open outermost step once it has committed, and what follows steps that
@@ -83,14 +120,21 @@ void AwaitRollback(const std::string& title, const std::string& text) {
     g_awaitingText = text;
 }
 
-// Why a step over a league that cannot be written changed nothing: the folder's loss (once for
-// each), else what the user was told as the league came to await its rollback.
+// Why a step over a league that cannot be written changed nothing, at every step refused: the
+// folder's loss, else what the user was told as the league came to await its rollback.
 void TellLeagueCannotChange() {
-    if (IsLeagueFolderGone() || !IsLeagueAwaitingRollback())
+    if (IsLeagueFolderGone() || !IsLeagueAwaitingRollback()) {
+        // Told once for the loss as it is found; a command refused again is told again.
+        const bool toldBefore = g_toldGone == g_leagueFolder;
         TellLeagueFolderGone();
-    else
-        g_leagueUi->ShowMessage(g_awaitingTitle, g_awaitingText);
+        if (!toldBefore)
+            return;
+    }
+    g_leagueUi->ShowMessage(g_awaitingTitle, g_awaitingText);
 }
+
+// The open league takes no step: its folder is gone, or the league awaits its rollback.
+bool LeagueCannotChange() { return CheckLeagueFolderGone() || IsLeagueAwaitingRollback(); }
 } // namespace
 
 // Nothing can be read again from a folder that is gone, nor put back into it: the league in
@@ -118,10 +162,13 @@ CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
     // A folder that is gone, or that the league awaits the rollback of, takes nothing: its
     // owner, asking Failed(), does not run the step in memory either, and the step is refused.
     // One that writes nothing (a look) has nothing to refuse.
-    g_stepRefused = CheckLeagueFolderGone() || IsLeagueAwaitingRollback();
+    g_stepRefused = LeagueCannotChange();
     g_refusalAsked = false;
-    if (g_stepRefused)
-        RefuseFileStepChanges();
+    if (!g_stepRefused)
+        return;
+    RefuseFileStepChanges();
+    if (m_readAgain && LeagueHoldsData())
+        m_heldBefore = HeldLeagueDigest();
 }
 
 CLeagueStep::~CLeagueStep() { Commit(); }
@@ -180,11 +227,24 @@ bool CLeagueStep::CommitRefused() {
         std::memcpy(static_cast<void*>(g_specialFeats.get()), m_featsBefore.data(), sizeof(CSpecialFeats));
         changed = true;
     }
+    // Whatever else it changed (players, the record book) is read again from the folder, as an
+    // undone step reads it: the program holds what the folder holds. A folder that holds no
+    // league now (gone, put back empty) is read once it does, at a step refused then.
+    if (m_readAgain && LeagueHoldsData() && HeldLeagueDigest() != m_heldBefore) {
+        g_heldApartFromFolder = true;
+        changed = true;
+    }
     // A step whose owner asked, wrote or changed the league is refused whole (its writes
     // failed, nothing reached the folder); one that only looked commits.
     m_committed = m_step.Commit() && !g_refusalAsked && !changed;
     g_lastStepFailed = !m_committed;
     g_afterOpenStep.clear();
+    if (g_heldApartFromFolder && FolderHoldsLeague()) {
+        g_heldApartFromFolder = false;
+        ReloadLeagueFromFolder();
+        if (m_redraw)
+            m_redraw();
+    }
     if (!m_committed)
         TellLeagueCannotChange();
     return m_committed;
@@ -333,7 +393,7 @@ bool SaveOpenLeague(bool putAway) {
         return true;
     // A league whose folder is gone, or could not be put back after a failed step, is not the
     // folder's: nothing of it is saved (opening its folder again rolls the folder back).
-    if (CheckLeagueFolderGone() || IsLeagueAwaitingRollback()) {
+    if (LeagueCannotChange()) {
         if (!putAway)
             TellLeagueCannotChange();
         return putAway;
@@ -372,7 +432,15 @@ void AddLeagueReloadHook(void (*hook)()) { ReloadHooks().push_back(hook); }
 
 bool IsLeagueAwaitingRollback() { return !g_awaitingRollback.empty() && g_awaitingRollback == g_leagueFolder; }
 
+bool RefuseChangeOfLeague() {
+    if (!LeagueCannotChange())
+        return false;
+    TellLeagueCannotChange();
+    return true;
+}
+
 void ForgetLeagueAwaitingRollback() {
+    g_heldApartFromFolder = false;
     g_awaitingRollback.clear();
     g_awaitingTitle.clear();
     g_awaitingText.clear();

@@ -9,6 +9,7 @@
 // undone. A run of steps (a bulk simulation, a draft) stops at a failed one.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -36,8 +37,9 @@ public:
     // that cannot be written (its folder gone, or the league awaiting its rollback:
     // IsLeagueAwaitingRollback), the answer is true and the step is refused: the owner does not
     // run it, and nothing of it reaches the folder. A step there which writes and changes
-    // nothing (a screen that only looks) commits; one refused tells the user why (once for each
-    // loss of a folder that is gone), and the league's record and feats it changed go back.
+    // nothing (a screen that only looks) commits; one refused tells the user why, each time, and
+    // the league's record and feats it changed go back, and whatever else of the league it
+    // changed (the players, the record book) is read again from the folder.
     bool Failed() const;
     // A new sentence for a step that grows as it runs (the days of a bulk run).
     void Describe(const std::string& undoneMessage);
@@ -68,6 +70,9 @@ private:
     // them writes league.dat and special.dat.
     std::string m_leagueBefore;
     std::string m_featsBefore;
+    // A refused step's digest of the rest the program holds (the players, the record book): a
+    // step that changed it reads the league again from the folder.
+    uint64_t m_heldBefore = 0;
     std::function<void()> m_redraw;
     bool m_writesEverything = false;
     std::string m_saidWhenUndone;
@@ -165,6 +170,11 @@ void AddLeagueReloadHook(void (*hook)());
 // since. Nothing of the league is saved, and every step over it is refused (Failed), until a
 // league is opened again (File > Open League rolls the folder back once it can be written).
 bool IsLeagueAwaitingRollback();
+// Whether a command is refused before it begins because the open league takes no step (its
+// folder gone, or the league awaiting its rollback): true after telling the user why, as a
+// refused step tells it. For a command that would play or write elsewhere (a site's pages)
+// before its first step: it is refused before it does anything.
+bool RefuseChangeOfLeague();
 // A league was opened: whatever was said of the one before no longer holds, and nothing that
 // waited to follow its steps (AfterCommit) is run.
 void ForgetLeagueAwaitingRollback();

@@ -285,10 +285,13 @@ void CContractOfferDialog::SignContract() {
         return;
     }
     if (period) {
-        // Recorded only when he takes it; a refusal is silent and writes nothing.
+        // Recorded only when he takes it, a refusal silent and writing nothing, and only in a
+        // step that can be written: a league that cannot be written keeps his offer as it was.
         const CContractTerms previous = m_player->m_bestOffer;
-        if (RecordStandingOffer(*m_player, *m_team, m_offer) &&
-            !SignInStep([this] { m_player->Save(m_player->m_id); }))
+        if (!SignInStep([this] {
+                if (RecordStandingOffer(*m_player, *m_team, m_offer))
+                    m_player->Save(m_player->m_id);
+            }))
             m_player->m_bestOffer = previous; // not kept where it could not be written
         return;
     }

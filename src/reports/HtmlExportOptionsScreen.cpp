@@ -4,6 +4,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "platform/files.h"
 #include "platform/termination.h"
 #include "platform/window.h"
@@ -155,16 +156,23 @@ void CHtmlExportOptionsScreen::ChangeSetting(int code) {
     const CExportRow* row = FindRow(code);
     if (!row || !g_league)
         return;
+    // Asked first: the change is then written in a step of its own, or refused whole.
+    std::string typed;
+    if (row->kind != ERowKind::FLAG) {
+        typed = PromptForText(row->prompt, row->example);
+        if (typed.empty())
+            return;
+    }
+    CLeagueStep step("The last change of the export's settings was interrupted and has been undone.");
+    if (step.Failed())
+        return;
     CLeague& league = *g_league;
-    if (row->kind == ERowKind::FLAG) {
+    switch (row->kind) {
+    case ERowKind::FLAG: {
         uint8_t& flag = league.*row->flag;
         flag = flag == 0 ? 1 : 0;
-        return;
+        break;
     }
-    const std::string typed = PromptForText(row->prompt, row->example);
-    if (typed.empty())
-        return;
-    switch (row->kind) {
     case ERowKind::FOLDER:
         CopyToFixedField(typed.substr(0, FOLDER_TYPED_WIDTH), league.m_siteFolder, SITE_FOLDER_WIDTH);
         break;
@@ -186,6 +194,9 @@ void CHtmlExportOptionsScreen::FocusPreviousButton() { m_buttons.FocusPrevious()
 void CHtmlExportOptionsScreen::PressFocusedButton() { m_buttons.ActivateFocused(); }
 
 int RunHtmlExportOptionsScreen() {
+    // A league that cannot be written exports nothing: the screen is not opened.
+    if (RefuseChangeOfLeague())
+        return 0;
     CHtmlExportOptionsScreen screen;
     return screen.Run();
 }

@@ -1,6 +1,6 @@
 // CHtmlExportOptionsScreen: "MASTER HTML EXPORT OPTIONS", where the user sets the web-site
-// settings of the league (folder, contents, colours) and starts the export. The settings
-// change at once and last for the run; Cancel only skips the export.
+// settings of the league (folder, contents, colours) and starts the export. Each change of a
+// setting is written at once, a step of its own; Cancel only skips the export.
 #pragma once
 
 #include "ui/ScreenButtons.h"
@@ -28,5 +28,6 @@ private:
 };
 
 // The League menu's "Master HTML Export": runs the screen; HTML_EXPORT_GENERATE when the
-// user chose to write the site.
+// user chose to write the site. A league that cannot be written (RefuseChangeOfLeague) opens
+// no screen: 0, the user told why.
 int RunHtmlExportOptionsScreen();

@@ -4,6 +4,7 @@
 
 #include "common/helpers.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/ReportFile.h"
@@ -243,9 +244,18 @@ CHtmlColors SiteColors() {
 void GenerateLeagueWebSite() {
     if (!g_league)
         return;
-    // The setting keeps the separator for the rest of the run.
+    // The setting keeps the separator, written as the export's first step. A league that
+    // cannot be written refuses it and writes no page of its site: its report file, which every
+    // page passes through, could not be written either.
     const std::string setting = SiteFolderSetting(*g_league);
-    CopyToFixedField(setting, g_league->m_siteFolder, SITE_FOLDER_WIDTH);
+    {
+        CLeagueStep step("The last change of the export's settings was interrupted and has been undone.");
+        if (step.Failed())
+            return;
+        CopyToFixedField(setting, g_league->m_siteFolder, SITE_FOLDER_WIDTH);
+        if (!step.Commit())
+            return;
+    }
     const std::string folder = FolderOnDisk(setting);
     if (!FolderExists(folder)) {
         if (!g_leagueUi->AskYesNo("Couldn't find folder !", "Create it?"))

@@ -8,7 +8,9 @@
 
 // Asks whether to create a missing site folder (one level), then writes every page the
 // settings choose, one report at a time, and tells the user when the export is complete.
-// A report or page that cannot be written ends the export with its message.
+// A report or page that cannot be written ends the export with its message. A league that
+// cannot be written refuses its first step (the site folder's setting, kept with its separator)
+// and writes nothing, the user told why.
 void GenerateLeagueWebSite();
 
 // The page's path on disk in the site folder of the settings (as the export left it, with

@@ -5,6 +5,7 @@
 
 #include "engine/Game.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "screens/PickLists.h"
 #include "ui/MessagePanel.h"
 #include "ui/commands.h"
@@ -23,6 +24,10 @@ int PickTeam(const std::string& title) {
 } // namespace
 
 void PlayExhibitionGame() {
+    // A league that cannot be written plays no exhibition: nothing is picked, and the user is
+    // told why, as every refused command tells it.
+    if (RefuseChangeOfLeague())
+        return;
     const int away = PickTeam("CHOOSE AWAY TEAM");
     if (away == 0)
         return;

@@ -381,6 +381,9 @@ void CLeague::ProceedToNextYear() {
     // The whole change of year is one step: a league is never half in the new year.
     CLeagueStep step("The change to the next year (" + std::to_string(m_year + 1) +
                      ") was interrupted and has been undone.");
+    // A league that cannot be written stays in its year, in memory too.
+    if (step.Failed())
+        return;
     WriteSeasonRecords();
     KeepWindowAlive();
     WriteSeasonRecap();

@@ -198,6 +198,9 @@ bool FinishCoachHiringRound() {
     if (!g_league)
         return true;
     CLeagueStep step("The end of the last coach hiring round was interrupted and has been undone.");
+    // A league that cannot be written signs nobody, in memory either.
+    if (step.Failed())
+        return step.Commit();
     CLeague& league = *g_league;
 
     CObjectList<CCoach> coaches;

@@ -513,6 +513,9 @@ bool FinishFreeAgencyRound(CTeam& team) {
         return true;
     }
     CLeagueStep step("The end of the last free agency round was interrupted and has been undone.");
+    // A league that cannot be written signs nobody, in memory either.
+    if (step.Failed())
+        return step.Commit();
     const int offering = team.m_number;
     OpenRound();
     g_leagueUi->ShowPleaseWait("NEXT ROUND");

@@ -98,6 +98,8 @@ TEST_F(HtmlExportOptionsScreenTest, ChangesAreMadeAtOnceAndAnEmptyAnswerKeepsThe
     EXPECT_EQ(ReadFixedField(league.m_htmlTextColor, 10), "#12345678");
     EXPECT_EQ(league.m_htmlTextColor[9], '\0');
     EXPECT_EQ(ReadFixedField(league.m_htmlLinkColor, 10), "red");
+    // Each change was written in its own step: nothing waits in memory for a later save.
+    EXPECT_TRUE(league.IsSaved());
     // The last draw shows what was set; Cancel kept every change.
     const std::vector<std::string> texts = headless::TextsDrawn();
     EXPECT_GE(Count(texts, "NONE"), 1);

@@ -122,6 +122,7 @@ TEST(WebSite, FolderSettingQuestionAndCreation) {
     f.ui.ScriptYesNo(false);
     GenerateLeagueWebSite();
     EXPECT_EQ(ReadFixedField(g_league->m_siteFolder, 40), "site\\");
+    EXPECT_TRUE(g_league->IsSaved()) << "the setting's separator waits in memory for a later save";
     EXPECT_FALSE(FolderExists(SitePath()));
     ASSERT_EQ(f.ui.Events().size(), 1u);
     EXPECT_EQ(f.ui.Events()[0].line1, "Couldn't find folder !");

@@ -4,6 +4,7 @@
 // nothing, Save League, the quit question and the redraw after a display restore.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "MainScreenTestSupport.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/password.h"
@@ -24,6 +26,7 @@
 #include "season/NewSeason.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -293,6 +296,29 @@ TEST_F(MainScreenTest, AnExhibitionGameNeedsTwoDifferentTeams) {
         EXPECT_EQ(DrawnTexts("CHOOSE HOME TEAM").empty(), i == 1);
         EXPECT_TRUE(DrawnScoreLine(GetTeamName(2)).empty());
     }
+}
+
+// With the league's folder gone an exhibition picks no team: each choice of it says why, as
+// every refused command does.
+TEST_F(MainScreenTest, AnExhibitionGameOverAFolderGoneIsToldWhyEachTime) {
+    std::string folder = ResolvePath(LeaguePath(""));
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::filesystem::rename(folder, folder + ".away");
+    InvalidatePathCache();
+    {
+        CRecordingLeagueUi ui;
+        ScriptMainMenuChoice("File", "Exhibition Game");
+        ScriptMainMenuChoice("File", "Exhibition Game");
+        ScriptQuit();
+        RunScreen(CMainScreenTargets());
+        const std::string gone = std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText(g_leagueFolder);
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>(2, gone));
+        EXPECT_TRUE(DrawnTexts("CHOOSE AWAY TEAM").empty());
+    }
+    std::filesystem::rename(folder + ".away", folder);
+    InvalidatePathCache();
+    ForgetLeagueAwaitingRollback();
 }
 
 TEST_F(MainScreenTest, ACodeLeftByATeamScreenRunsWithoutTheStandingsInBetween) {

@@ -344,11 +344,10 @@ TEST_F(LeagueListTest, ALeagueWhoseFolderIsGoneIsLeftForAnother) {
     EXPECT_FALSE(FolderExists(Folder() / "test.lg"));
 }
 
-// A folder deleted under the main screen is told once, at the first change that needs it (a
-// Save League), whatever the draws, clicks, quit questions and menu choices after it; the
-// standings' place says what became of the league and no screen of it opens; File > Open
-// League still opens another one.
-TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagueOpens) {
+// A folder deleted under the main screen is told at each change that needs it (a Save League),
+// at no draw or quit question; the standings' place says what became of the league and no
+// screen of it opens; File > Open League still opens another one.
+TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldAtEachSaveAndAnotherLeagueOpens) {
     BuildSecondLeague("other.lg");
     CRecordingLeagueUi ui;
     CRecordingTargets targets;
@@ -371,11 +370,15 @@ TEST_F(LeagueListTest, AFolderDeletedUnderTheMainScreenIsToldOnceAndAnotherLeagu
     headless::ClearDrawLog();
     screen.Run();
 
-    // Save League is told once that the folder is gone; each click where the teams stood, and
-    // each on the Teams menu's one entry, says why nothing opens.
+    // Each Save League is told that the folder is gone, as every refused command is; each click
+    // where the teams stood, each on the Teams menu's one entry and each choice of a screen of
+    // the league says why nothing opens.
     const std::string why = std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueCannotActText("test.lg");
-    std::vector<std::string> told = {std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText("test.lg")};
-    told.insert(told.end(), 9, why);
+    std::vector<std::string> told;
+    for (int round = 0; round < 3; ++round) {
+        told.push_back(std::string(LEAGUE_FOLDER_GONE_TITLE) + "|" + LeagueFolderGoneText("test.lg"));
+        told.insert(told.end(), 3, why);
+    }
     EXPECT_EQ(ui.Messages(), told);
     EXPECT_TRUE(targets.Calls().empty()) << ::testing::PrintToString(targets.Names());
     EXPECT_FALSE(DrawnTexts(LEAGUE_FOLDER_GONE_TITLE).empty());
