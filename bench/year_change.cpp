@@ -1,13 +1,17 @@
 // What the change to the next year costs a league: CPU and wall time of Proceed to Next Year,
 // the process's resident memory after opening the league and its peak during the change, and
 // the largest size undo.jnl reached.
-//   year_change [league folder] [--players N] [--seed S]   (the default league, as it is, 1)
+//   year_change [league folder] [--players N] [--seed S] [--kills K]   (the default league, as it
+//   is, 1, none)
 // The league's season is played to its end first (playoffs included) when it is not over, and
 // --players then grows it to N players: the extra ones new free agents, made and stored as the
 // program makes a free agent, as a release leaves them. The change itself runs in a fresh
 // process that opens the prepared league as the program does (its memory is the league's, not
 // the season's), and prints the digest of players.dat after it: a change made cheaper leaves
-// the same file.
+// the same file. --kills then runs it K times more, each on a fresh copy of the prepared league
+// and ended by SIGKILL at a moment spread evenly over its wall time, rolls the copy back as the
+// program's start-up does and checks that it holds, byte for byte, the league before the change
+// or after it (a line for each kill; exit 1 when one does not).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +19,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +36,7 @@
 #include "BenchLeague.h"
 #include "league/InjuryTable.h"
 #include "league/League.h"
+#include "league/LeagueCheck.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
@@ -76,7 +84,8 @@ double ThreadCpuSeconds() {
 
 // The second half, in a process of its own: the league opened from the prepared folder, then
 // the change of year measured.
-int RunChange(const std::string& programFolder, const std::string& leagueFolder, unsigned seed) {
+// ready, when not negative, is told when the change begins (a byte written to it).
+int RunChange(const std::string& programFolder, const std::string& leagueFolder, unsigned seed, int ready) {
     g_programFolder = programFolder;
     g_leagueFolder = leagueFolder;
     g_specialFeats = std::make_unique<CSpecialFeats>();
@@ -109,6 +118,8 @@ int RunChange(const std::string& programFolder, const std::string& leagueFolder,
         }
     });
     SeedRandom(seed);
+    if (ready >= 0 && (::write(ready, "!", 1) != 1 || ::close(ready) != 0))
+        return 1;
     const double cpu = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const int year = g_league->m_year;
@@ -130,17 +141,113 @@ int RunChange(const std::string& programFolder, const std::string& leagueFolder,
                 bytes ? FormatDigest(DigestBytes(bytes->data(), bytes->size())).c_str() : "(unreadable)");
     return 0;
 }
+// Starts this program on the prepared league's change of year; -1 when it could not be started.
+// ready, when not negative, is the pipe's end the change tells when it begins (quiet: its figures
+// not printed).
+pid_t StartChange(const char* argv0, const std::string& programFolder, const std::string& leagueFolder,
+                  const std::string& seed, int ready = -1) {
+    std::fflush(stdout);
+    const std::string readyText = std::to_string(ready);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (ready >= 0 && std::freopen("/dev/null", "w", stdout) == nullptr)
+            std::_Exit(127);
+        const char* childArgs[] = {argv0, "--change", programFolder.c_str(), leagueFolder.c_str(), seed.c_str(),
+                                   readyText.c_str(), nullptr};
+        ::execv("/proc/self/exe", const_cast<char* const*>(childArgs));
+        std::_Exit(127);
+    }
+    return child;
+}
+
+// The exit code of the child, or -1 when it did not exit by itself.
+int WaitFor(pid_t child) {
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Kills the change of year at `kills` moments and checks each rolled-back folder; false when one
+// was neither as before nor as after the change.
+bool TryKills(const char* argv0, int kills, const std::string& programFolder, const std::string& leagueFolder,
+              const std::string& seed) {
+    namespace fs = std::filesystem;
+    const std::string folder = programFolder + leagueFolder;
+    const std::string pristine = programFolder + leagueFolder + ".before";
+    fs::copy(folder, pristine, fs::copy_options::recursive);
+    const auto restore = [&] {
+        fs::remove_all(folder);
+        fs::copy(pristine, folder, fs::copy_options::recursive);
+    };
+    const std::map<std::string, uint64_t> before = FolderDigests(folder);
+    // The change's own time: from its beginning to the end of its process.
+    const auto begin = [&](std::chrono::steady_clock::time_point* began) {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return pid_t{-1};
+        const pid_t child = StartChange(argv0, programFolder, leagueFolder, seed, ends[1]);
+        ::close(ends[1]);
+        char byte = 0;
+        const bool told = ::read(ends[0], &byte, 1) == 1;
+        *began = std::chrono::steady_clock::now();
+        ::close(ends[0]);
+        return told ? child : -child;
+    };
+    std::chrono::steady_clock::time_point start;
+    if (WaitFor(begin(&start)) != 0)
+        return false;
+    const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::map<std::string, uint64_t> after = FolderDigests(folder);
+    bool ok = before != after;
+    int undone = 0;
+    for (int kill = 1; kill <= kills; ++kill) {
+        restore();
+        const double at = whole * kill / (kills + 1);
+        std::chrono::steady_clock::time_point began;
+        const pid_t child = begin(&began);
+        if (child <= 0) {
+            WaitFor(-child);
+            return false;
+        }
+        std::this_thread::sleep_until(began + std::chrono::duration<double>(at));
+        ::kill(child, SIGKILL);
+        const bool finished = WaitFor(child) == 0;
+        const std::string message = RecoverInterruptedStep(folder);
+        const std::map<std::string, uint64_t> now = FolderDigests(folder);
+        const char* state = now == before ? "as before" : now == after ? "as after" : "NEITHER";
+        undone += message.empty() ? 0 : 1;
+        std::printf("kill %d at %.3f s of %.3f%s: %s%s%s\n", kill, at, whole, finished ? " (had finished)" : "",
+                    state, message.empty() ? "" : ", rolled back: ", message.c_str());
+        if (now != before && now != after) {
+            ok = false;
+            for (const auto& [name, digest] : now) {
+                const auto b = before.find(name);
+                const auto a = after.find(name);
+                if ((b == before.end() || b->second != digest) && (a == after.end() || a->second != digest))
+                    std::printf("  %s is neither as before nor as after\n", name.c_str());
+            }
+        }
+    }
+    std::printf("kills: %d, rolled back %d, %s\n", kills, undone, ok ? "every folder as before or after" : "FAILED");
+    fs::remove_all(pristine);
+    return ok;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<const char*> args;
     std::size_t players = 0;
     unsigned seed = 1;
+    int kills = 0;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--change") == 0 && i + 3 < argc)
-            return RunChange(argv[i + 1], argv[i + 2], static_cast<unsigned>(std::atoi(argv[i + 3])));
+        if (std::strcmp(argv[i], "--change") == 0 && i + 4 < argc)
+            return RunChange(argv[i + 1], argv[i + 2], static_cast<unsigned>(std::atoi(argv[i + 3])),
+                             std::atoi(argv[i + 4]));
         if (std::strcmp(argv[i], "--players") == 0 && i + 1 < argc)
             players = static_cast<std::size_t>(std::max(0, std::atoi(argv[++i])));
+        else if (std::strcmp(argv[i], "--kills") == 0 && i + 1 < argc)
+            kills = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = static_cast<unsigned>(std::max(0, std::atoi(argv[++i])));
         else
@@ -174,19 +281,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "year_change: the league could not be grown to %zu players\n", players);
             return 1;
         }
-    std::fflush(stdout);
     const std::string programFolder = g_programFolder;
     const std::string leagueFolder = g_leagueFolder;
     const std::string seedText = std::to_string(seed);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const char* childArgs[] = {argv[0], "--change", programFolder.c_str(), leagueFolder.c_str(),
-                                   seedText.c_str(), nullptr};
-        ::execv("/proc/self/exe", const_cast<char* const*>(childArgs));
-        std::_Exit(127);
+    if (kills > 0) {
+        namespace fs = std::filesystem;
+        // The measured change runs on a copy: the prepared league stays for the kills.
+        const std::string copy = leagueFolder + ".measured";
+        fs::copy(programFolder + leagueFolder, programFolder + copy, fs::copy_options::recursive);
+        if (WaitFor(StartChange(argv[0], programFolder, copy, seedText)) != 0)
+            return 1;
+        return TryKills(argv[0], kills, programFolder, leagueFolder, seedText) ? 0 : 1;
     }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return 1;
-    return WEXITSTATUS(status);
+    return WaitFor(StartChange(argv[0], programFolder, leagueFolder, seedText)) == 0 ? 0 : 1;
 }
