@@ -136,6 +136,9 @@ int RunChange(const std::string& programFolder, const std::string& leagueFolder,
     std::printf("peak resident during the change: %.1f MiB; after it %.1f MiB\n", StatusMiB("VmHWM"),
                 StatusMiB("VmRSS"));
     std::printf("undo.jnl peak: %.1f MB\n", static_cast<double>(journalPeak.load()) / 1e6);
+    // A change about to be killed ends with its step: the kills spread over the change alone.
+    if (ready >= 0)
+        return 0;
     const std::optional<std::string> bytes = ReadWholeFile(players);
     std::printf("players.dat after: %.1f MB, digest %s\n", static_cast<double>(GetFileSize(players)) / 1e6,
                 bytes ? FormatDigest(DigestBytes(bytes->data(), bytes->size())).c_str() : "(unreadable)");

@@ -859,8 +859,10 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     // A file that has gone since its first change is brought back by the entries before.
     if (length >= 0)
         ReadFrom(resolved, 0, static_cast<std::size_t>(length), old);
-    if (length >= 0 || !first)
+    if (length >= 0 || !first) {
         EncodeEntry(g_step.pending, WHOLE, 0, file.relative, old.data(), old.size());
+        SpillPending();
+    }
     file.complete = true;
 }
 } // namespace
