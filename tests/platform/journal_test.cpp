@@ -449,16 +449,20 @@ int RunBigFileStep(const CTempFolder& dir, const std::string& big, int n,
 
 // Crashes the step at each of its total writes in turn and rolls the folder back: never refused
 // nor failed, big.dat ends as it was before the step or as the step left it, and cut short at
-// the journal's removal, the journal holds the changed blocks alone, not the kilobytes of their
-// records around them.
-void ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(int)>& run, int total,
-                               const std::string& before, const std::string& after) {
+// the journal's removal, the journal is smaller than journalBound (by default: it holds the
+// changed blocks alone, not the kilobytes of their records around them). The crashes undone.
+int ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(int)>& run, int total,
+                              const std::string& before, const std::string& after,
+                              std::size_t journalBound = BIG_RECORD) {
+    int undone = 0;
     for (int n = 0; n < total; ++n) {
         SCOPED_TRACE(n);
         run(n);
         if (n == total - 1) {
-            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
-            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
+            EXPECT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+            if (fs::exists(dir / "lg/undo.jnl")) {
+                EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), journalBound);
+            }
         }
         const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
         EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
@@ -466,9 +470,11 @@ void ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(i
         const std::string now = dir.ReadFile("lg/big.dat");
         EXPECT_TRUE(now == before || now == after);
         if (rollback.result == CFileStepRollback::EResult::UNDONE) {
+            ++undone;
             EXPECT_TRUE(now == before);
         }
     }
+    return undone;
 }
 } // namespace
 
@@ -635,21 +641,8 @@ TEST(FileStepJournal, AFileReplacedWholeGoesToTheJournalInPiecesAndIsUndoneAtEve
     EXPECT_TRUE(checkedJournal);
     EXPECT_TRUE(dir.ReadFile("lg/big.dat") == after); // not printed: megabytes
     EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
-    int undone = 0;
-    for (int n = 0; n < total; ++n) {
-        SCOPED_TRACE(n);
-        run(n);
-        const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
-        EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
-        EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
-        const std::string now = dir.ReadFile("lg/big.dat");
-        EXPECT_TRUE(now == before || now == after);
-        if (rollback.result == CFileStepRollback::EResult::UNDONE) {
-            ++undone;
-            EXPECT_TRUE(now == before);
-        }
-    }
-    EXPECT_GT(undone, 0);
+    // The journal holds the old file and little more.
+    EXPECT_GT(ExpectEveryCrashRollsBack(dir, run, total, before, after, before.size() + 4096), 0);
 }
 
 // Past the run's limit the file is compared with what is written a window at a time: written

@@ -122,6 +122,15 @@ protected:
         EXPECT_EQ(lastMessage, undoneMessages.back());
         Restore();
     }
+
+    void CheckEveryCrashOfTheChangeOfYear() {
+        BuildSeasonOverWithFeats();
+        if (HasFatalFailure())
+            return;
+        CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
+                                                                   std::to_string(g_league->m_year + 1) +
+                                                                   ") was interrupted and has been undone.");
+    }
 };
 
 // The date of a day of the schedule as the step messages give it.
@@ -226,26 +235,14 @@ TEST_F(StepRollbackTest, AQuickGame) {
         "The last game (" + date + ") was interrupted and has been undone.");
 }
 
-TEST_F(StepRollbackTest, TheChangeOfYear) {
-    BuildSeasonOverWithFeats();
-    if (HasFatalFailure())
-        return;
-    CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
-                                                               std::to_string(g_league->m_year + 1) +
-                                                               ") was interrupted and has been undone.");
-}
+TEST_F(StepRollbackTest, TheChangeOfYear) { CheckEveryCrashOfTheChangeOfYear(); }
 
 // In pieces of 4 KiB, as a league of tens of thousands of players is journalled in pieces of a
 // megabyte: the files replaced whole go in pieces, the entries to the journal's file as the step
 // notes them, and a crash at any write still leaves the league before or after the change.
 TEST_F(StepRollbackTest, TheChangeOfYearInSmallJournalPieces) {
     const CJournalPieces pieces(4096);
-    BuildSeasonOverWithFeats();
-    if (HasFatalFailure())
-        return;
-    CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
-                                                               std::to_string(g_league->m_year + 1) +
-                                                               ") was interrupted and has been undone.");
+    CheckEveryCrashOfTheChangeOfYear();
 }
 
 // The new season starts without last season's feats on the disk too: a kill right after the
