@@ -856,9 +856,10 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
         return;
     }
     std::string old;
-    // A file that has gone since its first change is brought back by the entries before.
-    if (length >= 0)
-        ReadFrom(resolved, 0, static_cast<std::size_t>(length), old);
+    // A file that has gone since its first change is brought back by the entries before. One
+    // whose old bytes cannot be read could not be undone: the step fails.
+    if (length >= 0 && !ReadFrom(resolved, 0, static_cast<std::size_t>(length), old))
+        NoteFailure(resolved, errno != 0 ? errno : EIO);
     if (length >= 0 || !first) {
         EncodeEntry(g_step.pending, WHOLE, 0, file.relative, old.data(), old.size());
         SpillPending();
