@@ -3,9 +3,10 @@
 // the largest size undo.jnl reached.
 //   year_change [league folder] [--players N] [--seed S] [--kills K]   (the default league, as it
 //   is, 1, none)
-// The league's season is played to its end first (playoffs included) when it is not over, and
-// --players then grows it to N players: the extra ones new free agents, made and stored as the
-// program makes a free agent, as a release leaves them. The change itself runs in a fresh
+// The league's regular season is played to its end first when the season is not over (the
+// season then ends there, without its postseason), and --players then grows it to N players:
+// the extra ones new free agents, made and stored as the program makes a free agent, as a
+// release leaves them. The change itself runs in a fresh
 // process that opens the prepared league as the program does (its memory is the league's, not
 // the season's), and prints the digest of players.dat after it: a change made cheaper leaves
 // the same file. --kills then runs it K times more, each on a fresh copy of the prepared league
@@ -19,15 +20,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
-#include <filesystem>
-#include <map>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
