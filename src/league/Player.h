@@ -203,7 +203,9 @@ void LoadAllPlayers(CPlayerList& list = g_allPlayers, const std::string& leagueF
 
 // Writes every player of the list into its slot of players.dat ("SAVING LEAGUE"), through a
 // temporary file and a rename: slot 0 (the count and the rest of the slot) and any bytes
-// past the last slot are copied from the old file. The count is not changed. An element
+// past the last slot are copied from the old file. In a step over the league folder the same
+// bytes go in place instead, record by record (only what differs from the file is journalled
+// and written): the step's journal makes the save all or nothing. The count is not changed. An element
 // whose id is below 1 is written as an empty slot with its slot number as id. On failure
 // shows "Could not save file :" with the path, returns false and leaves the old file whole.
 bool SaveAllPlayers(const CPlayerList& list = g_allPlayers, const std::string& leagueFolder = g_leagueFolder);

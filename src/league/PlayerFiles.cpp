@@ -1,6 +1,6 @@
 // players.dat and retired.dat: single records in place, the whole league in one buffered
-// pass (loading refills the existing objects; saving goes through a temporary file), the
-// slot counts and the choice of a new player's id.
+// pass (loading refills the existing objects; saving goes through a temporary file, or in place
+// inside a step), the slot counts and the choice of a new player's id.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "league/RecordCount.h"
 #include "platform/filecache.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/paths.h"
 
 CPlayerList g_allPlayers;
@@ -156,8 +157,16 @@ void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
 }
 
 namespace {
+bool SavePlayersInPlace(const CPlayerList& list, const std::string& path, bool passLooks, const char* waitText);
+
 // Writes element i of the list into slot i + 1 of a player file in one rewrite.
 bool SaveSlots(const CPlayerList& list, const std::string& path, const char* waitText) {
+    // In a step the journal undoes the save however it is written: the records go in place, and
+    // only the bytes that differ from the file's are journalled and written (the change of year
+    // saves every player, and changes a few hundred bytes of each). A whole rewrite would journal
+    // the old file whole.
+    if (FileStepCovers(path) && GetFileSize(path) >= static_cast<int64_t>(RECORD_SIZE))
+        return SavePlayersInPlace(list, path, false, waitText);
     g_leagueUi->ShowProgressWait(waitText, 0);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
     std::vector<unsigned char> buffer(CHUNK_RECORDS * RECORD_SIZE, 0);
@@ -236,12 +245,13 @@ void CheckSavedPlayer(const std::string& path, const CPlayer& player, int slot) 
 namespace {
 // passLooks: a player whose record differs from the file's only in what a look or a game's
 // set-up writes again before anything reads it (WithoutWorkedOutFields) is left as the file
-// holds him.
-bool SavePlayersInPlace(const CPlayerList& list, bool passLooks) {
-    const std::string path = LeaguePath(PLAYERS_FILE);
+// holds him. waitText, when given, is shown with the save's progress.
+bool SavePlayersInPlace(const CPlayerList& list, const std::string& path, bool passLooks, const char* waitText) {
     CRecordWriter writer(path);
     const int count = static_cast<int>(std::min<std::size_t>(list.size(), MAX_PLAYER_SLOTS));
-    const bool league = &list == &g_allPlayers;
+    const bool league = &list == &g_allPlayers && path == LeaguePath(PLAYERS_FILE);
+    if (waitText != nullptr)
+        g_leagueUi->ShowProgressWait(waitText, 0);
     const std::optional<PlayerMark> savedAt = league ? g_playersSavedAt : std::nullopt;
     const PlayerMark startedAt = CurrentPlayerMark();
     std::unique_ptr<CPlayer> empty;
@@ -254,6 +264,8 @@ bool SavePlayersInPlace(const CPlayerList& list, bool passLooks) {
     const bool ok = writer.WriteEach(
         static_cast<int64_t>(RECORD_SIZE), RECORD_SIZE, count,
         [&](int i) {
+            if (waitText != nullptr)
+                ShowProgress(waitText, i + 1, count);
             CPlayer* player = list[static_cast<std::size_t>(i)].get();
             if (savedAt && player != nullptr && player->m_id == i + 1 && IsPlayerUnchangedSince(i + 1, *savedAt)) {
 #ifndef NDEBUG
@@ -278,11 +290,15 @@ bool SavePlayersInPlace(const CPlayerList& list, bool passLooks) {
         g_playersSavedAt = ok && !passLooks ? std::optional<PlayerMark>(startedAt) : std::nullopt;
     if (!ok)
         ShowSaveFailure(path);
+    else if (waitText != nullptr)
+        g_leagueUi->ShowProgressWait(waitText, 100);
     return ok;
 }
 } // namespace
 
-bool SavePlayersInPlace(const CPlayerList& list) { return SavePlayersInPlace(list, false); }
+bool SavePlayersInPlace(const CPlayerList& list) {
+    return SavePlayersInPlace(list, LeaguePath(PLAYERS_FILE), false, nullptr);
+}
 
 bool SaveChangedPlayers() {
     if (g_allPlayers.empty())
@@ -292,7 +308,7 @@ bool SaveChangedPlayers() {
     // Trusted marks pass over the players unchanged since the last save, and a marked one is
     // written whole where he differs, as a bulk run always wrote him (its files and its cost
     // stay as they were).
-    return SavePlayersInPlace(g_allPlayers, !ArePlayerMarksTrusted());
+    return SavePlayersInPlace(g_allPlayers, LeaguePath(PLAYERS_FILE), !ArePlayerMarksTrusted(), nullptr);
 }
 
 int PeekFreePlayerId(bool& isNewSlot) {

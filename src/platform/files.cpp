@@ -255,20 +255,7 @@ namespace {
 // Reads up to size bytes at offset: how many were read before the end of the file, or -1 (with
 // errno) when a read failed.
 ssize_t ReadUpTo(int fd, int64_t offset, void* data, std::size_t size) {
-    char* p = static_cast<char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n =
-            ::pread(fd, p + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
+    return static_cast<ssize_t>(ReadUpToAt(fd, offset, data, size));
 }
 
 } // namespace

@@ -31,19 +31,61 @@
 #include "platform/largeblock.h"
 #include "platform/paths.h"
 
+namespace {
+// The checksum's steps: its start for a size, a word of 8 bytes, a byte of the last few, its end.
+constexpr uint64_t ChecksumStart(std::size_t size) { return 0x6a09e667f3bcc908ULL ^ size; }
+inline uint64_t FoldWord(uint64_t hash, const unsigned char* at) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+    return hash ^ (hash >> 29);
+}
+constexpr uint64_t FoldByte(uint64_t hash, unsigned char byte) { return (hash ^ byte) * 0x100000001b3ULL; }
+constexpr uint64_t ChecksumEnd(uint64_t hash) { return hash ^ (hash >> 32); }
+
+// JournalChecksum of bytes given a stretch at a time (an entry read from the journal in pieces).
+class CChecksum {
+public:
+    explicit CChecksum(std::size_t size) : m_hash(ChecksumStart(size)) {}
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t i = 0;
+        if (m_carried > 0) {
+            while (m_carried < sizeof m_carry && i < size)
+                m_carry[m_carried++] = bytes[i++];
+            if (m_carried < sizeof m_carry)
+                return;
+            m_hash = FoldWord(m_hash, m_carry);
+            m_carried = 0;
+        }
+        for (; i + 8 <= size; i += 8)
+            m_hash = FoldWord(m_hash, bytes + i);
+        for (; i < size; ++i)
+            m_carry[m_carried++] = bytes[i];
+    }
+    uint64_t Value() const {
+        uint64_t hash = m_hash;
+        for (std::size_t i = 0; i < m_carried; ++i)
+            hash = FoldByte(hash, m_carry[i]);
+        return ChecksumEnd(hash);
+    }
+
+private:
+    uint64_t m_hash;
+    unsigned char m_carry[8] = {};
+    std::size_t m_carried = 0;
+};
+} // namespace
+
 uint64_t JournalChecksum(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    uint64_t hash = 0x6a09e667f3bcc908ULL ^ size;
+    uint64_t hash = ChecksumStart(size);
     std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
-        hash ^= hash >> 29;
-    }
+    for (; i + 8 <= size; i += 8)
+        hash = FoldWord(hash, bytes + i);
     for (; i < size; ++i)
-        hash = (hash ^ bytes[i]) * 0x100000001b3ULL;
-    return hash ^ (hash >> 32);
+        hash = FoldByte(hash, bytes[i]);
+    return ChecksumEnd(hash);
 }
 
 namespace {
@@ -57,6 +99,13 @@ constexpr int64_t MAX_JOURNAL_BYTES = int64_t{1} << 31;
 // more is not one of ours.
 constexpr uint64_t MAX_FILE_BYTES = uint64_t{1} << 30;
 constexpr std::size_t ENTRY_FIXED = 1 + 1 + 2 + 4 + 8 + 8;
+// Old bytes go to the journal in pieces of at most this size (a file replaced whole, a long
+// span), and what the step has noted goes to the journal's file once it holds a few pieces: the
+// step's memory stays bounded whatever the size of the files it changes.
+constexpr std::size_t JOURNAL_PIECE = std::size_t{1} << 20;
+constexpr std::size_t SPILL_PIECES = 4;
+// JOURNAL_PIECE, unless a test changed it (filetest::SetJournalPieceBytes).
+std::size_t g_pieceBytes = JOURNAL_PIECE;
 
 enum EEntryKind : uint8_t {
     SPAN = 1,           // value: offset; data: the old bytes there
@@ -71,8 +120,17 @@ struct CEntry {
     uint8_t kind = 0;
     uint64_t value = 0;
     std::string path; // relative to the folder, "/" between parts
+    // The old bytes: held here when small, else read again from the journal at dataAt when the
+    // entry is applied (a rollback holds no file whole in memory).
     std::string data;
+    bool held = true;
+    uint64_t dataAt = 0;
+    uint64_t dataSize = 0;
 };
+
+// The entries' data a rollback holds in memory, at most, and the largest entry's data held.
+constexpr std::size_t HELD_ENTRY_DATA = 4096;
+constexpr std::size_t HELD_DATA_LIMIT = std::size_t{16} << 20;
 
 template <typename Bytes> void PutWord(Bytes& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -207,6 +265,7 @@ struct CStep {
     bool journalled = false; // the journal was put in place (it stays so until removed)
     uint64_t sealedAt = 0; // where the sealed length is kept
     uint64_t sealed = 0;   // the journal's sealed length
+    uint64_t spilled = 0;  // bytes of entries written past the sealed length, not sealed yet
     CLargeBytes pending;   // entries noted, not yet written
     // The description entry of a step that grows, written past the sealed length as a note
     // (never waited for): it goes first into the sealed entries with the next ones.
@@ -248,19 +307,10 @@ bool ReadFrom(const std::string& path, int64_t offset, std::size_t size, std::st
     if (fd < 0)
         return false;
     out.resize(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, out.data() + done, size - done,
-                                  static_cast<off_t>(offset + static_cast<int64_t>(done)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
+    const long long done = ReadUpToAt(fd, offset, out.data(), size);
     ::close(fd);
-    out.resize(done);
-    return true;
+    out.resize(done > 0 ? static_cast<std::size_t>(done) : 0);
+    return done >= 0;
 }
 
 int64_t LengthOf(const std::string& path) {
@@ -339,29 +389,81 @@ struct CParsedJournal {
     std::vector<CEntry> entries;
 };
 
+// A descriptor closed when it goes.
+struct CJournalDescriptor {
+    int fd;
+    explicit CJournalDescriptor(int descriptor) : fd(descriptor) {}
+    CJournalDescriptor(const CJournalDescriptor&) = delete;
+    CJournalDescriptor& operator=(const CJournalDescriptor&) = delete;
+    ~CJournalDescriptor() { ::close(fd); }
+};
+
+// A journal's file, read a stretch at a time.
+class CJournalSource {
+public:
+    CJournalSource(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
+    uint64_t Size() const { return m_size; }
+    int Descriptor() const { return m_fd; }
+    // The size bytes at `at` (fewer past the end); false when a read failed.
+    bool Read(uint64_t at, std::size_t size, std::string& out) const {
+        out.resize(at < m_size ? static_cast<std::size_t>(std::min<uint64_t>(size, m_size - at)) : 0);
+        const long long got = ReadUpToAt(m_fd, static_cast<int64_t>(at), out.data(), out.size());
+        if (got < 0)
+            return false;
+        out.resize(static_cast<std::size_t>(got));
+        return true;
+    }
+
+private:
+    int m_fd;
+    uint64_t m_size;
+};
+
+// Gives use(offset in the data, bytes, size) the entry's data a piece at a time: from memory, or
+// read from the journal. False when a read or a use failed.
+template <typename Use> bool ForEachPiece(const CEntry& entry, const CJournalSource& source, const Use& use) {
+    if (entry.held)
+        return entry.data.empty() || use(uint64_t{0}, entry.data.data(), entry.data.size());
+    std::string piece;
+    for (uint64_t done = 0; done < entry.dataSize;) {
+        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(g_pieceBytes, entry.dataSize - done));
+        if (!source.Read(entry.dataAt + done, size, piece) || piece.size() != size ||
+            !use(done, piece.data(), piece.size()))
+            return false;
+        done += size;
+    }
+    return true;
+}
+
 // A whole description entry just past the sealed length is the step's latest description (a
 // note, or the first of entries being sealed when the step was cut short); anything else
 // there is ignored, as unsealed entries are.
-void ReadDescriptionNote(const std::string& bytes, std::size_t at, CParsedJournal& out) {
-    if (bytes.size() < at + ENTRY_FIXED + 8 || static_cast<uint8_t>(bytes[at]) != DESCRIPTION ||
-        GetWord(bytes, at + 2, 2) != 0)
+void ReadDescriptionNote(const CJournalSource& source, uint64_t at, CParsedJournal& out) {
+    std::string bytes;
+    if (!source.Read(at, ENTRY_FIXED + MAX_DESCRIPTION + 8, bytes) || bytes.size() < ENTRY_FIXED + 8 ||
+        static_cast<uint8_t>(bytes[0]) != DESCRIPTION || GetWord(bytes, 2, 2) != 0)
         return;
-    const uint64_t dataSize = GetWord(bytes, at + 16, 8);
-    if (dataSize > MAX_DESCRIPTION || bytes.size() - at < ENTRY_FIXED + dataSize + 8)
+    const uint64_t dataSize = GetWord(bytes, 16, 8);
+    if (dataSize > MAX_DESCRIPTION || bytes.size() < ENTRY_FIXED + dataSize + 8)
         return;
     const std::size_t total = ENTRY_FIXED + static_cast<std::size_t>(dataSize);
-    if (GetWord(bytes, at + total, 8) != JournalChecksum(bytes.data() + at, total))
+    if (GetWord(bytes, total, 8) != JournalChecksum(bytes.data(), total))
         return;
-    std::string description = bytes.substr(at + ENTRY_FIXED, static_cast<std::size_t>(dataSize));
+    std::string description = bytes.substr(ENTRY_FIXED, static_cast<std::size_t>(dataSize));
     for (const char c : description)
         if (static_cast<unsigned char>(c) < 32)
             return;
     out.description = std::move(description);
 }
 
-// The problem with the journal's bytes, empty when they are sound.
-std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
+// The problem with the journal's bytes, empty when they are sound. Read an entry at a time: the
+// entries' small data is held (up to HELD_DATA_LIMIT in all), the rest checked a piece at a time
+// and read again when applied.
+std::string ParseJournal(const CJournalSource& source, CParsedJournal& out) {
     const std::size_t fixed = sizeof MAGIC + 4 + 4;
+    std::string bytes;
+    if (!source.Read(0, fixed + MAX_DESCRIPTION + 8 + 16, bytes))
+        return "it cannot be read";
     if (bytes.size() < sizeof MAGIC || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
         return bytes.size() < sizeof MAGIC ? "it is cut short" : "it is not a journal of this program";
     if (bytes.size() < fixed + 8)
@@ -386,34 +488,61 @@ std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
     if (GetWord(bytes, sealedAt + 8, 8) != JournalChecksum(bytes.data() + sealedAt, 8) ||
         sealed < sealedAt + 16)
         return "its header is damaged";
-    if (bytes.size() < sealed)
+    if (source.Size() < sealed)
         return "it is cut short";
-    const std::size_t end = static_cast<std::size_t>(sealed);
-    std::size_t at = sealedAt + 16;
+    const uint64_t end = sealed;
+    uint64_t at = sealedAt + 16;
+    std::size_t heldData = 0;
+    std::string piece;
     while (at < end) {
         if (end - at < ENTRY_FIXED + 8)
             return "it is cut short";
+        if (!source.Read(at, ENTRY_FIXED, bytes) || bytes.size() < ENTRY_FIXED)
+            return "it cannot be read";
         CEntry entry;
-        entry.kind = static_cast<uint8_t>(bytes[at]);
-        const uint64_t pathSize = GetWord(bytes, at + 2, 2);
-        entry.value = GetWord(bytes, at + 8, 8);
-        const uint64_t dataSize = GetWord(bytes, at + 16, 8);
+        entry.kind = static_cast<uint8_t>(bytes[0]);
+        const uint64_t pathSize = GetWord(bytes, 2, 2);
+        entry.value = GetWord(bytes, 8, 8);
+        const uint64_t dataSize = GetWord(bytes, 16, 8);
         if (pathSize > MAX_PATH_BYTES || dataSize > end)
             return "an entry is damaged";
         const uint64_t total = ENTRY_FIXED + pathSize + dataSize;
         if (end - at < total + 8)
             return "it is cut short";
-        if (GetWord(bytes, at + static_cast<std::size_t>(total), 8) !=
-            JournalChecksum(bytes.data() + at, static_cast<std::size_t>(total)))
+        entry.dataSize = dataSize;
+        entry.held = dataSize <= HELD_ENTRY_DATA && heldData + dataSize <= HELD_DATA_LIMIT;
+        // Held: the entry read whole. Else its fixed part and path, then its data checked a
+        // piece at a time.
+        const uint64_t first = entry.held ? total + 8 : ENTRY_FIXED + pathSize;
+        if (!source.Read(at, static_cast<std::size_t>(first), bytes) || bytes.size() != first)
+            return "it cannot be read";
+        CChecksum checksum(static_cast<std::size_t>(total));
+        checksum.Add(bytes.data(), static_cast<std::size_t>(std::min(first, total)));
+        entry.dataAt = at + ENTRY_FIXED + pathSize;
+        uint64_t stored = 0;
+        if (entry.held) {
+            stored = GetWord(bytes, static_cast<std::size_t>(total), 8);
+            entry.data = bytes.substr(ENTRY_FIXED + static_cast<std::size_t>(pathSize),
+                                      static_cast<std::size_t>(dataSize));
+            heldData += entry.data.size();
+        } else {
+            if (!ForEachPiece(entry, source,
+                              [&checksum](uint64_t, const char* data, std::size_t size) {
+                                  checksum.Add(data, size);
+                                  return true;
+                              }) ||
+                !source.Read(at + total, 8, piece) || piece.size() != 8)
+                return "it cannot be read";
+            stored = GetWord(piece, 0, 8);
+        }
+        if (stored != checksum.Value())
             return "an entry's checksum is wrong";
         if (entry.kind < SPAN || entry.kind > DESCRIPTION)
             return "an entry is damaged";
-        entry.path = bytes.substr(at + ENTRY_FIXED, static_cast<std::size_t>(pathSize));
-        entry.data = bytes.substr(at + ENTRY_FIXED + static_cast<std::size_t>(pathSize),
-                                  static_cast<std::size_t>(dataSize));
-        at += static_cast<std::size_t>(total) + 8;
+        entry.path = bytes.substr(ENTRY_FIXED, static_cast<std::size_t>(pathSize));
+        at += total + 8;
         if (entry.kind == DESCRIPTION) {
-            if (!entry.path.empty() || entry.data.size() > MAX_DESCRIPTION)
+            if (!entry.path.empty() || !entry.held || entry.data.size() > MAX_DESCRIPTION)
                 return "an entry is damaged";
             for (const char c : entry.data)
                 if (static_cast<unsigned char>(c) < 32)
@@ -427,20 +556,22 @@ std::string ParseJournal(const std::string& bytes, CParsedJournal& out) {
             return "an entry is damaged";
         out.entries.push_back(std::move(entry));
     }
-    ReadDescriptionNote(bytes, end, out);
+    ReadDescriptionNote(source, end, out);
     return {};
 }
 
 // ---- applying a journal ----
 
-bool ApplyWhole(const std::string& path, const std::string& data) {
+bool ApplyWhole(const std::string& path, const CEntry& entry, const CJournalSource& source) {
     const std::string temp = path + ".tmp" + std::to_string(static_cast<long>(::getpid()));
     if (!journal::MayWrite())
         return false;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool ok = WriteFully(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    bool ok = ForEachPiece(entry, source,
+                           [fd](uint64_t, const char* data, std::size_t size) { return WriteFully(fd, data, size); }) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && journal::MayWrite())
         return ::rename(temp.c_str(), path.c_str()) == 0;
@@ -448,7 +579,8 @@ bool ApplyWhole(const std::string& path, const std::string& data) {
     return false;
 }
 
-bool ApplyEntry(const std::string& folder, const CEntry& entry, std::set<std::string>& touched) {
+bool ApplyEntry(const std::string& folder, const CEntry& entry, const CJournalSource& source,
+                std::set<std::string>& touched) {
     const std::string path = folder + "/" + entry.path;
     touched.insert(entry.kind == FOLDER_CREATED ? folder : path);
     switch (entry.kind) {
@@ -463,7 +595,7 @@ bool ApplyEntry(const std::string& folder, const CEntry& entry, std::set<std::st
             ::rmdir(path.c_str());
         return true;
     case WHOLE:
-        return ApplyWhole(path, entry.data);
+        return ApplyWhole(path, entry, source);
     case SPAN:
     case LENGTH: {
         if (!journal::MayWrite())
@@ -475,7 +607,9 @@ bool ApplyEntry(const std::string& folder, const CEntry& entry, std::set<std::st
         if (entry.kind == LENGTH) {
             ok = ::ftruncate(fd, static_cast<off_t>(entry.value)) == 0;
         } else {
-            ok = WriteAt(fd, entry.value, entry.data);
+            ok = ForEachPiece(entry, source, [fd, &entry](uint64_t at, const char* data, std::size_t size) {
+                return WriteAllAt(fd, static_cast<int64_t>(entry.value + at), data, size);
+            });
         }
         return ::close(fd) == 0 && ok;
     }
@@ -560,6 +694,11 @@ void Describe(const std::string& description) {
     g_step.description = clean;
     if (g_step.fd < 0)
         return; // the header will hold it
+    if (g_step.spilled > 0) {
+        // Entries lie past the sealed length: the description goes in order with them.
+        EncodeEntry(g_step.pending, DESCRIPTION, 0, {}, clean.data(), clean.size());
+        return;
+    }
     // Not worth a wait for the disk of its own: a kill finds the note (a process's writes
     // survive it), and the next entries make it durable. A note cut short by a power cut fails
     // its checksum and the last durable description stands.
@@ -612,24 +751,76 @@ std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t
 }
 } // namespace
 
+namespace {
+// Once the noted entries hold a few pieces they go to the journal's file, past its sealed
+// length and without a wait for the disk: nothing they undo has happened yet, so a kill finds
+// them ignored, and the next barrier seals them with the rest. The first ones make the journal.
+void SpillPending() {
+    if (g_step.pending.size() < SPILL_PIECES * g_pieceBytes)
+        return;
+    bool ok = true;
+    if (g_step.fd < 0) {
+        ok = Barrier();
+    } else {
+        // A description noted since the last barrier lies at the sealed length: it goes first.
+        const uint64_t at = g_step.sealed + g_step.spilled;
+        ok = MayWrite() && WriteAt(g_step.fd, at, g_step.described) &&
+             WriteAt(g_step.fd, at + g_step.described.size(), g_step.pending);
+        if (ok) {
+            g_step.spilled += g_step.described.size() + g_step.pending.size();
+            g_step.described.clear();
+            g_step.pending.clear();
+        }
+    }
+    if (!ok)
+        NoteFailure(JournalPathIn(g_step.folder), errno);
+}
+
+// The old bytes of [offset, offset + size) of the file, read from the disk a piece at a time
+// into SPAN entries. False when the file could not be read whole there.
+bool NoteOldBytesFromDisk(const std::string& resolved, int64_t offset, std::size_t size,
+                          const std::string& relative) {
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string piece;
+    bool whole = true;
+    for (std::size_t done = 0; done < size;) {
+        piece.resize(std::min(g_pieceBytes, size - done));
+        const int64_t at = offset + static_cast<int64_t>(done);
+        const long long read = ReadUpToAt(fd, at, piece.data(), piece.size());
+        if (read <= 0) {
+            whole = false;
+            break;
+        }
+        EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(at), relative, piece.data(),
+                    static_cast<std::size_t>(read));
+        SpillPending();
+        done += static_cast<std::size_t>(read);
+    }
+    ::close(fd);
+    return whole;
+}
+} // namespace
+
 void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
     CSpanNotes notes;
     const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     if (oldSize == 0)
         return;
-    std::string old;
-    ReadFrom(resolved, offset, oldSize, old);
-    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), TouchedFile(resolved, notes)->relative,
-                old.data(), old.size());
+    NoteOldBytesFromDisk(resolved, offset, oldSize, TouchedFile(resolved, notes)->relative);
 }
 
 void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size,
                    CSpanNotes& notes) {
     const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
-    if (oldSize == 0)
-        return;
-    EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset), TouchedFile(resolved, notes)->relative,
-                old, oldSize);
+    const std::string& relative = oldSize > 0 ? TouchedFile(resolved, notes)->relative : std::string();
+    for (std::size_t done = 0; done < oldSize;) {
+        const std::size_t piece = std::min(g_pieceBytes, oldSize - done);
+        EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset) + done, relative, old + done, piece);
+        SpillPending();
+        done += piece;
+    }
 }
 
 void NoteGrowth(const std::string& resolved, CSpanNotes& notes) { TouchedFile(resolved, notes); }
@@ -652,13 +843,27 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     CTouchedFile& file = Touch(resolved, knownNew);
     if (file.complete)
         return;
-    std::string old;
     const int64_t length = knownNew ? -1 : LengthOf(resolved);
-    // A file that has gone since its first change is brought back by the entries before.
-    if (length >= 0)
-        ReadFrom(resolved, 0, static_cast<std::size_t>(length), old);
-    if (length >= 0 || !first)
+    if (length > static_cast<int64_t>(g_pieceBytes)) {
+        // Larger than a piece: its length now and its bytes a piece at a time, which applied
+        // from the last give the file back as it is now, as a whole copy would. (Its first
+        // change noted that length already.)
+        if (!first)
+            EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(length), file.relative, nullptr, 0);
+        if (!NoteOldBytesFromDisk(resolved, 0, static_cast<std::size_t>(length), file.relative))
+            NoteFailure(resolved, errno != 0 ? errno : EIO);
+        file.complete = true;
+        return;
+    }
+    std::string old;
+    // A file that has gone since its first change is brought back by the entries before. One
+    // whose old bytes cannot be read could not be undone: the step fails.
+    if (length >= 0 && !ReadFrom(resolved, 0, static_cast<std::size_t>(length), old))
+        NoteFailure(resolved, errno != 0 ? errno : EIO);
+    if (length >= 0 || !first) {
         EncodeEntry(g_step.pending, WHOLE, 0, file.relative, old.data(), old.size());
+        SpillPending();
+    }
     file.complete = true;
 }
 } // namespace
@@ -721,7 +926,7 @@ bool NoteWrittenThrough(const std::string& resolved, bool synced, int fd) {
 }
 
 bool Barrier() {
-    if (!g_step.open || (g_step.fd >= 0 && g_step.pending.empty()))
+    if (!g_step.open || (g_step.fd >= 0 && g_step.pending.empty() && g_step.spilled == 0))
         return true;
     if (g_step.fd < 0) {
         // A journal left by a step never rolled back is never written over: its undo would be lost.
@@ -755,14 +960,17 @@ bool Barrier() {
     } else {
         // The entries go past the sealed length, then the length moves over them: a kill in
         // between leaves entries that are ignored, and no change they would undo was made.
-        const uint64_t sealed = g_step.sealed + g_step.described.size() + g_step.pending.size();
+        // Entries spilled before (SpillPending) lie there already.
+        const uint64_t start = g_step.sealed + g_step.spilled;
+        const uint64_t sealed = start + g_step.described.size() + g_step.pending.size();
         const std::string length = EncodeSealed(sealed);
-        if (!MayWrite() || !WriteAt(g_step.fd, g_step.sealed, g_step.described) ||
-            !WriteAt(g_step.fd, g_step.sealed + g_step.described.size(), g_step.pending) ||
+        if (!MayWrite() || !WriteAt(g_step.fd, start, g_step.described) ||
+            !WriteAt(g_step.fd, start + g_step.described.size(), g_step.pending) ||
             ::fdatasync(g_step.fd) != 0 || !MayWrite() || !WriteAt(g_step.fd, g_step.sealedAt, length) ||
             ::fdatasync(g_step.fd) != 0)
             return false;
         g_step.sealed = sealed;
+        g_step.spilled = 0;
     }
     g_step.described.clear();
     g_step.pending.clear();
@@ -922,9 +1130,9 @@ uint64_t LengthAfter(const CEntry& entry) {
     case LENGTH:
         return entry.value;
     case SPAN:
-        return entry.value + entry.data.size();
+        return entry.value + entry.dataSize;
     case WHOLE:
-        return entry.data.size();
+        return entry.dataSize;
     default:
         return 0;
     }
@@ -984,14 +1192,19 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
         result.problem = "it is too large to be a journal of this program";
         return result;
     }
-    std::string bytes;
-    if (!ReadFrom(path, 0, static_cast<std::size_t>(st.st_size), bytes)) {
+    // Read an entry at a time, never whole: its pieces are those of files the step replaced.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
         result.result = CFileStepRollback::EResult::FAILED;
         result.problem = "it cannot be read";
         return result;
     }
+    const CJournalDescriptor closeAtEnd{fd};
+    const CJournalSource source(fd, static_cast<uint64_t>(st.st_size));
     CParsedJournal parsed;
-    result.problem = ParseJournal(bytes, parsed);
+    result.problem = ParseJournal(source, parsed);
+    if (result.problem == "it cannot be read")
+        result.result = CFileStepRollback::EResult::FAILED;
     if (!result.problem.empty())
         return result;
     for (const CEntry& entry : parsed.entries)
@@ -1005,7 +1218,7 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
     result.description = parsed.description;
     std::set<std::string> touched;
     for (auto it = parsed.entries.rbegin(); it != parsed.entries.rend(); ++it)
-        if (!ApplyEntry(folder, *it, touched)) {
+        if (!ApplyEntry(folder, *it, source, touched)) {
             result.result = CFileStepRollback::EResult::FAILED;
             result.problem = "the file " + it->path + " could not be put back";
             return result;
@@ -1108,5 +1321,8 @@ void FailWritesFrom(int n, int error) {
     g_failLasting = n >= 0;
 }
 bool HasFailedWrite() { return g_failHappened; }
+std::size_t SetJournalPieceBytes(std::size_t bytes) {
+    return std::exchange(g_pieceBytes, bytes > 0 ? bytes : JOURNAL_PIECE);
+}
 bool HasCrashed() { return g_crashed; }
 } // namespace filetest

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/filecache.h"
 #include "platform/files.h"
 #include "platform/journal.h"
+#include "platform/paths.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/TempFolder.h"
 #include "support/WriteFailure.h"
@@ -349,33 +351,57 @@ TEST_F(PlayerFiles, FindFreePlayerIdTakesTheLowestEmptySlotElseANewOne) {
     EXPECT_EQ(m_folder.ReadFile(PLAYERS), Int32Bytes(MAX_PLAYER_SLOTS));
 }
 
+// Outside a step the save replaces the file through a temporary one; in a step over the league
+// folder it writes the same bytes in place, record by record, so that the step's journal holds
+// what changed and not the old file whole.
 TEST_F(PlayerFiles, SavingKeepsSlotZeroAndTheBytesPastTheLastSlot) {
     std::string slot0Rest(PLAYER_RECORD_SIZE - 4, '\0');
     for (std::size_t i = 0; i < slot0Rest.size(); ++i)
         slot0Rest[i] = static_cast<char>(i * 7 + 3);
     const std::string tail = Bytes(GoodRecord(6)) + "trailing bytes";
-    std::vector<CPlayerRecord> saved = GoodRecords(5);
-    m_folder.WriteFile(PLAYERS, PlayersFile(5, saved, slot0Rest) + tail);
+    for (const bool inStep : {false, true}) {
+        SCOPED_TRACE(inStep ? "in a step" : "outside a step");
+        std::vector<CPlayerRecord> saved = GoodRecords(5);
+        m_folder.WriteFile(PLAYERS, PlayersFile(5, saved, slot0Rest) + tail);
+        InvalidatePathCache();
 
-    LoadAllPlayers();
-    // Unused bytes of a record come back as they were read.
-    g_allPlayers[2]->m_unused1934[1] = 0xAB;
-    g_allPlayers[2]->m_unused11718[17] = 0xCD;
-    saved[2].m_unused1934[1] = 0xAB;
-    saved[2].m_unused11718[17] = 0xCD;
-    // An element whose id is below 1 is written as an empty slot with its slot number.
-    g_allPlayers[4]->m_id = 0;
-    saved[4].m_id = 5;
-    saved[4].m_isEmptySlot = 1;
-    g_allPlayers.resize(5);
-    m_ui.ClearEvents();
-    ASSERT_TRUE(SaveAllPlayers());
+        LoadAllPlayers();
+        // Unused bytes of a record come back as they were read.
+        g_allPlayers[2]->m_unused1934[1] = 0xAB;
+        g_allPlayers[2]->m_unused11718[17] = 0xCD;
+        saved[2].m_unused1934[1] = 0xAB;
+        saved[2].m_unused11718[17] = 0xCD;
+        // An element whose id is below 1 is written as an empty slot with its slot number.
+        g_allPlayers[4]->m_id = 0;
+        saved[4].m_id = 5;
+        saved[4].m_isEmptySlot = 1;
+        g_allPlayers.resize(5);
+        m_ui.ClearEvents();
+        filetest::StartJournal();
+        {
+            std::optional<CFileStep> step;
+            if (inStep)
+                step.emplace(m_folder / "test.lg", "The save was interrupted and has been undone.");
+            EXPECT_TRUE(SaveAllPlayers());
+            if (step) {
+                EXPECT_TRUE(step->Commit());
+            }
+        }
+        const std::vector<CFileWriteEvent> writes = filetest::TakeJournal();
+        filetest::StopJournal();
+        const auto whole = std::count_if(writes.begin(), writes.end(), [](const CFileWriteEvent& write) {
+            return write.offset < 0 && write.path.size() >= 11 &&
+                   write.path.compare(write.path.size() - 11, 11, "players.dat") == 0;
+        });
+        EXPECT_EQ(whole, inStep ? 0 : 1);
 
-    EXPECT_TRUE(SameBytes(m_folder.ReadFile(PLAYERS), PlayersFile(5, saved, slot0Rest) + tail));
-    EXPECT_EQ(g_allPlayers[4]->m_id, 5);
-    EXPECT_EQ(g_allPlayers[4]->m_isEmptySlot, 1);
-    EXPECT_EQ(m_ui.ProgressOf("SAVING LEAGUE"), (std::vector<int>{0, 100}));
-    EXPECT_TRUE(m_ui.Messages().empty());
+        EXPECT_TRUE(SameBytes(m_folder.ReadFile(PLAYERS), PlayersFile(5, saved, slot0Rest) + tail));
+        EXPECT_EQ(g_allPlayers[4]->m_id, 5);
+        EXPECT_EQ(g_allPlayers[4]->m_isEmptySlot, 1);
+        EXPECT_EQ(m_ui.ProgressOf("SAVING LEAGUE"), (std::vector<int>{0, 100}));
+        EXPECT_TRUE(m_ui.Messages().empty());
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "test.lg/undo.jnl"));
+    }
 }
 
 TEST_F(PlayerFiles, SavingNeverWritesTheCount) {

@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
+#include "support/JournalPieces.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -125,7 +126,18 @@ std::map<std::string, uint64_t> RunStep(const CTempFolder& dir, int n, int* writ
 }
 } // namespace
 
-TEST(FileStepJournal, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
+// At the journal's own piece size, and at pieces of 4 bytes: then every file the step replaces
+// goes to the journal in pieces, and every entry noted goes to the journal's file as it is noted
+// (past its sealed length, sealed by the next change).
+class FileStepJournalPieces : public testing::TestWithParam<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(FileStepJournal, FileStepJournalPieces, testing::Values(std::size_t{0}, std::size_t{4}),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return info.param == 0 ? std::string("OwnPieces") : "PiecesOf" + std::to_string(info.param);
+                         });
+
+TEST_P(FileStepJournalPieces, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
+    const CJournalPieces pieces(GetParam());
     CTempFolder dir;
     FillFolder(dir);
     const std::map<std::string, uint64_t> before = FolderDigests(dir / "lg");
@@ -437,16 +449,20 @@ int RunBigFileStep(const CTempFolder& dir, const std::string& big, int n,
 
 // Crashes the step at each of its total writes in turn and rolls the folder back: never refused
 // nor failed, big.dat ends as it was before the step or as the step left it, and cut short at
-// the journal's removal, the journal holds the changed blocks alone, not the kilobytes of their
-// records around them.
-void ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(int)>& run, int total,
-                               const std::string& before, const std::string& after) {
+// the journal's removal, the journal is smaller than journalBound (by default: it holds the
+// changed blocks alone, not the kilobytes of their records around them). The crashes undone.
+int ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(int)>& run, int total,
+                              const std::string& before, const std::string& after,
+                              std::size_t journalBound = BIG_RECORD) {
+    int undone = 0;
     for (int n = 0; n < total; ++n) {
         SCOPED_TRACE(n);
         run(n);
         if (n == total - 1) {
-            ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
-            EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), BIG_RECORD);
+            EXPECT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+            if (fs::exists(dir / "lg/undo.jnl")) {
+                EXPECT_LT(fs::file_size(dir / "lg/undo.jnl"), journalBound);
+            }
         }
         const CFileStepRollback rollback = RollBackFileStep(dir / "lg");
         EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
@@ -454,9 +470,11 @@ void ExpectEveryCrashRollsBack(const CTempFolder& dir, const std::function<int(i
         const std::string now = dir.ReadFile("lg/big.dat");
         EXPECT_TRUE(now == before || now == after);
         if (rollback.result == CFileStepRollback::EResult::UNDONE) {
+            ++undone;
             EXPECT_TRUE(now == before);
         }
     }
+    return undone;
 }
 } // namespace
 
@@ -591,6 +609,42 @@ bool WriteEveryRecord(const std::string& folder, const std::string& records) {
 }
 } // namespace
 
+// A file of several of the journal's pieces (1 MiB) replaced whole in a step, then made longer
+// in place: its old bytes reach the journal's file a few pieces at a time as they are noted
+// (the step holds none of them whole: the journal is that large before the step commits), and a
+// crash at any write rolls the step back, the rollback reading the journal a piece at a time.
+TEST(FileStepJournal, AFileReplacedWholeGoesToTheJournalInPiecesAndIsUndoneAtEveryCrash) {
+    CTempFolder dir;
+    constexpr std::size_t PIECE = std::size_t{1} << 20;
+    std::string before(5 * PIECE + 123, '\0');
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = static_cast<char>('a' + (i * 7 + i / 4093) % 26);
+    std::string replaced(2 * PIECE + 45, 'R');
+    std::string after = replaced + std::string(10, 'G');
+    bool checkedJournal = false;
+    const auto run = [&](int n) {
+        return RunBigFileStep(dir, before, n, [&](const std::string& folder) {
+            WriteWholeFileAtomic(folder + "/big.dat", replaced);
+            // Read back: the replacement goes in place, its old bytes journalled.
+            const std::optional<std::string> now = ReadWholeFile(folder + "/big.dat");
+            if (n < 0) {
+                ASSERT_TRUE(now.has_value());
+                EXPECT_TRUE(*now == replaced);
+                ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
+                EXPECT_GE(fs::file_size(dir / "lg/undo.jnl"), 4 * PIECE);
+                checkedJournal = true;
+            }
+            WriteRecord(folder + "/big.dat", static_cast<int64_t>(replaced.size()), std::string(10, 'G').data(), 10);
+        });
+    };
+    const int total = run(-1);
+    EXPECT_TRUE(checkedJournal);
+    EXPECT_TRUE(dir.ReadFile("lg/big.dat") == after); // not printed: megabytes
+    EXPECT_FALSE(fs::exists(dir / "lg/undo.jnl"));
+    // The journal holds the old file and little more.
+    EXPECT_GT(ExpectEveryCrashRollsBack(dir, run, total, before, after, before.size() + 4096), 0);
+}
+
 // Past the run's limit the file is compared with what is written a window at a time: written
 // again as it is, nothing reaches the disk (no journal, the file's time unchanged); a record
 // saved in the step, then records changed in the middle and at the end reach the file with only
@@ -691,7 +745,8 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
 // A step that grows as it runs (the days of a bulk run) is described anew as it goes: a crash
 // at any write rolls it back whole, and the rollback tells the description of the part in
 // progress, never one of a part not yet begun.
-TEST(FileStepJournal, AGrowingStepIsUndoneWholeAndNamesThePartInProgress) {
+TEST_P(FileStepJournalPieces, AGrowingStepIsUndoneWholeAndNamesThePartInProgress) {
+    const CJournalPieces pieces(GetParam());
     const std::vector<std::string> descriptions = {"Day 1 was undone.", "Days 1 to 2 were undone.",
                                                    "Days 1 to 3 were undone."};
     const auto fill = [](const CTempFolder& dir) {

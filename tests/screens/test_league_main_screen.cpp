@@ -4,6 +4,7 @@
 // nothing, Save League, the quit question and the redraw after a display restore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -679,10 +680,14 @@ TEST_F(MainScreenTest, SaveLeagueWritesTheLeaguePlayersAndFeats) {
     std::vector<std::string> written;
     for (const CFileWriteEvent& event : filetest::TakeJournal()) {
         const std::string name = event.path.substr(event.path.find_last_of('/') + 1);
-        if (name == "league.dat" || name == "players.dat" || name == "special.dat")
+        // The players go in place inside the save's step, a record at a time, the other two whole
+        // as the save ends: each file counts once.
+        if ((name == "league.dat" || name == "players.dat" || name == "special.dat") &&
+            std::find(written.begin(), written.end(), name) == written.end())
             written.push_back(name);
     }
     filetest::StopJournal();
+    std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<std::string>{"league.dat", "players.dat", "special.dat"}));
 }
 

@@ -33,6 +33,7 @@
 #include "setup/BallparkEditor.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
+#include "support/JournalPieces.h"
 #include "support/LeagueFixtures.h"
 #include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
@@ -120,6 +121,15 @@ protected:
         EXPECT_GT(undone, 0);
         EXPECT_EQ(lastMessage, undoneMessages.back());
         Restore();
+    }
+
+    void CheckEveryCrashOfTheChangeOfYear() {
+        BuildSeasonOverWithFeats();
+        if (HasFatalFailure())
+            return;
+        CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
+                                                                   std::to_string(g_league->m_year + 1) +
+                                                                   ") was interrupted and has been undone.");
     }
 };
 
@@ -265,13 +275,14 @@ TEST_F(StepRollbackTest, AQuickGame) {
         "The last game (" + date + ") was interrupted and has been undone.");
 }
 
-TEST_F(StepRollbackTest, TheChangeOfYear) {
-    BuildSeasonOverWithFeats();
-    if (HasFatalFailure())
-        return;
-    CheckEveryCrash([] { g_league->ProceedToNextYear(); }, "The change to the next year (" +
-                                                               std::to_string(g_league->m_year + 1) +
-                                                               ") was interrupted and has been undone.");
+TEST_F(StepRollbackTest, TheChangeOfYear) { CheckEveryCrashOfTheChangeOfYear(); }
+
+// In pieces of 4 KiB, as a league of tens of thousands of players is journalled in pieces of a
+// megabyte: the files replaced whole go in pieces, the entries to the journal's file as the step
+// notes them, and a crash at any write still leaves the league before or after the change.
+TEST_F(StepRollbackTest, TheChangeOfYearInSmallJournalPieces) {
+    const CJournalPieces pieces(4096);
+    CheckEveryCrashOfTheChangeOfYear();
 }
 
 // The new season starts without last season's feats on the disk too: a kill right after the
