@@ -140,6 +140,7 @@ const char* const COACH_HIRING_OFFERED = "Coach hiring (the computer's offers ma
 const char* const FREE_AGENCY = "Free agency";
 const char* const FREE_AGENCY_OFFERED = "Free agency (the computer's offers made)";
 const char* const SEASON_OVER_SCREEN = "Main screen (the season over)";
+const char* const POSTSEASON_CALENDAR = "Calendar (the postseason)";
 const char* const MAIN_MENU = "Main menu";
 // The coach hiring screen's right click on a listed coach, which offers him a job.
 constexpr int CMD_WALK_MAKE_OFFER = 9000;
@@ -157,6 +158,8 @@ bool ChangesTheLeague(const std::string& table, int code) {
         return code == CMD_FA_FINISH_ROUND || code == CMD_FA_FINISH_ALL_ROUNDS;
     if (table == SEASON_OVER_SCREEN)
         return code == CMD_NEXT_YEAR;
+    if (table == POSTSEASON_CALENDAR)
+        return code >= CMD_SIM_DAY && code <= CMD_SIM_SEASON;
     if (table.rfind(MAIN_MENU, 0) == 0)
         return code == CMD_EXHIBITION_GAME || code == CMD_SAVE_LEAGUE || code == CMD_MASTER_HTML_EXPORT;
     return false;
@@ -621,8 +624,8 @@ COpenScreen OpenScheduleEditor() {
 // The calendar: its buttons and its Simulate menu. "Play" is the game screen's (a game the user
 // manages, pitch by pitch, whose commands are its own); "Sim" beside it is the same game's step
 // unwatched.
-CTable CalendarTable() {
-    return {"Calendar", [] {
+CTable CalendarTable(const char* name = "Calendar") {
+    return {name, [] {
                 COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
                 AddMenuEntries(open.entries, "Simulate");
                 std::erase_if(open.entries, [](const CEntry& entry) {
@@ -1370,11 +1373,17 @@ void EveryCommandTest::WalkCoachHiringRefused(EFolderHeld held) {
     WalkTables({Only(CoachHiringTable(COACH_HIRING_OFFERED), IsHiringRoundCommand)});
 }
 
-// The main screen once the season is over (Proceed to Next Year, the standings' views) and the
-// main menu bar then: File's Save League, Exhibition Game, the League menu's Master HTML Export
-// and the screens it opens.
+// The calendar and the main screen once the regular season is played (Simulate Postseason and
+// the other simulations of its days), the main screen once the season is over (Proceed to Next
+// Year, the standings' views) and the main menu bar then: File's Save League, Exhibition Game,
+// the League menu's Master HTML Export and the screens it opens.
 void EveryCommandTest::WalkTheSeasonsEndRefused(EFolderHeld held) {
     m_held = held;
+    StartFrom(ELeagueInUse::POSTSEASON);
+    ASSERT_NE(g_league->m_isPostseason, 0);
+    Keep();
+    WalkTables({CalendarTable(POSTSEASON_CALENDAR),
+                {"Main screen (the postseason)", [] { return OpenMainScreen(); }}});
     StartFrom(ELeagueInUse::SEASON_OVER);
     Keep();
     WalkTables({{SEASON_OVER_SCREEN, [] { return OpenMainScreen(); }},
