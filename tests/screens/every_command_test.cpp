@@ -1272,6 +1272,17 @@ TEST_F(EveryCommandTest, TheHallOfFame) {
     WalkTables({{HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}});
 }
 
+// The coach hiring screen after the change of year, before the computer's offers and once it has
+// offered: every command's step holds all it changed.
+TEST_F(EveryCommandTest, CoachHiring) {
+    KeepTheOffseason();
+    WalkTables({CoachHiringTable(COACH_HIRING)});
+    StartFrom(ELeagueInUse::OFFSEASON);
+    ASSERT_TRUE(MakeComputerCoachOffers());
+    Keep();
+    WalkTables({Only(CoachHiringTable(COACH_HIRING_OFFERED), IsHiringRoundCommand)});
+}
+
 // What the walks count is there to lose in each state of the league in use: records in the
 // book, careers and history; after the change of year also retired players and a hall of fame.
 TEST_F(EveryCommandTest, TheLeagueInUseHasEarnedWhatTheWalkCounts) {
