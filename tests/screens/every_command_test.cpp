@@ -1091,6 +1091,7 @@ protected:
     // The walks over a league that cannot be written, each for either way of holding its folder.
     void WalkLeagueSetupTheMainScreenAndTheCalendarRefused(EFolderHeld held);
     void WalkTheEditorsRefused(EFolderHeld held);
+    void WalkTheLeagueEditorsRefused(EFolderHeld held);
     void WalkTheTeamScreensRefused(EFolderHeld held);
     void WalkTheDraftAndFreeAgencyRefused(EFolderHeld held);
     void WalkCoachHiringRefused(EFolderHeld held);
@@ -1412,9 +1413,26 @@ void EveryCommandTest::WalkTheMainMenusRefused(EFolderHeld held) {
     WalkTables({{std::string(MAIN_MENU) + " (the off-season)", [] { return OpenMainMenu(); }}});
 }
 
+// The editors League Setup opens, the coach editor of the team's Coaches & Scout, the record book
+// and the hall of fame, each field and button a command of its own. Every seventh entry of a
+// long table, as each is refused the same way (seven, prime to the four fields of a record of
+// the book, takes each field in turn).
+void EveryCommandTest::WalkTheLeagueEditorsRefused(EFolderHeld held) {
+    KeepASeason();
+    m_held = held;
+    WalkTables({{"Ballpark editor", [] { return OpenBallparkEditor(); }},
+                {"Coach editor", [] { return OpenCoachEditor(); }},
+                {"Structure editor", [] { return OpenStructureEditor(); }},
+                {"Schedule editor", [] { return OpenScheduleEditor(); }},
+                {RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }},
+                {HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}},
+               7);
+}
+
 WALK_REFUSED(LeagueSetupTheMainScreenAndTheCalendarChangeNothing,
              WalkLeagueSetupTheMainScreenAndTheCalendarRefused)
 WALK_REFUSED(TheEditorsChangeNothing, WalkTheEditorsRefused)
+WALK_REFUSED(TheLeagueEditorsChangeNothing, WalkTheLeagueEditorsRefused)
 WALK_REFUSED(TheOtherTeamScreensAndTheTradeScreenChangeNothing, WalkTheTeamScreensRefused)
 WALK_REFUSED(TheDraftAndFreeAgencyChangeNothing, WalkTheDraftAndFreeAgencyRefused)
 WALK_REFUSED(CoachHiringChangesNothing, WalkCoachHiringRefused)
