@@ -282,9 +282,8 @@ CTable Only(const CTable& table, const std::function<bool(const CEntry&)>& keep)
 // Half 0 or 1 of the tables, in their order.
 std::vector<CTable> HalfOf(const std::vector<CTable>& tables, int half) {
     const std::size_t middle = (tables.size() + 1) / 2;
-    return half == 0
-               ? std::vector<CTable>(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(middle))
-               : std::vector<CTable>(tables.begin() + static_cast<std::ptrdiff_t>(middle), tables.end());
+    return half == 0 ? std::vector<CTable>(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(middle))
+                     : std::vector<CTable>(tables.begin() + static_cast<std::ptrdiff_t>(middle), tables.end());
 }
 
 // Codes the walk does not run in a screen's table, by rule: the quit ends the program; a code
@@ -598,8 +597,7 @@ COpenScreen OpenCoachEditor() {
     const std::shared_ptr<CCoach> coach = FirstCoachOfTeam1();
     auto editor = Make<CCoachEditor>(*coach);
     editor->Draw();
-    COpenScreen open = Opened(
-        editor, OWN_BUTTONS, [](CCoachEditor& e, int code) { e.EditInStep(code); }, coach);
+    COpenScreen open = Opened(editor, OWN_BUTTONS, [](CCoachEditor& e, int code) { e.EditInStep(code); }, coach);
     // A code from COACH_EDIT_LEAVE_FROM on leaves the editor: it edits nothing.
     std::erase_if(open.entries, [](const CEntry& entry) { return entry.code >= COACH_EDIT_LEAVE_FROM; });
     return open;
@@ -636,10 +634,9 @@ CTable CalendarTable(const char* name = "Calendar") {
 }
 
 // The coach hiring screen: its buttons, and its right click on a listed coach (Make Offer), which
-// opens the offer dialog for him; the dialog's offer is made as its sign button makes it, for
-// the first job of the signing team's staff that is vacant, chosen in the job's chooser.
-// The signing team is the first of the league with a vacant job, chosen as the screen's team
-// menu chooses it when the screen opens; the job is that one.
+// opens the offer dialog for him. The signing team is the first of the league with a vacant
+// job, chosen as the screen's team menu chooses it when the screen opens; the dialog's offer is
+// for that job, made as its sign button makes it, the job chosen in the job's chooser.
 int ChooseTeamWithVacantJob(CCoachHiringScreen& screen) {
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         CTeam team;
@@ -753,8 +750,7 @@ const char* const HALL_OF_FAME = "Hall of Fame";
 
 bool ErasesWhatWasEarned(const std::string& table, int code) {
     if (table == LEAGUE_SETUP)
-        return code == SETUP_ERASE_CAREER_STATS || code == SETUP_RESET_LEAGUE ||
-               code == SETUP_RESET_FOR_DRAFT;
+        return code == SETUP_ERASE_CAREER_STATS || code == SETUP_RESET_LEAGUE || code == SETUP_RESET_FOR_DRAFT;
     if (table == RECORD_BOOK)
         return code == CMD_RECORDS_CLEAR;
     if (table == HALL_OF_FAME)
@@ -1287,8 +1283,7 @@ TEST_F(EveryCommandTest, CoachHiring) {
 // What the walks count is there to lose in each state of the league in use: records in the
 // book, careers and history; after the change of year also retired players and a hall of fame.
 TEST_F(EveryCommandTest, TheLeagueInUseHasEarnedWhatTheWalkCounts) {
-    for (const ELeagueInUse state :
-         {ELeagueInUse::SEASON_OVER, ELeagueInUse::OFFSEASON, ELeagueInUse::SEASON}) {
+    for (const ELeagueInUse state : {ELeagueInUse::SEASON_OVER, ELeagueInUse::OFFSEASON, ELeagueInUse::SEASON}) {
         SCOPED_TRACE(LeagueInUseStateFolder(state));
         StartFrom(state);
         const CEarnedCounts earned = CountEarned();
