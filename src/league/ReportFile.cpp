@@ -21,6 +21,9 @@ bool WriteReportText(const std::string& text, bool synced) {
 bool WriteLeagueTextFile(const std::string& path, const std::string& text, bool synced) {
     // A file of the league folder like any other: all of it or none, with the step's message.
     CLeagueStep step("The last report was interrupted and has been undone.", false);
+    // A league that cannot be written takes no report: its step says why, once.
+    if (step.Failed())
+        return step.Commit();
     // A league folder without its news folder (emptied by hand, copied in part) gets it back
     // with the step: the report is written, not refused.
     if (const std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0) {

@@ -139,10 +139,10 @@ bool RunsSomething(int command) {
     if (command == CMD_CLOSE || command == CMD_QUIT)
         return true;
     // A league whose folder is gone has nothing to show or change: only another league is
-    // opened, made or imported (the standings' place says so), and Save League and the
-    // exhibition game say why they cannot run.
+    // opened, made or imported (the standings' place says so), and Save League, the exhibition
+    // game and the site's export, which would write, say why they cannot run.
     if (IsOpenLeagueFolderGone())
-        return command >= CMD_OPEN_LEAGUE && command <= CMD_IMPORT_OLD_LEAGUE;
+        return (command >= CMD_OPEN_LEAGUE && command <= CMD_IMPORT_OLD_LEAGUE) || command == CMD_MASTER_HTML_EXPORT;
     if (command > CMD_SELECT_TEAM_BASE && command < CMD_SELECT_TEAM_BASE + 100)
         return IsTeamNumber(command - CMD_SELECT_TEAM_BASE);
     if (FindTeamRow(command) != nullptr)

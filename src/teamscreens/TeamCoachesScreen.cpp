@@ -9,7 +9,6 @@
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Team.h"
-#include "league/TeamStep.h"
 #include "league/texttables.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
@@ -166,8 +165,16 @@ void CTeamCoachesScreen::MoveCoach(int job) {
     const int target = ChooseCoachJob(nullptr);
     if (target < 1 || target > JOBS || target == job)
         return;
-    std::swap(m_team->m_coachIds[job - 1], m_team->m_coachIds[target - 1]);
-    WriteTeamBack(*m_team, "The last move of a coach was interrupted and has been undone.");
+    // Exchanged only once the step may change the league: a refused move leaves the screen's
+    // staff as the folder holds it, even when the folder is gone and cannot be read back.
+    CLeagueStep step("The last move of a coach was interrupted and has been undone.");
+    step.RedrawWhenUndone([this] { m_team->Load(m_team->m_number); });
+    if (!step.Failed()) {
+        std::swap(m_team->m_coachIds[job - 1], m_team->m_coachIds[target - 1]);
+        m_team->Save(m_team->m_number);
+    }
+    if (!step.Commit())
+        m_team->Load(m_team->m_number);
     m_team->LoadCoaches();
 }
 

@@ -138,6 +138,10 @@ CDraftScreen::~CDraftScreen() {
 void CDraftScreen::SaveChangedSettings() {
     if (m_mode == DRAFT_MODE_CUSTOM_ORDER)
         return;
+    // A folder that is gone holds no draft to compare with: a setting changed then was refused
+    // by its own click, which said why.
+    if (IsOpenLeagueFolderGone())
+        return;
     // The picks write the draft's place in their own steps: mostly nothing is left to write.
     CDraftState stored;
     stored.Load();

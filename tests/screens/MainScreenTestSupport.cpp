@@ -45,16 +45,20 @@ void SaveTestTeam(int number, const std::string& name, int wins, int losses,
     ASSERT_TRUE(team.Save(number));
 }
 
-void ScriptTeamPick(int number) {
+std::pair<int, int> TeamPickPoint(int number) {
     const CTeamPickScreen list("");
     for (int i = 0; i < list.Buttons().Count(); ++i) {
         const CScreenButton& button = *list.Buttons().At(i);
-        if (button.m_command == number) {
-            headless::Click((button.m_left + button.m_right) / 2, (button.m_top + button.m_bottom) / 2);
-            return;
-        }
+        if (button.m_command == number)
+            return {(button.m_left + button.m_right) / 2, (button.m_top + button.m_bottom) / 2};
     }
     ADD_FAILURE() << "no button for team " << number;
+    return {0, 0};
+}
+
+void ScriptTeamPick(int number) {
+    const auto [x, y] = TeamPickPoint(number);
+    headless::Click(x, y);
 }
 
 int DrawnTextIndex(const std::string& text, int from) {

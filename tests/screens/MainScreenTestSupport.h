@@ -34,6 +34,8 @@ void ScriptMainMenuChoice(const std::string& menu, const std::string& entry);
 
 // A click on team n's button of the team pick list ("CHOOSE AWAY TEAM", ...).
 void ScriptTeamPick(int number);
+// The middle of the team's button in a pick list of the teams.
+std::pair<int, int> TeamPickPoint(int number);
 
 // Index in the draw log of the first text record with this text at or after from; -1 when none.
 int DrawnTextIndex(const std::string& text, int from = 0);

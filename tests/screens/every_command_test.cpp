@@ -40,6 +40,7 @@
 #include "platform/journal.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
+#include "playercard/CoachOfferDialog.h"
 #include "playercard/PlayerViewer.h"
 #include "reports/ReportScreens.h"
 #include "screens/LeagueMainScreen.h"
@@ -69,12 +70,15 @@
 #include "teamscreens/TeamSetupScreen.h"
 #include "teamscreens/TradeScreen.h"
 #include "testkit/LeagueFolderDifferences.h"
+#include "transactions/CoachHiring.h"
+#include "transactions/CoachHiringScreen.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/TransactionScreens.h"
 #include "ui/CoachJobPopup.h"
+#include "ui/CoachListPanel.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
@@ -88,6 +92,87 @@ constexpr int MAX_REFUSALS = 8;
 constexpr int MAX_UNWINDING_REFUSALS = 100;
 // A table with more entries than this is sampled where a test asks for it (WalkTables).
 constexpr std::size_t LONG_TABLE = 20;
+
+// How the walk holds the league's folder while each command runs: writable, lost for a while
+// and put back (the league awaits its rollback), or gone (moved away) until the command ends.
+enum class EFolderHeld { WRITABLE, LOST_FOR_A_WHILE, GONE };
+
+// Every path below the folder, folders and the journal too, by its name there.
+std::set<std::string> PathsBelow(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::set<std::string> paths;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error))
+        paths.insert(it->path().lexically_relative(folder).generic_string());
+    return paths;
+}
+
+// Every path of the program folder outside the league's folder (and its place while it is away).
+std::set<std::string> PathsBeside(const std::string& programFolder, const std::string& leagueName) {
+    std::set<std::string> paths;
+    for (const std::string& path : PathsBelow(programFolder)) {
+        const std::string first = path.substr(0, path.find('/'));
+        if (first != leagueName && first != leagueName + ".away")
+            paths.insert(path);
+    }
+    return paths;
+}
+
+// The paths of these not in those, listed; empty when none.
+std::string Listed(const std::set<std::string>& these, const std::set<std::string>& those) {
+    std::string listed;
+    int count = 0;
+    for (const std::string& path : these)
+        if (those.count(path) == 0 && ++count <= 10)
+            listed += "\n  " + path;
+    if (count > 10)
+        listed += "\n  ... " + std::to_string(count) + " in all";
+    return listed;
+}
+
+// The commands walked over a league that cannot be written which the walk knows to change the
+// league when it can: each must be refused with the message of the lost folder, so that a walk
+// that no longer reaches what they change (a question that stops them first) fails.
+const char* const COACH_HIRING = "Coach hiring";
+const char* const COACH_HIRING_OFFERED = "Coach hiring (the computer's offers made)";
+const char* const FREE_AGENCY = "Free agency";
+const char* const FREE_AGENCY_OFFERED = "Free agency (the computer's offers made)";
+const char* const SEASON_OVER_SCREEN = "Main screen (the season over)";
+const char* const POSTSEASON_CALENDAR = "Calendar (the postseason)";
+const char* const MAIN_MENU = "Main menu";
+// The coach hiring screen's right click on a listed coach, which offers him a job.
+constexpr int CMD_WALK_MAKE_OFFER = 9000;
+
+bool ChangesTheLeague(const std::string& table, int code) {
+    if (table == COACH_HIRING)
+        return code == CMD_HIRING_COMPUTER_OFFERS || code == CMD_HIRING_FINISH_ALL_ROUNDS ||
+               code == CMD_WALK_MAKE_OFFER;
+    if (table == COACH_HIRING_OFFERED)
+        return code == CMD_HIRING_FINISH_ROUND || code == CMD_HIRING_FINISH_ALL_ROUNDS ||
+               code == CMD_WALK_MAKE_OFFER;
+    if (table == FREE_AGENCY)
+        return code == CMD_FA_COMPUTER_OFFERS || code == CMD_FA_FINISH_ALL_ROUNDS;
+    if (table == FREE_AGENCY_OFFERED)
+        return code == CMD_FA_FINISH_ROUND || code == CMD_FA_FINISH_ALL_ROUNDS;
+    if (table == SEASON_OVER_SCREEN)
+        return code == CMD_NEXT_YEAR;
+    if (table == POSTSEASON_CALENDAR)
+        return code >= CMD_SIM_DAY && code <= CMD_SIM_SEASON;
+    if (table.rfind(MAIN_MENU, 0) == 0)
+        return code == CMD_EXHIBITION_GAME || code == CMD_SAVE_LEAGUE || code == CMD_MASTER_HTML_EXPORT;
+    return false;
+}
+
+// What a command left for the screen's loop (a code, clicks scripted for a dialog it did not
+// open) is dropped, as the loop would drop it: nothing of it reaches the next case.
+void DropWhatTheCommandLeft() {
+    g_command = CMD_NONE;
+    CWindowMessage message;
+    for (int left = 100; headless::StepsLeft() > 0 && left > 0; --left)
+        PeekWindowMessage(message, true);
+}
 
 // Whatever a command asks while it runs is answered as a user who goes ahead would: "7", then
 // Enter (Yes to a question, OK to a message, 7 typed into a prompt for a name, a number or a
@@ -316,7 +401,12 @@ COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
         const int moved = team->m_coachIds[job - 1];
         const int exchanged = team->m_coachIds[other - 1];
         ASSERT_NE(moved, exchanged) << "jobs " << job << " and " << other << " hold the same coach";
-        // Over a league that awaits its rollback the move is refused: the coaches stay.
+        // Over a league that awaits its rollback the move is refused: the coaches stay. Over a
+        // folder that is gone there is nothing to read them from: the walk compares the folder.
+        if (IsOpenLeagueFolderGone()) {
+            run(code);
+            return;
+        }
         const bool refused = IsLeagueAwaitingRollback();
         run(code);
         CTeam written;
@@ -423,6 +513,10 @@ std::vector<CEntry> MainMenuEntries() {
     return entries;
 }
 
+// The CONTINUE button of the export's options, which writes the site.
+constexpr int HTML_EXPORT_CONTINUE_X = 510;
+constexpr int HTML_EXPORT_CONTINUE_Y = 597;
+
 // The main screen with the main menu bar's entries as its table, each run as the screen runs
 // a choice of its bar. The exhibition game is played between the first two teams, picked
 // in its lists.
@@ -430,14 +524,23 @@ COpenScreen OpenMainMenu() {
     const auto screen = Make<CLeagueMainScreen>(g_mainScreenTargets);
     COpenScreen open = Opened(screen, SHOWN_BUTTONS, RUN_COMMAND);
     open.entries = MainMenuEntries();
-    open.run = [screen](int code) {
+    // Where the pick lists show the two teams, found while the folder is there to list them.
+    std::vector<std::pair<int, int>> picks;
+    for (const int number : {1, 2})
+        picks.push_back(TeamPickPoint(number));
+    open.run = [screen, picks](int code) {
+        // Over a league that cannot be written the exhibition is refused before its teams are
+        // picked (the picks scripted are dropped), and the export's options are left by CONTINUE.
+        const bool writable = !IsLeagueAwaitingRollback() && !IsOpenLeagueFolderGone();
         if (code == CMD_EXHIBITION_GAME) {
-            ScriptTeamPick(1);
-            ScriptTeamPick(2);
+            for (const auto& [x, y] : picks)
+                headless::Click(x, y);
             headless::ClearDrawLog();
         }
+        if (code == CMD_MASTER_HTML_EXPORT && !writable)
+            headless::Click(HTML_EXPORT_CONTINUE_X, HTML_EXPORT_CONTINUE_Y);
         screen->RunCommand(code);
-        if (code == CMD_EXHIBITION_GAME) {
+        if (code == CMD_EXHIBITION_GAME && writable) {
             EXPECT_FALSE(DrawnTexts("CHOOSE HOME TEAM").empty()) << "the exhibition's teams were not picked";
             EXPECT_TRUE(DrawnTexts("A team cannot play itself!").empty()) << "no exhibition game was played";
         }
@@ -519,8 +622,8 @@ COpenScreen OpenScheduleEditor() {
 // The calendar: its buttons and its Simulate menu. "Play" is the game screen's (a game the user
 // manages, pitch by pitch, whose commands are its own); "Sim" beside it is the same game's step
 // unwatched.
-CTable CalendarTable() {
-    return {"Calendar", [] {
+CTable CalendarTable(const char* name = "Calendar") {
+    return {name, [] {
                 COpenScreen open = Opened(Make<CCalendarScreen>(), OWN_BUTTONS, HANDLE_COMMAND);
                 AddMenuEntries(open.entries, "Simulate");
                 std::erase_if(open.entries, [](const CEntry& entry) {
@@ -530,12 +633,60 @@ CTable CalendarTable() {
             }};
 }
 
+// The coach hiring screen: its buttons, and its right click on a listed coach (Make Offer), which
+// opens the offer dialog for him. The signing team is the first of the league with a vacant
+// job, chosen as the screen's team menu chooses it when the screen opens; the dialog's offer is
+// for that job, made as its sign button makes it, the job chosen in the job's chooser.
+int ChooseTeamWithVacantJob(CCoachHiringScreen& screen) {
+    for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
+        CTeam team;
+        team.Load(number);
+        for (int job = 1; job <= COACH_JOB_COUNT; ++job)
+            if (team.m_coachIds[job - 1] == 0) {
+                screen.HandleCommand(CMD_HIRING_SIGNING_TEAM_BASE + number);
+                return job;
+            }
+    }
+    ADD_FAILURE() << "no team has a vacant job to offer";
+    return 0;
+}
+
+void MakeCoachOffer(CCoachHiringScreen& screen, int job) {
+    ASSERT_GE(job, 1) << "no job to offer";
+    ASSERT_FALSE(screen.m_coachList->m_coaches.empty()) << "no coach to offer a job";
+    CCoach coach = *screen.m_coachList->m_coaches.front();
+    CCoachOfferDialog dialog(screen.m_team.get(), &coach);
+    headless::Click(510, 330 + 25 * (job - 1));
+    dialog.SubmitOffer();
+}
+
+CTable CoachHiringTable(const char* name) {
+    return {name, [] {
+                const auto screen = Make<CCoachHiringScreen>();
+                const int job = ChooseTeamWithVacantJob(*screen);
+                COpenScreen open = Opened(screen, OWN_BUTTONS, [job](CCoachHiringScreen& hiring, int code) {
+                    if (code == CMD_WALK_MAKE_OFFER)
+                        MakeCoachOffer(hiring, job);
+                    else
+                        hiring.HandleCommand(code);
+                });
+                open.entries.push_back({"Make Offer (right click on a coach)", CMD_WALK_MAKE_OFFER});
+                return open;
+            }};
+}
+
+// The commands of the hiring period, which the screen shows beside its lists' views and sorts.
+bool IsHiringRoundCommand(const CEntry& entry) {
+    return (entry.code >= CMD_HIRING_COMPUTER_OFFERS && entry.code <= CMD_HIRING_FINISH_ALL_ROUNDS) ||
+           entry.code == CMD_WALK_MAKE_OFFER;
+}
+
 CTable DraftTable() {
     return {"Draft", [] { return Opened(Make<CDraftScreen>(), OWN_BUTTONS, RUN_COMMAND); }};
 }
 
-CTable FreeAgencyTable() {
-    return {"Free agency", [] {
+CTable FreeAgencyTable(const char* name = FREE_AGENCY) {
+    return {name, [] {
                 FillFreeAgentPool(false);
                 return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
             }};
@@ -560,9 +711,9 @@ std::string Summary(const std::vector<std::string>& lines) {
     std::vector<std::string> others;
     const std::string playerLine = "players.dat: player ";
     for (const std::string& line : lines) {
-        const std::size_t byte = line.find("), byte ");
+        const std::size_t byte = line.find(", byte ");
         if (line.rfind(playerLine, 0) == 0 && byte != std::string::npos)
-            ++playersAtByte[line.substr(byte + 3)];
+            ++playersAtByte[line.substr(byte + 2)];
         else
             others.push_back(line);
     }
@@ -834,37 +985,26 @@ protected:
         try {
             CGoingAheadUser user;
             COpenScreen open = table.open();
-            if (m_folderLostForAWhile)
+            if (m_held == EFolderHeld::LOST_FOR_A_WHILE)
                 LoseTheLeagueFolderForAWhile();
-            const std::map<std::string, std::string> before = m_folderLostForAWhile
-                                                                  ? ReadLeagueFolderFiles(m_folder)
-                                                                  : std::map<std::string, std::string>{};
-            int refusals = 0;
-            if (entry.code != CMD_NONE) {
-                CCountingPanels panels(*g_leagueUi, LostLeagueFolderMessage(g_leagueFolder));
+            if (m_held != EFolderHeld::WRITABLE) {
+                RunRefused(table, entry, open);
+                if (::testing::Test::HasFatalFailure())
+                    return;
+            } else if (entry.code != CMD_NONE) {
                 open.run(entry.code);
-                refusals = panels.Count();
-                // What the loop does with a code the screen left after the command.
-                g_command = CMD_NONE;
+                DropWhatTheCommandLeft();
             }
             if (user.GaveUp()) {
                 ADD_FAILURE() << name << ": ran out of answers, and the command went on as if answered";
                 return;
             }
-            if (m_folderLostForAWhile) {
-                // Nothing written, told at most once, and the league held as the folder holds it:
-                // what saving everything writes once the league is opened again.
-                const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
-                EXPECT_TRUE(before == after)
-                    << name << " wrote into the folder:" << Summary(LeagueFolderDifferences(before, after));
-                EXPECT_FALSE(std::filesystem::exists(m_folder + "/" + FILE_STEP_JOURNAL)) << name;
-                EXPECT_LE(refusals, 1) << name << " told " << refusals << " times that it was refused";
-                ForgetLeagueAwaitingRollback();
-            }
             // What the folder holds now, as a kill would leave it: before the save below writes
             // what the program holds.
             if (!ErasesWhatWasEarned(table.name, entry.code))
                 fewer = EarnedFewer(m_earned, Quietly(CountEarned));
+            // Over a league that could not be written, what saving everything writes once the
+            // league is opened again: whatever the program holds that its folder does not.
             left = Quietly(WhatSavingEverythingChanges);
             if (open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam))
                 left.push_back("Teams.dat: team " + std::to_string(open.heldTeam->m_number) +
@@ -875,11 +1015,68 @@ protected:
             return;
         }
         EXPECT_TRUE(left.empty()) << name << " leaves " << left.size()
-                                  << " differences unsaved:" << Summary(left);
+                                  << (m_held == EFolderHeld::WRITABLE
+                                          ? " differences unsaved:"
+                                          : " differences between memory and the folder:")
+                                  << Summary(left);
         std::string lines;
         for (const std::string& line : fewer)
             lines += "\n  " + line;
         EXPECT_TRUE(fewer.empty()) << name << " leaves fewer of what the league has earned:" << lines;
+    }
+
+    // The command run over a league that cannot be written (its screen open, the folder lost for a
+    // while or going now): every file of the folder byte for byte as before, no file made in it or
+    // beside it, no journal; the one message of the loss for a command refused (a step of it
+    // refused, or one the walk knows changes the league), never two; then the league opened
+    // again, as the user who reads the message does.
+    void RunRefused(const CTable& table, const CEntry& entry, COpenScreen& open) {
+        const std::string programFolder = ProgramPath("");
+        const std::string leagueName = std::filesystem::path(m_folder).filename().string();
+        const std::set<std::string> besideBefore = PathsBeside(programFolder, leagueName);
+        const std::map<std::string, std::string> before = ReadLeagueFolderFiles(m_folder);
+        const std::set<std::string> pathsBefore = PathsBelow(m_folder);
+        // The last step's end as a look leaves it, so that a refused step of the command shows.
+        Quietly([] {
+            CLeagueStep look("The walk's look was interrupted and has been undone.");
+            return look.Commit();
+        });
+        int told = 0;
+        bool refused = false;
+        std::map<std::string, std::string> after;
+        std::set<std::string> pathsAfter;
+        {
+            std::unique_ptr<CGoneLeagueFolder> gone;
+            if (m_held == EFolderHeld::GONE)
+                gone = std::make_unique<CGoneLeagueFolder>();
+            if (entry.code != CMD_NONE) {
+                CCountingPanels panels(*g_leagueUi, LostLeagueFolderMessage(g_leagueFolder));
+                open.run(entry.code);
+                DropWhatTheCommandLeft();
+                told = panels.Count();
+                refused = HasLastLeagueStepFailed();
+            }
+            const std::string& read = gone ? gone->Away() : m_folder;
+            after = ReadLeagueFolderFiles(read);
+            pathsAfter = PathsBelow(read);
+            if (gone) {
+                EXPECT_FALSE(gone->Made()) << "the command made the gone folder again";
+            }
+        }
+        const std::set<std::string> besideAfter = PathsBeside(programFolder, leagueName);
+        EXPECT_TRUE(before == after) << "the command wrote into the folder:"
+                                     << Summary(LeagueFolderDifferences(before, after));
+        EXPECT_EQ(Listed(pathsAfter, pathsBefore), "") << "the command made in the folder";
+        EXPECT_EQ(Listed(pathsBefore, pathsAfter), "") << "the command removed from the folder";
+        EXPECT_EQ(Listed(besideAfter, besideBefore), "") << "the command made in the program folder";
+        EXPECT_LE(told, 1) << "the command told " << told << " times that the league cannot be written";
+        if (refused || ChangesTheLeague(table.name, entry.code)) {
+            EXPECT_EQ(told, 1) << "the command was refused without the message of the lost folder"
+                               << (refused ? " (a step of it refused)" : "");
+        }
+        // Opened again: what the program holds is compared with the folder below.
+        ForgetLeagueAwaitingRollback();
+        InvalidatePathCache();
     }
 
     std::string m_kept;
@@ -887,10 +1084,18 @@ protected:
     std::unique_ptr<CRecordBook> m_book;
     CMainScreenTargets m_targets;
     CLeagueUi* m_recording = nullptr;
-    // Each command run over the league awaiting its rollback (LoseTheLeagueFolderForAWhile)
-    // once its screen is open: it writes nothing, tells the user at most once, and changes
-    // nothing of the league in memory.
-    bool m_folderLostForAWhile = false;
+    // The walks over a league that cannot be written, each for either way of holding its folder.
+    void WalkLeagueSetupTheMainScreenAndTheCalendarRefused(EFolderHeld held);
+    void WalkTheEditorsRefused(EFolderHeld held);
+    void WalkTheLeagueEditorsRefused(EFolderHeld held);
+    void WalkTheTeamScreensRefused(EFolderHeld held);
+    void WalkTheDraftAndFreeAgencyRefused(EFolderHeld held);
+    void WalkCoachHiringRefused(EFolderHeld held);
+    void WalkTheSeasonsEndRefused(EFolderHeld held);
+    void WalkTheMainMenusRefused(EFolderHeld held);
+
+    // How the folder is held while each command runs once its screen is open (RunRefused).
+    EFolderHeld m_held = EFolderHeld::WRITABLE;
 };
 
 } // namespace
@@ -1064,6 +1269,17 @@ TEST_F(EveryCommandTest, TheHallOfFame) {
     WalkTables({{HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}});
 }
 
+// The coach hiring screen after the change of year, before the computer's offers and once it has
+// offered: every command's step holds all it changed.
+TEST_F(EveryCommandTest, CoachHiring) {
+    KeepTheOffseason();
+    WalkTables({CoachHiringTable(COACH_HIRING)});
+    StartFrom(ELeagueInUse::OFFSEASON);
+    ASSERT_TRUE(MakeComputerCoachOffers());
+    Keep();
+    WalkTables({Only(CoachHiringTable(COACH_HIRING_OFFERED), IsHiringRoundCommand)});
+}
+
 // What the walks count is there to lose in each state of the league in use: records in the
 // book, careers and history; after the change of year also retired players and a hall of fame.
 TEST_F(EveryCommandTest, TheLeagueInUseHasEarnedWhatTheWalkCounts) {
@@ -1082,13 +1298,22 @@ TEST_F(EveryCommandTest, TheLeagueInUseHasEarnedWhatTheWalkCounts) {
     }
 }
 
-// The folder lost for a while and put back without the league being opened again: every
-// command of League Setup, the main screen and the calendar is refused whole or only looks.
-// Over the league in use a case costs a second or more in the sanitizer build: in these walks
-// every second entry of each table, as each command is refused the same way.
-TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalendarChangeNothing) {
+// Each walk over a league that cannot be written as two tests: the folder lost for a while and
+// put back, and the folder gone while each command runs.
+#define WALK_REFUSED(name, walk)                                                                             \
+    TEST_F(EveryCommandTest, AwaitingItsRollback##name) { walk(EFolderHeld::LOST_FOR_A_WHILE); }             \
+    TEST_F(EveryCommandTest, FolderGone##name) { walk(EFolderHeld::GONE); }
+
+// Over a league that cannot be written: its folder lost for a while and put back without the
+// league being opened again (AwaitingItsRollback...), or gone while each command runs
+// (FolderGone...). Every command is refused whole or only looks: the folder byte for byte as
+// before, nothing made, the message of the loss for each refused command, and the league in
+// memory the folder's. Over the league in use a case costs a second or more in the sanitizer
+// build: in the longer walks every second entry of each table, as each command is refused the
+// same way.
+void EveryCommandTest::WalkLeagueSetupTheMainScreenAndTheCalendarRefused(EFolderHeld held) {
     KeepASeason();
-    m_folderLostForAWhile = true;
+    m_held = held;
     WalkTables(EverySecondEntry({
         LeagueSetupTable(),
         {"Main screen", [] { return OpenMainScreen(); }},
@@ -1096,34 +1321,115 @@ TEST_F(EveryCommandTest, AwaitingItsRollbackLeagueSetupTheMainScreenAndTheCalend
     }));
 }
 
-// The same for each field of the card's editor and of the team editors: the screen's copy is
-// the folder's after the refused click, and nothing of it is written.
-TEST_F(EveryCommandTest, AwaitingItsRollbackTheEditorsChangeNothing) {
+// Each field of the card's editor and of the team editors: the screen's copy is the folder's
+// after the refused click, and nothing of it is written.
+void EveryCommandTest::WalkTheEditorsRefused(EFolderHeld held) {
     KeepASeason();
-    m_folderLostForAWhile = true;
+    m_held = held;
     std::vector<CTable> tables = CardTables(true);
     for (CTable& table : TeamTables(ETeamScreens::EDITORS))
         tables.push_back(std::move(table));
     WalkTables(EverySecondEntry(tables));
 }
 
-TEST_F(EveryCommandTest, AwaitingItsRollbackTheOtherTeamScreensAndTheTradeScreenChangeNothing) {
+void EveryCommandTest::WalkTheTeamScreensRefused(EFolderHeld held) {
     KeepASeason();
-    m_folderLostForAWhile = true;
+    m_held = held;
     std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
     tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
     WalkTables(EverySecondEntry(tables));
 }
 
-// The draft and free agency over a league awaiting its rollback: no pick, offer or signing.
-TEST_F(EveryCommandTest, AwaitingItsRollbackTheDraftChangesNothing) {
-    m_folderLostForAWhile = true;
+// The draft and free agency after the change of year: no pick, offer, signing or round. Free
+// agency's rounds are walked whole besides the sample, and again once the computer has offered,
+// when its Finish Round ends the round.
+void EveryCommandTest::WalkTheDraftAndFreeAgencyRefused(EFolderHeld held) {
+    m_held = held;
     KeepTheOffseason();
     WalkTables({DraftTable()});
+    WalkTables({FreeAgencyTable()}, 2);
+    const auto isRound = [](const CEntry& entry) {
+        return entry.code == CMD_FA_COMPUTER_OFFERS || entry.code == CMD_FA_FINISH_ROUND ||
+               entry.code == CMD_FA_FINISH_ALL_ROUNDS;
+    };
+    WalkTables({Only(FreeAgencyTable(), isRound)});
+    StartFrom(ELeagueInUse::OFFSEASON);
+    {
+        FillFreeAgentPool(false);
+        CTeam team;
+        LoadFreeAgencyOfferingTeam(team);
+        ASSERT_TRUE(MakeComputerFreeAgentOffers(team));
+    }
+    Keep();
+    WalkTables({Only(FreeAgencyTable(FREE_AGENCY_OFFERED), isRound)});
 }
 
-TEST_F(EveryCommandTest, AwaitingItsRollbackFreeAgencyChangesNothing) {
-    m_folderLostForAWhile = true;
+// The coach hiring screen after the change of year: its whole table before the computer's
+// offers, then the period's commands once the computer has offered (Finish Round ends a round
+// only then).
+void EveryCommandTest::WalkCoachHiringRefused(EFolderHeld held) {
+    m_held = held;
     KeepTheOffseason();
-    WalkTables({FreeAgencyTable()}, 2);
+    ASSERT_NE(g_league->m_isCoachSystemOn, 0);
+    ASSERT_NE(g_league->m_isCoachHiringPeriod, 0);
+    ASSERT_EQ(g_league->m_computerOffersMade, 0);
+    WalkTables({CoachHiringTable(COACH_HIRING)});
+    StartFrom(ELeagueInUse::OFFSEASON);
+    ASSERT_TRUE(MakeComputerCoachOffers());
+    Keep();
+    WalkTables({Only(CoachHiringTable(COACH_HIRING_OFFERED), IsHiringRoundCommand)});
 }
+
+// The calendar and the main screen once the regular season is played (Simulate Postseason and
+// the other simulations of its days), the main screen once the season is over (Proceed to Next
+// Year, the standings' views) and the main menu bar then: File's Save League, Exhibition Game,
+// the League menu's Master HTML Export and the screens it opens.
+void EveryCommandTest::WalkTheSeasonsEndRefused(EFolderHeld held) {
+    m_held = held;
+    StartFrom(ELeagueInUse::POSTSEASON);
+    ASSERT_NE(g_league->m_isPostseason, 0);
+    Keep();
+    WalkTables({CalendarTable(POSTSEASON_CALENDAR),
+                {"Main screen (the postseason)", [] { return OpenMainScreen(); }}});
+    StartFrom(ELeagueInUse::SEASON_OVER);
+    Keep();
+    WalkTables({{SEASON_OVER_SCREEN, [] { return OpenMainScreen(); }},
+                {std::string(MAIN_MENU) + " (the season over)", [] { return OpenMainMenu(); }}});
+}
+
+// The main menu bar in the season and in the off-season (the coaches' hiring, free agency and
+// the draft its League menu opens).
+void EveryCommandTest::WalkTheMainMenusRefused(EFolderHeld held) {
+    m_held = held;
+    KeepASeason();
+    WalkTables({{MAIN_MENU, [] { return OpenMainMenu(); }}});
+    StartFrom(ELeagueInUse::OFFSEASON);
+    Keep();
+    WalkTables({{std::string(MAIN_MENU) + " (the off-season)", [] { return OpenMainMenu(); }}});
+}
+
+// The editors League Setup opens, the coach editor of the team's Coaches & Scout, the record book
+// and the hall of fame, each field and button a command of its own. Every seventh entry of a
+// long table, as each is refused the same way (seven, prime to the four fields of a record of
+// the book, takes each field in turn).
+void EveryCommandTest::WalkTheLeagueEditorsRefused(EFolderHeld held) {
+    KeepASeason();
+    m_held = held;
+    WalkTables({{"Ballpark editor", [] { return OpenBallparkEditor(); }},
+                {"Coach editor", [] { return OpenCoachEditor(); }},
+                {"Structure editor", [] { return OpenStructureEditor(); }},
+                {"Schedule editor", [] { return OpenScheduleEditor(); }},
+                {RECORD_BOOK, [] { return ClickedScreen(Make<CRecordBookScreen>()); }},
+                {HALL_OF_FAME, [] { return ClickedScreen(Make<CHallOfFameScreen>()); }}},
+               7);
+}
+
+WALK_REFUSED(LeagueSetupTheMainScreenAndTheCalendarChangeNothing,
+             WalkLeagueSetupTheMainScreenAndTheCalendarRefused)
+WALK_REFUSED(TheEditorsChangeNothing, WalkTheEditorsRefused)
+WALK_REFUSED(TheLeagueEditorsChangeNothing, WalkTheLeagueEditorsRefused)
+WALK_REFUSED(TheOtherTeamScreensAndTheTradeScreenChangeNothing, WalkTheTeamScreensRefused)
+WALK_REFUSED(TheDraftAndFreeAgencyChangeNothing, WalkTheDraftAndFreeAgencyRefused)
+WALK_REFUSED(CoachHiringChangesNothing, WalkCoachHiringRefused)
+WALK_REFUSED(TheSeasonsEndChangesNothing, WalkTheSeasonsEndRefused)
+WALK_REFUSED(TheMainMenusChangeNothing, WalkTheMainMenusRefused)

@@ -370,6 +370,8 @@ bool Keep(const fs::path& keptFolder, ELeagueInUse state) {
 
 std::string LeagueInUseStateFolder(ELeagueInUse state) {
     switch (state) {
+    case ELeagueInUse::POSTSEASON:
+        return "postseason.lg";
     case ELeagueInUse::SEASON_OVER:
         return "season-over.lg";
     case ELeagueInUse::OFFSEASON:
@@ -424,6 +426,17 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
     SeedRandom(5);
     {
         CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
+        calendar.SimulateSeason(true);
+    }
+    if (g_league->m_isPostseason == 0 || g_league->m_isSeasonOver != 0) {
+        ADD_FAILURE() << "the regular season did not end in a postseason: "
+                      << ::testing::PrintToString(ui.Messages());
+        return false;
+    }
+    if (!SaveLaidOut() || !Keep(keptFolder, ELeagueInUse::POSTSEASON))
+        return false;
+    {
+        CCalendarScreen calendar(MakeNoDrawCalendarDisplay());
         calendar.SimulateSeason(false);
     }
     if (g_league->m_isSeasonOver == 0) {
@@ -461,7 +474,14 @@ bool BuildLeagueInUse(const CTestLeagueSpec& spec, const std::string& keptFolder
     return true;
 }
 
-bool IsLeagueInUseKept(const std::string& keptFolder) { return fs::exists(fs::path(keptFolder) / KEPT_MARK); }
+bool IsLeagueInUseKept(const std::string& keptFolder) {
+    // A folder kept before a state was added to the build is built again.
+    for (const ELeagueInUse state :
+         {ELeagueInUse::POSTSEASON, ELeagueInUse::SEASON_OVER, ELeagueInUse::OFFSEASON, ELeagueInUse::SEASON})
+        if (!fs::is_directory(fs::path(keptFolder) / LeagueInUseStateFolder(state)))
+            return false;
+    return fs::exists(fs::path(keptFolder) / KEPT_MARK);
+}
 
 bool RestoreLeagueInUse(const std::string& keptFolder, ELeagueInUse state) {
     // A case may have opened another league (an import makes its league the current one).

@@ -19,6 +19,7 @@
 #include "setup/TestLeagueBuilder.h"
 
 enum class ELeagueInUse {
+    POSTSEASON,  // the regular season played, its postseason about to be played
     SEASON_OVER, // the season and its postseason played: the season's stories in the paper
     OFFSEASON,   // the change of year made: draft (one pick made), free agency, coach hiring open
     SEASON,      // the off-season closed and three weeks of the new season played
