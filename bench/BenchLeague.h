@@ -129,6 +129,17 @@ inline bool GrowBenchLeague(std::size_t players) {
     return true;
 }
 
+// The change to the next year on the league as it stands, its season taken as over (no game
+// played): ageing and retirements, expired contracts into the pool of free agents, the rookies
+// and the amateur draft's order, free agency opened, as the program reaches free agency. False
+// when the year did not change.
+inline bool ProceedBenchLeagueToNextYear() {
+    const int year = g_league->m_year;
+    g_league->m_isSeasonOver = 1;
+    g_league->ProceedToNextYear();
+    return g_league->m_year == year + 1;
+}
+
 // Takes "--players N" out of the arguments (argv[0] excluded): N, or 0 when it is not there.
 inline std::size_t TakePlayersArgument(int argc, char** argv, std::vector<const char*>& rest) {
     std::size_t players = 0;
@@ -143,8 +154,8 @@ inline std::size_t TakePlayersArgument(int argc, char** argv, std::vector<const 
 
 // Takes the flag out of the arguments: whether it was there.
 inline bool TakeFlag(std::vector<const char*>& args, const char* flag) {
-    const auto found =
-        std::find_if(args.begin(), args.end(), [flag](const char* arg) { return std::strcmp(arg, flag) == 0; });
+    const auto found = std::find_if(args.begin(), args.end(),
+                                    [flag](const char* arg) { return std::strcmp(arg, flag) == 0; });
     if (found == args.end())
         return false;
     args.erase(found);

@@ -2,10 +2,12 @@
 // teams (every player in the pool), then a 5-round amateur draft of a fresh class of
 // rookies, each run by the computer to its end as "Computer finish Draft" runs it. Given a
 // league folder or a player count, the amateur draft alone, on that league (the default one
-// for a count alone) grown to N players with new free agents as free agency leaves them.
-// It works in a temporary program folder, removed at the end.
+// for a count alone) grown to N players with new free agents as free agency leaves them;
+// with --next-year the year changed first (the season taken as over: its rookies and draft
+// order) and the free-agency period run unattended, as the program reaches the draft. It
+// works in a temporary program folder, removed at the end.
 //
-//   draft_bench [seed] [league folder] [--players N] [--digest]
+//   draft_bench [seed] [league folder] [--players N] [--next-year] [--digest]
 //
 // Prints, for each draft, the pool at the start, the picks made, the seconds, the CPU seconds
 // and the picks per second; the peak resident memory before and after the amateur draft; with
@@ -24,6 +26,7 @@
 #include "platform/random.h"
 #include "teamops/PlayerGeneration.h"
 #include "transactions/Draft.h"
+#include "transactions/FreeAgency.h"
 
 namespace {
 
@@ -79,12 +82,14 @@ int main(int argc, char** argv) {
     std::vector<const char*> args;
     const std::size_t players = TakePlayersArgument(argc, argv, args);
     const bool digest = TakeFlag(args, "--digest");
+    const bool nextYear = TakeFlag(args, "--next-year");
     const uint64_t seed = !args.empty() ? std::strtoull(args[0], nullptr, 10) : 1;
     CBenchFolder work("draft_bench");
-    if (args.size() > 1 || players > 0) {
+    if (args.size() > 1 || players > 0 || nextYear) {
         const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
         if (league.empty()) {
-            std::fprintf(stderr, "draft_bench: no league folder given and build/program/car2000.lg not found\n");
+            std::fprintf(stderr,
+                         "draft_bench: no league folder given and build/program/car2000.lg not found\n");
             return 1;
         }
         if (!PrepareBenchLeague(work, league.c_str()))
@@ -94,10 +99,22 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "draft_bench: the league could not be grown to %zu players\n", players);
             return 1;
         }
-        std::printf("teams %d, players %zu, peak resident before the draft %.0f MiB\n", g_league->GetTeamCount(),
-                    CountBenchPlayers(), PeakResidentMiB());
-        if (!TimeAmateurDraft())
+        std::printf("teams %d, players %zu, peak resident before the draft %.0f MiB\n",
+                    g_league->GetTeamCount(), CountBenchPlayers(), PeakResidentMiB());
+        if (nextYear) {
+            if (!ProceedBenchLeagueToNextYear()) {
+                std::fprintf(stderr, "draft_bench: the year could not be changed\n");
+                return 1;
+            }
+            const double start = ProcessCpuSeconds();
+            RunFreeAgencyPeriodUnattended();
+            std::printf(
+                "players %zu after the change of year, free agency %.2f s CPU, peak resident %.0f MiB\n",
+                CountBenchPlayers(), ProcessCpuSeconds() - start, PeakResidentMiB());
+            TimeDraft("amateur draft, 5 rounds");
+        } else if (!TimeAmateurDraft()) {
             return 1;
+        }
         std::printf("peak resident %.0f MiB\n", PeakResidentMiB());
         if (digest)
             PrintLeagueDigests(work);

@@ -5,13 +5,16 @@
 // league has computer trades on). The period is opened on the league as it is: its teams,
 // their money and who manages them.
 //
-//   free_agency [seed] [league folder|test] [--players N] [--digest]   (1, the default league)
+//   free_agency [seed] [league folder|test] [--players N] [--next-year] [--digest]
+//                                                        (1, the default league, as it is)
 //
 // --players grows the league to N players first with new free agents, made and stored as the
-// program makes a free agent (as a release leaves them), then loads its players again. Prints
-// each round's pool, offers and CPU milliseconds, the CPU seconds of the five rounds and the
-// peak resident memory before and after them; with --digest then the digests of the league's
-// files (as season_sim prints them). Works on a copy of the league, removed at the end.
+// program makes a free agent (as a release leaves them), then loads its players again.
+// --next-year then changes the year first, the season taken as over, and free agency opens as
+// the program opens it (the retired leave the pool, expired contracts join it). Prints each
+// round's pool, offers and CPU milliseconds, the CPU seconds of the five rounds and the peak
+// resident memory before and after them; with --digest then the digests of the league's files
+// (as season_sim prints them). Works on a copy of the league, removed at the end.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     std::vector<const char*> args;
     const std::size_t players = TakePlayersArgument(argc, argv, args);
     const bool digest = TakeFlag(args, "--digest");
+    const bool nextYear = TakeFlag(args, "--next-year");
     const uint64_t seed = !args.empty() ? std::strtoull(args[0], nullptr, 10) : 1;
     const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
     if (league.empty()) {
@@ -52,9 +56,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     CLeague& open = *g_league;
-    open.m_isFreeAgencyPeriod = 1;
-    open.m_freeAgencyRound = 1;
-    open.m_computerOffersMade = 0;
+    if (nextYear) {
+        const double start = ProcessCpuSeconds();
+        if (!ProceedBenchLeagueToNextYear()) {
+            std::fprintf(stderr, "free_agency: the year could not be changed\n");
+            return 1;
+        }
+        std::printf("the change of year: %.2f s CPU, players %zu\n", ProcessCpuSeconds() - start,
+                    CountBenchPlayers());
+    } else {
+        open.m_isFreeAgencyPeriod = 1;
+        open.m_freeAgencyRound = 1;
+        open.m_computerOffersMade = 0;
+    }
 
     // As the free-agency screen opens: the offering team and the pool with no offers yet.
     CTeam team;
@@ -79,8 +93,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const double end = ProcessCpuSeconds() - start;
-        std::printf("round %d: pool %zu, offers %d, computer pass %.0f ms, round end %.0f ms (CPU)\n", round, pool,
-                    offers, pass * 1000, end * 1000);
+        std::printf("round %d: pool %zu, offers %d, computer pass %.0f ms, round end %.0f ms (CPU)\n", round,
+                    pool, offers, pass * 1000, end * 1000);
     }
     std::printf("all rounds: %.2f s CPU, pool after the period %zu, peak resident %.0f MiB\n",
                 ProcessCpuSeconds() - startAll, g_freeAgentPool.size(), PeakResidentMiB());
