@@ -167,13 +167,14 @@ void BeginTurn(CTeam& team) {
     }
 }
 
+// The turn's end, before its team is loaded no more (the scout is its team's coach).
 void EndTurn() {
-    const CComputerPass& pass = g_pass;
-    if (LookLeavesNothingForNextLook(pass.scout))
-        return;
-    for (CPlayer* player : g_freeAgentPool)
-        if (!LookedAtThisTurn(*player))
-            LeaveLookForNextLook(*player, pass.scout);
+    CComputerPass& pass = g_pass;
+    if (!LookLeavesNothingForNextLook(pass.scout))
+        for (CPlayer* player : g_freeAgentPool)
+            if (!LookedAtThisTurn(*player))
+                LeaveLookForNextLook(*player, pass.scout);
+    pass.scout = nullptr;
 }
 
 // Before a free agent is weighed: in a turn, its team's scout looks at him, once. Outside the

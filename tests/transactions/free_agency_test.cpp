@@ -575,13 +575,13 @@ TEST_F(FreeAgencyRounds, TheComputerPassEndsWithThePoolAsTheOfferingTeamSeesItIn
     }
     randomtest::Seed(3);
     LoadFreeAgencyOfferingTeam(m_team);
-    const CCoach* scout = m_team.GetCoach(COACH_JOB_SCOUTING_DIRECTOR);
-    ASSERT_NE(scout, nullptr);
     FillFreeAgentPool(false);
     ScoutFreeAgentPoolForTeam(m_team);
     batter.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 7;
     ASSERT_TRUE(MakeComputerFreeAgentOffers(m_team));
     EXPECT_EQ(batter.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA], 0);
+    const CCoach* scout = m_team.GetCoach(COACH_JOB_SCOUTING_DIRECTOR); // the team was loaded again
+    ASSERT_NE(scout, nullptr);
 
     CPlayerList folder;
     LoadAllPlayers(folder);
