@@ -95,7 +95,8 @@ CKeyCounts CountSquad(const CTeam& team) {
 // has what it looks for; and every free agent is a cold record of his own. So while the pass
 // runs (the pool keeps its order then, and every free agent his key) the pool's players of
 // each key are listed once, in pool order, and a team's offers are summed over the free agents
-// who hold or are given one: a turn reads the records it weighs, not the whole pool's.
+// who hold or are given one: a turn reads the records it weighs, not the whole pool's (but for
+// a team without a scout, whose turn ends by leaving everybody as its look would).
 //
 // A computer team's scout looks at a free agent when its turn first weighs him, not at the
 // whole pool up front. A look reads and writes that player's bytes alone, so the turn weighs
