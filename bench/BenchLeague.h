@@ -3,19 +3,27 @@
 // with its program folder's tables; loaded as the start-up loads it.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/SeasonFeats.h"
+#include "platform/digest.h"
 #include "platform/paths.h"
 #include "setup/TestLeagueBuilder.h"
+#include "teamops/PlayerGeneration.h"
 
 class CBenchFolder {
 public:
@@ -100,6 +108,81 @@ inline std::string DefaultBenchLeague(const char* argv0) {
         if (fs::is_directory(candidate, ec))
             return candidate.lexically_normal().string();
     return {};
+}
+
+// The used player slots of the league.
+inline std::size_t CountBenchPlayers() {
+    std::size_t count = 0;
+    for (const auto& player : g_allPlayers)
+        count += player && player->m_isEmptySlot == 0 ? 1 : 0;
+    return count;
+}
+
+// Grows the league to the given number of players with new free agents, each made and stored
+// as the program makes one (a veteran without a club, as a release leaves him), then loads the
+// league's players again as an opened league's are. False when one could not be made.
+inline bool GrowBenchLeague(std::size_t players) {
+    for (std::size_t count = CountBenchPlayers(); count < players; ++count)
+        if (GenerateRandomPlayer(false) == nullptr)
+            return false;
+    LoadAllPlayers();
+    return true;
+}
+
+// The change to the next year on the league as it stands, its season taken as over (no game
+// played): ageing and retirements, expired contracts into the pool of free agents, the rookies
+// and the amateur draft's order, free agency opened, as the program reaches free agency. False
+// when the year did not change.
+inline bool ProceedBenchLeagueToNextYear() {
+    const int year = g_league->m_year;
+    g_league->m_isSeasonOver = 1;
+    g_league->ProceedToNextYear();
+    return g_league->m_year == year + 1;
+}
+
+// Takes "--players N" out of the arguments (argv[0] excluded): N, or 0 when it is not there.
+inline std::size_t TakePlayersArgument(int argc, char** argv, std::vector<const char*>& rest) {
+    std::size_t players = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--players") == 0 && i + 1 < argc)
+            players = static_cast<std::size_t>(std::max(0, std::atoi(argv[++i])));
+        else
+            rest.push_back(argv[i]);
+    }
+    return players;
+}
+
+// Takes the flag out of the arguments: whether it was there.
+inline bool TakeFlag(std::vector<const char*>& args, const char* flag) {
+    const auto found = std::find_if(args.begin(), args.end(),
+                                    [flag](const char* arg) { return std::strcmp(arg, flag) == 0; });
+    if (found == args.end())
+        return false;
+    args.erase(found);
+    return true;
+}
+
+// The digest of every file the league folder holds (digest:), then each file's own
+// (file_digest: name digest), as season_sim --digest prints them.
+inline void PrintLeagueDigests(const CBenchFolder& work) {
+    const std::string folder = (work.Path() / g_leagueFolder).string();
+    std::printf("digest: %s\n", FormatDigest(FolderDigest(folder)).c_str());
+    for (const auto& [name, fileDigest] : FolderDigests(folder))
+        std::printf("file_digest: %s %s\n", name.c_str(), FormatDigest(fileDigest).c_str());
+}
+
+// The process's CPU seconds so far, user and system.
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The process's peak resident memory so far, in MiB.
+inline double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // The batting the league's stored totals stand for. The totals hold no runs: a run is a run

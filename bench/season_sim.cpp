@@ -38,7 +38,6 @@
 #include "league/ScheduleDay.h"
 #include "league/startup.h"
 #include "platform/clock.h"
-#include "platform/digest.h"
 #include "platform/random.h"
 #include "season/CalendarScreen.h"
 #include "stats/PlayerStatistics.h"
@@ -181,11 +180,7 @@ int main(int argc, char** argv) {
     std::printf("league_hr_per_game: %s\n", FormatDecimal(stored.homeRunsPerPa * perTeamGame, 2).c_str());
     std::printf("league_k_per_pa: %s\n", FormatDecimal(stored.strikeoutsPerPa, 3).c_str());
     std::printf("league_bb_per_pa: %s\n", FormatDecimal(stored.walksPerPa, 3).c_str());
-    if (digest) {
-        const std::string folder = (work.Path() / g_leagueFolder).string();
-        std::printf("digest: %s\n", FormatDigest(FolderDigest(folder)).c_str());
-        for (const auto& [name, fileDigest] : FolderDigests(folder))
-            std::printf("file_digest: %s %s\n", name.c_str(), FormatDigest(fileDigest).c_str());
-    }
+    if (digest)
+        PrintLeagueDigests(work);
     return 0;
 }

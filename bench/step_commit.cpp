@@ -45,23 +45,6 @@ void Print(const char* what, const std::vector<double>& times) {
                 times.back(), times.size());
 }
 
-std::size_t CountPlayers() {
-    std::size_t count = 0;
-    for (const auto& player : g_allPlayers)
-        count += player && player->m_isEmptySlot == 0 ? 1 : 0;
-    return count;
-}
-
-// New free agents until the league holds the given number of players; false when one could
-// not be made.
-bool GrowLeague(std::size_t players) {
-    for (std::size_t count = CountPlayers(); count < players; ++count)
-        if (GenerateRandomPlayer(false) == nullptr)
-            return false;
-    LoadAllPlayers();
-    return true;
-}
-
 void EmptyStep() {
     CLeagueStep step("The benchmark's step was interrupted and has been undone.");
     step.Commit();
@@ -70,13 +53,7 @@ void EmptyStep() {
 
 int main(int argc, char** argv) {
     std::vector<const char*> args;
-    std::size_t players = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--players") == 0 && i + 1 < argc)
-            players = static_cast<std::size_t>(std::max(0, std::atoi(argv[++i])));
-        else
-            args.push_back(argv[i]);
-    }
+    const std::size_t players = TakePlayersArgument(argc, argv, args);
     const int runs = !args.empty() ? std::max(1, std::atoi(args[0])) : 20;
     const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
     if (league.empty()) {
@@ -87,11 +64,11 @@ int main(int argc, char** argv) {
     if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
         return 1;
     SeedRandom(1);
-    if (!GrowLeague(players)) {
+    if (!GrowBenchLeague(players)) {
         std::fprintf(stderr, "step_commit: the league could not be grown to %zu players\n", players);
         return 1;
     }
-    std::printf("players: %zu (%zu slots), players.dat %.1f MB\n", CountPlayers(), g_allPlayers.size(),
+    std::printf("players: %zu (%zu slots), players.dat %.1f MB\n", CountBenchPlayers(), g_allPlayers.size(),
                 static_cast<double>(GetFileSize(LeaguePath("players.dat"))) / 1e6);
     // Whatever the load left to write goes first.
     EmptyStep();

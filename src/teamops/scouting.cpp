@@ -644,11 +644,15 @@ const unsigned char* KeptTruthOrWorkedOut(CPlayer& player) {
     return nullptr;
 }
 
-void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
+bool LookLeavesNothingForNextLook(const CCoach* scout) {
     // Every look writes the truth's outputs again from its inputs and puts the scout's errors
     // on them; the only output byte that is neither a truth output nor written by every look
     // is a batter's ERA grade, which the look without a scout hides.
-    if (g_league != nullptr && g_league->m_isCoachSystemOn != 0 && scout == nullptr && player.m_isPitcher == 0 &&
+    return g_league == nullptr || g_league->m_isCoachSystemOn == 0 || scout != nullptr;
+}
+
+void LeaveLookForNextLook(CPlayer& player, const CCoach* scout) {
+    if (!LookLeavesNothingForNextLook(scout) && player.m_isPitcher == 0 &&
         player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] != 0) {
         player.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 0;
         MarkPlayerChanged(player);

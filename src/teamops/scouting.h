@@ -52,6 +52,9 @@ const unsigned char* KeptTruthOrWorkedOut(CPlayer& player);
 // next look is the same as with this look made. The grades and values read until then are
 // stale: the caller makes sure nothing reads them.
 void LeaveLookForNextLook(CPlayer& player, const CCoach* scout);
+// Whether LeaveLookForNextLook does nothing for any player and this scout: his look leaves
+// nothing behind that the next look does not write again.
+bool LookLeavesNothingForNextLook(const CCoach* scout);
 
 // Test support: an observer told of every player whose ratings are computed, with the
 // scout used (null for none). Null removes it.

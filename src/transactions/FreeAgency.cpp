@@ -89,6 +89,116 @@ CKeyCounts CountSquad(const CTeam& team) {
     return counts;
 }
 
+// ---- The computer pass's pool ------------------------------------------------------------
+// A period's passes give the computer teams some 1,700 turns (30 teams, 57 passes), each of
+// which weighs the first few free agents of one key from the top of the pool, until the team
+// has what it looks for; and every free agent is a cold record of his own. So while the pass
+// runs (the pool keeps its order then, and every free agent his key) the pool's players of
+// each key are listed once, in pool order, and a team's offers are summed over the free agents
+// who hold or are given one: a turn reads the records it weighs, not the whole pool's (but for
+// a team without a scout, whose turn ends by leaving everybody as its look would).
+//
+// A computer team's scout looks at a free agent when its turn first weighs him, not at the
+// whole pool up front. A look reads and writes that player's bytes alone, so the turn weighs
+// each free agent as after a look at the whole pool. One it never weighs is left as the look
+// would leave him for the next one, which comes before anything reads his grades: a later
+// turn's, or the offering team's at the pass's end (RestoreOfferingTeam). The turn's view is
+// not kept: the next team's scout sees him otherwise, and the pass ends with the offering
+// team's view.
+struct CComputerPass {
+    bool open = false;
+    std::array<std::vector<CPlayer*>, KEY_COUNT> byKey;
+    std::vector<CPlayer*> offered; // each pool player with a standing offer, once
+    const CCoach* scout = nullptr; // the turn's
+    uint32_t turn = 0;
+    std::vector<uint32_t> turnOfLook; // by player id
+};
+CComputerPass g_pass;
+
+// Opens the pass over the pool as it is; closed again at the end of the scope.
+class CComputerPassScope {
+public:
+    CComputerPassScope() {
+        CComputerPass& pass = g_pass;
+        for (std::vector<CPlayer*>& players : pass.byKey)
+            players.clear();
+        pass.offered.clear();
+        for (CPlayer* player : g_freeAgentPool) {
+            const int key = GetPlayerPositionKey(*player);
+            if (key >= 0 && key < KEY_COUNT)
+                pass.byKey[static_cast<std::size_t>(key)].push_back(player);
+            if (HasStandingOffer(*player))
+                pass.offered.push_back(player);
+        }
+        pass.open = true;
+    }
+    ~CComputerPassScope() { g_pass.open = false; }
+    CComputerPassScope(const CComputerPassScope&) = delete;
+    CComputerPassScope& operator=(const CComputerPassScope&) = delete;
+};
+
+// Calls visit(player) for the pool's players of the key in pool order until it answers true;
+// whether one did.
+template <class Visit> bool VisitPoolPlayersOfKey(int key, Visit&& visit) {
+    if (g_pass.open && key >= 0 && key < KEY_COUNT) {
+        for (CPlayer* player : g_pass.byKey[static_cast<std::size_t>(key)])
+            if (visit(*player))
+                return true;
+        return false;
+    }
+    for (CPlayer* player : g_freeAgentPool)
+        if (GetPlayerPositionKey(*player) == key && visit(*player))
+            return true;
+    return false;
+}
+
+bool LookedAtThisTurn(const CPlayer& player) {
+    const auto id = static_cast<std::size_t>(player.m_id);
+    return player.m_id > 0 && id < g_pass.turnOfLook.size() && g_pass.turnOfLook[id] == g_pass.turn;
+}
+
+// A computer team's turn begins: its coaches are loaded, nobody is looked at yet.
+void BeginTurn(CTeam& team) {
+    CComputerPass& pass = g_pass;
+    team.LoadCoaches();
+    pass.scout = team.GetCoach(SCOUTING_DIRECTOR_JOB);
+    if (++pass.turn == 0) {
+        std::fill(pass.turnOfLook.begin(), pass.turnOfLook.end(), 0u);
+        pass.turn = 1;
+    }
+}
+
+// The turn's end, before its team is loaded no more (the scout is its team's coach).
+void EndTurn() {
+    CComputerPass& pass = g_pass;
+    if (!LookLeavesNothingForNextLook(pass.scout))
+        for (CPlayer* player : g_freeAgentPool)
+            if (!LookedAtThisTurn(*player))
+                LeaveLookForNextLook(*player, pass.scout);
+    pass.scout = nullptr;
+}
+
+// Before a free agent is weighed: in a turn, its team's scout looks at him, once. Outside the
+// pass the pool holds the offering team's view already.
+void LookBeforeWeighing(CPlayer& player) {
+    CComputerPass& pass = g_pass;
+    if (!pass.open || LookedAtThisTurn(player))
+        return;
+    if (player.m_id > 0) {
+        const auto id = static_cast<std::size_t>(player.m_id);
+        if (id >= pass.turnOfLook.size())
+            pass.turnOfLook.resize(id + 1, 0u);
+        pass.turnOfLook[id] = pass.turn;
+    }
+    ComputeScoutedRatingsOnce(player, pass.scout);
+}
+
+// The player is about to hold a standing offer.
+void NoteOffered(CPlayer& player) {
+    if (g_pass.open && !HasStandingOffer(player))
+        g_pass.offered.push_back(&player);
+}
+
 // The first key below its threshold with an available free agent; fieldersBelow is the
 // threshold of keys 3..9, relieversBelow that of the middle relievers.
 int FirstShortKey(const CTeam& team, int fieldersBelow, int relieversBelow) {
@@ -120,7 +230,7 @@ int64_t CommittedMoney(const CTeam& team) {
         if (player != nullptr && player->m_contract.m_isBigLeague != 0)
             total += player->m_contract.m_salary;
     }
-    for (const CPlayer* player : g_freeAgentPool)
+    for (const CPlayer* player : g_pass.open ? g_pass.offered : g_freeAgentPool)
         if (HasStandingOffer(*player) && player->m_bestOffer.m_offeringTeam == team.m_number)
             total += player->m_bestOffer.m_salary;
     return total;
@@ -217,7 +327,7 @@ void RunPass(CTeam& team, EPass pass, int key = 0) {
         teams.erase(teams.begin() + static_cast<std::ptrdiff_t>(index));
         team.Load(number);
         team.BuildOrganizationList();
-        ScoutFreeAgentPoolForTeam(team);
+        BeginTurn(team);
         int bid = key;
         switch (pass) {
         case EPass::MINIMUM_NEEDS:
@@ -237,6 +347,7 @@ void RunPass(CTeam& team, EPass pass, int key = 0) {
         }
         if (bid != 0)
             PlaceComputerFreeAgentOffer(bid, team);
+        EndTurn();
     }
 }
 
@@ -361,10 +472,10 @@ bool CanTeamAffordFreeAgent(int64_t salary, const CTeam& team) {
 
 bool IsFreeAgentAvailableForNeed(int key, const CTeam& team) {
     const int ceiling = FreeAgentMarket(team.m_marketSize, key).availabilityCeiling;
-    for (CPlayer* player : g_freeAgentPool)
-        if (GetPlayerPositionKey(*player) == key && ComputeSalaryDemand(*player, false).m_salary <= ceiling)
-            return true;
-    return false;
+    return VisitPoolPlayersOfKey(key, [ceiling](CPlayer& player) {
+        LookBeforeWeighing(player);
+        return ComputeSalaryDemand(player, false).m_salary <= ceiling;
+    });
 }
 
 int ChooseFreeAgentMinimumNeed(const CTeam& team) { return FirstShortKey(team, 2, 6); }
@@ -394,16 +505,14 @@ void ListAffordableFreeAgents(int key, CTeam& team) {
     // money hold for every player.
     SortSquad(team);
     const int64_t committed = CommittedMoney(team);
-    for (CPlayer* player : g_freeAgentPool) {
-        if (GetPlayerPositionKey(*player) != key)
-            continue;
-        const int salary = ComputeSalaryDemand(*player, false).m_salary;
-        if (IsUpgradeForSortedSquad(*player, team) && IsAffordable(salary, team, committed) &&
+    VisitPoolPlayersOfKey(key, [&](CPlayer& player) {
+        LookBeforeWeighing(player);
+        const int salary = ComputeSalaryDemand(player, false).m_salary;
+        if (IsUpgradeForSortedSquad(player, team) && IsAffordable(salary, team, committed) &&
             salary <= ceiling)
-            team.m_candidates.push_back(player);
-        if (team.m_candidates.size() >= limit)
-            break;
-    }
+            team.m_candidates.push_back(&player);
+        return team.m_candidates.size() >= limit;
+    });
 }
 
 void PlaceComputerFreeAgentOffer(int key, CTeam& team) {
@@ -446,6 +555,7 @@ bool RecordStandingOffer(CPlayer& player, const CTeam& team, CContractTerms term
     if (EvaluateContractOffer(player, team, terms, false) != OFFER_ACCEPTED)
         return false;
     terms.m_offeringTeam = team.m_number;
+    NoteOffered(player);
     player.m_bestOffer = terms;
     return true;
 }
@@ -480,24 +590,28 @@ bool MakeComputerFreeAgentOffers(CTeam& team) {
     const int round = OpenRound();
     g_leagueUi->ShowPleaseWait("COMPUTER OFFERS");
     league.m_computerOffersMade = 1;
+    std::vector<std::pair<CPlayer*, CContractTerms>> before;
     if (!ListComputerFreeAgencyTeams().empty()) {
-        std::vector<std::pair<CPlayer*, CContractTerms>> before;
         before.reserve(g_freeAgentPool.size());
         for (CPlayer* player : g_freeAgentPool)
             before.emplace_back(player, player->m_bestOffer);
+        const CComputerPassScope pass;
         RunRoundPasses(team, round);
-        // Only the players offered better terms are written.
-        for (const auto& [player, offer] : before) {
-            if (step.Failed())
-                break;
-            if (std::memcmp(&offer, &player->m_bestOffer, sizeof offer) != 0)
-                player->Save(player->m_id);
-        }
     }
-    // Undone, the league and its players were read again: the team is too.
-    const bool made = step.Commit();
+    // The step holds the pool as the offering team sees it, as the screen shows it next.
     RestoreOfferingTeam(team, offering);
-    return made;
+    // Only the players offered better terms are written.
+    for (const auto& [player, offer] : before) {
+        if (step.Failed())
+            break;
+        if (std::memcmp(&offer, &player->m_bestOffer, sizeof offer) != 0)
+            player->Save(player->m_id);
+    }
+    if (step.Commit())
+        return true;
+    // Undone, the league and its players were read again: the team is too.
+    RestoreOfferingTeam(team, offering);
+    return false;
 }
 
 bool FinishFreeAgencyRound(CTeam& team) {

@@ -89,8 +89,10 @@ void LoadFreeAgencyOfferingTeam(CTeam& team);
 
 // The computer offer pass of the current round (outside the period only the refusal "Free
 // agent peroid is over !"). Marks the round's computer offers as made, even when every team
-// is human-managed. The offers and the mark are one step: false when it could not be written
-// (it is undone whole, and the team read again).
+// is human-managed. Each computer team's scout looks at the free agents its turns weigh; the
+// pass ends with the pool as the offering team sees it. The offers, that view and the mark
+// are one step: false when it could not be written (it is undone whole, and the team read
+// again).
 bool MakeComputerFreeAgentOffers(CTeam& team);
 // Ends the current round once the computer offers are made: every pool player with a
 // standing offer signs with its team (message for a human team, league and team news,

@@ -16,6 +16,7 @@
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/Player.h"
+#include "league/Ratings.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -26,6 +27,7 @@
 #include "support/WriteFailure.h"
 #include "teamops/RosterLevels.h"
 #include "teamops/contracts.h"
+#include "teamops/scouting.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/TradeSchedule.h"
 
@@ -546,6 +548,56 @@ TEST_F(FreeAgencyRounds, AComputerPassPlacesOffersTheRoundEndSigns) {
     }
     for (const CPlayer* player : g_freeAgentPool)
         EXPECT_EQ(player->m_bestOffer.m_offeringTeam, 0);
+}
+
+TEST_F(FreeAgencyRounds, TheComputerPassEndsWithThePoolAsTheOfferingTeamSeesItInMemoryAndInTheFolder) {
+    // A computer team's scout looks only at the free agents its turn weighs; one without a
+    // scout hides a batter's ERA grade all the same, as a look at the whole pool did, also of a
+    // right fielder whom no turn weighs (nobody bids for one), and the offering team's view of
+    // every free agent is what the pass's step writes.
+    g_league->m_isCoachSystemOn = 1;
+    g_league->m_averageRatingByPosition[8] = std::numeric_limits<int32_t>::min();
+    SetHuman(1, true);
+    for (int i = 0; i < 4; ++i) {
+        Release(2, 3 + i, "A", "B", 300);
+        Release(3, 1, "C", "D", 300);
+        Release(4, 2 + i, "E", "F", 300);
+    }
+    CPlayer& batter = Release(2, 8, "G", "H", 250);
+    for (int number = 2; number <= 4; ++number) {
+        CTeam team;
+        team.Load(number);
+        team.m_lastBroadcastRevenue = 100'000'000;
+        if (number == 3)
+            team.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 0;
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(team.Save(number));
+    }
+    randomtest::Seed(3);
+    LoadFreeAgencyOfferingTeam(m_team);
+    FillFreeAgentPool(false);
+    ScoutFreeAgentPoolForTeam(m_team);
+    batter.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA] = 7;
+    ASSERT_TRUE(MakeComputerFreeAgentOffers(m_team));
+    EXPECT_EQ(batter.m_pitchingDisplayGrades[PITCHING_DISPLAY_ERA], 0);
+    const CCoach* scout = m_team.GetCoach(COACH_JOB_SCOUTING_DIRECTOR); // the team was loaded again
+    ASSERT_NE(scout, nullptr);
+
+    CPlayerList folder;
+    LoadAllPlayers(folder);
+    int offers = 0;
+    for (CPlayer* player : g_freeAgentPool) {
+        offers += HasStandingOffer(*player) ? 1 : 0;
+        CPlayer seen(*player);
+        seen.m_id = 0; // looked at afresh, nothing kept
+        ComputeScoutedRatings(seen, scout);
+        seen.m_id = player->m_id;
+        EXPECT_EQ(std::memcmp(&seen.Record(), &player->Record(), sizeof(CPlayerRecord)), 0) << player->m_id;
+        ASSERT_LT(static_cast<std::size_t>(player->m_id - 1), folder.size());
+        const CPlayer& stored = *folder[static_cast<std::size_t>(player->m_id - 1)];
+        EXPECT_EQ(std::memcmp(&stored.Record(), &player->Record(), sizeof(CPlayerRecord)), 0) << player->m_id;
+    }
+    EXPECT_GT(offers, 0);
 }
 
 TEST_F(FreeAgencyRounds, ASingleCandidateGetsASecondAttemptInTheLastRound) {
