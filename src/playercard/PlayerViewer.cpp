@@ -165,13 +165,14 @@ bool CPlayerViewer::EditFromCard(int field) {
     const CPlayerRecord edited = m_player->Record();
     // Until its step takes it, the player is as the folder holds him.
     m_player->Record() = before;
-    if (std::memcmp(&before, &edited, sizeof before) != 0)
-        WriteEdit(edited, undone);
+    const bool written = std::memcmp(&before, &edited, sizeof before) == 0 || WriteEdit(edited, undone);
     // A window close during a prompt ends the card like one in its own loop.
     if (g_command == CMD_QUIT)
         return true;
-    // A changed rating can change the report's sentences.
-    ShowScoutingReport();
+    // A changed rating can change the report's sentences; an edit refused or undone changed
+    // nothing of him, and its step has said why once.
+    if (written)
+        ShowScoutingReport();
     g_command = CMD_NONE;
     Draw();
     return false;
@@ -187,13 +188,13 @@ CPlayerViewer::EKept CPlayerViewer::WhereKept() const {
     return EKept::Copy;
 }
 
-void CPlayerViewer::WriteEdit(const CPlayerRecord& edited, const std::string& undone) {
+bool CPlayerViewer::WriteEdit(const CPlayerRecord& edited, const std::string& undone) {
     // A retired player's id is his place in retired.dat: a league player of that id is another
     // man. A copy is its owner's to take back.
     const EKept kept = WhereKept();
     if (kept == EKept::Copy) {
         m_player->Record() = edited;
-        return;
+        return true;
     }
     CLeagueStep step(undone);
     step.RedrawWhenUndone([this, kept] {
@@ -207,12 +208,13 @@ void CPlayerViewer::WriteEdit(const CPlayerRecord& edited, const std::string& un
         Draw();
     });
     if (step.Failed())
-        return;
+        return step.Commit();
     m_player->Record() = edited;
     if (kept == EKept::League)
         m_player->Save(m_player->m_id);
     else
         SaveRetired(m_player->m_id, *m_player);
+    return step.Commit();
 }
 
 void CPlayerViewer::Close() {

@@ -130,8 +130,9 @@ private:
     enum class EKept { League, Retired, Copy };
     EKept WhereKept() const;
     // Makes the edited record the player's and writes it where it is kept, inside a step with
-    // the undone sentence: a step refused leaves him as the folder holds him.
-    void WriteEdit(const CPlayerRecord& edited, const std::string& undone);
+    // the undone sentence: a step refused leaves him as the folder holds him. Whether it was
+    // written (or kept in the copy).
+    bool WriteEdit(const CPlayerRecord& edited, const std::string& undone);
 
     bool m_closedFromKeyboard = false;
 };

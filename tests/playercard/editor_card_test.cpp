@@ -24,6 +24,7 @@
 #include "support/WriteFailure.h"
 #include "teamops/scouting.h"
 #include "ui/PanelLeagueUi.h"
+#include "ui/TextBox.h"
 #include "ui/commands.h"
 
 namespace {
@@ -381,8 +382,9 @@ TEST_F(EditorCardTest, AFailedEditLeavesThePlayerAsTheFolderHoldsHim) {
 }
 
 // A click over a league that awaits its rollback (its folder lost for a while, then put back)
-// is refused whole and said once: the card shows the player as players.dat holds him, and once
-// the league is opened again, an edit of another field never writes the refused value with it.
+// is refused whole and said once, the card's scouting report not written again after it: the card
+// shows the player as players.dat holds him, and once the league is opened again, an edit of
+// another field never writes the refused value with it.
 TEST_F(EditorCardTest, ARefusedEditIsNeitherShownNorWrittenLater) {
     CPlayer& player = PlayerAt(8);
     const int number = player.m_uniformNumber;
@@ -390,6 +392,8 @@ TEST_F(EditorCardTest, ARefusedEditIsNeitherShownNorWrittenLater) {
     CRecordingLeagueUi ui;
     CPlayerViewer card(player, &m_team);
     card.m_editorMode = 1;
+    // The report box the open card shows: an edit written writes the report again.
+    card.m_scoutingBox = std::make_unique<CTextBox>(10, 360, 605, 638);
     LoseTheLeagueFolderForAWhile();
     const std::string before = RecordBytes(StoredPlayer(player.m_id));
     Answer("77");
