@@ -324,8 +324,7 @@ void GiveBackAfterCommits(std::vector<std::function<void()>> followers) {
     g_afterCommitted = std::move(followers);
 }
 
-bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage,
-                        const CExportTitles& titles) {
+bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage) {
     bool written = false;
     {
         CLeagueStep step(undoneMessage, false);
@@ -334,10 +333,10 @@ bool ExportExchangeFile(const std::string& path, const std::string& bytes, const
             return false;
     }
     if (!written) {
-        g_leagueUi->ShowMessage(titles.failed, path);
+        g_leagueUi->ShowMessage("Could not create file :", path);
         return false;
     }
-    g_leagueUi->ShowMessage(titles.done, path);
+    g_leagueUi->ShowMessage("Export done :", path);
     return true;
 }
 

@@ -98,17 +98,11 @@ bool HasAfterCommits();
 std::vector<std::function<void()>> TakeAfterCommits();
 void GiveBackAfterCommits(std::vector<std::function<void()>> followers);
 
-// The titles an export says over its path: written, or not.
-struct CExportTitles {
-    const char* done = "Export done :";
-    const char* failed = "Could not create file :";
-};
 // Writes a whole file of the league's exchange folder (EXPIMP) for a partner copy of the
-// league, as one step: a partner never picks up half a file. Says titles.done and the path once
-// the step has committed, or titles.failed and the path; a failed step is told once by the step
-// itself.
-bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage,
-                        const CExportTitles& titles = {});
+// league, as one step: a partner never picks up half a file. Says "Export done :" and the path
+// once the step has committed, or "Could not create file :" and the path; a failed step is told
+// once by the step itself.
+bool ExportExchangeFile(const std::string& path, const std::string& bytes, const std::string& undoneMessage);
 
 // The date as the step messages give it: "5/12/2001".
 std::string StepDateText(int month, int day, int year);

@@ -43,7 +43,7 @@ inline uint64_t FoldWord(uint64_t hash, const unsigned char* at) {
 constexpr uint64_t FoldByte(uint64_t hash, unsigned char byte) { return (hash ^ byte) * 0x100000001b3ULL; }
 constexpr uint64_t ChecksumEnd(uint64_t hash) { return hash ^ (hash >> 32); }
 
-// JournalChecksum of bytes given a stretch at a time (an entry read from the journal in pieces).
+// JournalChecksum of bytes given a stretch at a time (an entry read from the journal in chunks).
 class CChecksum {
 public:
     explicit CChecksum(std::size_t size) : m_hash(ChecksumStart(size)) {}
@@ -99,13 +99,13 @@ constexpr int64_t MAX_JOURNAL_BYTES = int64_t{1} << 31;
 // more is not one of ours.
 constexpr uint64_t MAX_FILE_BYTES = uint64_t{1} << 30;
 constexpr std::size_t ENTRY_FIXED = 1 + 1 + 2 + 4 + 8 + 8;
-// Old bytes go to the journal in pieces of at most this size (a file replaced whole, a long
-// span), and what the step has noted goes to the journal's file once it holds a few pieces: the
+// Old bytes go to the journal in chunks of at most this size (a file replaced whole, a long
+// span), and what the step has noted goes to the journal's file once it holds a few chunks: the
 // step's memory stays bounded whatever the size of the files it changes.
-constexpr std::size_t JOURNAL_PIECE = std::size_t{1} << 20;
-constexpr std::size_t SPILL_PIECES = 4;
-// JOURNAL_PIECE, unless a test changed it (filetest::SetJournalPieceBytes).
-std::size_t g_pieceBytes = JOURNAL_PIECE;
+constexpr std::size_t JOURNAL_CHUNK = std::size_t{1} << 20;
+constexpr std::size_t SPILL_CHUNKS = 4;
+// JOURNAL_CHUNK, unless a test changed it (filetest::SetJournalChunkBytes).
+std::size_t g_chunkBytes = JOURNAL_CHUNK;
 
 enum EEntryKind : uint8_t {
     SPAN = 1,           // value: offset; data: the old bytes there
@@ -419,16 +419,16 @@ private:
     uint64_t m_size;
 };
 
-// Gives use(offset in the data, bytes, size) the entry's data a piece at a time: from memory, or
+// Gives use(offset in the data, bytes, size) the entry's data a chunk at a time: from memory, or
 // read from the journal. False when a read or a use failed.
-template <typename Use> bool ForEachPiece(const CEntry& entry, const CJournalSource& source, const Use& use) {
+template <typename Use> bool ForEachChunk(const CEntry& entry, const CJournalSource& source, const Use& use) {
     if (entry.held)
         return entry.data.empty() || use(uint64_t{0}, entry.data.data(), entry.data.size());
-    std::string piece;
+    std::string chunk;
     for (uint64_t done = 0; done < entry.dataSize;) {
-        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(g_pieceBytes, entry.dataSize - done));
-        if (!source.Read(entry.dataAt + done, size, piece) || piece.size() != size ||
-            !use(done, piece.data(), piece.size()))
+        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(g_chunkBytes, entry.dataSize - done));
+        if (!source.Read(entry.dataAt + done, size, chunk) || chunk.size() != size ||
+            !use(done, chunk.data(), chunk.size()))
             return false;
         done += size;
     }
@@ -457,7 +457,7 @@ void ReadDescriptionNote(const CJournalSource& source, uint64_t at, CParsedJourn
 }
 
 // The problem with the journal's bytes, empty when they are sound. Read an entry at a time: the
-// entries' small data is held (up to HELD_DATA_LIMIT in all), the rest checked a piece at a time
+// entries' small data is held (up to HELD_DATA_LIMIT in all), the rest checked a chunk at a time
 // and read again when applied.
 std::string ParseJournal(const CJournalSource& source, CParsedJournal& out) {
     const std::size_t fixed = sizeof MAGIC + 4 + 4;
@@ -493,7 +493,7 @@ std::string ParseJournal(const CJournalSource& source, CParsedJournal& out) {
     const uint64_t end = sealed;
     uint64_t at = sealedAt + 16;
     std::size_t heldData = 0;
-    std::string piece;
+    std::string chunk;
     while (at < end) {
         if (end - at < ENTRY_FIXED + 8)
             return "it is cut short";
@@ -512,7 +512,7 @@ std::string ParseJournal(const CJournalSource& source, CParsedJournal& out) {
         entry.dataSize = dataSize;
         entry.held = dataSize <= HELD_ENTRY_DATA && heldData + dataSize <= HELD_DATA_LIMIT;
         // Held: the entry read whole. Else its fixed part and path, then its data checked a
-        // piece at a time.
+        // chunk at a time.
         const uint64_t first = entry.held ? total + 8 : ENTRY_FIXED + pathSize;
         if (!source.Read(at, static_cast<std::size_t>(first), bytes) || bytes.size() != first)
             return "it cannot be read";
@@ -526,14 +526,14 @@ std::string ParseJournal(const CJournalSource& source, CParsedJournal& out) {
                                       static_cast<std::size_t>(dataSize));
             heldData += entry.data.size();
         } else {
-            if (!ForEachPiece(entry, source,
+            if (!ForEachChunk(entry, source,
                               [&checksum](uint64_t, const char* data, std::size_t size) {
                                   checksum.Add(data, size);
                                   return true;
                               }) ||
-                !source.Read(at + total, 8, piece) || piece.size() != 8)
+                !source.Read(at + total, 8, chunk) || chunk.size() != 8)
                 return "it cannot be read";
-            stored = GetWord(piece, 0, 8);
+            stored = GetWord(chunk, 0, 8);
         }
         if (stored != checksum.Value())
             return "an entry's checksum is wrong";
@@ -569,7 +569,7 @@ bool ApplyWhole(const std::string& path, const CEntry& entry, const CJournalSour
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool ok = ForEachPiece(entry, source,
+    bool ok = ForEachChunk(entry, source,
                            [fd](uint64_t, const char* data, std::size_t size) { return WriteFully(fd, data, size); }) &&
               ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
@@ -607,7 +607,7 @@ bool ApplyEntry(const std::string& folder, const CEntry& entry, const CJournalSo
         if (entry.kind == LENGTH) {
             ok = ::ftruncate(fd, static_cast<off_t>(entry.value)) == 0;
         } else {
-            ok = ForEachPiece(entry, source, [fd, &entry](uint64_t at, const char* data, std::size_t size) {
+            ok = ForEachChunk(entry, source, [fd, &entry](uint64_t at, const char* data, std::size_t size) {
                 return WriteAllAt(fd, static_cast<int64_t>(entry.value + at), data, size);
             });
         }
@@ -752,11 +752,11 @@ std::size_t OldSpanSize(const std::string& resolved, int64_t offset, std::size_t
 } // namespace
 
 namespace {
-// Once the noted entries hold a few pieces they go to the journal's file, past its sealed
+// Once the noted entries hold a few chunks they go to the journal's file, past its sealed
 // length and without a wait for the disk: nothing they undo has happened yet, so a kill finds
 // them ignored, and the next barrier seals them with the rest. The first ones make the journal.
 void SpillPending() {
-    if (g_step.pending.size() < SPILL_PIECES * g_pieceBytes)
+    if (g_step.pending.size() < SPILL_CHUNKS * g_chunkBytes)
         return;
     bool ok = true;
     if (g_step.fd < 0) {
@@ -776,24 +776,24 @@ void SpillPending() {
         NoteFailure(JournalPathIn(g_step.folder), errno);
 }
 
-// The old bytes of [offset, offset + size) of the file, read from the disk a piece at a time
+// The old bytes of [offset, offset + size) of the file, read from the disk a chunk at a time
 // into SPAN entries. False when the file could not be read whole there.
 bool NoteOldBytesFromDisk(const std::string& resolved, int64_t offset, std::size_t size,
                           const std::string& relative) {
     const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::string piece;
+    std::string chunk;
     bool whole = true;
     for (std::size_t done = 0; done < size;) {
-        piece.resize(std::min(g_pieceBytes, size - done));
+        chunk.resize(std::min(g_chunkBytes, size - done));
         const int64_t at = offset + static_cast<int64_t>(done);
-        const long long read = ReadUpToAt(fd, at, piece.data(), piece.size());
+        const long long read = ReadUpToAt(fd, at, chunk.data(), chunk.size());
         if (read <= 0) {
             whole = false;
             break;
         }
-        EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(at), relative, piece.data(),
+        EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(at), relative, chunk.data(),
                     static_cast<std::size_t>(read));
         SpillPending();
         done += static_cast<std::size_t>(read);
@@ -816,10 +816,10 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
     const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     const std::string& relative = oldSize > 0 ? TouchedFile(resolved, notes)->relative : std::string();
     for (std::size_t done = 0; done < oldSize;) {
-        const std::size_t piece = std::min(g_pieceBytes, oldSize - done);
-        EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset) + done, relative, old + done, piece);
+        const std::size_t chunk = std::min(g_chunkBytes, oldSize - done);
+        EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset) + done, relative, old + done, chunk);
         SpillPending();
-        done += piece;
+        done += chunk;
     }
 }
 
@@ -844,8 +844,8 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     if (file.complete)
         return;
     const int64_t length = knownNew ? -1 : LengthOf(resolved);
-    if (length > static_cast<int64_t>(g_pieceBytes)) {
-        // Larger than a piece: its length now and its bytes a piece at a time, which applied
+    if (length > static_cast<int64_t>(g_chunkBytes)) {
+        // Larger than a chunk: its length now and its bytes a chunk at a time, which applied
         // from the last give the file back as it is now, as a whole copy would. (Its first
         // change noted that length already.)
         if (!first)
@@ -1192,7 +1192,7 @@ CFileStepRollback RollBackFileStepIn(const std::string& folderPath, const CFileL
         result.problem = "it is too large to be a journal of this program";
         return result;
     }
-    // Read an entry at a time, never whole: its pieces are those of files the step replaced.
+    // Read an entry at a time, never whole: its chunks are those of files the step replaced.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         result.result = CFileStepRollback::EResult::FAILED;
@@ -1321,8 +1321,8 @@ void FailWritesFrom(int n, int error) {
     g_failLasting = n >= 0;
 }
 bool HasFailedWrite() { return g_failHappened; }
-std::size_t SetJournalPieceBytes(std::size_t bytes) {
-    return std::exchange(g_pieceBytes, bytes > 0 ? bytes : JOURNAL_PIECE);
+std::size_t SetJournalChunkBytes(std::size_t bytes) {
+    return std::exchange(g_chunkBytes, bytes > 0 ? bytes : JOURNAL_CHUNK);
 }
 bool HasCrashed() { return g_crashed; }
 } // namespace filetest

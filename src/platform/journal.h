@@ -5,7 +5,7 @@
 // each change before the change reaches the folder: the old bytes of a span written in place,
 // the old length of a file made longer (appended to, or written past its end), the name of a
 // file or folder created, the old bytes of a file replaced, truncated, renamed or removed (in
-// pieces of bounded size, which go to the journal's file as the step notes them). The
+// chunks of bounded size, which go to the journal's file as the step notes them). The
 // step's writes in place, appends and whole-file replacements are held by the layer and go to
 // the disk together when the step commits: the journal is made durable first, then the files are written and
 // made durable, and removing the journal is the one moment the step takes effect. A step cut short (a kill,
@@ -144,8 +144,8 @@ void FailWriteAfter(int n, int error);
 void FailWritesFrom(int n, int error);
 // Whether the armed failure has happened.
 bool HasFailedWrite();
-// The largest piece of old bytes one entry of the journal holds (a file replaced whole or a
+// The largest chunk of old bytes one entry of the journal holds (a file replaced whole or a
 // long span goes in several, and the step's noted entries go to the journal's file once they
 // hold four): 1 MiB, or what a test sets (0 puts 1 MiB back). Returns the size it replaces.
-std::size_t SetJournalPieceBytes(std::size_t bytes);
+std::size_t SetJournalChunkBytes(std::size_t bytes);
 } // namespace filetest

@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "support/FolderEntries.h"
 #include "support/TempFolder.h"
+#include "support/TestLimit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -30,21 +31,9 @@ constexpr int GATED_BIG_RECORDS = 64;
 
 // A limit of the run's kept files that keeps records.dat and not big.dat, as a league of 10,000
 // players passes the real one; put back as the test ends.
-class CGatedRunLimits {
-public:
-    CGatedRunLimits()
-        : m_run(filetest::SetRunFileLimit(16 * GATED_RECORD)),
-          m_held(filetest::SetHeldUnkeptLimit(std::size_t{16} << 20)) {}
-    ~CGatedRunLimits() {
-        filetest::SetRunFileLimit(m_run);
-        filetest::SetHeldUnkeptLimit(m_held);
-    }
-    CGatedRunLimits(const CGatedRunLimits&) = delete;
-    CGatedRunLimits& operator=(const CGatedRunLimits&) = delete;
-
-private:
-    std::size_t m_run;
-    std::size_t m_held;
+struct CGatedRunLimits {
+    CTestLimit<filetest::SetRunFileLimit> run{16 * GATED_RECORD};
+    CTestLimit<filetest::SetHeldUnkeptLimit> held{std::size_t{16} << 20};
 };
 
 std::string GatedRecords(char fill, int count) {
@@ -251,7 +240,7 @@ TEST_F(GateTest, AFileOutsideTheStepsFolderGoesInPlaceAtOnceAndMakesNoJournalThe
 // what the file held is compared with what the disk holds then, and written back.
 TEST_F(GateTest, ARecordPutBackAfterAMidStepFlushOfABigFileIsWrittenBack) {
     const CGatedRunLimits limits;
-    const std::size_t heldLimit = filetest::SetHeldUnkeptLimit(3 * GATED_RECORD);
+    const CTestLimit<filetest::SetHeldUnkeptLimit> heldLimit(3 * GATED_RECORD);
     const std::string before = m_dir.ReadFile("lg/big.dat");
     // GatedRecords 0 to 4 changed whole, record 6 as before the step: the compare's window is read at
     // record 0, and the held bytes pass the limit at record 3, before record 6 is compared.
@@ -268,7 +257,6 @@ TEST_F(GateTest, ARecordPutBackAfterAMidStepFlushOfABigFileIsWrittenBack) {
             }));
         EXPECT_TRUE(step.Commit());
     }
-    filetest::SetHeldUnkeptLimit(heldLimit);
     EXPECT_EQ(m_dir.ReadFile("lg/big.dat").substr(6 * GATED_RECORD, GATED_RECORD),
               before.substr(6 * GATED_RECORD, GATED_RECORD));
     EXPECT_TRUE(m_dir.ReadFile("lg/big.dat") == wanted); // not printed: 4 KB

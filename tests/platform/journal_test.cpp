@@ -23,7 +23,7 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
-#include "support/JournalPieces.h"
+#include "support/TestLimit.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -126,18 +126,18 @@ std::map<std::string, uint64_t> RunStep(const CTempFolder& dir, int n, int* writ
 }
 } // namespace
 
-// At the journal's own piece size, and at pieces of 4 bytes: then every file the step replaces
-// goes to the journal in pieces, and every entry noted goes to the journal's file as it is noted
+// At the journal's own chunk size, and at chunks of 4 bytes: then every file the step replaces
+// goes to the journal in chunks, and every entry noted goes to the journal's file as it is noted
 // (past its sealed length, sealed by the next change).
-class FileStepJournalPieces : public testing::TestWithParam<std::size_t> {};
+class FileStepJournalChunks : public testing::TestWithParam<std::size_t> {};
 
-INSTANTIATE_TEST_SUITE_P(FileStepJournal, FileStepJournalPieces, testing::Values(std::size_t{0}, std::size_t{4}),
+INSTANTIATE_TEST_SUITE_P(FileStepJournal, FileStepJournalChunks, testing::Values(std::size_t{0}, std::size_t{4}),
                          [](const testing::TestParamInfo<std::size_t>& info) {
-                             return info.param == 0 ? std::string("OwnPieces") : "PiecesOf" + std::to_string(info.param);
+                             return info.param == 0 ? std::string("OwnChunks") : "ChunksOf" + std::to_string(info.param);
                          });
 
-TEST_P(FileStepJournalPieces, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
-    const CJournalPieces pieces(GetParam());
+TEST_P(FileStepJournalChunks, ACrashAtEveryWriteLeavesTheFolderBeforeOrAfter) {
+    const CTestLimit<filetest::SetJournalChunkBytes> chunks(GetParam());
     CTempFolder dir;
     FillFolder(dir);
     const std::map<std::string, uint64_t> before = FolderDigests(dir / "lg");
@@ -577,16 +577,7 @@ namespace {
 // players passes the real one): 1,024 records of 1 KB, several of the windows it is compared in.
 constexpr std::size_t UNKEPT_RECORDS = 1024;
 
-class CRunFileLimit {
-public:
-    explicit CRunFileLimit(std::size_t bytes) : m_before(filetest::SetRunFileLimit(bytes)) {}
-    ~CRunFileLimit() { filetest::SetRunFileLimit(m_before); }
-    CRunFileLimit(const CRunFileLimit&) = delete;
-    CRunFileLimit& operator=(const CRunFileLimit&) = delete;
-
-private:
-    std::size_t m_before;
-};
+using CRunFileLimit = CTestLimit<filetest::SetRunFileLimit>;
 
 std::string UnkeptFileBytes() {
     std::string bytes(UNKEPT_RECORDS * BIG_RECORD, '\0');
@@ -609,17 +600,17 @@ bool WriteEveryRecord(const std::string& folder, const std::string& records) {
 }
 } // namespace
 
-// A file of several of the journal's pieces (1 MiB) replaced whole in a step, then made longer
-// in place: its old bytes reach the journal's file a few pieces at a time as they are noted
+// A file of several of the journal's chunks (1 MiB) replaced whole in a step, then made longer
+// in place: its old bytes reach the journal's file a few chunks at a time as they are noted
 // (the step holds none of them whole: the journal is that large before the step commits), and a
-// crash at any write rolls the step back, the rollback reading the journal a piece at a time.
-TEST(FileStepJournal, AFileReplacedWholeGoesToTheJournalInPiecesAndIsUndoneAtEveryCrash) {
+// crash at any write rolls the step back, the rollback reading the journal a chunk at a time.
+TEST(FileStepJournal, AFileReplacedWholeGoesToTheJournalInChunksAndIsUndoneAtEveryCrash) {
     CTempFolder dir;
-    constexpr std::size_t PIECE = std::size_t{1} << 20;
-    std::string before(5 * PIECE + 123, '\0');
+    constexpr std::size_t CHUNK = std::size_t{1} << 20;
+    std::string before(5 * CHUNK + 123, '\0');
     for (std::size_t i = 0; i < before.size(); ++i)
         before[i] = static_cast<char>('a' + (i * 7 + i / 4093) % 26);
-    std::string replaced(2 * PIECE + 45, 'R');
+    std::string replaced(2 * CHUNK + 45, 'R');
     std::string after = replaced + std::string(10, 'G');
     bool checkedJournal = false;
     const auto run = [&](int n) {
@@ -631,7 +622,7 @@ TEST(FileStepJournal, AFileReplacedWholeGoesToTheJournalInPiecesAndIsUndoneAtEve
                 ASSERT_TRUE(now.has_value());
                 EXPECT_TRUE(*now == replaced);
                 ASSERT_TRUE(fs::exists(dir / "lg/undo.jnl"));
-                EXPECT_GE(fs::file_size(dir / "lg/undo.jnl"), 4 * PIECE);
+                EXPECT_GE(fs::file_size(dir / "lg/undo.jnl"), 4 * CHUNK);
                 checkedJournal = true;
             }
             WriteRecord(folder + "/big.dat", static_cast<int64_t>(replaced.size()), std::string(10, 'G').data(), 10);
@@ -649,7 +640,7 @@ TEST(FileStepJournal, AFileReplacedWholeGoesToTheJournalInPiecesAndIsUndoneAtEve
 // again as it is, nothing reaches the disk (no journal, the file's time unchanged); a record
 // saved in the step, then records changed in the middle and at the end reach the file with only
 // their changed blocks journalled, and a crash at any write rolls the step back.
-TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIsWritten) {
+TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInChunksAndOnlyWhatDiffersIsWritten) {
     const CRunFileLimit limit(64 * BIG_RECORD);
     CTempFolder dir;
     const std::string before = UnkeptFileBytes();
@@ -745,8 +736,8 @@ TEST(FileStepJournal, AFilePastTheRunLimitIsComparedInPiecesAndOnlyWhatDiffersIs
 // A step that grows as it runs (the days of a bulk run) is described anew as it goes: a crash
 // at any write rolls it back whole, and the rollback tells the description of the part in
 // progress, never one of a part not yet begun.
-TEST_P(FileStepJournalPieces, AGrowingStepIsUndoneWholeAndNamesThePartInProgress) {
-    const CJournalPieces pieces(GetParam());
+TEST_P(FileStepJournalChunks, AGrowingStepIsUndoneWholeAndNamesThePartInProgress) {
+    const CTestLimit<filetest::SetJournalChunkBytes> chunks(GetParam());
     const std::vector<std::string> descriptions = {"Day 1 was undone.", "Days 1 to 2 were undone.",
                                                    "Days 1 to 3 were undone."};
     const auto fill = [](const CTempFolder& dir) {

@@ -15,20 +15,15 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "support/LostLeagueFolder.h"
+#include "support/TestLimit.h"
 
 namespace {
 class RefusedWritesTest : public CStepLeagueFixture {};
 
 // players.dat too large for the run to keep, for as long as it lives.
-class CPlayersPastTheRunLimit {
+class CPlayersPastTheRunLimit : public CTestLimit<filetest::SetRunFileLimit> {
 public:
-    CPlayersPastTheRunLimit() : m_before(filetest::SetRunFileLimit(PLAYER_RECORD_SIZE)) {}
-    ~CPlayersPastTheRunLimit() { filetest::SetRunFileLimit(m_before); }
-    CPlayersPastTheRunLimit(const CPlayersPastTheRunLimit&) = delete;
-    CPlayersPastTheRunLimit& operator=(const CPlayersPastTheRunLimit&) = delete;
-
-private:
-    std::size_t m_before;
+    CPlayersPastTheRunLimit() : CTestLimit(PLAYER_RECORD_SIZE) {}
 };
 } // namespace
 

@@ -33,7 +33,7 @@
 #include "setup/BallparkEditor.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
-#include "support/JournalPieces.h"
+#include "support/TestLimit.h"
 #include "support/LeagueFixtures.h"
 #include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
@@ -277,11 +277,11 @@ TEST_F(StepRollbackTest, AQuickGame) {
 
 TEST_F(StepRollbackTest, TheChangeOfYear) { CheckEveryCrashOfTheChangeOfYear(); }
 
-// In pieces of 4 KiB, as a league of tens of thousands of players is journalled in pieces of a
-// megabyte: the files replaced whole go in pieces, the entries to the journal's file as the step
+// In chunks of 4 KiB, as a league of tens of thousands of players is journalled in chunks of a
+// megabyte: the files replaced whole go in chunks, the entries to the journal's file as the step
 // notes them, and a crash at any write still leaves the league before or after the change.
-TEST_F(StepRollbackTest, TheChangeOfYearInSmallJournalPieces) {
-    const CJournalPieces pieces(4096);
+TEST_F(StepRollbackTest, TheChangeOfYearInSmallJournalChunks) {
+    const CTestLimit<filetest::SetJournalChunkBytes> chunks(4096);
     CheckEveryCrashOfTheChangeOfYear();
 }
 

@@ -284,6 +284,25 @@ protected:
         return player;
     }
 
+    // Teams 2 to 4 bid: each releases players of the positions it then needs, and, as a new
+    // league has no revenues yet, gets money for it; the scoutless team has no scouting director.
+    void ReadyTheBidders(int scoutless = 0) {
+        for (int i = 0; i < 4; ++i) {
+            Release(2, 3 + i, "A", "B", 300);
+            Release(3, 1, "C", "D", 300);
+            Release(4, 2 + i, "E", "F", 300);
+        }
+        for (int number = 2; number <= 4; ++number) {
+            CTeam team;
+            team.Load(number);
+            team.m_lastBroadcastRevenue = 100'000'000;
+            if (number == scoutless)
+                team.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 0;
+            CLayingOutLeague layingOut;
+            ASSERT_TRUE(team.Save(number));
+        }
+    }
+
     static void Rename(int team, const std::string& name) {
         CTeam record;
         record.Load(team);
@@ -512,19 +531,7 @@ TEST_F(FreeAgencyRounds, AllRoundsFromTheCurrentOneSkipAPassAlreadyMade) {
 
 TEST_F(FreeAgencyRounds, AComputerPassPlacesOffersTheRoundEndSigns) {
     SetHuman(1, true);
-    for (int i = 0; i < 4; ++i) {
-        Release(2, 3 + i, "A", "B", 300);
-        Release(3, 1, "C", "D", 300);
-        Release(4, 2 + i, "E", "F", 300);
-    }
-    // A new league has no revenues yet: money for the bidders.
-    for (int number = 2; number <= 4; ++number) {
-        CTeam team;
-        team.Load(number);
-        team.m_lastBroadcastRevenue = 100'000'000;
-        CLayingOutLeague layingOut;
-        ASSERT_TRUE(team.Save(number));
-    }
+    ReadyTheBidders();
     randomtest::Seed(3);
     LoadFreeAgencyOfferingTeam(m_team);
     FillFreeAgentPool(false);
@@ -558,21 +565,8 @@ TEST_F(FreeAgencyRounds, TheComputerPassEndsWithThePoolAsTheOfferingTeamSeesItIn
     g_league->m_isCoachSystemOn = 1;
     g_league->m_averageRatingByPosition[8] = std::numeric_limits<int32_t>::min();
     SetHuman(1, true);
-    for (int i = 0; i < 4; ++i) {
-        Release(2, 3 + i, "A", "B", 300);
-        Release(3, 1, "C", "D", 300);
-        Release(4, 2 + i, "E", "F", 300);
-    }
+    ReadyTheBidders(3);
     CPlayer& batter = Release(2, 8, "G", "H", 250);
-    for (int number = 2; number <= 4; ++number) {
-        CTeam team;
-        team.Load(number);
-        team.m_lastBroadcastRevenue = 100'000'000;
-        if (number == 3)
-            team.m_coachIds[COACH_JOB_SCOUTING_DIRECTOR - 1] = 0;
-        CLayingOutLeague layingOut;
-        ASSERT_TRUE(team.Save(number));
-    }
     randomtest::Seed(3);
     LoadFreeAgencyOfferingTeam(m_team);
     FillFreeAgentPool(false);
