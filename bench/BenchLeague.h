@@ -110,6 +110,18 @@ inline std::string DefaultBenchLeague(const char* argv0) {
     return {};
 }
 
+// Loads the league a bench was given on its command line: "test" for the generated test
+// league, else a league folder; empty (no folder given and no DefaultBenchLeague) is said on
+// stderr. False when there is no league to play.
+inline bool PrepareGivenBenchLeague(const CBenchFolder& work, const std::string& league) {
+    if (league.empty()) {
+        std::fprintf(stderr, "%s: no league folder given and build/program/car2000.lg not found\n",
+                     work.Program().c_str());
+        return false;
+    }
+    return PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str());
+}
+
 // The used player slots of the league.
 inline std::size_t CountBenchPlayers() {
     std::size_t count = 0;

@@ -87,12 +87,7 @@ int main(int argc, char** argv) {
     CBenchFolder work("draft_bench");
     if (args.size() > 1 || players > 0 || nextYear) {
         const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
-        if (league.empty()) {
-            std::fprintf(stderr,
-                         "draft_bench: no league folder given and build/program/car2000.lg not found\n");
-            return 1;
-        }
-        if (!PrepareBenchLeague(work, league.c_str()))
+        if (!PrepareGivenBenchLeague(work, league))
             return 1;
         SeedRandom(seed);
         if (!GrowBenchLeague(players)) {

@@ -43,12 +43,8 @@ int main(int argc, char** argv) {
     const bool nextYear = TakeFlag(args, "--next-year");
     const uint64_t seed = !args.empty() ? std::strtoull(args[0], nullptr, 10) : 1;
     const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
-    if (league.empty()) {
-        std::fprintf(stderr, "free_agency: no league folder given and build/program/car2000.lg not found\n");
-        return 1;
-    }
     CBenchFolder work("free_agency");
-    if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
+    if (!PrepareGivenBenchLeague(work, league))
         return 1;
     SeedRandom(seed);
     if (!GrowBenchLeague(players)) {

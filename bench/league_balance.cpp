@@ -118,13 +118,9 @@ constexpr int WEAKNESS_KEYS[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string folder = argc > 1 ? argv[1] : DefaultBenchLeague(argv[0]);
-    if (folder.empty()) {
-        std::fprintf(stderr, "league_balance: no league folder given and no build/program/car2000.lg\n");
-        return 1;
-    }
+    const std::string folder = argc > 1 ? argv[1] : DefaultBenchLeague(argv[0]);
     CBenchFolder work("league_balance");
-    if (!PrepareBenchLeague(work, folder == "test" ? nullptr : folder.c_str()))
+    if (!PrepareGivenBenchLeague(work, folder))
         return 1;
     CLeague& league = *g_league;
 

@@ -51,12 +51,8 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const std::string league = argc > 3 ? argv[3] : DefaultBenchLeague(argv[0]);
-    if (league.empty()) {
-        std::fprintf(stderr, "minor_league_setup: no league folder given and build/program/car2000.lg not found\n");
-        return 1;
-    }
     CBenchFolder work("minor_league_setup");
-    if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
+    if (!PrepareGivenBenchLeague(work, league))
         return 1;
     const int teams = g_league->GetTeamCount();
     SeedRandom(seed);

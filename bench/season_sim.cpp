@@ -109,12 +109,8 @@ int main(int argc, char** argv) {
     }
     const uint64_t seed = !args.empty() ? std::strtoull(args[0].c_str(), nullptr, 10) : 1;
     const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
-    if (league.empty()) {
-        std::fprintf(stderr, "season_sim: no league folder given and build/program/car2000.lg not found\n");
-        return 1;
-    }
     CBenchFolder work("season_sim");
-    if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
+    if (!PrepareGivenBenchLeague(work, league))
         return 1;
     if (noMinors)
         g_league->m_simulateMinors = 0;

@@ -56,12 +56,8 @@ int main(int argc, char** argv) {
     const std::size_t players = TakePlayersArgument(argc, argv, args);
     const int runs = !args.empty() ? std::max(1, std::atoi(args[0])) : 20;
     const std::string league = args.size() > 1 ? args[1] : DefaultBenchLeague(argv[0]);
-    if (league.empty()) {
-        std::fprintf(stderr, "step_commit: no league folder given and build/program/car2000.lg not found\n");
-        return 1;
-    }
     CBenchFolder work("step_commit");
-    if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
+    if (!PrepareGivenBenchLeague(work, league))
         return 1;
     SeedRandom(1);
     if (!GrowBenchLeague(players)) {

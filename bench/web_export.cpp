@@ -44,12 +44,8 @@ void EverySettingOn(CLeague& league) {
 int main(int argc, char** argv) {
     const uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
     const std::string league = argc > 2 ? argv[2] : DefaultBenchLeague(argv[0]);
-    if (league.empty()) {
-        std::fprintf(stderr, "web_export: no league folder given and build/program/car2000.lg not found\n");
-        return 1;
-    }
     CBenchFolder work("web_export");
-    if (!PrepareBenchLeague(work, league.c_str()))
+    if (!PrepareGivenBenchLeague(work, league))
         return 1;
     CPlayerStatistics statistics;
     SeedRandom(seed);

@@ -258,12 +258,8 @@ int main(int argc, char** argv) {
             args.push_back(argv[i]);
     }
     const std::string league = !args.empty() ? args[0] : DefaultBenchLeague(argv[0]);
-    if (league.empty()) {
-        std::fprintf(stderr, "year_change: no league folder given and build/program/car2000.lg not found\n");
-        return 1;
-    }
     CBenchFolder work("year_change");
-    if (!PrepareBenchLeague(work, league == "test" ? nullptr : league.c_str()))
+    if (!PrepareGivenBenchLeague(work, league))
         return 1;
     SeedRandom(seed);
     if (g_league->m_isSeasonOver == 0) {
