@@ -200,6 +200,9 @@ bool WritePlayerCount(int count);
 // slot (id below 1, first average above 1.0 or not a number, record cut short) loads as an
 // empty slot with its slot number as id; a record with another id gets its slot number.
 void LoadAllPlayers(CPlayerList& list = g_allPlayers, const std::string& leagueFolder = g_leagueFolder);
+// The record of a slot that was never written or is damaged, as LoadAllPlayers judges it (id
+// below 1, first average above 1.0 or not a number): one that loads as an empty slot.
+bool IsDamagedPlayerRecord(const CPlayerRecord& record);
 
 // Writes every player of the list into its slot of players.dat ("SAVING LEAGUE"), through a
 // temporary file and a rename: slot 0 (the count and the rest of the slot) and any bytes

@@ -78,11 +78,6 @@ void MarkEmptySlot(CPlayer& player, int slot) {
     MarkPlayerChanged(slot);
 }
 
-// A slot that was never written or is damaged; NaN counts as damaged too.
-bool IsDamaged(const CPlayerRecord& record) {
-    return record.m_id < 1 || !(record.m_seasonBatting.m_avg <= 1.0);
-}
-
 void ShowProgress(const char* text, int i, int count) {
     if (i % PROGRESS_EVERY == 0)
         g_leagueUi->ShowProgressWait(text, i * 100 / count);
@@ -108,6 +103,11 @@ bool CopyTail(const std::string& path, int64_t from, CAtomicFileWriter& writer,
     return ok;
 }
 } // namespace
+
+// NaN counts as damaged too.
+bool IsDamagedPlayerRecord(const CPlayerRecord& record) {
+    return record.m_id < 1 || !(record.m_seasonBatting.m_avg <= 1.0);
+}
 
 bool CPlayer::Save(int slot) const { return WriteSlot(LeaguePath(PLAYERS_FILE), slot, Record()); }
 
@@ -145,7 +145,7 @@ void LoadAllPlayers(CPlayerList& list, const std::string& leagueFolder) {
             std::memcpy(&player.Record(), buffer.data() + static_cast<std::size_t>(k) * RECORD_SIZE,
                         RECORD_SIZE);
             const bool whole = static_cast<std::size_t>(k + 1) * RECORD_SIZE <= got;
-            if (!whole || IsDamaged(player))
+            if (!whole || IsDamagedPlayerRecord(player))
                 MarkEmptySlot(player, i);
             else
                 player.m_id = static_cast<int16_t>(i); // an id is its slot, whatever was stored

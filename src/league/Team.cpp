@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "common/helpers.h"
 #include "league/LeagueStep.h"
@@ -151,39 +153,52 @@ bool CTeam::Import() {
 // with the same organisation, and point only at players of it and at existing coaches
 // and parks.
 bool CTeam::FitsExchangeRecords(const CTeamRecord& record, const CTeamStaffRecord& staff) const {
-    if (record.m_gamesPlayed != m_gamesPlayed || record.m_number != m_number || record.m_conference > 1 ||
-        record.m_ballpark > ReadParkCount())
+    if (record.m_gamesPlayed != m_gamesPlayed || record.m_number != m_number || record.m_conference > 1)
         return false;
     if (!std::equal(record.m_playerSlots, record.m_playerSlots + ORGANIZATION_SLOTS.count, m_playerSlots))
         return false;
-    auto isOwnOrNone = [this](int id) {
-        return id == 0 || (id > 0 && FindSlot(ORGANIZATION_SLOTS, id) >= 0);
+    return FindTeamRecordReferenceProblem(record, staff).empty();
+}
+
+std::string FindTeamRecordReferenceProblem(const CTeamRecord& record, const CTeamStaffRecord& staff) {
+    const uint16_t* organisation = record.m_playerSlots + ORGANIZATION_SLOTS.first;
+    const uint16_t* organisationEnd = organisation + ORGANIZATION_SLOTS.count;
+    auto isOwnOrNone = [&](int id) {
+        return id == 0 || (id > 0 && std::find(organisation, organisationEnd, id) != organisationEnd);
+    };
+    const auto outside = [](const char* what, int id) {
+        return std::string(what) + " player " + std::to_string(id) + " outside the organisation";
     };
 
     for (int slot = ORGANIZATION_SLOTS.end(); slot < TEAM_PLAYER_SLOTS; ++slot)
         if (!isOwnOrNone(record.m_playerSlots[slot]))
-            return false;
+            return outside("roster naming", record.m_playerSlots[slot]);
     for (const auto& order : record.m_lineups)
         for (const CLineupEntry& entry : order)
             if (!isOwnOrNone(entry.m_playerId))
-                return false;
+                return outside("lineups naming", entry.m_playerId);
     for (const auto& chart : record.m_depthCharts)
         for (const auto& row : chart)
             for (const CDepthChartEntry& entry : row)
                 if (!isOwnOrNone(entry.m_playerId))
-                    return false;
+                    return outside("depth charts naming", entry.m_playerId);
     std::vector<int> staffIds(std::begin(record.m_rotation), std::end(record.m_rotation));
     staffIds.insert(staffIds.end(), std::begin(record.m_mopUpRelievers), std::end(record.m_mopUpRelievers));
     staffIds.insert(staffIds.end(), std::begin(record.m_middleRelievers), std::end(record.m_middleRelievers));
     staffIds.insert(staffIds.end(), std::begin(record.m_setupRelievers), std::end(record.m_setupRelievers));
     staffIds.insert(staffIds.end(), std::begin(record.m_closers), std::end(record.m_closers));
     staffIds.push_back(record.m_spotStarter);
-    if (!std::all_of(staffIds.begin(), staffIds.end(), isOwnOrNone))
-        return false;
+    for (int id : staffIds)
+        if (!isOwnOrNone(id))
+            return outside("pitching staff naming", id);
 
+    if (record.m_ballpark > ReadParkCount())
+        return "ballpark, park " + std::to_string(record.m_ballpark) + ", which this league does not have";
     const int coachCount = ReadCoachCount();
-    return std::all_of(std::begin(staff.m_coachIds), std::end(staff.m_coachIds),
-                       [coachCount](int32_t id) { return id >= 0 && id <= coachCount; });
+    for (int32_t id : staff.m_coachIds)
+        if (id < 0 || id > coachCount)
+            return "staff naming coach " + std::to_string(id) + ", whom this league does not have";
+    return {};
 }
 
 std::string CTeam::GetName() const { return FieldText(m_name); }

@@ -326,6 +326,13 @@ private:
     bool FitsExchangeRecords(const CTeamRecord& record, const CTeamStaffRecord& staff) const;
 };
 
+// What a team record from another copy of the league names that its team cannot hold: a
+// player outside its own organisation (slots 0..249) in its other roster slots, lineups,
+// depth charts or pitching staff, a ballpark or a coach the league does not have. Empty when
+// nothing, else what is wrong, said after the team's name and a possessive: "depth charts
+// naming player 300 outside the organisation".
+std::string FindTeamRecordReferenceProblem(const CTeamRecord& record, const CTeamStaffRecord& staff);
+
 // The player with this id in g_allPlayers, or null when the id is outside 1..size, the
 // slot holds no object or the slot is marked empty. Every lookup of an id read from a
 // file goes through it.

@@ -61,11 +61,19 @@ struct CLayout {
     int32_t home;
 };
 
+// Every file of the league folder, its subfolders' too, by its path inside it.
+void AddFiles(const std::string& relative, std::map<std::string, std::string>& files) {
+    for (const std::string& name : ListFolder(LeaguePath(relative))) {
+        const std::string path = relative + name;
+        if (IsPlainFolder(LeaguePath(path)))
+            AddFiles(path + "/", files);
+        else
+            files[path] = ReadWholeFile(LeaguePath(path)).value_or("");
+    }
+}
 std::map<std::string, std::string> LeagueFiles() {
     std::map<std::string, std::string> files;
-    for (const std::string& name : ListFolder(LeaguePath("")))
-        if (!IsPlainFolder(LeaguePath(name)))
-            files[name] = ReadWholeFile(LeaguePath(name)).value_or("");
+    AddFiles("", files);
     return files;
 }
 
@@ -236,21 +244,28 @@ TEST_F(GameImportTest, BothTeamsAndPlayersTakeTheFilesVersionsAndTheSlotItsResul
 }
 
 TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
-    const std::string exported = Export(0);
-    ASSERT_FALSE(exported.empty());
     const CScheduledGame scheduled = Day().m_games[0];
+    // Real games of the slot, one the visitors won and one the home team won.
+    std::string won[2];
+    for (uint64_t seed = 1; seed < 40 && (won[0].empty() || won[1].empty()); ++seed) {
+        const std::string bytes =
+            ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam, scheduled.m_gameId, seed);
+        ASSERT_FALSE(bytes.empty());
+        const CGameResultRecord result = At<CGameResultRecord>(bytes, bytes.size() - GAME_RESULT_RECORD_SIZE);
+        won[result.m_visitorRuns > result.m_homeRuns ? 0 : 1] = bytes;
+    }
+    ASSERT_FALSE(won[0].empty() || won[1].empty());
     struct Case {
-        int visitorRuns, homeRuns;
+        int winner; // 0 the visitors, 1 the home team
         bool postseason, restarted;
         int visitorWins, homeWins;
     } const cases[] = {
-        {5, 3, true, false, 1, 0},  // more visitor runs: the visitors' series win
-        {4, 4, true, true, 0, 1},   // equal runs: the home team's
-        {2, 6, true, false, 0, 1},  //
-        {5, 3, false, false, 0, 0}, // regular season: no series win
+        {0, true, false, 1, 0},  // the visitors' series win
+        {1, true, true, 0, 1},   // the home team's
+        {0, false, false, 0, 0}, // regular season: no series win
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.visitorRuns) + "-" + std::to_string(c.homeRuns));
+        SCOPED_TRACE(std::to_string(c.winner) + (c.postseason ? " postseason" : " season"));
         CScheduleDay day = Day();
         day.m_games[0].ClearResult();
         ArrangeDay(day);
@@ -261,10 +276,8 @@ TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
         g_league->SetSeriesTeam(0, 1, 1, scheduled.m_homeTeam);
         g_league->SetSeriesWins(0, 0, 1, 0);
         g_league->SetSeriesWins(0, 1, 1, 0);
-        std::string bytes = exported;
+        std::string bytes = won[c.winner];
         const std::size_t result = bytes.size() - GAME_RESULT_RECORD_SIZE;
-        Put<int32_t>(bytes, result + offsetof(CGameResultRecord, m_homeRuns), c.homeRuns);
-        Put<int32_t>(bytes, result + offsetof(CGameResultRecord, m_visitorRuns), c.visitorRuns);
         Put<uint8_t>(bytes, result + offsetof(CGameResultRecord, m_isRestart), c.restarted ? 1 : 0);
         Write(scheduled.m_gameId, bytes);
         m_ui.ClearEvents();
@@ -272,7 +285,8 @@ TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
         EXPECT_TRUE(ImportGameResult(scheduled.m_gameId, DAY, true));
         EXPECT_EQ(g_league->GetSeriesWins(0, 0, 1), c.visitorWins);
         EXPECT_EQ(g_league->GetSeriesWins(0, 1, 1), c.homeWins);
-        EXPECT_EQ(Day().m_games[0].m_visitorRuns, c.visitorRuns);
+        EXPECT_EQ(Day().m_games[0].m_visitorRuns,
+                  At<int32_t>(bytes, result + offsetof(CGameResultRecord, m_visitorRuns)));
         std::vector<std::string> messages;
         if (c.restarted)
             messages.push_back("The game " + GetTeamName(scheduled.m_visitingTeam) + " @ " +
@@ -319,106 +333,241 @@ TEST_F(GameImportTest, NothingIsLeftToSaveAfterAnImport) {
     EXPECT_EQ(WhatSavingEverythingChanges(), std::vector<std::string>{});
 }
 
-TEST_F(GameImportTest, AVisitingSideWithoutPlayersReplacesOnlyItsTeamRecord) {
-    const std::string exported = Export(0);
-    ASSERT_FALSE(exported.empty());
-    const CLayout layout(exported);
-    std::string bytes =
-        exported.substr(0, TEAM_BLOCK) + std::string(4, '\0') + exported.substr(layout.homeTeam);
-    Write(GameId(0), bytes);
-    const std::vector<CPlayerRecord> before = PlayersInMemory();
-
-    EXPECT_TRUE(ImportGameResult(GameId(0), DAY, false));
-    ASSERT_EQ(g_newsCalls.size(), 3u);
-    EXPECT_TRUE(g_newsCalls[0].lines[0].empty());
-    EXPECT_EQ(g_newsCalls[0].lines[1].size(), static_cast<std::size_t>(layout.home));
-    const int visitors = At<uint8_t>(bytes, offsetof(CTeamRecord, m_number));
-    CTeam team;
-    team.Load(visitors);
-    EXPECT_TRUE(IsFilesTeamRecord(team.Record(), bytes, 0));
-    for (int i = 0; i < layout.visitors; ++i) {
-        const int id = At<int16_t>(exported, layout.Player(0, i) + offsetof(CPlayerRecord, m_id));
-        EXPECT_TRUE(SameBytes(&g_allPlayers[id - 1]->Record(), &before[id - 1], PLAYER_RECORD_SIZE)) << id;
-    }
+// The message of a file refused: the file, why, and that nothing was imported.
+std::string Refusal(int gameId, const std::string& reason) {
+    return "Invalid file !|GAME" + std::to_string(gameId) + ".EXP " + reason + ". Import not completed !";
 }
 
-TEST_F(GameImportTest, ADamagedOrHostileFileIsRefusedWholeAndChangesNothing) {
+std::string Possessive(const std::string& name) { return name + (name.back() == 's' ? "'" : "'s"); }
+
+// A file that is not the game's own, or not what a game gives, is refused with one message
+// naming it and what is wrong, and every file of the league folder, and every player in
+// memory, stays as it was.
+TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChangesNothing) {
     const std::string exported = Export(0);
     ASSERT_FALSE(exported.empty());
+    const std::string otherGame = Export(1);
+    ASSERT_FALSE(otherGame.empty());
     const CLayout layout(exported);
+    const int game = GameId(0);
+    const std::size_t resultAt = exported.size() - GAME_RESULT_RECORD_SIZE;
+    const CGameResultRecord result = At<CGameResultRecord>(exported, resultAt);
+    const auto playerId = [&](int side, int i) {
+        return At<int16_t>(exported, layout.Player(side, i) + offsetof(CPlayerRecord, m_id));
+    };
+    const auto lineAt = [&](int side, int i, std::size_t field) { return layout.Line(side, i) + field; };
     const std::size_t id0 = layout.Player(0, 0) + offsetof(CPlayerRecord, m_id);
-    const std::size_t id1 = layout.Player(0, 1) + offsetof(CPlayerRecord, m_id);
-    const std::size_t line0 = layout.Line(0, 0) + offsetof(CPlayerGameResult, m_playerId);
-    const std::size_t line1 = layout.Line(0, 1) + offsetof(CPlayerGameResult, m_playerId);
+    const std::size_t line0 = lineAt(0, 0, offsetof(CPlayerGameResult, m_playerId));
+    const std::size_t line1 = lineAt(0, 1, offsetof(CPlayerGameResult, m_playerId));
     const std::size_t homeNumber = layout.homeTeam + offsetof(CTeamRecord, m_number);
     const int visitorsNumber = At<uint8_t>(exported, offsetof(CTeamRecord, m_number));
-    // A player of the league in neither organisation of the file.
+    const int homeTeam = At<uint8_t>(exported, homeNumber);
+    const std::string visitors = GetTeamName(visitorsNumber);
+    const std::string home = GetTeamName(homeTeam);
+    const int first = playerId(0, 0);
+    const std::string firstPlayer = "player " + std::to_string(first);
+    const int players = static_cast<int>(g_allPlayers.size());
+    // A player of a third team of the league.
     int outsider = 0;
-    {
-        std::vector<bool> listed(g_allPlayers.size() + 1, false);
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < layout.Count(side); ++i)
-                listed[static_cast<std::size_t>(
-                    At<int16_t>(exported, layout.Player(side, i) + offsetof(CPlayerRecord, m_id)))] = true;
-        for (std::size_t id = 1; id <= g_allPlayers.size() && outsider == 0; ++id)
-            if (!listed[id])
-                outsider = static_cast<int>(id);
-        ASSERT_NE(outsider, 0);
-    }
-    const auto setId = [&](std::string& bytes, int id) {
+    for (int team = 1; team <= g_league->GetTeamCount() && outsider == 0; ++team)
+        if (team != visitorsNumber && team != homeTeam) {
+            CTeam third;
+            third.Load(team);
+            outsider = third.m_playerSlots[ORGANIZATION_SLOTS.first];
+        }
+    ASSERT_NE(outsider, 0);
+    const std::string outsiderPlayer = "player " + std::to_string(outsider);
+    // The visitors' first player as another id: his record, his line and his organisation slot.
+    const auto setId = [&](std::string& bytes, int id, bool inOrganisation) {
         Put<int16_t>(bytes, id0, static_cast<int16_t>(id));
         Put<int32_t>(bytes, line0, id);
+        if (!inOrganisation)
+            return;
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+            const std::size_t at = offsetof(CTeamRecord, m_playerSlots) + 2 * static_cast<std::size_t>(slot);
+            if (At<uint16_t>(bytes, at) == first)
+                Put<uint16_t>(bytes, at, static_cast<uint16_t>(id));
+        }
     };
+    // A batter of the visitors who scored no run and hit no home run.
+    int batter = -1;
+    for (int i = 0; i < layout.visitors && batter < 0; ++i)
+        if (At<uint8_t>(exported, lineAt(0, i, offsetof(CBattingLine, m_runs))) == 0 &&
+            At<uint16_t>(exported, lineAt(0, i, offsetof(CBattingLine, m_atBats))) > 0)
+            batter = i;
+    ASSERT_GE(batter, 0);
+    const std::string batterPlayer = "player " + std::to_string(playerId(0, batter));
+    // The visitors' organisation left out whole: no game is booked without its lines.
+    ASSERT_GT(result.m_visitorRuns, 0);
+    const auto withoutPlayers = [&](std::string& b) {
+        b = b.substr(0, TEAM_BLOCK) + std::string(4, '\0') + b.substr(layout.homeTeam);
+    };
+    const auto xorAt = [](std::size_t offset) {
+        return [offset](std::string& b) {
+            for (std::size_t i = offset; i < offset + 200 && i < b.size(); ++i)
+                b[i] = static_cast<char>(b[i] ^ 0x5A);
+        };
+    };
+    const std::string line = "gives " + firstPlayer + " ";
     struct Case {
         const char* name;
         std::function<void(std::string&)> change;
+        std::string reason;
     } const cases[] = {
-        {"one byte short", [](std::string& b) { b.pop_back(); }},
-        {"one byte long", [](std::string& b) { b.push_back('\0'); }},
-        {"larger than two organisations", [](std::string& b) { b.resize(EXCHANGE_FILE_MAX + 1); }},
-        {"visitors -1", [](std::string& b) { Put<int32_t>(b, TEAM_BLOCK, -1); }},
-        {"visitors 251", [](std::string& b) { Put<int32_t>(b, TEAM_BLOCK, 251); }},
-        {"team 0", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_number), 0); }},
+        {"one byte short", [](std::string& b) { b.pop_back(); }, "is cut short in the game result"},
+        {"one byte long", [](std::string& b) { b.push_back('\0'); }, "goes on 1 byte past the game result"},
+        {"larger than two organisations", [](std::string& b) { b.resize(EXCHANGE_FILE_MAX + 1); },
+         "is " + std::to_string(EXCHANGE_FILE_MAX + 1) + " bytes long, more than two whole organisations"},
+        {"visitors -1", [](std::string& b) { Put<int32_t>(b, TEAM_BLOCK, -1); },
+         "names -1 players for the visitors' organisation, outside 0..250"},
+        {"visitors 251", [](std::string& b) { Put<int32_t>(b, TEAM_BLOCK, 251); },
+         "names 251 players for the visitors' organisation, outside 0..250"},
+        {"another game's file", [&](std::string& b) { b = otherGame; },
+         "holds the game " + GetTeamName(Day().m_games[1].m_visitingTeam) + " @ " +
+             GetTeamName(Day().m_games[1].m_homeTeam) + ", not " + visitors + " @ " + home},
+        {"team 0", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_number), 0); },
+         "names team 0, which this league does not have"},
         {"team beyond the league",
+         [&](std::string& b) { Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(g_league->GetTeamCount() + 1)); },
+         "names team " + std::to_string(g_league->GetTeamCount() + 1) + ", which this league does not have"},
+        {"both teams alike", [&](std::string& b) { Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(visitorsNumber)); },
+         "names team " + std::to_string(visitorsNumber) + " for both sides"},
+        {"conference 2", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_conference), 2); },
+         "puts team " + std::to_string(visitorsNumber) + " in league 3, which this league does not have"},
+        {"a player of neither organisation", [&](std::string& b) { setId(b, outsider, true); },
+         "names " + outsiderPlayer + " for " + visitors + ", who in this league is of neither team's organisation"},
+        {"a player beyond the league", [&](std::string& b) { setId(b, players + 1, true); },
+         "names player " + std::to_string(players + 1) + " for " + visitors + ", whom this league does not have"},
+        {"a record outside the organisation", [&](std::string& b) { setId(b, outsider, false); },
+         "holds a record of " + outsiderPlayer + ", who is not of " + Possessive(visitors) + " organisation"},
+        {"player id 0", [&](std::string& b) { setId(b, 0, false); },
+         "holds a record of player 0, who is not of " + Possessive(visitors) + " organisation"},
+        {"a depth chart naming another team's player",
          [&](std::string& b) {
-             Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(g_league->GetTeamCount() + 1));
-         }},
-        {"both teams alike",
-         [&](std::string& b) { Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(visitorsNumber)); }},
-        {"conference 2", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_conference), 2); }},
-        {"player id 0", [&](std::string& b) { setId(b, 0); }},
-        {"id beyond the players",
-         [&](std::string& b) { setId(b, static_cast<int>(g_allPlayers.size()) + 1); }},
-        {"id outside the organisation", [&](std::string& b) { setId(b, outsider); }},
+             Put<uint16_t>(b, offsetof(CTeamRecord, m_depthCharts) + 2 * DEPTH_CHART_ENTRIES * sizeof(CDepthChartEntry),
+                           static_cast<uint16_t>(playerId(1, 0)));
+         },
+         "has " + Possessive(visitors) + " depth charts naming player " + std::to_string(playerId(1, 0)) +
+             " outside the organisation"},
         {"empty-marked record",
-         [&](std::string& b) {
-             Put<uint8_t>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_isEmptySlot), 1);
-         }},
+         [&](std::string& b) { Put<uint8_t>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_isEmptySlot), 1); },
+         "holds a damaged record of " + firstPlayer},
+        {"a record opening the league would drop",
+         [&](std::string& b) { Put<double>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_seasonBatting), 1.5); },
+         "holds a damaged record of " + firstPlayer},
         {"an id twice",
          [&](std::string& b) {
-             Put<int16_t>(b, id1, At<int16_t>(b, id0));
-             Put<int32_t>(b, line1, At<int32_t>(b, line0));
-         }},
-        {"payload of another player", [&](std::string& b) { Put<int32_t>(b, line0, At<int32_t>(b, line1)); }},
+             Put<int16_t>(b, layout.Player(0, 1) + offsetof(CPlayerRecord, m_id), static_cast<int16_t>(first));
+             Put<int32_t>(b, line1, first);
+         },
+         "holds two records of " + firstPlayer},
+        {"payload of another player", [&](std::string& b) { Put<int32_t>(b, line0, At<int32_t>(b, line1)); },
+         line + "the line of player " + std::to_string(playerId(0, 1))},
+        {"more hits than at-bats",
+         [&](std::string& b) {
+             Put<uint16_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_hits)),
+                           static_cast<uint16_t>(At<uint16_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_atBats))) + 1));
+         },
+         line + "more hits or strikeouts than at-bats"},
+        {"two games in a line", [&](std::string& b) { Put<uint8_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_games)), 2); },
+         line + "a batting line of more than one game"},
+        {"an injury kind beyond the table",
+         [&](std::string& b) { Put<int32_t>(b, lineAt(0, 0, offsetof(CPlayerGameResult, m_injuryKind)), 8); },
+         line + "an injury no game gives"},
+        {"a run the line score does not have",
+         [&](std::string& b) { Put<uint8_t>(b, lineAt(0, batter, offsetof(CBattingLine, m_runs)), 1); },
+         "has " + Possessive(visitors) + " batters scoring " + std::to_string(result.m_visitorRuns + 1) +
+             " runs, not the " + std::to_string(result.m_visitorRuns) + " of its result"},
+        {"a side without its lines", withoutPlayers,
+         "has " + Possessive(visitors) + " batters scoring 0 runs, not the " +
+             std::to_string(result.m_visitorRuns) + " of its result"},
+        {"a tie",
+         [&](std::string& b) {
+             Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_homeRuns), result.m_visitorRuns);
+         },
+         "gives a tie, " + std::to_string(result.m_visitorRuns) + "-" + std::to_string(result.m_visitorRuns) +
+             ", which no game ends in"},
+        {"eight innings", [&](std::string& b) { Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_innings), 8); },
+         "gives a game of 8 innings, outside 9..255"},
+        {"the loser as winning pitcher",
+         [&](std::string& b) {
+             Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_winningPitcher), result.m_losingPitcher);
+         },
+         "names player " + std::to_string(result.m_losingPitcher) + " as winning pitcher, which its lines do not"},
+        // Damaged inside, the size unchanged: 200 bytes of the visitors' depth charts, of their
+        // organisation, of the home team's lineups, of a player's first figures, of the lines
+        // and of the file's end.
+        {"damaged at 1000", xorAt(1000), "has " + Possessive(visitors) + " depth charts naming player "},
+        {"damaged in the visitors' organisation", xorAt(offsetof(CTeamRecord, m_playerSlots) + 60), "names player "},
+        {"damaged in the home team's lineups", xorAt(layout.homeTeam + offsetof(CTeamRecord, m_lineups)),
+         "has " + Possessive(home) + " lineups naming player "},
+        {"damaged in a player's record", xorAt(layout.Player(0, 3)),
+         "holds a damaged record of player " + std::to_string(playerId(0, 3))},
+        {"damaged in the visitors' lines", xorAt(layout.Line(0, 2)), "gives player " + std::to_string(playerId(0, 2))},
+        {"damaged at the end", xorAt(exported.size() - 200), "gives player "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string bytes = exported;
         c.change(bytes);
-        Write(GameId(0), bytes);
+        Write(game, bytes);
         const auto files = LeagueFiles();
         const std::vector<CPlayerRecord> before = PlayersInMemory();
         m_ui.ClearEvents();
 
-        EXPECT_FALSE(ImportGameResult(GameId(0), DAY, true));
-        EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Invalid file !|Import not completed !"});
+        EXPECT_FALSE(ImportGameResult(game, DAY, true));
+        ASSERT_EQ(m_ui.Messages().size(), 1u);
+        // The damaged files' reasons are named by their start: what follows depends on the bytes.
+        const std::string message = m_ui.Messages()[0];
+        if (std::string(c.name).rfind("damaged", 0) == 0) {
+            EXPECT_EQ(message.rfind("Invalid file !|GAME" + std::to_string(game) + ".EXP " + c.reason, 0), 0u)
+                << message;
+            EXPECT_NE(message.find(". Import not completed !"), std::string::npos) << message;
+        } else {
+            EXPECT_EQ(message, Refusal(game, c.reason));
+        }
         EXPECT_TRUE(LeagueFiles() == files);
         const std::vector<CPlayerRecord> after = PlayersInMemory();
         ASSERT_EQ(after.size(), before.size());
         EXPECT_TRUE(SameBytes(after.data(), before.data(), before.size() * sizeof(CPlayerRecord)));
         EXPECT_TRUE(g_newsCalls.empty());
         EXPECT_TRUE(g_importedGameLines[0].empty() && g_importedGameLines[1].empty());
+        EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
     }
+    // Nothing is left over: the game's own file imports afterwards.
+    Write(game, exported);
+    m_ui.ClearEvents();
+    EXPECT_TRUE(ImportGameResult(game, DAY, true));
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Import complete !|"});
+}
+
+// Every file the export writes books as before: the fixture league's schedule played game by
+// game on the "other copy" and each game imported here in turn, the days changing as the
+// imports complete them.
+TEST_F(GameImportTest, EveryFileTheExportWritesForTheSeasonImports) {
+    int booked = 0;
+    for (int dayNumber = DAY; dayNumber < DAY + 28; ++dayNumber) {
+        SCOPED_TRACE(dayNumber);
+        GoToDay(dayNumber);
+        for (int slot = 0; slot < SCHEDULE_GAMES_PER_DAY; ++slot) {
+            const CScheduledGame scheduled = Day(dayNumber).m_games[slot];
+            if (scheduled.m_gameId <= 0 || scheduled.m_isPlayed != 0)
+                continue;
+            const std::string bytes = ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam,
+                                                      scheduled.m_gameId, static_cast<uint64_t>(scheduled.m_gameId));
+            ASSERT_FALSE(bytes.empty());
+            m_ui.ClearEvents();
+            ASSERT_TRUE(ImportGameResult(scheduled.m_gameId, dayNumber, false))
+                << "game " << scheduled.m_gameId << ": " << testing::PrintToString(m_ui.Messages());
+            const CGameResultRecord result = At<CGameResultRecord>(bytes, bytes.size() - GAME_RESULT_RECORD_SIZE);
+            const CScheduledGame& stored = Day(dayNumber).m_games[slot];
+            EXPECT_EQ(stored.m_isPlayed, 1);
+            EXPECT_EQ(stored.m_homeRuns, result.m_homeRuns);
+            EXPECT_EQ(stored.m_visitorRuns, result.m_visitorRuns);
+            ++booked;
+        }
+    }
+    EXPECT_GE(booked, 50);
 }
 
 TEST_F(GameImportTest, AMissingFileIsReportedWithItsPathAndTouchesNothing) {
@@ -549,4 +698,34 @@ TEST_F(GameImportTest, ImportAllOnAFullDiskIsUndoneWholeWithOneMessage) {
     EXPECT_TRUE(LeagueFiles() == files);
     EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
     EXPECT_EQ(Day().m_games[1].m_isPlayed, 0);
+}
+
+// A file refused under Import All books nothing and says why; the day's other games are
+// booked, and the closing message names the file that was not.
+TEST_F(GameImportTest, ImportAllRefusesAFileNotTheGamesOwnAndBooksTheOthers) {
+    const std::string first = Export(0);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(Export(1).empty());
+    Write(GameId(0), Export(1)); // the second game's file under the first game's name
+    const CScheduledGame scheduled[2] = {Day().m_games[0], Day().m_games[1]};
+
+    ImportAllGames(DAY);
+    EXPECT_EQ(m_ui.Messages(),
+              (std::vector<std::string>{
+                  Refusal(GameId(0), "holds the game " + GetTeamName(scheduled[1].m_visitingTeam) + " @ " +
+                                         GetTeamName(scheduled[1].m_homeTeam) + ", not " +
+                                         GetTeamName(scheduled[0].m_visitingTeam) + " @ " +
+                                         GetTeamName(scheduled[0].m_homeTeam)),
+                  "All found games have|been imported but GAME" + std::to_string(GameId(0)) + ".EXP !"}));
+    EXPECT_EQ(g_newsCalls.size(), 3u);
+    EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
+    EXPECT_EQ(Day().m_games[1].m_isPlayed, 1);
+    EXPECT_EQ(g_league->m_dayNumber, DAY);
+    // The right file then imports, and completes the day.
+    Write(GameId(0), first);
+    m_ui.ClearEvents();
+    ImportAllGames(DAY);
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"All found games have|been imported !"});
+    EXPECT_EQ(Day().m_games[0].m_isPlayed, 1);
+    EXPECT_EQ(g_league->m_dayNumber, DAY + 1);
 }

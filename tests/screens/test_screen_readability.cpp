@@ -834,6 +834,11 @@ std::vector<CCase> MessageCases(ScreenReadabilityTest*) {
          [] { g_leagueUi->ShowMessage("Results saved to", LONG_FOLDER + "/EXPIMP/GAME12.EXP"); }},
         {"a run's results saved", "Results of 1296 games saved to", {"ui/MessagePanel"}, {}, {},
          [] { g_leagueUi->ShowMessage("Results of 1296 games saved to", LONG_FOLDER + "/EXPIMP"); }},
+        {"a game's file refused", "Invalid file !", {"ui/MessagePanel"}, {}, {},
+         [] {
+             g_leagueUi->ShowMessage("Invalid file !", "GAME1234.EXP names player 23243 for Jackrabbits, who in this "
+                                                       "league is of neither team's organisation. Import not completed !");
+         }},
         {"damaged league", "Could not open league!", {}, {}, {},
          [] {
              g_leagueUi->ShowMessage("Could not open league!",
