@@ -207,8 +207,8 @@ std::string CheckLineScore(const CExchangeFile& file, const std::string names[2]
             return "has " + batters + " scoring " + Plural(own.runs, "run") + ", not the " +
                    std::to_string(runs[side]) + " of its result";
         if (totals[other].runsAllowed != runs[side])
-            return "has " + pitchers + " allowing " + Plural(totals[other].runsAllowed, "run") + ", not the " +
-                   std::to_string(runs[side]) + " of its result";
+            return "has " + pitchers + " allowing " + Plural(totals[other].runsAllowed, "run") +
+                   ", not the " + std::to_string(runs[side]) + " of its result";
         if (own.hits != totals[other].hitsAllowed || own.homeRuns != totals[other].homeRunsAllowed)
             return "has " + batters + " with " + Plural(own.hits, "hit") + " and " +
                    Plural(own.homeRuns, "home run") + ", but " + pitchers + " allowing " +
@@ -220,23 +220,23 @@ std::string CheckLineScore(const CExchangeFile& file, const std::string names[2]
     const int innings = result.m_innings;
     if (totals[1].outs != 3 * innings || totals[0].outs > 3 * innings || totals[0].outs < 3 * (innings - 1))
         return "has " + Plural(totals[1].outs, "out") + " for " + Possessive(names[1]) + " pitchers and " +
-               std::to_string(totals[0].outs) + " for " + Possessive(names[0]) +
-               ", which a game of " + Plural(innings, "inning") + " does not give";
+               std::to_string(totals[0].outs) + " for " + Possessive(names[0]) + ", which a game of " +
+               Plural(innings, "inning") + " does not give";
     const int winner = runs[0] > runs[1] ? 0 : 1;
     const auto decision = [&](const std::vector<int>& own, const std::vector<int>& other, int32_t pitcher,
                               const char* what) -> std::string {
         const std::vector<int> expected = pitcher == 0 ? std::vector<int>{} : std::vector<int>{pitcher};
         if (own != expected || !other.empty())
-            return std::string("names ") + (pitcher == 0 ? "no" : "player " + std::to_string(pitcher)) + " as " +
-                   what + " pitcher, which its lines do not";
+            return std::string("names ") + (pitcher == 0 ? "no" : "player " + std::to_string(pitcher)) +
+                   " as " + what + " pitcher, which its lines do not";
         return {};
     };
-    if (std::string problem = decision(totals[winner].winners, totals[1 - winner].winners,
-                                       result.m_winningPitcher, "winning");
+    if (std::string problem =
+            decision(totals[winner].winners, totals[1 - winner].winners, result.m_winningPitcher, "winning");
         !problem.empty())
         return problem;
-    if (std::string problem = decision(totals[1 - winner].losers, totals[winner].losers,
-                                       result.m_losingPitcher, "losing");
+    if (std::string problem =
+            decision(totals[1 - winner].losers, totals[winner].losers, result.m_losingPitcher, "losing");
         !problem.empty())
         return problem;
     if (totals[1 - winner].saves != 0)
@@ -292,11 +292,13 @@ std::string CheckOrganisations(const CExchangeFile& file, const std::string name
             if (seen[static_cast<std::size_t>(id)])
                 return "names " + player + " twice in the organisations";
             seen[static_cast<std::size_t>(id)] = true;
-            if (teams[0].FindSlot(ORGANIZATION_SLOTS, id) < 0 && teams[1].FindSlot(ORGANIZATION_SLOTS, id) < 0)
+            if (teams[0].FindSlot(ORGANIZATION_SLOTS, id) < 0 &&
+                teams[1].FindSlot(ORGANIZATION_SLOTS, id) < 0)
                 return "names " + player + " for " + names[side] +
                        ", who in this league is of neither team's organisation";
         }
-        if (std::string problem = FindTeamRecordReferenceProblem(team, file.sides[side].staff); !problem.empty())
+        if (std::string problem = FindTeamRecordReferenceProblem(team, file.sides[side].staff);
+            !problem.empty())
             return "has " + Possessive(names[side]) + " " + problem;
     }
     return {};
@@ -321,7 +323,8 @@ std::string CheckPlayers(const CExchangeFile& file, const std::string names[2]) 
                 return "holds two records of " + player;
             seen[static_cast<std::size_t>(id)] = true;
             if (imported.lines[i].m_playerId != id)
-                return "gives " + player + " the line of player " + std::to_string(imported.lines[i].m_playerId);
+                return "gives " + player + " the line of player " +
+                       std::to_string(imported.lines[i].m_playerId);
             if (const char* impossible = ImpossibleLine(imported.lines[i]))
                 return "gives " + player + " " + impossible;
         }
@@ -434,7 +437,8 @@ std::string ExchangeFileName(int gameId) { return "GAME" + std::to_string(gameId
 
 // One message: the file, what is wrong with it, and that nothing was imported.
 void RefuseFile(int gameId, const std::string& problem) {
-    g_leagueUi->ShowMessage("Invalid file !", ExchangeFileName(gameId) + " " + problem + ". Import not completed !");
+    g_leagueUi->ShowMessage("Invalid file !",
+                            ExchangeFileName(gameId) + " " + problem + ". Import not completed !");
 }
 
 enum class EImport { BOOKED, MISSING, REFUSED, FAILED };
@@ -450,7 +454,8 @@ EImport ImportGame(int gameId, int dayNumber, bool showDoneMessage) {
     const int64_t size = GetFileSize(path);
     if (size < 0 || static_cast<uint64_t>(size) > EXCHANGE_FILE_MAX) {
         RefuseFile(gameId, size < 0 ? "cannot be read"
-                                    : "is " + std::to_string(size) + " bytes long, more than two whole organisations");
+                                    : "is " + std::to_string(size) +
+                                          " bytes long, more than two whole organisations");
         return EImport::REFUSED;
     }
     const std::optional<std::string> bytes = ReadWholeFile(path);
@@ -543,6 +548,7 @@ void ImportAllGames(int dayNumber) {
         if (refused.empty())
             g_leagueUi->ShowMessage("All found games have", "been imported !");
         else
-            g_leagueUi->ShowMessage("All found games have", "been imported but " + ListFileNames(refused) + " !");
+            g_leagueUi->ShowMessage("All found games have",
+                                    "been imported but " + ListFileNames(refused) + " !");
     }
 }

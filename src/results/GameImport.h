@@ -2,11 +2,20 @@
 // EXPIMP\GAME<n>.EXP of the league folder (layout in engine/ExportResults.h).
 //
 // The whole file is read and checked before anything is written, so a short, padded,
-// damaged or hostile file changes nothing. Then both teams and every player of both
-// organisations take the exporting copy's versions (in Teams.dat, Teams2.dat, players.dat
-// and g_allPlayers), every slot of the shown day carrying the game gets the result, the day
-// is saved, the game's news steps run and, when the day is complete and is the league's
-// current day, the day changes.
+// damaged or hostile file, or another game's, changes nothing. The layout carries no checksum
+// (other copies read it as it is), so the check is of what the file holds: its two teams are
+// those of the shown day's slots carrying the game; every player its organisations name is a
+// player of this league, once, and here of one of the two teams' organisations; its team
+// records name no player outside their own organisation (roster levels, lineups, depth
+// charts, pitching staff) and no park or coach the league lacks; each player record is of its
+// side's organisation, once, and whole by the check LoadAllPlayers makes of the league's own;
+// each line is one a game gives, and the lines add up to the result (runs scored and allowed,
+// hits and home runs against the other side's pitchers, the outs of the innings, one starter
+// a side, the winning and losing pitchers those of the lines). Then both teams and every
+// player of both organisations take the exporting copy's versions (in Teams.dat, Teams2.dat,
+// players.dat and g_allPlayers), every slot of the shown day carrying the game gets the
+// result, the day is saved, the game's news steps run and, when the day is complete and is
+// the league's current day, the day changes.
 #pragma once
 
 #include "engine/ExportResults.h"
@@ -22,15 +31,18 @@ using CImportNewsStep = void (*)(CGameResultRecord, int, int);
 extern CImportNewsStep g_importNewsSteps[3];
 
 // Imports game gameId onto schedule day dayNumber (the calendar's shown day). Shows
-// "File not found :" / path for a missing file, "Invalid file !" / "Import not completed !"
-// for a file refused, the restart notice for a game begun again on the other copy, and
-// with showDoneMessage "Import complete !". The import is one step (the day change after it
-// another): a write failure undoes all of it, with the step's one message, and the league is
-// read again from its folder. True when the game was booked.
+// "File not found :" / path for a missing file, "Invalid file !" / the file's name, what is
+// wrong with it and "Import not completed !" for a file refused ("GAME7.EXP holds the game
+// Millbrook @ Northgate, not Jackrabbits @ Forgers. Import not completed !"), the restart
+// notice for a game begun again on the other copy, and with showDoneMessage "Import
+// complete !". The import is one step (the day change after it another): a write failure
+// undoes all of it, with the step's one message, and the league is read again from its
+// folder. True when the game was booked.
 bool ImportGameResult(int gameId, int dayNumber, bool showDoneMessage);
 
 // Imports every game of the day that has an id and no result (as the day stood before the
 // first import), in slot order, without their done messages; then "All found games have" /
-// "been imported !". A missing file is reported and the next game follows. The whole command
-// is one step: a write failure undoes every game it booked and stops it.
+// "been imported !", or "been imported but GAME7.EXP !" naming the files refused. A missing
+// file or one refused is reported and the next game follows; a file refused books nothing.
+// The whole command is one step: a write failure undoes every game it booked and stops it.
 void ImportAllGames(int dayNumber);

@@ -428,36 +428,47 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
         {"team 0", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_number), 0); },
          "names team 0, which this league does not have"},
         {"team beyond the league",
-         [&](std::string& b) { Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(g_league->GetTeamCount() + 1)); },
+         [&](std::string& b) {
+             Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(g_league->GetTeamCount() + 1));
+         },
          "names team " + std::to_string(g_league->GetTeamCount() + 1) + ", which this league does not have"},
-        {"both teams alike", [&](std::string& b) { Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(visitorsNumber)); },
+        {"both teams alike",
+         [&](std::string& b) { Put<uint8_t>(b, homeNumber, static_cast<uint8_t>(visitorsNumber)); },
          "names team " + std::to_string(visitorsNumber) + " for both sides"},
         {"conference 2", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_conference), 2); },
          "puts team " + std::to_string(visitorsNumber) + " in league 3, which this league does not have"},
         {"a player of neither organisation", [&](std::string& b) { setId(b, outsider, true); },
-         "names " + outsiderPlayer + " for " + visitors + ", who in this league is of neither team's organisation"},
+         "names " + outsiderPlayer + " for " + visitors +
+             ", who in this league is of neither team's organisation"},
         {"a player beyond the league", [&](std::string& b) { setId(b, players + 1, true); },
-         "names player " + std::to_string(players + 1) + " for " + visitors + ", whom this league does not have"},
+         "names player " + std::to_string(players + 1) + " for " + visitors +
+             ", whom this league does not have"},
         {"a record outside the organisation", [&](std::string& b) { setId(b, outsider, false); },
          "holds a record of " + outsiderPlayer + ", who is not of " + Possessive(visitors) + " organisation"},
         {"player id 0", [&](std::string& b) { setId(b, 0, false); },
          "holds a record of player 0, who is not of " + Possessive(visitors) + " organisation"},
         {"a depth chart naming another team's player",
          [&](std::string& b) {
-             Put<uint16_t>(b, offsetof(CTeamRecord, m_depthCharts) + 2 * DEPTH_CHART_ENTRIES * sizeof(CDepthChartEntry),
-                           static_cast<uint16_t>(playerId(1, 0)));
+             Put<uint16_t>(
+                 b, offsetof(CTeamRecord, m_depthCharts) + 2 * DEPTH_CHART_ENTRIES * sizeof(CDepthChartEntry),
+                 static_cast<uint16_t>(playerId(1, 0)));
          },
          "has " + Possessive(visitors) + " depth charts naming player " + std::to_string(playerId(1, 0)) +
              " outside the organisation"},
         {"empty-marked record",
-         [&](std::string& b) { Put<uint8_t>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_isEmptySlot), 1); },
+         [&](std::string& b) {
+             Put<uint8_t>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_isEmptySlot), 1);
+         },
          "holds a damaged record of " + firstPlayer},
         {"a record opening the league would drop",
-         [&](std::string& b) { Put<double>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_seasonBatting), 1.5); },
+         [&](std::string& b) {
+             Put<double>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_seasonBatting), 1.5);
+         },
          "holds a damaged record of " + firstPlayer},
         {"an id twice",
          [&](std::string& b) {
-             Put<int16_t>(b, layout.Player(0, 1) + offsetof(CPlayerRecord, m_id), static_cast<int16_t>(first));
+             Put<int16_t>(b, layout.Player(0, 1) + offsetof(CPlayerRecord, m_id),
+                          static_cast<int16_t>(first));
              Put<int32_t>(b, line1, first);
          },
          "holds two records of " + firstPlayer},
@@ -465,11 +476,13 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
          line + "the line of player " + std::to_string(playerId(0, 1))},
         {"more hits than at-bats",
          [&](std::string& b) {
-             Put<uint16_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_hits)),
-                           static_cast<uint16_t>(At<uint16_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_atBats))) + 1));
+             Put<uint16_t>(
+                 b, lineAt(0, 0, offsetof(CBattingLine, m_hits)),
+                 static_cast<uint16_t>(At<uint16_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_atBats))) + 1));
          },
          line + "more hits or strikeouts than at-bats"},
-        {"two games in a line", [&](std::string& b) { Put<uint8_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_games)), 2); },
+        {"two games in a line",
+         [&](std::string& b) { Put<uint8_t>(b, lineAt(0, 0, offsetof(CBattingLine, m_games)), 2); },
          line + "a batting line of more than one game"},
         {"an injury kind beyond the table",
          [&](std::string& b) { Put<int32_t>(b, lineAt(0, 0, offsetof(CPlayerGameResult, m_injuryKind)), 8); },
@@ -487,23 +500,28 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
          },
          "gives a tie, " + std::to_string(result.m_visitorRuns) + "-" + std::to_string(result.m_visitorRuns) +
              ", which no game ends in"},
-        {"eight innings", [&](std::string& b) { Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_innings), 8); },
+        {"eight innings",
+         [&](std::string& b) { Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_innings), 8); },
          "gives a game of 8 innings, outside 9..255"},
         {"the loser as winning pitcher",
          [&](std::string& b) {
-             Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_winningPitcher), result.m_losingPitcher);
+             Put<int32_t>(b, resultAt + offsetof(CGameResultRecord, m_winningPitcher),
+                          result.m_losingPitcher);
          },
-         "names player " + std::to_string(result.m_losingPitcher) + " as winning pitcher, which its lines do not"},
+         "names player " + std::to_string(result.m_losingPitcher) +
+             " as winning pitcher, which its lines do not"},
         // Damaged inside, the size unchanged: 200 bytes of the visitors' depth charts, of their
         // organisation, of the home team's lineups, of a player's first figures, of the lines
         // and of the file's end.
         {"damaged at 1000", xorAt(1000), "has " + Possessive(visitors) + " depth charts naming player "},
-        {"damaged in the visitors' organisation", xorAt(offsetof(CTeamRecord, m_playerSlots) + 60), "names player "},
+        {"damaged in the visitors' organisation", xorAt(offsetof(CTeamRecord, m_playerSlots) + 60),
+         "names player "},
         {"damaged in the home team's lineups", xorAt(layout.homeTeam + offsetof(CTeamRecord, m_lineups)),
          "has " + Possessive(home) + " lineups naming player "},
         {"damaged in a player's record", xorAt(layout.Player(0, 3)),
          "holds a damaged record of player " + std::to_string(playerId(0, 3))},
-        {"damaged in the visitors' lines", xorAt(layout.Line(0, 2)), "gives player " + std::to_string(playerId(0, 2))},
+        {"damaged in the visitors' lines", xorAt(layout.Line(0, 2)),
+         "gives player " + std::to_string(playerId(0, 2))},
         {"damaged at the end", xorAt(exported.size() - 200), "gives player "},
     };
     for (const Case& c : cases) {
@@ -553,13 +571,15 @@ TEST_F(GameImportTest, EveryFileTheExportWritesForTheSeasonImports) {
             const CScheduledGame scheduled = Day(dayNumber).m_games[slot];
             if (scheduled.m_gameId <= 0 || scheduled.m_isPlayed != 0)
                 continue;
-            const std::string bytes = ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam,
-                                                      scheduled.m_gameId, static_cast<uint64_t>(scheduled.m_gameId));
+            const std::string bytes =
+                ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam, scheduled.m_gameId,
+                                static_cast<uint64_t>(scheduled.m_gameId));
             ASSERT_FALSE(bytes.empty());
             m_ui.ClearEvents();
             ASSERT_TRUE(ImportGameResult(scheduled.m_gameId, dayNumber, false))
                 << "game " << scheduled.m_gameId << ": " << testing::PrintToString(m_ui.Messages());
-            const CGameResultRecord result = At<CGameResultRecord>(bytes, bytes.size() - GAME_RESULT_RECORD_SIZE);
+            const CGameResultRecord result =
+                At<CGameResultRecord>(bytes, bytes.size() - GAME_RESULT_RECORD_SIZE);
             const CScheduledGame& stored = Day(dayNumber).m_games[slot];
             EXPECT_EQ(stored.m_isPlayed, 1);
             EXPECT_EQ(stored.m_homeRuns, result.m_homeRuns);
