@@ -251,6 +251,15 @@ bool IsInOrganization(const CTeamRecord& team, int playerId) {
     return false;
 }
 
+// A team of this league by its full name, the standings' name and the calendar's nickname
+// together: "Juniper Jackrabbits".
+std::string FullTeamName(int number) {
+    CTeam team;
+    team.Load(number);
+    const std::string nickname = team.GetNickname();
+    return nickname.empty() ? team.GetName() : team.GetName() + " " + nickname;
+}
+
 // The game the file must be: the shown day's slots carrying the game, each with the file's
 // visitors and home team.
 std::string CheckSlots(const CExchangeFile& file, int gameId, int dayNumber) {
@@ -264,8 +273,8 @@ std::string CheckSlots(const CExchangeFile& file, int gameId, int dayNumber) {
             continue;
         found = true;
         if (slot.GetVisitingTeam() != visitors || slot.GetHomeTeam() != home)
-            return "holds the game " + GetTeamName(visitors) + " @ " + GetTeamName(home) + ", not " +
-                   GetTeamName(slot.GetVisitingTeam()) + " @ " + GetTeamName(slot.GetHomeTeam());
+            return "holds the game " + FullTeamName(visitors) + " @ " + FullTeamName(home) + ", not " +
+                   FullTeamName(slot.GetVisitingTeam()) + " @ " + FullTeamName(slot.GetHomeTeam());
     }
     if (!found)
         return "is for game " + std::to_string(gameId) + ", which the shown day does not hold";
@@ -348,7 +357,7 @@ std::string CheckAgainstLeague(const CExchangeFile& file, int gameId, int dayNum
         return "names team " + std::to_string(home.m_number) + " for both sides";
     if (std::string problem = CheckSlots(file, gameId, dayNumber); !problem.empty())
         return problem;
-    const std::string names[2] = {GetTeamName(visitors.m_number), GetTeamName(home.m_number)};
+    const std::string names[2] = {FullTeamName(visitors.m_number), FullTeamName(home.m_number)};
     if (std::string problem = CheckOrganisations(file, names); !problem.empty())
         return problem;
     if (std::string problem = CheckPlayers(file, names); !problem.empty())

@@ -338,6 +338,13 @@ std::string Refusal(int gameId, const std::string& reason) {
     return "Invalid file !|GAME" + std::to_string(gameId) + ".EXP " + reason + ". Import not completed !";
 }
 
+// A team as the refusals name it: "Juniper Jackrabbits".
+std::string FullTeamName(int number) {
+    CTeam team;
+    team.Load(number);
+    return team.GetName() + " " + team.GetNickname();
+}
+
 std::string Possessive(const std::string& name) { return name + (name.back() == 's' ? "'" : "'s"); }
 
 // A file that is not the game's own, or not what a game gives, is refused with one message
@@ -362,8 +369,8 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
     const std::size_t homeNumber = layout.homeTeam + offsetof(CTeamRecord, m_number);
     const int visitorsNumber = At<uint8_t>(exported, offsetof(CTeamRecord, m_number));
     const int homeTeam = At<uint8_t>(exported, homeNumber);
-    const std::string visitors = GetTeamName(visitorsNumber);
-    const std::string home = GetTeamName(homeTeam);
+    const std::string visitors = FullTeamName(visitorsNumber);
+    const std::string home = FullTeamName(homeTeam);
     const int first = playerId(0, 0);
     const std::string firstPlayer = "player " + std::to_string(first);
     const int players = static_cast<int>(g_allPlayers.size());
@@ -423,8 +430,8 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
         {"visitors 251", [](std::string& b) { Put<int32_t>(b, TEAM_BLOCK, 251); },
          "names 251 players for the visitors' organisation, outside 0..250"},
         {"another game's file", [&](std::string& b) { b = otherGame; },
-         "holds the game " + GetTeamName(Day().m_games[1].m_visitingTeam) + " @ " +
-             GetTeamName(Day().m_games[1].m_homeTeam) + ", not " + visitors + " @ " + home},
+         "holds the game " + FullTeamName(Day().m_games[1].m_visitingTeam) + " @ " +
+             FullTeamName(Day().m_games[1].m_homeTeam) + ", not " + visitors + " @ " + home},
         {"team 0", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_number), 0); },
          "names team 0, which this league does not have"},
         {"team beyond the league",
@@ -732,10 +739,10 @@ TEST_F(GameImportTest, ImportAllRefusesAFileNotTheGamesOwnAndBooksTheOthers) {
     ImportAllGames(DAY);
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{
-                  Refusal(GameId(0), "holds the game " + GetTeamName(scheduled[1].m_visitingTeam) + " @ " +
-                                         GetTeamName(scheduled[1].m_homeTeam) + ", not " +
-                                         GetTeamName(scheduled[0].m_visitingTeam) + " @ " +
-                                         GetTeamName(scheduled[0].m_homeTeam)),
+                  Refusal(GameId(0), "holds the game " + FullTeamName(scheduled[1].m_visitingTeam) + " @ " +
+                                         FullTeamName(scheduled[1].m_homeTeam) + ", not " +
+                                         FullTeamName(scheduled[0].m_visitingTeam) + " @ " +
+                                         FullTeamName(scheduled[0].m_homeTeam)),
                   "All found games have|been imported but GAME" + std::to_string(GameId(0)) + ".EXP !"}));
     EXPECT_EQ(g_newsCalls.size(), 3u);
     EXPECT_EQ(Day().m_games[0].m_isPlayed, 0);
