@@ -125,6 +125,11 @@ void CFreeAgentPoolScreen::HandleRightClick() {
 }
 
 void CFreeAgentPoolScreen::CreatePlayer() {
+    // Told before anything is asked: no answer could make room.
+    if (!HasRoomForAnotherPlayer()) {
+        g_leagueUi->ShowMessage(NO_ROOM_FOR_PLAYER_TITLE, NO_ROOM_FOR_PLAYER_TEXT);
+        return;
+    }
     const bool youngster = g_leagueUi->AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
     // Every question is answered before the step opens.
     CCreatedPlayerChoice choice;
