@@ -63,7 +63,8 @@ void CFreeAgentPoolScreen::Draw() {
     DrawPoolHintPanel("Right-click on player to make offer.",
                       IsChallengeLeague() ? "Left-click on player to open player viewer."
                                           : "Left-click on player to choose between VIEW and DELETE.");
-    DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS);
+    DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS,
+                      m_shownMoney);
     EndDraw();
 }
 

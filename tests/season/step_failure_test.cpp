@@ -62,6 +62,7 @@
 #include "transactions/FreeAgentPoolScreen.h"
 #include "transactions/TradeProposal.h"
 #include "ui/CoachListPanel.h"
+#include "ui/ScreenMenu.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -1293,6 +1294,17 @@ TEST_F(StepFailureTest, AChangeOfYearWhoseRollbackWasNotWrittenSaysWhyAtTheNextP
     const std::vector<std::string> told = FailureMessages();
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
     EXPECT_NE(told[0].find("could not be undone yet: free space on the disk"), std::string::npos) << told[0];
+    // Every screen's main bar says so where the league's name stood.
+    {
+        BuildMainMenuBar();
+        headless::ClearDrawLog();
+        g_menuBar->Draw();
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "NOT SAVED: " + g_leagueFolder + " (File > Open League)"),
+                  texts.end())
+            << ::testing::PrintToString(texts);
+        g_menuBar.reset();
+    }
     // Space again: each Proceed says why, and changes nothing.
     const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
     const CRecords held = HeldRecords();

@@ -571,8 +571,10 @@ TEST_F(DraftScreenTest, ASettingChangedOverALeagueThatCannotBeWrittenIsToldOnceA
                 screen.Run();
                 EXPECT_EQ(headless::StepsLeft(), 0u);
                 EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{folderMessage});
-                // Drawn as the folder holds it.
+                // Drawn as the folder holds it, the main bar saying, as the message does, that
+                // the folder was lost (put back or not).
                 EXPECT_EQ(std::memcmp(screen.m_draftState.get(), &before, sizeof(CDraftState)), 0);
+                EXPECT_TRUE(WasDrawn("FOLDER GONE: " + g_leagueFolder + " (File > Open League)"));
                 EXPECT_EQ(screen.m_mode, DRAFT_MODE_PRE_DRAFT);
                 m_ui.ClearEvents();
             }
