@@ -152,6 +152,18 @@ void TellLeagueFolderGone() {
 
 bool IsOpenLeagueFolderGone() { return LeagueHoldsData() && IsLeagueFolderGone(); }
 
+CLeagueStatus OpenLeagueStatus() {
+    if (!g_league)
+        return {};
+    const std::string wayOut = ": " + g_leagueFolder + " (File > Open League)";
+    if (IsOpenLeagueFolderGone() ||
+        (IsLeagueAwaitingRollback() && LeagueHoldsData() && g_awaitingTitle == LEAGUE_FOLDER_GONE_TITLE))
+        return {"FOLDER GONE" + wayOut, true};
+    if (IsLeagueAwaitingRollback() && LeagueHoldsData())
+        return {"NOT SAVED" + wayOut, true};
+    return {"LEAGUE: " + g_league->GetName(), false};
+}
+
 CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
     : m_outermost(!IsFileStepOpen()), m_readAgain(readAgain),
       m_step(ProgramPath(g_leagueFolder), undoneMessage), m_message(undoneMessage) {

@@ -147,6 +147,17 @@ void TellLeagueFolderGone();
 // deleted or moved while it was open. Nothing of it can be shown from the folder or saved.
 bool IsOpenLeagueFolderGone();
 
+// What every screen's main bar says of the open league where its name stands, as the refused
+// commands tell it: "FOLDER GONE: <folder> (File > Open League)" while its folder is gone or the
+// league awaits its rollback for that loss (the folder put back), "NOT SAVED: <folder> (File >
+// Open League)" while it awaits the rollback of a failed step (alarm: either of them); else
+// "LEAGUE: " and its name.
+struct CLeagueStatus {
+    std::string text;
+    bool alarm = false;
+};
+CLeagueStatus OpenLeagueStatus();
+
 // Reads the open league again from its folder into the objects the program holds (the league,
 // every player refilled in place, the special feats, the record book when one is loaded), with
 // nothing kept of the folder by the file layer, and lets the layers above put back what they

@@ -1140,12 +1140,20 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
             kept = RunFile(m_resolved);
             if (kept == nullptr)
                 window.Open(m_resolved, offset, size);
-            // Opened now, so an unwritable file fails as a write of an unchanged record does,
-            // with the reason the open gave (a read-only folder's step names it).
-            if ((kept != nullptr || window.IsOpen()) && RunWriter(m_resolved) == nullptr)
-                return Fail(m_resolved);
         }
     }
+    // Opened before anything of a record is journalled, held or written, so an unwritable file
+    // fails as a write of an unchanged record does, with the reason the open gave (a read-only
+    // folder's step names it). A comparison alone (passOver) is no write: its file is opened at
+    // the first record that differs, so one that finds nothing to write over a read-only folder
+    // writes nothing and fails nothing.
+    bool opened = (kept == nullptr && !window.IsOpen()) || g_run.depth == 0 || count == 0;
+    const auto open = [&opened, this] {
+        opened = opened || RunWriter(m_resolved) != nullptr;
+        return opened;
+    };
+    if (!passOver && !open())
+        return Fail(m_resolved);
     // Held by the open step, the records the kept bytes cover are compared and held in one pass
     // each, without the lookups of a write of its own.
     const bool holds = kept != nullptr && Holds(m_resolved);
@@ -1173,6 +1181,8 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                 Journal(m_resolved, at, size);
             if (same || (passOver && passOver(i, stored)))
                 continue;
+            if (!open())
+                return Fail(m_resolved);
             if (holds) {
                 if (!file.HoldRecord(*kept, static_cast<std::size_t>(at), static_cast<const char*>(data),
                                      size))
@@ -1181,6 +1191,8 @@ bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                 continue;
             }
         }
+        if (!open())
+            return Fail(m_resolved);
         if (!WriteResolvedRecord(m_resolved, at, data, size))
             return false;
         // A write may have forgotten the kept bytes.

@@ -294,6 +294,8 @@ void CLeagueMainScreen::Dispatch() {
         // The new phase has menu entries and a status of its own.
         BuildDisplaySelector();
         Draw();
+        // Over the new year as it is drawn: what the change left to tell (rookies not made).
+        RunAfterCommits();
         return;
     case CMD_RESET_SEASON:
         if (m_targets.resetSeason)

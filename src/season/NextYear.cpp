@@ -376,7 +376,10 @@ void ArchiveRetiredPlayer(CPlayer& player) {
 }
 
 void CLeague::ProceedToNextYear() {
-    if (m_isSeasonOver == 0)
+    // A league that cannot be written is refused by the step below, which says why, whatever it
+    // holds: a change of year whose rollback could not be written leaves the league in memory
+    // past the season's end.
+    if (m_isSeasonOver == 0 && !IsLeagueAwaitingRollback() && !IsOpenLeagueFolderGone())
         return;
     // The whole change of year is one step: a league is never half in the new year.
     CLeagueStep step("The change to the next year (" + std::to_string(m_year + 1) +

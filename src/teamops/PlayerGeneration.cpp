@@ -11,6 +11,7 @@
 #include "common/helpers.h"
 #include "common/objectlists.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/NameLists.h"
 #include "league/NameListsForBatch.h"
@@ -332,10 +333,11 @@ CPlayer* GenerateCreatedPlayer(bool youngster, int position, bool intoDraft) {
     else if (player->m_experience == 0)
         player->m_experience = 1;
 
-    // Always a new slot past the end, never one of the file's or the list's.
+    // A new slot past the end while players.dat has room for one; at its 32,767 slots, the
+    // first empty slot, as a generated player takes it. Null when every slot holds a player.
     const int id = std::max<int>(ReadPlayerCount(), static_cast<int>(g_allPlayers.size())) + 1;
     if (id > MAX_PLAYER_SLOTS)
-        return nullptr;
+        return StoreInFreeSlot(std::move(player));
     return StoreGeneratedPlayer(std::move(player), id, true);
 }
 
@@ -438,6 +440,14 @@ bool GenerateRookies() {
     const CNameListsForBatch names;
     const int count = ROOKIES_PER_TEAM * g_league->GetTeamCount();
     for (int i = 1; i <= count; ++i) {
+        // Every slot of players.dat holds a player: the rest of the class is not made, and the
+        // user is told so once the year has changed.
+        if (!HasRoomForAnotherPlayer()) {
+            TellAfterCommit(NO_ROOM_FOR_PLAYER_TITLE, std::to_string(count - i + 1) + " of the year's " +
+                                                          std::to_string(count) + " rookies were not made. " +
+                                                          NO_ROOM_FOR_PLAYER_TEXT);
+            return true;
+        }
         if (i % ROOKIE_PROGRESS_EVERY == 0)
             g_leagueUi->ShowProgressWait("GENERATING ROOKIES", RoundToInt(i * 100.0 / count));
         if (GenerateRandomPlayer(true) == nullptr)
@@ -461,6 +471,11 @@ bool GenerateLeaguePlayers(int teamCount) {
         written = i;
     }
     return WritePlayerCount(written) && written == count;
+}
+
+bool HasRoomForAnotherPlayer() {
+    bool isNewSlot = false;
+    return PeekFreePlayerId(isNewSlot) != 0;
 }
 
 bool AskCreatedPlayer(CCreatedPlayerChoice& choice) {

@@ -28,8 +28,9 @@ enum : int {
 CPlayer* GenerateRandomPlayer(bool youngster);
 
 // A player the user asked for: position code 1..9, or 10 for a random position. He takes a
-// new slot past the end; into the rookie draft (experience 0) or a normal free agent
-// (experience at least 1). Null when the write failed.
+// new slot past the end, or once players.dat holds its 32,767 slots the first empty one; into
+// the rookie draft (experience 0) or a normal free agent (experience at least 1). Null when the
+// write failed or every slot holds a player.
 CPlayer* GenerateCreatedPlayer(bool youngster, int position, bool intoDraft);
 
 // A player of a new league written straight into slot id of players.dat, with a contract;
@@ -48,9 +49,19 @@ CPlayer* GenerateMinorLeaguePlayer(int key, int level, CTeam& team);
 // g_allPlayers is not touched; the game owns him. The team plays no part.
 void RerollPlayer(int gameLevel, int key, int id, const CTeam* team, CPlayer& player);
 
-// The yearly draft class: 5 youngsters per team ("GENERATING ROOKIES" before every fifth).
-// False when a write failed (the class stops there).
+// The yearly draft class: 5 youngsters per team ("GENERATING ROOKIES" before every fifth),
+// each in the first empty slot or past the end. False when a write failed (the class stops
+// there). When every slot of players.dat holds a player the class stops too, and how many of
+// it were not made is told once the step has committed (TellAfterCommit).
 bool GenerateRookies();
+
+// Whether players.dat has room for a new player: an empty slot, or a slot past the end below
+// its 32,767.
+bool HasRoomForAnotherPlayer();
+// What is told when it has none.
+inline constexpr const char* NO_ROOM_FOR_PLAYER_TITLE = "No room for another player :";
+inline constexpr const char* NO_ROOM_FOR_PLAYER_TEXT =
+    "All 32,767 player slots of the league are in use; deleting free agents frees theirs.";
 
 // The players of a new league: 42 x teams records written into slots 1.. of players.dat
 // ("GENERATING PLAYERS"), then the count of the records written. The caller loads them.

@@ -166,14 +166,19 @@ void CTeamCoachesScreen::MoveCoach(int job) {
     if (target < 1 || target > JOBS || target == job)
         return;
     // Exchanged only once the step may change the league: a refused move leaves the screen's
-    // staff as the folder holds it, even when the folder is gone and cannot be read back.
+    // staff as it showed it (the folder's), and reads nothing of a folder that may be gone.
     CLeagueStep step("The last move of a coach was interrupted and has been undone.");
     step.RedrawWhenUndone([this] { m_team->Load(m_team->m_number); });
-    if (!step.Failed()) {
-        std::swap(m_team->m_coachIds[job - 1], m_team->m_coachIds[target - 1]);
-        m_team->Save(m_team->m_number);
-    }
-    if (!step.Commit())
+    if (step.Failed())
+        return;
+    std::swap(m_team->m_coachIds[job - 1], m_team->m_coachIds[target - 1]);
+    m_team->Save(m_team->m_number);
+    ReadStaffAgainUnless(step.Commit());
+}
+
+void CTeamCoachesScreen::ReadStaffAgainUnless(bool committed) {
+    // Undone, the team is read again as the folder holds it, and its staff with it.
+    if (!committed)
         m_team->Load(m_team->m_number);
     m_team->LoadCoaches();
 }
@@ -184,14 +189,14 @@ bool CTeamCoachesScreen::HandleCommand(int command) {
         ShowTeamNewsScreen(m_team->m_number);
     } else if (const int job = JobOf(command, CMD_COACH_RELEASE_BASE); job != 0) {
         if (AskYesNo("Are you sure?", "")) {
-            // The coach's record and the team's staff: one step.
+            // The coach's record and the team's staff: one step. Refused, the screen keeps the
+            // staff it showed.
             CLeagueStep step("The release of a coach was interrupted and has been undone.");
-            if (!step.Failed())
+            if (!step.Failed()) {
                 m_team->FireCoach(job);
-            if (!step.Commit())
-                m_team->Load(m_team->m_number);
+                ReadStaffAgainUnless(step.Commit());
+            }
         }
-        m_team->LoadCoaches();
     } else if (const int editJob = JobOf(command, CMD_COACH_EDIT_BASE); editJob != 0) {
         // Only the commissioner's password opens the editor, never the team's own.
         if (PassesCommissionerCheck("Please enter Password:")) {

@@ -34,6 +34,9 @@ private:
     void DrawJobPanel(int job);
     // Exchanges the job's coach with whoever holds the chosen job; the team is written.
     void MoveCoach(int job);
+    // After a step of the screen that ran: its staff as it now stands, the team read again
+    // first when the step was undone.
+    void ReadStaffAgainUnless(bool committed);
 
     CScreenButtons m_buttons;
     CTeam* m_team;

@@ -207,7 +207,10 @@ void CTradeScreen::DrawComments() {
     if (!HasPlayer(m_proposal->m_playersFromA) || !HasPlayer(m_proposal->m_playersFromB))
         return;
 
-    const TradeEvaluation evaluation = m_proposal->EvaluateForTeamB();
+    // The receiving team judges from its folder (its record, its staff, its money): while the
+    // folder is gone the board shows the verdict it showed for the same offer.
+    const std::string offer(reinterpret_cast<const char*>(&m_proposal->Record()), sizeof(CTradeProposalRecord));
+    const TradeEvaluation evaluation = m_shownVerdict.Of(offer, [this] { return m_proposal->EvaluateForTeamB(); });
     if (evaluation.m_accepts)
         m_buttons.Add(410, 650, 610, 670, CMD_TRADE_COMPLETE, false, "Complete Trade");
     int y = 630;

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "league/ShownWhileFolderGone.h"
+#include "transactions/TradeEvaluation.h"
 #include "ui/ScreenButtons.h"
 
 class CTeam;
 class CTradeProposal;
-struct TradeEvaluation;
 
 // The board's commands.
 enum : int {
@@ -85,6 +86,8 @@ private:
     std::unique_ptr<CTeam> m_offeringTeam;
     std::unique_ptr<CTeam> m_receivingTeam;
     std::unique_ptr<CTradeProposal> m_proposal;
+    // The verdict last shown, by the offer's bytes.
+    CShownWhileFolderGone<std::string, TradeEvaluation> m_shownVerdict;
 };
 
 // The comment lines below the receiving team's title for an evaluated trade, top to bottom:

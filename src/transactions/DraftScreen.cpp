@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -39,6 +40,8 @@ constexpr int YELLOW = 6;
 constexpr int RED = 2;
 constexpr int BLUE = 10;
 constexpr int BLACK = 0;
+constexpr const char* DRAFT_SETTINGS_UNDONE =
+    "The last change of the draft's settings was interrupted and has been undone.";
 
 struct CButtonSpec {
     int code;
@@ -139,7 +142,7 @@ void CDraftScreen::SaveChangedSettings() {
     if (m_mode == DRAFT_MODE_CUSTOM_ORDER)
         return;
     // A folder that is gone holds no draft to compare with: a setting changed then was refused
-    // by its own click, which said why.
+    // by its own click (ChangeSettings), which said why.
     if (IsOpenLeagueFolderGone())
         return;
     // The picks write the draft's place in their own steps: mostly nothing is left to write.
@@ -147,10 +150,24 @@ void CDraftScreen::SaveChangedSettings() {
     stored.Load();
     if (std::memcmp(&stored, m_draftState.get(), sizeof(CDraftState)) == 0)
         return;
-    CLeagueStep step("The last change of the draft's settings was interrupted and has been undone.");
+    CLeagueStep step(DRAFT_SETTINGS_UNDONE);
     m_draftState->Save();
     if (!step.Commit())
         m_draftState->Load();
+}
+
+bool CDraftScreen::ChangeSettings(const std::function<void(CDraftState&)>& change) {
+    CLeagueStep step(DRAFT_SETTINGS_UNDONE);
+    // Over a league that cannot be written the setting keeps the value the folder holds, on the
+    // screen too, and the step says why once.
+    if (step.Failed())
+        return false;
+    change(*m_draftState);
+    m_draftState->Save();
+    if (step.Commit())
+        return true;
+    m_draftState->Load();
+    return false;
 }
 
 bool CDraftScreen::HasValidOrder() const {
@@ -461,8 +478,18 @@ void CDraftScreen::TakeCustomOrderTeam(int command) {
     ++m_customOrderCount;
     m_draftState->SetTeamAtSlot(m_customOrderCount, command);
     if (m_customOrderCount >= count) {
+        // The order chosen is one change of the settings: the order before it stays while the
+        // change is refused.
         m_mode = DRAFT_MODE_PRE_DRAFT;
-        SaveChangedSettings();
+        std::array<int32_t, DRAFT_ORDER_SLOTS> chosen{};
+        for (int slot = 1; slot <= DRAFT_ORDER_SLOTS; ++slot) {
+            chosen[static_cast<std::size_t>(slot - 1)] = m_draftState->GetTeamAtSlot(slot);
+            m_draftState->SetTeamAtSlot(slot, m_orderBeforeCustom[static_cast<std::size_t>(slot - 1)]);
+        }
+        ChangeSettings([&chosen](CDraftState& state) {
+            for (int slot = 1; slot <= DRAFT_ORDER_SLOTS; ++slot)
+                state.SetTeamAtSlot(slot, chosen[static_cast<std::size_t>(slot - 1)]);
+        });
         RebuildDraftPool();
     }
 }
@@ -507,12 +534,14 @@ void CDraftScreen::HandleCommand() {
     case CMD_DRAFT_RANDOM_ORDER:
         if (state.m_isStarted != 0) {
             g_leagueUi->ShowMessage("Draft has already started !", "");
-        } else {
-            state.RandomizeDraftOrder();
+        } else if (ChangeSettings([](CDraftState& changed) { changed.RandomizeDraftOrder(); })) {
             RebuildDraftPool();
         }
         break;
     case CMD_DRAFT_CUSTOM_ORDER:
+        // Nothing is chosen that could not be kept: told why before the first team is asked.
+        if (RefuseChangeOfLeague())
+            break;
         for (int slot = 1; slot <= DRAFT_ORDER_SLOTS; ++slot) {
             m_orderBeforeCustom[static_cast<std::size_t>(slot - 1)] = state.GetTeamAtSlot(slot);
             state.SetTeamAtSlot(slot, 0);
@@ -534,14 +563,14 @@ void CDraftScreen::HandleCommand() {
         // prompt never ends the draft at the next pick.
         const int rounds = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter number of rounds:", ""));
         if (rounds >= 1)
-            state.m_roundCount = rounds;
+            ChangeSettings([rounds](CDraftState& changed) { changed.m_roundCount = rounds; });
         break;
     }
     case CMD_DRAFT_FOR:
-        state.m_isCareerDraft = state.m_isCareerDraft != 0 ? 0 : 1;
+        ChangeSettings([](CDraftState& changed) { changed.m_isCareerDraft = changed.m_isCareerDraft != 0 ? 0 : 1; });
         break;
     case CMD_DRAFT_MODE:
-        state.m_isSerpentine = state.m_isSerpentine != 0 ? 0 : 1;
+        ChangeSettings([](CDraftState& changed) { changed.m_isSerpentine = changed.m_isSerpentine != 0 ? 0 : 1; });
         break;
     case CMD_DRAFT_AVAILABLE_REPORT:
         ShowAvailablePlayers();

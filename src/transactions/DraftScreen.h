@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "league/DraftState.h"
@@ -74,6 +75,11 @@ public:
     // draft.dat as a step of their own when they differ from it; a half-chosen custom order
     // never is. A step that failed puts the screen's settings back as the folder holds them.
     void SaveChangedSettings();
+    // A change of the settings (the rounds, the kind, the mode, the order) as one step: made on
+    // the screen's settings and written once the step may change the league; over a league that
+    // cannot be written nothing changes and the step says why once. False when refused or undone
+    // (the screen's settings then as the folder holds them).
+    bool ChangeSettings(const std::function<void(CDraftState&)>& change);
 
     CScreenButtons m_buttons;
     std::unique_ptr<CTeam> m_team;

@@ -69,7 +69,7 @@ void CFreeAgencyScreen::Draw() {
                           "Left-click on player to open player viewer.");
     }
     DrawPoolTeamPanel({"FREE AGENT DRAFT", RoundLine(), "CURRENT OFFERING TEAM"}, *m_team,
-                      EWeaknessAverages::BY_POSITION);
+                      EWeaknessAverages::BY_POSITION, m_shownMoney);
     EndDraw();
 }
 

@@ -63,7 +63,8 @@ void CFreeAgentPoolScreen::Draw() {
     DrawPoolHintPanel("Right-click on player to make offer.",
                       IsChallengeLeague() ? "Left-click on player to open player viewer."
                                           : "Left-click on player to choose between VIEW and DELETE.");
-    DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS);
+    DrawPoolTeamPanel({"SIGN FREE AGENTS", "", "CURRENT SIGNING TEAM"}, *m_team, EWeaknessAverages::STARTERS,
+                      m_shownMoney);
     EndDraw();
 }
 
@@ -125,6 +126,11 @@ void CFreeAgentPoolScreen::HandleRightClick() {
 }
 
 void CFreeAgentPoolScreen::CreatePlayer() {
+    // Told before anything is asked: no answer could make room.
+    if (!HasRoomForAnotherPlayer()) {
+        g_leagueUi->ShowMessage(NO_ROOM_FOR_PLAYER_TITLE, NO_ROOM_FOR_PLAYER_TEXT);
+        return;
+    }
     const bool youngster = g_leagueUi->AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
     // Every question is answered before the step opens.
     CCreatedPlayerChoice choice;

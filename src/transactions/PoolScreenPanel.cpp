@@ -117,7 +117,8 @@ void DrawPoolHintPanel(const std::string& line1, const std::string& line2) {
         Text(305, 645, 5, WHITE, TEXT_ALIGN_CENTER, line2);
 }
 
-void DrawPoolTeamPanel(const CPoolTeamPanelText& text, CTeam& team, EWeaknessAverages averages) {
+void DrawPoolTeamPanel(const CPoolTeamPanelText& text, CTeam& team, EWeaknessAverages averages,
+                       CShownPoolMoney& shown) {
     SelectPanelTile(0);
     DrawFramedPanel(600, 70, 410, 590, 200);
     SelectFontIndex(2);
@@ -141,19 +142,16 @@ void DrawPoolTeamPanel(const CPoolTeamPanelText& text, CTeam& team, EWeaknessAve
     DrawWeaknesses(team, averages, 376);
     Rule(562);
 
-    const struct {
-        const char* label;
-        int64_t value;
-    } money[] = {
-        {"Total Payroll:", team.ComputePayroll()},
-        {"Last Year Income:", LastYearGateAndMedia(team)},
-        {"Total Cash:", team.m_cash},
-        {"Available Money:", team.ComputeAvailableMoney(false)},
-    };
+    static constexpr const char* MONEY_LABELS[] = {"Total Payroll:", "Last Year Income:", "Total Cash:",
+                                                   "Available Money:"};
+    const CPoolTeamMoney money = shown.Of(team.m_number, [&team] {
+        return CPoolTeamMoney{team.ComputePayroll(), LastYearGateAndMedia(team), team.m_cash,
+                              team.ComputeAvailableMoney(false)};
+    });
     int y = 572;
-    for (const auto& line : money) {
-        Text(MONEY_LABEL_X, y, 5, LABEL, TEXT_ALIGN_LEFT, line.label);
-        Text(MONEY_VALUE_X, y, 5, WHITE, TEXT_ALIGN_LEFT, Money(line.value));
+    for (std::size_t line = 0; line < money.size(); ++line) {
+        Text(MONEY_LABEL_X, y, 5, LABEL, TEXT_ALIGN_LEFT, MONEY_LABELS[line]);
+        Text(MONEY_VALUE_X, y, 5, WHITE, TEXT_ALIGN_LEFT, Money(money[line]));
         y += 20;
     }
 }

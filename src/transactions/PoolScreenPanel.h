@@ -3,10 +3,13 @@
 // money) and the menu that chooses that team.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "league/ShownWhileFolderGone.h"
 #include "transactions/TeamAverages.h"
 #include "ui/ScreenButtons.h"
 
@@ -51,9 +54,17 @@ struct CPoolTeamPanelText {
 // Which averages the weaknesses are measured with.
 enum class EWeaknessAverages { BY_POSITION, STARTERS };
 
+// A team's money as the panel shows it: payroll, last year's income, cash, available money.
+using CPoolTeamMoney = std::array<int64_t, 4>;
+// The money last shown, by team number: its payroll counts the staff of Coaches.dat, which a
+// folder that is gone cannot give.
+using CShownPoolMoney = CShownWhileFolderGone<int, CPoolTeamMoney>;
+
 // The framed right panel: title, team logo, name and nickname, the team's weaknesses against
-// the league and its money. Rebuilds the team's player list for the averages.
-void DrawPoolTeamPanel(const CPoolTeamPanelText& text, CTeam& team, EWeaknessAverages averages);
+// the league and its money (kept in shown while the folder is gone). Rebuilds the team's player
+// list for the averages.
+void DrawPoolTeamPanel(const CPoolTeamPanelText& text, CTeam& team, EWeaknessAverages averages,
+                       CShownPoolMoney& shown);
 
 // The menu bar with one menu of every team by name, each sending CMD_POOL_TEAM_FIRST + number.
 std::unique_ptr<CScreenMenuBar> CreatePoolTeamMenu(const std::string& title);
@@ -111,6 +122,8 @@ protected:
     virtual bool IsLeavingCode(int command) const = 0;
     // The team menu gave the screen another team.
     virtual void OnTeamChosen() {}
+    // The team panel's money as last shown.
+    CShownPoolMoney m_shownMoney;
 
 private:
     void HandleCommand();

@@ -194,15 +194,16 @@ CScreenMenu& CScreenMenuBar::AddMenu(std::string title, int width) {
 void CScreenMenuBar::Draw() const {
     g_colorIndex = BAR_COLOR;
     FillBox(m_left, m_top, m_right, m_bottom);
-    // Every screen under the main bar (windowed or full screen) says so once the league's
-    // folder is gone, where the league's name stands: what it shows of the league can no longer
-    // be read or saved.
-    if (this == g_menuBar.get() && IsOpenLeagueFolderGone()) {
+    // Every screen under the main bar (windowed or full screen) says so, where the league's name
+    // stands, while the league cannot be written (its folder gone, or awaiting its rollback), as
+    // its refused commands tell it: what it shows of the league is not saved.
+    const CLeagueStatus status = OpenLeagueStatus();
+    if (this == g_menuBar.get() && status.alarm) {
         SelectFontIndex(MENU_FONT);
         SetTextAlignment(TEXT_ALIGN_RIGHT);
         SetTextColorIndex(FOLDER_GONE_COLOR);
         SetTextFitWidth(LEAGUE_NAME_RIGHT - m_nextMenuLeft - 10);
-        DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, "FOLDER GONE: " + g_leagueFolder + " (File > Open League)");
+        DrawScreenText(LEAGUE_NAME_RIGHT, m_top + 1, status.text);
         SetTextFitWidth(0);
     } else if (m_right == MAIN_BAR_WINDOW_RIGHT && g_league) {
         SelectFontIndex(MENU_FONT);

@@ -8,9 +8,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "common/helpers.h"
+#include "league/LeagueStep.h"
 #include "platform/clock.h"
 #include "platform/drawlog.h"
 #include "platform/paths.h"
@@ -669,10 +671,21 @@ void LoadAllBitmaps() {
 std::string TeamLogoPath(int team) { return LeaguePath("logos/logo" + IntToString(team) + ".bmp"); }
 
 void DrawTeamLogo(int team, int x, int y, int w, int h) {
+    // The logo last drawn from each file: while the league's folder is gone, a screen draws the
+    // logo it showed, not the empty surface a file that is not there gives.
+    static std::map<std::string, CSurface> shown;
+    const std::string path = TeamLogoPath(team);
+    if (IsOpenLeagueFolderGone()) {
+        if (auto kept = shown.find(path); kept != shown.end()) {
+            BlitSurfaceKeyed(&kept->second, x, y, w, h, 0);
+            return;
+        }
+    }
     const std::unique_ptr<CSurface> logo = CreateSystemSurface(150, 150);
     if (!logo)
         return;
-    LoadBitmapFile(logo.get(), TeamLogoPath(team));
+    if (LoadBitmapFile(logo.get(), path))
+        shown.insert_or_assign(path, *logo);
     BlitSurfaceKeyed(logo.get(), x, y, w, h, 0);
 }
 

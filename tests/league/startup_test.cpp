@@ -441,32 +441,41 @@ TEST_F(StartupTest, FailedSavesAreReportedOnceAndLeaveTheOldFilesWhole) {
 }
 
 // The exit over a league folder that cannot be written (copied from a read-only medium), or
-// whose files cannot, the program folder writable: setup.dat is written, and one message names
-// the league's file that could not be written and why, claiming no undone save: nothing needed
-// saving.
-TEST_F(StartupTest, TheExitOverAReadOnlyLeagueFolderWritesSetupDatAndSaysOnceWhy) {
-    for (const bool filesOnly : {false, true}) {
-        SCOPED_TRACE(filesOnly ? "the league's files read-only" : "the league's folder read-only");
-        WriteLeague(m_folder);
-        std::filesystem::remove(m_folder / "setup.dat");
-        const std::map<std::string, std::string> league = FolderEntries(m_folder / "car2000.lg");
-        CRecordingServices services;
-        std::optional<CReadOnlyFolder> readOnly;
-        services.m_duringMainScreen = [&] {
-            readOnly.emplace(m_folder / "car2000.lg");
-            if (filesOnly)
-                std::filesystem::permissions(m_folder / "car2000.lg", std::filesystem::perms::owner_write,
-                                             std::filesystem::perm_options::add);
-        };
-        CRecordingLeagueUi ui;
-        EXPECT_EQ(Run(services), 0);
-        readOnly.reset();
-        EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Could not save file :|players.dat (writing it is not "
-                                                          "permitted). " +
-                                                          std::string(EXIT_NOT_SAVED)});
-        EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
-        EXPECT_EQ(FolderEntries(m_folder / "car2000.lg"), league);
-    }
+// whose files cannot, the program folder writable: setup.dat is written. With nothing to save
+// nothing is said (nothing failed); with a player changed behind the commands' back, one message
+// names the league's file that could not be written and why, claiming no undone save.
+TEST_F(StartupTest, TheExitOverAReadOnlyLeagueFolderWritesSetupDatAndSaysWhyOnlyWhenItHadToSave) {
+    for (const bool somethingToSave : {false, true})
+        for (const bool filesOnly : {false, true}) {
+            SCOPED_TRACE(std::string(filesOnly ? "the league's files read-only" : "the league's folder read-only") +
+                         (somethingToSave ? ", a player to save" : ", nothing to save"));
+            TearDown();
+            WriteLeague(m_folder);
+            std::filesystem::remove(m_folder / "setup.dat");
+            const std::map<std::string, std::string> league = FolderEntries(m_folder / "car2000.lg");
+            CRecordingServices services;
+            std::optional<CReadOnlyFolder> readOnly;
+            services.m_duringMainScreen = [&] {
+                readOnly.emplace(m_folder / "car2000.lg");
+                if (filesOnly)
+                    std::filesystem::permissions(m_folder / "car2000.lg", std::filesystem::perms::owner_write,
+                                                 std::filesystem::perm_options::add);
+                if (somethingToSave)
+                    g_allPlayers[0]->Record().m_age = static_cast<int16_t>(g_allPlayers[0]->Record().m_age + 1);
+            };
+            CRecordingLeagueUi ui;
+            EXPECT_EQ(Run(services), 0);
+            readOnly.reset();
+            if (somethingToSave)
+                EXPECT_EQ(ui.Messages(),
+                          std::vector<std::string>{"Could not save file :|players.dat (writing it is not "
+                                                   "permitted). " +
+                                                   std::string(EXIT_NOT_SAVED)});
+            else
+                EXPECT_TRUE(ui.Messages().empty()) << ::testing::PrintToString(ui.Messages());
+            EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
+            EXPECT_EQ(FolderEntries(m_folder / "car2000.lg"), league);
+        }
 }
 
 // A damaged league is named and left as it is; the fallback league opens in its place, or

@@ -10,6 +10,8 @@
 // closing (its own commands are its own table's, walked where it is listed below).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -38,6 +40,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
 #include "playercard/CoachOfferDialog.h"
@@ -76,6 +79,7 @@
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
+#include "transactions/TradeTests.h"
 #include "transactions/TransactionScreens.h"
 #include "ui/CoachJobPopup.h"
 #include "ui/CoachListPanel.h"
@@ -231,6 +235,11 @@ struct COpenScreen {
     std::function<void(int code)> run;
     CTeam* heldTeam = nullptr;
     std::shared_ptr<void> keep;
+    // What the screen shows of the league that it works out with its folder (a team's staff, a
+    // trade's verdict, a team's money), drawn again: after a refused command, while the folder
+    // is gone and once it is back, it must be what a fresh open of the folder shows. Null: not
+    // compared.
+    std::function<std::vector<std::string>()> shown;
 };
 using COpener = std::function<COpenScreen()>;
 
@@ -366,6 +375,23 @@ constexpr auto OWN_BUTTONS = [](const auto& screen) -> const CScreenButtons& { r
 constexpr auto RUN_COMMAND = [](auto& screen, int code) { screen.RunCommand(code); };
 constexpr auto HANDLE_COMMAND = [](auto& screen, int code) { screen.HandleCommand(code); };
 
+// The texts a redraw of the screen draws, its draws seeded so that a wording drawn by lot is
+// drawn alike; not the main bar's word on the league (FOLDER GONE, LEAGUE), which a fresh open
+// says otherwise.
+template <class Screen> std::function<std::vector<std::string>()> Redrawn(const std::shared_ptr<Screen>& screen) {
+    return [screen] {
+        SeedRandom(17);
+        headless::ClearDrawLog();
+        screen->Draw();
+        std::vector<std::string> texts = headless::TextsDrawn();
+        std::erase_if(texts, [](const std::string& text) {
+            return text.rfind("FOLDER GONE: ", 0) == 0 || text.rfind("NOT SAVED: ", 0) == 0 ||
+                   text.rfind("LEAGUE: ", 0) == 0;
+        });
+        return texts;
+    };
+}
+
 // A team screen opened on the team; compared: the folder must hold the screen's copy of the
 // team after each command, as a kill then would lose what differs.
 template <class Screen, class Run>
@@ -389,7 +415,9 @@ template <class Screen> COpenScreen HandlingTeamScreen(const std::shared_ptr<CTe
 // draws them 25 pixels apart from 320 down, centred at 510), and the exchange is looked for
 // in the folder, so that the move ran.
 COpenScreen CoachesScreen(const std::shared_ptr<CTeam>& team) {
-    COpenScreen open = HandlingTeamScreen<CTeamCoachesScreen>(team, true);
+    const auto screen = Make<CTeamCoachesScreen>(*team);
+    COpenScreen open = TeamScreen(team, screen, HANDLE_COMMAND, true);
+    open.shown = Redrawn(screen);
     open.run = [run = open.run, team](int code) {
         const int job = code - CMD_COACH_MOVE_BASE;
         if (job < 1 || job > COACH_JOB_COUNT) {
@@ -688,8 +716,46 @@ CTable DraftTable() {
 CTable FreeAgencyTable(const char* name = FREE_AGENCY) {
     return {name, [] {
                 FillFreeAgentPool(false);
-                return Opened(Make<CFreeAgencyScreen>(), OWN_BUTTONS, RUN_COMMAND);
+                const auto screen = Make<CFreeAgencyScreen>();
+                COpenScreen open = Opened(screen, OWN_BUTTONS, RUN_COMMAND);
+                open.shown = Redrawn(screen);
+                return open;
             }};
+}
+
+// The trade board with a trade on it that the receiving team (team 2) accepts, so that its
+// "Complete Trade" is walked too: a player of the offering team, the most valued first, against
+// one of team 2's, the least valued first, until team 2 says yes.
+COpenScreen OpenTradeBoard() {
+    const auto screen = Make<CTradeScreen>();
+    const int receiving = screen->OfferingTeam().m_number == 2 ? 1 : 2;
+    screen->ChooseTeamForSide(ETradeSide::Receiving, receiving);
+    const auto byValue = [](const CTeam& team) {
+        std::vector<CPlayer*> players(team.m_players.begin(), team.m_players.end());
+        std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+            return TradeOverallValue(*a) > TradeOverallValue(*b);
+        });
+        return players;
+    };
+    const std::vector<CPlayer*> offered = byValue(screen->OfferingTeam());
+    std::vector<CPlayer*> asked = byValue(*screen->ReceivingTeam());
+    std::reverse(asked.begin(), asked.end());
+    bool accepted = false;
+    for (std::size_t a = 0; a < offered.size() && a < 5 && !accepted; ++a)
+        for (std::size_t b = 0; b < asked.size() && b < 40 && !accepted; ++b) {
+            screen->AddPlayer(ETradeSide::Offering, offered[a]->m_id);
+            screen->AddPlayer(ETradeSide::Receiving, asked[b]->m_id);
+            accepted = screen->Proposal().EvaluateForTeamB().m_accepts != 0;
+            if (!accepted) {
+                screen->ClearSlot(ETradeSide::Offering, 0);
+                screen->ClearSlot(ETradeSide::Receiving, 0);
+            }
+        }
+    EXPECT_TRUE(accepted) << "team " << receiving << " accepts no trade of one player for one";
+    screen->Draw();
+    COpenScreen open = Opened(screen, SHOWN_BUTTONS, HANDLE_COMMAND);
+    open.shown = Redrawn(screen);
+    return open;
 }
 
 // The team menu's entries, as the team screens add it.
@@ -723,6 +789,24 @@ std::string Summary(const std::vector<std::string>& lines) {
     for (const std::string& line : others)
         text << "\n  " << line;
     return text.str();
+}
+
+// The texts drawn by the screen and not by the fresh open ("shown: "), and the other way round
+// ("fresh: "), each as often as it is missing from the other.
+std::vector<std::string> TextDifferences(const std::vector<std::string>& shown,
+                                         const std::vector<std::string>& fresh) {
+    std::map<std::string, int> count;
+    for (const std::string& text : shown)
+        ++count[text];
+    for (const std::string& text : fresh)
+        --count[text];
+    std::vector<std::string> lines;
+    for (const auto& [text, n] : count)
+        for (int i = 0; i < std::abs(n); ++i)
+            lines.push_back((n > 0 ? "shown: " : "fresh: ") + text);
+    if (lines.empty() && shown != fresh)
+        lines.push_back("the same texts, in another order");
+    return lines;
 }
 
 // The league in use in its new season, as the walk lays it out: an internet league (its
@@ -1045,6 +1129,13 @@ protected:
         bool refused = false;
         std::map<std::string, std::string> after;
         std::set<std::string> pathsAfter;
+        // What the screen shows after a refused command, while the folder is gone (or back for a
+        // while) and once it is back.
+        std::vector<std::string> shownThen;
+        std::vector<std::string> shownBack;
+        const auto compared = [&] {
+            return open.shown && (refused || ChangesTheLeague(table.name, entry.code));
+        };
         {
             std::unique_ptr<CGoneLeagueFolder> gone;
             if (m_held == EFolderHeld::GONE)
@@ -1055,6 +1146,8 @@ protected:
                 DropWhatTheCommandLeft();
                 told = panels.Count();
                 refused = HasLastLeagueStepFailed();
+                if (compared())
+                    shownThen = Quietly(open.shown);
             }
             const std::string& read = gone ? gone->Away() : m_folder;
             after = ReadLeagueFolderFiles(read);
@@ -1074,9 +1167,22 @@ protected:
             EXPECT_EQ(told, 1) << "the command was refused without the message of the lost folder"
                                << (refused ? " (a step of it refused)" : "");
         }
+        if (compared())
+            shownBack = Quietly(open.shown);
         // Opened again: what the program holds is compared with the folder below.
         ForgetLeagueAwaitingRollback();
         InvalidatePathCache();
+        // The screen shows what a fresh open of the folder shows, all the while.
+        if (compared()) {
+            COpenScreen fresh = Quietly([&table] { return table.open(); });
+            const std::vector<std::string> expected = Quietly(fresh.shown);
+            EXPECT_TRUE(shownThen == expected)
+                << "the screen shows, after the refused command, what a fresh open does not:"
+                << Summary(TextDifferences(shownThen, expected));
+            EXPECT_TRUE(shownBack == expected)
+                << "the screen shows, once the folder is back, what a fresh open does not:"
+                << Summary(TextDifferences(shownBack, expected));
+        }
     }
 
     std::string m_kept;
@@ -1187,7 +1293,8 @@ TEST_F(EveryCommandTest, TheChangeOfYearWithoutFinances) {
 
 TEST_F(EveryCommandTest, TheTradeScreen) {
     KeepASeason();
-    WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }}});
+    WalkTables({{"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }},
+                {"Trade (a trade accepted)", [] { return OpenTradeBoard(); }}});
 }
 
 // The amateur draft after the change of year, its first pick made.
@@ -1338,6 +1445,8 @@ void EveryCommandTest::WalkTheTeamScreensRefused(EFolderHeld held) {
     std::vector<CTable> tables = TeamTables(ETeamScreens::OTHERS);
     tables.push_back({"Trade", [] { return Opened(Make<CTradeScreen>(), SHOWN_BUTTONS, HANDLE_COMMAND); }});
     WalkTables(EverySecondEntry(tables));
+    // The board with a trade the receiving team accepts: its Complete Trade among its commands.
+    WalkTables({{"Trade (a trade accepted)", [] { return OpenTradeBoard(); }}});
 }
 
 // The draft and free agency after the change of year: no pick, offer, signing or round. Free

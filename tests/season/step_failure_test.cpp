@@ -62,6 +62,7 @@
 #include "transactions/FreeAgentPoolScreen.h"
 #include "transactions/TradeProposal.h"
 #include "ui/CoachListPanel.h"
+#include "ui/ScreenMenu.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -1264,6 +1265,66 @@ TEST_F(StepFailureTest, ARollbackThatCannotBeWrittenWaitsForTheLeagueToBeOpenedA
     EXPECT_EQ(FolderDigests(m_folder), before);
     EXPECT_EQ(CheckLeagueFolder(m_folder), "");
     ForgetLeagueAwaitingRollback();
+}
+
+// A change of year on a disk that stays full from a write near its end on: its rollback cannot
+// be written either. Once space is freed, Proceed to Next Year says why it does nothing, each
+// time, writing nothing, until the league is opened again; then it runs.
+TEST_F(StepFailureTest, AChangeOfYearWhoseRollbackWasNotWrittenSaysWhyAtTheNextProceed) {
+    BuildSeasonOverWithFeats();
+    if (HasFatalFailure())
+        return;
+    fs::copy(m_folder, m_pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::map<std::string, uint64_t> kept = FolderDigests(m_folder);
+    const int year = g_league->m_year;
+    // The change's writes, counted.
+    Restore();
+    SeedRandom(11);
+    filetest::FailWriteAfter(-1, 0);
+    g_league->ProceedToNextYear();
+    const int total = filetest::CountedWrites();
+    ASSERT_GT(total, 3);
+    Restore();
+    SeedRandom(11);
+    m_ui.ClearEvents();
+    filetest::FailWritesFrom(total - 3, ENOSPC);
+    g_league->ProceedToNextYear();
+    filetest::FailWritesFrom(-1, 0);
+    ASSERT_TRUE(IsLeagueAwaitingRollback());
+    const std::vector<std::string> told = FailureMessages();
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+    EXPECT_NE(told[0].find("could not be undone yet: free space on the disk"), std::string::npos) << told[0];
+    // Every screen's main bar says so where the league's name stood.
+    {
+        BuildMainMenuBar();
+        headless::ClearDrawLog();
+        g_menuBar->Draw();
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "NOT SAVED: " + g_leagueFolder + " (File > Open League)"),
+                  texts.end())
+            << ::testing::PrintToString(texts);
+        g_menuBar.reset();
+    }
+    // Space again: each Proceed says why, and changes nothing.
+    const std::map<std::string, uint64_t> before = FolderDigests(m_folder);
+    const CRecords held = HeldRecords();
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE("proceed " + std::to_string(time));
+        m_ui.ClearEvents();
+        g_league->ProceedToNextYear();
+        EXPECT_EQ(m_ui.Messages(), told);
+        EXPECT_EQ(FolderDigests(m_folder), before);
+        EXPECT_TRUE(HeldRecords() == held) << "the league in memory changed";
+    }
+    // Opened again, the folder rolled back: the change of year runs.
+    EXPECT_FALSE(RecoverInterruptedStep(m_folder).empty());
+    EXPECT_EQ(FolderDigests(m_folder), kept);
+    ForgetLeagueAwaitingRollback();
+    Reload();
+    m_ui.ClearEvents();
+    g_league->ProceedToNextYear();
+    EXPECT_EQ(g_league->m_year, year + 1);
+    EXPECT_TRUE(FailureMessages().empty()) << ::testing::PrintToString(m_ui.Messages());
 }
 
 // The league's folder deleted while the league is open: each action that would change it says

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -208,6 +209,52 @@ TEST_F(PlayerGenerationTest, CreatedPlayerAsksAboutTheRookieDraft) {
         EXPECT_TRUE(m_ui.Events().empty());
     }
     EXPECT_EQ(ReadPlayerCount(), 4);
+}
+
+// players.dat at its 32,767 slots (its count says so; the slots past the few players the
+// fixture holds are not read): a created player and the year's rookies take the empty slots,
+// and once every slot holds a player nothing more is made: the created player not at all (the
+// screen says why before it asks anything), the rest of the rookies told once after the step.
+TEST_F(PlayerGenerationTest, AtTheLastSlotNewPlayersTakeTheEmptySlotsAndTheRestIsTold) {
+    for (int id = 1; id <= 4; ++id)
+        m_players.Add(id, "Taken" + std::to_string(id));
+    {
+        CLayingOutLeague layingOut;
+        for (int id = 1; id <= 4; ++id)
+            ASSERT_TRUE(g_allPlayers[static_cast<std::size_t>(id) - 1]->Save(id));
+        ASSERT_TRUE(WritePlayerCount(MAX_PLAYER_SLOTS));
+    }
+    CPlayer& second = *g_allPlayers[1];
+    CPlayer& fourth = *g_allPlayers[3];
+    second.m_isEmptySlot = 1;
+    fourth.m_isEmptySlot = 1;
+    EXPECT_TRUE(HasRoomForAnotherPlayer());
+    CPlayer* created =
+        RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return GenerateCreatedPlayer(false, 6, false); });
+    EXPECT_EQ(created, &second);
+    EXPECT_EQ(second.m_isEmptySlot, 0);
+    EXPECT_EQ(second.m_position, 6);
+    EXPECT_EQ(ReadPlayerCount(), MAX_PLAYER_SLOTS);
+    EXPECT_EQ(g_allPlayers.size(), 4u);
+
+    // The class of 28 teams: one slot left for 140 rookies.
+    m_ui.ClearEvents();
+    EXPECT_TRUE(RunInStep(NextYearUndoneText(), [] { return GenerateRookies(); }));
+    EXPECT_EQ(fourth.m_isEmptySlot, 0);
+    EXPECT_EQ(fourth.m_experience, 0);
+    EXPECT_FALSE(HasRoomForAnotherPlayer());
+    EXPECT_TRUE(m_ui.Messages().empty()) << "told inside the step";
+    RunAfterCommits();
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{std::string(NO_ROOM_FOR_PLAYER_TITLE) + "|139 of the year's "
+                                                                                              "140 rookies were not "
+                                                                                              "made. " +
+                                                        NO_ROOM_FOR_PLAYER_TEXT});
+
+    // No slot at all: nothing is made or written.
+    const std::optional<std::string> file = ReadWholeFile(PlayersPath());
+    EXPECT_EQ(RunInStep(FREE_AGENT_CREATION_UNDONE, [] { return GenerateCreatedPlayer(true, 10, true); }), nullptr);
+    EXPECT_EQ(ReadWholeFile(PlayersPath()), file);
+    EXPECT_EQ(g_allPlayers.size(), 4u);
 }
 
 TEST_F(PlayerGenerationTest, LeavingThePositionPopupCreatesNothing) {

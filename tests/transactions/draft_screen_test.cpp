@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "league/CommandWord.h"
 #include "league/DraftState.h"
 #include "league/League.h"
+#include "league/LeagueStep.h"
 #include "league/Player.h"
 #include "league/ReportFile.h"
 #include "league/Team.h"
@@ -25,9 +28,11 @@
 #include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueFixtures.h"
+#include "support/LostLeagueFolder.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/UnsteppedChanges.h"
 #include "teamops/RosterLevels.h"
+#include "testkit/LeagueFolderDifferences.h"
 #include "transactions/Draft.h"
 #include "transactions/DraftScreen.h"
 #include "ui/commands.h"
@@ -523,4 +528,60 @@ TEST_F(DraftScreenTest, OnADiskThatTakesNothingEachChangeIsToldOnceAndTheCloseAd
         EXPECT_EQ(Stored().m_roundCount, 5);
         EXPECT_FALSE(InOrganisation(2, 1));
     }
+}
+
+// A change of the draft's settings over a league that cannot be written, its folder gone while
+// the screen is open or lost for a while and put back: each click says why once, as it is
+// made, the screen keeps the setting the folder holds, and neither the click nor the close
+// writes anything.
+TEST_F(DraftScreenTest, ASettingChangedOverALeagueThatCannotBeWrittenIsToldOnceAndKeptAsTheFolderHoldsIt) {
+    const struct {
+        const char* name;
+        void (*script)(CRecordingLeagueUi& ui);
+    } cases[] = {
+        {"the rounds",
+         [](CRecordingLeagueUi& ui) {
+             ui.ScriptText("7");
+             Click(310, 110);
+         }},
+        {"draft for", [](CRecordingLeagueUi&) { Click(310, 132); }},
+        {"the draft mode", [](CRecordingLeagueUi&) { Click(610, 132); }},
+        {"a random order", [](CRecordingLeagueUi&) { ClickBar(RANDOM_ORDER); }},
+        {"a custom order", [](CRecordingLeagueUi&) { ClickBar(CUSTOM_ORDER); }},
+    };
+    for (const bool gone : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (gone ? ", the folder gone" : ", the folder lost for a while"));
+            SaveDraft(5);
+            ForgetLeagueAwaitingRollback();
+            const CDraftState before = Stored();
+            const std::map<std::string, std::string> files = ReadLeagueFolderFiles(OpenLeagueFolder());
+            const std::string folderMessage = LostLeagueFolderMessage(g_leagueFolder);
+            {
+                CDraftScreen screen;
+                std::optional<CGoneLeagueFolder> goneFolder;
+                if (gone)
+                    goneFolder.emplace();
+                else
+                    LoseTheLeagueFolderForAWhile();
+                m_ui.ClearEvents();
+                c.script(m_ui);
+                headless::ClearDrawLog();
+                headless::Key(VK_ESCAPE);
+                screen.Run();
+                EXPECT_EQ(headless::StepsLeft(), 0u);
+                EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{folderMessage});
+                // Drawn as the folder holds it, the main bar saying, as the message does, that
+                // the folder was lost (put back or not).
+                EXPECT_EQ(std::memcmp(screen.m_draftState.get(), &before, sizeof(CDraftState)), 0);
+                EXPECT_TRUE(WasDrawn("FOLDER GONE: " + g_leagueFolder + " (File > Open League)"));
+                EXPECT_EQ(screen.m_mode, DRAFT_MODE_PRE_DRAFT);
+                m_ui.ClearEvents();
+            }
+            // The close adds nothing.
+            EXPECT_TRUE(m_ui.Messages().empty()) << ::testing::PrintToString(m_ui.Messages());
+            const std::map<std::string, std::string> after = ReadLeagueFolderFiles(OpenLeagueFolder());
+            EXPECT_TRUE(files == after) << ::testing::PrintToString(LeagueFolderDifferences(files, after));
+            ForgetLeagueAwaitingRollback();
+        }
 }

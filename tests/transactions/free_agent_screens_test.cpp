@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,13 @@
 #include "platform/window.h"
 #include "screens/PlayerListPanel.h"
 #include "support/DisplayFixture.h"
+#include "support/FolderEntries.h"
 #include "support/LeagueFixtures.h"
 #include "support/MenuScript.h"
 #include "support/RecordingLeagueUi.h"
 #include "support/StepJournal.h"
 #include "support/UnsteppedChanges.h"
+#include "teamops/PlayerGeneration.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "transactions/FreeAgentPoolScreen.h"
@@ -414,6 +417,57 @@ TEST_F(FreeAgentScreensTest, DeleteAllTakesAmateursTooAndACreatedYoungsterIsList
     EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const CLeagueUiEvent& e) {
         return e.line1 == "Are you sure ?" && e.line2 == "This will delete ALL free agents!";
     }));
+}
+
+// Create Player with players.dat at its 32,767 slots (its count says so; the slots past the
+// league's players are not read): every slot holding a player, it says so before it asks
+// anything and writes nothing; with a free agent deleted, the new player takes his slot.
+TEST_F(FreeAgentScreensTest, CreatePlayerAtTheLastSlotTakesAnEmptyOneOrSaysFirstThatThereIsNone) {
+    g_league->m_isFreeAgencyPeriod = 0;
+    {
+        CLayingOutLeague layingOut;
+        ASSERT_TRUE(WritePlayerCount(MAX_PLAYER_SLOTS));
+    }
+    const std::map<std::string, std::string> files = FolderEntries(ProgramPath(g_leagueFolder));
+    ClickBar(CREATE_PLAYER);
+    headless::Key(VK_ESCAPE);
+    {
+        CFreeAgentPoolScreen screen(nullptr);
+        screen.Run();
+    }
+    ExpectScriptUsed();
+    ASSERT_EQ(m_ui.Events().size(), 1u) << "something was asked";
+    EXPECT_EQ(m_ui.Messages(),
+              std::vector<std::string>{std::string(NO_ROOM_FOR_PLAYER_TITLE) + "|" + NO_ROOM_FOR_PLAYER_TEXT});
+    EXPECT_EQ(FolderEntries(ProgramPath(g_leagueFolder)), files);
+
+    CPlayer& deleted = Release(2, 6, "Brook");
+    {
+        CLayingOutLeague layingOut;
+        CFreeAgentPoolScreen::DeletePlayer(deleted);
+    }
+    const std::size_t players = g_allPlayers.size();
+    m_ui.ClearEvents();
+    m_ui.ScriptYesNo(false); // established
+    m_ui.ScriptNewPlayerPosition(4);
+    m_ui.ScriptYesNo(false); // a normal free agent
+    ClickBar(CREATE_PLAYER);
+    headless::Key(VK_ESCAPE);
+    {
+        CFreeAgentPoolScreen screen(nullptr);
+        screen.Run();
+        EXPECT_EQ(ListedIds(*screen.m_playerList), std::vector<int>{deleted.m_id});
+    }
+    ExpectScriptUsed();
+    EXPECT_EQ(deleted.m_isEmptySlot, 0);
+    EXPECT_EQ(deleted.m_position, 4);
+    EXPECT_EQ(g_allPlayers.size(), players);
+    EXPECT_EQ(ReadPlayerCount(), MAX_PLAYER_SLOTS);
+    EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"Created: |" + deleted.FirstName() + " " + deleted.LastName()});
+    CPlayerList stored;
+    LoadAllPlayers(stored);
+    ASSERT_GE(stored.size(), static_cast<std::size_t>(deleted.m_id));
+    EXPECT_EQ(stored[static_cast<std::size_t>(deleted.m_id - 1)]->LastName(), deleted.LastName());
 }
 
 TEST_F(FreeAgentScreensTest, WithoutFinancesASigningKeepsTheContractAndSavesTheTeam) {
