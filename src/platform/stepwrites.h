@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/journal_writer.h"
 
@@ -23,11 +24,16 @@ namespace filelayer {
 // the moment it is asked (EEXIST: the step fails with it and tells it), whether it would go at
 // once or be held. False then.
 bool MayReachDisk(const std::string& resolved);
+// A primitive's first question to the gate (files.h's EFolderChange), before it reads anything
+// for the journal, notes anything in it or writes: as MayReachDisk.
+bool AskGate(EFolderChange kind, const std::string& resolved);
 
 // A change about to reach the disk: the gate lets it pass, what undoes it is durable first (the
 // entries were noted before; a journal is made only for a change inside the step's folder), and
-// the crash seam may stop it. False, the change failed, otherwise.
-bool Proceed(const std::string& resolved, bool synced = true);
+// the crash seam may stop it. False, the change failed, otherwise. A rename names its source
+// too (from): the journal is made, or grows, when either name lies in the step's folder, and a
+// failure names the one that does.
+bool Proceed(const std::string& resolved, bool synced = true, const std::string* from = nullptr);
 
 // Whether the open step holds back the writes of this file.
 bool Holds(const std::string& resolved);
