@@ -812,7 +812,8 @@ bool RenamePath(const std::string& from, const std::string& to) {
     if (!Proceed(target, true, &source))
         return false;
     if (std::rename(source.c_str(), target.c_str()) != 0)
-        return errno == ENOENT ? false : Fail(journal::Covers(source) && !journal::Covers(target) ? source : target);
+        return errno == ENOENT ? false
+                               : Fail(journal::Covers(source) && !journal::Covers(target) ? source : target);
     NotePathRemoved(source);
     NotePathCreated(target);
     return true;
@@ -832,7 +833,8 @@ std::vector<std::string> ListFolder(const std::string& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     const std::string resolved = ResolvePath(path);
-    if (IsWriteMode(mode) && (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::STREAM, resolved)))
+    if (IsWriteMode(mode) &&
+        (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::STREAM, resolved)))
         return nullptr;
     SettlePending(resolved);
     SettleHeld(resolved);
@@ -1150,8 +1152,8 @@ private:
 bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                               const std::function<const void*(int)>& record,
                               const std::function<bool(int, const void*)>& passOver) {
-    if (offset < 0 ||
-        (count > 0 && (!MayChange(m_resolved, EChange::FILE) || !AskGate(EFolderChange::RECORDS, m_resolved))))
+    if (offset < 0 || (count > 0 && (!MayChange(m_resolved, EChange::FILE) ||
+                                     !AskGate(EFolderChange::RECORDS, m_resolved))))
         return false;
     // During a run, each record is compared with the file's bytes: its kept bytes, what lies in
     // the way of them settled once, or for a file too large to keep, a window of its records

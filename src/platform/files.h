@@ -216,19 +216,19 @@ bool ReadWholeLine(std::FILE* file, std::string& line);
 // read for the journal, noted in it or written; a test compares its table of cases with this
 // list, so that a primitive added later without one of its own fails it.
 enum class EFolderChange : uint8_t {
-    WHOLE_FILE,    // WriteWholeFileAtomic, CopyFileTo
-    UNSYNCED_TEXT, // WriteWholeFileUnsynced
+    WHOLE_FILE,      // WriteWholeFileAtomic, CopyFileTo
+    UNSYNCED_TEXT,   // WriteWholeFileUnsynced
     STREAM_IN_PLACE, // CAtomicFileWriter: a stream into a temporary file, put in place at its Commit
-    STREAM,        // OpenFile in a mode that writes ("w", "a", "r+" and the like)
-    EMPTY_FILE,    // CreateEmptyFile: a file made or truncated
-    APPEND,        // AppendToFile
-    RECORD,        // WriteRecord, WriteCount, CRecordWriter::Write
-    RECORDS,       // CRecordWriter::WriteEach
-    REMOVE_FILE,   // RemoveFile
-    RENAME,        // RenamePath (both names asked)
-    FOLDER,        // CreateFolder
-    FOLDERS,       // CreateFolders
-    REMOVE_FOLDER, // RemoveFolder
+    STREAM,          // OpenFile in a mode that writes ("w", "a", "r+" and the like)
+    EMPTY_FILE,      // CreateEmptyFile: a file made or truncated
+    APPEND,          // AppendToFile
+    RECORD,          // WriteRecord, WriteCount, CRecordWriter::Write
+    RECORDS,         // CRecordWriter::WriteEach
+    REMOVE_FILE,     // RemoveFile
+    RENAME,          // RenamePath (both names asked)
+    FOLDER,          // CreateFolder
+    FOLDERS,         // CreateFolders
+    REMOVE_FOLDER,   // RemoveFolder
     COUNT
 };
 // The kind's name, as a test names it ("RENAME").

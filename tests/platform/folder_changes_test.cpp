@@ -119,16 +119,20 @@ const std::vector<CChangeRow>& ChangeRows() {
         {"a stream put in place", K::STREAM_IN_PLACE,
          [](const CRowFiles& f) {
              CAtomicFileWriter writer;
-             return writer.Open(f.In(f.file)) && writer.Write(f.bytes.data(), f.bytes.size()) && writer.Commit();
+             return writer.Open(f.In(f.file)) && writer.Write(f.bytes.data(), f.bytes.size()) &&
+                    writer.Commit();
          }},
-        {"a stream opened to write", K::STREAM, [](const CRowFiles& f) { return Stream(f.In(f.file), "wb", f.bytes); }},
+        {"a stream opened to write", K::STREAM,
+         [](const CRowFiles& f) { return Stream(f.In(f.file), "wb", f.bytes); }},
         {"a stream opened to append", K::STREAM,
          [](const CRowFiles& f) { return Stream(f.In(f.file), "ab", f.bytes); }},
         {"a stream opened to update", K::STREAM,
          [](const CRowFiles& f) { return Stream(f.In(f.file), "r+b", "UPDATED"); }},
-        {"a new file streamed", K::STREAM, [](const CRowFiles& f) { return Stream(f.In("news/new.txt"), "w", f.bytes); }},
+        {"a new file streamed", K::STREAM,
+         [](const CRowFiles& f) { return Stream(f.In("news/new.txt"), "w", f.bytes); }},
         {"a file truncated", K::EMPTY_FILE, [](const CRowFiles& f) { return CreateEmptyFile(f.In(f.file)); }},
-        {"a file made empty", K::EMPTY_FILE, [](const CRowFiles& f) { return CreateEmptyFile(f.In("box/log1.txt")); }},
+        {"a file made empty", K::EMPTY_FILE,
+         [](const CRowFiles& f) { return CreateEmptyFile(f.In("box/log1.txt")); }},
         {"an append", K::APPEND, [](const CRowFiles& f) { return AppendToFile(f.In(f.file), f.bytes); }},
         {"an append that makes its file", K::APPEND,
          [](const CRowFiles& f) { return AppendToFile(f.In("news/tnews1.txt"), f.bytes); }},
@@ -136,7 +140,8 @@ const std::vector<CChangeRow>& ChangeRows() {
          [](const CRowFiles& f) { return WriteRecord(f.In(f.file), RECORD, "RECORD!!", RECORD); }},
         {"a record past the end", K::RECORD,
          [](const CRowFiles& f) {
-             return WriteRecord(f.In(f.file), static_cast<int64_t>(f.old.size() + 5 * RECORD), "RECORD!!", RECORD);
+             return WriteRecord(f.In(f.file), static_cast<int64_t>(f.old.size() + 5 * RECORD), "RECORD!!",
+                                RECORD);
          }},
         {"a record of a new file", K::RECORD,
          [](const CRowFiles& f) { return WriteRecord(f.In("new.dat"), 2 * RECORD, "RECORD!!", RECORD); }},
@@ -157,8 +162,10 @@ const std::vector<CChangeRow>& ChangeRows() {
         {"a folder moved into the folder", K::RENAME,
          [](const CRowFiles& f) { return RenamePath(f.Out("sub"), f.In("sub")); }, true},
         {"a folder made", K::FOLDER, [](const CRowFiles& f) { return CreateFolder(f.In("html")); }},
-        {"folders made", K::FOLDERS, [](const CRowFiles& f) { return CreateFolders(f.In("html/teams/logos")); }},
-        {"a folder removed", K::REMOVE_FOLDER, [](const CRowFiles& f) { return RemoveFolder(f.In("box")); }, true},
+        {"folders made", K::FOLDERS,
+         [](const CRowFiles& f) { return CreateFolders(f.In("html/teams/logos")); }},
+        {"a folder removed", K::REMOVE_FOLDER, [](const CRowFiles& f) { return RemoveFolder(f.In("box")); },
+         true},
     };
     return rows;
 }
@@ -168,7 +175,9 @@ const std::vector<CChangeRow>& ChangeRows() {
 enum class EMode { ALONE, RUN, RUN_LARGE_UNKEPT };
 constexpr EMode MODES[] = {EMode::ALONE, EMode::RUN, EMode::RUN_LARGE_UNKEPT};
 const char* ModeName(EMode mode) {
-    return mode == EMode::ALONE ? "alone" : mode == EMode::RUN ? "in a run" : "in a run that keeps the small file";
+    return mode == EMode::ALONE ? "alone"
+           : mode == EMode::RUN ? "in a run"
+                                : "in a run that keeps the small file";
 }
 
 // The run of a mode, and its limit of kept files, for as long as it lives.
@@ -192,8 +201,8 @@ std::map<std::string, std::string> WrittenSigns(const std::string& folder) {
     for (auto& [name, what] : entries) {
         struct stat st {};
         if (::lstat((folder + "/" + name).c_str(), &st) == 0)
-            what += " inode " + std::to_string(st.st_ino) + " changed " + std::to_string(st.st_mtim.tv_sec) + "." +
-                    std::to_string(st.st_mtim.tv_nsec);
+            what += " inode " + std::to_string(st.st_ino) + " changed " + std::to_string(st.st_mtim.tv_sec) +
+                    "." + std::to_string(st.st_mtim.tv_nsec);
     }
     return entries;
 }
@@ -237,33 +246,38 @@ protected:
         return {changed, step.Commit()};
     }
 
+    // Each row with the small file and the large one, in each mode.
+    static void ForEachCase(const std::function<void(bool large, EMode mode, const CChangeRow& row)>& run) {
+        for (const bool large : {false, true})
+            for (const EMode mode : MODES)
+                for (const CChangeRow& row : ChangeRows()) {
+                    SCOPED_TRACE(std::string(large ? "the large file" : "the small file") + ", " +
+                                 ModeName(mode) + ": " + row.name);
+                    run(large, mode, row);
+                }
+    }
+
     // Over a folder that takes no change: nothing of the folders changes, no journal is made,
     // and the step fails with nothing to undo.
-    void ExpectNothingReachesTheDisk(const char* why, const std::function<void(const CRowFiles&)>& takeNoChange,
+    void ExpectNothingReachesTheDisk(const std::function<void(const CRowFiles&)>& takeNoChange,
                                      const std::function<void()>& giveBack, bool refuse) {
-        for (const bool large : {false, true}) {
-            for (const EMode mode : MODES) {
-                for (const CChangeRow& row : ChangeRows()) {
-                    SCOPED_TRACE(std::string(why) + ", " + (large ? "the large file" : "the small file") + ", " +
-                                 ModeName(mode) + ": " + row.name);
-                    const CRowFiles f = LayOut(large);
-                    takeNoChange(f);
-                    const std::map<std::string, std::string> before = WrittenSigns(m_dir.Path());
-                    const auto [changed, committed] = RunStep(row, f, mode, refuse);
-                    EXPECT_FALSE(committed);
-                    EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
-                    EXPECT_NE(FileStepFailure().path, "");
-                    if (refuse) {
-                        // Refused as it is asked, with the gate's cause.
-                        EXPECT_FALSE(changed);
-                        EXPECT_EQ(FileStepFailure().error, EEXIST) << WriteErrorText(FileStepFailure().error);
-                    }
-                    EXPECT_EQ(WrittenSigns(m_dir.Path()), before);
-                    giveBack();
-                    EXPECT_FALSE(fs::exists(m_dir / "lg/undo.jnl"));
-                }
+        ForEachCase([&](bool large, EMode mode, const CChangeRow& row) {
+            const CRowFiles f = LayOut(large);
+            takeNoChange(f);
+            const std::map<std::string, std::string> before = WrittenSigns(m_dir.Path());
+            const auto [changed, committed] = RunStep(row, f, mode, refuse);
+            EXPECT_FALSE(committed);
+            EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
+            EXPECT_NE(FileStepFailure().path, "");
+            if (refuse) {
+                // Refused as it is asked, with the gate's cause.
+                EXPECT_FALSE(changed);
+                EXPECT_EQ(FileStepFailure().error, EEXIST) << WriteErrorText(FileStepFailure().error);
             }
-        }
+            EXPECT_EQ(WrittenSigns(m_dir.Path()), before);
+            giveBack();
+            EXPECT_FALSE(fs::exists(m_dir / "lg/undo.jnl"));
+        });
     }
 
     CTempFolder m_dir;
@@ -302,19 +316,18 @@ TEST_F(FolderChangesTest, EveryPrimitiveHasARowThatAsksTheGateByItsKind) {
 }
 
 TEST_F(FolderChangesTest, AStepRefusedItsChangesReachesNothing) {
-    ExpectNothingReachesTheDisk("refused", [](const CRowFiles&) {}, [] {}, true);
+    ExpectNothingReachesTheDisk([](const CRowFiles&) {}, [] {}, true);
 }
 
 TEST_F(FolderChangesTest, AGoneFolderIsMadeAgainByNothing) {
-    ExpectNothingReachesTheDisk(
-        "the folder gone", [this](const CRowFiles&) { fs::rename(m_dir / "lg", m_dir / "lg.away"); },
-        [this] { EXPECT_FALSE(fs::exists(m_dir / "lg")); }, false);
+    ExpectNothingReachesTheDisk([this](const CRowFiles&) { fs::rename(m_dir / "lg", m_dir / "lg.away"); },
+                                [this] { EXPECT_FALSE(fs::exists(m_dir / "lg")); }, false);
 }
 
 TEST_F(FolderChangesTest, AReadOnlyFolderTakesNothing) {
     std::unique_ptr<CReadOnlyFolder> readOnly;
     ExpectNothingReachesTheDisk(
-        "the folder read-only", [&readOnly](const CRowFiles& f) { readOnly = std::make_unique<CReadOnlyFolder>(f.lg); },
+        [&readOnly](const CRowFiles& f) { readOnly = std::make_unique<CReadOnlyFolder>(f.lg); },
         [&readOnly] { readOnly.reset(); }, false);
 }
 
@@ -322,66 +335,54 @@ TEST_F(FolderChangesTest, AReadOnlyFolderTakesNothing) {
 // folder has its undo in a journal there, and the rollback puts the folder back whole. (What
 // reached outside it is no part of the step: a file moved in from there is gone from there.)
 TEST_F(FolderChangesTest, AKillRightAfterEachPrimitiveIsRolledBackWhole) {
-    for (const bool large : {false, true}) {
-        for (const EMode mode : MODES) {
-            for (const CChangeRow& row : ChangeRows()) {
-                SCOPED_TRACE(std::string(large ? "the large file" : "the small file") + ", " + ModeName(mode) + ": " +
-                             row.name);
-                const CRowFiles f = LayOut(large);
-                const std::map<std::string, std::string> before = FolderEntries(f.lg);
-                const pid_t child = ::fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    // Left open, as a killed process leaves them.
-                    new CModeRun(mode);
-                    new CFileStep(f.lg, CHANGE_UNDONE);
-                    row.change(f);
-                    ::kill(::getpid(), SIGKILL);
-                    ::_exit(1);
-                }
-                int status = 0;
-                ASSERT_EQ(::waitpid(child, &status, 0), child);
-                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-                std::map<std::string, std::string> left = FolderEntries(f.lg);
-                const bool journalled = left.erase("undo.jnl") > 0;
-                if (left != before) {
-                    EXPECT_TRUE(journalled) << "the folder changed and no journal undoes it";
-                }
-                const CFileStepRollback rollback = RollBackFileStep(f.lg);
-                EXPECT_EQ(rollback.result,
-                          journalled ? CFileStepRollback::EResult::UNDONE : CFileStepRollback::EResult::NOTHING)
-                    << rollback.problem;
-                EXPECT_EQ(FolderEntries(f.lg), before);
-            }
+    ForEachCase([this](bool large, EMode mode, const CChangeRow& row) {
+        const CRowFiles f = LayOut(large);
+        const std::map<std::string, std::string> before = FolderEntries(f.lg);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Left open, as a killed process leaves them.
+            new CModeRun(mode);
+            new CFileStep(f.lg, CHANGE_UNDONE);
+            row.change(f);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
         }
-    }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        std::map<std::string, std::string> left = FolderEntries(f.lg);
+        const bool journalled = left.erase("undo.jnl") > 0;
+        if (left != before) {
+            EXPECT_TRUE(journalled) << "the folder changed and no journal undoes it";
+        }
+        const CFileStepRollback rollback = RollBackFileStep(f.lg);
+        EXPECT_EQ(rollback.result,
+                  journalled ? CFileStepRollback::EResult::UNDONE : CFileStepRollback::EResult::NOTHING)
+            << rollback.problem;
+        EXPECT_EQ(FolderEntries(f.lg), before);
+    });
 }
 
 // Killed at any change of the step (the primitive and the commit), the folder is rolled back
 // whole.
 TEST_F(FolderChangesTest, AKillAtAnyChangeOfTheStepIsRolledBackWhole) {
-    for (const bool large : {false, true}) {
-        for (const EMode mode : MODES) {
-            for (const CChangeRow& row : ChangeRows()) {
-                SCOPED_TRACE(std::string(large ? "the large file" : "the small file") + ", " + ModeName(mode) + ": " +
-                             row.name);
-                filetest::CrashAfterWrites(-1);
-                RunStep(row, LayOut(large), mode, false);
-                const int total = filetest::CountedWrites();
-                EXPECT_GT(total, row.refusedInEveryStep ? -1 : 1);
-                for (int n = 0; n < total; ++n) {
-                    SCOPED_TRACE("killed after change " + std::to_string(n) + " of " + std::to_string(total));
-                    const CRowFiles f = LayOut(large);
-                    const std::map<std::string, std::string> before = FolderEntries(f.lg);
-                    filetest::CrashAfterWrites(n);
-                    RunStep(row, f, mode, false);
-                    filetest::SimulateProcessDeath();
-                    const CFileStepRollback rollback = RollBackFileStep(f.lg);
-                    EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
-                    EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
-                    EXPECT_EQ(FolderEntries(f.lg), before);
-                }
-            }
+    ForEachCase([this](bool large, EMode mode, const CChangeRow& row) {
+        filetest::CrashAfterWrites(-1);
+        RunStep(row, LayOut(large), mode, false);
+        const int total = filetest::CountedWrites();
+        EXPECT_GT(total, row.refusedInEveryStep ? -1 : 1);
+        for (int n = 0; n < total; ++n) {
+            SCOPED_TRACE("killed after change " + std::to_string(n) + " of " + std::to_string(total));
+            const CRowFiles f = LayOut(large);
+            const std::map<std::string, std::string> before = FolderEntries(f.lg);
+            filetest::CrashAfterWrites(n);
+            RunStep(row, f, mode, false);
+            filetest::SimulateProcessDeath();
+            const CFileStepRollback rollback = RollBackFileStep(f.lg);
+            EXPECT_NE(rollback.result, CFileStepRollback::EResult::REFUSED) << rollback.problem;
+            EXPECT_NE(rollback.result, CFileStepRollback::EResult::FAILED) << rollback.problem;
+            EXPECT_EQ(FolderEntries(f.lg), before);
         }
-    }
+    });
 }

@@ -133,8 +133,9 @@ TEST_F(RefusedStepTest, OverAFolderGoneWhatTheStepChangedIsReadOnceTheFolderIsBa
 std::vector<std::string> HeldPlayersAndBook() {
     std::vector<std::string> held;
     for (const auto& player : g_allPlayers)
-        held.push_back(player ? std::string(reinterpret_cast<const char*>(&player->Record()), sizeof(CPlayerRecord))
-                              : std::string());
+        held.push_back(
+            player ? std::string(reinterpret_cast<const char*>(&player->Record()), sizeof(CPlayerRecord))
+                   : std::string());
     held.emplace_back(reinterpret_cast<const char*>(g_recordBook.get()), sizeof(CRecordBook));
     return held;
 }
