@@ -490,10 +490,8 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
         if (hold != EHold::NOT_HELD)
             return hold == EHold::HELD;
     }
+    // Held or not, the change passed the gate as it was asked (WriteResolvedRecord).
     const bool held = holds && kept != nullptr;
-    // Held or not, the change passes the gate as it is asked.
-    if (held && !MayReachDisk(resolved))
-        return false;
     if (!held && !(journal::NoteSpan(resolved, offset, size) && Proceed(resolved)))
         return false;
     CRunWriter* writer = RunWriter(resolved);

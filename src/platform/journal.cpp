@@ -216,11 +216,16 @@ EFileStepEnd g_lastEnd = EFileStepEnd::COMMITTED;
 // Folders whose failed step could not be undone, by their normal form.
 std::map<std::string, CFolderForm> g_blockedFolders;
 
+// Notes whether any folder takes no change now (journal::g_anyFolderShut): after every change of
+// the blocked folders or of the open step's refusal.
+void NoteGateState();
+
 // Lifts the block of the folder (resolved) once its journal is gone.
 void Unblock(const std::string& folder) {
     CFolderForm form;
     form.Set(folder);
     g_blockedFolders.erase(form.Normal());
+    NoteGateState();
 }
 
 bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
@@ -285,6 +290,8 @@ struct CStep {
 // Descriptors a step keeps at most: well inside the process's limit of open files.
 constexpr std::size_t KEPT_DESCRIPTORS = 256;
 CStep g_step;
+
+void NoteGateState() { journal::g_anyFolderShut = !g_blockedFolders.empty() || (g_step.open && g_step.refused); }
 
 // The parts of the path the open step journals: below its folder, neither the journal nor a
 // temporary file, and never a path ending in "/" (the journal names a file by its parts alone,
@@ -665,6 +672,7 @@ void ResetStep() {
     pending.reserve(PENDING_RESERVE);
     g_step = CStep{};
     g_step.pending = std::move(pending);
+    NoteGateState();
 }
 
 } // namespace
@@ -672,6 +680,8 @@ void ResetStep() {
 // ---- the journal of the open step ----
 
 namespace journal {
+
+bool g_anyFolderShut = false;
 
 void Open(const std::string& folder, const std::string& description) {
     ResetStep();
@@ -813,7 +823,7 @@ bool NoteOldBytesFromDisk(const std::string& resolved, int64_t offset, std::size
 // Whether the folder of the path takes no change (the gate's answer): nothing of it is read or
 // noted, and the failure is the step's.
 bool TakesNoChange(const std::string& resolved) {
-    if (!IsBlocked(resolved) && !IsRefused(resolved))
+    if (!g_anyFolderShut || (!IsBlocked(resolved) && !IsRefused(resolved)))
         return false;
     NoteFailure(resolved, EEXIST);
     errno = EEXIST;
@@ -1094,6 +1104,7 @@ bool Undo() {
     const bool undone = ::lstat(JournalPathIn(folder).c_str(), &st) != 0;
     if (!undone)
         g_blockedFolders.emplace(form.Normal(), form);
+    NoteGateState();
     return undone;
 }
 
@@ -1103,6 +1114,7 @@ void Forget() {
     ResetStep();
     // A dead process kept nothing: the next one finds a folder's journal on the disk.
     g_blockedFolders.clear();
+    NoteGateState();
 }
 
 bool MayWrite() {
@@ -1291,7 +1303,10 @@ bool NoteFileStepFailure(const std::string& path, int error) {
     return journal::IsOpen() && journal::NoteFailure(WithoutTrailingSlashes(ResolvePath(path)), error);
 }
 
-void RefuseFileStepChanges() { g_step.refused = g_step.open; }
+void RefuseFileStepChanges() {
+    g_step.refused = g_step.open;
+    NoteGateState();
+}
 
 bool FileStepCovers(const std::string& path) { return journal::Covers(WithoutTrailingSlashes(ResolvePath(path))); }
 

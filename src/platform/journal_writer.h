@@ -89,6 +89,9 @@ bool NoteFailure(const std::string& resolved, int error);
 // the folder, not of one of its optional subfolders).
 bool IsStepFolderGone();
 bool HasFailed();
+// Whether any folder takes no change now: one whose failed step could not be undone, or the
+// open step's refused its changes. While none does, the gate has nothing to look up.
+extern bool g_anyFolderShut;
 // Whether the resolved path lies in a folder whose failed step could not be undone: nothing
 // is written there until a rollback of it succeeds.
 bool IsBlocked(const std::string& resolved);

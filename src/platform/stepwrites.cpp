@@ -471,21 +471,14 @@ bool PassesGate(const std::vector<std::pair<std::string, CSpanList>>& spans,
     return true;
 }
 
-// The kinds of change that asked the gate (filetest::TakeAskedChanges), a bit each.
-uint32_t g_askedChanges = 0;
-static_assert(static_cast<unsigned>(EFolderChange::COUNT) <= 32);
-
 } // namespace
 
+uint32_t g_askedChanges = 0;
+
 bool MayReachDisk(const std::string& resolved) {
-    if (journal::IsBlocked(resolved) || journal::IsRefused(resolved))
+    if (journal::g_anyFolderShut && (journal::IsBlocked(resolved) || journal::IsRefused(resolved)))
         return Fail(resolved, EEXIST);
     return true;
-}
-
-bool AskGate(EFolderChange kind, const std::string& resolved) {
-    g_askedChanges |= uint32_t{1} << static_cast<unsigned>(kind);
-    return MayReachDisk(resolved);
 }
 
 bool Proceed(const std::string& resolved, bool synced, const std::string* from) {
