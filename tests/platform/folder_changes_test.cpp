@@ -1,13 +1,13 @@
 // Every primitive of the file layer (EFolderChange, files.h), each a row of the table below: the
 // whole-file writes, the streams, a file made or emptied, appends, records in place, a file
 // removed, renames inside the step's folder and across it both ways, folders made and removed.
-// Over a folder that takes no change (its step refused its changes, the folder gone, the folder
-// read-only), whatever the row's file (a small one, or one over four journal chunks), nothing
-// reaches the disk: no file is written or rewritten (its inode and time stay), no journal is
-// made, and the step ends failed with nothing to undo. In a step that may write, a kill right
-// after the primitive, or at any change of the step, leaves a folder the rollback puts back
-// whole. Each row runs alone, in a run (its record files kept) and in a run that keeps the small
-// file but not the large one. A primitive without a row fails the first test.
+// Over a folder that takes no change (its step refused its changes, an earlier step's rollback
+// failed there, the folder gone, the folder read-only), whatever the row's file (a small one, or
+// one over four journal chunks), nothing reaches the disk: no file is written or rewritten (its
+// inode and time stay), no journal is made, and the step ends failed with nothing to undo. In a step that may
+// write, a kill right after the primitive, or at any change of the step, leaves a folder the rollback puts
+// back whole. Each row runs alone, in a run (its record files kept) and in a run that keeps the small file
+// but not the large one. A primitive without a row fails the first test.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -211,6 +211,7 @@ class FolderChangesTest : public ::testing::Test {
 protected:
     void TearDown() override {
         filetest::CrashAfterWrites(-1);
+        filetest::FailWritesFrom(-1, 0);
         RollBackFileStep(m_dir / "lg");
     }
 
@@ -257,26 +258,32 @@ protected:
                 }
     }
 
-    // Over a folder that takes no change: nothing of the folders changes, no journal is made,
-    // and the step fails with nothing to undo.
+    // How a folder takes no change: the gate shuts it (its step refused its changes, or an
+    // earlier step's rollback failed there), or the disk does (gone, read-only).
+    enum class EShut { REFUSED, ROLLBACK_FAILED, BY_THE_DISK };
+
+    // Over a folder that takes no change: nothing of the folders changes, no journal is made
+    // (nor one there changed), and the step fails with nothing to undo.
     void ExpectNothingReachesTheDisk(const std::function<void(const CRowFiles&)>& takeNoChange,
-                                     const std::function<void()>& giveBack, bool refuse) {
+                                     const std::function<void()>& giveBack, EShut shut) {
         ForEachCase([&](bool large, EMode mode, const CChangeRow& row) {
             const CRowFiles f = LayOut(large);
             takeNoChange(f);
+            const bool journal = fs::exists(m_dir / "lg/undo.jnl");
             const std::map<std::string, std::string> before = WrittenSigns(m_dir.Path());
-            const auto [changed, committed] = RunStep(row, f, mode, refuse);
+            const auto [changed, committed] = RunStep(row, f, mode, shut == EShut::REFUSED);
             EXPECT_FALSE(committed);
-            EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::UNDONE);
+            // An earlier step's journal stays until its rollback.
+            EXPECT_EQ(LastFileStepEnd(), journal ? EFileStepEnd::NOT_UNDONE : EFileStepEnd::UNDONE);
             EXPECT_NE(FileStepFailure().path, "");
-            if (refuse) {
+            if (shut != EShut::BY_THE_DISK) {
                 // Refused as it is asked, with the gate's cause.
                 EXPECT_FALSE(changed);
                 EXPECT_EQ(FileStepFailure().error, EEXIST) << WriteErrorText(FileStepFailure().error);
             }
             EXPECT_EQ(WrittenSigns(m_dir.Path()), before);
+            EXPECT_EQ(fs::exists(m_dir / "lg/undo.jnl"), journal);
             giveBack();
-            EXPECT_FALSE(fs::exists(m_dir / "lg/undo.jnl"));
         });
     }
 
@@ -316,19 +323,36 @@ TEST_F(FolderChangesTest, EveryPrimitiveHasARowThatAsksTheGateByItsKind) {
 }
 
 TEST_F(FolderChangesTest, AStepRefusedItsChangesReachesNothing) {
-    ExpectNothingReachesTheDisk([](const CRowFiles&) {}, [] {}, true);
+    ExpectNothingReachesTheDisk([](const CRowFiles&) {}, [] {}, EShut::REFUSED);
+}
+
+// A folder whose failed step could not be undone (the disk failed the rollback too) takes no
+// change until its rollback succeeds.
+TEST_F(FolderChangesTest, AFolderAwaitingItsRollbackReachesNothing) {
+    ExpectNothingReachesTheDisk(
+        [](const CRowFiles& f) {
+            CFileStep step(f.lg, CHANGE_UNDONE);
+            EXPECT_TRUE(WriteWholeFileAtomic(f.In("news/lnews.txt"), std::string("half a step")));
+            filetest::FailWritesFrom(0, EIO);
+            WriteRecord(f.In("small.dat"), 0, "failed", 6);
+            EXPECT_FALSE(step.Commit());
+            filetest::FailWritesFrom(-1, 0);
+            EXPECT_EQ(LastFileStepEnd(), EFileStepEnd::NOT_UNDONE);
+        },
+        [this] { EXPECT_EQ(RollBackFileStep(m_dir / "lg").result, CFileStepRollback::EResult::UNDONE); },
+        EShut::ROLLBACK_FAILED);
 }
 
 TEST_F(FolderChangesTest, AGoneFolderIsMadeAgainByNothing) {
     ExpectNothingReachesTheDisk([this](const CRowFiles&) { fs::rename(m_dir / "lg", m_dir / "lg.away"); },
-                                [this] { EXPECT_FALSE(fs::exists(m_dir / "lg")); }, false);
+                                [this] { EXPECT_FALSE(fs::exists(m_dir / "lg")); }, EShut::BY_THE_DISK);
 }
 
 TEST_F(FolderChangesTest, AReadOnlyFolderTakesNothing) {
     std::unique_ptr<CReadOnlyFolder> readOnly;
     ExpectNothingReachesTheDisk(
         [&readOnly](const CRowFiles& f) { readOnly = std::make_unique<CReadOnlyFolder>(f.lg); },
-        [&readOnly] { readOnly.reset(); }, false);
+        [&readOnly] { readOnly.reset(); }, EShut::BY_THE_DISK);
 }
 
 // The process killed right after the primitive (SIGKILL, its step open): whatever reached the
