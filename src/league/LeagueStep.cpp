@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -86,14 +87,65 @@ uint64_t HeldLeagueDigest() {
     return digest;
 }
 
-// Whether the league's folder holds a league to read again, as the disk has it now: a folder
-// put back empty holds none, and reading it would empty the league the program holds.
+// Whether the league's folder holds the journal of a step (one whose undo could not be written,
+// or one cut short): it awaits its rollback, and what it holds is part of that step, a league
+// that never was.
+bool FolderAwaitsRollback() {
+    if (g_leagueFolder.empty())
+        return false;
+    const std::string journal = LeaguePath(FILE_STEP_JOURNAL);
+    return FileExists(journal) || FolderExists(journal);
+}
+
+// Whether the league's folder holds a whole league to read again, as the disk has it now: a
+// folder put back empty holds none, and reading it would empty the league the program holds;
+// nor does one that awaits its rollback.
 bool FolderHoldsLeague() {
     if (g_leagueFolder.empty() || IsLeagueFolderGone())
         return false;
     InvalidatePathCache();
-    return IsPlainFile(LeaguePath("league.dat")) && IsPlainFile(LeaguePath("players.dat"));
+    return IsPlainFile(LeaguePath("league.dat")) && IsPlainFile(LeaguePath("players.dat")) &&
+           !FolderAwaitsRollback();
 }
+
+// What a refused step could change without asking (the players, the record book), copied as
+// it begins over a folder that awaits its rollback: nothing can be read again from there, so
+// what the step changed goes back from the copy, and the league in memory stays as it was.
+struct CRefusedStepCopy {
+    bool taken = false;
+    CPlayerList players;
+    std::unique_ptr<CRecordBook> book;
+
+    void Take() {
+        taken = true;
+        players.clear();
+        players.reserve(g_allPlayers.size());
+        for (const auto& player : g_allPlayers)
+            players.push_back(player ? std::make_unique<CPlayer>(*player) : nullptr);
+        book = g_recordBook ? std::make_unique<CRecordBook>(*g_recordBook) : nullptr;
+    }
+    // Every player as he was, in his place (the objects callers point at stay), and the book.
+    void PutBack() {
+        g_allPlayers.resize(players.size());
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (!players[i])
+                g_allPlayers[i].reset();
+            else if (g_allPlayers[i])
+                *g_allPlayers[i] = *players[i];
+            else
+                g_allPlayers[i] = std::move(players[i]);
+        }
+        if (g_recordBook && book)
+            *g_recordBook = *book;
+        Drop();
+    }
+    void Drop() {
+        taken = false;
+        players.clear();
+        book.reset();
+    }
+};
+CRefusedStepCopy g_refusedCopy;
 
 // What follows the open outermost step once it has committed, and what follows steps that
 // have committed, not yet run.
@@ -179,8 +231,12 @@ CLeagueStep::CLeagueStep(const std::string& undoneMessage, bool readAgain)
     if (!g_stepRefused)
         return;
     RefuseFileStepChanges();
-    if (m_readAgain && LeagueHoldsData())
+    g_refusedCopy.Drop();
+    if (m_readAgain && LeagueHoldsData()) {
         m_heldBefore = HeldLeagueDigest();
+        if (!IsLeagueFolderGone() && FolderAwaitsRollback())
+            g_refusedCopy.Take();
+    }
 }
 
 CLeagueStep::~CLeagueStep() { Commit(); }
@@ -241,11 +297,22 @@ bool CLeagueStep::CommitRefused() {
     }
     // Whatever else it changed (players, the record book) is read again from the folder, as an
     // undone step reads it: the program holds what the folder holds. A folder that holds no
-    // league now (gone, put back empty) is read once it does, at a step refused then.
+    // league now (gone, put back empty) is read once it does, at a step refused then. Over a
+    // folder that awaits its rollback it goes back from the step's copy: the league stays as the
+    // failed step left it, which the folder's rollback replaces once the league is opened again.
     if (m_readAgain && LeagueHoldsData() && HeldLeagueDigest() != m_heldBefore) {
-        g_heldApartFromFolder = true;
+        if (g_refusedCopy.taken) {
+            g_refusedCopy.PutBack();
+            for (void (*hook)() : ReloadHooks())
+                hook();
+            if (m_redraw)
+                m_redraw();
+        } else {
+            g_heldApartFromFolder = true;
+        }
         changed = true;
     }
+    g_refusedCopy.Drop();
     // A step whose owner asked, wrote or changed the league is refused whole (its writes
     // failed, nothing reached the folder); one that only looked commits.
     m_committed = m_step.Commit() && !g_refusalAsked && !changed;

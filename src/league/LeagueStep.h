@@ -39,7 +39,8 @@ public:
     // run it, and nothing of it reaches the folder. A step there which writes and changes
     // nothing (a screen that only looks) commits; one refused tells the user why, each time, and
     // the league's record and feats it changed go back, and whatever else of the league it
-    // changed (the players, the record book) is read again from the folder.
+    // changed (the players, the record book) is read again from the folder, or, over a folder
+    // that holds a failed step's journal (no league to read), goes back as the step found it.
     bool Failed() const;
     // A new sentence for a step that grows as it runs (the days of a bulk run).
     void Describe(const std::string& undoneMessage);

@@ -212,6 +212,17 @@ bool MayChange(const std::string& resolved, EChange change) {
     return true;
 }
 
+// A folder removed or moved at or below the open step's folder: its journal notes files, and the
+// folders the step made, so nothing could put the folder back. Refused before anything of it
+// is done (ENOTEMPTY), as a link is.
+bool IsFolderTheStepCannotUndo(const std::string& resolved) {
+    if (!journal::IsOpen())
+        return false;
+    std::string scratch;
+    const EBelow where = CPathBelow::Of(resolved, journal::FolderForm(), scratch).where;
+    return where == EBelow::FOLDER || where == EBelow::BELOW;
+}
+
 bool IsStepOpenOver(const std::string& resolved) {
     return g_committingStep || (g_stepDepth > 0 && journal::Covers(resolved));
 }
@@ -479,15 +490,10 @@ bool WriteKeptRecord(const std::string& resolved, CKeptBytes* kept, int64_t offs
         if (hold != EHold::NOT_HELD)
             return hold == EHold::HELD;
     }
+    // Held or not, the change passed the gate as it was asked (WriteResolvedRecord).
     const bool held = holds && kept != nullptr;
-    // Held or not, the change passes the gate as it is asked.
-    if (held && !MayReachDisk(resolved))
+    if (!held && !(journal::NoteSpan(resolved, offset, size) && Proceed(resolved)))
         return false;
-    if (!held) {
-        journal::NoteSpan(resolved, offset, size);
-        if (!Proceed(resolved))
-            return false;
-    }
     CRunWriter* writer = RunWriter(resolved);
     if (writer == nullptr)
         return Fail(resolved);
@@ -582,8 +588,9 @@ bool filelayer::PutInPlace(const std::string& temp, const std::string& target, b
     if (stat(target.c_str(), &st) == 0)
         ::chmod(temp.c_str(), st.st_mode & 07777);
     ForgetRunFile(target);
-    journal::NoteReplace(target);
-    if (!Proceed(target, synced) || std::rename(temp.c_str(), target.c_str()) != 0) {
+    // The gate first: a folder that takes no change has nothing of the old file read or noted.
+    if (!MayReachDisk(target) || !journal::NoteReplace(target) || !Proceed(target, synced) ||
+        std::rename(temp.c_str(), target.c_str()) != 0) {
         Fail(target);
         const int error = errno;
         ::unlink(temp.c_str());
@@ -696,6 +703,8 @@ bool CreateFolder(const std::string& path) {
         return false;
     if (FolderExists(resolved))
         return true;
+    if (!AskGate(EFolderChange::FOLDER, resolved))
+        return false;
     journal::NoteFolderCreated(resolved);
     if (!Proceed(resolved))
         return false;
@@ -717,6 +726,8 @@ bool CreateFolders(const std::string& path) {
     for (fs::path at = resolved; !at.empty() && at != at.parent_path() && !FolderExists(at.string());
          at = at.parent_path())
         missing.push_back(at.string());
+    if (!missing.empty() && !AskGate(EFolderChange::FOLDERS, resolved))
+        return false;
     for (auto it = missing.rbegin(); it != missing.rend(); ++it)
         journal::NoteFolderCreated(*it);
     if (!missing.empty() && !Proceed(resolved))
@@ -729,13 +740,12 @@ bool CreateFolders(const std::string& path) {
 
 bool RemoveFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
-    if (!MayChange(resolved, EChange::FILE))
+    if (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::REMOVE_FILE, resolved))
         return false;
     SettlePending(resolved);
     SettleHeld(resolved);
     ForgetRunFile(resolved);
-    journal::NoteReplace(resolved);
-    if (!Proceed(resolved))
+    if (!journal::NoteReplace(resolved) || !Proceed(resolved))
         return false;
     if (::unlink(resolved.c_str()) != 0)
         return errno == ENOENT ? false : Fail(resolved);
@@ -745,8 +755,10 @@ bool RemoveFile(const std::string& path) {
 
 bool RemoveFolder(const std::string& path) {
     const std::string resolved = ResolvePath(path);
-    if (!MayChange(resolved, EChange::ANY))
+    if (!MayChange(resolved, EChange::ANY) || !AskGate(EFolderChange::REMOVE_FOLDER, resolved))
         return false;
+    if (IsFolderTheStepCannotUndo(resolved))
+        return Fail(resolved, ENOTEMPTY);
     std::error_code ec;
     DropFileRunCache();
     if (!Proceed(resolved))
@@ -768,6 +780,10 @@ bool RenamePath(const std::string& from, const std::string& to) {
     const std::string target = ResolvePath(to);
     if (!MayChange(source, EChange::ANY))
         return false;
+    // Both names are changes of their folders: the source's goes as a file removed does. Each
+    // asks the gate before anything of the move is settled, read for the journal or noted.
+    if (!AskGate(EFolderChange::RENAME, target) || !MayReachDisk(source))
+        return false;
     // What the step holds of either name reaches the disk first (a file the step made may not
     // be there yet); a folder renamed takes every kept file inside it along.
     SettlePending(source);
@@ -779,14 +795,23 @@ bool RenamePath(const std::string& from, const std::string& to) {
     const bool file = IsPlainFile(source);
     if (!MayChange(target, file ? EChange::FILE : EChange::ANY))
         return false;
-    if (file) {
-        journal::NoteReplace(target);
-        journal::NoteReplace(source);
+    // Anything else moved in or out of the step's folder (a folder) could not be put back.
+    struct stat st {};
+    if (!file && ::lstat(source.c_str(), &st) == 0) {
+        if (IsFolderTheStepCannotUndo(source))
+            return Fail(source, ENOTEMPTY);
+        if (IsFolderTheStepCannotUndo(target))
+            return Fail(target, ENOTEMPTY);
     }
-    if (!Proceed(target))
+    // The old bytes of both, and the journal made durable before the move, whichever of the two
+    // lies in the step's folder: a file moved out of it is brought back by the rollback.
+    if (file && !(journal::NoteReplace(target) && journal::NoteReplace(source)))
+        return false;
+    if (!Proceed(target, true, &source))
         return false;
     if (std::rename(source.c_str(), target.c_str()) != 0)
-        return errno == ENOENT ? false : Fail(target);
+        return errno == ENOENT ? false
+                               : Fail(journal::Covers(source) && !journal::Covers(target) ? source : target);
     NotePathRemoved(source);
     NotePathCreated(target);
     return true;
@@ -806,7 +831,8 @@ std::vector<std::string> ListFolder(const std::string& path) {
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
     const std::string resolved = ResolvePath(path);
-    if (IsWriteMode(mode) && !MayChange(resolved, EChange::FILE))
+    if (IsWriteMode(mode) &&
+        (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::STREAM, resolved)))
         return nullptr;
     SettlePending(resolved);
     SettleHeld(resolved);
@@ -817,11 +843,12 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
     }
     if (IsWriteMode(mode)) {
         // A stream's writes are the caller's: what undoes them is noted before it opens.
+        bool noted = true;
         if (std::strchr(mode, 'a') != nullptr)
             journal::NoteAppend(resolved);
         else
-            journal::NoteReplace(resolved);
-        if (!Proceed(resolved, false))
+            noted = journal::NoteReplace(resolved);
+        if (!noted || !Proceed(resolved, false))
             return nullptr;
     }
     const bool existed = IsWriteMode(mode) && ::access(resolved.c_str(), F_OK) == 0;
@@ -868,7 +895,7 @@ int OpenForAppend(const std::string& resolved) {
 bool AppendToFile(const std::string& path, const std::string& bytes) {
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
-    if (!MayChange(resolved, EChange::FILE))
+    if (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::APPEND, resolved))
         return false;
     SettlePending(resolved);
     if (const EHold hold = HoldAppend(resolved, bytes); hold != EHold::NOT_HELD)
@@ -911,7 +938,7 @@ bool AppendToFile(const std::string& path, const std::string& bytes) {
 bool CreateEmptyFile(const std::string& path) {
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
-    if (!MayChange(resolved, EChange::FILE))
+    if (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::EMPTY_FILE, resolved))
         return false;
     SettlePending(resolved);
     if (g_run.depth > 0) {
@@ -923,8 +950,7 @@ bool CreateEmptyFile(const std::string& path) {
     }
     if (const EHold hold = HoldEmptying(resolved); hold != EHold::NOT_HELD)
         return hold == EHold::HELD;
-    journal::NoteReplace(resolved);
-    if (!Proceed(resolved, false))
+    if (!journal::NoteReplace(resolved) || !Proceed(resolved, false))
         return false;
     // A new file first: only then has the resolver a name to learn.
     bool created = true;
@@ -1007,7 +1033,7 @@ bool ReadRecord(const std::string& path, int64_t offset, void* data, std::size_t
 
 namespace {
 bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void* data, std::size_t size) {
-    if (offset < 0 || !MayChange(resolved, EChange::FILE))
+    if (offset < 0 || !MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::RECORD, resolved))
         return false;
     SettlePending(resolved);
     if (CKeptBytes* kept = KeptRunFile(resolved))
@@ -1018,8 +1044,7 @@ bool WriteResolvedRecord(const std::string& resolved, int64_t offset, const void
         return WriteKeptRecord(resolved, nullptr, offset, data, size);
     if (g_run.depth > 0)
         g_run.emptied.erase(resolved);
-    journal::NoteSpan(resolved, offset, size);
-    if (!Proceed(resolved))
+    if (!journal::NoteSpan(resolved, offset, size) || !Proceed(resolved))
         return false;
     const bool existed = ::access(resolved.c_str(), F_OK) == 0;
     const int fd = ::open(resolved.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -1125,7 +1150,8 @@ private:
 bool CRecordWriter::WriteEach(int64_t offset, std::size_t size, int count,
                               const std::function<const void*(int)>& record,
                               const std::function<bool(int, const void*)>& passOver) {
-    if (offset < 0 || (count > 0 && !MayChange(m_resolved, EChange::FILE)))
+    if (offset < 0 || (count > 0 && (!MayChange(m_resolved, EChange::FILE) ||
+                                     !AskGate(EFolderChange::RECORDS, m_resolved))))
         return false;
     // During a run, each record is compared with the file's bytes: its kept bytes, what lies in
     // the way of them settled once, or for a file too large to keep, a window of its records
@@ -1247,7 +1273,7 @@ bool WriteWholeFileAtomic(const std::string& path, const void* data, std::size_t
     // step goes as outside one, so that a failure names the file at once.
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
-    if (!MayChange(resolved, EChange::FILE))
+    if (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::WHOLE_FILE, resolved))
         return false;
     const bool again = g_replacedInStep.count(resolved) != 0 || HeldWholeText(resolved) != nullptr ||
                        std::any_of(g_pendingRenames.begin(), g_pendingRenames.end(),
@@ -1268,7 +1294,7 @@ bool WriteWholeFileUnsynced(const std::string& path, std::string data) {
     // Held, the text itself waits for the commit: a box score is not copied again.
     std::string scratch;
     const std::string& resolved = ResolvePath(path, scratch);
-    if (!MayChange(resolved, EChange::FILE))
+    if (!MayChange(resolved, EChange::FILE) || !AskGate(EFolderChange::UNSYNCED_TEXT, resolved))
         return false;
     // Moved from only when held.
     if (const EHold hold = HoldWholeText(resolved, std::move(data), false); hold != EHold::NOT_HELD)
@@ -1284,7 +1310,7 @@ bool CAtomicFileWriter::Open(const std::string& path, bool synced) {
     m_synced = synced;
     m_target = ResolvePath(path);
     m_failed = false;
-    if (!MayChange(m_target, EChange::FILE)) {
+    if (!MayChange(m_target, EChange::FILE) || !AskGate(EFolderChange::STREAM_IN_PLACE, m_target)) {
         m_target.clear();
         return false;
     }

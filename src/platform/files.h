@@ -211,6 +211,29 @@ inline constexpr std::size_t WHOLE_LINE_LIMIT = 65536;
 // a reader stops its file there, so one endless line cannot exhaust memory.
 bool ReadWholeLine(std::FILE* file, std::string& line);
 
+// The layer's primitives: every kind of change of a folder it makes, each by the functions
+// named beside it. Each asks the one gate (stepwrites.h) by its kind before anything of it is
+// read for the journal, noted in it or written; a test compares its table of cases with this
+// list, so that a primitive added later without one of its own fails it.
+enum class EFolderChange : uint8_t {
+    WHOLE_FILE,      // WriteWholeFileAtomic, CopyFileTo
+    UNSYNCED_TEXT,   // WriteWholeFileUnsynced
+    STREAM_IN_PLACE, // CAtomicFileWriter: a stream into a temporary file, put in place at its Commit
+    STREAM,          // OpenFile in a mode that writes ("w", "a", "r+" and the like)
+    EMPTY_FILE,      // CreateEmptyFile: a file made or truncated
+    APPEND,          // AppendToFile
+    RECORD,          // WriteRecord, WriteCount, CRecordWriter::Write
+    RECORDS,         // CRecordWriter::WriteEach
+    REMOVE_FILE,     // RemoveFile
+    RENAME,          // RenamePath (both names asked)
+    FOLDER,          // CreateFolder
+    FOLDERS,         // CreateFolders
+    REMOVE_FOLDER,   // RemoveFolder
+    COUNT
+};
+// The kind's name, as a test names it ("RENAME").
+const char* FolderChangeName(EFolderChange kind);
+
 // Test support: a journal of every write the layer performs, in order.
 struct CFileWriteEvent {
     std::string path; // resolved path
@@ -225,6 +248,8 @@ std::size_t SetRunFileLimit(std::size_t bytes);
 // The bytes a step holds of a file too large to keep, at most, before they go to the disk in the
 // middle of the step (16 MiB). Returns the limit it replaces, for the test to put back.
 std::size_t SetHeldUnkeptLimit(std::size_t bytes);
+// The kinds of change that asked the gate since the last call (bit k: EFolderChange k).
+uint32_t TakeAskedChanges();
 void StartJournal();
 std::vector<CFileWriteEvent> TakeJournal();
 void StopJournal();

@@ -216,11 +216,16 @@ EFileStepEnd g_lastEnd = EFileStepEnd::COMMITTED;
 // Folders whose failed step could not be undone, by their normal form.
 std::map<std::string, CFolderForm> g_blockedFolders;
 
+// Notes whether any folder takes no change now (journal::g_anyFolderShut): after every change of
+// the blocked folders or of the open step's refusal.
+void NoteGateState();
+
 // Lifts the block of the folder (resolved) once its journal is gone.
 void Unblock(const std::string& folder) {
     CFolderForm form;
     form.Set(folder);
     g_blockedFolders.erase(form.Normal());
+    NoteGateState();
 }
 
 bool WriteFully(int fd, const char* data, std::size_t size) { return WriteAllToDescriptor(fd, data, size); }
@@ -285,6 +290,8 @@ struct CStep {
 // Descriptors a step keeps at most: well inside the process's limit of open files.
 constexpr std::size_t KEPT_DESCRIPTORS = 256;
 CStep g_step;
+
+void NoteGateState() { journal::g_anyFolderShut = !g_blockedFolders.empty() || (g_step.open && g_step.refused); }
 
 // The parts of the path the open step journals: below its folder, neither the journal nor a
 // temporary file, and never a path ending in "/" (the journal names a file by its parts alone,
@@ -665,6 +672,7 @@ void ResetStep() {
     pending.reserve(PENDING_RESERVE);
     g_step = CStep{};
     g_step.pending = std::move(pending);
+    NoteGateState();
 }
 
 } // namespace
@@ -672,6 +680,8 @@ void ResetStep() {
 // ---- the journal of the open step ----
 
 namespace journal {
+
+bool g_anyFolderShut = false;
 
 void Open(const std::string& folder, const std::string& description) {
     ResetStep();
@@ -755,9 +765,10 @@ namespace {
 // Once the noted entries hold a few chunks they go to the journal's file, past its sealed
 // length and without a wait for the disk: nothing they undo has happened yet, so a kill finds
 // them ignored, and the next barrier seals them with the rest. The first ones make the journal.
-void SpillPending() {
+// False when they could not be written: the step failed.
+bool SpillPending() {
     if (g_step.pending.size() < SPILL_CHUNKS * g_chunkBytes)
-        return;
+        return true;
     bool ok = true;
     if (g_step.fd < 0) {
         ok = Barrier();
@@ -774,10 +785,12 @@ void SpillPending() {
     }
     if (!ok)
         NoteFailure(JournalPathIn(g_step.folder), errno);
+    return ok;
 }
 
 // The old bytes of [offset, offset + size) of the file, read from the disk a chunk at a time
-// into SPAN entries. False when the file could not be read whole there.
+// into SPAN entries. False when the file could not be read whole there, or the entries could not
+// go to the journal (the step failed with it).
 bool NoteOldBytesFromDisk(const std::string& resolved, int64_t offset, std::size_t size,
                           const std::string& relative) {
     const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
@@ -795,20 +808,46 @@ bool NoteOldBytesFromDisk(const std::string& resolved, int64_t offset, std::size
         }
         EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(at), relative, chunk.data(),
                     static_cast<std::size_t>(read));
-        SpillPending();
         done += static_cast<std::size_t>(read);
+        if (!SpillPending()) {
+            whole = false;
+            break;
+        }
     }
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return whole;
+}
+
+// Whether the folder of the path takes no change (the gate's answer): nothing of it is read or
+// noted, and the failure is the step's.
+bool TakesNoChange(const std::string& resolved) {
+    if (!g_anyFolderShut || (!IsBlocked(resolved) && !IsRefused(resolved)))
+        return false;
+    NoteFailure(resolved, EEXIST);
+    errno = EEXIST;
+    return true;
+}
+
+// A file's old bytes that could not be read (or noted): the step fails with it, as nothing could
+// undo the change. Always false.
+bool OldBytesUnread(const std::string& resolved) {
+    NoteFailure(resolved, errno != 0 ? errno : EIO);
+    return false;
 }
 } // namespace
 
-void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
+bool NoteSpan(const std::string& resolved, int64_t offset, std::size_t size) {
+    if (g_step.open && TakesNoChange(resolved))
+        return false;
     CSpanNotes notes;
     const std::size_t oldSize = OldSpanSize(resolved, offset, size, notes);
     if (oldSize == 0)
-        return;
-    NoteOldBytesFromDisk(resolved, offset, oldSize, TouchedFile(resolved, notes)->relative);
+        return true;
+    errno = 0;
+    return NoteOldBytesFromDisk(resolved, offset, oldSize, TouchedFile(resolved, notes)->relative) ||
+           OldBytesUnread(resolved);
 }
 
 void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old, std::size_t size,
@@ -818,7 +857,8 @@ void NoteSpanBytes(const std::string& resolved, int64_t offset, const char* old,
     for (std::size_t done = 0; done < oldSize;) {
         const std::size_t chunk = std::min(g_chunkBytes, oldSize - done);
         EncodeEntry(g_step.pending, SPAN, static_cast<uint64_t>(offset) + done, relative, old + done, chunk);
-        SpillPending();
+        if (!SpillPending())
+            return;
         done += chunk;
     }
 }
@@ -831,9 +871,11 @@ void NoteAppend(const std::string& resolved, bool knownNew) {
 }
 
 namespace {
-void NoteReplaceOf(const std::string& resolved, bool knownNew) {
+bool NoteReplaceOf(const std::string& resolved, bool knownNew) {
     if (!Covers(resolved))
-        return;
+        return true;
+    if (TakesNoChange(resolved))
+        return false;
     // A descriptor kept for the commit's sync would sync the file that goes.
     if (const auto kept = g_step.descriptors.find(resolved); kept != g_step.descriptors.end()) {
         ::close(kept->second);
@@ -842,8 +884,9 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
     const bool first = g_step.touched.count(resolved) == 0;
     CTouchedFile& file = Touch(resolved, knownNew);
     if (file.complete)
-        return;
+        return true;
     const int64_t length = knownNew ? -1 : LengthOf(resolved);
+    errno = 0;
     if (length > static_cast<int64_t>(g_chunkBytes)) {
         // Larger than a chunk: its length now and its bytes a chunk at a time, which applied
         // from the last give the file back as it is now, as a whole copy would. (Its first
@@ -851,26 +894,29 @@ void NoteReplaceOf(const std::string& resolved, bool knownNew) {
         if (!first)
             EncodeEntry(g_step.pending, LENGTH, static_cast<uint64_t>(length), file.relative, nullptr, 0);
         if (!NoteOldBytesFromDisk(resolved, 0, static_cast<std::size_t>(length), file.relative))
-            NoteFailure(resolved, errno != 0 ? errno : EIO);
+            return OldBytesUnread(resolved);
         file.complete = true;
-        return;
+        return true;
     }
     std::string old;
     // A file that has gone since its first change is brought back by the entries before. One
-    // whose old bytes cannot be read could not be undone: the step fails.
+    // whose old bytes cannot be read could not be undone: the step fails, and the file is not
+    // changed.
     if (length >= 0 && !ReadFrom(resolved, 0, static_cast<std::size_t>(length), old))
-        NoteFailure(resolved, errno != 0 ? errno : EIO);
+        return OldBytesUnread(resolved);
     if (length >= 0 || !first) {
         EncodeEntry(g_step.pending, WHOLE, 0, file.relative, old.data(), old.size());
-        SpillPending();
+        if (!SpillPending())
+            return false;
     }
     file.complete = true;
+    return true;
 }
 } // namespace
 
-void NoteReplace(const std::string& resolved) { NoteReplaceOf(resolved, false); }
+bool NoteReplace(const std::string& resolved) { return NoteReplaceOf(resolved, false); }
 
-void NoteCreated(const std::string& resolved) { NoteReplaceOf(resolved, true); }
+bool NoteCreated(const std::string& resolved) { return NoteReplaceOf(resolved, true); }
 
 void NoteFolderCreated(const std::string& path) {
     const std::string resolved = WithoutTrailingSlashes(path);
@@ -928,6 +974,11 @@ bool NoteWrittenThrough(const std::string& resolved, bool synced, int fd) {
 bool Barrier() {
     if (!g_step.open || (g_step.fd >= 0 && g_step.pending.empty() && g_step.spilled == 0))
         return true;
+    // A folder refused every change gets no journal either.
+    if (g_step.refused) {
+        errno = EEXIST;
+        return false;
+    }
     if (g_step.fd < 0) {
         // A journal left by a step never rolled back is never written over: its undo would be lost.
         if (::access(JournalPathIn(g_step.folder).c_str(), F_OK) == 0) {
@@ -1053,6 +1104,7 @@ bool Undo() {
     const bool undone = ::lstat(JournalPathIn(folder).c_str(), &st) != 0;
     if (!undone)
         g_blockedFolders.emplace(form.Normal(), form);
+    NoteGateState();
     return undone;
 }
 
@@ -1062,6 +1114,7 @@ void Forget() {
     ResetStep();
     // A dead process kept nothing: the next one finds a folder's journal on the disk.
     g_blockedFolders.clear();
+    NoteGateState();
 }
 
 bool MayWrite() {
@@ -1250,7 +1303,10 @@ bool NoteFileStepFailure(const std::string& path, int error) {
     return journal::IsOpen() && journal::NoteFailure(WithoutTrailingSlashes(ResolvePath(path)), error);
 }
 
-void RefuseFileStepChanges() { g_step.refused = g_step.open; }
+void RefuseFileStepChanges() {
+    g_step.refused = g_step.open;
+    NoteGateState();
+}
 
 bool FileStepCovers(const std::string& path) { return journal::Covers(WithoutTrailingSlashes(ResolvePath(path))); }
 
@@ -1290,6 +1346,8 @@ std::string WriteErrorText(int error) {
         return "its path leaves the league folder";
     case EINVAL:
         return "a file's name cannot end in \"/\"";
+    case ENOTEMPTY:
+        return "a step cannot undo the removal or move of a folder";
     default: {
         std::string text = std::strerror(error);
         if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')

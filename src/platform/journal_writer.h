@@ -25,8 +25,9 @@ bool Covers(const std::string& resolved);
 const CFolderForm& FolderForm();
 
 // Before a span of a file is written in place: its old bytes (read from the disk now), and on
-// the file's first change the old length or that it is new.
-void NoteSpan(const std::string& resolved, int64_t offset, std::size_t size);
+// the file's first change the old length or that it is new. False, and the step failed, when
+// the old bytes could not be read (nothing could undo the write): the caller writes nothing.
+bool NoteSpan(const std::string& resolved, int64_t offset, std::size_t size);
 // What NoteSpanBytes looked up of one file, for the many spans of it noted in a row (a commit
 // notes thousands of players.dat): made empty by the caller, used inside one step only.
 struct CSpanNotes {
@@ -45,10 +46,12 @@ void NoteGrowth(const std::string& resolved, CSpanNotes& notes);
 // (knownNew: the caller knows that it does not exist, so the disk is not asked).
 void NoteAppend(const std::string& resolved, bool knownNew = false);
 // Before a file is replaced, truncated, renamed or removed: its old bytes, or that it is new.
-void NoteReplace(const std::string& resolved);
+// False, and the step failed, when its old bytes could not be read: the caller changes nothing.
+// None of the notes reads or notes anything for a folder that takes no change (the gate's).
+bool NoteReplace(const std::string& resolved);
 // Before a file is made that the caller knows does not exist (as NoteReplace, without a look
 // at the disk).
-void NoteCreated(const std::string& resolved);
+bool NoteCreated(const std::string& resolved);
 // After a folder was created inside the step's folder.
 void NoteFolderCreated(const std::string& resolved);
 // A file the step wrote, made durable at the commit; a new one only when synced (false for
@@ -62,7 +65,8 @@ void NoteWritten(const std::string& resolved, bool synced = true);
 bool NoteWrittenThrough(const std::string& resolved, bool synced, int fd);
 
 // Writes the entries noted since the last barrier and makes them durable (the journal is
-// created on the first); every change to the folder waits for this. False when it failed.
+// created on the first); every change to the folder waits for this. False when it failed, and
+// for a step refused its changes (RefuseFileStepChanges), whose folder gets no journal.
 bool Barrier();
 // The step took effect: its files made durable, the journal removed. False when the journal
 // could not be removed.
@@ -85,6 +89,9 @@ bool NoteFailure(const std::string& resolved, int error);
 // the folder, not of one of its optional subfolders).
 bool IsStepFolderGone();
 bool HasFailed();
+// Whether any folder takes no change now: one whose failed step could not be undone, or the
+// open step's refused its changes. While none does, the gate has nothing to look up.
+extern bool g_anyFolderShut;
 // Whether the resolved path lies in a folder whose failed step could not be undone: nothing
 // is written there until a rollback of it succeeds.
 bool IsBlocked(const std::string& resolved);

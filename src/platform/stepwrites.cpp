@@ -473,21 +473,31 @@ bool PassesGate(const std::vector<std::pair<std::string, CSpanList>>& spans,
 
 } // namespace
 
+uint32_t g_askedChanges = 0;
+
 bool MayReachDisk(const std::string& resolved) {
-    if (journal::IsBlocked(resolved) || journal::IsRefused(resolved))
+    if (journal::g_anyFolderShut && (journal::IsBlocked(resolved) || journal::IsRefused(resolved)))
         return Fail(resolved, EEXIST);
     return true;
 }
 
-bool Proceed(const std::string& resolved, bool synced) {
+bool Proceed(const std::string& resolved, bool synced, const std::string* from) {
     NoteGuardedChange(resolved);
-    if (!MayReachDisk(resolved))
+    if (from != nullptr)
+        NoteGuardedChange(*from);
+    if (!MayReachDisk(resolved) || (from != nullptr && !MayReachDisk(*from)))
         return false;
     // The step's journal is made, or grows, only for a change of its own folder: a file outside
-    // it (setup.dat, in the program folder) needs no undo there.
-    if ((journal::Covers(resolved) && !journal::Barrier()) || !journal::MayWrite())
-        return Fail(resolved);
+    // it (setup.dat, in the program folder) needs no undo there. A file moved out of the folder
+    // is a change of it: its old bytes go to the journal, made durable before the move.
+    const bool covered = journal::Covers(resolved);
+    const bool fromCovered = from != nullptr && journal::Covers(*from);
+    if (((covered || fromCovered) && !journal::Barrier()) || !journal::MayWrite())
+        return Fail(covered || !fromCovered ? resolved : *from);
     journal::NoteWritten(resolved, synced);
+    // Its name goes from its folder: the commit makes that folder durable with the rest.
+    if (fromCovered)
+        journal::NoteWritten(*from, synced);
     return true;
 }
 
@@ -699,23 +709,25 @@ bool WriteHeld(const std::string* only, bool withRenames) {
                 ::unlink(pending.temp.c_str());
         return false;
     }
+    // A file whose old bytes could not be read fails the step: nothing of what was held is written.
+    bool noted = true;
     for (const CAppendToWrite& held : appends) {
         if (held.append.truncate && held.knownMissing)
-            journal::NoteCreated(held.path);
+            noted = journal::NoteCreated(held.path) && noted;
         else if (held.append.truncate)
-            journal::NoteReplace(held.path);
+            noted = journal::NoteReplace(held.path) && noted;
         else
             journal::NoteAppend(held.path, held.knownMissing);
     }
     if (withRenames)
         for (const CPendingRename& pending : g_pendingRenames)
-            journal::NoteReplace(pending.target);
+            noted = journal::NoteReplace(pending.target) && noted;
     // The journal is made, or grows, only for what is written of the step's folder.
     bool covered = !spans.empty() || !unkept.empty() || !appends.empty();
     if (withRenames)
         for (const CPendingRename& pending : g_pendingRenames)
             covered = covered || journal::Covers(pending.target);
-    bool ok = !covered || journal::Barrier();
+    bool ok = noted && (!covered || journal::Barrier());
     if (!ok) {
         // Named by the first file whose change waited for the journal.
         const std::string& first = !spans.empty()              ? spans.front().first
@@ -791,8 +803,43 @@ void ForgetWritablePaths() { g_writablePaths.clear(); }
 
 } // namespace filelayer
 
+const char* FolderChangeName(EFolderChange kind) {
+    switch (kind) {
+    case EFolderChange::WHOLE_FILE:
+        return "WHOLE_FILE";
+    case EFolderChange::UNSYNCED_TEXT:
+        return "UNSYNCED_TEXT";
+    case EFolderChange::STREAM_IN_PLACE:
+        return "STREAM_IN_PLACE";
+    case EFolderChange::STREAM:
+        return "STREAM";
+    case EFolderChange::EMPTY_FILE:
+        return "EMPTY_FILE";
+    case EFolderChange::APPEND:
+        return "APPEND";
+    case EFolderChange::RECORD:
+        return "RECORD";
+    case EFolderChange::RECORDS:
+        return "RECORDS";
+    case EFolderChange::REMOVE_FILE:
+        return "REMOVE_FILE";
+    case EFolderChange::RENAME:
+        return "RENAME";
+    case EFolderChange::FOLDER:
+        return "FOLDER";
+    case EFolderChange::FOLDERS:
+        return "FOLDERS";
+    case EFolderChange::REMOVE_FOLDER:
+        return "REMOVE_FOLDER";
+    case EFolderChange::COUNT:
+        break;
+    }
+    return "?";
+}
+
 namespace filetest {
 std::size_t SetHeldUnkeptLimit(std::size_t bytes) {
     return std::exchange(filelayer::g_heldUnkeptLimit, bytes);
 }
+uint32_t TakeAskedChanges() { return std::exchange(filelayer::g_askedChanges, 0); }
 } // namespace filetest

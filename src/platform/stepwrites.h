@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/files_internal.h"
 #include "platform/journal_writer.h"
 
@@ -23,11 +24,24 @@ namespace filelayer {
 // the moment it is asked (EEXIST: the step fails with it and tells it), whether it would go at
 // once or be held. False then.
 bool MayReachDisk(const std::string& resolved);
+// The kinds of change that asked the gate (filetest::TakeAskedChanges), a bit each.
+extern uint32_t g_askedChanges;
+static_assert(static_cast<unsigned>(EFolderChange::COUNT) <= 32);
+
+// A primitive's first question to the gate (files.h's EFolderChange), before it reads anything
+// for the journal, notes anything in it or writes: as MayReachDisk. Asked by every record a
+// run writes, it costs a look at one flag while no folder is shut.
+inline bool AskGate(EFolderChange kind, const std::string& resolved) {
+    g_askedChanges |= uint32_t{1} << static_cast<unsigned>(kind);
+    return !journal::g_anyFolderShut || MayReachDisk(resolved);
+}
 
 // A change about to reach the disk: the gate lets it pass, what undoes it is durable first (the
 // entries were noted before; a journal is made only for a change inside the step's folder), and
-// the crash seam may stop it. False, the change failed, otherwise.
-bool Proceed(const std::string& resolved, bool synced = true);
+// the crash seam may stop it. False, the change failed, otherwise. A rename names its source
+// too (from): the journal is made, or grows, when either name lies in the step's folder, and a
+// failure names the one that does.
+bool Proceed(const std::string& resolved, bool synced = true, const std::string* from = nullptr);
 
 // Whether the open step holds back the writes of this file.
 bool Holds(const std::string& resolved);

@@ -1088,3 +1088,25 @@ TEST(FileStepJournal, AMissingSubfolderFailsNoStepButAMissingFolderDoes) {
         EXPECT_FALSE(step.Commit());
     }
 }
+
+// Old bytes of a span that cannot be read (the file cut short behind the program's back since
+// the step first changed it) could not be put back: the span fails the step, as a whole
+// replacement whose old bytes cannot be read does, and is not written.
+TEST(FileStepJournal, ASpanWhoseOldBytesCannotBeReadFailsTheStepAndIsNotWritten) {
+    CTempFolder dir;
+    const std::string folder = ResolvePath(dir / "lg");
+    const std::string file = folder + "/records.dat";
+    dir.WriteFile("lg/records.dat", std::string(40, 'r'));
+    InvalidatePathCache();
+    CFileStep step(folder, "The test step was interrupted and has been undone.");
+    // Appended to, the file is written as a stream is: its spans' old bytes are read from the disk.
+    ASSERT_TRUE(AppendToFile(file, "a line\n"));
+    ASSERT_TRUE(WriteRecord(file, 0, "FIRST", 5));
+    ASSERT_FALSE(HasFileStepFailed());
+    fs::resize_file(file, 8);
+    EXPECT_FALSE(WriteRecord(file, 16, "LATER", 5));
+    EXPECT_TRUE(HasFileStepFailed());
+    EXPECT_EQ(FileStepFailure().path, file);
+    EXPECT_EQ(dir.ReadFile("lg/records.dat"), "FIRSTrrr");
+    EXPECT_FALSE(step.Commit());
+}

@@ -129,4 +129,70 @@ TEST_F(RefusedStepTest, OverAFolderGoneWhatTheStepChangedIsReadOnceTheFolderIsBa
     EXPECT_TRUE(HeldApartFromFolder().empty()) << ::testing::PrintToString(HeldApartFromFolder());
 }
 
+// What the program holds of every player and the record book, as bytes.
+std::vector<std::string> HeldPlayersAndBook() {
+    std::vector<std::string> held;
+    for (const auto& player : g_allPlayers)
+        held.push_back(
+            player ? std::string(reinterpret_cast<const char*>(&player->Record()), sizeof(CPlayerRecord))
+                   : std::string());
+    held.emplace_back(reinterpret_cast<const char*>(g_recordBook.get()), sizeof(CRecordBook));
+    return held;
+}
+
+// A folder that awaits its rollback (a commit of two players' changes failed at the second's
+// write, and its undo could not be written) holds one of them: a league that never was. A
+// refused step whose owner changed the league without asking reads nothing from it: the
+// league in memory stays as the failed step left it, and the folder as it is.
+TEST_F(RefusedStepTest, OverAFolderAwaitingItsRollbackWhatTheStepChangedGoesBackAndNothingIsRead) {
+    CPlayer& first = *g_allPlayers[0];
+    CPlayer& second = *g_allPlayers[g_allPlayers.size() / 2];
+    const int firstAge = first.m_age;
+    const auto growOlder = [&first, &second] {
+        ++first.m_age;
+        ++second.m_age;
+    };
+    // The writes of such a commit, counted on one that succeeds: its journal, the first player's
+    // record, the second's, the journal removed.
+    filetest::FailWriteAfter(-1, 0);
+    ASSERT_TRUE(ChangeWithoutAsking(growOlder));
+    const int writes = filetest::CountedWrites();
+    filetest::FailWritesFrom(writes - 2, ENOSPC);
+    EXPECT_FALSE(ChangeWithoutAsking(growOlder));
+    filetest::FailWritesFrom(-1, 0);
+    ASSERT_EQ(LastFileStepEnd(), EFileStepEnd::NOT_UNDONE);
+    ASSERT_TRUE(IsLeagueAwaitingRollback());
+    ASSERT_TRUE(fs::exists(m_folder + "/" + FILE_STEP_JOURNAL));
+    {
+        // The folder holds the first change and not the second.
+        CPlayerList folder;
+        LoadAllPlayers(folder);
+        ASSERT_EQ(folder[0]->m_age, first.m_age);
+        ASSERT_EQ(folder[g_allPlayers.size() / 2]->m_age, second.m_age - 1);
+    }
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"a player a year older", [] { ++g_allPlayers[3]->m_age; }},
+        {"a player added", [] { g_allPlayers.push_back(std::make_unique<CPlayer>(*g_allPlayers[0])); }},
+        {"the record book", [] { g_recordBook->LeagueEntry(0, 1)->m_playerId = 77; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        const std::map<std::string, std::string> files = ReadLeagueFolderFiles(m_folder);
+        const std::vector<std::string> held = HeldPlayersAndBook();
+        m_ui.ClearEvents();
+        EXPECT_FALSE(ChangeWithoutAsking(c.change));
+        EXPECT_EQ(m_ui.Messages().size(), 1u) << ::testing::PrintToString(m_ui.Messages());
+        EXPECT_TRUE(HeldPlayersAndBook() == held);
+        EXPECT_TRUE(ReadLeagueFolderFiles(m_folder) == files);
+        EXPECT_TRUE(IsLeagueAwaitingRollback());
+    }
+    // Opened again, the folder is rolled back: the league before the failed step.
+    EXPECT_EQ(RollBackFileStep(m_folder).result, CFileStepRollback::EResult::UNDONE);
+    Reload();
+    EXPECT_EQ(g_allPlayers[0]->m_age, firstAge + 1);
+}
+
 } // namespace
