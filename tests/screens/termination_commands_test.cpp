@@ -79,6 +79,7 @@ public:
             const bool goAhead = answers == EAnswers::GO_AHEAD;
             if (m_answers++ >= (goAhead ? MAX_ANSWERS_GIVEN : MAX_PAUSES_PASSED))
                 return;
+            NoteShown();
             if (goAhead)
                 headless::Key(VK_RETURN);
             else if (!ClickNewContinue() && !GoOnFromNewPause())
@@ -92,7 +93,21 @@ public:
     CAnsweringUser(const CAnsweringUser&) = delete;
     CAnsweringUser& operator=(const CAnsweringUser&) = delete;
 
+    // The look at which a screen whose text begins with this waited for its answer first (0:
+    // none came).
+    void Watch(const std::string& text) { m_watched = text; }
+    unsigned long long LookAtWatched() const { return m_lookAtWatched; }
+
 private:
+    void NoteShown() {
+        const std::vector<CDrawRecord>& log = headless::DrawLog();
+        for (std::size_t i = m_watchedUpTo; !m_watched.empty() && m_lookAtWatched == 0 && i < log.size(); ++i)
+            if (log[i].kind == EDrawKind::Text && log[i].text.rfind(m_watched, 0) == 0)
+                m_lookAtWatched = TerminationLooks();
+        m_watchedUpTo = log.size();
+    }
+
+
     // A click on a CONTINUE (or CONTINUE GAME, a centred caption) drawn since the last one
     // clicked: the game's set-up screens go on. False when none was drawn.
     bool ClickNewContinue() {
@@ -122,6 +137,9 @@ private:
     }
 
     int m_answers = 0;
+    std::string m_watched;
+    unsigned long long m_lookAtWatched = 0;
+    std::size_t m_watchedUpTo = 0;
     std::size_t m_clickedUpTo = 0;
     std::size_t m_pausedUpTo = 0;
 };
@@ -143,11 +161,15 @@ struct CCommand {
     // takes too long for a test: the request comes at these looks, spread over its first
     // innings, without a whole run first.
     std::vector<unsigned long long> looksInto{};
+    // A screen the whole run shows (the beginning of one of its texts): the request comes also
+    // while it waits for its answer.
+    std::string shows{};
 };
 
 // What a run of the program with one command saw.
 struct COutcome {
     unsigned long long looks = 0; // the command's looks for a signal
+    unsigned long long lookAtShown = 0; // the look at which the screen it shows waited
     bool requested = false;       // whether the request came while it ran
     int dayInMemory = 0;          // the league's day as the command left it
 };
@@ -177,7 +199,10 @@ public:
                 if (m_command.script)
                     m_command.script();
                 CAnsweringUser user(m_command.answers);
+                user.Watch(m_command.shows);
                 m_command.run();
+                if (user.LookAtWatched() != 0)
+                    m_outcome.lookAtShown = user.LookAtWatched() - before;
             }
             m_outcome.looks = TerminationLooks() - before;
             m_outcome.requested = IsTerminationRequested();
@@ -329,6 +354,11 @@ protected:
             const unsigned long long moments = whole.looks == 0 ? 1 : MOMENTS;
             for (unsigned long long moment = 1; moment <= moments; ++moment)
                 looks.push_back(std::max<unsigned long long>(whole.looks * moment / (moments + 1), 1));
+            if (!command.shows.empty()) {
+                EXPECT_NE(whole.lookAtShown, 0u) << "the run never showed " << command.shows;
+                if (whole.lookAtShown != 0)
+                    looks.push_back(whole.lookAtShown);
+            }
         }
         for (const unsigned long long look : looks) {
             SCOPED_TRACE("the request at look " + std::to_string(look) + " of " + std::to_string(whole.looks));
@@ -364,7 +394,7 @@ TEST_F(TerminationCommandsTest, TheCalendarsRunsOfDays) {
              if (g_league->m_humanTeam == 0)
                  g_league->m_humanTeam = 1;
          },
-         [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
+         [] { RunCalendarCommand(CMD_SIM_SEASON); }, true, EAnswers::GO_AHEAD, {}, false, {}, "YOUR SCORE: "},
     };
     for (const CCommand& command : commands)
         CheckCommand(command);
