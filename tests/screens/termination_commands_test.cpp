@@ -38,11 +38,15 @@
 #include "screens/LeagueMainScreen.h"
 #include "screens/StartupServices.h"
 #include "season/CalendarScreen.h"
+#include "setup/CareerLeague.h"
+#include "setup/CreateLeagueScreen.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LeagueIntegrity.h"
 #include "support/TempFolder.h"
+#include "support/TemplateProgram.h"
+#include "support/UnsteppedChanges.h"
 #include "transactions/CoachHiringScreen.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
@@ -246,6 +250,7 @@ protected:
         g_programFolder = m_folder.Path() + "/";
         // The program folder's own files, as the walks' league was built with.
         ASSERT_TRUE(BuildTestLeague(WalkLeagueSpec(), "car2000.lg"));
+        ASSERT_NO_FATAL_FAILURE(AddLeagueTemplate());
         m_targets = g_mainScreenTargets;
         InstallScreensOfTheLeague(g_mainScreenTargets);
         m_previousUi = InstallPanelLeagueUi();
@@ -267,13 +272,39 @@ protected:
         g_leagueFolder.clear();
     }
 
-    std::string LeagueFolder() const { return m_folder.Path() + "/car2000.lg"; }
+    // The league template new leagues are made from (create/), as the program folder has it: a
+    // small league, its parks up to the new teams' one, its logos.
+    void AddLeagueTemplate() {
+        CLayingOutLeague layingOut;
+        CTestLeagueSpec spec = TemplateTestSpec(2);
+        spec.m_writeProgramFiles = false;
+        spec.m_leagueName = "Template League";
+        ASSERT_TRUE(BuildTestLeague(spec, LEAGUE_TEMPLATE_FOLDER));
+        g_leagueFolder = LEAGUE_TEMPLATE_FOLDER;
+        InvalidatePathCache();
+        FurnishLeagueTemplate();
+        g_league.reset();
+        g_allPlayers.clear();
+    }
 
-    // The kept state as the program folder's league.
+    // The league folder the next start opens (setup.dat's).
+    std::string LeagueFolder() const {
+        ReadSetupFile();
+        return m_folder.Path() + "/" + g_leagueFolder;
+    }
+
+    // The kept state as the program folder's league, and the only one: a league a run made
+    // (and the folder it was being made in) is gone.
     void PutInPlace(ELeagueInUse state) {
         std::error_code error;
-        fs::remove_all(LeagueFolder(), error);
-        fs::copy(fs::path(m_kept) / LeagueInUseStateFolder(state), LeagueFolder(), fs::copy_options::recursive,
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_directory() && name != LEAGUE_TEMPLATE_FOLDER && name != "graphics" &&
+                (name.front() == '.' || entry.path().extension() == ".lg"))
+                fs::remove_all(entry.path(), error);
+        }
+        fs::remove(m_folder / "setup.dat", error);
+        fs::copy(fs::path(m_kept) / LeagueInUseStateFolder(state), m_folder / "car2000.lg", fs::copy_options::recursive,
                  error);
         ASSERT_FALSE(error) << error.message();
     }
@@ -311,16 +342,18 @@ protected:
     // The league's problems as the program holds it after opening the folder (none for a sound
     // league); the folder itself as the next start finds it: no journal, nothing to undo.
     std::vector<std::string> OpenedProblems(const COutcome* outcome, const CCommand& command) {
-        EXPECT_FALSE(FileExists(LeagueFolder() + "/" + FILE_STEP_JOURNAL));
-        EXPECT_EQ(RecoverInterruptedStep(LeagueFolder()), "");
-        EXPECT_EQ(CheckLeagueFolder(LeagueFolder()), "");
-        g_leagueFolder = "car2000.lg";
+        const std::string folder = LeagueFolder();
+        EXPECT_FALSE(FileExists(folder + "/" + FILE_STEP_JOURNAL));
+        EXPECT_EQ(RecoverInterruptedStep(folder), "");
+        EXPECT_EQ(CheckLeagueFolder(folder), "");
         InvalidatePathCache();
         g_league = std::make_unique<CLeague>();
         g_specialFeats = std::make_unique<CSpecialFeats>();
         ReloadLeagueFromFolder();
         std::vector<std::string> problems;
-        for (const std::string& problem : CheckLeagueIntegrity()) {
+        // A league made with a draft has its rosters to fill first.
+        for (const std::string& problem :
+             g_league->m_isInitialDraftPending != 0 ? std::vector<std::string>() : CheckLeagueIntegrity()) {
             // The jobs the coach hiring is there to fill.
             if (g_league->m_isCoachHiringPeriod == 0 || problem.find("has no fitting coach") == std::string::npos)
                 problems.push_back(problem);
@@ -435,6 +468,15 @@ void NoTeamManagedByHand() {
         ASSERT_TRUE(team.Save(number));
     }
     ASSERT_TRUE(step.Commit());
+}
+
+TEST_F(TerminationCommandsTest, CreateNewLeague) {
+    const CCommand command{"Create New League", ELeagueInUse::SEASON, {}, [] {
+                               CCreateLeagueScreen screen;
+                               screen.m_leagueName = "Made";
+                               screen.HandleCommand(CREATE_GENERATE);
+                           }};
+    CheckCommand(command);
 }
 
 TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
