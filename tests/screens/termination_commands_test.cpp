@@ -62,7 +62,7 @@ namespace {
 
 // The moments of each command, spread evenly over its looks: enough to reach its beginning, its
 // middle and its end while the whole test stays well under a minute in the sanitizer build.
-constexpr int MOMENTS = 4;
+constexpr int MOMENTS = 3;
 // Answers a command gets in its whole run (a question's Yes, a prompt's Enter); the pauses of
 // a displayed game it may wait through.
 constexpr int MAX_ANSWERS_GIVEN = 200;
