@@ -413,12 +413,19 @@ protected:
     CLeagueUi* m_previousUi = nullptr;
 };
 
-TEST_F(TerminationCommandsTest, TheCalendarsRunsOfDays) {
+TEST_F(TerminationCommandsTest, TheRegularSeasonsRunsOfDays) {
     const CCommand commands[] = {
         {"Simulate DAY", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_DAY); }, true},
         {"Simulate WEEK", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_WEEK); }, true},
         {"Simulate MONTH", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_MONTH); }, true},
         {"Simulate SEASON", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
+    };
+    for (const CCommand& command : commands)
+        CheckCommand(command);
+}
+
+TEST_F(TerminationCommandsTest, ThePostseasonAndTheChallengesEnd) {
+    const CCommand commands[] = {
         {"the postseason", ELeagueInUse::POSTSEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
         // The challenge's score screen at the postseason's end.
         {"the challenge season's end", ELeagueInUse::POSTSEASON,
