@@ -168,6 +168,9 @@ struct CCommand {
     // A screen the whole run shows (the beginning of one of its texts): the request comes also
     // while it waits for its answer.
     std::string shows{};
+    // Whether the league it leaves is to be ready to play (checked whole); a historic league is
+    // made without its active rosters, which its League Setup makes with the schedule.
+    bool readyToPlay = true;
 };
 
 // What a run of the program with one command saw.
@@ -352,8 +355,8 @@ protected:
         ReloadLeagueFromFolder();
         std::vector<std::string> problems;
         // A league made with a draft has its rosters to fill first.
-        for (const std::string& problem :
-             g_league->m_isInitialDraftPending != 0 ? std::vector<std::string>() : CheckLeagueIntegrity()) {
+        const bool playable = command.readyToPlay && g_league->m_isInitialDraftPending == 0;
+        for (const std::string& problem : playable ? CheckLeagueIntegrity() : std::vector<std::string>()) {
             // The jobs the coach hiring is there to fill.
             if (g_league->m_isCoachHiringPeriod == 0 || problem.find("has no fitting coach") == std::string::npos)
                 problems.push_back(problem);
@@ -477,13 +480,28 @@ void NoTeamManagedByHand() {
     ASSERT_TRUE(step.Commit());
 }
 
-TEST_F(TerminationCommandsTest, CreateNewLeague) {
-    const CCommand command{"Create New League", ELeagueInUse::SEASON, {}, [] {
-                               CCreateLeagueScreen screen;
-                               screen.m_leagueName = "Made";
-                               screen.HandleCommand(CREATE_GENERATE);
-                           }};
-    CheckCommand(command);
+TEST_F(TerminationCommandsTest, CreateNewLeagueAndTheHistoricImport) {
+    const CCommand commands[] = {
+        {"Create New League", ELeagueInUse::SEASON, {},
+         [] {
+             CCreateLeagueScreen screen;
+             screen.m_leagueName = "Made";
+             screen.HandleCommand(CREATE_GENERATE);
+         }},
+        // A historic league made from the example database of the historical statistics.
+        {"the historic import", ELeagueInUse::SEASON, {},
+         [] {
+             CCreateLeagueScreen screen;
+             screen.HandleCommand(CREATE_TYPE_HISTORIC);
+             screen.m_leagueName = "Real";
+             g_league->m_databasePath =
+                 (fs::path(KORVANE_TEST_SOURCE_DIR) / ".." / "setup" / "data" / "stats4x").lexically_normal().string();
+             screen.HandleCommand(CREATE_GENERATE);
+         },
+         false, EAnswers::GO_AHEAD, {}, false, {}, "Import complete!", false},
+    };
+    for (const CCommand& command : commands)
+        CheckCommand(command);
 }
 
 TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
