@@ -206,6 +206,15 @@ void FeedScriptStep() {
     g_gapPending = !(step.size() == 1 && step[0].kind == EStep::Advance);
 }
 
+void CountPoll() {
+    if (!g_harness.active)
+        return;
+    if (++g_harness.polls > g_harness.pollLimit && g_harness.pollLimit != 0) {
+        g_harness.pollLimit = 0;
+        throw headless::CPollLimitReached();
+    }
+}
+
 void FeedPollStep() {
     if (g_pollGapPending) {
         g_pollGapPending = false;
@@ -337,6 +346,8 @@ std::size_t PollStepsLeft() { return g_pollSteps.size() - g_nextPollStep; }
 uint64_t PresentCount() { return g_harness.presents; }
 void SetWaitsPassTime(bool on) { g_harness.waitsPassTime = on; }
 uint64_t WaitCount() { return g_harness.waits; }
+uint64_t PollCount() { return g_harness.polls; }
+void LimitPolls(uint64_t count) { g_harness.pollLimit = count == 0 ? 0 : g_harness.polls + count; }
 void SetPresentObserver(void (*observer)(const CSurface& backBuffer)) { g_harness.presentObserver = observer; }
 uint64_t StripPresentCount() { return g_harness.stripPresents; }
 const std::vector<CDrawRecord>& DrawLog() { return drawlogtest::Records(); }

@@ -27,6 +27,11 @@ public:
         : std::runtime_error("the screen polled for input after the test script was used up") {}
 };
 
+class CPollLimitReached : public std::runtime_error {
+public:
+    CPollLimitReached() : std::runtime_error("the screen polled more often than the test allowed") {}
+};
+
 struct COptions {
     // False: SDL's dummy video driver, nothing shown. True: the real display (one smoke
     // test under Xvfb); the desktop size then comes from the system.
@@ -97,6 +102,12 @@ uint64_t StripPresentCount();
 void SetWaitsPassTime(bool on);
 // The waits for input that found nothing queued.
 uint64_t WaitCount();
+// The looks at the message queue (a peek, a take, a look at a held button, a wait for input)
+// since Start, whatever they found.
+uint64_t PollCount();
+// From now on, the polls after the next count ones throw CPollLimitReached: a loop that would
+// poll on for ever ends the test instead. 0 lifts the limit.
+void LimitPolls(uint64_t count);
 const std::vector<CDrawRecord>& DrawLog();
 void ClearDrawLog();
 // The texts drawn, in order.

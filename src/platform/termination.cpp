@@ -6,6 +6,9 @@
 
 namespace {
 volatile std::sig_atomic_t g_terminationRequested = 0;
+unsigned long long g_looks = 0;
+// The look that raises a request a test set to come; 0 for none.
+unsigned long long g_requestAtLook = 0;
 
 extern "C" void OnTerminationSignal(int) { g_terminationRequested = 1; }
 } // namespace
@@ -20,6 +23,15 @@ void InstallTerminationHandlers() {
         sigaction(signalNumber, &action, nullptr);
 }
 
-bool IsTerminationRequested() { return g_terminationRequested != 0; }
+bool IsTerminationRequested() {
+    if (++g_looks == g_requestAtLook)
+        g_terminationRequested = 1;
+    return g_terminationRequested != 0;
+}
 void RequestTermination() { g_terminationRequested = 1; }
-void ClearTerminationRequest() { g_terminationRequested = 0; }
+void ClearTerminationRequest() {
+    g_terminationRequested = 0;
+    g_requestAtLook = 0;
+}
+unsigned long long TerminationLooks() { return g_looks; }
+void RequestTerminationAfterLooks(unsigned long long count) { g_requestAtLook = count == 0 ? 0 : g_looks + count + 1; }

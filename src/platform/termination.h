@@ -9,5 +9,10 @@ void InstallTerminationHandlers();
 bool IsTerminationRequested();
 // What the handlers do; also for tests.
 void RequestTermination();
-// Test support: forgets a request.
+// Test support: forgets a request (and a request set to come).
 void ClearTerminationRequest();
+// Test support: the program sees a signal only where it looks for one, so a signal at any moment
+// of a command is a request found by one of its looks. The looks made so far; and a request
+// raised at the look after the next count ones (0: none).
+unsigned long long TerminationLooks();
+void RequestTerminationAfterLooks(unsigned long long count);

@@ -35,6 +35,9 @@ CDisplayGeometry g_geometry;
 const CSurface* g_backBuffer = nullptr;
 
 std::deque<CWindowMessage> g_queue;
+// Set when a poll has taken a close while the system asks the program to end: the next poll
+// of an empty queue finds it empty (see PumpWithTermination).
+bool g_terminationCloseTaken = false;
 WindowProcedure g_procedure = nullptr;
 int g_mouseX = 0; // logical position of the latest mouse event
 int g_mouseY = 0;
@@ -469,6 +472,7 @@ void CloseMainWindow() {
     }
     g_geometry = CDisplayGeometry();
     g_queue.clear();
+    g_terminationCloseTaken = false;
     g_leftHeld = g_rightHeld = false;
     g_mouseX = g_mouseY = g_lastX = g_lastY = 0;
 }
@@ -540,8 +544,11 @@ void PumpWindowEvents() {
 }
 
 namespace {
-// Pending events into the queue; once the system asks the program to end, every loop sees a
-// close, and no loop waits for a button release that may never come.
+// Pending events into the queue. Once the system asks the program to end, no loop waits for a
+// button release that may never come, and a poll of an empty queue reports a close; the poll
+// after a close was taken finds the queue empty instead. So a loop that waits for input sees a
+// close at once, and a loop that takes messages until the queue is empty (the polls of a
+// running simulation) ends after at most one.
 void PumpWithTermination() {
     PumpWindowEvents();
     if (IsTerminationRequested()) {
@@ -549,41 +556,49 @@ void PumpWithTermination() {
             Post(WM_LBUTTONUP);
         if (std::exchange(g_rightHeld, false))
             Post(WM_RBUTTONUP);
-        if (g_queue.empty())
+        if (g_queue.empty() && !std::exchange(g_terminationCloseTaken, false))
             Post(WM_CLOSE);
     }
+}
+
+// The harness's script plays only while nobody asks the program to end: after that no user is
+// there, and an empty poll must not wait for one.
+bool FeedsScript() { return g_queue.empty() && g_harness.active && !IsTerminationRequested(); }
+
+// The first message, taken from the queue when remove is set.
+bool ReportFirst(CWindowMessage& message, bool remove) {
+    if (g_queue.empty())
+        return false;
+    message = g_queue.front();
+    if (remove) {
+        g_queue.pop_front();
+        if (message.message == WM_CLOSE && IsTerminationRequested())
+            g_terminationCloseTaken = true;
+    }
+    g_lastX = message.x;
+    g_lastY = message.y;
+    return true;
 }
 } // namespace
 
 bool PeekWindowMessage(CWindowMessage& message, bool remove) {
+    platforminternal::CountPoll();
     PumpWithTermination();
-    if (g_queue.empty() && g_harness.active) {
+    if (FeedsScript()) {
         platforminternal::FeedScriptStep();
         PumpWindowEvents();
     }
-    if (g_queue.empty())
-        return false;
-    message = g_queue.front();
-    if (remove)
-        g_queue.pop_front();
-    g_lastX = message.x;
-    g_lastY = message.y;
-    return true;
+    return ReportFirst(message, remove);
 }
 
 bool TakeWaitingMessage(CWindowMessage& message) {
+    platforminternal::CountPoll();
     PumpWithTermination();
-    if (g_queue.empty() && g_harness.active) {
+    if (FeedsScript()) {
         platforminternal::FeedPollStep();
         PumpWindowEvents();
     }
-    if (g_queue.empty())
-        return false;
-    message = g_queue.front();
-    g_queue.pop_front();
-    g_lastX = message.x;
-    g_lastY = message.y;
-    return true;
+    return ReportFirst(message, true);
 }
 
 void DispatchWindowMessage(const CWindowMessage& message) {
@@ -594,6 +609,7 @@ void DispatchWindowMessage(const CWindowMessage& message) {
 int LastMessageX() { return g_lastX; }
 
 bool IsMouseButtonHeld(bool left) {
+    platforminternal::CountPoll();
     PumpWithTermination();
     if (left ? g_leftHeld : g_rightHeld)
         return true;
@@ -604,6 +620,7 @@ bool IsMouseButtonHeld(bool left) {
 int LastMessageY() { return g_lastY; }
 
 void WaitForWindowEvent(int ms) {
+    platforminternal::CountPoll();
     if (!g_queue.empty() || ms <= 0)
         return;
     if (g_harness.active) {

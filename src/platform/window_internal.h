@@ -18,6 +18,8 @@ struct CHarnessState {
     uint64_t stripPresents = 0; // rows only
     bool waitsPassTime = false; // a wait for input lets its whole time pass on the virtual clock
     uint64_t waits = 0;         // waits for input with an empty queue
+    uint64_t polls = 0;         // looks at the queue and waits for input, any result
+    uint64_t pollLimit = 0;     // a poll past this many throws; 0: no limit
     // Called with the back buffer at every whole present (a test that inspects each frame).
     void (*presentObserver)(const CSurface& backBuffer) = nullptr;
 };
@@ -30,6 +32,10 @@ void FeedScriptStep();
 // The same for the polls of a running simulation (TakeWaitingMessage), from the poll script;
 // a used-up poll script feeds nothing.
 void FeedPollStep();
+
+// Counts a look at the queue (or a wait for input) while the harness is active; throws once
+// there are more than the test allowed (headless.cpp).
+void CountPoll();
 
 // The window system's key code for a virtual key, or 0.
 int SystemKeyForVirtualKey(int virtualKey);

@@ -11,6 +11,7 @@
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "reports/LeagueReports.h"
 #include "reports/TeamReports.h"
@@ -150,7 +151,7 @@ public:
     CSiteWriter(const std::string& folder) : m_folder(folder), m_colors(SiteColors()) {}
 
     // The page of the report just written; false ends the export (a writer that failed has
-    // told the user).
+    // told the user; a request to end the program is told to nobody).
     bool Report(const std::string& name, bool written) {
         const std::string path = m_folder + name;
         return written && Written(path, ConvertReportTextToHtml(m_report.Text(), path, m_colors, false));
@@ -197,10 +198,14 @@ public:
 private:
     bool Written(const std::string& path, bool written) {
         PumpWindowEvents();
-        if (written)
-            return true;
-        g_leagueUi->ShowMessage("Could not write file :", ResolvePath(path));
-        return false;
+        if (!written) {
+            g_leagueUi->ShowMessage("Could not write file :", ResolvePath(path));
+            return false;
+        }
+        // Once the system asks the program to end, the export stops after the page it wrote (the
+        // site is the league's copy, written whole again by the next export): a large league's
+        // pages take longer than a logout waits.
+        return !IsTerminationRequested();
     }
 
     std::string m_folder;

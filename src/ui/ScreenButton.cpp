@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -150,8 +151,11 @@ void CScreenButton::TrackClick() const {
                 g_command = CMD_NONE;
             break;
         }
-    } while (g_leftButtonDown);
+    } while (g_leftButtonDown && !IsTerminationRequested());
     g_leftButtonDown = false;
+    // A press the program was asked to end during carries out nothing: the program quits.
+    if (IsTerminationRequested())
+        g_command = CMD_QUIT;
     Draw();
     PresentScreen();
 }

@@ -7,6 +7,7 @@
 
 #include "common/helpers.h"
 #include "platform/clock.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -24,13 +25,17 @@ constexpr int EMPTY_LIST_FONT = 10;
 constexpr int EMPTY_LIST_COLOR = 100;
 
 // Removes the next message without handing it to the screen; only a window close is
-// dispatched, so that it is not lost. Waits for one when none is there.
+// dispatched, so that it is not lost. Waits for one when none is there. Once the program is
+// asked to end, a close ends the drag as a release would: nobody is there to release.
 CWindowMessage TakeNextMessage() {
     CWindowMessage message;
     while (!PeekWindowMessage(message, true))
         WaitForInput();
-    if (message.message == WM_CLOSE)
+    if (message.message == WM_CLOSE) {
         DispatchWindowMessage(message);
+        if (IsTerminationRequested())
+            message.message = WM_LBUTTONUP;
+    }
     return message;
 }
 } // namespace
@@ -200,7 +205,7 @@ void CScrollingList::RepeatWhileHeld(void (CScrollingList::*step)()) {
         if (PeekWindowMessage(message, true)) {
             if (message.message == WM_CLOSE)
                 DispatchWindowMessage(message);
-            if (message.message == WM_LBUTTONUP)
+            if (message.message == WM_LBUTTONUP || IsTerminationRequested())
                 return;
             continue;
         }

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/print.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/MessagePanel.h"
 #include "ui/ScrollingList.h"
@@ -197,9 +198,12 @@ void CTextBox::DragThumb() {
         }
         if (message.message == WM_LBUTTONUP)
             return;
-        // The messages of the drag are not the screen's, but a close must not be lost.
+        // The messages of the drag are not the screen's, but a close must not be lost; once the
+        // program is asked to end, nobody is there to release the button.
         if (message.message == WM_CLOSE)
             DispatchWindowMessage(message);
+        if (IsTerminationRequested())
+            return;
         const int y = message.y;
         if (y == lastY)
             continue;
@@ -229,6 +233,8 @@ void CTextBox::RepeatWhileHeld(void (CTextBox::*step)()) {
                 return;
             if (message.message == WM_CLOSE)
                 DispatchWindowMessage(message);
+            if (IsTerminationRequested())
+                return;
             continue;
         }
         if (GetTickCount() - lastStep >= ARROW_REPEAT_MS) {

@@ -4,11 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "history/HistoryScreens.h"
+#include "leaders/LeagueLeadersScreen.h"
 #include "league/League.h"
 #include "league/Team.h"
+#include "news/NewsScreens.h"
 #include "platform/headless.h"
+#include "playercard/PlayerViewer.h"
+#include "reports/ReportScreens.h"
 #include "screens/PickLists.h"
+#include "season/CalendarScreen.h"
+#include "season/NewSeason.h"
+#include "setup/LeagueSetupScreen.h"
 #include "support/UnsteppedChanges.h"
+#include "teamops/SpringTrainingScreen.h"
+#include "teamscreens/TeamScreens.h"
+#include "transactions/TransactionScreens.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
 
@@ -43,6 +54,22 @@ void SaveTestTeam(int number, const std::string& name, int wins, int losses,
         edit(team);
     CLayingOutLeague layingOut;
     ASSERT_TRUE(team.Save(number));
+}
+
+void InstallScreensOfTheLeague(CMainScreenTargets& targets) {
+    targets = CMainScreenTargets();
+    targets.playerCard = RunPlayerCard;
+    InstallTeamScreens(targets);
+    targets.leagueSetup = RunLeagueSetup;
+    InstallHistoryScreens(targets);
+    InstallLeaderScreens(targets);
+    InstallNewsScreens(targets);
+    InstallReportScreens(targets);
+    targets.springTraining = RunSpringTrainingScreen;
+    targets.resetSeason = ResetSeason;
+    targets.calendar = RunCalendarScreen;
+    targets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
+    InstallTransactionScreens(targets);
 }
 
 std::pair<int, int> TeamPickPoint(int number) {

@@ -29,6 +29,11 @@ void SetTestConference(int league, const std::string& name, const std::string& a
 void SaveTestTeam(int number, const std::string& name, int wins, int losses,
                   const std::function<void(CTeam&)>& edit = {});
 
+// The screens the program's start-up installs (src/main.cpp) into targets, all but those that
+// leave the open league (Create New League, the import of an old league): the walks' and the
+// exit tests' main screen.
+void InstallScreensOfTheLeague(CMainScreenTargets& targets);
+
 // The same on the main menu bar, built afresh for the current league.
 void ScriptMainMenuChoice(const std::string& menu, const std::string& entry);
 

@@ -900,20 +900,7 @@ protected:
         m_book = std::move(g_recordBook);
         m_kept = KeptWalkLeague();
         ASSERT_FALSE(m_kept.empty()) << "no league in use to walk";
-        // The screens the program's start-up installs, but those that leave the league.
-        g_mainScreenTargets = CMainScreenTargets();
-        g_mainScreenTargets.playerCard = RunPlayerCard;
-        InstallTeamScreens(g_mainScreenTargets);
-        g_mainScreenTargets.leagueSetup = RunLeagueSetup;
-        InstallHistoryScreens(g_mainScreenTargets);
-        InstallLeaderScreens(g_mainScreenTargets);
-        InstallNewsScreens(g_mainScreenTargets);
-        InstallReportScreens(g_mainScreenTargets);
-        g_mainScreenTargets.springTraining = RunSpringTrainingScreen;
-        g_mainScreenTargets.resetSeason = ResetSeason;
-        g_mainScreenTargets.calendar = RunCalendarScreen;
-        g_mainScreenTargets.proceedToNextYear = [] { g_league->ProceedToNextYear(); };
-        InstallTransactionScreens(g_mainScreenTargets);
+        InstallScreensOfTheLeague(g_mainScreenTargets);
         m_recording = InstallPanelLeagueUi();
     }
     void TearDown() override {

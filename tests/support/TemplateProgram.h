@@ -26,6 +26,22 @@ inline CTestLeagueSpec TemplateTestSpec(uint64_t seed) {
     return spec;
 }
 
+// What the current league folder needs beside its records to serve as the league template: its
+// parks filled up to the new teams' one and thirty logos.
+inline void FurnishLeagueTemplate() {
+    for (int number = 5; number <= NEW_TEAM_PARK; ++number) {
+        CPark park;
+        park.SetName("Spare Park " + std::to_string(number));
+        EXPECT_TRUE(park.Save(number));
+    }
+    EXPECT_TRUE(WriteParkCount(NEW_TEAM_PARK));
+    for (int number = 1; number <= LEAGUE_TEMPLATE_LOGOS; ++number) {
+        CSurface logo(6, 6);
+        logo.Fill(MakeColor(number * 8, 40, 200));
+        EXPECT_TRUE(SaveBmp(logo, LeaguePath("logo" + std::to_string(number) + ".bmp")));
+    }
+}
+
 class CTemplateProgram {
 public:
     CTemplateProgram() : m_current(TemplateTestSpec(1)) {
@@ -36,17 +52,7 @@ public:
         spec.m_writeProgramFiles = false;
         spec.m_leagueName = "Template League";
         EXPECT_TRUE(BuildTestLeague(spec, LEAGUE_TEMPLATE_FOLDER));
-        for (int number = 5; number <= NEW_TEAM_PARK; ++number) {
-            CPark park;
-            park.SetName("Spare Park " + std::to_string(number));
-            EXPECT_TRUE(park.Save(number));
-        }
-        EXPECT_TRUE(WriteParkCount(NEW_TEAM_PARK));
-        for (int number = 1; number <= LEAGUE_TEMPLATE_LOGOS; ++number) {
-            CSurface logo(6, 6);
-            logo.Fill(MakeColor(number * 8, 40, 200));
-            EXPECT_TRUE(SaveBmp(logo, LeaguePath("logo" + std::to_string(number) + ".bmp")));
-        }
+        FurnishLeagueTemplate();
         g_league = std::move(savedLeague);
         g_allPlayers = std::move(savedPlayers);
         g_leagueFolder = "test.lg";

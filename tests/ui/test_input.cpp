@@ -145,7 +145,8 @@ TEST_F(InputTest, WaitingForButtonReleases) {
     EXPECT_THROW(WaitLeftButtonRelease(), headless::CScriptExhausted); // a release that never comes
 }
 
-// Once the program is to end, a held button is let go, every poll sees a close, and every
+// Once the program is to end, a held button is let go, a poll of the empty queue sees a close
+// (the poll after a close finds it empty, so a loop that empties the queue ends), and every
 // question takes its cancel answer without waiting for input.
 TEST_F(InputTest, QuestionsTakeTheirCancelAnswerOnceTheProgramIsToEnd) {
     headless::Press(100, 100);
@@ -154,9 +155,13 @@ TEST_F(InputTest, QuestionsTakeTheirCancelAnswerOnceTheProgramIsToEnd) {
         ASSERT_TRUE(PeekWindowMessage(message, true));
     while (message.message != WM_LBUTTONDOWN);
     RequestTermination();
-    for (const int kind : {WM_LBUTTONUP, WM_CLOSE, WM_CLOSE}) {
-        ASSERT_TRUE(PeekWindowMessage(message, true));
-        EXPECT_EQ(message.message, kind);
+    struct CForget {
+        ~CForget() { ClearTerminationRequest(); }
+    } forget;
+    for (const int kind : {WM_LBUTTONUP, WM_CLOSE, 0, WM_CLOSE, 0, WM_CLOSE}) {
+        ASSERT_EQ(PeekWindowMessage(message, true), kind != 0);
+        if (kind != 0)
+            EXPECT_EQ(message.message, kind);
     }
     EXPECT_FALSE(AskYesNo("DELETE EVERYTHING?", ""));
     EXPECT_EQ(ShowMessage("Something to read", ""), CMD_CLOSE);
@@ -165,5 +170,4 @@ TEST_F(InputTest, QuestionsTakeTheirCancelAnswerOnceTheProgramIsToEnd) {
     WaitKeyUp();
     WaitForKeyOrClick();
     EXPECT_FALSE(ReadYesOrNo());
-    ClearTerminationRequest();
 }
