@@ -151,17 +151,18 @@ TEST_F(InputTest, WaitingForButtonReleases) {
 TEST_F(InputTest, QuestionsTakeTheirCancelAnswerOnceTheProgramIsToEnd) {
     headless::Press(100, 100);
     CWindowMessage message;
-    do
+    do {
         ASSERT_TRUE(PeekWindowMessage(message, true));
-    while (message.message != WM_LBUTTONDOWN);
+    } while (message.message != WM_LBUTTONDOWN);
     RequestTermination();
     struct CForget {
         ~CForget() { ClearTerminationRequest(); }
     } forget;
     for (const int kind : {WM_LBUTTONUP, WM_CLOSE, 0, WM_CLOSE, 0, WM_CLOSE}) {
         ASSERT_EQ(PeekWindowMessage(message, true), kind != 0);
-        if (kind != 0)
+        if (kind != 0) {
             EXPECT_EQ(message.message, kind);
+        }
     }
     EXPECT_FALSE(AskYesNo("DELETE EVERYTHING?", ""));
     EXPECT_EQ(ShowMessage("Something to read", ""), CMD_CLOSE);
