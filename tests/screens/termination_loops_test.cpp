@@ -190,7 +190,6 @@ TEST_F(TerminationLoopsTest, EveryLoopThatTakesMessagesEndsWithinBoundedPollsOnc
     const std::vector<CLoopRow> rows = {
         {"ui/input.cpp PollButton", {}, [] { PollLeftClick(); }},
         {"ui/input.cpp WaitButtonRelease", {}, [] { WaitLeftButtonRelease(); }},
-        
         {"ui/input.cpp WaitKeyUp", {}, [] { WaitKeyUp(); }},
         {"ui/input.cpp WaitForInput", {}, [] { WaitForInput(); }},
         {"ui/input.cpp LoopIdleHookUntil", {}, [] { LoopIdleHookUntil(GetTickCount() + 1000); }},
