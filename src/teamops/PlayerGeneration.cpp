@@ -440,18 +440,18 @@ bool GenerateRookies() {
     const CNameListsForBatch names;
     const int count = ROOKIES_PER_TEAM * g_league->GetTeamCount();
     for (int i = 1; i <= count; ++i) {
-        // Every slot of players.dat holds a player: the rest of the class is not made, and the
-        // user is told so once the year has changed.
-        if (!HasRoomForAnotherPlayer()) {
-            TellAfterCommit(NO_ROOM_FOR_PLAYER_TITLE, std::to_string(count - i + 1) + " of the year's " +
-                                                          std::to_string(count) + " rookies were not made. " +
-                                                          NO_ROOM_FOR_PLAYER_TEXT);
-            return true;
-        }
         if (i % ROOKIE_PROGRESS_EVERY == 0)
             g_leagueUi->ShowProgressWait("GENERATING ROOKIES", RoundToInt(i * 100.0 / count));
-        if (GenerateRandomPlayer(true) == nullptr)
+        if (GenerateRandomPlayer(true) != nullptr)
+            continue;
+        // A write failed, or every slot of players.dat holds a player: then the rest of the
+        // class is not made, and the user is told so once the year has changed.
+        if (HasRoomForAnotherPlayer())
             return false;
+        TellAfterCommit(NO_ROOM_FOR_PLAYER_TITLE, std::to_string(count - i + 1) + " of the year's " +
+                                                      std::to_string(count) + " rookies were not made. " +
+                                                      NO_ROOM_FOR_PLAYER_TEXT);
+        return true;
     }
     return true;
 }
