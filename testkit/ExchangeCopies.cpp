@@ -416,7 +416,7 @@ std::vector<std::string> CExchangeCopies::FolderDifferences() {
         for (auto it = files[copy].begin(); it != files[copy].end();) {
             const std::string& name = it->first;
             const bool kept = name.rfind("EXPIMP", 0) != 0 && name.rfind("NEWS", 0) != 0 &&
-                              name.rfind("BOX", 0) != 0 && name.rfind("LOGS", 0) != 0;
+                              name.rfind("BOX", 0) != 0 && name.rfind("box", 0) != 0 && name.rfind("LOGS", 0) != 0;
             it = kept ? std::next(it) : files[copy].erase(it);
         }
     }

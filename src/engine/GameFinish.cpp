@@ -105,7 +105,7 @@ CGame::~CGame() {
         if (!m_quickSim)
             g_leagueUi->ShowPleaseWait("SIMULATING MINOR LEAGUE");
         // The AAA, AA and A games between the two organisations, with the same home team.
-        PlayMinorLeagueGames(m_teamNumbers[HOME], m_teamNumbers[VISITORS]);
+        PlayMinorLeagueGames(m_teamNumbers[HOME], m_teamNumbers[VISITORS], m_gameNumber);
     }
 
     // ---- Out-of-town games: completed with this game, or reset when it did not end.

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
+#include "common/SharedDraws.h"
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
@@ -421,7 +423,10 @@ bool SaveFarmPlayers(const CTeam& organization) {
 }
 } // namespace
 
-void PlayMinorLeagueGames(int homeTeam, int visitingTeam) {
+void PlayMinorLeagueGames(int homeTeam, int visitingTeam, int gameId) {
+    std::optional<CSharedDraws> shared;
+    if (g_league && g_league->m_isInternetLeague != 0)
+        shared.emplace(ESharedDraws::FARM_GAMES, g_league->m_year, gameId);
     // A farm game changes players, never the organisations' records.
     CTeam home;
     CTeam visitors;

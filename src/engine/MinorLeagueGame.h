@@ -92,4 +92,6 @@ private:
 // regular-season game, the AAA, AA and A games of the two organisations (same home team).
 // True when the games were played.
 bool ShouldPlayMinorLeagueGames(bool gameOver, bool nonCounting);
-void PlayMinorLeagueGames(int homeTeam, int visitingTeam);
+// In an internet league the farm games of game gameId draw from the game's own sequence
+// (common/SharedDraws.h): the copy that imports the game plays them as the copy that played it.
+void PlayMinorLeagueGames(int homeTeam, int visitingTeam, int gameId);

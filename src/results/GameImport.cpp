@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers.h"
+#include "engine/MinorLeagueGame.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
@@ -498,6 +499,10 @@ EImport ImportGame(int gameId, int dayNumber, bool showDoneMessage) {
 
     const int visitors = file->sides[0].team.m_number;
     const int home = file->sides[1].team.m_number;
+    // The game's farm games, as the copy that played it played them after it (their draws are
+    // the game's own, MinorLeagueGame.h): the minor leaguers stay in step with that copy's.
+    if (ShouldPlayMinorLeagueGames(true, false))
+        PlayMinorLeagueGames(home, visitors, gameId);
     for (CImportNewsStep newsStep : g_importNewsSteps)
         newsStep(file->result, visitors, home);
     StoreBookedGameStandings(step);

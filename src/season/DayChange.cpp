@@ -7,8 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "common/SharedDraws.h"
 #include "common/helpers.h"
 #include "league/Coach.h"
 #include "league/League.h"
@@ -255,6 +257,11 @@ void AgeCoachesOnBirthday(int day, int month) {
 } // namespace
 
 void CLeague::AdvanceDay() {
+    // Every copy of an internet league changes the day itself: its computer moves and the
+    // development draw alike on all of them, so that copies in step stay in step.
+    std::optional<CSharedDraws> shared;
+    if (m_isInternetLeague != 0)
+        shared.emplace(ESharedDraws::DAY_CHANGE, m_year, m_dayNumber);
     const int teams = GetTeamCount();
     for (int number = 1; number <= teams; ++number) {
         CTeam team;

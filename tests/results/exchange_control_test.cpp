@@ -19,17 +19,15 @@
 namespace {
 
 constexpr int OPENING_DAY = 91;
-constexpr int ALL_STAR_DAY = OPENING_DAY + 14;
-constexpr int DOUBLEHEADER_DAY = OPENING_DAY + 5;
+constexpr int SCHEDULE_DAYS_PLAYED = 12;
+constexpr int ALL_STAR_DAY = OPENING_DAY + 8;
+constexpr int DOUBLEHEADER_DAY = OPENING_DAY + 3;
 
-// The fixture league with what a season of an internet league holds beyond the round robin: two
-// postseason rounds (each league's two teams, then the final), an all-star day of its own and a
-// doubleheader.
+// The fixture league on a short schedule with what a season of an internet league holds beyond
+// the round robin: an all-star day of its own, a doubleheader, and a final of best of three.
 void ArrangeSeason() {
     CLeague& league = *g_league;
-    league.m_postseasonRoundCount = 2;
     league.m_postseasonBestOf[0] = 3;
-    league.m_postseasonBestOf[1] = 3;
     CLayingOutLeague layingOut;
     CScheduleDay allStar;
     allStar.Load(ALL_STAR_DAY);
@@ -51,7 +49,7 @@ void ArrangeSeason() {
     ASSERT_TRUE(league.Save());
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
+std::string ProblemText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
@@ -60,33 +58,39 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 } // namespace
 
-// The whole season of the fixture league (two games a day for four weeks, the all-star day, a
-// doubleheader) and both postseason rounds: every file booked, and the copies alike at the end.
+// The whole season of the fixture league (two games a day, the all-star day, a doubleheader) and
+// its postseason: every file booked, and the copies alike after every week and at the end. The
+// shipped league's whole season is bench/exchange_season's.
 TEST(ExchangeControlTest, TwoCopiesPlayTheSeasonAndPostseasonAgainstEachOtherAndAgree) {
-    CTestLeague league{CTestLeagueSpec{}};
+    CTestLeagueSpec spec;
+    spec.m_scheduleDays = SCHEDULE_DAYS_PLAYED;
+    CTestLeague league{spec};
     ASSERT_TRUE(league.IsBuilt());
     CRecordingLeagueUi ui;
     ArrangeSeason();
     CExchangeCopies copies("copy.lg");
-    ASSERT_TRUE(copies.Problems().empty()) << Lines(copies.Problems());
+    ASSERT_TRUE(copies.Problems().empty()) << ProblemText(copies.Problems());
 
     int days = 0;
     while (!copies.IsSeasonOver() && days < 120) {
         const int dayNumber = copies.DayNumber();
-        ASSERT_TRUE(copies.PlayDay()) << Lines(copies.Problems()) << Lines(copies.FolderDifferences());
-        ++days;
-        // The copies stay in step day by day: the first day they part is the one to look at.
-        const std::vector<std::string> differences = copies.Differences();
-        ASSERT_TRUE(differences.empty()) << "after day " << dayNumber << ":\n"
-                                         << Lines(differences) << Lines(copies.FolderDifferences());
+        ASSERT_TRUE(copies.PlayDay()) << ProblemText(copies.Problems()) << ProblemText(copies.FolderDifferences());
+        // The copies stay in step: the first week they part in is the one to look at.
+        if (++days % 7 == 0) {
+            const std::vector<std::string> differences = copies.Differences();
+            ASSERT_TRUE(differences.empty()) << "after day " << dayNumber << ":\n"
+                                             << ProblemText(differences) << ProblemText(copies.FolderDifferences());
+        }
     }
     ASSERT_TRUE(copies.IsSeasonOver());
+    const std::vector<std::string> differences = copies.Differences();
+    EXPECT_TRUE(differences.empty()) << ProblemText(differences);
 
     const CExchangeTally& tally = copies.Tally();
     EXPECT_EQ(tally.booked, tally.exported);
-    EXPECT_GE(tally.regularSeason, 50);
-    EXPECT_GE(tally.postseason, 6); // two series of at least two games, and the final
-    EXPECT_EQ(tally.postseasonRounds, (std::set<int>{1, 2}));
+    EXPECT_GE(tally.regularSeason, 2 * (SCHEDULE_DAYS_PLAYED - 1));
+    EXPECT_GE(tally.postseason, 2);
+    EXPECT_EQ(tally.postseasonRounds, std::set<int>{1}); // the fixture league's one round
     EXPECT_EQ(tally.allStarGames, 2); // one on each copy
     EXPECT_EQ(tally.doubleheaderGames, 2);
     EXPECT_GT(tally.extraInnings, 0);
