@@ -120,6 +120,11 @@ protected:
         g_importNewsSteps[2] = RecordNews<2>;
         g_newsCalls.clear();
         GoToDay(DAY);
+        // The farm games an import plays after the game change its minor leaguers: here the
+        // players stand as the file has them (the farm games are exchange_control_test's).
+        CLayingOutLeague layingOut;
+        g_league->m_simulateMinors = 0;
+        g_league->Save();
     }
     ~GameImportTest() override {
         for (int i = 0; i < 3; ++i)
