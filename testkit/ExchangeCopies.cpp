@@ -171,9 +171,9 @@ bool CExchangeCopies::IsSeasonOver() {
     return true;
 }
 
-void CExchangeCopies::CountFile(int gameId, const std::string& bytes, bool doubleheader) {
-    // The file's parts by its counts (ExportResults.h); the import has booked it already when
-    // a count does not fit, so nothing is counted then.
+void CExchangeCopies::CountFile(const std::string& bytes, bool doubleheader) {
+    // The file's parts by its counts (ExportResults.h); a file whose counts do not fit its size
+    // counts for nothing (the import refuses it).
     const int32_t visitors = At<int32_t>(bytes, TEAM_BLOCK);
     const std::size_t homeTeam = TEAM_BLOCK + 4 + static_cast<std::size_t>(visitors) * EXPORTED_PLAYER_SIZE;
     const int32_t home = At<int32_t>(bytes, homeTeam + TEAM_BLOCK);
@@ -213,7 +213,6 @@ void CExchangeCopies::CountFile(int gameId, const std::string& bytes, bool doubl
     }
     m_tally.starterChargedWithRunnersHeLeft += leftRunners ? 1 : 0;
     m_tally.moreRunsThanBattersFaced += moreRuns ? 1 : 0;
-    (void)gameId;
 }
 
 bool CExchangeCopies::PlayShare(int copy, int dayNumber, std::vector<int>& exported) {
@@ -294,7 +293,7 @@ bool CExchangeCopies::ImportFiles(int copy, int dayNumber, const std::vector<int
         const int round = g_league->m_postseasonRound;
         // Counted before the import: the lines are compared with this copy's.
         CExchangeTally before = m_tally;
-        CountFile(gameId, files[gameId], doubleheader);
+        CountFile(files[gameId], doubleheader);
         calendar.m_displayedDay = dayNumber;
         calendar.HandleCommand(CMD_IMPORT_GAME_BASE + gameId);
         const std::vector<std::string> told = user.Take();
@@ -395,6 +394,8 @@ std::vector<std::string> CExchangeCopies::Differences() {
                                       ": game " + std::to_string(x.m_gameId) + " and " + std::to_string(y.m_gameId));
         }
     // The major leaguers' lines.
+    if (a.majorLeaguers.empty())
+        differences.push_back("no major leaguer to compare");
     std::set<int> players = a.majorLeaguers;
     players.insert(b.majorLeaguers.begin(), b.majorLeaguers.end());
     for (int id : players) {

@@ -39,8 +39,8 @@ public:
     CExchangeCopies& operator=(const CExchangeCopies&) = delete;
 
     // The seed each copy's generator takes before its part of a day: copy c on day d draws from
-    // seed + 1000 * d + c. The day change draws on both copies (computer moves, development),
-    // and how far the copies are in step then is what a run shows.
+    // seed + 1000 * d + c, as two machines' generators draw apart. What both copies work out
+    // for themselves draws alike all the same (common/SharedDraws.h).
     void SeedDraws(uint64_t seed) { m_seed = seed; }
 
     // Plays the current day on both copies: the copies' shares (the games of the odd-numbered
@@ -70,7 +70,8 @@ public:
 private:
     bool PlayShare(int copy, int dayNumber, std::vector<int>& exported);
     bool ImportFiles(int copy, int dayNumber, const std::vector<int>& games);
-    void CountFile(int gameId, const std::string& bytes, bool doubleheader);
+    // Counts the file of a game about to be imported on the open copy.
+    void CountFile(const std::string& bytes, bool doubleheader);
 
     std::string m_folders[2];
     int m_open = 0;

@@ -430,12 +430,11 @@ void CGame::PlaceLineupInField(int team) {
     starter->m_gamePosition = POSITION_PITCHER;
     starter->m_gamePositions[1] = POSITION_PITCHER;
 
-    // The starter's game and game started: in his line of this game always (a reliever's
-    // counts his game in every round too), in his fielding line only in the regular season.
+    // The starter's game and game started.
     CountPitcherGame(*starter, team, true);
-    ++starter->m_gamePitching.m_games;
-    ++starter->m_gamePitching.m_gamesStarted;
     if (!postseason) {
+        ++starter->m_gamePitching.m_games;
+        ++starter->m_gamePitching.m_gamesStarted;
         ++starter->m_fielding[POSITION_PITCHER].m_games;
         ++starter->m_fielding[POSITION_PITCHER].m_gamesStarted;
     }
