@@ -346,7 +346,7 @@ int64_t ReadFieldElement(const void* record, const CRecordField& field, std::siz
     case 4: {
         uint32_t v;
         std::memcpy(&v, at, 4);
-        return field.isSigned ? static_cast<int32_t>(v) : v;
+        return field.isSigned ? int64_t{static_cast<int32_t>(v)} : int64_t{v};
     }
     case 8: {
         int64_t v;

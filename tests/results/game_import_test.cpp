@@ -25,6 +25,7 @@
 #include "results/GameImport.h"
 #include "results/ImportedGameLines.h"
 #include "support/ExchangeFileFixture.h"
+#include "support/FieldBeyondRange.h"
 #include "support/LeagueFixtures.h"
 #include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
@@ -717,15 +718,6 @@ TEST_F(GameImportTest, AValueOutOfItsFieldsRangeIsRefusedNamingTheField) {
     ASSERT_FALSE(exported.empty());
     const CLayout layout(exported);
     const int game = GameId(0);
-    const auto beyond = [](const CRecordField& field) {
-        const int64_t top = field.elementSize >= 8 ? INT64_MAX
-                            : field.isSigned       ? (int64_t{1} << (8 * field.elementSize - 1)) - 1
-                                                   : (int64_t{1} << (8 * field.elementSize)) - 1;
-        return field.hi < top ? field.hi + 1 : field.lo - 1;
-    };
-    const auto put = [](std::string& b, std::size_t at, std::size_t size, int64_t value) {
-        std::memcpy(b.data() + at, &value, size); // little-endian: the low bytes
-    };
     int walked = 0;
     for (int kind = 0; kind < 2; ++kind) {
         const std::span<const CRecordField> fields = kind == 0 ? PlayerRecordFields() : TeamRecordFields();
@@ -735,7 +727,7 @@ TEST_F(GameImportTest, AValueOutOfItsFieldsRangeIsRefusedNamingTheField) {
                 continue;
             SCOPED_TRACE(field.name);
             std::string bytes = exported;
-            put(bytes, record + field.offset, field.elementSize, beyond(field));
+            PutBeyondRange(bytes, record, field);
             Write(game, bytes);
             const auto files = LeagueFiles();
             m_ui.ClearEvents();
