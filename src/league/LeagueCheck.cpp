@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "league/Park.h"
 #include "league/Player.h"
 #include "league/RecordBook.h"
+#include "league/RecordFields.h"
 #include "league/ScheduleDay.h"
 #include "league/SeasonFeats.h"
 #include "league/SpringTrainingPlan.h"
@@ -122,6 +124,31 @@ std::string CheckPlayerIds(const std::string& path, int32_t count) {
         reader.Read(int64_t{slot} * PLAYER_RECORD_SIZE + PLAYER_ID_OFFSET, &id, sizeof(id));
         if (id != 0 && id != slot)
             return "players.dat: the player of slot " + std::to_string(slot) + " is damaged.";
+    }
+    return {};
+}
+
+// Every value of the players of slots 1..count (those stored, not marked empty) and of the
+// teams 1..teams within its field's range (league/RecordFields.h), as the import of another
+// copy's game checks its records.
+std::string CheckRecordRanges(const std::string& folder, int teams, int32_t count) {
+    CRecordReader players(InFolder(folder, "players.dat"));
+    auto player = std::make_unique<CPlayerRecord>();
+    for (int32_t slot = 1; slot <= count; ++slot) {
+        if (!players.Read(int64_t{slot} * PLAYER_RECORD_SIZE, player.get(), PLAYER_RECORD_SIZE))
+            break;
+        if (player->m_id != slot || player->m_isEmptySlot != 0)
+            continue;
+        if (std::string problem = FindPlayerRangeProblem(*player); !problem.empty())
+            return "players.dat: the player of slot " + std::to_string(slot) + " has " + problem + ".";
+    }
+    CRecordReader teamFile(InFolder(folder, "Teams.dat"));
+    auto team = std::make_unique<CTeamRecord>();
+    for (int number = 1; number <= teams; ++number) {
+        if (!teamFile.Read(int64_t{number} * TEAM_RECORD_SIZE, team.get(), TEAM_RECORD_SIZE))
+            break;
+        if (std::string problem = FindTeamRangeProblem(*team); !problem.empty())
+            return "Teams.dat: team " + std::to_string(number) + " has " + problem + ".";
     }
     return {};
 }
@@ -325,6 +352,8 @@ std::string CheckLeagueFolder(const std::string& folder) {
     if (std::string problem = CheckPlayerIds(InFolder(folder, "players.dat"), players); !problem.empty())
         return problem;
     if (std::string problem = CheckRosters(folder, teams, players); !problem.empty())
+        return problem;
+    if (std::string problem = CheckRecordRanges(folder, teams, players); !problem.empty())
         return problem;
     // Files a league can do without; when there, their counts must hold.
     if (FileExists(InFolder(folder, "Coaches.dat")))

@@ -9,7 +9,9 @@
 // or two leagues that hold the teams 1..team count in turn, divisions naming only their
 // league's teams and each team once, Teams.dat and Teams2.dat holding every team, players.dat
 // with a count no larger than the players it holds, its stored ids those of their slots, every
-// roster naming only players of the file, and Coaches.dat and Park.dat (when present) holding
+// roster naming only players of the file, every value of its players and teams within its
+// field's range ("players.dat: the player of slot 12 has age of -7, outside 0..32767."; the
+// ranges are league/RecordFields.h's), and Coaches.dat and Park.dat (when present) holding
 // what their counts name. Empty when the folder passes, else one sentence naming the file and
 // what is wrong, e.g. "players.dat holds 345 players, not 32767."
 // A folder that still holds the journal of an interrupted step (one that could not be rolled

@@ -14,9 +14,12 @@
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/PlayerMarks.h"
+#include "league/RecordFields.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
+#include "results/ExchangedRecords.h"
 #include "results/ImportedGameLines.h"
 #include "results/ImportedGameNews.h"
 #include "season/Standings.h"
@@ -124,16 +127,22 @@ const char* ImpossibleBatting(const CBattingLine& b) {
     return nullptr;
 }
 
-const char* ImpossiblePitching(const CPitchingLine& p) {
-    if (p.m_games > 1 || p.m_gamesStarted > p.m_games || p.m_completeGames > p.m_gamesStarted ||
-        p.m_shutouts > p.m_completeGames)
+// A postseason starter's line counts no game and no start (his postseason line does), but
+// his complete game and shutout.
+const char* ImpossiblePitching(const CPitchingLine& p, bool postseason) {
+    if (p.m_games > 1 || p.m_gamesStarted > p.m_games ||
+        p.m_completeGames > (postseason ? 1 : p.m_gamesStarted) || p.m_shutouts > p.m_completeGames)
         return "a pitching line of more than one game";
     if (p.m_wins + p.m_losses + p.m_saves > 1)
         return "more than one decision";
     if (p.m_thirds > 2)
         return "innings pitched with more than two thirds";
-    if (p.m_earnedRuns > p.m_runs || p.m_runs > p.m_battersFaced)
-        return "more runs allowed than batters faced";
+    // No bound of runs by batters faced: a runner is charged to the pitcher who began the
+    // plate appearance that put him on base, who may have left before it ended (the batter
+    // then faces the reliever), and a runner who replaces an injured one is charged to the
+    // pitcher on the mound. The side's runs allowed add up to the other's runs instead.
+    if (p.m_earnedRuns > p.m_runs)
+        return "more earned runs than runs allowed";
     if (p.m_atBats + p.m_walks + p.m_hitBatsmen > p.m_battersFaced)
         return "more at-bats and walks against than batters faced";
     if (p.m_hits > p.m_atBats || p.m_strikeouts > p.m_atBats)
@@ -146,7 +155,7 @@ const char* ImpossiblePitching(const CPitchingLine& p) {
 const char* ImpossibleLine(const CPlayerGameResult& line) {
     if (const char* batting = ImpossibleBatting(line.m_gameBatting))
         return batting;
-    if (const char* pitching = ImpossiblePitching(line.m_gamePitching))
+    if (const char* pitching = ImpossiblePitching(line.m_gamePitching, g_league->m_isPostseason != 0))
         return pitching;
     if (line.m_injuredThisGame > 1 || line.m_injuryKind < 0 || line.m_injuryKind > 7)
         return "an injury no game gives";
@@ -215,7 +224,8 @@ std::string CheckLineScore(const CExchangeFile& file, const std::string names[2]
                    Plural(own.homeRuns, "home run") + ", but " + pitchers + " allowing " +
                    std::to_string(totals[other].hitsAllowed) + " and " +
                    std::to_string(totals[other].homeRunsAllowed);
-        if (own.starts != 1)
+        // A postseason starter's line counts no game started; one that does is taken too.
+        if (own.starts != 1 && !(own.starts == 0 && g_league->m_isPostseason != 0))
             return "has " + Plural(own.starts, "starting pitcher") + " for " + names[side];
     }
     const int innings = result.m_innings;
@@ -282,13 +292,10 @@ std::string CheckSlots(const CExchangeFile& file, int gameId, int dayNumber) {
     return {};
 }
 
-// Every player each organisation of the file names is a player of this league, named once,
-// and in this league of one of the game's two organisations (a trade between the two moves
-// him from one to the other): the file can take no player from a third team.
+// Every player each organisation of the file names is a player of this league, named once.
+// One who in this league has since gone to a third team or been released is still booked his
+// lines of the game: his record is his wherever he is now.
 std::string CheckOrganisations(const CExchangeFile& file, const std::string names[2]) {
-    CTeam teams[2];
-    for (int side = 0; side < 2; ++side)
-        teams[side].Load(file.sides[side].team.m_number);
     std::vector<bool> seen(g_allPlayers.size() + 1, false);
     for (int side = 0; side < 2; ++side) {
         const CTeamRecord& team = file.sides[side].team;
@@ -302,14 +309,7 @@ std::string CheckOrganisations(const CExchangeFile& file, const std::string name
             if (seen[static_cast<std::size_t>(id)])
                 return "names " + player + " twice in the organisations";
             seen[static_cast<std::size_t>(id)] = true;
-            if (teams[0].FindSlot(ORGANIZATION_SLOTS, id) < 0 &&
-                teams[1].FindSlot(ORGANIZATION_SLOTS, id) < 0)
-                return "names " + player + " for " + names[side] +
-                       ", who in this league is of neither team's organisation";
         }
-        if (std::string problem = FindTeamRecordReferenceProblem(team, file.sides[side].staff);
-            !problem.empty())
-            return "has " + Possessive(names[side]) + " " + problem;
     }
     return {};
 }
@@ -342,9 +342,61 @@ std::string CheckPlayers(const CExchangeFile& file, const std::string names[2]) 
     return {};
 }
 
+// Each player record this copy's plus the game (ExchangedRecords.h): the records become the
+// ones to book.
+std::string BookPlayers(CExchangeFile& file, const CExchangedGame& game) {
+    auto booked = std::make_unique<CPlayerRecord>();
+    for (CImportedSide& side : file.sides)
+        for (std::size_t i = 0; i < side.players.size(); ++i) {
+            CPlayerRecord& record = side.players[i];
+            const CPlayer& here = *PlayerById(record.m_id);
+            if (std::string problem =
+                    BookExchangedPlayer(here.Record(), record, side.lines[i], game, *booked);
+                !problem.empty())
+                return "gives player " + std::to_string(record.m_id) + " (" + SanitizeName(here.FullName()) +
+                       ") " + problem;
+            record = *booked;
+        }
+    return {};
+}
+
+// The hand of each side's starting pitcher, as this league has him; 0 for a side without one.
+void FindStarterThrows(const CExchangeFile& file, char (&throws)[2]) {
+    for (int side = 0; side < 2; ++side) {
+        throws[side] = 0;
+        for (const CPlayerGameResult& line : file.sides[side].lines)
+            if (line.m_gamePitching.m_gamesStarted != 0)
+                if (const CPlayer* starter = PlayerById(line.m_playerId))
+                    throws[side] = starter->m_throws == 'R' ? 'R' : 'L';
+    }
+}
+
+// Both teams as this league has them plus the game; the records become the ones to book.
+std::string CheckTeams(CExchangeFile& file, const std::string names[2], const CExchangedGame& game) {
+    CTeam here[2];
+    const CTeamRecord there[2] = {file.sides[0].team, file.sides[1].team};
+    const std::vector<CPlayerGameResult> lines[2] = {file.sides[0].lines, file.sides[1].lines};
+    char throws[2];
+    FindStarterThrows(file, throws);
+    const std::string sideNames[2] = {names[0], names[1]};
+    for (int side = 0; side < 2; ++side) {
+        if (std::string problem = FindTeamRangeProblem(there[side]); !problem.empty())
+            return "has " + Possessive(names[side]) + " " + problem;
+        here[side].Load(there[side].m_number);
+    }
+    if (std::string problem = BookExchangedTeams(here, there, lines, throws, game, sideNames);
+        !problem.empty())
+        return problem;
+    for (int side = 0; side < 2; ++side) {
+        file.sides[side].team = here[side].Record();
+        file.sides[side].staff = here[side].StaffRecord();
+    }
+    return {};
+}
+
 // Everything the import writes by, checked against what a game gives and against this
 // league; empty when the file is the game's own, else what is wrong with it.
-std::string CheckAgainstLeague(const CExchangeFile& file, int gameId, int dayNumber) {
+std::string CheckAgainstLeague(CExchangeFile& file, int gameId, int dayNumber) {
     const CTeamRecord& visitors = file.sides[0].team;
     const CTeamRecord& home = file.sides[1].team;
     for (const CTeamRecord* team : {&visitors, &home}) {
@@ -361,34 +413,18 @@ std::string CheckAgainstLeague(const CExchangeFile& file, int gameId, int dayNum
     const std::string names[2] = {FullTeamName(visitors.m_number), FullTeamName(home.m_number)};
     if (std::string problem = CheckOrganisations(file, names); !problem.empty())
         return problem;
+    CExchangedGame game;
+    game.result = file.result;
+    game.postseason = g_league->m_isPostseason != 0;
     if (std::string problem = CheckPlayers(file, names); !problem.empty())
         return problem;
-    return CheckLineScore(file, names);
-}
-
-// A name from another computer reaches logs, reports and pages: no link marker, no line breaks.
-template <std::size_t N> void SanitizeField(char (&field)[N]) {
-    const std::string text = ReadFixedField(field, N);
-    const std::string clean = SanitizeName(text);
-    if (clean != text)
-        CopyToFixedField(clean, field, static_cast<int>(N));
-}
-
-void SanitizeNames(CExchangeFile& file) {
-    for (CImportedSide& side : file.sides) {
-        CTeamRecord& team = side.team;
-        SanitizeField(team.m_name);
-        SanitizeField(team.m_nickname);
-        SanitizeField(team.m_affiliateNameA);
-        SanitizeField(team.m_affiliateNameAA);
-        SanitizeField(team.m_affiliateNameAAA);
-        SanitizeField(team.m_manager);
-        SanitizeField(team.m_abbreviation);
-        for (CPlayerRecord& player : side.players) {
-            SanitizeField(player.m_firstName);
-            SanitizeField(player.m_lastName);
-        }
-    }
+    if (std::string problem = CheckLineScore(file, names); !problem.empty())
+        return problem;
+    // Against this copy's records: the standings first, which another game of the same teams
+    // gives away, then each player.
+    if (std::string problem = CheckTeams(file, names, game); !problem.empty())
+        return problem;
+    return BookPlayers(file, game);
 }
 
 // The team's records and its players, in the files and in memory; the lines to the list.
@@ -408,6 +444,7 @@ bool StoreSide(const CImportedSide& side, CImportedGameLineList& lines) {
         if (!player)
             player = std::make_unique<CPlayer>();
         player->Record() = record; // the game-day part stays
+        MarkPlayerChanged(record.m_id);
     }
     lines.insert(lines.end(), side.lines.begin(), side.lines.end());
     return true;
@@ -482,7 +519,6 @@ EImport ImportGame(int gameId, int dayNumber, bool showDoneMessage) {
         RefuseFile(gameId, problem);
         return EImport::REFUSED;
     }
-    SanitizeNames(*file);
 
     // Both teams, the players, the day's result and the game's news change together: a write
     // that fails undoes the whole import and the league is read again from its folder.

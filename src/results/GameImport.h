@@ -5,17 +5,19 @@
 // damaged or hostile file, or another game's, changes nothing. The layout carries no checksum
 // (other copies read it as it is), so the check is of what the file holds: its two teams are
 // those of the shown day's slots carrying the game; every player its organisations name is a
-// player of this league, once, and here of one of the two teams' organisations; its team
-// records name no player outside their own organisation (roster levels, lineups, depth
-// charts, pitching staff) and no park or coach the league lacks; each player record is of its
-// side's organisation, once, and whole by the check LoadAllPlayers makes of the league's own;
+// player of this league, once; each player record is of its side's organisation, once, whole
+// by the check LoadAllPlayers makes of the league's own, and this copy's record plus the game:
+// what a game cannot change as this copy has it, his season line this copy's plus his line of
+// the game, every split a share of it, every value in its field's range (league/RecordFields.h);
 // each line is one a game gives, and the lines add up to the result (runs scored and allowed,
 // hits and home runs against the other side's pitchers, the outs of the innings, one starter
-// a side, the winning and losing pitchers those of the lines). Then both teams and every
-// player of both organisations take the exporting copy's versions (in Teams.dat, Teams2.dat,
-// players.dat and g_allPlayers), every slot of the shown day carrying the game gets the
-// result, the day is saved, the game's news steps run and, when the day is complete and is
-// the league's current day, the day changes.
+// a side, the winning and losing pitchers those of the lines); both teams' standings and
+// totals are this copy's plus the game. So another game of the same two teams, last season's
+// fixture or a changed count is refused, naming what differs. Then what is booked is this
+// copy's records with the game applied (in Teams.dat, players.dat and g_allPlayers): a trade,
+// a signing, a password or a lineup made here since stays. Every slot of the shown day
+// carrying the game gets the result, the day is saved, the game's news steps run and, when the
+// day is complete and is the league's current day, the day changes.
 #pragma once
 
 #include "engine/ExportResults.h"

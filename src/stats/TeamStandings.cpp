@@ -4,12 +4,14 @@
 // players' lines of this game. Everything lands in the two team objects of the game; the
 // game's finish saves them.
 #include <cstdint>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "stats/PlayerStatistics.h"
 #include "stats/RateFigures.h"
+#include "stats/TeamStandings.h"
 
 namespace {
 constexpr uint8_t LAST_TEN_WIN = 2;
@@ -29,85 +31,15 @@ void BookResult(CTeam& team, bool won) {
         team.m_lastTenResults[i] = team.m_lastTenResults[i + 1];
     team.m_lastTenResults[9] = won ? LAST_TEN_WIN : LAST_TEN_LOSS;
 }
-
-// The opposing starter's hand: 'R' is a right-hander, anything else counts as a left-hander.
-bool StartedRightHander(const std::vector<CPlayer*>& pitchersUsed) {
-    return pitchersUsed.front()->m_throws == 'R';
-}
-
-void AddBattingTotals(CTeam& team) {
-    CTeamBattingLine& totals = team.m_battingTotals;
-    for (const CPlayer* player : team.m_players) {
-        const CBattingLine& line = player->m_gameBatting;
-        AddCount(totals.m_atBats, line.m_atBats);
-        AddCount(totals.m_hits, line.m_hits);
-        AddCount(totals.m_strikeouts, line.m_strikeouts);
-        AddCount(totals.m_doubles, line.m_doubles);
-        AddCount(totals.m_triples, line.m_triples);
-        AddCount(totals.m_homeRuns, line.m_homeRuns);
-        AddCount(totals.m_runs, line.m_runs);
-        AddCount(totals.m_rbi, line.m_rbi);
-        AddCount(totals.m_stolenBases, line.m_stolenBases);
-        AddCount(totals.m_caughtStealing, line.m_caughtStealing);
-        AddCount(totals.m_walks, line.m_walks);
-        AddCount(totals.m_hitByPitch, line.m_hitByPitch);
-        AddCount(totals.m_plateAppearances, line.m_plateAppearances);
-
-        const double totalBases =
-            totals.m_hits + totals.m_doubles + 2.0 * totals.m_triples + 3.0 * totals.m_homeRuns;
-        SetRatio(totals.m_avg, totals.m_hits, totals.m_atBats);
-        SetRatio(totals.m_obp, static_cast<double>(totals.m_hits) + totals.m_walks + totals.m_hitByPitch,
-                 totals.m_plateAppearances);
-        SetRatio(totals.m_slg, totalBases, totals.m_atBats);
-    }
-}
-
-void AddPitchingTotals(CTeam& team, const std::vector<CPlayer*>& pitchersUsed) {
-    CTeamPitchingLine& totals = team.m_pitchingTotals;
-    for (const CPlayer* pitcher : pitchersUsed) {
-        const CPitchingLine& line = pitcher->m_gamePitching;
-        AddCount(totals.m_innings, line.m_innings);
-        AddCount(totals.m_thirds, line.m_thirds);
-        if (totals.m_thirds > 2) {
-            AddCount(totals.m_innings, 1);
-            AddCount(totals.m_thirds, -3);
-        }
-        AddCount(totals.m_hits, line.m_hits);
-        AddCount(totals.m_strikeouts, line.m_strikeouts);
-        AddCount(totals.m_runs, line.m_runs);
-        AddCount(totals.m_earnedRuns, line.m_earnedRuns);
-        AddCount(totals.m_walks, line.m_walks);
-        AddCount(totals.m_wins, line.m_wins);
-        AddCount(totals.m_losses, line.m_losses);
-        AddCount(totals.m_saves, line.m_saves);
-        AddCount(totals.m_hitBatsmen, line.m_hitBatsmen);
-        AddCount(totals.m_completeGames, line.m_completeGames);
-        AddCount(totals.m_shutouts, line.m_shutouts);
-        AddCount(totals.m_atBatsAgainst, line.m_atBats);
-        AddCount(totals.m_battersFaced, line.m_battersFaced);
-        AddCount(totals.m_doubles, line.m_doubles);
-        AddCount(totals.m_triples, line.m_triples);
-        AddCount(totals.m_homeRuns, line.m_homeRuns);
-
-        SetRatio(totals.m_avgAgainst, totals.m_hits, totals.m_atBatsAgainst);
-        SetRatio(totals.m_era, totals.m_earnedRuns * 9.0, totals.m_innings + totals.m_thirds * TEAM_THIRD);
-    }
-}
 } // namespace
 
-void CPlayerStatistics::UpdateStandings(CGameState& game) {
-    if (!game.m_teams[VISITORS] || !game.m_teams[HOME])
-        return;
-    CTeam& home = *game.m_teams[HOME];
-    home.m_attendance = static_cast<int32_t>(static_cast<uint32_t>(home.m_attendance) +
-                                             static_cast<uint32_t>(game.m_attendance));
-
-    const int winnerSide = game.IsLeading(VISITORS) ? VISITORS : HOME;
+void BookGameStandings(CTeam& visitors, CTeam& home, const CStandingsOfGame& game) {
+    const int winnerSide = game.winnerSide == 0 ? 0 : 1;
     const int loserSide = 1 - winnerSide;
-    CTeam& winner = *game.m_teams[winnerSide];
-    CTeam& loser = *game.m_teams[loserSide];
+    CTeam& winner = winnerSide == 0 ? visitors : home;
+    CTeam& loser = winnerSide == 0 ? home : visitors;
 
-    if (winnerSide == VISITORS) {
+    if (winnerSide == 0) {
         AddCount(winner.m_awayWins, 1);
         AddCount(loser.m_homeLosses, 1);
     } else {
@@ -122,21 +54,20 @@ void CPlayerStatistics::UpdateStandings(CGameState& game) {
     BookResult(winner, true);
     BookResult(loser, false);
 
-    if (game.m_inningsPlayed > REGULATION_INNINGS) {
+    if (game.innings > REGULATION_INNINGS) {
         AddCount(winner.m_extraInningWins, 1);
         AddCount(loser.m_extraInningLosses, 1);
     }
-    if (game.GetRunLead(winnerSide) < 2) {
+    if (game.runLead < 2) {
         AddCount(winner.m_oneRunWins, 1);
         AddCount(loser.m_oneRunLosses, 1);
     }
 
-    const std::vector<CPlayer*>& winnerPitchers = game.m_pitchersUsed[winnerSide];
-    const std::vector<CPlayer*>& loserPitchers = game.m_pitchersUsed[loserSide];
-    if (!loserPitchers.empty())
-        AddCount(StartedRightHander(loserPitchers) ? winner.m_winsVsRhp : winner.m_winsVsLhp, 1);
-    if (!winnerPitchers.empty())
-        AddCount(StartedRightHander(winnerPitchers) ? loser.m_lossesVsRhp : loser.m_lossesVsLhp, 1);
+    // The opposing starter's hand: 'R' is a right-hander, anything else counts as a left-hander.
+    if (const char hand = game.starterThrows[loserSide]; hand != 0)
+        AddCount(hand == 'R' ? winner.m_winsVsRhp : winner.m_winsVsLhp, 1);
+    if (const char hand = game.starterThrows[winnerSide]; hand != 0)
+        AddCount(hand == 'R' ? loser.m_lossesVsRhp : loser.m_lossesVsLhp, 1);
 
     winner.m_streak = static_cast<int16_t>(winner.m_streak > 0 ? winner.m_streak + 1 : 1);
     loser.m_streak = static_cast<int16_t>(loser.m_streak < 0 ? loser.m_streak - 1 : -1);
@@ -147,9 +78,81 @@ void CPlayerStatistics::UpdateStandings(CGameState& game) {
     AddCount(loser.m_gamesPlayed, 1);
     for (CTeam* team : {&winner, &loser})
         SetRatio(team->m_winPct, team->m_wins, team->m_gamesPlayed);
+}
+
+void AddBattingTotals(CTeamBattingLine& totals, const CBattingLine& line) {
+    AddCount(totals.m_atBats, line.m_atBats);
+    AddCount(totals.m_hits, line.m_hits);
+    AddCount(totals.m_strikeouts, line.m_strikeouts);
+    AddCount(totals.m_doubles, line.m_doubles);
+    AddCount(totals.m_triples, line.m_triples);
+    AddCount(totals.m_homeRuns, line.m_homeRuns);
+    AddCount(totals.m_runs, line.m_runs);
+    AddCount(totals.m_rbi, line.m_rbi);
+    AddCount(totals.m_stolenBases, line.m_stolenBases);
+    AddCount(totals.m_caughtStealing, line.m_caughtStealing);
+    AddCount(totals.m_walks, line.m_walks);
+    AddCount(totals.m_hitByPitch, line.m_hitByPitch);
+    AddCount(totals.m_plateAppearances, line.m_plateAppearances);
+
+    const double totalBases =
+        totals.m_hits + totals.m_doubles + 2.0 * totals.m_triples + 3.0 * totals.m_homeRuns;
+    SetRatio(totals.m_avg, totals.m_hits, totals.m_atBats);
+    SetRatio(totals.m_obp, static_cast<double>(totals.m_hits) + totals.m_walks + totals.m_hitByPitch,
+             totals.m_plateAppearances);
+    SetRatio(totals.m_slg, totalBases, totals.m_atBats);
+}
+
+void AddPitchingTotals(CTeamPitchingLine& totals, const CPitchingLine& line) {
+    AddCount(totals.m_innings, line.m_innings);
+    AddCount(totals.m_thirds, line.m_thirds);
+    if (totals.m_thirds > 2) {
+        AddCount(totals.m_innings, 1);
+        AddCount(totals.m_thirds, -3);
+    }
+    AddCount(totals.m_hits, line.m_hits);
+    AddCount(totals.m_strikeouts, line.m_strikeouts);
+    AddCount(totals.m_runs, line.m_runs);
+    AddCount(totals.m_earnedRuns, line.m_earnedRuns);
+    AddCount(totals.m_walks, line.m_walks);
+    AddCount(totals.m_wins, line.m_wins);
+    AddCount(totals.m_losses, line.m_losses);
+    AddCount(totals.m_saves, line.m_saves);
+    AddCount(totals.m_hitBatsmen, line.m_hitBatsmen);
+    AddCount(totals.m_completeGames, line.m_completeGames);
+    AddCount(totals.m_shutouts, line.m_shutouts);
+    AddCount(totals.m_atBatsAgainst, line.m_atBats);
+    AddCount(totals.m_battersFaced, line.m_battersFaced);
+    AddCount(totals.m_doubles, line.m_doubles);
+    AddCount(totals.m_triples, line.m_triples);
+    AddCount(totals.m_homeRuns, line.m_homeRuns);
+
+    SetRatio(totals.m_avgAgainst, totals.m_hits, totals.m_atBatsAgainst);
+    SetRatio(totals.m_era, totals.m_earnedRuns * 9.0, totals.m_innings + totals.m_thirds * TEAM_THIRD);
+}
+
+void CPlayerStatistics::UpdateStandings(CGameState& game) {
+    if (!game.m_teams[VISITORS] || !game.m_teams[HOME])
+        return;
+    CTeam& home = *game.m_teams[HOME];
+    home.m_attendance = static_cast<int32_t>(static_cast<uint32_t>(home.m_attendance) +
+                                             static_cast<uint32_t>(game.m_attendance));
+
+    CStandingsOfGame result;
+    result.winnerSide = game.IsLeading(VISITORS) ? VISITORS : HOME;
+    result.innings = game.m_inningsPlayed;
+    result.runLead = game.GetRunLead(result.winnerSide);
+    for (int side : {VISITORS, HOME}) {
+        const std::vector<CPlayer*>& pitchers = game.m_pitchersUsed[side];
+        result.starterThrows[side] = pitchers.empty() ? 0 : pitchers.front()->m_throws == 'R' ? 'R' : 'L';
+    }
+    BookGameStandings(*game.m_teams[VISITORS], *game.m_teams[HOME], result);
 
     for (int side : {VISITORS, HOME}) {
-        AddBattingTotals(*game.m_teams[side]);
-        AddPitchingTotals(*game.m_teams[side], game.m_pitchersUsed[side]);
+        CTeam& team = *game.m_teams[side];
+        for (const CPlayer* player : team.m_players)
+            AddBattingTotals(team.m_battingTotals, player->m_gameBatting);
+        for (const CPlayer* pitcher : game.m_pitchersUsed[side])
+            AddPitchingTotals(team.m_pitchingTotals, pitcher->m_gamePitching);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "league/LeagueCheck.h"
 #include "league/Park.h"
+#include "league/RecordFields.h"
 #include "league/Player.h"
 #include "league/ScheduleDay.h"
 #include "league/SpringTrainingPlan.h"
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
+#include "support/FieldBeyondRange.h"
 #include "support/LeagueFixtures.h"
 #include "support/UnsteppedChanges.h"
 
@@ -179,6 +181,48 @@ TEST(LeagueCheck, EachDamageIsNamedByItsFile) {
         else
             EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
     }
+}
+
+// Every ranged field of a player and of a team record (league/RecordFields.h), a value beyond
+// its range in a copy of the league: named by its file, the record and the field. The ranges
+// are those the import of another copy's game checks.
+TEST(LeagueCheck, AValueOutOfItsFieldsRangeIsNamedByItsFileAndField) {
+    CTestLeagueSpec spec;
+    spec.m_teamCount = 4;
+    spec.m_writeProgramFiles = false;
+    CTestLeague built(spec);
+    ASSERT_TRUE(built.IsBuilt());
+    const std::string whole = ProgramPath("test.lg");
+    ASSERT_EQ(CheckLeagueFolder(whole), "");
+    int walked = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+        const bool players = kind == 0;
+        const std::string file = players ? "players.dat" : "Teams.dat";
+        const std::size_t recordSize = players ? PLAYER_RECORD_SIZE : TEAM_RECORD_SIZE;
+        const int number = players ? 3 : 2;
+        for (const CRecordField& field : players ? PlayerRecordFields() : TeamRecordFields()) {
+            if (!field.ranged)
+                continue;
+            SCOPED_TRACE(field.name);
+            const std::string copy = ProgramPath("damaged.lg");
+            RemoveFolder(copy);
+            fs::copy(whole, copy);
+            InvalidatePathCache();
+            const std::string path = copy + "/" + file;
+            std::string record(recordSize, '\0');
+            ASSERT_TRUE(ReadRecord(path, int64_t{number} * static_cast<int64_t>(recordSize), record.data(), recordSize));
+            PutBeyondRange(record, 0, field);
+            Patch(path, int64_t{number} * static_cast<int64_t>(recordSize), record);
+            InvalidatePathCache();
+            const std::string range = std::to_string(field.lo) + ".." + std::to_string(field.hi);
+            EXPECT_EQ(CheckLeagueFolder(copy),
+                      file + (players ? ": the player of slot " : ": team ") + std::to_string(number) + " has " +
+                          field.name + " of " + std::to_string(ValueBeyondRange(field)) + ", outside " + range +
+                          ".");
+            ++walked;
+        }
+    }
+    EXPECT_GE(walked, 20);
 }
 
 // A crafted journal whose length entry names more than its file can hold is refused at the

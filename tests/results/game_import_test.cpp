@@ -4,23 +4,28 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/ExportResults.h"
 #include "league/League.h"
 #include "league/Player.h"
+#include "league/RecordFields.h"
 #include "league/ScheduleDay.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
+#include "results/ExchangedRecords.h"
 #include "results/GameImport.h"
 #include "results/ImportedGameLines.h"
 #include "support/ExchangeFileFixture.h"
+#include "support/FieldBeyondRange.h"
 #include "support/LeagueFixtures.h"
 #include "support/NothingLeftToSave.h"
 #include "support/RecordingLeagueUi.h"
@@ -250,16 +255,6 @@ TEST_F(GameImportTest, BothTeamsAndPlayersTakeTheFilesVersionsAndTheSlotItsResul
 
 TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
     const CScheduledGame scheduled = Day().m_games[0];
-    // Real games of the slot, one the visitors won and one the home team won.
-    std::string won[2];
-    for (uint64_t seed = 1; seed < 40 && (won[0].empty() || won[1].empty()); ++seed) {
-        const std::string bytes =
-            ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam, scheduled.m_gameId, seed);
-        ASSERT_FALSE(bytes.empty());
-        const CGameResultRecord result = At<CGameResultRecord>(bytes, bytes.size() - GAME_RESULT_RECORD_SIZE);
-        won[result.m_visitorRuns > result.m_homeRuns ? 0 : 1] = bytes;
-    }
-    ASSERT_FALSE(won[0].empty() || won[1].empty());
     struct Case {
         int winner; // 0 the visitors, 1 the home team
         bool postseason, restarted;
@@ -281,13 +276,25 @@ TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
         g_league->SetSeriesTeam(0, 1, 1, scheduled.m_homeTeam);
         g_league->SetSeriesWins(0, 0, 1, 0);
         g_league->SetSeriesWins(0, 1, 1, 0);
-        std::string bytes = won[c.winner];
+        // A real game of the slot, played in this part of the season, that the side won.
+        std::string bytes;
+        for (uint64_t seed = 1; seed < 40 && bytes.empty(); ++seed) {
+            std::string exported =
+                ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam, scheduled.m_gameId, seed);
+            ASSERT_FALSE(exported.empty());
+            const CGameResultRecord result =
+                At<CGameResultRecord>(exported, exported.size() - GAME_RESULT_RECORD_SIZE);
+            if ((result.m_visitorRuns > result.m_homeRuns ? 0 : 1) == c.winner)
+                bytes = exported;
+        }
+        ASSERT_FALSE(bytes.empty());
         const std::size_t result = bytes.size() - GAME_RESULT_RECORD_SIZE;
         Put<uint8_t>(bytes, result + offsetof(CGameResultRecord, m_isRestart), c.restarted ? 1 : 0);
         Write(scheduled.m_gameId, bytes);
         m_ui.ClearEvents();
 
-        EXPECT_TRUE(ImportGameResult(scheduled.m_gameId, DAY, true));
+        EXPECT_TRUE(ImportGameResult(scheduled.m_gameId, DAY, true))
+            << testing::PrintToString(m_ui.Messages());
         EXPECT_EQ(g_league->GetSeriesWins(0, 0, 1), c.visitorWins);
         EXPECT_EQ(g_league->GetSeriesWins(0, 1, 1), c.homeWins);
         EXPECT_EQ(Day().m_games[0].m_visitorRuns,
@@ -305,8 +312,6 @@ TEST_F(GameImportTest, PostseasonRunsCreditTheSeriesAndTheRestartIsReported) {
 }
 
 TEST_F(GameImportTest, TheLastOpenGameOfTheCurrentDayChangesTheDayOnce) {
-    const std::string bytes = Export(0);
-    ASSERT_FALSE(bytes.empty());
     struct Case {
         int leagueDay;
         int expectedDay;
@@ -318,7 +323,9 @@ TEST_F(GameImportTest, TheLastOpenGameOfTheCurrentDayChangesTheDayOnce) {
         day.m_games[0].ClearResult();
         day.m_games[1].m_isPlayed = 1;
         ArrangeDay(day);
-        EXPECT_TRUE(ImportGameResult(GameId(0), DAY, false));
+        // The game as played on the other copy in step with this one.
+        ASSERT_FALSE(Export(0).empty());
+        EXPECT_TRUE(ImportGameResult(GameId(0), DAY, false)) << testing::PrintToString(m_ui.Messages());
         EXPECT_EQ(g_league->m_dayNumber, c.expectedDay);
     }
     EXPECT_TRUE(m_ui.Messages().empty());
@@ -421,10 +428,40 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
         };
     };
     const std::string line = "gives " + firstPlayer + " ";
+    // The reason of a record that is not this copy's: the player as this copy names him.
+    const auto differing = [&](int id) {
+        return "gives player " + std::to_string(id) + " (" + g_allPlayers[id - 1]->FullName() + ") ";
+    };
+    const std::string firstDiffers = differing(first);
+    const CPlayerRecord firstHere = g_allPlayers[first - 1]->Record();
+    const CPlayerRecord firstThere = At<CPlayerRecord>(exported, layout.Player(0, 0));
+    const CPlayerGameResult firstLine = At<CPlayerGameResult>(exported, layout.Line(0, 0));
+    ASSERT_EQ(firstLine.m_injuredThisGame, 0);
+    CTeam visitorsHere;
+    visitorsHere.Load(visitorsNumber);
+    const CTeamRecord visitorsThere = At<CTeamRecord>(exported, 0);
+    const std::size_t teamAt = 0;
+    const int second = playerId(0, 1);
+    // Two players' ids exchanged: each record and line under the other's id.
+    const auto exchangeIds = [&](std::string& b) {
+        const std::size_t records[2] = {layout.Player(0, 0), layout.Player(0, 1)};
+        const std::size_t lines[2] = {layout.Line(0, 0), layout.Line(0, 1)};
+        const std::string record0 = b.substr(records[0], PLAYER_RECORD_SIZE);
+        const std::string line0Bytes = b.substr(lines[0], PLAYER_GAME_RESULT_SIZE);
+        b.replace(records[0], PLAYER_RECORD_SIZE, b.substr(records[1], PLAYER_RECORD_SIZE));
+        b.replace(records[1], PLAYER_RECORD_SIZE, record0);
+        b.replace(lines[0], PLAYER_GAME_RESULT_SIZE, b.substr(lines[1], PLAYER_GAME_RESULT_SIZE));
+        b.replace(lines[1], PLAYER_GAME_RESULT_SIZE, line0Bytes);
+        Put<int16_t>(b, records[0] + offsetof(CPlayerRecord, m_id), static_cast<int16_t>(first));
+        Put<int16_t>(b, records[1] + offsetof(CPlayerRecord, m_id), static_cast<int16_t>(second));
+        Put<int32_t>(b, lines[0] + offsetof(CPlayerGameResult, m_playerId), first);
+        Put<int32_t>(b, lines[1] + offsetof(CPlayerGameResult, m_playerId), second);
+    };
     struct Case {
         const char* name;
         std::function<void(std::string&)> change;
         std::string reason;
+        bool byStart = false; // the reason is the message's start: what follows depends on the bytes
     } const cases[] = {
         {"one byte short", [](std::string& b) { b.pop_back(); }, "is cut short in the game result"},
         {"one byte long", [](std::string& b) { b.push_back('\0'); }, "goes on 1 byte past the game result"},
@@ -449,9 +486,8 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
          "names team " + std::to_string(visitorsNumber) + " for both sides"},
         {"conference 2", [](std::string& b) { Put<uint8_t>(b, offsetof(CTeamRecord, m_conference), 2); },
          "puts team " + std::to_string(visitorsNumber) + " in league 3, which this league does not have"},
-        {"a player of neither organisation", [&](std::string& b) { setId(b, outsider, true); },
-         "names " + outsiderPlayer + " for " + visitors +
-             ", who in this league is of neither team's organisation"},
+        {"another player's record under his id", [&](std::string& b) { setId(b, outsider, true); },
+         differing(outsider) + "his ", true},
         {"a player beyond the league", [&](std::string& b) { setId(b, players + 1, true); },
          "names player " + std::to_string(players + 1) + " for " + visitors +
              ", whom this league does not have"},
@@ -459,14 +495,6 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
          "holds a record of " + outsiderPlayer + ", who is not of " + Possessive(visitors) + " organisation"},
         {"player id 0", [&](std::string& b) { setId(b, 0, false); },
          "holds a record of player 0, who is not of " + Possessive(visitors) + " organisation"},
-        {"a depth chart naming another team's player",
-         [&](std::string& b) {
-             Put<uint16_t>(
-                 b, offsetof(CTeamRecord, m_depthCharts) + 2 * DEPTH_CHART_ENTRIES * sizeof(CDepthChartEntry),
-                 static_cast<uint16_t>(playerId(1, 0)));
-         },
-         "has " + Possessive(visitors) + " depth charts naming player " + std::to_string(playerId(1, 0)) +
-             " outside the organisation"},
         {"empty-marked record",
          [&](std::string& b) {
              Put<uint8_t>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_isEmptySlot), 1);
@@ -522,19 +550,60 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
          },
          "names player " + std::to_string(result.m_losingPitcher) +
              " as winning pitcher, which its lines do not"},
-        // Damaged inside, the size unchanged: 200 bytes of the visitors' depth charts, of their
-        // organisation, of the home team's lineups, of a player's first figures, of the lines
-        // and of the file's end.
-        {"damaged at 1000", xorAt(1000), "has " + Possessive(visitors) + " depth charts naming player "},
+        // Not this copy's plus the game.
+        {"standings changed",
+         [&](std::string& b) {
+             Put<uint8_t>(b, teamAt + offsetof(CTeamRecord, m_homeLosses),
+                          static_cast<uint8_t>(visitorsThere.m_homeLosses + 3));
+         },
+         "gives the " + visitors + " " + std::to_string(visitorsThere.m_homeLosses + 3) +
+             " home losses, where this copy's " + std::to_string(visitorsHere.m_homeLosses) +
+             " and the game give " + std::to_string(visitorsThere.m_homeLosses) +
+             ": standings that are not this copy's plus this game" + EXCHANGE_OUT_OF_STEP},
+        {"a season line changed",
+         [&](std::string& b) {
+             Put<uint16_t>(b, layout.Player(0, 0) + offsetof(CSeasonBattingLine, m_hits),
+                           static_cast<uint16_t>(firstThere.m_seasonBatting.m_hits + 1));
+         },
+         firstDiffers + std::to_string(firstThere.m_seasonBatting.m_hits + 1) +
+             " hits in his season batting line, where this copy's " +
+             std::to_string(firstHere.m_seasonBatting.m_hits) + " and the game's " +
+             std::to_string(firstLine.m_gameBatting.m_hits) + " make " +
+             std::to_string(firstHere.m_seasonBatting.m_hits + firstLine.m_gameBatting.m_hits)},
+        {"a rating changed",
+         [&](std::string& b) {
+             Put<uint8_t>(b, layout.Player(0, 0) + offsetof(CPlayerRecord, m_speed),
+                          static_cast<uint8_t>(firstHere.m_speed + 1));
+         },
+         firstDiffers + "his speed " + std::to_string(firstHere.m_speed + 1) + " where this copy has " +
+             std::to_string(firstHere.m_speed) + ", which a game cannot change" + EXCHANGE_OUT_OF_STEP},
+        {"a salary changed",
+         [&](std::string& b) {
+             Put<int32_t>(b,
+                          layout.Player(0, 0) + offsetof(CPlayerRecord, m_contract) +
+                              offsetof(CContractTerms, m_salary),
+                          1);
+         },
+         firstDiffers + "his contract salary 1 where this copy has " +
+             std::to_string(firstHere.m_contract.m_salary) + ", which a game cannot change" +
+             EXCHANGE_OUT_OF_STEP},
+        {"a name changed",
+         [&](std::string& b) {
+             std::memcpy(b.data() + layout.Player(0, 0) + offsetof(CPlayerRecord, m_lastName), "Ro\xA7\rss\0",
+                         7);
+         },
+         firstDiffers + "his last name not as this copy has it, which a game cannot change" +
+             EXCHANGE_OUT_OF_STEP},
+        {"two players' ids exchanged", exchangeIds, firstDiffers + "his ", true},
+        // Damaged inside, the size unchanged: 200 bytes of the visitors' organisation, of a
+        // player's first figures, of the lines and of the file's end.
         {"damaged in the visitors' organisation", xorAt(offsetof(CTeamRecord, m_playerSlots) + 60),
-         "names player "},
-        {"damaged in the home team's lineups", xorAt(layout.homeTeam + offsetof(CTeamRecord, m_lineups)),
-         "has " + Possessive(home) + " lineups naming player "},
+         "names player ", true},
         {"damaged in a player's record", xorAt(layout.Player(0, 3)),
-         "holds a damaged record of player " + std::to_string(playerId(0, 3))},
+         "holds a damaged record of player " + std::to_string(playerId(0, 3)), true},
         {"damaged in the visitors' lines", xorAt(layout.Line(0, 2)),
-         "gives player " + std::to_string(playerId(0, 2))},
-        {"damaged at the end", xorAt(exported.size() - 200), "gives player "},
+         "gives player " + std::to_string(playerId(0, 2)), true},
+        {"damaged at the end", xorAt(exported.size() - 200), "gives player ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -547,9 +616,8 @@ TEST_F(GameImportTest, AFileNotTheGamesOwnOrDamagedIsRefusedWithItsReasonAndChan
 
         EXPECT_FALSE(ImportGameResult(game, DAY, true));
         ASSERT_EQ(m_ui.Messages().size(), 1u);
-        // The damaged files' reasons are named by their start: what follows depends on the bytes.
         const std::string message = m_ui.Messages()[0];
-        if (std::string(c.name).rfind("damaged", 0) == 0) {
+        if (c.byStart) {
             EXPECT_EQ(message.rfind("Invalid file !|GAME" + std::to_string(game) + ".EXP " + c.reason, 0), 0u)
                 << message;
             EXPECT_NE(message.find(". Import not completed !"), std::string::npos) << message;
@@ -612,31 +680,154 @@ TEST_F(GameImportTest, AMissingFileIsReportedWithItsPathAndTouchesNothing) {
     EXPECT_TRUE(g_importedGameLines[0].empty());
 }
 
-TEST_F(GameImportTest, PeerNamesArriveWithoutLinkMarkersOrLineBreaks) {
+// Another game of the same two teams (the next game of their series, played on the other copy
+// from where this one stood before its last) and the same file once more (last season's
+// fixture, or a file sent twice) are refused by the standings, and change nothing.
+TEST_F(GameImportTest, AnotherGameOfTheSameTwoTeamsOrTheSameGameAgainIsRefused) {
+    const CScheduledGame scheduled = Day().m_games[0];
+    const std::string first = Export(0);
+    const std::string other =
+        ExportQuickGame(scheduled.m_homeTeam, scheduled.m_visitingTeam, scheduled.m_gameId, 2);
+    ASSERT_FALSE(first.empty() || other.empty());
+    ASSERT_TRUE(ImportGameResult(scheduled.m_gameId, DAY, false));
+    const std::string visitors = FullTeamName(scheduled.m_visitingTeam);
+    for (const std::string* bytes : {&other, &first}) {
+        SCOPED_TRACE(bytes == &first ? "the same game again" : "the series' other game");
+        // The slot open again, as the series' next game would be.
+        CScheduleDay day = Day();
+        day.m_games[0].ClearResult();
+        ArrangeDay(day);
+        Write(scheduled.m_gameId, *bytes);
+        const auto files = LeagueFiles();
+        const std::vector<CPlayerRecord> before = PlayersInMemory();
+        m_ui.ClearEvents();
+        EXPECT_FALSE(ImportGameResult(scheduled.m_gameId, DAY, true));
+        EXPECT_EQ(
+            m_ui.Messages(),
+            std::vector<std::string>{Refusal(
+                scheduled.m_gameId, "gives the " + visitors +
+                                        " 1 games played, where this copy's 1 and the game give 2: standings "
+                                        "that are not this copy's plus this game" +
+                                        EXCHANGE_OUT_OF_STEP)});
+        EXPECT_TRUE(LeagueFiles() == files);
+        const std::vector<CPlayerRecord> after = PlayersInMemory();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_TRUE(SameBytes(after.data(), before.data(), before.size() * sizeof(CPlayerRecord)));
+    }
+}
+
+// Every ranged field of the player and the team records, one value beyond its range in the
+// file: refused naming the field, nothing changed.
+TEST_F(GameImportTest, AValueOutOfItsFieldsRangeIsRefusedNamingTheField) {
+    const std::string exported = Export(0);
+    ASSERT_FALSE(exported.empty());
+    const CLayout layout(exported);
+    const int game = GameId(0);
+    int walked = 0;
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::span<const CRecordField> fields = kind == 0 ? PlayerRecordFields() : TeamRecordFields();
+        const std::size_t record = kind == 0 ? layout.Player(0, 0) : layout.Team(1);
+        for (const CRecordField& field : fields) {
+            if (!field.ranged)
+                continue;
+            SCOPED_TRACE(field.name);
+            std::string bytes = exported;
+            PutBeyondRange(bytes, record, field);
+            Write(game, bytes);
+            const auto files = LeagueFiles();
+            m_ui.ClearEvents();
+            EXPECT_FALSE(ImportGameResult(game, DAY, true));
+            ASSERT_EQ(m_ui.Messages().size(), 1u);
+            const std::string message = m_ui.Messages()[0];
+            EXPECT_EQ(message.rfind("Invalid file !|GAME" + std::to_string(game) + ".EXP ", 0), 0u)
+                << message;
+            EXPECT_NE(message.find(field.name), std::string::npos) << message;
+            EXPECT_TRUE(LeagueFiles() == files);
+            ++walked;
+        }
+    }
+    EXPECT_GE(walked, 20);
+}
+
+// What this copy changed since the game stays: a trade between the two teams, a player of a
+// third team signed by the visitors, one released, a password, a human manager, a depth
+// chart; the file's names, lineups and depth charts are not booked. The players' lines of the
+// game are booked wherever they are now.
+TEST_F(GameImportTest, ThisCopysChangesSinceTheGameStayAndTheGameIsBooked) {
     std::string bytes = Export(0);
     ASSERT_FALSE(bytes.empty());
     const CLayout layout(bytes);
-    const std::string teamName = "Port\xA7Town\nSharks";
-    std::memset(bytes.data() + offsetof(CTeamRecord, m_name), 0, TEAM_NAME_WIDTH);
-    std::memcpy(bytes.data() + offsetof(CTeamRecord, m_name), teamName.data(), teamName.size());
-    Put<char>(bytes, offsetof(CTeamRecord, m_manager), '\n');
-    const std::size_t player = layout.Player(1, 0);
-    const int id = At<int16_t>(bytes, player + offsetof(CPlayerRecord, m_id));
-    std::memcpy(bytes.data() + player + offsetof(CPlayerRecord, m_lastName), "Ro\xA7\rss\0", 7);
-    std::memcpy(bytes.data() + player + offsetof(CPlayerRecord, m_firstName), "\nAl\0", 4);
-    Write(GameId(0), bytes);
+    const CScheduledGame scheduled = Day().m_games[0];
+    const auto idAt = [&](int side, int i) {
+        return At<int16_t>(bytes, layout.Player(side, i) + offsetof(CPlayerRecord, m_id));
+    };
+    const auto plateAppearances = [&](int side, int i) {
+        return At<uint16_t>(bytes, layout.Line(side, i) + offsetof(CBattingLine, m_plateAppearances));
+    };
+    // Two visitors who batted: one traded to the home team here, one released.
+    std::vector<int> batted;
+    for (int i = 0; i < layout.visitors; ++i)
+        if (plateAppearances(0, i) > 0)
+            batted.push_back(i);
+    ASSERT_GE(batted.size(), 2u);
+    const int traded = idAt(0, batted[0]);
+    const int released = idAt(0, batted[1]);
+    int signedHere = 0;
+    CTeam visitors, home;
+    visitors.Load(scheduled.m_visitingTeam);
+    home.Load(scheduled.m_homeTeam);
+    {
+        CLayingOutLeague layingOut;
+        for (int team = 1; team <= g_league->GetTeamCount() && signedHere == 0; ++team)
+            if (team != scheduled.m_visitingTeam && team != scheduled.m_homeTeam) {
+                CTeam third;
+                third.Load(team);
+                signedHere = third.m_playerSlots[ORGANIZATION_SLOTS.first];
+                third.m_playerSlots[ORGANIZATION_SLOTS.first] = 0;
+                ASSERT_TRUE(third.Save(team));
+            }
+        ASSERT_NE(signedHere, 0);
+        const int tradedSlot = visitors.FindSlot(ORGANIZATION_SLOTS, traded);
+        const int releasedSlot = visitors.FindSlot(ORGANIZATION_SLOTS, released);
+        const int free = home.FindSlot(ORGANIZATION_SLOTS, 0);
+        ASSERT_TRUE(tradedSlot >= 0 && releasedSlot >= 0 && free >= 0);
+        visitors.m_playerSlots[tradedSlot] = static_cast<uint16_t>(signedHere);
+        visitors.m_playerSlots[releasedSlot] = 0;
+        home.m_playerSlots[free] = static_cast<uint16_t>(traded);
+        home.m_password[0] = 0x5A;
+        home.m_isHumanManaged = 1;
+        visitors.m_depthCharts[0][2][1].m_playerId = static_cast<uint16_t>(signedHere);
+        ASSERT_TRUE(visitors.Save(scheduled.m_visitingTeam));
+        ASSERT_TRUE(home.Save(scheduled.m_homeTeam));
+    }
+    // The file's own names and lists, which this copy does not take.
+    std::memcpy(bytes.data() + offsetof(CTeamRecord, m_name), "Port\xA7Town\n", 11);
+    Put<uint16_t>(bytes, offsetof(CTeamRecord, m_lineups), static_cast<uint16_t>(idAt(1, 0)));
+    Write(scheduled.m_gameId, bytes);
 
-    EXPECT_TRUE(ImportGameResult(GameId(0), DAY, false));
-    CTeam team;
-    team.Load(At<uint8_t>(bytes, offsetof(CTeamRecord, m_number)));
-    EXPECT_EQ(team.GetName(), "PortTownSharks");
-    EXPECT_EQ(team.GetManager().find('\n'), std::string::npos);
-    EXPECT_EQ(g_allPlayers[id - 1]->LastName(), "Ross");
-    EXPECT_EQ(g_allPlayers[id - 1]->FirstName(), "Al");
-    CPlayer stored;
-    ASSERT_TRUE(ReadRecord(LeaguePath("players.dat"), id * static_cast<int64_t>(PLAYER_RECORD_SIZE),
-                           &stored.Record(), PLAYER_RECORD_SIZE));
-    EXPECT_EQ(stored.LastName(), "Ross");
+    EXPECT_TRUE(ImportGameResult(scheduled.m_gameId, DAY, false)) << testing::PrintToString(m_ui.Messages());
+    CTeam visitorsAfter, homeAfter;
+    visitorsAfter.Load(scheduled.m_visitingTeam);
+    homeAfter.Load(scheduled.m_homeTeam);
+    EXPECT_EQ(visitorsAfter.GetName(), visitors.GetName());
+    EXPECT_EQ(visitorsAfter.m_lineups[0][0].m_playerId, visitors.m_lineups[0][0].m_playerId);
+    EXPECT_EQ(visitorsAfter.m_depthCharts[0][2][1].m_playerId, signedHere);
+    EXPECT_GE(visitorsAfter.FindSlot(ORGANIZATION_SLOTS, signedHere), 0);
+    EXPECT_LT(visitorsAfter.FindSlot(ORGANIZATION_SLOTS, traded), 0);
+    EXPECT_LT(visitorsAfter.FindSlot(ORGANIZATION_SLOTS, released), 0);
+    EXPECT_GE(homeAfter.FindSlot(ORGANIZATION_SLOTS, traded), 0);
+    EXPECT_EQ(homeAfter.m_password[0], 0x5A);
+    EXPECT_EQ(homeAfter.m_isHumanManaged, 1);
+    // The game is booked all the same: the standings, and the lines of the traded and the released.
+    EXPECT_EQ(visitorsAfter.m_gamesPlayed, visitors.m_gamesPlayed + 1);
+    EXPECT_EQ(homeAfter.m_gamesPlayed, home.m_gamesPlayed + 1);
+    for (int i : {batted[0], batted[1]}) {
+        const int id = idAt(0, i);
+        EXPECT_EQ(g_allPlayers[id - 1]->m_seasonBatting.m_plateAppearances,
+                  At<CPlayerRecord>(bytes, layout.Player(0, i)).m_seasonBatting.m_plateAppearances)
+            << id;
+    }
+    EXPECT_EQ(Day().m_games[0].m_isPlayed, 1);
 }
 
 TEST_F(GameImportTest, AWriteFailureStopsTheImportWhereItHappened) {
