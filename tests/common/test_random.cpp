@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/SharedDraws.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
 #include "platform/random.h"
@@ -230,4 +231,31 @@ TEST_F(RandomTest, StartUpSeedComesFromTheEnvironmentWhenItIsANumber) {
         EXPECT_NE(FirstDraws(), seeded) << "KORVANE_SEED=\"" << odd << "\"";
     }
     unsetenv("KORVANE_SEED");
+}
+
+// What two copies of a league work out for themselves draws alike whatever each generator's
+// state, and the generator goes on afterwards as if nothing had been drawn; another day or
+// kind draws otherwise.
+TEST_F(RandomTest, SharedDrawsAreTheKeysOwnAndLeaveTheGeneratorsSequence) {
+    const auto draws = [](ESharedDraws kind, int year, int number) {
+        CSharedDraws shared(kind, year, number);
+        std::vector<int> values;
+        for (int i = 0; i < 20; ++i)
+            values.push_back(RandomInt(1000));
+        return values;
+    };
+    randomtest::Seed(11);
+    const int plain[2] = {RandomInt(1000), RandomInt(1000)};
+    randomtest::Seed(11);
+    const std::vector<int> first = draws(ESharedDraws::DAY_CHANGE, 2005, 120);
+    EXPECT_EQ(RandomInt(1000), plain[0]);
+    randomtest::Seed(99);
+    EXPECT_EQ(draws(ESharedDraws::DAY_CHANGE, 2005, 120), first);
+    EXPECT_NE(draws(ESharedDraws::DAY_CHANGE, 2005, 121), first);
+    EXPECT_NE(draws(ESharedDraws::DAY_CHANGE, 2006, 120), first);
+    EXPECT_NE(draws(ESharedDraws::FARM_GAMES, 2005, 120), first);
+    randomtest::Seed(11);
+    RandomInt(1000);
+    draws(ESharedDraws::FARM_GAMES, 2005, 7);
+    EXPECT_EQ(RandomInt(1000), plain[1]);
 }

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int OPENING_DAY = 91;
-constexpr int SCHEDULE_DAYS_PLAYED = 12;
+constexpr int SCHEDULE_DAYS_PLAYED = 10;
 constexpr int ALL_STAR_DAY = OPENING_DAY + 8;
 constexpr int DOUBLEHEADER_DAY = OPENING_DAY + 3;
 
