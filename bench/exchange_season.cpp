@@ -12,14 +12,15 @@
 // and doubleheader games, the games whose starter was charged with runners he left and those of
 // a pitcher charged with more runs than batters he faced, the all-star games, the seconds, and
 // then every refusal and every difference of the two copies' standings, series, schedule results
-// and major-league lines. With --drift it prints, at the first day the copies' folders differ and
-// at the end, what differs file by file. --days N stops after N days. Exit code 1 when a file was
+// and major-league lines. With --drift it prints, after each day that changes what differs between
+// the copies' folders, what differs file by file, and so at the end. --days N stops after N days. Exit code 1 when a file was
 // refused or the copies do not agree at the end.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchLeague.h"
@@ -45,20 +46,21 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     CExchangeCopies copies("copy.lg");
     copies.SeedDraws(seed);
-    bool drifted = false;
+    std::vector<std::string> drifted;
     int days = 0;
     while (copies.Problems().empty() && !copies.IsSeasonOver() && days < maxDays) {
         const int dayNumber = copies.DayNumber();
         if (!copies.PlayDay())
             break;
         ++days;
-        if (drift && !drifted) {
-            const std::vector<std::string> differences = copies.FolderDifferences();
-            if (!differences.empty()) {
-                drifted = true;
+        if (drift) {
+            // What differs after each day the folders differ from the day before's.
+            std::vector<std::string> differences = copies.FolderDifferences();
+            if (differences != drifted) {
                 std::printf("drift after day %d:\n", dayNumber);
                 for (const std::string& line : differences)
                     std::printf("  %s\n", line.c_str());
+                drifted = std::move(differences);
             }
         }
     }
