@@ -2,8 +2,8 @@
 // made from it. A damaged file found here is reported instead of being loaded and saved back.
 #include "league/LeagueCheck.h"
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,8 +56,8 @@ std::optional<int32_t> ReadLeadingCount(const std::string& path) {
 }
 
 // A record file whose count (slot 0) must lie in 0..max and within the file.
-std::string CheckCountedFile(const std::string& folder, const char* file, const std::string& noun, int64_t size,
-                             int max) {
+std::string CheckCountedFile(const std::string& folder, const char* file, const std::string& noun,
+                             int64_t size, int max) {
     const std::string path = InFolder(folder, file);
     const std::optional<int32_t> count = ReadLeadingCount(path);
     if (!count)
@@ -199,8 +199,8 @@ constexpr CNumberedFile NUMBERED_FILES[] = {{"schedule.dat", "day", SCHEDULE_DAY
 std::string CheckBlockFile(const std::string& folder, const CBlockFile& block) {
     const int64_t bytes = GetFileSize(InFolder(folder, block.file));
     if (bytes >= 0 && bytes < block.size)
-        return std::string(block.file) + " holds " + Plural(bytes, "byte") + ", not " + std::to_string(block.size) +
-               ".";
+        return std::string(block.file) + " holds " + Plural(bytes, "byte") + ", not " +
+               std::to_string(block.size) + ".";
     return {};
 }
 
@@ -345,7 +345,8 @@ std::string CheckLeagueFolder(const std::string& folder) {
         return problem;
     // A league without players.dat has no players yet; its rosters must be empty then.
     if (FileExists(InFolder(folder, "players.dat")))
-        if (std::string problem = CheckCountedFile(folder, "players.dat", "player", PLAYER_RECORD_SIZE, MAX_PLAYER_SLOTS);
+        if (std::string problem =
+                CheckCountedFile(folder, "players.dat", "player", PLAYER_RECORD_SIZE, MAX_PLAYER_SLOTS);
             !problem.empty())
             return problem;
     const int32_t players = ReadLeadingCount(InFolder(folder, "players.dat")).value_or(0);
@@ -357,11 +358,13 @@ std::string CheckLeagueFolder(const std::string& folder) {
         return problem;
     // Files a league can do without; when there, their counts must hold.
     if (FileExists(InFolder(folder, "Coaches.dat")))
-        if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID);
+        if (std::string problem =
+                CheckCountedFile(folder, "Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID);
             !problem.empty())
             return problem;
     if (FileExists(InFolder(folder, "Park.dat")))
-        if (std::string problem = CheckCountedFile(folder, "Park.dat", "park", PARK_RECORD_SIZE, PARK_MAX_NUMBER);
+        if (std::string problem =
+                CheckCountedFile(folder, "Park.dat", "park", PARK_RECORD_SIZE, PARK_MAX_NUMBER);
             !problem.empty())
             return problem;
     return CheckOptionalFiles(folder);
@@ -376,7 +379,8 @@ std::string ValidateLeagueTemplate(const std::string& folder) {
     if (teams < 2)
         return "league.dat names " + Plural(teams, "team") + ", outside 2.." +
                std::to_string(LEAGUE_TEAM_MAX) + ".";
-    if (std::string problem = CheckCountedFile(folder, "Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID);
+    if (std::string problem =
+            CheckCountedFile(folder, "Coaches.dat", "coach", COACH_RECORD_SIZE, COACH_MAX_ID);
         !problem.empty())
         return problem;
 

@@ -15,7 +15,6 @@ template <class T> struct CElementOf {
 };
 
 constexpr int64_t FIELD_I16_MAX = std::numeric_limits<int16_t>::max();
-constexpr int64_t FIELD_I32_MAX = std::numeric_limits<int32_t>::max();
 // The 1..5 grades and the talents made from them; 0 is a talent a pitcher does not use.
 constexpr int64_t GRADE_TOP = 5;
 
@@ -34,31 +33,18 @@ constexpr int64_t GRADE_TOP = 5;
 #define T(member, name, change) KORVANE_FIELD(CTeamRecord, member, name, change)
 #define TR(member, name, change, lo, hi) KORVANE_RANGED(CTeamRecord, member, name, change, lo, hi)
 
-// A contract's parts, each a field of its own.
-#define CONTRACT(member, what)                                                                               \
-    CRecordField{what " kind", offsetof(CPlayerRecord, member), 4, 0, false, NONE, false, 0, 0},             \
-        CRecordField{what " years",                                                                          \
-                     offsetof(CPlayerRecord, member) + offsetof(CContractTerms, m_years),                    \
-                     4,                                                                                      \
-                     4,                                                                                      \
-                     true,                                                                                   \
-                     NONE,                                                                                   \
-                     true,                                                                                   \
-                     0,                                                                                      \
-                     FIELD_I32_MAX},                                                                         \
-        CRecordField{what " salary",                                                                         \
-                     offsetof(CPlayerRecord, member) + offsetof(CContractTerms, m_salary),                   \
-                     4,                                                                                      \
-                     4,                                                                                      \
-                     true,                                                                                   \
-                     NONE,                                                                                   \
-                     true,                                                                                   \
-                     0,                                                                                      \
-                     FIELD_I32_MAX},                                                                         \
-        CRecordField {                                                                                       \
-        what " offering team", offsetof(CPlayerRecord, member) + offsetof(CContractTerms, m_offeringTeam),   \
-            4, 4, true, NONE, false, 0, 0                                                                    \
+// A contract's parts, each a field of its own. Its years and salary have no range: the player
+// editor stores any whole number typed.
+#define CONTRACT_PART(member, part, what, elementSize)                                                       \
+    CRecordField {                                                                                           \
+        what, offsetof(CPlayerRecord, member) + offsetof(CContractTerms, part), 4, elementSize, true, NONE,  \
+            false, 0, 0                                                                                      \
     }
+#define CONTRACT(member, what)                                                                               \
+    CONTRACT_PART(member, m_isMinorLeague, what " kind", 0),                                                 \
+        CONTRACT_PART(member, m_years, what " years", 4),                                                    \
+        CONTRACT_PART(member, m_salary, what " salary", 4),                                                  \
+        CONTRACT_PART(member, m_offeringTeam, what " offering team", 4)
 
 constexpr CRecordField PLAYER_FIELDS[] = {
     P(m_seasonBatting, "season batting line", COUNTED),
@@ -89,7 +75,7 @@ constexpr CRecordField PLAYER_FIELDS[] = {
     P(m_birthDay, "birth day", NONE),
     P(m_birthMonth, "birth month", NONE),
     P(m_injuryProneness, "injury proneness", NONE),
-    PR(m_injuryDays, "injury days", INJURY, 0, 255),
+    P(m_injuryDays, "injury days", INJURY),
     P(m_injuryType, "injury type", INJURY),
     P(m_dlDaysLeft, "days left on the disabled list", NONE),
     P(m_injuryPenaltyPct, "injury penalty", INJURY),
@@ -210,8 +196,8 @@ constexpr CRecordField TEAM_FIELDS[] = {
     T(m_spotStarter, "spot starter", NONE),
     TR(m_spotStartPct, "spot start share", NONE, 0, 100),
     T(m_unused1629, "unused bytes", UNUSED),
-    TR(m_rotationSize, "rotation size", NONE, 0, 5),
-    TR(m_nextStarter, "next starter", SET, 0, 5),
+    T(m_rotationSize, "rotation size", NONE),
+    T(m_nextStarter, "next starter", SET),
     T(m_gamesPlayed, "games played", COUNTED),
     T(m_wins, "wins", COUNTED),
     T(m_losses, "losses", COUNTED),
@@ -243,7 +229,7 @@ constexpr CRecordField TEAM_FIELDS[] = {
     T(m_unused1770, "unused bytes", UNUSED),
     T(m_battingTotals, "batting totals", COUNTED),
     T(m_pitchingTotals, "pitching totals", COUNTED),
-    T(m_fieldingTotals, "fielding totals", COUNTED),
+    T(m_fieldingTotals, "fielding totals", SET),
     TR(m_stealTendency, "steal tendency", NONE, -2, 2),
     TR(m_hitAndRunTendency, "hit-and-run tendency", NONE, -2, 2),
     TR(m_sacBuntTendency, "sacrifice bunt tendency", NONE, -2, 2),
@@ -251,23 +237,23 @@ constexpr CRecordField TEAM_FIELDS[] = {
     TR(m_pitchAroundTendency, "pitch-around tendency", NONE, -2, 2),
     TR(m_intentionalWalkTendency, "intentional walk tendency", NONE, -2, 2),
     T(m_unused1950, "unused bytes", UNUSED),
-    TR(m_marketSize, "market size", NONE, 0, 10),
-    TR(m_fanLoyalty, "fan loyalty", NONE, 0, 7),
+    T(m_marketSize, "market size", NONE),
+    T(m_fanLoyalty, "fan loyalty", NONE),
     T(m_unused1958, "unused bytes", UNUSED),
-    T(m_merchandisingRevenue, "merchandising revenue", COUNTED),
-    T(m_broadcastRevenue, "broadcast revenue", COUNTED),
+    T(m_merchandisingRevenue, "merchandising revenue", SET),
+    T(m_broadcastRevenue, "broadcast revenue", SET),
     T(m_lastMerchandisingRevenue, "last season's merchandising revenue", NONE),
     T(m_lastBroadcastRevenue, "last season's broadcast revenue", NONE),
-    T(m_attendanceRevenue, "attendance revenue", COUNTED),
+    T(m_attendanceRevenue, "attendance revenue", SET),
     T(m_lastAttendanceRevenue, "last season's attendance revenue", NONE),
-    T(m_attendance, "attendance", COUNTED),
+    T(m_attendance, "attendance", SET),
     T(m_lastAttendance, "last season's attendance", NONE),
     T(m_cash, "cash", NONE),
-    T(m_playerExpenses, "player expenses", COUNTED),
+    T(m_playerExpenses, "player expenses", SET),
     T(m_lastPayroll, "last payroll", NONE),
     T(m_unused2004, "unused bytes", UNUSED),
     T(m_lastPlayoffRevenue, "last playoff revenue", NONE),
-    T(m_playoffRevenue, "playoff revenue", COUNTED),
+    T(m_playoffRevenue, "playoff revenue", SET),
     T(m_ticketPrice, "ticket price", NONE),
     T(m_unused2024, "unused bytes", UNUSED),
     T(m_ballpark, "ballpark", NONE),
@@ -286,6 +272,7 @@ constexpr CRecordField TEAM_FIELDS[] = {
 #undef T
 #undef TR
 #undef CONTRACT
+#undef CONTRACT_PART
 #undef KORVANE_FIELD
 #undef KORVANE_RANGED
 

@@ -19,7 +19,8 @@ enum class EGameChange {
     SETBACK, // ratings: changed only by the setback of an injury suffered in the game
     INJURY,  // written only when the player is injured in the game
     COUNTED, // a count the game adds to: checked against the game's lines, then taken
-    SET,     // set by the game as it likes: taken from the game, within its range
+    SET,     // set by the game as it likes (a random share, the gate, a streak, a log): taken
+             // from the game, within its range
     UNUSED,  // no meaning: the booking copy's bytes stay
 };
 

@@ -1,6 +1,7 @@
 // The commissioner's player editor: one call edits one field of the player, by a prompt or
 // by a step to the next value, and recomputes what derives from it. It checks almost nothing
 // (the commissioner's tool), but a typed number is kept to its field's width.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -143,8 +144,9 @@ void EditBirthday(CPlayer& player, long long) {
     player.m_birthMonth = KeepInField<int16_t>(birthday.month);
     player.m_birthDay = KeepInField<int16_t>(birthday.day);
     player.m_birthYear = KeepInField<int16_t>(birthday.year);
-    // The age against the year as stored, so a clamped year and its age agree.
-    player.m_age = KeepInField<int16_t>(birthday.age + (birthday.year - player.m_birthYear));
+    // The age against the year as stored, so a clamped year and its age agree; a birthday to
+    // come is an age of 0, never below (opening a league refuses a negative age).
+    player.m_age = KeepInField<int16_t>(std::max(0, birthday.age + (birthday.year - player.m_birthYear)));
 }
 
 // The rating is stored first; the percentage then only when it reads as something.

@@ -330,31 +330,22 @@ std::string BookExchangedTeams(CTeam (&teams)[2], const CTeamRecord (&there)[2],
     }
     for (int side = 0; side < 2; ++side) {
         CTeamRecord& booked = expected[side].Record();
-        const auto* bookedBytes = reinterpret_cast<unsigned char*>(&booked);
+        auto* bookedBytes = reinterpret_cast<unsigned char*>(&booked);
         const auto* fileBytes = reinterpret_cast<const unsigned char*>(&there[side]);
         const auto* hereBytes = reinterpret_cast<const unsigned char*>(&teams[side].Record());
         for (const CRecordField& field : TeamRecordFields()) {
+            // What the game's end sets as it likes (the money of the game, the fielding totals,
+            // the attendance) is the file's.
+            if (field.change == SET)
+                std::memcpy(bookedBytes + field.offset, fileBytes + field.offset, field.size);
             if (field.change != COUNTED ||
                 std::memcmp(bookedBytes + field.offset, fileBytes + field.offset, field.size) == 0)
                 continue;
-            if (field.offset == offsetof(CTeamRecord, m_fieldingTotals))
-                continue; // the fielders' plays, which the lines do not carry: taken below
-            const bool money = field.offset >= offsetof(CTeamRecord, m_merchandisingRevenue);
-            if (money)
-                continue; // the gate and the shares of the game: taken below
             return "gives the " + names[side] + " " + Counted(field, &there[side], hereBytes, bookedBytes) +
                    ": standings that are not this copy's plus this game" + EXCHANGE_OUT_OF_STEP;
         }
-        // What the game's end sets as it likes: the fielding totals, the money, the attendance.
-        booked.m_fieldingTotals = there[side].m_fieldingTotals;
-        booked.m_merchandisingRevenue = there[side].m_merchandisingRevenue;
-        booked.m_broadcastRevenue = there[side].m_broadcastRevenue;
-        booked.m_attendanceRevenue = there[side].m_attendanceRevenue;
-        booked.m_attendance = there[side].m_attendance;
-        booked.m_playerExpenses = there[side].m_playerExpenses;
-        booked.m_playoffRevenue = there[side].m_playoffRevenue;
         // The next starter follows this copy's rotation.
-        const int next = booked.m_nextStarter + 1;
+        const int next = teams[side].m_nextStarter + 1;
         booked.m_nextStarter = static_cast<uint8_t>(next > expected[side].GetRotationSize() ? 1 : next);
     }
     for (int side = 0; side < 2; ++side)

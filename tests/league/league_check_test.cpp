@@ -13,8 +13,8 @@
 
 #include "league/LeagueCheck.h"
 #include "league/Park.h"
-#include "league/RecordFields.h"
 #include "league/Player.h"
+#include "league/RecordFields.h"
 #include "league/ScheduleDay.h"
 #include "league/SpringTrainingPlan.h"
 #include "league/TeamRecord.h"
@@ -210,15 +210,16 @@ TEST(LeagueCheck, AValueOutOfItsFieldsRangeIsNamedByItsFileAndField) {
             InvalidatePathCache();
             const std::string path = copy + "/" + file;
             std::string record(recordSize, '\0');
-            ASSERT_TRUE(ReadRecord(path, int64_t{number} * static_cast<int64_t>(recordSize), record.data(), recordSize));
+            ASSERT_TRUE(ReadRecord(path, int64_t{number} * static_cast<int64_t>(recordSize), record.data(),
+                                   recordSize));
             PutBeyondRange(record, 0, field);
             Patch(path, int64_t{number} * static_cast<int64_t>(recordSize), record);
             InvalidatePathCache();
             const std::string range = std::to_string(field.lo) + ".." + std::to_string(field.hi);
-            EXPECT_EQ(CheckLeagueFolder(copy),
-                      file + (players ? ": the player of slot " : ": team ") + std::to_string(number) + " has " +
-                          field.name + " of " + std::to_string(ValueBeyondRange(field)) + ", outside " + range +
-                          ".");
+            EXPECT_EQ(CheckLeagueFolder(copy), file + (players ? ": the player of slot " : ": team ") +
+                                                   std::to_string(number) + " has " + field.name + " of " +
+                                                   std::to_string(ValueBeyondRange(field)) + ", outside " +
+                                                   range + ".");
             ++walked;
         }
     }

@@ -254,7 +254,7 @@ TEST_F(PlayerEditorTest, BirthdayAndAgeAgainstTheLeagueDate) {
         {"3,15,0", 3, 15, 0, 2005},
         {"x,y,z", 0, 0, 0, 2005},
         {"13,40,1990", 13, 40, 1990, 14}, // taken as typed
-        {"1,1,99999", 1, 1, 32767, 2005 - 32767},
+        {"1,1,99999", 1, 1, 32767, 0},    // a birthday to come: no age below 0
     };
     for (const auto& c : cases) {
         Edit(4, {c.answer});

@@ -166,7 +166,9 @@ protected:
 
 } // namespace
 
-TEST_F(GameImportTest, BothTeamsAndPlayersTakeTheFilesVersionsAndTheSlotItsResult) {
+// On a copy in step with the one that played the game, this copy's records plus the game are
+// the file's: both teams and every player of the file end as the file has them.
+TEST_F(GameImportTest, OnACopyInStepBothTeamsAndPlayersEndAsTheFileHasThemAndTheSlotTakesItsResult) {
     const std::string bytes = Export(0);
     ASSERT_FALSE(bytes.empty());
     const CLayout layout(bytes);

@@ -12,7 +12,9 @@
 // One above the range when the element's width holds it, else one below.
 inline int64_t ValueBeyondRange(const CRecordField& field) {
     const int bits = 8 * static_cast<int>(field.elementSize);
-    const int64_t top = bits >= 64 ? INT64_MAX : field.isSigned ? (int64_t{1} << (bits - 1)) - 1 : (int64_t{1} << bits) - 1;
+    const int64_t top = bits >= 64       ? INT64_MAX
+                        : field.isSigned ? (int64_t{1} << (bits - 1)) - 1
+                                         : (int64_t{1} << bits) - 1;
     return field.hi < top ? field.hi + 1 : field.lo - 1;
 }
 
