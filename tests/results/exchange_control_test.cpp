@@ -67,7 +67,7 @@ TEST(ExchangeControlTest, TwoCopiesPlayTheSeasonAndPostseasonAgainstEachOtherAnd
     CTestLeague league{spec};
     ASSERT_TRUE(league.IsBuilt());
     CRecordingLeagueUi ui;
-    ArrangeSeason();
+    ASSERT_NO_FATAL_FAILURE(ArrangeSeason());
     CExchangeCopies copies("copy.lg");
     ASSERT_TRUE(copies.Problems().empty()) << ProblemText(copies.Problems());
 
