@@ -321,11 +321,11 @@ std::string BookExchangedTeams(CTeam (&teams)[2], const CTeamRecord (&there)[2],
         standings.starterThrows[1] = starterThrows[1];
         BookGameStandings(expected[0], expected[1], standings);
         for (int side = 0; side < 2; ++side)
+            // Every line: a pitcher who faced no batter may still be charged with the runners
+            // he left; one who did not pitch adds nothing.
             for (const CPlayerGameResult& line : lines[side]) {
                 AddBattingTotals(expected[side].m_battingTotals, line.m_gameBatting);
-                if (line.m_gamePitching.m_battersFaced != 0 || line.m_gamePitching.m_innings != 0 ||
-                    line.m_gamePitching.m_thirds != 0)
-                    AddPitchingTotals(expected[side].m_pitchingTotals, line.m_gamePitching);
+                AddPitchingTotals(expected[side].m_pitchingTotals, line.m_gamePitching);
             }
     }
     for (int side = 0; side < 2; ++side) {

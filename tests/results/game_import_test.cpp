@@ -24,6 +24,7 @@
 #include "results/ExchangedRecords.h"
 #include "results/GameImport.h"
 #include "results/ImportedGameLines.h"
+#include "stats/TeamStandings.h"
 #include "support/ExchangeFileFixture.h"
 #include "support/FieldBeyondRange.h"
 #include "support/LeagueFixtures.h"
@@ -953,4 +954,63 @@ TEST_F(GameImportTest, ImportAllRefusesAFileNotTheGamesOwnAndBooksTheOthers) {
     EXPECT_EQ(m_ui.Messages(), std::vector<std::string>{"All found games have|been imported !"});
     EXPECT_EQ(Day().m_games[0].m_isPlayed, 1);
     EXPECT_EQ(g_league->m_dayNumber, DAY + 1);
+}
+
+// The teams' totals count every pitcher's line, one who faced no batter and was charged with
+// the runner he left too: a file whose totals hold that run is this copy's plus the game.
+TEST(ExchangedTeams, PitchingTotalsCountARelieverChargedWithoutABatterFaced) {
+    CTeam here[2];
+    for (int side = 0; side < 2; ++side) {
+        here[side].Record() = CTeamRecord{};
+        here[side].m_number = static_cast<uint8_t>(side + 1);
+        here[side].m_rotationSize = 5;
+        here[side].m_nextStarter = 1;
+    }
+    CExchangedGame game;
+    game.result.m_visitorRuns = 0;
+    game.result.m_homeRuns = 1;
+    game.result.m_innings = 9;
+    std::vector<CPlayerGameResult> lines[2];
+    CPlayerGameResult starter;
+    starter.m_gamePitching.m_games = 1;
+    starter.m_gamePitching.m_gamesStarted = 1;
+    starter.m_gamePitching.m_innings = 8;
+    starter.m_gamePitching.m_battersFaced = 30;
+    starter.m_gamePitching.m_atBats = 30;
+    starter.m_gamePitching.m_runs = 0;
+    CPlayerGameResult reliever;
+    reliever.m_gamePitching.m_games = 1;
+    reliever.m_gamePitching.m_runs = 1;
+    reliever.m_gamePitching.m_earnedRuns = 1;
+    lines[0] = {starter, reliever};
+    CPlayerGameResult batter;
+    batter.m_gameBatting.m_runs = 1;
+    lines[1] = {batter};
+    const char throws[2] = {'R', 'L'};
+    const std::string names[2] = {"Visitors", "Home"};
+
+    // The file as the copy that played the game wrote it.
+    CTeam played[2];
+    for (int side = 0; side < 2; ++side)
+        played[side].Record() = here[side].Record();
+    CStandingsOfGame standings;
+    standings.winnerSide = 1;
+    standings.starterThrows[0] = 'R';
+    standings.starterThrows[1] = 'L';
+    BookGameStandings(played[0], played[1], standings);
+    CTeamPitchingLine& totals = played[0].m_pitchingTotals;
+    totals.m_innings = 8;
+    totals.m_battersFaced = 30;
+    totals.m_atBatsAgainst = 30;
+    totals.m_runs = 1;
+    totals.m_earnedRuns = 1;
+    totals.m_era = 9.0 / 8;
+    played[1].m_battingTotals.m_runs = 1;
+    const CTeamRecord there[2] = {played[0].Record(), played[1].Record()};
+
+    EXPECT_EQ(BookExchangedTeams(here, there, lines, throws, game, names), "");
+    EXPECT_EQ(here[0].m_pitchingTotals.m_runs, 1);
+    EXPECT_EQ(here[0].m_pitchingTotals.m_earnedRuns, 1);
+    EXPECT_EQ(here[1].m_wins, 1);
+    EXPECT_EQ(here[0].m_nextStarter, 2);
 }
