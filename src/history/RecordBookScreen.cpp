@@ -255,17 +255,17 @@ void CRecordBookScreen::EditField(int code) {
     std::string typed;
     switch (target->field) {
     case RECORD_FIELD_VALUE:
-        typed = PromptForText("Enter Record :", "");
+        typed = PromptForText("Enter Record :", "").value_or("");
         break;
     case RECORD_FIELD_HOLDER:
-        typed = PromptForText("Enter Name : ", "");
+        typed = PromptForText("Enter Name : ", "").value_or("");
         break;
     case RECORD_FIELD_TEAM:
-        typed = PromptForText("Enter Team : ", "");
+        typed = PromptForText("Enter Team : ", "").value_or("");
         break;
     default:
-        typed = target->page->IsDated() ? PromptForText("Enter Date (M,D,Y) :", "Example : 4,13,1951")
-                                        : PromptForText("Enter Year :", "");
+        typed = target->page->IsDated() ? PromptForText("Enter Date (M,D,Y) :", "Example : 4,13,1951").value_or("")
+                                        : PromptForText("Enter Year :", "").value_or("");
         break;
     }
     // The typed value is kept at once, in a step of its own.

@@ -78,7 +78,7 @@ std::string ShownValue(const CCoach& coach, const CCoachField& field) {
 
 // The typed name, without link markers or control bytes, cut to the 15-byte field.
 void StoreName(char* field, const std::string& prompt) {
-    CopyToFixedField(SanitizeName(PromptForText(prompt, "")), field, COACH_NAME_WIDTH);
+    CopyToFixedField(SanitizeName(PromptForText(prompt, "").value_or("")), field, COACH_NAME_WIDTH);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void CCoachEditor::Edit(int code) {
         StoreName(coach.m_firstName, "Enter First Name:");
     } else if (code == COACH_EDIT_BIRTHDAY) {
         const CTypedBirthday birthday =
-            ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"));
+            ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965").value_or(""));
         coach.m_birthMonth = birthday.month;
         coach.m_birthDay = birthday.day;
         coach.m_birthYear = birthday.year;

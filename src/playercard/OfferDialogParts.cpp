@@ -21,7 +21,7 @@ bool IsClosing() { return g_command == CMD_CLOSE || g_command == CMD_QUIT; }
 } // namespace
 
 bool PromptOfferSalary(int& salary) {
-    const int value = ParseIntLikeAtoi(PromptForText("Enter amount of $ :", ""));
+    const int value = ParseIntLikeAtoi(PromptForText("Enter amount of $ :", "").value_or(""));
     if (value < MINIMUM_SALARY) {
         if (!IsClosing())
             ShowMessage("The minimum is $ 100.000 !", "");
@@ -32,7 +32,7 @@ bool PromptOfferSalary(int& salary) {
 }
 
 bool PromptOfferYears(int& years) {
-    const int value = ParseIntLikeAtoi(PromptForText("Enter Number of Years :", ""));
+    const int value = ParseIntLikeAtoi(PromptForText("Enter Number of Years :", "").value_or(""));
     if (value < 1) {
         if (!IsClosing())
             ShowMessage("The minimum is 1 year !", "");

@@ -139,7 +139,7 @@ void StepThrows(CPlayer& player, long long) { player.m_throws = player.m_throws 
 
 void EditBirthday(CPlayer& player, long long) {
     const CTypedBirthday birthday =
-        ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"));
+        ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965").value_or(""));
     player.m_birthMonth = KeepInField<int16_t>(birthday.month);
     player.m_birthDay = KeepInField<int16_t>(birthday.day);
     player.m_birthYear = KeepInField<int16_t>(birthday.year);
@@ -149,9 +149,9 @@ void EditBirthday(CPlayer& player, long long) {
 
 // The rating is stored first; the percentage then only when it reads as something.
 void EditDefence(CPlayer& player, int position) {
-    const int rating = ParseIntLikeAtoi(PromptForText("Enter Rating (0-5):", "(0=None,1=F,5=A)"));
+    const int rating = ParseIntLikeAtoi(PromptForText("Enter Rating (0-5):", "(0=None,1=F,5=A)").value_or(""));
     player.m_defense[position] = KeepInField<uint8_t>(rating);
-    const double pct = ParseDoubleLikeAtof(PromptForText("Enter fielding pct. :", "Example :0.976"));
+    const double pct = ParseDoubleLikeAtof(PromptForText("Enter fielding pct. :", "Example :0.976").value_or(""));
     if (pct != 0.0)
         player.m_fieldingPct[position] = pct;
 }
@@ -174,7 +174,7 @@ void AfterInjuryLength(CPlayer& player, long long) {
 }
 
 void EditEffectiveness(CPlayer& player, long long) {
-    const long long answer = ParseIntLikeAtoi(PromptForText("Enter effectiveness pct. :", "(1-100)"));
+    const long long answer = ParseIntLikeAtoi(PromptForText("Enter effectiveness pct. :", "(1-100)").value_or(""));
     player.m_injuryPenaltyPct = KeepInField<int16_t>(100 - answer);
 }
 
@@ -382,7 +382,7 @@ void Apply(const CEditField& entry, CPlayer& player) {
         return;
     }
 
-    const std::string answer = PromptForText(entry.prompt, entry.hint);
+    const std::string answer = PromptForText(entry.prompt, entry.hint).value_or("");
     if (entry.kind == EKind::Text) {
         // A typed name can carry no link marker or line break into the logs that name him.
         CopyToFixedField(SanitizeName(answer), static_cast<char*>(ref.address), CPlayerRecord::NAME_WIDTH);

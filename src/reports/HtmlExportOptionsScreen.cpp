@@ -159,7 +159,7 @@ void CHtmlExportOptionsScreen::ChangeSetting(int code) {
     // Asked first: the change is then written in a step of its own, or refused whole.
     std::string typed;
     if (row->kind != ERowKind::FLAG) {
-        typed = PromptForText(row->prompt, row->example);
+        typed = PromptForText(row->prompt, row->example).value_or("");
         if (typed.empty())
             return;
     }

@@ -595,7 +595,7 @@ void RunMainScreen() {
 bool CheckTeamPassword(const CTeam& team) {
     if (!g_league || !g_league->m_isInternetLeague || !team.HasPassword())
         return true;
-    const std::string entered = PromptForPassword("Enter commish password or team password:", "");
+    const std::string entered = PromptForPassword("Enter commish password or team password:", "").value_or("");
     if (team.IsPasswordCorrect(entered))
         return true;
     // A league without a commissioner's password opens no protected team with an empty answer.

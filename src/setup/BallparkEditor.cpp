@@ -225,7 +225,7 @@ void CBallparkEditor::HandleCommand(int code) {
     std::string what;
     if (code == 1) {
         what = "name";
-        edited.SetName(SanitizeName(ui.PromptForText("Enter new name:", "")));
+        edited.SetName(SanitizeName(ui.PromptForText("Enter new name:", "").value_or("")));
     } else if (code == 2) {
         what = "type";
         edited.m_roofType = static_cast<int16_t>(
@@ -236,18 +236,18 @@ void CBallparkEditor::HandleCommand(int code) {
             edited.m_surface + 1 >= 2 || edited.m_surface < 0 ? 0 : edited.m_surface + 1);
     } else if (code == 4) {
         what = "capacity";
-        edited.m_capacity = TypedInt32(ui.PromptForText("Enter seating capacity:", ""));
+        edited.m_capacity = TypedInt32(ui.PromptForText("Enter seating capacity:", "").value_or(""));
     } else if (factor != std::end(FACTOR_ROWS)) {
         what = Named(factor->caption) + " factor";
-        edited.m_parkFactors[factor->factor] = TypedInt16(ui.PromptForText(factor->prompt, "(1-200)"));
+        edited.m_parkFactors[factor->factor] = TypedInt16(ui.PromptForText(factor->prompt, "(1-200)").value_or(""));
         edited.ComputeOverallFactors();
     } else if (code >= FENCE_CODE && code < FENCE_CODE + 7) {
         what = Named(FENCE_CAPTIONS[code - FENCE_CODE]) + " distance";
         edited.m_fenceDistances[code - FENCE_CODE] =
-            TypedInt16(ui.PromptForText("Enter distance:", "(In feet)"));
+            TypedInt16(ui.PromptForText("Enter distance:", "(In feet)").value_or(""));
     } else if (code >= WALL_CODE && code < WALL_CODE + 7) {
         what = Named(FENCE_CAPTIONS[code - WALL_CODE]) + " wall height";
-        edited.m_wallHeights[code - WALL_CODE] = TypedInt16(ui.PromptForText("Enter height:", "(In feet)"));
+        edited.m_wallHeights[code - WALL_CODE] = TypedInt16(ui.PromptForText("Enter height:", "(In feet)").value_or(""));
     } else if (code == PICTURE_CODE || code == FIELD_PICTURE_CODE) {
         what = code == PICTURE_CODE ? "picture" : "in-game field picture";
         SetPicture(code, edited);
@@ -256,11 +256,11 @@ void CBallparkEditor::HandleCommand(int code) {
     } else if (code > X_BASE && code < X_BASE + PARK_POINT_COUNT) {
         what = PointName(code - X_BASE) + " X-coordinate";
         edited.m_screenPoints[0][code - X_BASE] =
-            TypedInt16(ui.PromptForText("Enter X-Coordinate:", "(Range between 0 and 1024)"));
+            TypedInt16(ui.PromptForText("Enter X-Coordinate:", "(Range between 0 and 1024)").value_or(""));
     } else if (code > Y_BASE && code < Y_BASE + PARK_POINT_COUNT) {
         what = PointName(code - Y_BASE) + " Y-coordinate";
         edited.m_screenPoints[1][code - Y_BASE] =
-            TypedInt16(ui.PromptForText("Enter Y-Coordinate:", "(Range between 0 and 768)"));
+            TypedInt16(ui.PromptForText("Enter Y-Coordinate:", "(Range between 0 and 768)").value_or(""));
     } else if (code == BALLPARK_CHOOSE_PARK) {
         // The park left is the folder's already: every change was written as it was made.
         const int chosen = m_choosePark();
@@ -300,7 +300,7 @@ bool CBallparkEditor::WritePark(const CPark& edited, const std::string& undoneMe
 }
 
 void CBallparkEditor::SetPicture(int code, CPark& edited) {
-    const std::string name = g_leagueUi->PromptForText("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
+    const std::string name = g_leagueUi->PromptForText("Enter File Name: ", "(Must be in \\GRAPHICS folder)").value_or("");
     // Only a plain name of the graphics folder: a path could probe and store files elsewhere.
     if (!IsSafeFileName(name) || !FileExists(ProgramPath("Graphics/" + name))) {
         g_leagueUi->ShowMessage("FILE NOT FOUND !", "");

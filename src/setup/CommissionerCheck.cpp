@@ -11,7 +11,7 @@ bool PassesCommissionerCheck(const std::string& promptLine) {
     const std::string password = UnscramblePassword(g_league->m_commissionerPassword);
     if (password.empty())
         return true;
-    if (g_leagueUi->PromptForPassword(promptLine, "") == password)
+    if (g_leagueUi->PromptForPassword(promptLine, "").value_or("") == password)
         return true;
     g_leagueUi->ShowMessage("Incorrect Password !", "");
     return false;

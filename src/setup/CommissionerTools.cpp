@@ -81,7 +81,7 @@ void SetScoutsToAverage() {
 using CChange = std::function<void()>;
 
 CChange AskTeamCashMaximum() {
-    const int cash = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter Maximum Cash:", "(Cash > 0)"));
+    const int cash = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter Maximum Cash:", "(Cash > 0)").value_or(""));
     if (cash <= 0)
         return {};
     return [cash] { g_league->m_teamCashMaximum = cash; };
@@ -91,12 +91,12 @@ CChange AskTeamCashMaximum() {
 // has been told why).
 CChange AskCommissionerPassword() {
     const std::string stored = UnscramblePassword(g_league->m_commissionerPassword);
-    if (!stored.empty() && g_leagueUi->PromptForPassword("Enter old Password:", "") != stored) {
+    if (!stored.empty() && g_leagueUi->PromptForPassword("Enter old Password:", "").value_or("") != stored) {
         g_leagueUi->ShowMessage("Incorrect Password !", "");
         return {};
     }
-    const std::string typed = g_leagueUi->PromptForPassword("Enter new Password:", "(Max. 10 characters)");
-    const std::string again = g_leagueUi->PromptForPassword("Please enter it again:", "(Max. 10 characters)");
+    const std::string typed = g_leagueUi->PromptForPassword("Enter new Password:", "(Max. 10 characters)").value_or("");
+    const std::string again = g_leagueUi->PromptForPassword("Please enter it again:", "(Max. 10 characters)").value_or("");
     if (typed != again) {
         g_leagueUi->ShowMessage("Verification failed !", "Please try again.");
         return {};

@@ -132,7 +132,7 @@ void AddRows(CScreenButtons& buttons, const CScreen& screen, std::span<const CSe
         AddSetting(buttons, row.rect, row.caption, row.code, row.value(screen));
 }
 
-int PromptedNumber(const std::string& line) { return ParseIntLikeAtoi(g_leagueUi->PromptForText(line, "")); }
+int PromptedNumber(const std::string& line) { return ParseIntLikeAtoi(g_leagueUi->PromptForText(line, "").value_or("")); }
 
 bool ShowResult(const CCreateLeagueResult& result) {
     // The league made is the one a start after a crash opens.
@@ -189,7 +189,7 @@ void CCreateLeagueScreen::HandleCommand(int code) {
         m_year = CREATE_HISTORIC_YEAR;
         return;
     case CREATE_LEAGUE_NAME:
-        if (const std::string name = g_leagueUi->PromptForText("Enter new name:", ""); !name.empty())
+        if (const std::string name = g_leagueUi->PromptForText("Enter new name:", "").value_or(""); !name.empty())
             m_leagueName = name;
         return;
     case CREATE_GENERATE:

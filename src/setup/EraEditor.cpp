@@ -119,7 +119,7 @@ void CEraEditor::Draw() {
 void CEraEditor::HandleCommand(int code) {
     CEra& era = *g_league->m_era;
     if (code == 1) {
-        era.SetName(SanitizeName(g_leagueUi->PromptForText("Enter Name:", "")));
+        era.SetName(SanitizeName(g_leagueUi->PromptForText("Enter Name:", "").value_or("")));
     } else if (code >= FIRST_OPTION_CODE &&
                code < FIRST_OPTION_CODE + static_cast<int>(std::size(OPTION_ROWS))) {
         const COptionRow& row = OPTION_ROWS[code - FIRST_OPTION_CODE];

@@ -461,7 +461,7 @@ bool ImportSeasonPlayersIntoLeague() {
     std::string folder;
     for (;;) {
         const std::string typed =
-            g_leagueUi->PromptForText("Enter path of database:", "Example : /home/you/stats");
+            g_leagueUi->PromptForText("Enter path of database:", "Example : /home/you/stats").value_or("");
         if (typed.empty())
             return false;
         folder = HistoricDatabaseFolder(typed);

@@ -7,7 +7,7 @@
 namespace {
 
 int PromptedNumber(const std::string& line1, const std::string& line2) {
-    return ParseIntLikeAtoi(g_leagueUi->PromptForText(line1, line2));
+    return ParseIntLikeAtoi(g_leagueUi->PromptForText(line1, line2).value_or(""));
 }
 
 void Toggle(uint8_t& flag) { flag = flag != 0 ? 0 : 1; }
@@ -36,7 +36,7 @@ bool ChangeImportSetting(int code) {
     switch (code) {
     case IMPORT_SETTING_PATH:
         league.m_databasePath =
-            g_leagueUi->PromptForText("Please enter path:", "Example: /home/you/database");
+            g_leagueUi->PromptForText("Please enter path:", "Example: /home/you/database").value_or("");
         return true;
     case IMPORT_SETTING_ADJUST_HITTERS:
         league.m_adjustHittersBelowAb = PromptedNumber("Please enter at bats:", "Example: 100");

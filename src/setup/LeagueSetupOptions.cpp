@@ -36,7 +36,7 @@ using CChange = std::function<void()>;
 // A typed name as the record keeps it: no link marker or control byte can reach the news,
 // the history or the web site through it.
 std::string AskName(const std::string& line2 = "") {
-    return SanitizeName(g_leagueUi->PromptForText("Enter new name:", line2));
+    return SanitizeName(g_leagueUi->PromptForText("Enter new name:", line2).value_or(""));
 }
 
 // ---- League options ------------------------------------------------------------------------
@@ -142,7 +142,7 @@ std::optional<CChange> AskConferenceChange(int code) {
         return [code, name = AskName()] { ConferenceOf(code).SetName(name); };
     if (item == SETUP_LEAGUE_ABBREVIATION % 100)
         return [code, typed = SanitizeName(
-                          g_leagueUi->PromptForText("Enter new abbreviation:", "(Max. 3 characters)"))] {
+                          g_leagueUi->PromptForText("Enter new abbreviation:", "(Max. 3 characters)").value_or(""))] {
             ConferenceOf(code).SetAbbreviation(typed);
         };
     if (item >= SETUP_DIVISION_NAME % 100 && item < SETUP_DIVISION_NAME % 100 + LEAGUE_DIVISION_MAX)
@@ -192,7 +192,7 @@ const CHallOfFameRow HALL_OF_FAME_ROWS[] = {
 };
 
 CChange AskHallOfFameValue(const CHallOfFameRow& row) {
-    const std::string typed = g_leagueUi->PromptForText(row.prompt, row.line2);
+    const std::string typed = g_leagueUi->PromptForText(row.prompt, row.line2).value_or("");
     return [&row, typed] {
         if (row.count != nullptr)
             g_league.get()->*row.count = ParseIntLikeAtoi(typed);
@@ -235,7 +235,7 @@ std::optional<CChange> AskOptionChange(int code) {
     }
     if (code >= SETUP_TOTAL_AT_BATS && code <= SETUP_TOTAL_STRIKEOUTS) {
         const CTotalRow& row = TOTAL_ROWS[code - SETUP_TOTAL_AT_BATS];
-        return [&row, typed = ParseIntLikeAtoi(g_leagueUi->PromptForText(row.prompt, ""))] {
+        return [&row, typed = ParseIntLikeAtoi(g_leagueUi->PromptForText(row.prompt, "").value_or(""))] {
             EnterTotal(row, typed);
         };
     }

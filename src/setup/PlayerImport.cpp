@@ -26,7 +26,7 @@ bool ImportHistoricalPlayerToFreeAgents() {
     CLeague& league = *g_league;
     if (league.m_playerImportPath.empty()) {
         std::string typed =
-            g_leagueUi->PromptForText("Enter path of database :", "Example : /home/you/stats");
+            g_leagueUi->PromptForText("Enter path of database :", "Example : /home/you/stats").value_or("");
         if (typed.empty())
             return false;
         if (typed.back() != '\\' && typed.back() != '/')
@@ -36,8 +36,8 @@ bool ImportHistoricalPlayerToFreeAgents() {
         league.m_playerImportPath = typed;
     }
     const std::string folder = HistoricDatabaseFolder(league.m_playerImportPath);
-    const std::string playerId = ToUpperLatin1(g_leagueUi->PromptForText("Enter Player ID :", ""));
-    const int year = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter import year :", "Example: 1962"));
+    const std::string playerId = ToUpperLatin1(g_leagueUi->PromptForText("Enter Player ID :", "").value_or(""));
+    const int year = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter import year :", "Example: 1962").value_or(""));
     if (year <= 0 || year > LAST_YEAR)
         return Fail("Invalid Year !");
     league.m_isHistoricImport =

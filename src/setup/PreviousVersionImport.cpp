@@ -163,7 +163,7 @@ bool IsPreviousVersionLeague(const std::string& folder) {
 
 void ImportPreviousVersionLeague() {
     const std::string typed =
-        g_leagueUi->PromptForText("Enter path of league;", "Example: /home/you/krvn2/league.lg");
+        g_leagueUi->PromptForText("Enter path of league;", "Example: /home/you/krvn2/league.lg").value_or("");
     if (typed.empty())
         return;
     const std::string old = OldFolderPath(typed);
@@ -176,7 +176,7 @@ void ImportPreviousVersionLeague() {
         return;
     }
     const std::string name =
-        g_leagueUi->PromptForText("Enter new name for league:", "Example IMPORTED LEAGUE");
+        g_leagueUi->PromptForText("Enter new name for league:", "Example IMPORTED LEAGUE").value_or("");
     if (name.empty())
         return;
 

@@ -218,7 +218,7 @@ void CScheduleEditor::AddSeries() {
     if (!ChooseTeams(visiting, home))
         return;
     const std::string answer = g_leagueUi->PromptForText("Enter number of games:",
-                                                         GetTeamName(visiting) + " @ " + GetTeamName(home));
+                                                         GetTeamName(visiting) + " @ " + GetTeamName(home)).value_or("");
     AddSeries(visiting, home, ParseIntLikeAtoi(answer));
 }
 
@@ -270,11 +270,11 @@ void CScheduleEditor::CycleYearStartWeekday() {
 }
 
 void CScheduleEditor::EnterOpeningDay() {
-    SetOpeningDay(g_leagueUi->PromptForText("Enter date (MM/DD):", "Example: 04/03"));
+    SetOpeningDay(g_leagueUi->PromptForText("Enter date (MM/DD):", "Example: 04/03").value_or(""));
 }
 
 void CScheduleEditor::EnterAllStarDay() {
-    SetAllStarDay(g_leagueUi->PromptForText("Enter date (MM/DD):", "Hit Enter for no date."));
+    SetAllStarDay(g_leagueUi->PromptForText("Enter date (MM/DD):", "Hit Enter for no date.").value_or(""));
 }
 
 void CScheduleEditor::SetOpeningDay(const std::string& answer) {

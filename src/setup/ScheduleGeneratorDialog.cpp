@@ -104,10 +104,10 @@ void CScheduleGenerator::SetNumberOfGames(const std::string& answer) {
 bool CScheduleGenerator::HandleDialogCommand(int code) {
     switch (code) {
     case CODE_NUMBER_OF_GAMES:
-        SetNumberOfGames(g_leagueUi->PromptForText("Enter number of games:", ""));
+        SetNumberOfGames(g_leagueUi->PromptForText("Enter number of games:", "").value_or(""));
         return false;
     case CODE_SERIES_LENGTH: {
-        const std::string answer = g_leagueUi->PromptForText("Enter typical length:", "");
+        const std::string answer = g_leagueUi->PromptForText("Enter typical length:", "").value_or("");
         if (!answer.empty())
             m_seriesLength = ParseIntLikeAtoi(answer);
         return false;

@@ -93,7 +93,7 @@ void CDepthChartScreen::SetEntry(int entry, int playerId) {
         player = g_allPlayers[static_cast<std::size_t>(playerId - 1)].get();
     const std::string name = player ? player->LastName() : std::string();
     place->m_startingPct = static_cast<uint8_t>(
-        ReadPercentAnswer(PromptForText("Enter starting percentage for " + name + ":", "(0-100)")));
+        ReadPercentAnswer(PromptForText("Enter starting percentage for " + name + ":", "(0-100)").value_or("")));
 }
 
 void CDepthChartScreen::ClearEntry(int entry) {

@@ -231,7 +231,7 @@ bool CFrontOfficeScreen::HandleCommand(int command) {
         g_command = CMD_NONE;
         // No range check: what was typed is what the books say.
         if (!challenge) {
-            const int32_t typed = ParseIntLikeAtoi(PromptForText(prompt->prompt, ""));
+            const int32_t typed = ParseIntLikeAtoi(PromptForText(prompt->prompt, "").value_or(""));
             ChangeTeam(prompt->what, [this, prompt, typed] {
                 static_cast<CTeamRecord&>(*m_team).*(prompt->field) = typed;
             });

@@ -123,7 +123,7 @@ void CPitchingStaffScreen::SetSpot(int spot, int playerId) {
     *slot = static_cast<int16_t>(playerId);
     if (spot == STAFF_SPOT_STARTER)
         m_team->m_spotStartPct =
-            static_cast<uint8_t>(ReadPercentAnswer(PromptForText("Enter spot start pct. :", "(1-100)")));
+            static_cast<uint8_t>(ReadPercentAnswer(PromptForText("Enter spot start pct. :", "(1-100)").value_or("")));
 }
 
 void CPitchingStaffScreen::ClearSpot(int spot) {

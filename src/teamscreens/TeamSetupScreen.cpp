@@ -152,7 +152,7 @@ void CTeamSetupScreen::Draw() {
 
 void CTeamSetupScreen::ChangePassword() {
     if (m_team->HasPassword()) {
-        const std::string old = PromptForPassword("Enter old Password:", "(Team or Commish Password)");
+        const std::string old = PromptForPassword("Enter old Password:", "(Team or Commish Password)").value_or("");
         // The commissioner's password unlocks only when the league has one.
         const std::string commissioner = g_league ? UnscramblePassword(g_league->m_commissionerPassword) : "";
         if (old != UnscramblePassword(m_team->m_password) && (commissioner.empty() || old != commissioner)) {
@@ -160,8 +160,8 @@ void CTeamSetupScreen::ChangePassword() {
             return;
         }
     }
-    const std::string first = PromptForPassword("Enter new Password:", "(Max. 10 characters)");
-    const std::string second = PromptForPassword("Please enter it again:", "(Max. 10 characters)");
+    const std::string first = PromptForPassword("Enter new Password:", "(Max. 10 characters)").value_or("");
+    const std::string second = PromptForPassword("Please enter it again:", "(Max. 10 characters)").value_or("");
     if (first != second) {
         ShowMessage("Verification failed !", "Please try again.");
     } else if (static_cast<int>(first.size()) > PASSWORD_MAX_LENGTH) {
@@ -192,7 +192,7 @@ bool CTeamSetupScreen::HandleCommand(int command) {
     // Each change is a command of its own, written as it is made: the prompt is answered first,
     // then the change's step writes the team.
     if (nameRow != nullptr) {
-        const std::string typed = SanitizeName(PromptForText(nameRow->prompt, ""));
+        const std::string typed = SanitizeName(PromptForText(nameRow->prompt, "").value_or(""));
         ChangeTeam(nameRow->what, [this, nameRow, &typed, command] {
             (m_team->*nameRow->set)(command == CMD_SETUP_ABBREVIATION ? TypedAbbreviation(typed) : typed);
         });

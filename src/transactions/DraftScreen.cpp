@@ -561,7 +561,7 @@ void CDraftScreen::HandleCommand() {
     case CMD_DRAFT_ROUNDS: {
         // An answer below 1 (Escape, nothing, no digits) keeps the number, so a cancelled
         // prompt never ends the draft at the next pick.
-        const int rounds = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter number of rounds:", ""));
+        const int rounds = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter number of rounds:", "").value_or(""));
         if (rounds >= 1)
             ChangeSettings([rounds](CDraftState& changed) { changed.m_roundCount = rounds; });
         break;

@@ -41,7 +41,7 @@ std::vector<CPlayer*> FindPlayersByName(const std::string& text) {
 }
 
 CFindPlayerDialog::CFindPlayerDialog() {
-    m_searchText = g_leagueUi->PromptForText("Enter Name: ", "(Or a part of it)");
+    m_searchText = g_leagueUi->PromptForText("Enter Name: ", "(Or a part of it)").value_or("");
     Draw();
 }
 

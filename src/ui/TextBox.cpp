@@ -285,7 +285,7 @@ void CTextBox::Print() {
 }
 
 void CTextBox::Export(std::string (CTextBox::*contents)() const, const std::string& doneMessage) {
-    const std::string name = PromptForText("Enter file name :", "");
+    const std::string name = PromptForText("Enter file name :", "").value_or("");
     if (name.empty())
         return;
     if (!IsSafeFileName(name)) {
