@@ -24,23 +24,29 @@ std::optional<std::string> CLeagueUi::PromptForText(const std::string&, const st
     return std::nullopt;
 }
 
-std::optional<int> CLeagueUi::PromptForNumber(const std::string& line1, const std::string& line2) {
-    const std::optional<std::string> typed = PromptForText(line1, line2);
-    if (!typed)
-        return std::nullopt;
-    const std::optional<int> number = TypedNumber(*typed);
-    if (!number)
-        ShowMessage(NUMBER_REFUSED_LINE1, typed->empty() ? "Nothing was typed." : "\"" + *typed + "\" is no number.");
-    return number;
+std::optional<std::string> CLeagueUi::PromptForNumberText(const std::string& line1, const std::string& line2) {
+    std::optional<std::string> typed = PromptForText(line1, line2);
+    if (!typed || BeginsWithNumber(*typed))
+        return typed;
+    ShowMessage(NUMBER_REFUSED_LINE1, typed->empty() ? "Nothing was typed." : "\"" + *typed + "\" is no number.");
+    return std::nullopt;
 }
 
-std::optional<int> TypedNumber(const std::string& text) {
-    std::size_t at = text.find_first_not_of(" \t\n\r\v\f");
-    if (at != std::string::npos && (text[at] == '+' || text[at] == '-'))
-        ++at;
-    if (at == std::string::npos || at >= text.size() || text[at] < '0' || text[at] > '9')
+std::optional<int> CLeagueUi::PromptForNumber(const std::string& line1, const std::string& line2) {
+    const std::optional<std::string> typed = PromptForNumberText(line1, line2);
+    if (!typed)
         return std::nullopt;
-    return ParseIntLikeAtoi(text);
+    return ParseIntLikeAtoi(*typed);
+}
+
+bool BeginsWithNumber(const std::string& text) {
+    const auto isDigit = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    std::size_t at = text.find_first_not_of(" \t\n\r\v\f");
+    if (at == std::string::npos)
+        return false;
+    if (text[at] == '+' || text[at] == '-')
+        ++at;
+    return isDigit(at) || (at < text.size() && text[at] == '.' && isDigit(at + 1));
 }
 
 namespace {

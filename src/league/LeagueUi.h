@@ -33,9 +33,12 @@ public:
     virtual std::optional<std::string> PromptForPassword(const std::string& line1, const std::string& line2);
     // The one-line text prompt with two lines above it; answers as the password prompt does.
     virtual std::optional<std::string> PromptForText(const std::string& line1, const std::string& line2);
-    // The text prompt for a whole number (TypedNumber): nothing when it was cancelled, and
-    // nothing when the text typed is no number (empty, letters), which is then refused with a
-    // message (NUMBER_REFUSED_LINE1).
+    // The text prompt for an answer that is a number (a decimal, a date "4,13,1951"): the text
+    // typed when it begins with one (BeginsWithNumber); nothing when it was cancelled, and
+    // nothing when the text is no number (empty, letters), which is then refused with a message
+    // (NUMBER_REFUSED_LINE1).
+    std::optional<std::string> PromptForNumberText(const std::string& line1, const std::string& line2);
+    // The same for a whole number, read as atoi reads it ("12 games" is 12; kept to int's range).
     std::optional<int> PromptForNumber(const std::string& line1, const std::string& line2);
     // The challenge-mode end of a season with a postseason (score and score screen), once
     // after the final series.
@@ -45,10 +48,9 @@ public:
 // The message a number prompt refuses a text with that is no number; its second line is the text.
 inline constexpr const char* NUMBER_REFUSED_LINE1 = "Please enter a number.";
 
-// The whole number a prompt's text begins with, read as atoi reads it (blanks, a sign, digits;
-// what follows is ignored, "12 games" is 12; kept to int's range). Nothing for a text that
-// begins with no digit, the empty one too.
-std::optional<int> TypedNumber(const std::string& text);
+// Whether a typed text begins with a number, as atoi and atof read one: blanks, a sign, then a
+// digit or a point and a digit ("12 games", "-3", ".976"). The empty text does not.
+bool BeginsWithNumber(const std::string& text);
 
 // Never null. Points at a default that shows nothing, answers No / 0 and types nothing until the
 // program (or a test) installs its own; whoever installs one restores the previous pointer.

@@ -3,6 +3,8 @@
 #include "screens/LeagueMainScreen.h"
 
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -595,7 +597,11 @@ void RunMainScreen() {
 bool CheckTeamPassword(const CTeam& team) {
     if (!g_league || !g_league->m_isInternetLeague || !team.HasPassword())
         return true;
-    const std::string entered = PromptForPassword("Enter commish password or team password:", "").value_or("");
+    // A cancel is no password typed: the team does not open.
+    const std::optional<std::string> typed = PromptForPassword("Enter commish password or team password:", "");
+    if (!typed)
+        return false;
+    const std::string& entered = *typed;
     if (team.IsPasswordCorrect(entered))
         return true;
     // A league without a commissioner's password opens no protected team with an empty answer.

@@ -2,7 +2,7 @@
 // the leaving question.
 #include "teamscreens/StaffScreenFrame.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "league/GameCodes.h"
 #include "league/League.h"
@@ -38,18 +38,7 @@ constexpr CLegendEntry LEGEND[] = {{105, GAME_STATUS_AVAILABLE},
                                    {515, GAME_STATUS_DAY_TO_DAY}};
 } // namespace
 
-int ReadPercentAnswer(const std::string& answer) {
-    // Kept to 0..100: the stored byte would otherwise wrap ("300" as 44).
-    int value = 0;
-    for (char c : answer) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            break;
-        value = value * 10 + (c - '0');
-        if (value > 100)
-            return 100;
-    }
-    return value;
-}
+int KeptPercent(int typed) { return std::clamp(typed, 0, 100); }
 
 std::string CStaffScreenFrame::ShortName(const CPlayer& player) {
     return player.FirstName().substr(0, 1) + ". " + player.LastName();

@@ -41,6 +41,7 @@ std::vector<CPlayer*> FindPlayersByName(const std::string& text) {
 }
 
 CFindPlayerDialog::CFindPlayerDialog() {
+    // A cancel searches for nothing, as an empty text does.
     m_searchText = g_leagueUi->PromptForText("Enter Name: ", "(Or a part of it)").value_or("");
     Draw();
 }

@@ -31,8 +31,13 @@ std::optional<std::string> CPanelLeagueUi::PromptForText(const std::string& line
     return ::PromptForText(line1, line2);
 }
 
+// The seam's one reading of a number, shown on these panels.
+std::optional<std::string> PromptForNumberText(const std::string& line1, const std::string& line2) {
+    CPanelLeagueUi panels;
+    return panels.PromptForNumberText(line1, line2);
+}
+
 std::optional<int> PromptForNumber(const std::string& line1, const std::string& line2) {
-    // The seam's one reading of a number, shown on these panels.
     CPanelLeagueUi panels;
     return panels.PromptForNumber(line1, line2);
 }

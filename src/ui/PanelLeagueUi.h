@@ -19,9 +19,10 @@ public:
     void FinishChallengeSeason() override;
 };
 
-// The prompt for a whole number, as CLeagueUi::PromptForNumber on these panels whatever
-// g_leagueUi points at: nothing for a cancel, and nothing for a text that is no number, refused
-// with its message.
+// The prompts for a number, as CLeagueUi::PromptForNumberText and PromptForNumber on these
+// panels whatever g_leagueUi points at, for the screens that prompt through the kit itself:
+// nothing for a cancel, and nothing for a text that is no number, refused with its message.
+std::optional<std::string> PromptForNumberText(const std::string& line1, const std::string& line2);
 std::optional<int> PromptForNumber(const std::string& line1, const std::string& line2);
 
 // Points g_leagueUi at the panels (the start-up calls it once the display is up) and returns

@@ -285,6 +285,7 @@ void CTextBox::Print() {
 }
 
 void CTextBox::Export(std::string (CTextBox::*contents)() const, const std::string& doneMessage) {
+    // A cancel or no name typed exports nothing.
     const std::string name = PromptForText("Enter file name :", "").value_or("");
     if (name.empty())
         return;
