@@ -220,9 +220,15 @@ bool CLeagueMainScreen::RunPass() {
     if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100)
         RunTeamSelection();
 
-    // The system ending the program is not asked; the league is saved at the quit.
-    if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
-        g_command = IsTerminationRequested() || AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
+    // The system ending the program is not asked; the league is saved at the quit. Escape at the
+    // question stays; a close of the window there, or the end asked while it is open, quits.
+    if (g_command == CMD_CLOSE || g_command == CMD_QUIT) {
+        bool quit = IsTerminationRequested();
+        if (!quit)
+            quit = AskQuestion("DO YOU WANT TO QUIT?", "") == EAnswer::YES || g_command == CMD_QUIT ||
+                   IsTerminationRequested();
+        g_command = quit ? CMD_QUIT : CMD_REDRAW;
+    }
     return g_command != CMD_QUIT;
 }
 

@@ -223,11 +223,13 @@ void CStaffScreenFrame::Run() {
 
     if (m_isChanged) {
         const int leaving = g_command;
+        // No answer (Escape, a close, the end) writes nothing, as No does.
         if (AskYesNo("Save changes ?", ""))
             WriteTeamBack(*m_team, TeamChangeMessage(*m_team));
         else
             m_team->Load(m_team->m_number);
-        g_command = leaving;
+        // A window close at the question ends the program's screens as one anywhere else.
+        g_command = g_command == CMD_QUIT ? CMD_QUIT : leaving;
     }
 }
 
