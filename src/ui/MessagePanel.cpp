@@ -245,8 +245,8 @@ void DrawWhiteRule() {
     DrawLine(370, 350, 650, 350);
 }
 
-// The panel's closing command; g_command is 0 after, but for a window close's CMD_QUIT, which
-// stays there for the caller.
+// The panel's closing command; g_command is 0 after, but for a window close of a question,
+// whose CMD_QUIT stays there for the caller.
 int RunMessagePanel(const std::string& line1, const std::string& line2, const std::string& line3,
                     bool question) {
     int command = CMD_NONE;
@@ -254,7 +254,7 @@ int RunMessagePanel(const std::string& line1, const std::string& line2, const st
         CMessagePanel panel(line1, line2, line3, question);
         command = panel.Run();
     }
-    g_command = command == CMD_QUIT ? CMD_QUIT : CMD_NONE;
+    g_command = question && command == CMD_QUIT ? CMD_QUIT : CMD_NONE;
     return command;
 }
 
