@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "league/Team.h"
 #include "league/startup.h"
 #include "news/NewspaperStories.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
@@ -40,8 +42,10 @@
 #include "season/CalendarScreen.h"
 #include "setup/CareerLeague.h"
 #include "setup/CreateLeagueScreen.h"
+#include "gamescreen/GameScreenCodes.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
+#include "support/FolderEntries.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LeagueIntegrity.h"
 #include "support/TempFolder.h"
@@ -50,6 +54,7 @@
 #include "transactions/CoachHiringScreen.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
+#include "transactions/FreeAgentPoolScreen.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
@@ -69,15 +74,21 @@ constexpr int MAX_ANSWERS_GIVEN = 200;
 constexpr int MAX_PAUSES_PASSED = 100000;
 // More than the program polls from a request to its end.
 constexpr unsigned long long POLLS_TO_END = 10000;
+// The time the program may let pass from a request to its end, on the virtual clock (which only
+// polls and waits move): less than one line of the slowest play-by-play, so no pacing wait (a
+// line, a replayed line, the pause between games) goes on after the request.
+constexpr uint32_t MS_TO_END = 1000;
+// The moment of a request made before the command looks for one: found at its first look.
+constexpr unsigned long long BEFORE_ITS_FIRST_LOOK = ~0ULL;
 
 // Answers whatever a command asks as a user who goes ahead (Enter: a question's Yes, a prompt's
 // value); a displayed game is set up (Enter on its CONTINUE) and left to itself, its pauses
-// passing on the virtual clock.
-enum class EAnswers { GO_AHEAD, LET_TIME_PASS };
+// passing on the virtual clock; or so, with every play replayed (Replay PbP) before the next.
+enum class EAnswers { GO_AHEAD, LET_TIME_PASS, REPLAY_EACH_PLAY };
 
 class CAnsweringUser {
 public:
-    explicit CAnsweringUser(EAnswers answers) {
+    explicit CAnsweringUser(EAnswers answers) : m_replays(answers == EAnswers::REPLAY_EACH_PLAY) {
         headless::SetWaitsPassTime(true);
         headless::WhenScriptRunsDry([this, answers] {
             const bool goAhead = answers == EAnswers::GO_AHEAD;
@@ -113,17 +124,31 @@ private:
 
 
     // A click on a CONTINUE (or CONTINUE GAME, a centred caption) drawn since the last one
-    // clicked: the game's set-up screens go on. False when none was drawn.
+    // clicked: the game's set-up screens go on. False when none was drawn. A user who replays
+    // each play clicks the screen's Replay PbP first, once for each CONTINUE of a play.
     bool ClickNewContinue() {
         const std::vector<CDrawRecord>& log = headless::DrawLog();
         for (std::size_t i = log.size(); i-- > m_clickedUpTo;) {
             if (log[i].kind == EDrawKind::Text && (log[i].text == "CONTINUE" || log[i].text == "CONTINUE GAME")) {
-                headless::Click(log[i].left, log[i].top + 6);
+                const CDrawRecord* replay = m_replays && !std::exchange(m_replayed, true) ? Drawn("Replay PbP") : nullptr;
+                if (replay == nullptr)
+                    m_replayed = false;
+                const CDrawRecord& clicked = replay != nullptr ? *replay : log[i];
+                headless::Click(clicked.left, clicked.top + 6);
                 m_clickedUpTo = log.size();
                 return true;
             }
         }
         return false;
+    }
+
+    // The last text drawn since the last click that reads so.
+    const CDrawRecord* Drawn(const std::string& text) const {
+        const std::vector<CDrawRecord>& log = headless::DrawLog();
+        for (std::size_t i = log.size(); i-- > m_clickedUpTo;)
+            if (log[i].kind == EDrawKind::Text && log[i].text == text)
+                return &log[i];
+        return nullptr;
     }
 
     // A key at a pause of the play-by-play drawn since the last answer.
@@ -141,6 +166,8 @@ private:
     }
 
     int m_answers = 0;
+    bool m_replays = false;
+    bool m_replayed = false;
     std::string m_watched;
     unsigned long long m_lookAtWatched = 0;
     std::size_t m_watchedUpTo = 0;
@@ -179,6 +206,11 @@ struct COutcome {
     unsigned long long lookAtShown = 0; // the look at which the screen it shows waited
     bool requested = false;       // whether the request came while it ran
     int dayInMemory = 0;          // the league's day as the command left it
+    std::size_t playersInMemory = 0; // the players the program held as the command left
+    // The league's folder as the command found it (after its set-up).
+    std::map<std::string, std::string> folderBefore{};
+    // The virtual time from the request to the program's end.
+    uint32_t msAfterRequest = 0;
 };
 
 // The program's start-up and exit around one command in place of the user's session: the main
@@ -194,8 +226,13 @@ public:
             CLeagueMainScreen screen;
             if (m_command.before)
                 m_command.before();
+            m_outcome.folderBefore = FolderEntries(ProgramPath(g_leagueFolder));
             const unsigned long long before = TerminationLooks();
-            if (m_moment != 0) {
+            if (m_moment == BEFORE_ITS_FIRST_LOOK) {
+                RequestTermination();
+                m_ticksAtRequest = GetTickCount();
+                headless::LimitPolls(POLLS_TO_END);
+            } else if (m_moment != 0) {
                 RequestTerminationAfterLooks(m_moment);
                 // A run that went on polling after the request (a loop that never ends) fails
                 // the test instead of hanging it: the polls up to the request and as many again
@@ -214,6 +251,7 @@ public:
             m_outcome.looks = TerminationLooks() - before;
             m_outcome.requested = IsTerminationRequested();
             m_outcome.dayInMemory = g_league->m_dayNumber;
+            m_outcome.playersInMemory = g_allPlayers.size();
         }
         g_menuBar.reset();
         // Without a request to come the user would go on; the run ends here as a quit would. A
@@ -222,10 +260,16 @@ public:
             CDisplayStartupServices::RunMainScreen();
     }
 
+    // When the request came (0: it never did).
+    uint32_t TicksAtRequest() const {
+        return m_moment == BEFORE_ITS_FIRST_LOOK ? m_ticksAtRequest : TicksAtRequestSetToCome();
+    }
+
 private:
     const CCommand& m_command;
     unsigned long long m_moment;
     COutcome& m_outcome;
+    uint32_t m_ticksAtRequest = 0;
 };
 
 void RunCalendarCommand(int command) {
@@ -326,6 +370,8 @@ protected:
             CCommandServices services(command, moment, outcome);
             try {
                 EXPECT_EQ(RunProgram(services), 0);
+                if (moment != 0 && services.TicksAtRequest() != 0)
+                    outcome.msAfterRequest = GetTickCount() - services.TicksAtRequest();
             } catch (const headless::CPollLimitReached&) {
                 ADD_FAILURE() << "the run went on polling after the request";
             } catch (const headless::CScriptExhausted&) {
@@ -400,6 +446,7 @@ protected:
             SCOPED_TRACE("the request at look " + std::to_string(look) + " of " + std::to_string(whole.looks));
             const COutcome cut = RunWith(command, look);
             EXPECT_EQ(cut.requested, whole.looks != 0 || !command.looksInto.empty());
+            EXPECT_LT(cut.msAfterRequest, MS_TO_END);
             EXPECT_EQ(OpenedProblems(&cut, command), std::vector<std::string>());
             // A run of days stops where the request found it, never after the whole run's end.
             if (command.runOfDays) {
@@ -468,9 +515,11 @@ TEST_F(TerminationCommandsTest, TheChangeOfYearAndTheOffseason) {
         CheckCommand(command);
 }
 
-// Every team left to the computer, so that a displayed game plays itself.
+// Every team left to the computer, so that a displayed game plays itself; at the slowest
+// play-by-play, whose pace of one line is longer than the program may take to end.
 void NoTeamManagedByHand() {
     CLeagueStep step("The test's change of the managers was interrupted and has been undone.");
+    g_league->m_pbpSpeed = 1;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         CTeam team;
         ASSERT_TRUE(team.Load(number));
@@ -513,7 +562,13 @@ TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
              CCalendarScreen calendar;
              calendar.PlayGame(0, false);
          },
-         false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}},
+         false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 700, 2000, 7000, 20000}},
+        {"a game on the game screen, each play replayed", ELeagueInUse::SEASON, NoTeamManagedByHand,
+         [] {
+             CCalendarScreen calendar;
+             calendar.PlayGame(0, false);
+         },
+         false, EAnswers::REPLAY_EACH_PLAY, {}, false, {300, 900, 3000, 9000}},
         {"the exhibition", ELeagueInUse::SEASON, NoTeamManagedByHand, [] { PlayExhibitionGame(); }, false,
          EAnswers::LET_TIME_PASS,
          [] {
@@ -524,6 +579,83 @@ TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
     };
     for (const CCommand& command : commands)
         CheckCommand(command);
+}
+
+// A command asked for as the program is to end does not begin: the end asked before its first
+// look (a question it asks first takes it), or at the question that comes last before it would
+// begin, leaves the league's folder byte for byte and the league the program holds as it was.
+// Each command is first run whole, to show that it changes the folder when nobody asks the end.
+class NothingBeginsOnceTheEndIsAsked : public TerminationCommandsTest {
+protected:
+    void CheckNothingBegins(const CCommand& command) {
+        SCOPED_TRACE(command.name);
+        const COutcome whole = RunWith(command, 0);
+        EXPECT_NE(FolderEntries(LeagueFolder()), whole.folderBefore) << "the whole run changed nothing";
+        std::vector<unsigned long long> moments = {BEFORE_ITS_FIRST_LOOK};
+        if (!command.shows.empty()) {
+            EXPECT_NE(whole.lookAtShown, 0u) << "the run never showed " << command.shows;
+            moments.push_back(whole.lookAtShown);
+        }
+        for (const unsigned long long moment : moments) {
+            SCOPED_TRACE(moment == BEFORE_ITS_FIRST_LOOK ? std::string("the end asked before its first look")
+                                                         : "the end asked at look " + std::to_string(moment));
+            std::size_t playersBefore = 0;
+            int dayBefore = 0;
+            CCommand observed = command;
+            observed.before = [&] {
+                if (command.before)
+                    command.before();
+                playersBefore = g_allPlayers.size();
+                dayBefore = g_league->m_dayNumber;
+            };
+            const COutcome cut = RunWith(observed, moment);
+            EXPECT_TRUE(cut.requested);
+            EXPECT_EQ(cut.dayInMemory, dayBefore);
+            EXPECT_EQ(cut.playersInMemory, playersBefore);
+            EXPECT_EQ(FolderEntries(LeagueFolder()), cut.folderBefore);
+            EXPECT_LT(cut.msAfterRequest, MS_TO_END);
+        }
+    }
+};
+
+TEST_F(NothingBeginsOnceTheEndIsAsked, NoRunOfDays) {
+    const CCommand commands[] = {
+        {"Simulate SEASON", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
+        {"Simulate MONTH", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_MONTH); }, true},
+        {"Simulate WEEK", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_WEEK); }, true},
+        {"Simulate DAY", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_DAY); }, true},
+        {"the postseason", ELeagueInUse::POSTSEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
+    };
+    for (const CCommand& command : commands)
+        CheckNothingBegins(command);
+}
+
+TEST_F(NothingBeginsOnceTheEndIsAsked, NoGameAndNoPlayer) {
+    const auto internetLeague = [] {
+        CLeagueStep step("The test's change to an internet league was interrupted and has been undone.");
+        g_league->m_isInternetLeague = 1;
+        ASSERT_TRUE(step.Commit());
+    };
+    const CCommand commands[] = {
+        {"a game's Sim", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_GAME_BASE); }, true},
+        {"an internet league's exporting day", ELeagueInUse::SEASON, internetLeague,
+         [] { RunCalendarCommand(CMD_SIM_DAY); }, true, EAnswers::GO_AHEAD, {}, false, {},
+         "Export the results to a file ?"},
+        {"Create Player", ELeagueInUse::SEASON, {},
+         [] {
+             CFreeAgentPoolScreen screen(nullptr);
+             screen.RunCommand(CMD_POOL_CREATE_PLAYER);
+         },
+         // A youngster, a pitcher (the popup's first button); then into the draft and its message.
+         false, EAnswers::GO_AHEAD,
+         [] {
+             headless::Key(VK_RETURN);
+             headless::Click(370, 375);
+         },
+         false, {}, "Make him available for rookie draft ?"},
+    };
+    for (const CCommand& command : commands)
+        CheckNothingBegins(command);
 }
 
 } // namespace
