@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainScreenTestSupport.h"
@@ -35,6 +36,7 @@
 #include "platform/paths.h"
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryOutput.h"
 #include "playbyplay/CommentaryPanel.h"
 #include "screens/ExhibitionGame.h"
 #include "screens/LeagueMainScreen.h"
@@ -83,12 +85,39 @@ constexpr unsigned long long BEFORE_ITS_FIRST_LOOK = ~0ULL;
 
 // Answers whatever a command asks as a user who goes ahead (Enter: a question's Yes, a prompt's
 // value); a displayed game is set up (Enter on its CONTINUE) and left to itself, its pauses
-// passing on the virtual clock; or so, with every play replayed (Replay PbP) before the next.
-enum class EAnswers { GO_AHEAD, LET_TIME_PASS, REPLAY_EACH_PLAY };
+// passing on the virtual clock.
+enum class EAnswers { GO_AHEAD, LET_TIME_PASS };
+
+// The lines of play-by-play still to be shown before the request comes (0: none to come); when
+// it came.
+unsigned long long g_linesToRequest = 0;
+uint32_t g_ticksAtLineRequest = 0;
+
+// The announcer's box, counting each line as it is shown.
+class CLineCountingPanel : public CCommentaryOutput {
+public:
+    void DrawBox(bool fadeIn) override { m_panel.DrawBox(fadeIn); }
+    void DrawLine(int row, const std::string& text, int color) override { m_panel.DrawLine(row, text, color); }
+    void DrawPauseLine() override { m_panel.DrawPauseLine(); }
+    void Present() override {
+        m_panel.Present();
+        if (g_linesToRequest != 0 && --g_linesToRequest == 0) {
+            RequestTermination();
+            g_ticksAtLineRequest = GetTickCount();
+        }
+    }
+    void SetAlignmentLeft() override { m_panel.SetAlignmentLeft(); }
+    int TextColor() const override { return m_panel.TextColor(); }
+    void SetTextColor(int color) override { m_panel.SetTextColor(color); }
+
+private:
+    CCommentaryOutput& m_panel = CommentaryPanel();
+};
+
 
 class CAnsweringUser {
 public:
-    explicit CAnsweringUser(EAnswers answers) : m_replays(answers == EAnswers::REPLAY_EACH_PLAY) {
+    explicit CAnsweringUser(EAnswers answers) {
         headless::SetWaitsPassTime(true);
         headless::WhenScriptRunsDry([this, answers] {
             const bool goAhead = answers == EAnswers::GO_AHEAD;
@@ -124,31 +153,17 @@ private:
 
 
     // A click on a CONTINUE (or CONTINUE GAME, a centred caption) drawn since the last one
-    // clicked: the game's set-up screens go on. False when none was drawn. A user who replays
-    // each play clicks the screen's Replay PbP first, once for each CONTINUE of a play.
+    // clicked: the game's set-up screens go on. False when none was drawn.
     bool ClickNewContinue() {
         const std::vector<CDrawRecord>& log = headless::DrawLog();
         for (std::size_t i = log.size(); i-- > m_clickedUpTo;) {
             if (log[i].kind == EDrawKind::Text && (log[i].text == "CONTINUE" || log[i].text == "CONTINUE GAME")) {
-                const CDrawRecord* replay = m_replays && !std::exchange(m_replayed, true) ? Drawn("Replay PbP") : nullptr;
-                if (replay == nullptr)
-                    m_replayed = false;
-                const CDrawRecord& clicked = replay != nullptr ? *replay : log[i];
-                headless::Click(clicked.left, clicked.top + 6);
+                headless::Click(log[i].left, log[i].top + 6);
                 m_clickedUpTo = log.size();
                 return true;
             }
         }
         return false;
-    }
-
-    // The last text drawn since the last click that reads so.
-    const CDrawRecord* Drawn(const std::string& text) const {
-        const std::vector<CDrawRecord>& log = headless::DrawLog();
-        for (std::size_t i = log.size(); i-- > m_clickedUpTo;)
-            if (log[i].kind == EDrawKind::Text && log[i].text == text)
-                return &log[i];
-        return nullptr;
     }
 
     // A key at a pause of the play-by-play drawn since the last answer.
@@ -166,8 +181,6 @@ private:
     }
 
     int m_answers = 0;
-    bool m_replays = false;
-    bool m_replayed = false;
     std::string m_watched;
     unsigned long long m_lookAtWatched = 0;
     std::size_t m_watchedUpTo = 0;
@@ -198,7 +211,13 @@ struct CCommand {
     // Whether the league it leaves is to be ready to play (checked whole); a historic league is
     // made without its active rosters, which its League Setup makes with the schedule.
     bool readyToPlay = true;
+    // A signal comes at any moment, not only at a look: the request comes also as a displayed
+    // game shows its nth line of play-by-play, before it paces it, without a whole run first.
+    std::vector<unsigned long long> linesInto{};
 };
+
+// Where a test's request comes: at a look for it, or as a line of play-by-play is shown.
+enum class EMoment { LOOK, LINE };
 
 // What a run of the program with one command saw.
 struct COutcome {
@@ -218,8 +237,8 @@ struct COutcome {
 // ends at once when the program is to end).
 class CCommandServices : public CDisplayStartupServices {
 public:
-    CCommandServices(const CCommand& command, unsigned long long moment, COutcome& outcome)
-        : m_command(command), m_moment(moment), m_outcome(outcome) {}
+    CCommandServices(const CCommand& command, unsigned long long moment, EMoment kind, COutcome& outcome)
+        : m_command(command), m_moment(moment), m_kind(kind), m_outcome(outcome) {}
 
     void RunMainScreen() override {
         {
@@ -232,6 +251,10 @@ public:
                 RequestTermination();
                 m_ticksAtRequest = GetTickCount();
                 headless::LimitPolls(POLLS_TO_END);
+            } else if (m_moment != 0 && m_kind == EMoment::LINE) {
+                g_linesToRequest = m_moment;
+                g_ticksAtLineRequest = 0;
+                headless::LimitPolls(POLLS_TO_END * 10);
             } else if (m_moment != 0) {
                 RequestTerminationAfterLooks(m_moment);
                 // A run that went on polling after the request (a loop that never ends) fails
@@ -248,6 +271,7 @@ public:
                 if (user.LookAtWatched() != 0)
                     m_outcome.lookAtShown = user.LookAtWatched() - before;
             }
+            g_linesToRequest = 0;
             m_outcome.looks = TerminationLooks() - before;
             m_outcome.requested = IsTerminationRequested();
             m_outcome.dayInMemory = g_league->m_dayNumber;
@@ -262,12 +286,15 @@ public:
 
     // When the request came (0: it never did).
     uint32_t TicksAtRequest() const {
-        return m_moment == BEFORE_ITS_FIRST_LOOK ? m_ticksAtRequest : TicksAtRequestSetToCome();
+        if (m_moment == BEFORE_ITS_FIRST_LOOK)
+            return m_ticksAtRequest;
+        return m_kind == EMoment::LINE ? g_ticksAtLineRequest : TicksAtRequestSetToCome();
     }
 
 private:
     const CCommand& m_command;
     unsigned long long m_moment;
+    EMoment m_kind;
     COutcome& m_outcome;
     uint32_t m_ticksAtRequest = 0;
 };
@@ -357,7 +384,7 @@ protected:
     }
 
     // One whole run of the program with the command, the request at the moment (0: none).
-    COutcome RunWith(const CCommand& command, unsigned long long moment) {
+    COutcome RunWith(const CCommand& command, unsigned long long moment, EMoment kind = EMoment::LOOK) {
         COutcome outcome;
         [&] { ASSERT_NO_FATAL_FAILURE(PutInPlace(command.state)); }();
         ClearTerminationRequest();
@@ -365,9 +392,10 @@ protected:
         {
             CPlayerStatistics statistics;
             CNewspaperStories stories;
-            CAnnouncer announcer{CommentaryPanel()};
+            CLineCountingPanel panel;
+            CAnnouncer announcer{panel};
             CDisplayedGameScreen gameScreen;
-            CCommandServices services(command, moment, outcome);
+            CCommandServices services(command, moment, kind, outcome);
             try {
                 EXPECT_EQ(RunProgram(services), 0);
                 if (moment != 0 && services.TicksAtRequest() != 0)
@@ -425,7 +453,7 @@ protected:
         EXPECT_EQ(OpenedProblems(nullptr, command), std::vector<std::string>());
         std::vector<unsigned long long> looks = command.looksInto;
         COutcome whole;
-        if (looks.empty()) {
+        if (looks.empty() && command.linesInto.empty()) {
             whole = RunWith(command, 0);
             if (command.settlesOnItsFirstRun)
                 whole = RunWith(command, 0);
@@ -442,10 +470,17 @@ protected:
                     looks.push_back(whole.lookAtShown);
             }
         }
-        for (const unsigned long long look : looks) {
-            SCOPED_TRACE("the request at look " + std::to_string(look) + " of " + std::to_string(whole.looks));
-            const COutcome cut = RunWith(command, look);
-            EXPECT_EQ(cut.requested, whole.looks != 0 || !command.looksInto.empty());
+        std::vector<std::pair<EMoment, unsigned long long>> moments;
+        for (const unsigned long long look : looks)
+            moments.emplace_back(EMoment::LOOK, look);
+        for (const unsigned long long line : command.linesInto)
+            moments.emplace_back(EMoment::LINE, line);
+        for (const auto& [kind, moment] : moments) {
+            SCOPED_TRACE(kind == EMoment::LINE ? "the request at the line of play-by-play " + std::to_string(moment)
+                                                  : "the request at look " + std::to_string(moment) + " of " +
+                                                        std::to_string(whole.looks));
+            const COutcome cut = RunWith(command, moment, kind);
+            EXPECT_EQ(cut.requested, whole.looks != 0 || !command.looksInto.empty() || kind == EMoment::LINE);
             EXPECT_LT(cut.msAfterRequest, MS_TO_END);
             EXPECT_EQ(OpenedProblems(&cut, command), std::vector<std::string>());
             // A run of days stops where the request found it, never after the whole run's end.
@@ -562,13 +597,7 @@ TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
              CCalendarScreen calendar;
              calendar.PlayGame(0, false);
          },
-         false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 700, 2000, 7000, 20000}},
-        {"a game on the game screen, each play replayed", ELeagueInUse::SEASON, NoTeamManagedByHand,
-         [] {
-             CCalendarScreen calendar;
-             calendar.PlayGame(0, false);
-         },
-         false, EAnswers::REPLAY_EACH_PLAY, {}, false, {300, 900, 3000, 9000}},
+         false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}, {}, true, {1, 3, 7, 12}},
         {"the exhibition", ELeagueInUse::SEASON, NoTeamManagedByHand, [] { PlayExhibitionGame(); }, false,
          EAnswers::LET_TIME_PASS,
          [] {
