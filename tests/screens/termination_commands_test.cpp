@@ -4,9 +4,11 @@
 // whole with nothing to undo. A run of days keeps exactly the days it finished.
 //
 // The program sees a signal only where it looks for one (every poll of the window, every check
-// between games): a signal at any moment of a command is a request found by one of its looks.
-// Each command is first run whole to count its looks; the request is then placed at looks spread
-// evenly over that count.
+// between games, every pacing wait): a signal at any moment of a command is a request found by
+// one of its looks. Each command is first run whole to count its looks; the request is then
+// placed at looks spread evenly over that count. A displayed game is also cut as it shows a line
+// of play-by-play, before the line's pace; from any request the program ends with less virtual
+// time than one line's pace. A command asked for once the end is asked does not begin.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -490,6 +492,40 @@ protected:
         }
     }
 
+    // A command asked for as the program is to end does not begin: the end asked before its first
+    // look (a question it asks first takes it), or at the question that comes last before it would
+    // begin, leaves the league's folder byte for byte and the league the program holds as it was.
+    // Each command is first run whole, to show that it changes the folder when nobody asks the end.
+    void CheckNothingBegins(const CCommand& command) {
+        SCOPED_TRACE(command.name);
+        const COutcome whole = RunWith(command, 0);
+        EXPECT_NE(FolderEntries(LeagueFolder()), whole.folderBefore) << "the whole run changed nothing";
+        std::vector<unsigned long long> moments = {BEFORE_ITS_FIRST_LOOK};
+        if (!command.shows.empty()) {
+            EXPECT_NE(whole.lookAtShown, 0u) << "the run never showed " << command.shows;
+            moments.push_back(whole.lookAtShown);
+        }
+        for (const unsigned long long moment : moments) {
+            SCOPED_TRACE(moment == BEFORE_ITS_FIRST_LOOK ? std::string("the end asked before its first look")
+                                                         : "the end asked at look " + std::to_string(moment));
+            std::size_t playersBefore = 0;
+            int dayBefore = 0;
+            CCommand observed = command;
+            observed.before = [&] {
+                if (command.before)
+                    command.before();
+                playersBefore = g_allPlayers.size();
+                dayBefore = g_league->m_dayNumber;
+            };
+            const COutcome cut = RunWith(observed, moment);
+            EXPECT_TRUE(cut.requested);
+            EXPECT_EQ(cut.dayInMemory, dayBefore);
+            EXPECT_EQ(cut.playersInMemory, playersBefore);
+            EXPECT_EQ(FolderEntries(LeagueFolder()), cut.folderBefore);
+            EXPECT_LT(cut.msAfterRequest, MS_TO_END);
+        }
+    }
+
     CTempFolder m_folder;
     std::string m_savedFolder;
     std::string m_kept;
@@ -588,16 +624,19 @@ TEST_F(TerminationCommandsTest, CreateNewLeagueAndTheHistoricImport) {
         CheckCommand(command);
 }
 
-TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
+TEST_F(TerminationCommandsTest, AGameOnTheGameScreen) {
+    CheckCommand({"a game on the game screen", ELeagueInUse::SEASON, NoTeamManagedByHand,
+                  [] {
+                      CCalendarScreen calendar;
+                      calendar.PlayGame(0, false);
+                  },
+                  false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}, {}, true, {1, 3, 7, 12}});
+}
+
+TEST_F(TerminationCommandsTest, TheExportAndTheExhibition) {
     const CCommand commands[] = {
         {"Master HTML Export", ELeagueInUse::SEASON, {}, [] { g_mainScreenTargets.generateWebSite(); }, false,
          EAnswers::GO_AHEAD, {}, true},
-        {"a game on the game screen", ELeagueInUse::SEASON, NoTeamManagedByHand,
-         [] {
-             CCalendarScreen calendar;
-             calendar.PlayGame(0, false);
-         },
-         false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}, {}, true, {1, 3, 7, 12}},
         {"the exhibition", ELeagueInUse::SEASON, NoTeamManagedByHand, [] { PlayExhibitionGame(); }, false,
          EAnswers::LET_TIME_PASS,
          [] {
@@ -610,44 +649,7 @@ TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
         CheckCommand(command);
 }
 
-// A command asked for as the program is to end does not begin: the end asked before its first
-// look (a question it asks first takes it), or at the question that comes last before it would
-// begin, leaves the league's folder byte for byte and the league the program holds as it was.
-// Each command is first run whole, to show that it changes the folder when nobody asks the end.
-class NothingBeginsOnceTheEndIsAsked : public TerminationCommandsTest {
-protected:
-    void CheckNothingBegins(const CCommand& command) {
-        SCOPED_TRACE(command.name);
-        const COutcome whole = RunWith(command, 0);
-        EXPECT_NE(FolderEntries(LeagueFolder()), whole.folderBefore) << "the whole run changed nothing";
-        std::vector<unsigned long long> moments = {BEFORE_ITS_FIRST_LOOK};
-        if (!command.shows.empty()) {
-            EXPECT_NE(whole.lookAtShown, 0u) << "the run never showed " << command.shows;
-            moments.push_back(whole.lookAtShown);
-        }
-        for (const unsigned long long moment : moments) {
-            SCOPED_TRACE(moment == BEFORE_ITS_FIRST_LOOK ? std::string("the end asked before its first look")
-                                                         : "the end asked at look " + std::to_string(moment));
-            std::size_t playersBefore = 0;
-            int dayBefore = 0;
-            CCommand observed = command;
-            observed.before = [&] {
-                if (command.before)
-                    command.before();
-                playersBefore = g_allPlayers.size();
-                dayBefore = g_league->m_dayNumber;
-            };
-            const COutcome cut = RunWith(observed, moment);
-            EXPECT_TRUE(cut.requested);
-            EXPECT_EQ(cut.dayInMemory, dayBefore);
-            EXPECT_EQ(cut.playersInMemory, playersBefore);
-            EXPECT_EQ(FolderEntries(LeagueFolder()), cut.folderBefore);
-            EXPECT_LT(cut.msAfterRequest, MS_TO_END);
-        }
-    }
-};
-
-TEST_F(NothingBeginsOnceTheEndIsAsked, NoRunOfDays) {
+TEST_F(TerminationCommandsTest, NoRunOfDaysBeginsOnceTheEndIsAsked) {
     const CCommand commands[] = {
         {"Simulate SEASON", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
         {"Simulate MONTH", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_MONTH); }, true},
@@ -659,7 +661,7 @@ TEST_F(NothingBeginsOnceTheEndIsAsked, NoRunOfDays) {
         CheckNothingBegins(command);
 }
 
-TEST_F(NothingBeginsOnceTheEndIsAsked, NoGameAndNoPlayer) {
+TEST_F(TerminationCommandsTest, NoGameNorPlayerIsMadeOnceTheEndIsAsked) {
     const auto internetLeague = [] {
         CLeagueStep step("The test's change to an internet league was interrupted and has been undone.");
         g_league->m_isInternetLeague = 1;
