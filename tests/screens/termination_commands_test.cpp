@@ -624,13 +624,15 @@ TEST_F(TerminationCommandsTest, CreateNewLeagueAndTheHistoricImport) {
         CheckCommand(command);
 }
 
+// Two lines of play-by-play, of the first play and a few plays in, keep the test under a minute
+// in the sanitizer build beside its looks (each moment is a whole run of the program).
 TEST_F(TerminationCommandsTest, AGameOnTheGameScreen) {
     CheckCommand({"a game on the game screen", ELeagueInUse::SEASON, NoTeamManagedByHand,
                   [] {
                       CCalendarScreen calendar;
                       calendar.PlayGame(0, false);
                   },
-                  false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}, {}, true, {1, 3, 7, 12}});
+                  false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}, {}, true, {2, 9}});
 }
 
 TEST_F(TerminationCommandsTest, TheExportAndTheExhibition) {
