@@ -143,6 +143,12 @@ void CCalendarScreen::PollInterruptKey() {
             m_closeRequested = true;
         }
     }
+    // The end asked is a state, not a message: the run stops on it even when the close it
+    // reports was taken by an earlier poll.
+    if (IsTerminationRequested()) {
+        m_interrupted = 1;
+        m_closeRequested = true;
+    }
 }
 
 void CCalendarScreen::AskAboutInjuries(const CGame& game) {
