@@ -42,12 +42,16 @@ public:
     void ShowMessage(const std::string& line1, const std::string& line2) override {
         m_messages.push_back(line1 + (line2.empty() ? "" : " " + line2));
     }
-    bool AskYesNo(const std::string& line1, const std::string&) override {
-        return line1 == "Export the results to a file ?";
+    EAnswer AskQuestion(const std::string& line1, const std::string&) override {
+        return line1 == "Export the results to a file ?" ? EAnswer::YES : EAnswer::NO;
     }
     int ChooseNewPlayerPosition() override { return 0; }
-    std::string PromptForPassword(const std::string&, const std::string&) override { return {}; }
-    std::string PromptForText(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> PromptForPassword(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> PromptForText(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 
     std::vector<std::string> Take() { return std::exchange(m_messages, {}); }
 

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/termination.h"
 
 namespace {
 constexpr std::size_t SNAPSHOT_CAPACITY = 64;
@@ -30,6 +31,17 @@ bool IsSubstitutionHuman(const CGameState& game, int team) {
 
 CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCounting, int gameNumber,
              bool playedThrough) {
+    // No game begins once the program is to end, whoever starts it (a run of days, the
+    // calendar's Play and Sim, an exhibition, the out-of-town games): it stays a game that is
+    // not ready, having read, written and asked nothing (not even its log), and its creator
+    // leaves it unplayed as any such game. Its finish has nothing to give back.
+    if (IsTerminationRequested()) {
+        m_gameNumber = gameNumber;
+        m_nonCounting = nonCounting;
+        m_quickSim = quickSimulation;
+        m_restoreOnFinish = false;
+        return;
+    }
     // A league that cannot be written plays no exhibition: its step is refused, and says why.
     bool refused = false;
     if (nonCounting && gameNumber == 0 && !quickSimulation && !IsFileStepOpen()) {

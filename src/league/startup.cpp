@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/helpers.h"
@@ -20,6 +22,7 @@
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/termination.h"
 
 bool g_bulkSimulation = false;
 
@@ -53,24 +56,55 @@ void ShowMissingLeagueFolder() {
 // leave an all-zero league.dat and an empty players.dat behind.
 bool LeagueHoldsData() { return g_league->GetTeamCount() > 0 || !g_allPlayers.empty(); }
 
+// The exit after the system asked the program to end: nobody reads the panels then, so each
+// message of the exit (every one tells of something that could not be saved) goes to stderr as
+// well as to the panel.
+class CMessagesAlsoToStderr : public CLeagueUi {
+public:
+    CMessagesAlsoToStderr() : m_panels(g_leagueUi) { g_leagueUi = this; }
+    ~CMessagesAlsoToStderr() override { g_leagueUi = m_panels; }
+    CMessagesAlsoToStderr(const CMessagesAlsoToStderr&) = delete;
+    CMessagesAlsoToStderr& operator=(const CMessagesAlsoToStderr&) = delete;
+
+    void ShowProgressWait(const std::string& message, int percent) override {
+        m_panels->ShowProgressWait(message, percent);
+    }
+    void ShowPleaseWait(const std::string& message) override { m_panels->ShowPleaseWait(message); }
+    void ShowMessage(const std::string& line1, const std::string& line2) override {
+        std::fprintf(stderr, "%s %s\n", line1.c_str(), line2.c_str());
+        std::fflush(stderr);
+        m_panels->ShowMessage(line1, line2);
+    }
+
+private:
+    CLeagueUi* m_panels;
+};
+
 // Shut-down: the league's step, then setup.dat. Every command wrote what it changed as its step
 // committed, so the step's commit finds nothing to write in a quiet league: the league's files
 // stay byte for byte as they are (a look's rewritten view is no change). Whatever the program
 // holds that the folder does not is written as any step writes it. A failed save has told the
-// user.
-void SaveLeagueAtExit() {
+// user; the answer is false then, and when the league the program holds could not be saved at
+// all (its folder gone, or awaiting its rollback). At the end the system asked for, that is
+// told again even when the user was told before: nobody may have been there to read it.
+bool SaveLeagueAtExit(bool ended) {
     g_leagueUi->ShowPleaseWait("Saving League");
     // A league whose folder could not be put back after a failed step is not the folder's: it
     // is never saved over it (the next start rolls the folder back).
     if (!LeagueHoldsData() || IsLeagueAwaitingRollback()) {
-        WriteSetupFile();
-        return;
+        const bool unsaved = LeagueHoldsData();
+        if (unsaved && ended)
+            RefuseChangeOfLeague();
+        return WriteSetupFile() && !unsaved;
     }
     // A league folder that has gone is never made again behind the user's back.
     if (!FolderExists(ProgramPath(g_leagueFolder))) {
-        TellLeagueFolderGone();
+        if (ended)
+            RefuseChangeOfLeague();
+        else
+            TellLeagueFolderGone();
         WriteSetupFile();
-        return;
+        return false;
     }
     CLeagueStep step(
         "The last save of the league, as the program ended, was interrupted and has been undone.");
@@ -80,8 +114,8 @@ void SaveLeagueAtExit() {
                        "league as its last command saved it.");
     // setup.dat lies in the program folder, outside the step's: it goes in place at once,
     // whatever becomes of the league's files.
-    WriteSetupFile();
-    step.Commit();
+    const bool setupWritten = WriteSetupFile();
+    return step.Commit() && setupWritten;
 }
 
 // A damaged league is named and left untouched; the program goes on with the default league,
@@ -195,12 +229,19 @@ int RunProgram(CStartupServices& services) {
 
     services.RunMainScreen();
 
-    SaveLeagueAtExit();
+    const bool ended = IsTerminationRequested();
+    bool saved = true;
+    {
+        std::optional<CMessagesAlsoToStderr> toStderr;
+        if (ended)
+            toStderr.emplace();
+        saved = SaveLeagueAtExit(ended);
+    }
     g_league.reset();
     g_specialFeats.reset();
     DeleteAllObjects(g_allPlayers);
     DeleteAllObjects(g_injuryTypes);
     services.RemoveFonts();
     services.ReleaseGraphics();
-    return 0;
+    return ended && !saved ? NOT_SAVED_AT_END_RESULT : 0;
 }

@@ -39,6 +39,9 @@ constexpr const char* DEFAULT_LEAGUE_FOLDER = "car2000.lg";
 constexpr const char* FALLBACK_LEAGUE_FOLDER = "car2001.lg";
 // RunProgram's result when another copy of the program holds the program folder.
 constexpr int ALREADY_RUNNING_RESULT = 3;
+// RunProgram's result when the system asked the program to end (SIGTERM, SIGHUP, SIGINT) and
+// something the program held could not be saved: what, and why, has gone to stderr.
+constexpr int NOT_SAVED_AT_END_RESULT = 4;
 // setup.dat: the league folder name, zero-padded to 100 bytes, no terminator when full.
 constexpr int SETUP_FILE_SIZE = 100;
 
@@ -46,7 +49,9 @@ constexpr int SETUP_FILE_SIZE = 100;
 extern bool g_bulkSimulation;
 
 // The whole run: start-up, the main screen, shut-down. 0 after a normal run, or InitApp's
-// failure code (-1, -2), in which case no league file was read or written.
+// failure code (-1, -2), in which case no league file was read or written; after an end the
+// system asked for, NOT_SAVED_AT_END_RESULT when the exit could not save everything (each
+// message of the exit written to stderr too).
 int RunProgram(CStartupServices& services);
 
 // Sets g_leagueFolder from setup.dat of the program folder: the text up to the first zero

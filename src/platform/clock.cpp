@@ -8,6 +8,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/termination.h"
+
 namespace {
 void (*g_waitHook)(int ms) = nullptr;
 bool g_virtualClock = false;
@@ -23,7 +25,10 @@ uint32_t RealTicks() {
 uint32_t GetTickCount() { return g_virtualClock ? g_virtualTicks : RealTicks(); }
 
 void WaitTicks(int n) {
-    if (n <= 0)
+    // Once the program is to end nothing is paced any more: the announcer's lines, a replay and
+    // the pause between games go by at once, so a screen in the middle of them reaches its
+    // next look for the end without waiting (or spinning) through the rest.
+    if (n <= 0 || IsTerminationRequested())
         return;
     if (g_virtualClock) {
         g_virtualTicks += static_cast<uint32_t>(n);

@@ -5,9 +5,10 @@
 
 // Milliseconds from a monotonic clock (or the virtual clock in tests).
 uint32_t GetTickCount();
-// Returns after n milliseconds. The time passes in the wait hook, which returns early when
-// the window system has something to take in, so the window stays responsive during long
-// waits without the program waking up to look.
+// Returns after n milliseconds, or at once when the program is to end (IsTerminationRequested:
+// no time passes then, on the virtual clock either). The time passes in the wait hook, which
+// returns early when the window system has something to take in, so the window stays
+// responsive during long waits without the program waking up to look.
 void WaitTicks(int n);
 // The function WaitTicks lets its time pass in, with the milliseconds still to wait: it
 // returns when they have passed or earlier (the display layer sleeps on its events there and

@@ -4,11 +4,14 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "platform/clock.h"
+
 namespace {
 volatile std::sig_atomic_t g_terminationRequested = 0;
 unsigned long long g_looks = 0;
 // The look that raises a request a test set to come; 0 for none.
 unsigned long long g_requestAtLook = 0;
+uint32_t g_ticksAtRequest = 0;
 
 extern "C" void OnTerminationSignal(int) { g_terminationRequested = 1; }
 } // namespace
@@ -24,14 +27,18 @@ void InstallTerminationHandlers() {
 }
 
 bool IsTerminationRequested() {
-    if (++g_looks == g_requestAtLook)
+    if (++g_looks == g_requestAtLook) {
         g_terminationRequested = 1;
+        g_ticksAtRequest = GetTickCount();
+    }
     return g_terminationRequested != 0;
 }
 void RequestTermination() { g_terminationRequested = 1; }
 void ClearTerminationRequest() {
     g_terminationRequested = 0;
     g_requestAtLook = 0;
+    g_ticksAtRequest = 0;
 }
 unsigned long long TerminationLooks() { return g_looks; }
 void RequestTerminationAfterLooks(unsigned long long count) { g_requestAtLook = count == 0 ? 0 : g_looks + count + 1; }
+uint32_t TicksAtRequestSetToCome() { return g_ticksAtRequest; }

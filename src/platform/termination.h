@@ -4,6 +4,8 @@
 // saves the league and exits without asking whether to quit.
 #pragma once
 
+#include <cstdint>
+
 // Installs the handlers of SIGTERM, SIGHUP and SIGINT.
 void InstallTerminationHandlers();
 bool IsTerminationRequested();
@@ -16,3 +18,6 @@ void ClearTerminationRequest();
 // raised at the look after the next count ones (0: none).
 unsigned long long TerminationLooks();
 void RequestTerminationAfterLooks(unsigned long long count);
+// Test support: the tick count (GetTickCount, the virtual clock in tests) at which the request
+// set to come was raised, so a test can tell how long the program went on after it; 0 until then.
+uint32_t TicksAtRequestSetToCome();

@@ -143,6 +143,12 @@ void CCalendarScreen::PollInterruptKey() {
             m_closeRequested = true;
         }
     }
+    // The end asked is a state, not a message: the run stops on it even when the close it
+    // reports was taken by an earlier poll.
+    if (IsTerminationRequested()) {
+        m_interrupted = 1;
+        m_closeRequested = true;
+    }
 }
 
 void CCalendarScreen::AskAboutInjuries(const CGame& game) {
@@ -216,6 +222,13 @@ void CCalendarScreen::SimulateSlot(CScheduleDay& day, int slot) {
 
 void CCalendarScreen::SimulateDay() {
     m_interrupted = 0;
+    // A day not begun when the program is to end is not begun, in every run: no game, no day
+    // change (a day without games would change at once).
+    if (IsTerminationRequested()) {
+        m_interrupted = 1;
+        m_closeRequested = true;
+        return;
+    }
     g_league->m_stopSimulation = 0;
     const int dayNumber = g_league->m_dayNumber;
     CScheduleDay day;

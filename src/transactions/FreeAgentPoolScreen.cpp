@@ -10,6 +10,7 @@
 #include "league/Player.h"
 #include "league/ReportFile.h"
 #include "league/Team.h"
+#include "platform/termination.h"
 #include "playercard/ContractOfferDialog.h"
 #include "reports/LeagueReports.h"
 #include "screens/PlayerListPanel.h"
@@ -139,6 +140,9 @@ void CFreeAgentPoolScreen::CreatePlayer() {
     // Every question is answered before the step opens.
     CCreatedPlayerChoice choice;
     if (!AskCreatedPlayer(choice))
+        return;
+    // A player not made when the program is to end is not made: the answers came from nobody.
+    if (IsTerminationRequested())
         return;
     std::string name;
     {

@@ -634,8 +634,10 @@ void FadeInScreen() {
     SelectPanelTile(0);
     for (int step = 0; step < 7; ++step) {
         DrawTranslucentPanel(0, 0, LOGICAL_SCREEN_WIDTH, LOGICAL_SCREEN_HEIGHT, 30);
-        while (GetTickCount() - start < 20)
-            WaitTicks(1);
+        // One wait for what is left of the step's 20 ms: a wait that returns early (the program
+        // is to end) is not made again.
+        if (const uint32_t passed = GetTickCount() - start; passed < 20)
+            WaitTicks(static_cast<int>(20 - passed));
         start = GetTickCount();
         PresentScreenNow();
     }

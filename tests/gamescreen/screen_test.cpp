@@ -263,6 +263,38 @@ TEST_F(GameScreenTest, ReplayShowsALineEvery800MsThenThePause) {
     }));
 }
 
+// The presents of the screen still to come before the end is asked (0: none), and the virtual
+// time at which it was asked.
+int g_presentsToEnd = 0;
+uint32_t g_ticksAtEnd = 0;
+void AskTheEndAtPresent(const CSurface&) {
+    if (g_presentsToEnd != 0 && --g_presentsToEnd == 0) {
+        RequestTermination();
+        g_ticksAtEnd = GetTickCount();
+    }
+}
+
+// The end asked as the replay shows a line (each is shown with the whole screen, then paced):
+// the rest of the replay goes by without a line's pace and without waiting for its pause.
+TEST_F(GameScreenTest, TheEndAskedDuringAReplayEndsItAtOnce) {
+    for (int i = 0; i < 20; ++i)
+        Game().m_pbpLines.push_back(
+            std::make_unique<CPlayByPlayLine>(CPlayByPlayLine{"line " + std::to_string(i)}));
+    for (const int line : {1, 6, 13, 20}) {
+        SCOPED_TRACE("the end asked at replayed line " + std::to_string(line));
+        g_presentsToEnd = line;
+        headless::SetPresentObserver(AskTheEndAtPresent);
+        const uint64_t polls = headless::PollCount();
+        m_screen.ReplayPlayByPlay(Game()); // no input scripted: the pause may not wait
+        headless::SetPresentObserver(nullptr);
+        const bool ended = IsTerminationRequested();
+        ClearTerminationRequest();
+        ASSERT_TRUE(ended);
+        EXPECT_LT(GetTickCount() - g_ticksAtEnd, 800u);
+        EXPECT_LE(headless::PollCount() - polls, 10u);
+    }
+}
+
 TEST_F(GameScreenTest, FocusAndButtonsFollowTheMode) {
     Game().m_screenMode = GAME_MODE_PLAY;
     m_screen.DrawGameScreen(Game());

@@ -19,6 +19,7 @@
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/termination.h"
 #include "season/CalendarScreen.h"
 #include "support/EndedProcess.h"
 #include "support/FolderEntries.h"
@@ -476,6 +477,75 @@ TEST_F(StartupTest, TheExitOverAReadOnlyLeagueFolderWritesSetupDatAndSaysWhyOnly
             EXPECT_EQ(m_folder.ReadFile("setup.dat"), SetupImage("car2000.lg"));
             EXPECT_EQ(FolderEntries(m_folder / "car2000.lg"), league);
         }
+}
+
+// The end the system asks for (a signal) leaves nobody to read the exit's panels: what could not
+// be saved goes to stderr as well, the file and the reason, and the run's result is not 0. A
+// league the exit could not save at all (its folder gone) is told there too, even when the user
+// was told before. An exit that saved everything ends with 0 and says nothing; without a signal
+// the panel alone tells a failure, as before.
+TEST_F(StartupTest, AfterASignalWhatCouldNotBeSavedGoesToStderrAndTheResultSaysSo) {
+    const std::string goneLine = std::string(LEAGUE_FOLDER_GONE_TITLE) + " " + LeagueFolderGoneText("car2000.lg") + "\n";
+    enum class EFault { NONE, READ_ONLY_LEAGUE, FOLDER_GONE, FOLDER_GONE_TOLD, READ_ONLY_PROGRAM };
+    struct CCase {
+        const char* what;
+        bool signal;
+        EFault fault;
+        int result;
+        std::string stderrText;
+    } cases[] = {
+        {"a signal, everything saved", true, EFault::NONE, 0, ""},
+        {"a signal, a player over a read-only folder", true, EFault::READ_ONLY_LEAGUE, NOT_SAVED_AT_END_RESULT,
+         "Could not save file : players.dat (writing it is not permitted). " + std::string(EXIT_NOT_SAVED) + "\n"},
+        {"a signal, the league's folder gone", true, EFault::FOLDER_GONE, NOT_SAVED_AT_END_RESULT, goneLine},
+        {"a signal, the league's folder gone and told before", true, EFault::FOLDER_GONE_TOLD,
+         NOT_SAVED_AT_END_RESULT, goneLine},
+        {"a signal, the program folder read-only", true, EFault::READ_ONLY_PROGRAM, NOT_SAVED_AT_END_RESULT,
+         "Could not save file : " + (m_folder / "setup.dat") + " (writing it is not permitted)\n"},
+        {"a quit, a player over a read-only folder", false, EFault::READ_ONLY_LEAGUE, 0, ""},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        WriteLeague(m_folder);
+        std::filesystem::remove(m_folder / "setup.dat");
+        CRecordingServices services;
+        std::optional<CReadOnlyFolder> readOnly;
+        services.m_duringMainScreen = [&] {
+            switch (c.fault) {
+            case EFault::NONE:
+                break;
+            case EFault::READ_ONLY_LEAGUE:
+                readOnly.emplace(m_folder / "car2000.lg");
+                g_allPlayers[0]->Record().m_age = static_cast<int16_t>(g_allPlayers[0]->Record().m_age + 1);
+                break;
+            case EFault::FOLDER_GONE:
+            case EFault::FOLDER_GONE_TOLD:
+                RemoveFolder(m_folder / "car2000.lg");
+                if (c.fault == EFault::FOLDER_GONE_TOLD)
+                    TellLeagueFolderGone();
+                break;
+            case EFault::READ_ONLY_PROGRAM:
+                readOnly.emplace(m_folder.Path());
+                break;
+            }
+            if (c.signal)
+                RequestTermination();
+        };
+        CRecordingLeagueUi ui;
+        ::testing::internal::CaptureStderr();
+        const int result = Run(services);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        readOnly.reset();
+        ClearTerminationRequest();
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(told, c.stderrText);
+        // The panels told the same, as ever.
+        if (c.fault != EFault::NONE) {
+            EXPECT_FALSE(ui.Messages().empty());
+        }
+        EXPECT_EQ(services.m_calls.back(), "ReleaseGraphics");
+    }
 }
 
 // A damaged league is named and left as it is; the fallback league opens in its place, or

@@ -4,9 +4,11 @@
 // whole with nothing to undo. A run of days keeps exactly the days it finished.
 //
 // The program sees a signal only where it looks for one (every poll of the window, every check
-// between games): a signal at any moment of a command is a request found by one of its looks.
-// Each command is first run whole to count its looks; the request is then placed at looks spread
-// evenly over that count.
+// between games, every pacing wait): a signal at any moment of a command is a request found by
+// one of its looks. Each command is first run whole to count its looks; the request is then
+// placed at looks spread evenly over that count. A displayed game is also cut as it shows a line
+// of play-by-play, before the line's pace; from any request the program ends with less virtual
+// time than one line's pace. A command asked for once the end is asked does not begin.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,8 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainScreenTestSupport.h"
@@ -27,12 +31,14 @@
 #include "league/Team.h"
 #include "league/startup.h"
 #include "news/NewspaperStories.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
 #include "playbyplay/Announcer.h"
+#include "playbyplay/CommentaryOutput.h"
 #include "playbyplay/CommentaryPanel.h"
 #include "screens/ExhibitionGame.h"
 #include "screens/LeagueMainScreen.h"
@@ -40,8 +46,10 @@
 #include "season/CalendarScreen.h"
 #include "setup/CareerLeague.h"
 #include "setup/CreateLeagueScreen.h"
+#include "gamescreen/GameScreenCodes.h"
 #include "stats/PlayerStatistics.h"
 #include "support/DisplayFixture.h"
+#include "support/FolderEntries.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LeagueIntegrity.h"
 #include "support/TempFolder.h"
@@ -50,6 +58,7 @@
 #include "transactions/CoachHiringScreen.h"
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
+#include "transactions/FreeAgentPoolScreen.h"
 #include "transactions/FreeAgencyScreen.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
@@ -69,11 +78,44 @@ constexpr int MAX_ANSWERS_GIVEN = 200;
 constexpr int MAX_PAUSES_PASSED = 100000;
 // More than the program polls from a request to its end.
 constexpr unsigned long long POLLS_TO_END = 10000;
+// The time the program may let pass from a request to its end, on the virtual clock (which only
+// polls and waits move): less than one line of the slowest play-by-play, so no pacing wait (a
+// line, a replayed line, the pause between games) goes on after the request.
+constexpr uint32_t MS_TO_END = 1000;
+// The moment of a request made before the command looks for one: found at its first look.
+constexpr unsigned long long BEFORE_ITS_FIRST_LOOK = ~0ULL;
 
 // Answers whatever a command asks as a user who goes ahead (Enter: a question's Yes, a prompt's
 // value); a displayed game is set up (Enter on its CONTINUE) and left to itself, its pauses
 // passing on the virtual clock.
 enum class EAnswers { GO_AHEAD, LET_TIME_PASS };
+
+// The lines of play-by-play still to be shown before the request comes (0: none to come); when
+// it came.
+unsigned long long g_linesToRequest = 0;
+uint32_t g_ticksAtLineRequest = 0;
+
+// The announcer's box, counting each line as it is shown.
+class CLineCountingPanel : public CCommentaryOutput {
+public:
+    void DrawBox(bool fadeIn) override { m_panel.DrawBox(fadeIn); }
+    void DrawLine(int row, const std::string& text, int color) override { m_panel.DrawLine(row, text, color); }
+    void DrawPauseLine() override { m_panel.DrawPauseLine(); }
+    void Present() override {
+        m_panel.Present();
+        if (g_linesToRequest != 0 && --g_linesToRequest == 0) {
+            RequestTermination();
+            g_ticksAtLineRequest = GetTickCount();
+        }
+    }
+    void SetAlignmentLeft() override { m_panel.SetAlignmentLeft(); }
+    int TextColor() const override { return m_panel.TextColor(); }
+    void SetTextColor(int color) override { m_panel.SetTextColor(color); }
+
+private:
+    CCommentaryOutput& m_panel = CommentaryPanel();
+};
+
 
 class CAnsweringUser {
 public:
@@ -171,7 +213,13 @@ struct CCommand {
     // Whether the league it leaves is to be ready to play (checked whole); a historic league is
     // made without its active rosters, which its League Setup makes with the schedule.
     bool readyToPlay = true;
+    // A signal comes at any moment, not only at a look: the request comes also as a displayed
+    // game shows its nth line of play-by-play, before it paces it, without a whole run first.
+    std::vector<unsigned long long> linesInto{};
 };
+
+// Where a test's request comes: at a look for it, or as a line of play-by-play is shown.
+enum class EMoment { LOOK, LINE };
 
 // What a run of the program with one command saw.
 struct COutcome {
@@ -179,6 +227,11 @@ struct COutcome {
     unsigned long long lookAtShown = 0; // the look at which the screen it shows waited
     bool requested = false;       // whether the request came while it ran
     int dayInMemory = 0;          // the league's day as the command left it
+    std::size_t playersInMemory = 0; // the players the program held as the command left
+    // The league's folder as the command found it (after its set-up).
+    std::map<std::string, std::string> folderBefore{};
+    // The virtual time from the request to the program's end.
+    uint32_t msAfterRequest = 0;
 };
 
 // The program's start-up and exit around one command in place of the user's session: the main
@@ -186,16 +239,25 @@ struct COutcome {
 // ends at once when the program is to end).
 class CCommandServices : public CDisplayStartupServices {
 public:
-    CCommandServices(const CCommand& command, unsigned long long moment, COutcome& outcome)
-        : m_command(command), m_moment(moment), m_outcome(outcome) {}
+    CCommandServices(const CCommand& command, unsigned long long moment, EMoment kind, COutcome& outcome)
+        : m_command(command), m_moment(moment), m_kind(kind), m_outcome(outcome) {}
 
     void RunMainScreen() override {
         {
             CLeagueMainScreen screen;
             if (m_command.before)
                 m_command.before();
+            m_outcome.folderBefore = FolderEntries(ProgramPath(g_leagueFolder));
             const unsigned long long before = TerminationLooks();
-            if (m_moment != 0) {
+            if (m_moment == BEFORE_ITS_FIRST_LOOK) {
+                RequestTermination();
+                m_ticksAtRequest = GetTickCount();
+                headless::LimitPolls(POLLS_TO_END);
+            } else if (m_moment != 0 && m_kind == EMoment::LINE) {
+                g_linesToRequest = m_moment;
+                g_ticksAtLineRequest = 0;
+                headless::LimitPolls(POLLS_TO_END * 10);
+            } else if (m_moment != 0) {
                 RequestTerminationAfterLooks(m_moment);
                 // A run that went on polling after the request (a loop that never ends) fails
                 // the test instead of hanging it: the polls up to the request and as many again
@@ -211,9 +273,11 @@ public:
                 if (user.LookAtWatched() != 0)
                     m_outcome.lookAtShown = user.LookAtWatched() - before;
             }
+            g_linesToRequest = 0;
             m_outcome.looks = TerminationLooks() - before;
             m_outcome.requested = IsTerminationRequested();
             m_outcome.dayInMemory = g_league->m_dayNumber;
+            m_outcome.playersInMemory = g_allPlayers.size();
         }
         g_menuBar.reset();
         // Without a request to come the user would go on; the run ends here as a quit would. A
@@ -222,10 +286,19 @@ public:
             CDisplayStartupServices::RunMainScreen();
     }
 
+    // When the request came (0: it never did).
+    uint32_t TicksAtRequest() const {
+        if (m_moment == BEFORE_ITS_FIRST_LOOK)
+            return m_ticksAtRequest;
+        return m_kind == EMoment::LINE ? g_ticksAtLineRequest : TicksAtRequestSetToCome();
+    }
+
 private:
     const CCommand& m_command;
     unsigned long long m_moment;
+    EMoment m_kind;
     COutcome& m_outcome;
+    uint32_t m_ticksAtRequest = 0;
 };
 
 void RunCalendarCommand(int command) {
@@ -313,7 +386,7 @@ protected:
     }
 
     // One whole run of the program with the command, the request at the moment (0: none).
-    COutcome RunWith(const CCommand& command, unsigned long long moment) {
+    COutcome RunWith(const CCommand& command, unsigned long long moment, EMoment kind = EMoment::LOOK) {
         COutcome outcome;
         [&] { ASSERT_NO_FATAL_FAILURE(PutInPlace(command.state)); }();
         ClearTerminationRequest();
@@ -321,11 +394,14 @@ protected:
         {
             CPlayerStatistics statistics;
             CNewspaperStories stories;
-            CAnnouncer announcer{CommentaryPanel()};
+            CLineCountingPanel panel;
+            CAnnouncer announcer{panel};
             CDisplayedGameScreen gameScreen;
-            CCommandServices services(command, moment, outcome);
+            CCommandServices services(command, moment, kind, outcome);
             try {
                 EXPECT_EQ(RunProgram(services), 0);
+                if (moment != 0 && services.TicksAtRequest() != 0)
+                    outcome.msAfterRequest = GetTickCount() - services.TicksAtRequest();
             } catch (const headless::CPollLimitReached&) {
                 ADD_FAILURE() << "the run went on polling after the request";
             } catch (const headless::CScriptExhausted&) {
@@ -379,7 +455,7 @@ protected:
         EXPECT_EQ(OpenedProblems(nullptr, command), std::vector<std::string>());
         std::vector<unsigned long long> looks = command.looksInto;
         COutcome whole;
-        if (looks.empty()) {
+        if (looks.empty() && command.linesInto.empty()) {
             whole = RunWith(command, 0);
             if (command.settlesOnItsFirstRun)
                 whole = RunWith(command, 0);
@@ -396,15 +472,57 @@ protected:
                     looks.push_back(whole.lookAtShown);
             }
         }
-        for (const unsigned long long look : looks) {
-            SCOPED_TRACE("the request at look " + std::to_string(look) + " of " + std::to_string(whole.looks));
-            const COutcome cut = RunWith(command, look);
-            EXPECT_EQ(cut.requested, whole.looks != 0 || !command.looksInto.empty());
+        std::vector<std::pair<EMoment, unsigned long long>> moments;
+        for (const unsigned long long look : looks)
+            moments.emplace_back(EMoment::LOOK, look);
+        for (const unsigned long long line : command.linesInto)
+            moments.emplace_back(EMoment::LINE, line);
+        for (const auto& [kind, moment] : moments) {
+            SCOPED_TRACE(kind == EMoment::LINE ? "the request at the line of play-by-play " + std::to_string(moment)
+                                                  : "the request at look " + std::to_string(moment) + " of " +
+                                                        std::to_string(whole.looks));
+            const COutcome cut = RunWith(command, moment, kind);
+            EXPECT_EQ(cut.requested, whole.looks != 0 || !command.looksInto.empty() || kind == EMoment::LINE);
+            EXPECT_LT(cut.msAfterRequest, MS_TO_END);
             EXPECT_EQ(OpenedProblems(&cut, command), std::vector<std::string>());
             // A run of days stops where the request found it, never after the whole run's end.
             if (command.runOfDays) {
                 EXPECT_LE(cut.dayInMemory, whole.dayInMemory);
             }
+        }
+    }
+
+    // A command asked for as the program is to end does not begin: the end asked before its first
+    // look (a question it asks first takes it), or at the question that comes last before it would
+    // begin, leaves the league's folder byte for byte and the league the program holds as it was.
+    // Each command is first run whole, to show that it changes the folder when nobody asks the end.
+    void CheckNothingBegins(const CCommand& command) {
+        SCOPED_TRACE(command.name);
+        const COutcome whole = RunWith(command, 0);
+        EXPECT_NE(FolderEntries(LeagueFolder()), whole.folderBefore) << "the whole run changed nothing";
+        std::vector<unsigned long long> moments = {BEFORE_ITS_FIRST_LOOK};
+        if (!command.shows.empty()) {
+            EXPECT_NE(whole.lookAtShown, 0u) << "the run never showed " << command.shows;
+            moments.push_back(whole.lookAtShown);
+        }
+        for (const unsigned long long moment : moments) {
+            SCOPED_TRACE(moment == BEFORE_ITS_FIRST_LOOK ? std::string("the end asked before its first look")
+                                                         : "the end asked at look " + std::to_string(moment));
+            std::size_t playersBefore = 0;
+            int dayBefore = 0;
+            CCommand observed = command;
+            observed.before = [&] {
+                if (command.before)
+                    command.before();
+                playersBefore = g_allPlayers.size();
+                dayBefore = g_league->m_dayNumber;
+            };
+            const COutcome cut = RunWith(observed, moment);
+            EXPECT_TRUE(cut.requested);
+            EXPECT_EQ(cut.dayInMemory, dayBefore);
+            EXPECT_EQ(cut.playersInMemory, playersBefore);
+            EXPECT_EQ(FolderEntries(LeagueFolder()), cut.folderBefore);
+            EXPECT_LT(cut.msAfterRequest, MS_TO_END);
         }
     }
 
@@ -468,9 +586,11 @@ TEST_F(TerminationCommandsTest, TheChangeOfYearAndTheOffseason) {
         CheckCommand(command);
 }
 
-// Every team left to the computer, so that a displayed game plays itself.
+// Every team left to the computer, so that a displayed game plays itself; at the slowest
+// play-by-play, whose pace of one line is longer than the program may take to end.
 void NoTeamManagedByHand() {
     CLeagueStep step("The test's change of the managers was interrupted and has been undone.");
+    g_league->m_pbpSpeed = 1;
     for (int number = 1; number <= g_league->GetTeamCount(); ++number) {
         CTeam team;
         ASSERT_TRUE(team.Load(number));
@@ -504,16 +624,21 @@ TEST_F(TerminationCommandsTest, CreateNewLeagueAndTheHistoricImport) {
         CheckCommand(command);
 }
 
-TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
+// Two lines of play-by-play, of the first play and a few plays in, keep the test under a minute
+// in the sanitizer build beside its looks (each moment is a whole run of the program).
+TEST_F(TerminationCommandsTest, AGameOnTheGameScreen) {
+    CheckCommand({"a game on the game screen", ELeagueInUse::SEASON, NoTeamManagedByHand,
+                  [] {
+                      CCalendarScreen calendar;
+                      calendar.PlayGame(0, false);
+                  },
+                  false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}, {}, true, {2, 9}});
+}
+
+TEST_F(TerminationCommandsTest, TheExportAndTheExhibition) {
     const CCommand commands[] = {
         {"Master HTML Export", ELeagueInUse::SEASON, {}, [] { g_mainScreenTargets.generateWebSite(); }, false,
          EAnswers::GO_AHEAD, {}, true},
-        {"a game on the game screen", ELeagueInUse::SEASON, NoTeamManagedByHand,
-         [] {
-             CCalendarScreen calendar;
-             calendar.PlayGame(0, false);
-         },
-         false, EAnswers::LET_TIME_PASS, {}, false, {20, 200, 2000, 20000}},
         {"the exhibition", ELeagueInUse::SEASON, NoTeamManagedByHand, [] { PlayExhibitionGame(); }, false,
          EAnswers::LET_TIME_PASS,
          [] {
@@ -524,6 +649,46 @@ TEST_F(TerminationCommandsTest, TheExportAndTheDisplayedGames) {
     };
     for (const CCommand& command : commands)
         CheckCommand(command);
+}
+
+TEST_F(TerminationCommandsTest, NoRunOfDaysBeginsOnceTheEndIsAsked) {
+    const CCommand commands[] = {
+        {"Simulate SEASON", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
+        {"Simulate MONTH", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_MONTH); }, true},
+        {"Simulate WEEK", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_WEEK); }, true},
+        {"Simulate DAY", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_DAY); }, true},
+        {"the postseason", ELeagueInUse::POSTSEASON, {}, [] { RunCalendarCommand(CMD_SIM_SEASON); }, true},
+    };
+    for (const CCommand& command : commands)
+        CheckNothingBegins(command);
+}
+
+TEST_F(TerminationCommandsTest, NoGameNorPlayerIsMadeOnceTheEndIsAsked) {
+    const auto internetLeague = [] {
+        CLeagueStep step("The test's change to an internet league was interrupted and has been undone.");
+        g_league->m_isInternetLeague = 1;
+        ASSERT_TRUE(step.Commit());
+    };
+    const CCommand commands[] = {
+        {"a game's Sim", ELeagueInUse::SEASON, {}, [] { RunCalendarCommand(CMD_SIM_GAME_BASE); }, true},
+        {"an internet league's exporting day", ELeagueInUse::SEASON, internetLeague,
+         [] { RunCalendarCommand(CMD_SIM_DAY); }, true, EAnswers::GO_AHEAD, {}, false, {},
+         "Export the results to a file ?"},
+        {"Create Player", ELeagueInUse::SEASON, {},
+         [] {
+             CFreeAgentPoolScreen screen(nullptr);
+             screen.RunCommand(CMD_POOL_CREATE_PLAYER);
+         },
+         // A youngster, a pitcher (the popup's first button); then into the draft and its message.
+         false, EAnswers::GO_AHEAD,
+         [] {
+             headless::Key(VK_RETURN);
+             headless::Click(370, 375);
+         },
+         false, {}, "Make him available for rookie draft ?"},
+    };
+    for (const CCommand& command : commands)
+        CheckNothingBegins(command);
 }
 
 } // namespace
