@@ -8,6 +8,9 @@
 //     one waiting message is dispatched, and a key goes to the screen's own keys, then Escape
 //     (CMD_CLOSE), then the buttons' Enter and focus keys;
 //     the screen then acts on g_command.
+// A window close, or the program's end asked (platform/termination.h), makes the turn's command
+// the quit (CMD_QUIT), which nothing the turn takes replaces: every screen's loop leaves on it,
+// as its own Close leaves, and keeps it in g_command for the screen that opened it.
 // What differs between screens is data: a CScreenTurn. A dialog whose only targets are its
 // buttons takes the plain turn with TakeDialogTurn.
 #pragma once
