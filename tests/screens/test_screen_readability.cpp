@@ -42,6 +42,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/termination.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -355,6 +356,8 @@ struct CCase {
     bool presents = false;
     // The state of the league in use the case starts from.
     ELeagueInUse league = ELeagueInUse::SEASON;
+    // The question the screen's own Close asks, which a window close asks as well.
+    std::string closeAsks = {};
 };
 
 class ScreenReadabilityTest : public ::testing::Test {
@@ -506,6 +509,112 @@ public:
                                        << FaultList(rowFaults);
     }
 
+    // What comes where a screen of the walk first waits for input: the program's end asked, or
+    // the window closed.
+    enum class EAtTheWait { End, WindowClose };
+    // Each case, and each screen its clicks open, run to where it first waits for input; there
+    // the end is asked, or the window is closed: the screen returns within a bounded number of
+    // polls, and after a close it waits for nobody (but for the question its own Close asks,
+    // which the end then answers).
+    void LeaveEveryScreen(const std::vector<CCase>& cases, EAtTheWait at) {
+        int left = 0;
+        int waited = 0;
+        for (const CCase& c : cases) {
+            // A window close goes to the screen of the case itself: what a script or a click
+            // opens lies over it, and the case's screen goes on once that is closed.
+            if (at == EAtTheWait::WindowClose && c.script)
+                continue;
+            StartFrom(c.league);
+            Phase(c.phase);
+            ++left;
+            waited += Leave(c.name, c.script, c.run, at, c.closeAsks) ? 1 : 0;
+            if (at == EAtTheWait::WindowClose)
+                continue;
+            for (const CClick& click : c.clicks) {
+                const CButtonSeen button = Seen(click.caption);
+                StartFrom(c.league);
+                Phase(c.phase);
+                ++left;
+                waited += Leave(c.name + " > " + click.caption,
+                      [b = button, then = click.then] {
+                          ClickButton(b);
+                          if (then)
+                              then();
+                      },
+                      c.run, at, "") ? 1 : 0;
+            }
+        }
+        // A few cases end by themselves before they wait (a pick made, a game simulated to its
+        // end); the others show the end, or the close, at a wait.
+        EXPECT_GT(waited, left * 3 / 4) << "of " << left << " screens";
+    }
+    // Whether the screen waited for input (and so met the end or the close).
+    bool Leave(const std::string& name, const std::function<void()>& script, const std::function<void()>& run,
+               EAtTheWait at, const std::string& closeAsks) {
+        SCOPED_TRACE(name);
+        // More than a screen needs to see the end or a close and go: one that waits on takes
+        // its close at every poll and reaches this at once.
+        constexpr uint64_t MAX_POLLS = 200;
+        int waits = 0;
+        bool waitedAfterTheClose = false;
+        headless::ClearDrawLog();
+        headless::WhenScriptRunsDry([&] {
+            // The buttons on show, for the clicks of the cases after this one.
+            if (++waits == 1)
+                for (const CButtonSeen& button : ButtonsDrawn())
+                    m_buttonsSeen[button.caption] = button;
+            if (waits == 1 && at == EAtTheWait::WindowClose) {
+                headless::ClearDrawLog();
+                headless::Close();
+                headless::LimitPolls(MAX_POLLS);
+                return;
+            }
+            if (at == EAtTheWait::WindowClose) {
+                const std::vector<std::string> texts = headless::TextsDrawn();
+                waitedAfterTheClose =
+                    closeAsks.empty() || std::find(texts.begin(), texts.end(), closeAsks) == texts.end();
+            }
+            RequestTermination();
+            headless::LimitPolls(MAX_POLLS);
+            // A step without input: the poll goes on and finds the close of the end.
+            headless::Advance(1);
+        });
+        if (script)
+            script();
+        try {
+            run();
+        } catch (const headless::CPollLimitReached&) {
+            ADD_FAILURE() << "still polling " << MAX_POLLS << " polls after "
+                          << (waits == 1 && at == EAtTheWait::WindowClose ? "the window's close" : "the end was asked");
+        } catch (const headless::CScriptExhausted&) {
+            // The case's own end (a wait panel stops the walk where it would wait); after a
+            // request no script plays, so nothing else gets here.
+            EXPECT_EQ(waits, 0) << "waited for input after the end was asked";
+        }
+        EXPECT_FALSE(waitedAfterTheClose) << "waited for input after the window's close"
+                                          << (closeAsks.empty() ? "" : " without asking \"" + closeAsks + "\"");
+        headless::WhenScriptRunsDry({});
+        headless::LimitPolls(0);
+        ClearTerminationRequest();
+        g_batchPresent = false;
+        g_command = CMD_NONE;
+        return waits > 0;
+    }
+
+    // The repository's example database of historical statistics, in a folder of the league's
+    // whose name is long, as a user's may be; the league's own paths to it forgotten.
+    std::string StatisticsDatabase() {
+        const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
+        if (!fs::is_directory(database)) {
+            fs::create_directories(database);
+            for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
+                fs::copy_file(entry.path(), database / entry.path().filename());
+        }
+        g_league->m_databasePath.clear();
+        g_league->m_playerImportPath.clear();
+        return database.string();
+    }
+
     CPlayer& SomePlayer() {
         for (auto& player : g_allPlayers)
             if (player && !player->m_isEmptySlot)
@@ -575,6 +684,9 @@ void RunRetiredPlayers() {
 constexpr int NEWSPAPER_HEADLINE_Y = 240;
 constexpr int NEWSPAPER_HEADLINE_STEP = 65;
 
+// What the main screen's Close asks.
+const std::string QUIT_QUESTION = "DO YOU WANT TO QUIT?";
+
 std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
     const auto seasonOver = [](CCase c) {
@@ -586,8 +698,10 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
          {{"Ashford", "Games behind Leader"},
           {"Eastport", "Eastport Gulls"},
           {"Dunmore", "Controlled by:"},
-          {"Harbor City", "Controlled by:"}}},
-        {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
+          {"Harbor City", "Controlled by:"}},
+         false, ELeagueInUse::SEASON, QUIT_QUESTION},
+        {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
+         {}, false, ELeagueInUse::SEASON, QUIT_QUESTION},
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
          {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
         // Yesterday's first game, finished: its box score and its game log.
@@ -1104,6 +1218,25 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
 const std::map<std::string, std::string> NOT_WALKED = {
 };
 
+// The walk's cases in three parts, for tests that ctest runs side by side: the league's
+// menus and the transactions; the team screens, the setup, the messages and the imports; the
+// displayed game.
+std::vector<CCase> CasesOfPart(int part, ScreenReadabilityTest* w, CWalkGameScreen* screen,
+                               const std::string& database) {
+    std::vector<std::vector<CCase>> tables;
+    if (part == 1)
+        tables = {LeagueMenuCases(w), TransactionCases(w)};
+    else if (part == 2)
+        tables = {TeamCases(w), SetupCases(w), MessageCases(w), ImportCases(w, database)};
+    else
+        tables = {GameCases(w, screen, EGamePart::SetUpAndPlay), GameCases(w, screen, EGamePart::ViewersAndRosters),
+                  GameCases(w, screen, EGamePart::SimulatedAndQuit)};
+    std::vector<CCase> all;
+    for (const auto& table : tables)
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
 // Every case of every walk, built but not run.
 std::vector<CCase> EveryCase() {
     std::vector<CCase> all;
@@ -1136,14 +1269,24 @@ TEST_F(ScreenReadabilityTest, TheDisplayedGameSimulatedAndQuit) {
     Walk(GameCases(this, &screen, EGamePart::SimulatedAndQuit));
 }
 
-TEST_F(ScreenReadabilityTest, TheImportDialogs) {
-    const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
-    fs::create_directories(database);
-    for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
-        fs::copy_file(entry.path(), database / entry.path().filename());
-    g_league->m_databasePath.clear();
-    g_league->m_playerImportPath.clear();
-    Walk(ImportCases(this, database.string()));
+TEST_F(ScreenReadabilityTest, TheImportDialogs) { Walk(ImportCases(this, StatisticsDatabase())); }
+
+// Every screen of the walk, the end asked where it first waits for input, and again with the
+// window closed there: each screen a case opens on its own is closed (the displayed game's
+// screens, which lead from one to the next, are its own tests').
+TEST_F(ScreenReadabilityTest, TheMenusAndTransactionsLeaveAtOnceOnTheEnd) {
+    LeaveEveryScreen(CasesOfPart(1, this, nullptr, ""), EAtTheWait::End);
+}
+TEST_F(ScreenReadabilityTest, TheTeamSetupMessageAndImportScreensLeaveAtOnceOnTheEnd) {
+    LeaveEveryScreen(CasesOfPart(2, this, nullptr, StatisticsDatabase()), EAtTheWait::End);
+}
+TEST_F(ScreenReadabilityTest, TheDisplayedGameLeavesAtOnceOnTheEnd) {
+    CWalkGameScreen screen;
+    LeaveEveryScreen(CasesOfPart(3, this, &screen, ""), EAtTheWait::End);
+}
+TEST_F(ScreenReadabilityTest, EveryScreenLeavesOnTheWindowsCloseAsOnItsOwnClose) {
+    for (int part = 1; part <= 2; ++part)
+        LeaveEveryScreen(CasesOfPart(part, this, nullptr, part == 2 ? StatisticsDatabase() : ""), EAtTheWait::WindowClose);
 }
 
 // The league in use built where KORVANE_WALK_LEAGUE names (ctest's set-up of the walk's
