@@ -356,9 +356,13 @@ struct CCase {
     bool presents = false;
     // The state of the league in use the case starts from.
     ELeagueInUse league = ELeagueInUse::SEASON;
-    // The question the screen's own Close asks, which a window close asks as well.
-    std::string closeAsks = {};
+    // The caption of the button that closes the case's screen, where Escape does not; or
+    // NO_CLOSE_OF_ITS_OWN for a choice that only its answers end.
+    std::string closeWith = {};
 };
+
+// A window close of a choice that has no Close is no answer: the choice ends with none.
+const std::string NO_CLOSE_OF_ITS_OWN = "(no Close of its own)";
 
 class ScreenReadabilityTest : public ::testing::Test {
 public:
@@ -509,70 +513,108 @@ public:
                                        << FaultList(rowFaults);
     }
 
-    // What comes where a screen of the walk first waits for input: the program's end asked, or
-    // the window closed.
-    enum class EAtTheWait { End, WindowClose };
+    // What a screen of the walk met where it first waited for input, and after.
+    struct CLeft {
+        bool waited = false;      // it waited for input, and met the end or a close there
+        bool waitedAgain = false; // after the close it waited once more (the end then came)
+        // The texts drawn from the close to that wait or to the screen's return.
+        std::set<std::string> textsAfter;
+    };
     // Each case, and each screen its clicks open, run to where it first waits for input; there
-    // the end is asked, or the window is closed: the screen returns within a bounded number of
-    // polls, and after a close it waits for nobody (but for the question its own Close asks,
-    // which the end then answers).
-    void LeaveEveryScreen(const std::vector<CCase>& cases, EAtTheWait at) {
+    // the end is asked: the screen returns within a bounded number of polls.
+    void EndEveryScreen(const std::vector<CCase>& cases) {
         int left = 0;
         int waited = 0;
         for (const CCase& c : cases) {
-            // A window close goes to the screen of the case itself: what a script or a click
-            // opens lies over it, and the case's screen goes on once that is closed.
-            if (at == EAtTheWait::WindowClose && c.script)
-                continue;
             StartFrom(c.league);
             Phase(c.phase);
             ++left;
-            waited += Leave(c.name, c.script, c.run, at, c.closeAsks) ? 1 : 0;
-            if (at == EAtTheWait::WindowClose)
-                continue;
+            waited += Leave(c.name, c.script, c.run, {}).waited ? 1 : 0;
             for (const CClick& click : c.clicks) {
                 const CButtonSeen button = Seen(click.caption);
                 StartFrom(c.league);
                 Phase(c.phase);
                 ++left;
-                waited += Leave(c.name + " > " + click.caption,
-                      [b = button, then = click.then] {
-                          ClickButton(b);
-                          if (then)
-                              then();
-                      },
-                      c.run, at, "") ? 1 : 0;
+                const auto script = [b = button, then = click.then] {
+                    ClickButton(b);
+                    if (then)
+                        then();
+                };
+                waited += Leave(c.name + " > " + click.caption, script, c.run, {}).waited ? 1 : 0;
             }
         }
         // A few cases end by themselves before they wait (a pick made, a game simulated to its
-        // end); the others show the end, or the close, at a wait.
+        // end); the others meet the end at a wait.
         EXPECT_GT(waited, left * 3 / 4) << "of " << left << " screens";
     }
-    // Whether the screen waited for input (and so met the end or the close).
-    bool Leave(const std::string& name, const std::function<void()>& script, const std::function<void()>& run,
-               EAtTheWait at, const std::string& closeAsks) {
+    // Each case that opens its screen on its own (no script: what a script opens lies over the
+    // case's screen), closed by the window where it first waits and again by its own Close
+    // (Escape, or the button the case names): both times it leaves alike, returning, or going
+    // on to the same next screen (there the end is asked).
+    void CloseEveryScreen(const std::vector<CCase>& cases) {
+        int closed = 0;
+        for (const CCase& c : cases) {
+            if (c.script)
+                continue;
+            StartFrom(c.league);
+            Phase(c.phase);
+            const CLeft window = Leave(c.name + ", the window closed", {}, c.run, [] { headless::Close(); });
+            if (!window.waited)
+                continue;
+            ++closed;
+            if (c.closeWith == NO_CLOSE_OF_ITS_OWN) {
+                EXPECT_FALSE(window.waitedAgain) << c.name << ": a window close is no answer, yet it waited";
+                continue;
+            }
+            StartFrom(c.league);
+            Phase(c.phase);
+            const std::string closeWith = c.closeWith;
+            const CLeft own = Leave(c.name + ", its own Close", {}, c.run, [closeWith] {
+                if (closeWith.empty())
+                    headless::Key(VK_ESCAPE);
+                else
+                    ClickButtonOnFrame(closeWith);
+            });
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(window.waitedAgain, own.waitedAgain)
+                << (own.waitedAgain ? "its own Close goes on to another screen, the window's close does not"
+                                    : "the window's close goes on to another screen, its own Close does not");
+            if (window.waitedAgain && own.waitedAgain) {
+                EXPECT_EQ(window.textsAfter, own.textsAfter) << "the two go on to different screens";
+            }
+        }
+        EXPECT_GT(closed, 20);
+    }
+    // The case's screen run to where it first waits for input; there `atTheWait` (empty: the end
+    // asked), and at any later wait the end.
+    CLeft Leave(const std::string& name, const std::function<void()>& script, const std::function<void()>& run,
+                const std::function<void()>& atTheWait) {
         SCOPED_TRACE(name);
         // More than a screen needs to see the end or a close and go: one that waits on takes
         // its close at every poll and reaches this at once.
         constexpr uint64_t MAX_POLLS = 200;
+        CLeft left;
         int waits = 0;
-        bool waitedAfterTheClose = false;
         headless::ClearDrawLog();
+        const auto textsAfter = [&left] {
+            const std::vector<std::string> texts = headless::TextsDrawn();
+            left.textsAfter = {texts.begin(), texts.end()};
+        };
         headless::WhenScriptRunsDry([&] {
             // The buttons on show, for the clicks of the cases after this one.
             if (++waits == 1)
                 for (const CButtonSeen& button : ButtonsDrawn())
                     m_buttonsSeen[button.caption] = button;
-            if (waits == 1 && at == EAtTheWait::WindowClose) {
+            left.waited = true;
+            if (waits == 1 && atTheWait) {
+                atTheWait();
                 headless::ClearDrawLog();
-                headless::Close();
                 headless::LimitPolls(MAX_POLLS);
                 return;
             }
-            if (at == EAtTheWait::WindowClose) {
-                const std::vector<std::string> texts = headless::TextsDrawn();
-                waitedAfterTheClose =
-                    closeAsks.empty() || std::find(texts.begin(), texts.end(), closeAsks) == texts.end();
+            if (atTheWait) {
+                left.waitedAgain = true;
+                textsAfter();
             }
             RequestTermination();
             headless::LimitPolls(MAX_POLLS);
@@ -585,20 +627,20 @@ public:
             run();
         } catch (const headless::CPollLimitReached&) {
             ADD_FAILURE() << "still polling " << MAX_POLLS << " polls after "
-                          << (waits == 1 && at == EAtTheWait::WindowClose ? "the window's close" : "the end was asked");
+                          << (atTheWait && waits == 1 ? "the close" : "the end was asked");
         } catch (const headless::CScriptExhausted&) {
             // The case's own end (a wait panel stops the walk where it would wait); after a
             // request no script plays, so nothing else gets here.
             EXPECT_EQ(waits, 0) << "waited for input after the end was asked";
         }
-        EXPECT_FALSE(waitedAfterTheClose) << "waited for input after the window's close"
-                                          << (closeAsks.empty() ? "" : " without asking \"" + closeAsks + "\"");
+        if (atTheWait && left.waited && !left.waitedAgain)
+            textsAfter();
         headless::WhenScriptRunsDry({});
         headless::LimitPolls(0);
         ClearTerminationRequest();
         g_batchPresent = false;
         g_command = CMD_NONE;
-        return waits > 0;
+        return left;
     }
 
     // The repository's example database of historical statistics, in a folder of the league's
@@ -684,9 +726,6 @@ void RunRetiredPlayers() {
 constexpr int NEWSPAPER_HEADLINE_Y = 240;
 constexpr int NEWSPAPER_HEADLINE_STEP = 65;
 
-// What the main screen's Close asks.
-const std::string QUIT_QUESTION = "DO YOU WANT TO QUIT?";
-
 std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
     auto& t = g_mainScreenTargets;
     const auto seasonOver = [](CCase c) {
@@ -698,10 +737,8 @@ std::vector<CCase> LeagueMenuCases(ScreenReadabilityTest* w) {
          {{"Ashford", "Games behind Leader"},
           {"Eastport", "Eastport Gulls"},
           {"Dunmore", "Controlled by:"},
-          {"Harbor City", "Controlled by:"}},
-         false, ELeagueInUse::SEASON, QUIT_QUESTION},
-        {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); },
-         {}, false, ELeagueInUse::SEASON, QUIT_QUESTION},
+          {"Harbor City", "Controlled by:"}}},
+        {"expanded standings", "X-Inn", {}, {}, ChooseExpandedStandings, [] { CLeagueMainScreen(g_mainScreenTargets).Run(); }},
         {"calendar", "League date", {"season/CalendarScreen", "season/SimulatingScreen", "season/BulkSimulationScreen"}, {}, {}, [&t] { t.calendar(); },
          {{"<< Previous Day", "Displayed date"}, {"Sim", "League date"}}},
         // Yesterday's first game, finished: its box score and its game log.
@@ -813,8 +850,9 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
         {"coach job popup", "SELECT POSITION FOR", {"ui/CoachJobPopup"}, {}, {},
          [] {
              const CCoach coach = ScreenReadabilityTest::Coach(true);
-             ChooseCoachJob(&coach);
-         }},
+             EXPECT_EQ(ChooseCoachJob(&coach), 0);
+         },
+         {}, false, ELeagueInUse::SEASON, NO_CLOSE_OF_ITS_OWN},
         offseason({"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
                    [&t] { t.freeAgency(); },
                    {{"3B", "FREE AGENT DRAFT"},
@@ -872,7 +910,8 @@ std::vector<CCase> TeamCases(ScreenReadabilityTest* w) {
          {{"General Ratings", "Starting Rotation:"}, {"Name", "Starting Rotation:"}}},
         {"lineups", "Lineup vs. RHP", {"teamscreens/LineupScreen"}, {}, {}, [w, &t] { t.lineups(w->m_team); },
          {{"Avg", "Lineup vs. RHP"}, {"General Ratings", "Lineup vs. RHP"}}},
-        {"position popup", "Position for B. Ingram :", {"teamscreens/PositionPopup"}, {}, {}, [] { ChoosePlayerPosition("B. Ingram", true, true); }},
+        {"position popup", "Position for B. Ingram :", {"teamscreens/PositionPopup"}, {}, {}, [] { ChoosePlayerPosition("B. Ingram", true, true); },
+         {}, false, ELeagueInUse::SEASON, NO_CLOSE_OF_ITS_OWN},
         {"depth charts", "Catcher vs. RHP", {"teamscreens/DepthChartScreen"}, {}, {}, [w, &t] { t.depthCharts(w->m_team); },
          {{"2nd Base", "Second Base vs. RHP"}, {"Pitching Ratings", "Catcher vs. RHP"}}},
         // The widest starting percentage the prompt takes, on the catchers' first utility entry.
@@ -1271,22 +1310,26 @@ TEST_F(ScreenReadabilityTest, TheDisplayedGameSimulatedAndQuit) {
 
 TEST_F(ScreenReadabilityTest, TheImportDialogs) { Walk(ImportCases(this, StatisticsDatabase())); }
 
-// Every screen of the walk, the end asked where it first waits for input, and again with the
-// window closed there: each screen a case opens on its own is closed (the displayed game's
-// screens, which lead from one to the next, are its own tests').
+// Every screen of the walk, the end asked where it first waits for input; and each one a case
+// opens on its own closed by the window there, as by its own Close.
 TEST_F(ScreenReadabilityTest, TheMenusAndTransactionsLeaveAtOnceOnTheEnd) {
-    LeaveEveryScreen(CasesOfPart(1, this, nullptr, ""), EAtTheWait::End);
+    EndEveryScreen(CasesOfPart(1, this, nullptr, ""));
 }
 TEST_F(ScreenReadabilityTest, TheTeamSetupMessageAndImportScreensLeaveAtOnceOnTheEnd) {
-    LeaveEveryScreen(CasesOfPart(2, this, nullptr, StatisticsDatabase()), EAtTheWait::End);
+    EndEveryScreen(CasesOfPart(2, this, nullptr, StatisticsDatabase()));
 }
 TEST_F(ScreenReadabilityTest, TheDisplayedGameLeavesAtOnceOnTheEnd) {
     CWalkGameScreen screen;
-    LeaveEveryScreen(CasesOfPart(3, this, &screen, ""), EAtTheWait::End);
+    EndEveryScreen(CasesOfPart(3, this, &screen, ""));
 }
 TEST_F(ScreenReadabilityTest, EveryScreenLeavesOnTheWindowsCloseAsOnItsOwnClose) {
-    for (int part = 1; part <= 2; ++part)
-        LeaveEveryScreen(CasesOfPart(part, this, nullptr, part == 2 ? StatisticsDatabase() : ""), EAtTheWait::WindowClose);
+    CWalkGameScreen screen;
+    std::vector<CCase> cases;
+    for (int part = 1; part <= 3; ++part) {
+        const std::vector<CCase> more = CasesOfPart(part, this, &screen, part == 2 ? StatisticsDatabase() : "");
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    CloseEveryScreen(cases);
 }
 
 // The league in use built where KORVANE_WALK_LEAGUE names (ctest's set-up of the walk's
