@@ -143,17 +143,15 @@ int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
         TrackBars(turn);
     if (turn.frame)
         turn.frame();
-    // A quit (the window's close that the click's poll dispatched, or one a click left) ends the
-    // turn: the close leaves the queue, or every turn after it would take it again, and no other
-    // message is read.
+    // The message is read as the screen says, but what it asks never replaces a quit; a window
+    // close that the click's poll dispatched always leaves the queue, or every turn after it
+    // would take it again.
     const bool quitting = g_command == CMD_QUIT;
     if (turn.rightClick && !quitting && MayReadOn(turn.message) && PollRightClick())
         turn.rightClick();
     CWindowMessage message;
-    if (quitting) {
-        if (PeekWindowMessage(message, false) && message.message == WM_CLOSE)
-            PeekWindowMessage(message, true);
-    } else if (MayReadOn(turn.message) && PeekWindowMessage(message, true)) {
+    const bool closeWaits = quitting && PeekWindowMessage(message, false) && message.message == WM_CLOSE;
+    if ((MayReadOn(turn.message) || closeWaits) && PeekWindowMessage(message, true)) {
         DispatchWindowMessage(message);
         if (message.message == WM_KEYDOWN) {
             const auto own = std::find_if(turn.keys.begin(), turn.keys.end(), [&message](const CScreenKey& key) {
