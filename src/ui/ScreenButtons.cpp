@@ -143,15 +143,16 @@ int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
         TrackBars(turn);
     if (turn.frame)
         turn.frame();
-    // The message is read as the screen says, but what it asks never replaces a quit; a window
-    // close that the click's poll dispatched always leaves the queue, or every turn after it
-    // would take it again.
+    // After a quit (a window close the click's poll dispatched, or one a click left: a screen
+    // opened from the click ended on it) no input is read: the close alone leaves the queue, or
+    // every turn after it would take it again.
     const bool quitting = g_command == CMD_QUIT;
     if (turn.rightClick && !quitting && MayReadOn(turn.message) && PollRightClick())
         turn.rightClick();
     CWindowMessage message;
-    const bool closeWaits = quitting && PeekWindowMessage(message, false) && message.message == WM_CLOSE;
-    if ((MayReadOn(turn.message) || closeWaits) && PeekWindowMessage(message, true)) {
+    const bool read = quitting ? PeekWindowMessage(message, false) && message.message == WM_CLOSE
+                               : MayReadOn(turn.message);
+    if (read && PeekWindowMessage(message, true)) {
         DispatchWindowMessage(message);
         if (message.message == WM_KEYDOWN) {
             const auto own = std::find_if(turn.keys.begin(), turn.keys.end(), [&message](const CScreenKey& key) {

@@ -29,7 +29,8 @@ struct CWindowMessage;
 // When a dialog's turn reads the next window message: always, or only when no button was
 // pressed (a pressed button then acts first, and the message may be meant for the screen the
 // button opens).
-// A quit is never overwritten: after one no right click is taken, and a message read keeps it.
+// A quit is never overwritten: after one no right click is taken and no input read (a waiting
+// window close alone leaves the queue).
 enum class EDialogMessage { Always, UnlessPressed };
 
 // A key with a meaning of its own on a screen; a key listed without an action is ignored.

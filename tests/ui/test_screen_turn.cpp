@@ -89,8 +89,8 @@ TEST_F(ScreenTurnTest, TheMessageAfterAClickIsReadOnlyWhenTheScreenSaysSo) {
     const CCase cases[] = {
         {OK_COMMAND, EDialogMessage::UnlessPressed, OK_COMMAND, CMD_CLOSE},
         {OK_COMMAND, EDialogMessage::Always, CMD_CLOSE, CMD_NONE},
-        // A quit is never overwritten: the Escape is read, and the quit stands.
-        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT, CMD_NONE},
+        // A quit is never overwritten: no input is read after it, and the Escape waits.
+        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT, CMD_CLOSE},
     };
     for (const CCase& c : cases) {
         CScreenTurn turn;
