@@ -9,7 +9,6 @@
 #include "league/League.h"
 #include "league/Park.h"
 #include "league/Team.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "playbyplay/Announcer.h"
 #include "screens/PickLists.h"
@@ -196,8 +195,8 @@ void CGameOptionsScreen::ChooseGamePark() {
 void CGameOptionsScreen::Run() {
     for (;;) {
         m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
-        // A stopped program takes the options as they stand.
-        if (g_command == CMD_CLOSE || IsTerminationRequested())
+        // The window's close and a stopped program take the options as they stand, as Close does.
+        if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
             break;
         const int code = g_command;
         if (code == CMD_REDRAW) {

@@ -392,8 +392,9 @@ void CLineupChangeScreen::Run() {
         if (m_buttons.PumpMessage(message) && message.message == WM_KEYDOWN && message.key == VK_ESCAPE)
             g_command = CMD_CLOSE;
 
+        // The window's close leaves as CONTINUE does, once the lineup may be left.
         const int command = g_command;
-        if (command == CMD_CLOSE) {
+        if (command == CMD_CLOSE || command == CMD_QUIT) {
             if (MayLeave())
                 break;
             g_command = CMD_NONE;

@@ -11,7 +11,6 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "league/texttables.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -234,8 +233,8 @@ void CPregameScreen::DrawVerdict(EMatchupEdge edge, int y) {
 int CPregameScreen::Run() {
     for (;;) {
         m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
-        // A stopped program plays no game: nothing of it has counted yet.
-        if (IsTerminationRequested()) {
+        // The window's close or a stopped program plays no game: nothing of it has counted yet.
+        if (g_command == CMD_QUIT) {
             g_command = CMD_NONE;
             m_game.m_ready = false;
             return 0;
@@ -248,7 +247,7 @@ int CPregameScreen::Run() {
             m_game.m_ready = false;
             return 0;
         }
-        // Any other command, a redraw or a closed window among them, sets the lineups again.
+        // Any other command, a redraw among them, sets the lineups again.
         return code == CMD_CLOSE ? 0 : 1;
     }
 }

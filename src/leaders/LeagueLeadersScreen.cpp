@@ -7,7 +7,6 @@
 #include "common/objectlists.h"
 #include "league/League.h"
 #include "league/texttables.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/ScreenMenu.h"
@@ -327,8 +326,6 @@ void CLeagueLeadersScreen::Run() {
     turn.message = EDialogMessage::Always;
     for (;;) {
         m_controls.TakeTurn(turn);
-        if (IsTerminationRequested() && g_command == CMD_NONE)
-            g_command = CMD_QUIT;
         if (HandleCommand())
             return;
     }

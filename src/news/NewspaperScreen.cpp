@@ -15,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "reports/LeagueReports.h"
 #include "ui/NewsTicker.h"
@@ -508,8 +507,6 @@ void CNewspaperScreen::Run() {
     turn.message = EDialogMessage::Always;
     for (;;) {
         m_buttons.TakeTurn(turn);
-        if (IsTerminationRequested() && g_command == CMD_NONE)
-            g_command = CMD_QUIT;
         if (HandleCommand())
             return;
     }

@@ -147,7 +147,7 @@ int CHtmlExportOptionsScreen::Run() {
             g_command = CMD_NONE;
             Draw();
         }
-        if (g_command == CMD_CLOSE || IsTerminationRequested())
+        if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
             return 0;
     }
 }

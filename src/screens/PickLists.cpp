@@ -17,7 +17,6 @@
 #include "league/startup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "season/Standings.h"
 #include "ui/MessagePanel.h"
@@ -105,11 +104,12 @@ template <class Screen> int RunPickList(Screen& screen, CScreenButtons& buttons,
             screen.Draw();
             continue;
         }
-        if (IsTerminationRequested()) {
+        // The window's close and the program's end pick nothing, as Escape does.
+        if (g_command == CMD_QUIT) {
             g_command = CMD_NONE;
             return 0;
         }
-        if (g_command == CMD_NONE || g_command == CMD_QUIT)
+        if (g_command == CMD_NONE)
             continue;
         if (closeIsCancel && g_command == CMD_CLOSE)
             return 0;

@@ -98,7 +98,8 @@ void CSimOptionsScreen::Run() {
     for (;;) {
         // A pressed button (or menu entry) tracks the press to its release itself.
         m_buttons.TakeDialogTurn(EDialogMessage::Always);
-        if (g_command == CMD_CLOSE)
+        // The window's close and the program's end leave as OK does; the quit stays for the caller.
+        if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
             return;
         if (uint8_t* option = SimOptionByte(*g_league, g_command)) {
             *option = *option == 0 ? 1 : 0;

@@ -18,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "screens/PickLists.h"
 #include "ui/ScreenMenu.h"
@@ -196,8 +195,6 @@ void CBallparkEditor::Run() {
         turn.clickTargets.push_back(m_buttons.ClickTarget());
         turn.keys = {{VK_RETURN, {}}};
         m_buttons.TakeTurn(turn);
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
         if (g_command == CMD_CLOSE || g_command == CMD_QUIT || (g_command >= 2000 && g_command <= 2299))
             return;
         if (g_command != CMD_NONE)

@@ -10,7 +10,6 @@
 #include "league/Era.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
@@ -142,8 +141,6 @@ void CEraEditor::Run() {
     g_command = CMD_NONE;
     for (;;) {
         m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
         if (g_command >= ERA_EDITOR_SAVE || g_command == CMD_CLOSE || g_command == CMD_QUIT)
             break;
         if (g_command != CMD_NONE)

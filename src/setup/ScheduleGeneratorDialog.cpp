@@ -6,7 +6,6 @@
 #include "common/helpers.h"
 #include "league/LeagueUi.h"
 #include "platform/files.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "setup/ScheduleGenerator.h"
 #include "ui/ScreenButtons.h"
@@ -134,8 +133,6 @@ bool CScheduleGenerator::RunScheduleGenerator() {
     m_dialogButtons->m_focusedButton = 0;
     for (;;) {
         m_dialogButtons->TakeDialogTurn(EDialogMessage::UnlessPressed);
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
         if (g_command == CMD_NONE)
             continue;
         const int code = g_command;

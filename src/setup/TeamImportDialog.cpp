@@ -10,7 +10,6 @@
 #include "league/League.h"
 #include "league/LeagueUi.h"
 #include "platform/files.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "setup/HistoricImport.h"
 #include "setup/StatsDatabase.h"
@@ -185,8 +184,8 @@ void CHistoricalTeamImport::HandleCommand(int code) {
 int CHistoricalTeamImport::Run() {
     for (;;) {
         m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed);
-        // A closing program ends the dialog as a cancel.
-        if (IsTerminationRequested())
+        // The window's close or the program's end cancels the dialog; the quit stays for the editor.
+        if (g_command == CMD_QUIT)
             return 0;
         // "Cancel" and Escape close this dialog only, not the editor that opened it.
         if (g_command == CMD_CLOSE) {

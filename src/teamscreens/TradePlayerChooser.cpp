@@ -6,7 +6,6 @@
 #include "league/Coach.h"
 #include "league/Player.h"
 #include "league/Team.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "screens/PlayerListControls.h"
 #include "screens/PlayerListPanel.h"
@@ -132,8 +131,6 @@ int CTradePlayerChooser::Run() {
             g_command = CMD_NONE;
             return picked;
         }
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
         if (!HandleCommand())
             return 0;
     }

@@ -1,7 +1,6 @@
 #include "ui/MenuScreenLoop.h"
 
 #include "league/CommandWord.h"
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/ScreenButtons.h"
 #include "ui/ScreenMenu.h"
@@ -21,8 +20,6 @@ void RunMenuScreenLoop(CScreenButtons& buttons, const std::function<void(int)>& 
     g_command = CMD_NONE;
     for (;;) {
         buttons.TakeTurn(turn);
-        if (IsTerminationRequested())
-            g_command = CMD_QUIT;
         if (IsMenuScreenLeavingCode(g_command))
             return;
         if (g_command != CMD_NONE) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/objectlists.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/ScreenMenu.h"
 #include "ui/commands.h"
@@ -142,13 +143,16 @@ int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
         TrackBars(turn);
     if (turn.frame)
         turn.frame();
-    // The message is read (a window close that the click's poll dispatched must leave the
-    // queue), but what it asks never replaces a quit.
+    // After a quit (a window close the click's poll dispatched, or one a click left: a screen
+    // opened from the click ended on it) no input is read: the close alone leaves the queue, or
+    // every turn after it would take it again.
     const bool quitting = g_command == CMD_QUIT;
     if (turn.rightClick && !quitting && MayReadOn(turn.message) && PollRightClick())
         turn.rightClick();
     CWindowMessage message;
-    if (MayReadOn(turn.message) && PeekWindowMessage(message, true)) {
+    const bool read = quitting ? PeekWindowMessage(message, false) && message.message == WM_CLOSE
+                               : MayReadOn(turn.message);
+    if (read && PeekWindowMessage(message, true)) {
         DispatchWindowMessage(message);
         if (message.message == WM_KEYDOWN) {
             const auto own = std::find_if(turn.keys.begin(), turn.keys.end(), [&message](const CScreenKey& key) {
@@ -165,7 +169,8 @@ int CScreenButtons::TakeTurn(const CScreenTurn& turn) {
             }
         }
     }
-    if (quitting)
+    // The program's end asked is the quit, whatever the turn took: no command starts after it.
+    if (quitting || IsTerminationRequested())
         g_command = CMD_QUIT;
     if (turn.frame)
         turn.frame();

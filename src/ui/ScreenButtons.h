@@ -8,6 +8,9 @@
 //     one waiting message is dispatched, and a key goes to the screen's own keys, then Escape
 //     (CMD_CLOSE), then the buttons' Enter and focus keys;
 //     the screen then acts on g_command.
+// A window close, or the program's end asked (platform/termination.h), makes the turn's command
+// the quit (CMD_QUIT), which nothing the turn takes replaces: every screen's loop leaves on it,
+// as its own Close leaves, and keeps it in g_command for the screen that opened it.
 // What differs between screens is data: a CScreenTurn. A dialog whose only targets are its
 // buttons takes the plain turn with TakeDialogTurn.
 #pragma once
@@ -26,7 +29,8 @@ struct CWindowMessage;
 // When a dialog's turn reads the next window message: always, or only when no button was
 // pressed (a pressed button then acts first, and the message may be meant for the screen the
 // button opens).
-// A quit is never overwritten: after one no right click is taken, and a message read keeps it.
+// A quit is never overwritten: after one no right click is taken and no input read (a waiting
+// window close alone leaves the queue).
 enum class EDialogMessage { Always, UnlessPressed };
 
 // A key with a meaning of its own on a screen; a key listed without an action is ignored.

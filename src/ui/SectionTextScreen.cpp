@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/ScreenMenu.h"
 #include "ui/TextBox.h"
@@ -72,7 +71,6 @@ void CSectionTextScreen::Run() {
     turn.keys = TextViewerKeys(*m_textBox, true, [this] { Draw(); });
     turn.message = EDialogMessage::Always;
     do {
-        // A quit request of the window is dropped here: only Close and Escape leave.
         m_buttons.TakeTurn(turn);
         if (HandleTextViewerCommand(*m_textBox, g_command)) {
             Draw();
@@ -80,6 +78,8 @@ void CSectionTextScreen::Run() {
             g_command = CMD_NONE;
             Draw();
         }
-    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
-    g_command = CMD_NONE;
+    } while (g_command != CMD_CLOSE && g_command != CMD_QUIT);
+    // The window's close leaves as Close does, its quit kept for the caller.
+    if (g_command == CMD_CLOSE)
+        g_command = CMD_NONE;
 }

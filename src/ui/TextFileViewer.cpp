@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/termination.h"
 #include "platform/window.h"
 #include "ui/commands.h"
 #include "ui/display.h"
@@ -88,8 +87,10 @@ void RunTextViewer(CScreenButtons& buttons, CTextBox& box, bool homeAndEnd, cons
             continue;
         if (HandleTextViewerCommand(box, g_command))
             draw();
-    } while (g_command != CMD_CLOSE && !IsTerminationRequested());
-    g_command = CMD_NONE;
+    } while (g_command != CMD_CLOSE && g_command != CMD_QUIT);
+    // The window's close leaves as Close does, its quit kept for the caller.
+    if (g_command == CMD_CLOSE)
+        g_command = CMD_NONE;
 }
 
 CTextFileViewer::CTextFileViewer(std::string filePath, std::string title)

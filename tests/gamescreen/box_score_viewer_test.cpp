@@ -95,32 +95,31 @@ TEST_F(BoxScoreViewerTest, TheHeadingFollowsTheShownFileWhateverTheTitle) {
     EXPECT_EQ(headless::StepsLeft(), 0u);
 }
 
-TEST_F(BoxScoreViewerTest, EscapeAndCloseEndItButTheWindowCloseDoesNot) {
+// The window's close ends it as Close does, its quit kept for the caller.
+TEST_F(BoxScoreViewerTest, EscapeCloseAndTheWindowsCloseEndIt) {
     struct CCase {
         const char* name;
         void (*script)();
+        int left; // g_command after it
     };
     const CCase cases[] = {
-        {"Escape", [] { headless::Key(VK_ESCAPE); }},
-        {"Close", [] { ClickAt(CLOSE_X, CLOSE_Y); }},
-        {"window close, then Escape",
-         [] {
-             headless::Close();
-             headless::Key(VK_ESCAPE);
-         }},
+        {"Escape", [] { headless::Key(VK_ESCAPE); }, CMD_NONE},
+        {"Close", [] { ClickAt(CLOSE_X, CLOSE_Y); }, CMD_NONE},
+        {"window close", [] { headless::Close(); }, CMD_QUIT},
         // Home and End are no keys of this viewer.
         {"Home, End, then Escape",
          [] {
              headless::Key(VK_HOME);
              headless::Key(VK_END);
              headless::Key(VK_ESCAPE);
-         }},
+         },
+         CMD_NONE},
     };
     for (const CCase& c : cases) {
         CBoxScoreViewer viewer(12, 1, "");
         c.script();
         viewer.Run();
-        EXPECT_EQ(g_command, CMD_NONE) << c.name;
+        EXPECT_EQ(g_command, c.left) << c.name;
         EXPECT_EQ(headless::StepsLeft(), 0u) << c.name;
         EXPECT_EQ(viewer.TextBox().FirstLine(), 0) << c.name;
     }

@@ -208,9 +208,12 @@ TEST_F(LeagueHistoryScreenTest, PrintExportAndRedrawKeepTheSectionAndItsPlace) {
     EXPECT_EQ(page.find("<i>"), std::string::npos);
 }
 
-TEST_F(LeagueHistoryScreenTest, OnlyCloseAndEscapeLeave) {
+// Close, Escape and the window's close leave (the window's quit kept for the caller).
+TEST_F(LeagueHistoryScreenTest, CloseEscapeAndTheWindowsCloseLeave) {
     CLeagueHistoryScreen screen;
     headless::Close();
+    screen.Run();
+    EXPECT_EQ(g_command, CMD_QUIT);
     headless::Click(505, 665, 505, 665); // Close
     screen.Run();
     EXPECT_EQ(headless::StepsLeft(), 0u);

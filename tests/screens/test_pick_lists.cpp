@@ -115,12 +115,22 @@ TEST_F(PickListTest, TeamsStandInAColumnPerLeagueWithTheirDivisionsLastToFirst) 
     EXPECT_EQ(screen.Run(), 12);
 }
 
-TEST_F(PickListTest, AListStaysOpenForACloseOrARedrawAndEnterOnlyFlashesAPick) {
+// The window's close picks nothing, as Escape does, and leaves the list at once.
+TEST_F(PickListTest, AWindowCloseLeavesTheListWithNoPick) {
+    SetTestConference(0, "First", "FL", {{"A", {1, 2}}}, 1, 2);
+    SaveTestTeam(1, "One", 0, 0);
+    SaveTestTeam(2, "Two", 0, 0);
+    headless::Close();
+    headless::Click(300, 262);
+    EXPECT_EQ(ChooseTeam("Home Team:"), 0);
+    EXPECT_GT(headless::StepsLeft(), 0u); // the click on a team after the close is not taken
+}
+
+TEST_F(PickListTest, AListStaysOpenForARedrawAndEnterOnlyFlashesAPick) {
     SetTestConference(0, "First", "FL", {{"A", {1, 2}}}, 1, 2);
     SaveTestTeam(1, "One", 0, 0);
     SaveTestTeam(2, "Two", 0, 0);
     headless::ClearDrawLog();
-    headless::Close();
     // A restored display asks for a redraw (the first minimise comes while the window is made).
     headless::Minimize();
     headless::Activate();

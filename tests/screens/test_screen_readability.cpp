@@ -42,6 +42,7 @@
 #include "platform/headless.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/termination.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -355,7 +356,13 @@ struct CCase {
     bool presents = false;
     // The state of the league in use the case starts from.
     ELeagueInUse league = ELeagueInUse::SEASON;
+    // The caption of the button that closes the case's screen, where Escape does not; or
+    // NO_CLOSE_OF_ITS_OWN for a choice that only its answers end.
+    std::string closeWith = {};
 };
+
+// A window close of a choice that has no Close is no answer: the choice ends with none.
+const std::string NO_CLOSE_OF_ITS_OWN = "(no Close of its own)";
 
 class ScreenReadabilityTest : public ::testing::Test {
 public:
@@ -504,6 +511,150 @@ public:
         EXPECT_FALSE(m_captionsSeen.empty());
         EXPECT_TRUE(rowFaults.empty()) << rowFaults.size() << " captions out of their row:\n"
                                        << FaultList(rowFaults);
+    }
+
+    // What a screen of the walk met where it first waited for input, and after.
+    struct CLeft {
+        bool waited = false;      // it waited for input, and met the end or a close there
+        bool waitedAgain = false; // after the close it waited once more (the end then came)
+        // The texts drawn from the close to that wait or to the screen's return.
+        std::set<std::string> textsAfter;
+    };
+    // Each case, and each screen its clicks open, run to where it first waits for input; there
+    // the end is asked: the screen returns within a bounded number of polls.
+    void EndEveryScreen(const std::vector<CCase>& cases) {
+        int left = 0;
+        int waited = 0;
+        for (const CCase& c : cases) {
+            StartFrom(c.league);
+            Phase(c.phase);
+            ++left;
+            waited += Leave(c.name, c.script, c.run, {}).waited ? 1 : 0;
+            for (const CClick& click : c.clicks) {
+                const CButtonSeen button = Seen(click.caption);
+                StartFrom(c.league);
+                Phase(c.phase);
+                ++left;
+                const auto script = [b = button, then = click.then] {
+                    ClickButton(b);
+                    if (then)
+                        then();
+                };
+                waited += Leave(c.name + " > " + click.caption, script, c.run, {}).waited ? 1 : 0;
+            }
+        }
+        // A few cases end by themselves before they wait (a pick made, a game simulated to its
+        // end); the others meet the end at a wait.
+        EXPECT_GT(waited, left * 3 / 4) << "of " << left << " screens";
+    }
+    // Each case that opens its screen on its own (no script: what a script opens lies over the
+    // case's screen), closed by the window where it first waits and again by its own Close
+    // (Escape, or the button the case names): both times it leaves alike, returning, or going
+    // on to the same next screen (there the end is asked).
+    void CloseEveryScreen(const std::vector<CCase>& cases) {
+        int closed = 0;
+        for (const CCase& c : cases) {
+            if (c.script)
+                continue;
+            StartFrom(c.league);
+            Phase(c.phase);
+            const CLeft window = Leave(c.name + ", the window closed", {}, c.run, [] { headless::Close(); });
+            if (!window.waited)
+                continue;
+            ++closed;
+            if (c.closeWith == NO_CLOSE_OF_ITS_OWN) {
+                EXPECT_FALSE(window.waitedAgain) << c.name << ": a window close is no answer, yet it waited";
+                continue;
+            }
+            StartFrom(c.league);
+            Phase(c.phase);
+            const std::string closeWith = c.closeWith;
+            const CLeft own = Leave(c.name + ", its own Close", {}, c.run, [closeWith] {
+                if (closeWith.empty())
+                    headless::Key(VK_ESCAPE);
+                else
+                    ClickButtonOnFrame(closeWith);
+            });
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(window.waitedAgain, own.waitedAgain)
+                << (own.waitedAgain ? "its own Close goes on to another screen, the window's close does not"
+                                    : "the window's close goes on to another screen, its own Close does not");
+            if (window.waitedAgain && own.waitedAgain) {
+                EXPECT_EQ(window.textsAfter, own.textsAfter) << "the two go on to different screens";
+            }
+        }
+        EXPECT_GT(closed, 20);
+    }
+    // The case's screen run to where it first waits for input; there `atTheWait` (empty: the end
+    // asked), and at any later wait the end.
+    CLeft Leave(const std::string& name, const std::function<void()>& script, const std::function<void()>& run,
+                const std::function<void()>& atTheWait) {
+        SCOPED_TRACE(name);
+        // More than a screen needs to see the end or a close and go: one that waits on takes
+        // its close at every poll and reaches this at once.
+        constexpr uint64_t MAX_POLLS = 200;
+        CLeft left;
+        int waits = 0;
+        headless::ClearDrawLog();
+        const auto textsAfter = [&left] {
+            const std::vector<std::string> texts = headless::TextsDrawn();
+            left.textsAfter = {texts.begin(), texts.end()};
+        };
+        headless::WhenScriptRunsDry([&] {
+            // The buttons on show, for the clicks of the cases after this one.
+            if (++waits == 1)
+                for (const CButtonSeen& button : ButtonsDrawn())
+                    m_buttonsSeen[button.caption] = button;
+            left.waited = true;
+            if (waits == 1 && atTheWait) {
+                atTheWait();
+                headless::ClearDrawLog();
+                headless::LimitPolls(MAX_POLLS);
+                return;
+            }
+            if (atTheWait) {
+                left.waitedAgain = true;
+                textsAfter();
+            }
+            RequestTermination();
+            headless::LimitPolls(MAX_POLLS);
+            // A step without input: the poll goes on and finds the close of the end.
+            headless::Advance(1);
+        });
+        if (script)
+            script();
+        try {
+            run();
+        } catch (const headless::CPollLimitReached&) {
+            ADD_FAILURE() << "still polling " << MAX_POLLS << " polls after "
+                          << (atTheWait && waits == 1 ? "the close" : "the end was asked");
+        } catch (const headless::CScriptExhausted&) {
+            // The case's own end (a wait panel stops the walk where it would wait); after a
+            // request no script plays, so nothing else gets here.
+            EXPECT_EQ(waits, 0) << "waited for input after the end was asked";
+        }
+        if (atTheWait && left.waited && !left.waitedAgain)
+            textsAfter();
+        headless::WhenScriptRunsDry({});
+        headless::LimitPolls(0);
+        ClearTerminationRequest();
+        g_batchPresent = false;
+        g_command = CMD_NONE;
+        return left;
+    }
+
+    // The repository's example database of historical statistics, in a folder of the league's
+    // whose name is long, as a user's may be; the league's own paths to it forgotten.
+    std::string StatisticsDatabase() {
+        const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
+        if (!fs::is_directory(database)) {
+            fs::create_directories(database);
+            for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
+                fs::copy_file(entry.path(), database / entry.path().filename());
+        }
+        g_league->m_databasePath.clear();
+        g_league->m_playerImportPath.clear();
+        return database.string();
     }
 
     CPlayer& SomePlayer() {
@@ -699,8 +850,9 @@ std::vector<CCase> TransactionCases(ScreenReadabilityTest* w) {
         {"coach job popup", "SELECT POSITION FOR", {"ui/CoachJobPopup"}, {}, {},
          [] {
              const CCoach coach = ScreenReadabilityTest::Coach(true);
-             ChooseCoachJob(&coach);
-         }},
+             EXPECT_EQ(ChooseCoachJob(&coach), 0);
+         },
+         {}, false, ELeagueInUse::SEASON, NO_CLOSE_OF_ITS_OWN},
         offseason({"free agency", "FREE AGENT DRAFT", {"transactions/FreeAgencyScreen"}, [](CLeagueRecord& l) { l.m_isFreeAgencyPeriod = 1; }, {},
                    [&t] { t.freeAgency(); },
                    {{"3B", "FREE AGENT DRAFT"},
@@ -758,7 +910,8 @@ std::vector<CCase> TeamCases(ScreenReadabilityTest* w) {
          {{"General Ratings", "Starting Rotation:"}, {"Name", "Starting Rotation:"}}},
         {"lineups", "Lineup vs. RHP", {"teamscreens/LineupScreen"}, {}, {}, [w, &t] { t.lineups(w->m_team); },
          {{"Avg", "Lineup vs. RHP"}, {"General Ratings", "Lineup vs. RHP"}}},
-        {"position popup", "Position for B. Ingram :", {"teamscreens/PositionPopup"}, {}, {}, [] { ChoosePlayerPosition("B. Ingram", true, true); }},
+        {"position popup", "Position for B. Ingram :", {"teamscreens/PositionPopup"}, {}, {}, [] { ChoosePlayerPosition("B. Ingram", true, true); },
+         {}, false, ELeagueInUse::SEASON, NO_CLOSE_OF_ITS_OWN},
         {"depth charts", "Catcher vs. RHP", {"teamscreens/DepthChartScreen"}, {}, {}, [w, &t] { t.depthCharts(w->m_team); },
          {{"2nd Base", "Second Base vs. RHP"}, {"Pitching Ratings", "Catcher vs. RHP"}}},
         // The widest starting percentage the prompt takes, on the catchers' first utility entry.
@@ -1104,6 +1257,25 @@ std::vector<CCase> ImportCases(ScreenReadabilityTest* w, const std::string& data
 const std::map<std::string, std::string> NOT_WALKED = {
 };
 
+// The walk's cases in three parts, for tests that ctest runs side by side: the league's
+// menus and the transactions; the team screens, the setup, the messages and the imports; the
+// displayed game.
+std::vector<CCase> CasesOfPart(int part, ScreenReadabilityTest* w, CWalkGameScreen* screen,
+                               const std::string& database) {
+    std::vector<std::vector<CCase>> tables;
+    if (part == 1)
+        tables = {LeagueMenuCases(w), TransactionCases(w)};
+    else if (part == 2)
+        tables = {TeamCases(w), SetupCases(w), MessageCases(w), ImportCases(w, database)};
+    else
+        tables = {GameCases(w, screen, EGamePart::SetUpAndPlay), GameCases(w, screen, EGamePart::ViewersAndRosters),
+                  GameCases(w, screen, EGamePart::SimulatedAndQuit)};
+    std::vector<CCase> all;
+    for (const auto& table : tables)
+        all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
 // Every case of every walk, built but not run.
 std::vector<CCase> EveryCase() {
     std::vector<CCase> all;
@@ -1136,14 +1308,28 @@ TEST_F(ScreenReadabilityTest, TheDisplayedGameSimulatedAndQuit) {
     Walk(GameCases(this, &screen, EGamePart::SimulatedAndQuit));
 }
 
-TEST_F(ScreenReadabilityTest, TheImportDialogs) {
-    const fs::path database = fs::path(m_league->Folder()->Path()) / "historical statistics database 4.x (free)";
-    fs::create_directories(database);
-    for (const fs::directory_entry& entry : fs::directory_iterator(STATS_4X))
-        fs::copy_file(entry.path(), database / entry.path().filename());
-    g_league->m_databasePath.clear();
-    g_league->m_playerImportPath.clear();
-    Walk(ImportCases(this, database.string()));
+TEST_F(ScreenReadabilityTest, TheImportDialogs) { Walk(ImportCases(this, StatisticsDatabase())); }
+
+// Every screen of the walk, the end asked where it first waits for input; and each one a case
+// opens on its own closed by the window there, as by its own Close.
+TEST_F(ScreenReadabilityTest, TheMenusAndTransactionsLeaveAtOnceOnTheEnd) {
+    EndEveryScreen(CasesOfPart(1, this, nullptr, ""));
+}
+TEST_F(ScreenReadabilityTest, TheTeamSetupMessageAndImportScreensLeaveAtOnceOnTheEnd) {
+    EndEveryScreen(CasesOfPart(2, this, nullptr, StatisticsDatabase()));
+}
+TEST_F(ScreenReadabilityTest, TheDisplayedGameLeavesAtOnceOnTheEnd) {
+    CWalkGameScreen screen;
+    EndEveryScreen(CasesOfPart(3, this, &screen, ""));
+}
+TEST_F(ScreenReadabilityTest, EveryScreenLeavesOnTheWindowsCloseAsOnItsOwnClose) {
+    CWalkGameScreen screen;
+    std::vector<CCase> cases;
+    for (int part = 1; part <= 3; ++part) {
+        const std::vector<CCase> more = CasesOfPart(part, this, &screen, part == 2 ? StatisticsDatabase() : "");
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    CloseEveryScreen(cases);
 }
 
 // The league in use built where KORVANE_WALK_LEAGUE names (ctest's set-up of the walk's

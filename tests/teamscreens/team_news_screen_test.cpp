@@ -136,12 +136,15 @@ TEST_F(TeamNewsScreenTest, RedrawsOverTheSavedBackground) {
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
 }
 
-TEST_F(TeamNewsScreenTest, AWindowCloseLeavesItOpen) {
+// The window's close leaves as Escape does, its quit kept for the caller.
+TEST_F(TeamNewsScreenTest, AWindowCloseLeavesIt) {
     CTeamNewsScreen screen(2);
     headless::Close();
-    headless::Key(VK_ESCAPE);
     screen.Run();
     EXPECT_EQ(headless::StepsLeft(), 0u);
+    EXPECT_EQ(g_command, CMD_QUIT);
+    headless::Key(VK_ESCAPE);
+    screen.Run();
     EXPECT_EQ(g_command, CMD_NONE);
 
     // The shared entry leaves g_command clear too.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "ui/ScreenButtons.h"
@@ -88,8 +89,8 @@ TEST_F(ScreenTurnTest, TheMessageAfterAClickIsReadOnlyWhenTheScreenSaysSo) {
     const CCase cases[] = {
         {OK_COMMAND, EDialogMessage::UnlessPressed, OK_COMMAND, CMD_CLOSE},
         {OK_COMMAND, EDialogMessage::Always, CMD_CLOSE, CMD_NONE},
-        // A quit is never overwritten: the Escape is read, and the quit stands.
-        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT, CMD_NONE},
+        // A quit is never overwritten: no input is read after it, and the Escape waits.
+        {CMD_QUIT, EDialogMessage::Always, CMD_QUIT, CMD_CLOSE},
     };
     for (const CCase& c : cases) {
         CScreenTurn turn;
@@ -147,4 +148,29 @@ TEST_F(ScreenTurnTest, TheScreensKeysComeBeforeEscapeAndTheButtonKeys) {
         EXPECT_EQ(RunTurns(turn), c.expected) << c.name;
         EXPECT_EQ(m_buttons.m_focusedButton, c.focused) << c.name;
     }
+}
+
+// A window close is the turn's quit in both ways of reading the message, and leaves the queue
+// with it: the turn after reads the input behind it. The program's end is the quit whatever the
+// turn's click set, so no command starts after it.
+TEST_F(ScreenTurnTest, AWindowCloseAndTheEndAreTheTurnsQuit) {
+    for (const EDialogMessage when : {EDialogMessage::Always, EDialogMessage::UnlessPressed}) {
+        SCOPED_TRACE(when == EDialogMessage::Always ? "always read" : "read unless pressed");
+        headless::Close();
+        headless::Click(150, 120);
+        EXPECT_EQ(m_buttons.TakeDialogTurn(when), CMD_QUIT);
+        int command = CMD_NONE;
+        for (int turn = 0; turn < 5 && command == CMD_NONE; ++turn)
+            command = m_buttons.TakeDialogTurn(when);
+        EXPECT_EQ(command, OK_COMMAND);
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+    }
+
+    headless::Click(150, 120);
+    CWindowMessage message;
+    PeekWindowMessage(message, false); // the click waits in the queue as the end is asked
+    RequestTermination();
+    EXPECT_EQ(m_buttons.TakeDialogTurn(EDialogMessage::UnlessPressed), CMD_QUIT);
+    EXPECT_EQ(m_buttons.TakeDialogTurn(EDialogMessage::Always), CMD_QUIT);
+    ClearTerminationRequest();
 }

@@ -72,9 +72,13 @@ TEST_F(TextViewerTest, EnterAtOpeningOnlyFlashesPrintAndTheFocusReachesClose) {
     EXPECT_EQ(FindDrawnText("Please wait ..."), nullptr);
 }
 
-TEST_F(TextViewerTest, EscapeAndCloseEndItButAWindowCloseDoesNot) {
+// Escape and Close end it; the window's close ends it as well, its quit kept for the caller.
+TEST_F(TextViewerTest, EscapeCloseAndTheWindowsCloseEndIt) {
     CTextFileViewer viewer(ReportPath(), "Draft Log");
     headless::Close();
+    viewer.Run();
+    EXPECT_EQ(g_command, CMD_QUIT);
+
     headless::Key(VK_RIGHT);
     headless::Key(VK_ESCAPE);
     viewer.Run();
