@@ -28,6 +28,10 @@ class CGame : public CGameState {
     // (and records.dat, which a step's commit compares with the book the league holds) never
     // sees it.
     std::unique_ptr<CRecordBook> m_exhibitionBook;
+    // The league's book as a displayed game found it: what its plays (and its out-of-town games')
+    // wrote into the records goes back with its players when the game is not kept (quit, ended
+    // by the program's end, non-counting). A quick game is always played to its end.
+    std::unique_ptr<CRecordBook> m_recordBookBefore;
 
 public:
     static constexpr int OTHER_GAME_SLOTS = 20;

@@ -117,6 +117,8 @@ CGame::~CGame() {
     if ((m_nonCounting || !m_gameOver) && m_restoreOnFinish) {
         RestoreSnapshot();
         MarkAllPlayersChanged();
+        if (m_recordBookBefore && m_recordBook == g_recordBook.get())
+            *m_recordBook = *m_recordBookBefore;
     }
 }
 

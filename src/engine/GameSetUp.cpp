@@ -75,6 +75,8 @@ CGame::CGame(int homeTeam, int visitingTeam, bool quickSimulation, bool nonCount
         m_recordBook = m_exhibitionBook.get();
     } else {
         m_recordBook = g_recordBook.get();
+        if (m_recordBook && !m_quickSim)
+            m_recordBookBefore = std::make_unique<CRecordBook>(*m_recordBook);
     }
 
     // A set-up its step could not write (the game log of a read-only folder) ends the game

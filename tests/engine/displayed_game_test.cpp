@@ -14,6 +14,7 @@
 #include "engine/DisplayedGame.h"
 #include "engine/GameInStep.h"
 #include "league/League.h"
+#include "league/RecordBook.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -381,6 +382,34 @@ TEST_F(DisplayedPlayTest, QuitEndsPlayWithoutTheGameAwardsAndEveryPauseWaitsOnce
     EXPECT_TRUE(m_statistics.OfKind(CStatisticsCall::PLAYER_OF_THE_GAME).empty());
     game.reset();
     EXPECT_TRUE(m_statistics.OfKind(CStatisticsCall::BOX_SCORE).empty());
+}
+
+// What a displayed game wrote into the league's record book (its plays, as a record is broken
+// in the middle of a game) goes back with its players when the game is quit, so a quit or a
+// game ended by the program's end never leaves its records in records.dat; a game played to
+// its end keeps them.
+TEST_F(DisplayedPlayTest, AQuitGameGivesTheRecordBookBackAndAFinishedOneKeepsIt) {
+    struct CCase {
+        bool quit;
+        int countAfter;
+    };
+    for (const CCase c : {CCase{true, 3}, CCase{false, 61}}) {
+        SCOPED_TRACE(c.quit ? "quit" : "played to its end");
+        g_recordBook = std::make_unique<CRecordBook>();
+        g_recordBook->LeagueEntry(0, 0)->m_count = 3;
+        m_screen.QuitAtPrompt(c.quit ? 12 : 0);
+        auto game = HumanVisitorsGame();
+        ASSERT_TRUE(game->m_ready);
+        // A record broken during play.
+        g_recordBook->LeagueEntry(0, 0)->m_count = 61;
+        if (!c.quit)
+            m_screen.SimulateAt(1, 10); // Simulate to the end
+        game->Play();
+        EXPECT_EQ(game->m_gameOver, !c.quit);
+        game.reset();
+        EXPECT_EQ(g_recordBook->LeagueEntry(0, 0)->m_count, c.countAfter);
+        g_recordBook.reset();
+    }
 }
 
 // Statistics that keep the visitors' hit column at zero: a no-hitter going into the ninth.
