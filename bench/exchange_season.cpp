@@ -5,7 +5,7 @@
 // others on the second, the all-star game on both) and importing the other's exchange files from
 // the calendar, as two users of one league do.
 //
-//   exchange_season [seed] [league folder] [--days N] [--drift]
+//   exchange_season [seed] [league folder] [--days N] [--drift] [--to-postseason] [--keep DIR]
 //
 // Each copy's part of day d draws from the seed, d and the copy. It prints the files exported
 // and booked, of them the regular-season and postseason ones (with the rounds), the extra-inning
@@ -13,12 +13,15 @@
 // a pitcher charged with more runs than batters he faced, the all-star games, the seconds, and
 // then every refusal and every difference of the two copies' standings, series, schedule results
 // and major-league lines. With --drift it prints, after each day that changes what differs between
-// the copies' folders, what differs file by file, and so at the end. --days N stops after N days. Exit code 1 when a file was
-// refused or the copies do not agree at the end.
+// the copies' folders, what differs file by file, and so at the end. --days N stops after N days,
+// --to-postseason before the first day of the postseason; --keep DIR copies the program folder
+// with both copies (car2000.lg or test.lg, and copy.lg) to DIR at the end, to open them in the
+// program. Exit code 1 when a file was refused or the copies do not agree at the end.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +33,14 @@
 int main(int argc, char** argv) {
     std::vector<const char*> args(argv + 1, argv + argc);
     const bool drift = TakeFlag(args, "--drift");
+    const bool toPostseason = TakeFlag(args, "--to-postseason");
+    std::string keep;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (std::strcmp(args[i], "--keep") == 0) {
+            keep = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            break;
+        }
     int maxDays = 1000;
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
         if (std::strcmp(args[i], "--days") == 0) {
@@ -48,7 +59,8 @@ int main(int argc, char** argv) {
     copies.SeedDraws(seed);
     std::vector<std::string> drifted;
     int days = 0;
-    while (copies.Problems().empty() && !copies.IsSeasonOver() && days < maxDays) {
+    while (copies.Problems().empty() && !copies.IsSeasonOver() && days < maxDays &&
+           !(toPostseason && g_league && g_league->m_isPostseason != 0)) {
         const int dayNumber = copies.DayNumber();
         if (!copies.PlayDay())
             break;
@@ -90,6 +102,11 @@ int main(int argc, char** argv) {
     if (drift)
         for (const std::string& line : copies.FolderDifferences())
             std::printf("drift: %s\n", line.c_str());
+    if (!keep.empty()) {
+        std::error_code ec;
+        std::filesystem::copy(work.Path(), keep, std::filesystem::copy_options::recursive, ec);
+        std::printf("kept: %s%s\n", keep.c_str(), ec ? (" (" + ec.message() + ")").c_str() : "");
+    }
     const bool ok = copies.Problems().empty() && differences.empty();
     std::printf("exchange: %s\n", ok ? "ok" : "FAILED");
     return ok ? 0 : 1;
