@@ -344,9 +344,20 @@ std::string BookExchangedTeams(CTeam (&teams)[2], const CTeamRecord (&there)[2],
             return "gives the " + names[side] + " " + Counted(field, &there[side], hereBytes, bookedBytes) +
                    ": standings that are not this copy's plus this game" + EXCHANGE_OUT_OF_STEP;
         }
-        // The next starter follows this copy's rotation.
-        const int next = teams[side].m_nextStarter + 1;
-        booked.m_nextStarter = static_cast<uint8_t>(next > expected[side].GetRotationSize() ? 1 : next);
+        // The next starter is the one the game left on the copy that played it (the last games
+        // of a season and the postseason start the best rested of the top four, not the next in
+        // turn), as long as this copy's rotation is the file's; a rotation changed here goes on
+        // in its own turn.
+        const bool sameRotation =
+            std::memcmp(teams[side].m_rotation, there[side].m_rotation, sizeof there[side].m_rotation) == 0 &&
+            teams[side].m_rotationSize == there[side].m_rotationSize;
+        if (sameRotation && there[side].m_nextStarter >= 1 &&
+            there[side].m_nextStarter <= expected[side].GetRotationSize()) {
+            booked.m_nextStarter = there[side].m_nextStarter;
+        } else {
+            const int next = teams[side].m_nextStarter + 1;
+            booked.m_nextStarter = static_cast<uint8_t>(next > expected[side].GetRotationSize() ? 1 : next);
+        }
     }
     for (int side = 0; side < 2; ++side)
         teams[side].Record() = expected[side].Record();

@@ -1006,11 +1006,24 @@ TEST(ExchangedTeams, PitchingTotalsCountARelieverChargedWithoutABatterFaced) {
     totals.m_earnedRuns = 1;
     totals.m_era = 9.0 / 8;
     played[1].m_battingTotals.m_runs = 1;
+    // The game's end moved the visitors' turn on; the home team's postseason start went back to
+    // the best rested of the top four, its third.
+    played[0].m_nextStarter = 2;
+    played[1].m_nextStarter = 3;
     const CTeamRecord there[2] = {played[0].Record(), played[1].Record()};
 
+    CTeam kept[2];
+    for (int side = 0; side < 2; ++side)
+        kept[side].Record() = here[side].Record();
     EXPECT_EQ(BookExchangedTeams(here, there, lines, throws, game, names), "");
     EXPECT_EQ(here[0].m_pitchingTotals.m_runs, 1);
     EXPECT_EQ(here[0].m_pitchingTotals.m_earnedRuns, 1);
     EXPECT_EQ(here[1].m_wins, 1);
+    // The next starters are the file's while the rotations are this copy's...
     EXPECT_EQ(here[0].m_nextStarter, 2);
+    EXPECT_EQ(here[1].m_nextStarter, 3);
+    // ...and a rotation changed here goes on in its own turn.
+    kept[1].m_rotation[0] = 77;
+    EXPECT_EQ(BookExchangedTeams(kept, there, lines, throws, game, names), "");
+    EXPECT_EQ(kept[1].m_nextStarter, 2);
 }
