@@ -26,6 +26,7 @@
 #include "WalkLeague.h"
 #include "history/HallOfFameScreen.h"
 #include "history/HistoryScreens.h"
+#include "history/RecordBookCategories.h"
 #include "history/RecordBookScreen.h"
 #include "leaders/LeagueLeadersScreen.h"
 #include "league/Coach.h"
@@ -33,6 +34,7 @@
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/password.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
@@ -41,6 +43,7 @@
 #include "platform/headless.h"
 #include "platform/journal.h"
 #include "platform/random.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
 #include "playercard/CoachOfferDialog.h"
@@ -52,6 +55,7 @@
 #include "season/StepLeagueFixture.h"
 #include "setup/BallparkEditor.h"
 #include "setup/CommissionerTools.h"
+#include "setup/LeagueSetupOptions.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
 #include "setup/ScheduleEditor.h"
@@ -59,6 +63,7 @@
 #include "support/LeagueInUseFixture.h"
 #include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
+#include "support/SourceCallers.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
@@ -1529,3 +1534,346 @@ WALK_REFUSED(TheDraftAndFreeAgencyChangeNothing, WalkTheDraftAndFreeAgencyRefuse
 WALK_REFUSED(CoachHiringChangesNothing, WalkCoachHiringRefused)
 WALK_REFUSED(TheSeasonsEndChangesNothing, WalkTheSeasonsEndRefused)
 WALK_REFUSED(TheMainMenusChangeNothing, WalkTheMainMenusRefused)
+
+// Every cancelled answer. Each function of the sources that asks through the text prompt, the
+// password prompt or the yes/no question (directly, or through a helper of its own that returns
+// the answer to its callers) has a row: the row reaches it in the real screens, on the league in
+// use, as a user who goes ahead does, and there the user gives no answer: Escape, a close of the
+// window, or the program asked to end. Then nothing has been written (the folder byte for byte,
+// nothing made in it or beside it), nothing that saving would write is left in memory, the
+// screen shows what it showed before, and no command started. Each row sees its prompt or
+// question shown (its text), so that a row that no longer reaches its caller fails too.
+namespace {
+
+enum class ECancel { ESCAPE, CLOSE, END };
+
+const char* CancelName(ECancel how) {
+    switch (how) {
+    case ECancel::ESCAPE:
+        return "Escape";
+    case ECancel::CLOSE:
+        return "the window closed";
+    case ECancel::END:
+        return "the end asked";
+    }
+    return "?";
+}
+
+// Answers as the going-ahead user does until a prompt or question showing the awaited text
+// (the start of a line drawn) waits for its answer; that one gets none, in the way given.
+// After it, whatever still waits is refused (Escape), a few times at the most.
+class CCancellingUser {
+public:
+    CCancellingUser(ECancel how, std::string awaited) : m_how(how), m_awaited(std::move(awaited)) {
+        headless::ClearDrawLog();
+        headless::WhenScriptRunsDry([this] { Answer(); });
+    }
+    ~CCancellingUser() { headless::WhenScriptRunsDry({}); }
+    CCancellingUser(const CCancellingUser&) = delete;
+    CCancellingUser& operator=(const CCancellingUser&) = delete;
+
+    bool Cancelled() const { return m_cancelled; }
+    // The texts shown at each wait for an answer before the awaited one, for a row that missed it.
+    const std::string& Waits() const { return m_waits; }
+
+private:
+    static constexpr int MAX_GOING_AHEAD = 40;
+    static constexpr int MAX_REFUSALS_AFTER = 8;
+
+    void Answer() {
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        headless::ClearDrawLog();
+        if (!m_cancelled && std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
+                return !m_awaited.empty() && text.rfind(m_awaited, 0) == 0;
+            })) {
+            m_cancelled = true;
+            switch (m_how) {
+            case ECancel::ESCAPE:
+                headless::Key(VK_ESCAPE);
+                break;
+            case ECancel::CLOSE:
+                headless::Close();
+                break;
+            case ECancel::END:
+                RequestTermination();
+                headless::Advance(1);
+                break;
+            }
+            return;
+        }
+        if (!m_cancelled && m_steps < 2 * MAX_GOING_AHEAD) {
+            if (m_steps % 2 == 0) {
+                m_waits += "\n  [";
+                for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
+                    m_waits += (i > 0 ? " | " : "") + texts[i];
+                m_waits += "]";
+            }
+            if (m_steps++ % 2 == 0)
+                headless::Type("7");
+            else
+                headless::Key(VK_RETURN);
+        } else if (m_refusals++ < MAX_REFUSALS_AFTER) {
+            headless::Key(VK_ESCAPE);
+        }
+    }
+
+    ECancel m_how;
+    std::string m_awaited;
+    bool m_cancelled = false;
+    int m_steps = 0;
+    int m_refusals = 0;
+    std::string m_waits;
+};
+
+// The league in use a row starts from.
+enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER };
+
+// A row: the caller (the file below src/ and the function, as CallersInTheSources names it), and
+// either how it is reached (the league, the screen opened on it, the code run there, and the
+// start of a line its prompt or question shows), or, for a helper, nothing: its own callers are
+// found as callers.
+struct CAnswerRow {
+    CAnswerRow(std::string caller_, EAnswerLeague league_, COpener open_, int code_, std::string shown_,
+               std::function<void()> before_ = {})
+        : caller(std::move(caller_)), league(league_), open(std::move(open_)), code(code_), shown(std::move(shown_)),
+          before(std::move(before_)) {}
+    // A helper row: the function returns the answer to its callers, which have rows of their own.
+    explicit CAnswerRow(std::string caller_) : caller(std::move(caller_)) {}
+
+    std::string caller;
+    EAnswerLeague league = EAnswerLeague::SEASON;
+    COpener open;
+    int code = CMD_NONE;
+    std::string shown;
+    // Where the code is one of the screen's entries that only the screen knows: the entry picked.
+    std::function<bool(const CEntry&)> pick;
+    // Run before the screen is opened, on the kept league (a password set, a team's coach let
+    // go): the case then starts from the league it leaves, which is put back after.
+    std::function<void()> before;
+};
+
+// The name a helper row's function is called by.
+std::string HelperName(const CAnswerRow& row) {
+    std::string name = row.caller.substr(row.caller.find(' ') + 1);
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+const std::vector<CAnswerRow>& AnswerRows();
+
+// The names a caller asks through: the kit's prompts and question (and a text field of its own)
+// and the helpers that return their answer.
+std::vector<std::string> AnswerTakers() {
+    std::vector<std::string> names = {"PromptForText", "PromptForPassword", "AskQuestion", "AskYesNo",
+                                      R"(CTextInputField\s+\w+)"};
+    for (const CAnswerRow& row : AnswerRows())
+        if (!row.open)
+            names.push_back(HelperName(row));
+    return names;
+}
+
+// A row reached through an entry the screen picks.
+CAnswerRow Picked(CAnswerRow row, std::function<bool(const CEntry&)> pick) {
+    row.pick = std::move(pick);
+    return row;
+}
+
+// The league's commissioner password set (asked by the commissioner's check of an internet league).
+void SetCommissionerPassword() {
+    CLeagueStep step("The walk's password was interrupted and has been undone.");
+    ScramblePassword("secret", g_league->m_commissionerPassword);
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_TRUE(step.Commit());
+}
+
+COpener LeagueSetup() { return LeagueSetupTable().open; }
+COpener TeamScreenOf(int teamMenuCode) {
+    return [teamMenuCode] { return OpenTeamScreen(teamMenuCode, 1); };
+}
+
+// The roster moves of team 1, its first player dragged to the release.
+COpenScreen ReleaseFromRosterMoves() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    const CPlayer* player = FirstPlayerOf(1);
+    return TeamScreen(
+        team, Make<CRosterMovesScreen>(*team),
+        [id = player->m_id](CRosterMovesScreen& screen, int) { screen.ReleasePlayer(id); }, true);
+}
+
+// The rows, one a caller (or more, one for each prompt or question it asks), in the order of the
+// sources' folders.
+const std::vector<CAnswerRow>& AnswerRows() {
+    static const std::vector<CAnswerRow> rows = {
+        CAnswerRow("engine/ExportResults.cpp AskToExportResults"),
+        {"history/HallOfFameScreen.cpp CHallOfFameScreen::DeleteInductee", EAnswerLeague::SEASON,
+         [] { return ClickedScreen(Make<CHallOfFameScreen>()); }, CMD_HOF_DELETE_FIRST, "Are you sure ?"},
+        {"history/RecordBookScreen.cpp CRecordBookScreen::ClearBook", EAnswerLeague::SEASON,
+         [] { return ClickedScreen(Make<CRecordBookScreen>()); }, CMD_RECORDS_CLEAR, "Do you want to clear"},
+        Picked({"history/RecordBookScreen.cpp CRecordBookScreen::EditField", EAnswerLeague::SEASON,
+                [] { return ClickedScreen(Make<CRecordBookScreen>()); }, CMD_NONE, "Enter Record :"},
+               [](const CEntry& entry) {
+                   const auto field = FindRecordFieldCode(entry.code);
+                   return field && field->field == RECORD_FIELD_VALUE && !field->page->teamBook;
+               }),
+        {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
+         CMD_SIM_SEASON, "Stop before playoffs ?"},
+        {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
+         CMD_SIM_DAY, "Export the results to a file ?"},
+        Picked({"season/CalendarScreen.cpp CCalendarScreen::PlayGame", EAnswerLeague::SEASON, CalendarTable().open,
+                CMD_NONE, "Export the results to a file ?"},
+               [](const CEntry& entry) { return entry.code >= CMD_SIM_GAME_BASE && entry.code < CMD_PLAY_GAME_BASE; }),
+        {"season/BulkSimulationScreen.cpp CCalendarScreen::RunDays", EAnswerLeague::SEASON, CalendarTable().open,
+         CMD_SIM_WEEK, "Export the results to a file ?"},
+        CAnswerRow("setup/CommissionerCheck.cpp PassesCommissionerCheck"),
+        CAnswerRow("setup/CommissionerTools.cpp AreYouSure"),
+        {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_ERASE_CAREER_STATS, "ARE YOU SURE?"},
+        {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_FILL_MINOR_LEAGUES, "Are you sure?"},
+        {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_SCOUTS_TO_AVERAGE, "Please enter Password:", SetCommissionerPassword},
+        {"setup/CommissionerTools.cpp AskCommissionerPassword", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_COMMISSIONER_PASSWORD, "Enter new Password:"},
+        {"setup/CommissionerTools.cpp AskTeamCashMaximum", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_TEAM_CASH_MAXIMUM, "Enter Maximum Cash:"},
+        {"setup/LeagueSetupOptions.cpp AskCoachSystem", EAnswerLeague::SEASON, LeagueSetup(), SETUP_COACH_SYSTEM,
+         "Are you sure?"},
+        {"setup/LeagueSetupOptions.cpp AskConferenceChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_LEAGUE_ABBREVIATION, "Enter new abbreviation:"},
+        {"setup/LeagueSetupOptions.cpp AskConferenceChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_LEAGUE_NAME,
+         "Enter new name:"},
+        {"setup/LeagueSetupOptions.cpp AskHallOfFameValue", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_HOF_BATTER_AVG, "Enter batting AVG:"},
+        {"setup/LeagueSetupOptions.cpp AskInternetLeague", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_INTERNET_LEAGUE, "Please enter Password:", SetCommissionerPassword},
+        CAnswerRow("setup/LeagueSetupOptions.cpp AskName"),
+        {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_TOTAL_AT_BATS,
+         "Enter League Total AB:"},
+        {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_ROOKIE_AWARD,
+         "Enter new name:"},
+        {"teamscreens/FrontOfficeScreen.cpp CFrontOfficeScreen::HandleCommand", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_FRONT_OFFICE), CMD_FRONT_OFFICE_CASH, "Enter Cash Amount :"},
+        {"teamscreens/RosterMovesScreen.cpp CRosterMovesScreen::Fill", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_TRANSACTIONS), CMD_ROSTER_FILL_MINORS, "Are you sure ?"},
+        {"teamscreens/RosterMovesScreen.cpp CRosterMovesScreen::ReleasePlayer", EAnswerLeague::SEASON,
+         ReleaseFromRosterMoves, CMD_NONE, "Do you want to"},
+        {"teamscreens/TeamCoachesScreen.cpp CTeamCoachesScreen::HandleCommand", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_COACHES), CMD_COACH_RELEASE_BASE + 1, "Are you sure?"},
+        {"teamscreens/TeamSetupScreen.cpp CTeamSetupScreen::ChangePassword", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_PASSWORD, "Enter new Password:"},
+        {"teamscreens/TeamSetupScreen.cpp CTeamSetupScreen::HandleCommand", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_NICKNAME, "Enter New Nickname :"},
+    };
+    return rows;
+}
+
+class CancelledAnswersTest : public EveryCommandTest {
+protected:
+    // Each row of the league's state, with each way of giving no answer.
+    void WalkRows(EAnswerLeague league, const std::function<bool(const CAnswerRow&)>& taken = {}) {
+        for (const CAnswerRow& row : AnswerRows())
+            if (row.open && row.league == league && (!taken || taken(row)))
+                for (const ECancel how : {ECancel::ESCAPE, ECancel::CLOSE, ECancel::END})
+                    CheckCancelled(row, how);
+    }
+
+    void CheckCancelled(const CAnswerRow& row, ECancel how) {
+        SCOPED_TRACE(row.caller + ", " + CancelName(how));
+        if (m_dirty || row.before) {
+            RestoreCase();
+            m_dirty = false;
+        }
+        if (row.before) {
+            Quietly([&row] {
+                row.before();
+                return true;
+            });
+            m_dirty = true;
+        }
+        const std::string programFolder = ProgramPath("");
+        const std::string leagueName = std::filesystem::path(m_folder).filename().string();
+        const std::set<std::string> besideBefore = PathsBeside(programFolder, leagueName);
+        const std::map<std::string, std::string> before = ReadLeagueFolderFiles(m_folder);
+        const std::set<std::string> pathsBefore = PathsBelow(m_folder);
+        std::vector<std::string> shownBefore;
+        std::vector<std::string> shownAfter;
+        bool held = false;
+        bool cancelled = false;
+        std::string waits;
+        try {
+            CCancellingUser user(how, row.shown);
+            COpenScreen open = row.open();
+            if (open.shown)
+                shownBefore = Quietly(open.shown);
+            int code = row.code;
+            if (row.pick) {
+                const auto picked = std::find_if(open.entries.begin(), open.entries.end(), row.pick);
+                ASSERT_NE(picked, open.entries.end()) << "the screen shows no entry of the row";
+                code = picked->code;
+            }
+            open.run(code);
+            DropWhatTheCommandLeft();
+            cancelled = user.Cancelled();
+            waits = user.Waits();
+            ClearTerminationRequest();
+            if (open.shown)
+                shownAfter = Quietly(open.shown);
+            held = open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam);
+        } catch (const headless::CScriptExhausted&) {
+            ADD_FAILURE() << "still waiting for input after the answer was refused";
+        }
+        ClearTerminationRequest();
+        g_command = CMD_NONE;
+        EXPECT_TRUE(cancelled) << "\"" << row.shown << "\" was never shown; the waits for an answer:" << waits;
+        const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
+        const std::set<std::string> pathsAfter = PathsBelow(m_folder);
+        const std::set<std::string> besideAfter = PathsBeside(programFolder, leagueName);
+        const std::vector<std::string> left = Quietly(WhatSavingEverythingChanges);
+        std::string changedFiles;
+        for (const auto& [name, bytes] : after)
+            if (before.count(name) == 1 && before.at(name) != bytes && changedFiles.size() < 200)
+                changedFiles += " " + name;
+        EXPECT_TRUE(before == after) << "written into the folder:" << changedFiles
+                                     << Summary(LeagueFolderDifferences(before, after));
+        EXPECT_EQ(Listed(pathsAfter, pathsBefore), "") << "made in the folder";
+        EXPECT_EQ(Listed(pathsBefore, pathsAfter), "") << "removed from the folder";
+        EXPECT_EQ(Listed(besideAfter, besideBefore), "") << "made in the program folder";
+        EXPECT_FALSE(held) << "the screen's team is not the folder's";
+        EXPECT_TRUE(left.empty()) << "changed in memory:" << Summary(left);
+        EXPECT_TRUE(shownAfter == shownBefore)
+            << "the screen shows otherwise:" << Summary(TextDifferences(shownAfter, shownBefore));
+        if (before != after || pathsBefore != pathsAfter || besideBefore != besideAfter || !left.empty() || held)
+            m_dirty = true;
+        if (besideBefore != besideAfter)
+            for (const std::string& path : besideAfter)
+                if (besideBefore.count(path) == 0)
+                    std::filesystem::remove_all(std::filesystem::path(programFolder) / path);
+    }
+
+    // The league differs from the kept one: put back before the next case.
+    bool m_dirty = false;
+};
+
+// Every caller of the sources has its row, and every row's caller is still there.
+TEST(CancelledAnswersTable, EveryCallerOfThePromptsAndTheQuestionHasItsRow) {
+    const std::set<std::string> found =
+        CallersInTheSources(std::string(KORVANE_TEST_SOURCE_DIR) + "/../../src", AnswerTakers(),
+                            {"platform/", "ui/MessagePanel.", "ui/PanelLeagueUi.", "league/LeagueUi."});
+    ASSERT_FALSE(found.empty());
+    std::set<std::string> listed;
+    for (const CAnswerRow& row : AnswerRows()) {
+        listed.insert(row.caller);
+        EXPECT_TRUE(!row.open || !row.shown.empty()) << row.caller << ": its row awaits no text";
+    }
+    for (const std::string& caller : found)
+        EXPECT_EQ(listed.count(caller), 1u) << "a caller of a prompt or of the question has no row: " << caller;
+    for (const std::string& caller : listed)
+        EXPECT_EQ(found.count(caller), 1u) << "the row names no caller of the sources: " << caller;
+}
+
+TEST_F(CancelledAnswersTest, TheScreensOfTheSeason) {
+    KeepASeason();
+    WalkRows(EAnswerLeague::SEASON);
+}
+
+} // namespace
