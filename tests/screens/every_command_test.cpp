@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,7 @@
 #include "league/Team.h"
 #include "league/TeamStep.h"
 #include "news/NewsScreens.h"
+#include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
@@ -47,7 +50,10 @@
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
 #include "playercard/CoachOfferDialog.h"
+#include "playercard/ContractOfferDialog.h"
+#include "playercard/OfferDialogParts.h"
 #include "playercard/PlayerViewer.h"
+#include "reports/HtmlExportOptionsScreen.h"
 #include "reports/ReportScreens.h"
 #include "screens/LeagueMainScreen.h"
 #include "season/CalendarScreen.h"
@@ -59,11 +65,14 @@
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
 #include "setup/ScheduleEditor.h"
+#include "setup/ScheduleGenerator.h"
 #include "support/EarnedCounts.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
+#include "support/RecordingLeagueUi.h"
 #include "support/SourceCallers.h"
+#include "support/TempFolder.h"
 #include "teamops/SpringTrainingScreen.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
@@ -84,6 +93,9 @@
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
+#include "transactions/FindPlayerDialog.h"
+#include "transactions/FreeAgentPoolScreen.h"
+#include "transactions/PlayerSearchDialog.h"
 #include "transactions/TradeTests.h"
 #include "transactions/TransactionScreens.h"
 #include "ui/CoachJobPopup.h"
@@ -91,6 +103,8 @@
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
+#include "ui/ScrollingList.h"
+#include "ui/TextBox.h"
 #include "ui/commands.h"
 
 namespace {
@@ -1559,72 +1573,6 @@ const char* CancelName(ECancel how) {
     return "?";
 }
 
-// Answers as the going-ahead user does until a prompt or question showing the awaited text
-// (the start of a line drawn) waits for its answer; that one gets none, in the way given.
-// After it, whatever still waits is refused (Escape), a few times at the most.
-class CCancellingUser {
-public:
-    CCancellingUser(ECancel how, std::string awaited) : m_how(how), m_awaited(std::move(awaited)) {
-        headless::ClearDrawLog();
-        headless::WhenScriptRunsDry([this] { Answer(); });
-    }
-    ~CCancellingUser() { headless::WhenScriptRunsDry({}); }
-    CCancellingUser(const CCancellingUser&) = delete;
-    CCancellingUser& operator=(const CCancellingUser&) = delete;
-
-    bool Cancelled() const { return m_cancelled; }
-    // The texts shown at each wait for an answer before the awaited one, for a row that missed it.
-    const std::string& Waits() const { return m_waits; }
-
-private:
-    static constexpr int MAX_GOING_AHEAD = 40;
-    static constexpr int MAX_REFUSALS_AFTER = 8;
-
-    void Answer() {
-        const std::vector<std::string> texts = headless::TextsDrawn();
-        headless::ClearDrawLog();
-        if (!m_cancelled && std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
-                return !m_awaited.empty() && text.rfind(m_awaited, 0) == 0;
-            })) {
-            m_cancelled = true;
-            switch (m_how) {
-            case ECancel::ESCAPE:
-                headless::Key(VK_ESCAPE);
-                break;
-            case ECancel::CLOSE:
-                headless::Close();
-                break;
-            case ECancel::END:
-                RequestTermination();
-                headless::Advance(1);
-                break;
-            }
-            return;
-        }
-        if (!m_cancelled && m_steps < 2 * MAX_GOING_AHEAD) {
-            if (m_steps % 2 == 0) {
-                m_waits += "\n  [";
-                for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
-                    m_waits += (i > 0 ? " | " : "") + texts[i];
-                m_waits += "]";
-            }
-            if (m_steps++ % 2 == 0)
-                headless::Type("7");
-            else
-                headless::Key(VK_RETURN);
-        } else if (m_refusals++ < MAX_REFUSALS_AFTER) {
-            headless::Key(VK_ESCAPE);
-        }
-    }
-
-    ECancel m_how;
-    std::string m_awaited;
-    bool m_cancelled = false;
-    int m_steps = 0;
-    int m_refusals = 0;
-    std::string m_waits;
-};
-
 // The league in use a row starts from.
 enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER };
 
@@ -1647,9 +1595,102 @@ struct CAnswerRow {
     std::string shown;
     // Where the code is one of the screen's entries that only the screen knows: the entry picked.
     std::function<bool(const CEntry&)> pick;
+    // Run once the screen is open, before its code: what the command's first steps need
+    // scripted (a pick of teams, a key that leaves the screen).
+    std::function<void()> script;
+    // The command goes on past the answers given before the awaited one, and what they lead to is
+    // the going-ahead user's: the folder is compared from the awaited question on.
+    bool fromCancel = false;
+    // What is answered after the cancel, at each wait that follows, by its count from 0 (empty:
+    // Escape).
+    std::function<void(int)> afterCancel;
+    // What is answered before the awaited question where the going-ahead user's "7" and Enter do
+    // not answer, given the draw log of the wait; true when it answered.
+    std::function<bool(const std::vector<CDrawRecord>&)> goAhead;
     // Run before the screen is opened, on the kept league (a password set, a team's coach let
     // go): the case then starts from the league it leaves, which is put back after.
     std::function<void()> before;
+};
+
+// Answers as the going-ahead user does until a prompt or question showing the awaited text
+// (the start of a line drawn) waits for its answer; that one gets none, in the way given.
+// After it, whatever still waits is refused (Escape), a few times at the most.
+class CCancellingUser {
+public:
+    // atCancel runs at the awaited wait, before the answer is refused: what the command did until
+    // then was the going-ahead user's.
+    CCancellingUser(ECancel how, const CAnswerRow& row, std::function<void()> atCancel)
+        : m_how(how), m_awaited(row.shown), m_atCancel(std::move(atCancel)), m_afterCancel(row.afterCancel),
+          m_goAhead(row.goAhead) {
+        headless::ClearDrawLog();
+        headless::WhenScriptRunsDry([this] { Answer(); });
+    }
+    ~CCancellingUser() { headless::WhenScriptRunsDry({}); }
+    CCancellingUser(const CCancellingUser&) = delete;
+    CCancellingUser& operator=(const CCancellingUser&) = delete;
+
+    bool Cancelled() const { return m_cancelled; }
+    // The texts shown at each wait for an answer before the awaited one, for a row that missed it.
+    const std::string& Waits() const { return m_waits; }
+
+private:
+    static constexpr int MAX_GOING_AHEAD = 40;
+    static constexpr int MAX_REFUSALS_AFTER = 8;
+
+    void Answer() {
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        const std::vector<CDrawRecord> records = headless::DrawLog();
+        headless::ClearDrawLog();
+        if (!m_cancelled && std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
+                return !m_awaited.empty() && text.rfind(m_awaited, 0) == 0;
+            })) {
+            m_cancelled = true;
+            m_atCancel();
+            switch (m_how) {
+            case ECancel::ESCAPE:
+                headless::Key(VK_ESCAPE);
+                break;
+            case ECancel::CLOSE:
+                headless::Close();
+                break;
+            case ECancel::END:
+                RequestTermination();
+                headless::Advance(1);
+                break;
+            }
+            return;
+        }
+        if (!m_cancelled && m_goAhead && m_goAhead(records))
+            return;
+        if (!m_cancelled && m_steps < 2 * MAX_GOING_AHEAD) {
+            if (m_steps % 2 == 0) {
+                m_waits += "\n  [";
+                for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
+                    m_waits += (i > 0 ? " | " : "") + texts[i];
+                m_waits += "]";
+            }
+            if (m_steps++ % 2 == 0)
+                headless::Type("7");
+            else
+                headless::Key(VK_RETURN);
+        } else if (m_refusals < MAX_REFUSALS_AFTER) {
+            if (m_cancelled && m_afterCancel)
+                m_afterCancel(m_refusals);
+            else
+                headless::Key(VK_ESCAPE);
+            ++m_refusals;
+        }
+    }
+
+    ECancel m_how;
+    std::string m_awaited;
+    std::function<void()> m_atCancel;
+    std::function<void(int)> m_afterCancel;
+    std::function<bool(const std::vector<CDrawRecord>&)> m_goAhead;
+    bool m_cancelled = false;
+    int m_steps = 0;
+    int m_refusals = 0;
+    std::string m_waits;
 };
 
 // The name a helper row's function is called by.
@@ -1678,12 +1719,229 @@ CAnswerRow Picked(CAnswerRow row, std::function<bool(const CEntry&)> pick) {
     return row;
 }
 
-// The league's commissioner password set (asked by the commissioner's check of an internet league).
+// A row with what its first steps need scripted.
+CAnswerRow Scripted(CAnswerRow row, std::function<void()> script) {
+    row.script = std::move(script);
+    return row;
+}
+
+// The password the going-ahead user types ("7"), as the league's commissioner password (asked
+// by the commissioner's check of an internet league) or as team 1's.
 void SetCommissionerPassword() {
     CLeagueStep step("The walk's password was interrupted and has been undone.");
-    ScramblePassword("secret", g_league->m_commissionerPassword);
+    ScramblePassword("7", g_league->m_commissionerPassword);
     ASSERT_TRUE(g_league->Save());
     ASSERT_TRUE(step.Commit());
+}
+
+void SetTeamPassword() {
+    CLeagueStep step("The walk's password was interrupted and has been undone.");
+    CTeam team;
+    team.Load(1);
+    team.SetPassword("7");
+    ASSERT_TRUE(team.Save(1));
+    ASSERT_TRUE(step.Commit());
+}
+
+// A screen or dialog that acts on a code with run, and what of it the row compares (shown).
+template <class Screen, class Run>
+COpenScreen Held(const std::shared_ptr<Screen>& screen, Run run,
+                 std::function<std::vector<std::string>()> shown = {}) {
+    COpenScreen open;
+    open.run = [screen, run](int code) { run(*screen, code); };
+    open.keep = screen;
+    open.shown = std::move(shown);
+    return open;
+}
+
+// The card of team 1's first player on its tab, the editor on or off.
+COpener PlayerCard(int tab, bool editor) {
+    return [tab, editor] {
+        auto team = OpenedTeam(1);
+        auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
+        viewer->m_tab = tab;
+        viewer->m_editorMode = editor ? 1 : 0;
+        viewer->Draw();
+        COpenScreen open = Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
+        open.shown = Redrawn(viewer);
+        return open;
+    };
+}
+
+// A staff screen of team 1 with a change made, left by Escape: it asks whether to keep it.
+template <class Screen> COpenScreen LeftStaffScreen() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto screen = Make<Screen>(*team);
+    screen->MarkChanged();
+    return Held(screen, [team](Screen& staff, int) {
+        headless::Key(VK_ESCAPE);
+        staff.Run();
+    });
+}
+
+// Team 1's depth chart with its first player placed in the first utility entry, which asks for
+// his starting percentage; compared: that percentage.
+COpenScreen PlacedInDepthChart() {
+    constexpr int FIRST_UTILITY = 3;
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto screen = Make<CDepthChartScreen>(*team);
+    const CDepthChartScreen* chart = screen.get();
+    return Held(
+        screen, [team, id = FirstPlayerOf(1)->m_id](CDepthChartScreen& s, int) { s.SetEntry(FIRST_UTILITY, id); },
+        [team, chart] {
+            const CDepthChartEntry* entry =
+                team->DepthChartEntry(chart->ChartIndex(), chart->Position(), FIRST_UTILITY - 1);
+            return std::vector<std::string>{std::to_string(entry->m_startingPct)};
+        });
+}
+
+// Team 1's pitching staff with its first pitcher made the spot starter; compared: the spot
+// start percentage.
+COpenScreen PlacedAsSpotStarter() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    int pitcher = 0;
+    for (const CPlayer* player : team->m_players)
+        if (pitcher == 0 && player->m_isPitcher != 0)
+            pitcher = player->m_id;
+    return Held(
+        Make<CPitchingStaffScreen>(*team),
+        [team, pitcher](CPitchingStaffScreen& s, int) { s.SetSpot(STAFF_SPOT_STARTER, pitcher); },
+        [team] { return std::vector<std::string>{std::to_string(team->m_spotStartPct)}; });
+}
+
+// The schedule generator's dialog; compared: its options.
+COpenScreen ScheduleGeneratorDialog() {
+    auto generator = std::make_shared<CScheduleGenerator>();
+    const CScheduleGenerator* options = generator.get();
+    return Held(
+        generator, [](CScheduleGenerator& g, int code) { g.HandleDialogCommand(code); },
+        [options] {
+            return std::vector<std::string>{std::to_string(options->m_numberOfGames),
+                                            std::to_string(options->m_seriesLength)};
+        });
+}
+
+// A row whose folder is compared from its awaited question on.
+CAnswerRow FromTheQuestion(CAnswerRow row) {
+    row.fromCancel = true;
+    return row;
+}
+
+// A right click on the first row of the screen's list, then the screen's loop.
+template <class Screen> void RightClickFirstRow(Screen& screen) {
+    const CPlayerListPanel& list = *screen.m_playerList;
+    headless::RightClick(list.m_left + 40, list.m_top + 5 + LIST_ROW_HEIGHT / 2);
+    screen.Run();
+}
+
+// The league's site folder named where no folder is, so that the export asks to make it.
+void NameAMissingSiteFolder() {
+    CLeagueStep step("The walk's site folder was interrupted and has been undone.");
+    CopyToFixedField("nosuchsite", g_league->m_siteFolder, static_cast<int>(sizeof(g_league->m_siteFolder)));
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_TRUE(step.Commit());
+}
+
+// The league a change of year takes into a year of the historical database's rookies.
+void GoBackTo1999() {
+    CLeagueStep step("The walk's year was interrupted and has been undone.");
+    g_league->m_year = 1999;
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_TRUE(step.Commit());
+}
+
+// The league reset for an initial draft, as League Setup's "Reset,Release All,Draft" leaves it.
+void ResetForTheInitialDraft() {
+    CRecordingLeagueUi answers;
+    answers.ScriptYesNo(true);
+    ASSERT_TRUE(RunCommissionerCommand(SETUP_RESET_FOR_DRAFT));
+}
+
+// A text box of a few lines of a file beside the league, as a viewer shows a report.
+COpenScreen TextBoxOfAReport() {
+    static const CTempFolder folder;
+    const std::string path = folder.Path() + "/report.txt";
+    std::ofstream(path) << "line 1\nline 2\n";
+    auto box = std::make_shared<CTextBox>(10, 100, 100, 400);
+    box->LoadFile(path);
+    return Held(box, [](CTextBox& text, int) { text.ExportText(); });
+}
+
+// An offer dialog with its salary button clicked; compared: the offer.
+COpenScreen ContractOfferOfTeam1() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto dialog = std::make_shared<CContractOfferDialog>(team.get(), FirstPlayerOf(1), true);
+    const CContractOfferDialog* offer = dialog.get();
+    COpenScreen open = ClickedScreen(dialog);
+    open.keep = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<CTeam>>>(open.keep, team);
+    open.shown = [offer] {
+        return std::vector<std::string>{std::to_string(offer->m_offer.m_salary), std::to_string(offer->m_offer.m_years)};
+    };
+    return open;
+}
+
+COpenScreen CoachOfferOfTeamWithVacantJob() {
+    auto hiring = Make<CCoachHiringScreen>();
+    ChooseTeamWithVacantJob(*hiring);
+    auto coach = std::make_shared<CCoach>(*hiring->m_coachList->m_coaches.front());
+    auto dialog = std::make_shared<CCoachOfferDialog>(hiring->m_team.get(), coach.get());
+    const CCoachOfferDialog* offer = dialog.get();
+    COpenScreen open = ClickedScreen(dialog);
+    open.keep = std::make_shared<std::tuple<std::shared_ptr<void>, std::shared_ptr<CCoachHiringScreen>,
+                                            std::shared_ptr<CCoach>>>(open.keep, hiring, coach);
+    open.shown = [offer] {
+        return std::vector<std::string>{std::to_string(offer->m_offeredSalary), std::to_string(offer->m_offeredYears)};
+    };
+    return open;
+}
+
+// The main screen left by Escape, which asks whether to quit; after the refused answer it is
+// left as a user who means it leaves: Escape, then Yes.
+COpenScreen LeftMainScreen() {
+    return Held(Make<CLeagueMainScreen>(g_mainScreenTargets), [](CLeagueMainScreen& screen, int) {
+        headless::Key(VK_ESCAPE);
+        screen.Run();
+    });
+}
+void EscapeThenYes(int refusal) { headless::Key(refusal % 2 == 0 ? VK_ESCAPE : VK_RETURN); }
+// Team 1 chosen in the main bar's Teams menu, as the user opens a team's screens.
+COpenScreen TeamChosenOnTheMainScreen() {
+    CTeam team;
+    team.Load(1);
+    return Held(Make<CLeagueMainScreen>(g_mainScreenTargets), [name = team.GetName()](CLeagueMainScreen& screen, int) {
+        ScriptMainMenuChoice(TEAMS_MENU, name);
+        screen.Run();
+    });
+}
+
+// The position popup of a created player answered with its first button, P.
+CAnswerRow ChoosingAPosition(CAnswerRow row) {
+    row.goAhead = [](const std::vector<CDrawRecord>& records) {
+        const bool popup = std::any_of(records.begin(), records.end(),
+                                       [](const CDrawRecord& record) { return record.text == "SELECT POSITION"; });
+        const auto pitcher = std::find_if(records.begin(), records.end(), [](const CDrawRecord& record) {
+            return record.kind == EDrawKind::Text && record.text == "P";
+        });
+        if (!popup || pitcher == records.end())
+            return false;
+        headless::Click(pitcher->left + 2, pitcher->top + 4);
+        return true;
+    };
+    return row;
+}
+
+CAnswerRow AnsweredAfter(CAnswerRow row, std::function<void(int)> afterCancel) {
+    row.afterCancel = std::move(afterCancel);
+    return row;
+}
+template <class Screen> COpener Running() {
+    return [] { return Held(Make<Screen>(), RUN_COMMAND); };
+}
+template <class Screen> COpener Handling() {
+    return [] { return Held(Make<Screen>(), HANDLE_COMMAND); };
+}
+COpener FreeAgentPool() {
+    return [] { return Held(Make<CFreeAgentPoolScreen>(nullptr), RUN_COMMAND); };
 }
 
 COpener LeagueSetup() { return LeagueSetupTable().open; }
@@ -1715,6 +1973,53 @@ const std::vector<CAnswerRow>& AnswerRows() {
                    const auto field = FindRecordFieldCode(entry.code);
                    return field && field->field == RECORD_FIELD_VALUE && !field->page->teamBook;
                }),
+        {"playercard/CoachEditor.cpp CCoachEditor::Edit", EAnswerLeague::SEASON, OpenCoachEditor,
+         COACH_EDIT_BIRTHDAY, "New birthday"},
+        {"playercard/CoachEditor.cpp StoreName", EAnswerLeague::SEASON, OpenCoachEditor, COACH_EDIT_LAST_NAME,
+         "Enter Name:"},
+        {"playercard/PlayerEditor.cpp Apply", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 3, "Enter number :"},
+        {"playercard/PlayerEditor.cpp Apply", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 1, "Enter last name :"},
+        {"playercard/PlayerEditor.cpp EditBirthday", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 4, "New birthday"},
+        {"playercard/PlayerEditor.cpp EditDefence", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 11, "Enter Rating (0-5):"},
+        {"playercard/PlayerEditor.cpp EditEffectiveness", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 92, "Enter effectiveness pct. :"},
+        {"playercard/ContractOfferDialog.cpp CContractOfferDialog::EnterOffer", EAnswerLeague::SEASON,
+         ContractOfferOfTeam1, OFFER_CMD_SALARY, "Enter amount of $ :"},
+        {"playercard/ContractOfferDialog.cpp CContractOfferDialog::EnterOffer", EAnswerLeague::SEASON,
+         ContractOfferOfTeam1, OFFER_CMD_YEARS, "Enter Number of Years :"},
+        {"playercard/CoachOfferDialog.cpp CCoachOfferDialog::EnterOffer", EAnswerLeague::OFFSEASON,
+         CoachOfferOfTeamWithVacantJob, OFFER_CMD_SALARY, "Enter amount of $ :"},
+        CAnswerRow("playercard/OfferDialogParts.cpp PromptOfferSalary"),
+        CAnswerRow("playercard/OfferDialogParts.cpp PromptOfferYears"),
+        {"playercard/PlayerViewer.cpp CPlayerViewer::SwitchEditor", EAnswerLeague::SEASON,
+         PlayerCard(CARD_TAB_GENERAL, false), CMD_CARD_EDITOR, "Please enter Password :", SetCommissionerPassword},
+        {"playercard/PlayerViewer.cpp CPlayerViewer::OfferExtension", EAnswerLeague::SEASON,
+         PlayerCard(CARD_TAB_GENERAL, false), CMD_CARD_OFFER_EXTENSION, "Please enter Password :",
+         SetCommissionerPassword},
+        Picked({"reports/HtmlExportOptionsScreen.cpp CHtmlExportOptionsScreen::ChangeSetting", EAnswerLeague::SEASON,
+                [] { return ClickedScreen(Make<CHtmlExportOptionsScreen>()); }, CMD_NONE,
+                "Enter Destination Folder :"},
+               [](const CEntry& entry) { return entry.caption.rfind("Destination Folder", 0) == 0; }),
+        FromTheQuestion(Scripted({"reports/WebSite.cpp GenerateLeagueWebSite", EAnswerLeague::SEASON, OpenMainMenu,
+                                  CMD_MASTER_HTML_EXPORT, "Couldn't find folder !", NameAMissingSiteFolder},
+                                 [] { headless::Click(HTML_EXPORT_CONTINUE_X, HTML_EXPORT_CONTINUE_Y); })),
+        {"screens/LeagueMainScreen.cpp CLeagueMainScreen::Dispatch", EAnswerLeague::SEASON_OVER, OpenMainScreen,
+         CMD_NEXT_YEAR, "PROCEED TO NEXT YEAR?"},
+        AnsweredAfter({"screens/LeagueMainScreen.cpp CLeagueMainScreen::RunPass", EAnswerLeague::SEASON,
+                       LeftMainScreen, CMD_NONE, "DO YOU WANT TO QUIT?"},
+                      EscapeThenYes),
+        AnsweredAfter({"screens/LeagueMainScreen.cpp CheckTeamPassword", EAnswerLeague::SEASON, TeamChosenOnTheMainScreen,
+                       CMD_NONE, "Enter commish password or team password:", SetTeamPassword},
+                      EscapeThenYes),
+        // Asked inside the change of year's step: both answers go on with it.
+        {"season/NextYear.cpp CLeague::ProceedToNextYear", EAnswerLeague::SEASON_OVER, OpenMainScreen,
+         CMD_NEXT_YEAR, "Import real rookies ?", GoBackTo1999},
+        {"setup/HistoricImport.cpp ImportSeasonPlayersIntoLeague", EAnswerLeague::SEASON_OVER, OpenMainScreen,
+         CMD_NEXT_YEAR, "Assign players to original teams ?", GoBackTo1999},
         {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
          CMD_SIM_SEASON, "Stop before playoffs ?"},
         {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
@@ -1724,6 +2029,12 @@ const std::vector<CAnswerRow>& AnswerRows() {
                [](const CEntry& entry) { return entry.code >= CMD_SIM_GAME_BASE && entry.code < CMD_PLAY_GAME_BASE; }),
         {"season/BulkSimulationScreen.cpp CCalendarScreen::RunDays", EAnswerLeague::SEASON, CalendarTable().open,
          CMD_SIM_WEEK, "Export the results to a file ?"},
+        {"setup/BallparkEditor.cpp CBallparkEditor::HandleCommand", EAnswerLeague::SEASON, OpenBallparkEditor, 1,
+         "Enter new name:"},
+        {"setup/BallparkEditor.cpp CBallparkEditor::HandleCommand", EAnswerLeague::SEASON, OpenBallparkEditor, 12,
+         "Enter distance:"},
+        {"setup/BallparkEditor.cpp CBallparkEditor::SetPicture", EAnswerLeague::SEASON, OpenBallparkEditor, 50,
+         "Enter File Name: "},
         CAnswerRow("setup/CommissionerCheck.cpp PassesCommissionerCheck"),
         CAnswerRow("setup/CommissionerTools.cpp AreYouSure"),
         {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
@@ -1733,7 +2044,7 @@ const std::vector<CAnswerRow>& AnswerRows() {
         {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
          SETUP_SCOUTS_TO_AVERAGE, "Please enter Password:", SetCommissionerPassword},
         {"setup/CommissionerTools.cpp AskCommissionerPassword", EAnswerLeague::SEASON, LeagueSetup(),
-         SETUP_COMMISSIONER_PASSWORD, "Enter new Password:"},
+         SETUP_COMMISSIONER_PASSWORD, "Enter new Password:", SetCommissionerPassword},
         {"setup/CommissionerTools.cpp AskTeamCashMaximum", EAnswerLeague::SEASON, LeagueSetup(),
          SETUP_TEAM_CASH_MAXIMUM, "Enter Maximum Cash:"},
         {"setup/LeagueSetupOptions.cpp AskCoachSystem", EAnswerLeague::SEASON, LeagueSetup(), SETUP_COACH_SYSTEM,
@@ -1751,18 +2062,108 @@ const std::vector<CAnswerRow>& AnswerRows() {
          "Enter League Total AB:"},
         {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_ROOKIE_AWARD,
          "Enter new name:"},
+        {"setup/LeagueStructureEditor.cpp CLeagueStructureEditor::DeleteDivision", EAnswerLeague::SEASON,
+         OpenStructureEditor, STRUCTURE_DELETE_DIVISION, "Delete "},
+        {"setup/LeagueStructureEditor.cpp CLeagueStructureEditor::DeleteTeam", EAnswerLeague::SEASON,
+         OpenStructureEditor, STRUCTURE_DELETE_TEAM + 1, "Delete "},
+        Scripted({"setup/LeagueStructureEditor.cpp CLeagueStructureEditor::Exchange", EAnswerLeague::SEASON,
+                  OpenStructureEditor, STRUCTURE_EXCHANGE + 1, "Exchange "},
+                 [] { ScriptTeamPick(2); }),
+        Scripted({"setup/ScheduleEditor.cpp CScheduleEditor::AddSeries", EAnswerLeague::SEASON, OpenScheduleEditor,
+                  SCHEDULE_ADD_SERIES, "Enter number of games:"},
+                 [] {
+                     ScriptTeamPick(1);
+                     ScriptTeamPick(2);
+                 }),
+        {"setup/ScheduleEditor.cpp CScheduleEditor::ClearAfterQuestion", EAnswerLeague::SEASON, OpenScheduleEditor,
+         SCHEDULE_CLEAR, "Are you sure ?"},
+        {"setup/ScheduleEditor.cpp CScheduleEditor::EnterAllStarDay", EAnswerLeague::SEASON, OpenScheduleEditor,
+         SCHEDULE_ALL_STAR_DAY, "Enter date (MM/DD):"},
+        {"setup/ScheduleEditor.cpp CScheduleEditor::EnterOpeningDay", EAnswerLeague::SEASON, OpenScheduleEditor,
+         SCHEDULE_OPENING_DAY, "Enter date (MM/DD):"},
+        // The dialog's Number of Games (1) and Series Length (2).
+        {"setup/ScheduleGeneratorDialog.cpp CScheduleGenerator::HandleDialogCommand", EAnswerLeague::SEASON,
+         ScheduleGeneratorDialog, 1, "Enter number of games:"},
+        {"setup/ScheduleGeneratorDialog.cpp CScheduleGenerator::HandleDialogCommand", EAnswerLeague::SEASON,
+         ScheduleGeneratorDialog, 2, "Enter typical length:"},
+        ChoosingAPosition({"teamops/PlayerGeneration.cpp AskCreatedPlayer", EAnswerLeague::SEASON, FreeAgentPool(),
+                           CMD_POOL_CREATE_PLAYER, "Make him available"}),
+        {"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::HandleCommand", EAnswerLeague::SEASON,
+         Handling<CSpringTrainingScreen>(), CMD_SPRING_RUN, "Run Spring Training?"},
+        {"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::HandleCommand", EAnswerLeague::SEASON,
+         Handling<CSpringTrainingScreen>(), CMD_SPRING_CANCEL, "ARE YOU SURE?"},
+        FromTheQuestion({"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::RunSpringTraining",
+                         EAnswerLeague::SEASON, Handling<CSpringTrainingScreen>(), CMD_SPRING_RUN,
+                         "Display spring training"}),
+        {"teamscreens/DepthChartScreen.cpp CDepthChartScreen::SetEntry", EAnswerLeague::SEASON, PlacedInDepthChart,
+         CMD_NONE, "Enter starting percentage for "},
         {"teamscreens/FrontOfficeScreen.cpp CFrontOfficeScreen::HandleCommand", EAnswerLeague::SEASON,
          TeamScreenOf(CMD_TEAM_FRONT_OFFICE), CMD_FRONT_OFFICE_CASH, "Enter Cash Amount :"},
+        {"teamscreens/PitchingStaffScreen.cpp CPitchingStaffScreen::SetSpot", EAnswerLeague::SEASON,
+         PlacedAsSpotStarter, CMD_NONE, "Enter spot start pct. :"},
         {"teamscreens/RosterMovesScreen.cpp CRosterMovesScreen::Fill", EAnswerLeague::SEASON,
          TeamScreenOf(CMD_TEAM_TRANSACTIONS), CMD_ROSTER_FILL_MINORS, "Are you sure ?"},
         {"teamscreens/RosterMovesScreen.cpp CRosterMovesScreen::ReleasePlayer", EAnswerLeague::SEASON,
          ReleaseFromRosterMoves, CMD_NONE, "Do you want to"},
+        {"teamscreens/StaffScreenFrame.cpp CStaffScreenFrame::Run", EAnswerLeague::SEASON,
+         LeftStaffScreen<CPitchingStaffScreen>, CMD_NONE, "Save changes ?"},
         {"teamscreens/TeamCoachesScreen.cpp CTeamCoachesScreen::HandleCommand", EAnswerLeague::SEASON,
          TeamScreenOf(CMD_TEAM_COACHES), CMD_COACH_RELEASE_BASE + 1, "Are you sure?"},
         {"teamscreens/TeamSetupScreen.cpp CTeamSetupScreen::ChangePassword", EAnswerLeague::SEASON,
-         TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_PASSWORD, "Enter new Password:"},
+         TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_PASSWORD, "Enter new Password:", SetTeamPassword},
         {"teamscreens/TeamSetupScreen.cpp CTeamSetupScreen::HandleCommand", EAnswerLeague::SEASON,
          TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_NICKNAME, "Enter New Nickname :"},
+        {"teamscreens/TradeScreen.cpp CTradeScreen::Run", EAnswerLeague::SEASON,
+         [] { return Held(Make<CTradeScreen>(), [](CTradeScreen& trade, int) { trade.Run(); }); }, CMD_NONE,
+         "Please enter Password :", SetCommissionerPassword},
+        {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::DeleteAllCoaches", EAnswerLeague::OFFSEASON,
+         Handling<CCoachHiringScreen>(), CMD_HIRING_DELETE_ALL, "Are you sure ?"},
+        {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::HandleCommand", EAnswerLeague::OFFSEASON,
+         Handling<CCoachHiringScreen>(), CMD_HIRING_COMPUTER_OFFERS, "Have all human controlled teams"},
+        {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::HandleCommand", EAnswerLeague::OFFSEASON,
+         Handling<CCoachHiringScreen>(), CMD_HIRING_FINISH_ALL_ROUNDS, "Are you sure?"},
+        FromTheQuestion({"transactions/Draft.cpp OfferToFillMinorLeagues", EAnswerLeague::SEASON, DraftTable().open,
+                         CMD_DRAFT_COMPUTER_FINISH, "Fill each team's minor leagues", ResetForTheInitialDraft}),
+        {"transactions/DraftScreen.cpp CDraftScreen::HandleCommand", EAnswerLeague::OFFSEASON, DraftTable().open,
+         CMD_DRAFT_ROUNDS, "Enter number of rounds:"},
+        FromTheQuestion({"transactions/Draft.cpp OfferToFillMinorLeagues", EAnswerLeague::SEASON, DraftTable().open,
+                         CMD_DRAFT_COMPUTER_FINISH, "Fill each team's minor leagues", ResetForTheInitialDraft}),
+        {"transactions/DraftScreen.cpp CDraftScreen::HandleCommand", EAnswerLeague::OFFSEASON, DraftTable().open,
+         CMD_DRAFT_COMPUTER_FINISH, "Are you sure ?"},
+        {"transactions/FreeAgencyScreen.cpp CFreeAgencyScreen::HandleOwnCommand", EAnswerLeague::OFFSEASON,
+         FreeAgencyTable().open, CMD_FA_COMPUTER_OFFERS, "Have all human controlled teams"},
+        {"transactions/FreeAgencyScreen.cpp CFreeAgencyScreen::HandleOwnCommand", EAnswerLeague::OFFSEASON,
+         FreeAgencyTable().open, CMD_FA_FINISH_ALL_ROUNDS, "ARE YOU SURE?"},
+        {"transactions/DraftScreen.cpp CDraftScreen::HandleRightClick", EAnswerLeague::OFFSEASON,
+         [] {
+             return Held(Make<CDraftScreen>(), [](CDraftScreen& draft, int) { RightClickFirstRow(draft); });
+         },
+         CMD_NONE, "Sign "},
+        {"transactions/FindPlayerDialog.cpp CFindPlayerDialog::CFindPlayerDialog", EAnswerLeague::SEASON,
+         [] { return Held(Make<CFindPlayerDialog>(), [](CFindPlayerDialog&, int) {}); }, CMD_NONE, "Enter Name: "},
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::CreatePlayer", EAnswerLeague::SEASON,
+         FreeAgentPool(), CMD_POOL_CREATE_PLAYER, "Generate a youngster ?"},
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::DeleteAllPlayers", EAnswerLeague::SEASON,
+         FreeAgentPool(), CMD_POOL_DELETE_ALL, "Are you sure ?"},
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::HandleRightClick", EAnswerLeague::SEASON,
+         [] {
+             return Held(Make<CFreeAgentPoolScreen>(nullptr),
+                         [](CFreeAgentPoolScreen& pool, int) { RightClickFirstRow(pool); });
+         },
+         CMD_NONE, "Sign "},
+        {"setup/PlayerImport.cpp ImportHistoricalPlayerToFreeAgents", EAnswerLeague::SEASON, FreeAgentPool(),
+         CMD_POOL_IMPORT_PLAYER, "Enter path of database :"},
+        // Its Minimum Age.
+        {"transactions/PlayerSearchDialog.cpp CPlayerSearchDialog::HandleCommand", EAnswerLeague::SEASON,
+         [] {
+             auto dialog = Make<CPlayerSearchDialog>();
+             const CPlayerSearchDialog* search = dialog.get();
+             COpenScreen open = ClickedScreen(dialog);
+             open.shown = [search] { return std::vector<std::string>{std::to_string(search->m_minAge)}; };
+             return open;
+         },
+         30, "Enter minimum age:"},
+        {"ui/TextBox.cpp CTextBox::Export", EAnswerLeague::SEASON, TextBoxOfAReport, CMD_NONE, "Enter file name :"},
     };
     return rows;
 }
@@ -1792,19 +2193,31 @@ protected:
         }
         const std::string programFolder = ProgramPath("");
         const std::string leagueName = std::filesystem::path(m_folder).filename().string();
-        const std::set<std::string> besideBefore = PathsBeside(programFolder, leagueName);
-        const std::map<std::string, std::string> before = ReadLeagueFolderFiles(m_folder);
-        const std::set<std::string> pathsBefore = PathsBelow(m_folder);
+        std::set<std::string> besideBefore;
+        std::map<std::string, std::string> before;
+        std::set<std::string> pathsBefore;
+        const auto readBefore = [&] {
+            besideBefore = PathsBeside(programFolder, leagueName);
+            before = ReadLeagueFolderFiles(m_folder);
+            pathsBefore = PathsBelow(m_folder);
+        };
+        readBefore();
+        const auto atCancel = [&] {
+            if (row.fromCancel)
+                readBefore();
+        };
         std::vector<std::string> shownBefore;
         std::vector<std::string> shownAfter;
         bool held = false;
         bool cancelled = false;
         std::string waits;
+        CCancellingUser user(how, row, atCancel);
         try {
-            CCancellingUser user(how, row.shown);
             COpenScreen open = row.open();
             if (open.shown)
                 shownBefore = Quietly(open.shown);
+            if (row.script)
+                row.script();
             int code = row.code;
             if (row.pick) {
                 const auto picked = std::find_if(open.entries.begin(), open.entries.end(), row.pick);
@@ -1813,8 +2226,6 @@ protected:
             }
             open.run(code);
             DropWhatTheCommandLeft();
-            cancelled = user.Cancelled();
-            waits = user.Waits();
             ClearTerminationRequest();
             if (open.shown)
                 shownAfter = Quietly(open.shown);
@@ -1822,9 +2233,15 @@ protected:
         } catch (const headless::CScriptExhausted&) {
             ADD_FAILURE() << "still waiting for input after the answer was refused";
         }
+        cancelled = user.Cancelled();
+        waits = user.Waits();
         ClearTerminationRequest();
         g_command = CMD_NONE;
-        EXPECT_TRUE(cancelled) << "\"" << row.shown << "\" was never shown; the waits for an answer:" << waits;
+        if (!cancelled) {
+            ADD_FAILURE() << "\"" << row.shown << "\" was never shown; the waits for an answer:" << waits;
+            m_dirty = true;
+            return;
+        }
         const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
         const std::set<std::string> pathsAfter = PathsBelow(m_folder);
         const std::set<std::string> besideAfter = PathsBeside(programFolder, leagueName);
@@ -1871,9 +2288,45 @@ TEST(CancelledAnswersTable, EveryCallerOfThePromptsAndTheQuestionHasItsRow) {
         EXPECT_EQ(found.count(caller), 1u) << "the row names no caller of the sources: " << caller;
 }
 
-TEST_F(CancelledAnswersTest, TheScreensOfTheSeason) {
+// The rows of callers in these folders below src/.
+std::function<bool(const CAnswerRow&)> InFolders(std::vector<std::string> folders) {
+    return [folders = std::move(folders)](const CAnswerRow& row) {
+        return std::any_of(folders.begin(), folders.end(),
+                           [&row](const std::string& folder) { return row.caller.rfind(folder + "/", 0) == 0; });
+    };
+}
+
+// The season's rows in four tests, each well within a minute in the sanitizer build.
+TEST_F(CancelledAnswersTest, TheLeagueScreensOfTheSeason) {
     KeepASeason();
-    WalkRows(EAnswerLeague::SEASON);
+    WalkRows(EAnswerLeague::SEASON, InFolders({"history", "reports", "screens", "season", "ui"}));
+}
+
+TEST_F(CancelledAnswersTest, TheSetupScreensOfTheSeason) {
+    KeepASeason();
+    WalkRows(EAnswerLeague::SEASON, InFolders({"setup"}));
+}
+
+TEST_F(CancelledAnswersTest, ThePlayerCardAndTheOfferDialogs) {
+    KeepASeason();
+    WalkRows(EAnswerLeague::SEASON, InFolders({"playercard"}));
+}
+
+TEST_F(CancelledAnswersTest, TheTeamScreensAndTheTransactionsOfTheSeason) {
+    KeepASeason();
+    WalkRows(EAnswerLeague::SEASON, InFolders({"teamops", "teamscreens", "transactions"}));
+}
+
+TEST_F(CancelledAnswersTest, TheScreensOfTheOffseason) {
+    StartFrom(ELeagueInUse::OFFSEASON);
+    Keep();
+    WalkRows(EAnswerLeague::OFFSEASON);
+}
+
+TEST_F(CancelledAnswersTest, TheScreensOfTheSeasonsEnd) {
+    StartFrom(ELeagueInUse::SEASON_OVER);
+    Keep();
+    WalkRows(EAnswerLeague::SEASON_OVER);
 }
 
 } // namespace
