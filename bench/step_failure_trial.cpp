@@ -26,9 +26,9 @@ public:
         ++m_messages;
         std::printf("message: %s | %s\n", line1.c_str(), line2.c_str());
     }
-    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+    EAnswer AskQuestion(const std::string& line1, const std::string& line2) override {
         std::printf("question (answered No): %s %s\n", line1.c_str(), line2.c_str());
-        return false;
+        return EAnswer::NO;
     }
     int m_messages = 0;
 };

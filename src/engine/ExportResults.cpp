@@ -58,14 +58,14 @@ std::string GameResultPath(int gameNumber) {
     return LeaguePath(std::string(EXCHANGE_FOLDER) + "/GAME" + IntToString(gameNumber) + ".EXP");
 }
 
-bool AskToExportResults() {
+EAnswer AskToExportResults() {
     if (!g_league || g_league->m_isInternetLeague == 0)
-        return false;
+        return EAnswer::NO;
     // A league that cannot be written plays nothing: its step is refused, and tells why.
     if (IsOpenLeagueFolderGone() || IsLeagueAwaitingRollback())
-        return false;
-    // Escape answers No.
-    return g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)");
+        return EAnswer::NO;
+    // Both answers play: Escape, a close or the end asked is "do not play".
+    return g_leagueUi->AskQuestion("Export the results to a file ?", "(For internet league)");
 }
 
 bool ExportGameResult(int gameNumber, const std::string& bytes) {

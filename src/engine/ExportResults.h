@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 
+#include "league/LeagueUi.h"
 #include "league/PlayerRecord.h"
 #include "league/TeamRecord.h"
 
@@ -82,9 +83,10 @@ std::string GameResultPath(int gameNumber);
 // stay to be played, and asked for again. "Results saved to" is said once the steps hold.
 
 // "Export the results to a file ?" for the counting games an internet league's command is
-// about to play, asked with no step open; false, and nothing asked, outside an internet league
-// or over a league that cannot be written (its step is refused, and says why).
-bool AskToExportResults();
+// about to play, asked with no step open. Both answers play the games: CANCELLED (Escape, a
+// close, the end asked) means the command does not start. NO, and nothing asked, outside an
+// internet league or over a league that cannot be written (its step is refused, and says why).
+EAnswer AskToExportResults();
 // Writes the exported result (CGameState::ExportedResult) of game n to GameResultPath(n),
 // replaced whole, inside the open step, the game's own: a write that fails fails the step,
 // which undoes the game with it and says so once. Once the step has committed the file is

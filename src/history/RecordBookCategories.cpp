@@ -152,7 +152,7 @@ void ShownRecordTexts(int entry, const CRecordBookEntry& record, bool dated,
 }
 
 void ApplyRecordEdit(CRecordBookEntry& record, int entry, int field, bool dated, const std::string& typed) {
-    // Escape gives the same empty text: a record set by play is never wiped by a cancel.
+    // An empty text keeps the field: a record set by play is never wiped by a slip of Return.
     if (typed.empty())
         return;
     switch (field) {

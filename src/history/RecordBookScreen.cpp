@@ -1,5 +1,6 @@
 #include "history/RecordBookScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "common/objectlists.h"
@@ -14,6 +15,7 @@
 #include "platform/window.h"
 #include "reports/LeagueReports.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
 #include "ui/TextFileViewer.h"
 #include "ui/commands.h"
@@ -252,10 +254,11 @@ void CRecordBookScreen::EditField(int code) {
                                         : m_recordBook->LeagueEntry(m_bookKind, target->entry);
     if (!record)
         return;
-    std::string typed;
+    // The record and its date are numbers: a text that is no number is refused as a cancel is.
+    std::optional<std::string> typed;
     switch (target->field) {
     case RECORD_FIELD_VALUE:
-        typed = PromptForText("Enter Record :", "");
+        typed = PromptForNumberText("Enter Record :", "");
         break;
     case RECORD_FIELD_HOLDER:
         typed = PromptForText("Enter Name : ", "");
@@ -264,13 +267,15 @@ void CRecordBookScreen::EditField(int code) {
         typed = PromptForText("Enter Team : ", "");
         break;
     default:
-        typed = target->page->IsDated() ? PromptForText("Enter Date (M,D,Y) :", "Example : 4,13,1951")
-                                        : PromptForText("Enter Year :", "");
+        typed = target->page->IsDated() ? PromptForNumberText("Enter Date (M,D,Y) :", "Example : 4,13,1951")
+                                        : PromptForNumberText("Enter Year :", "");
         break;
     }
+    if (!typed)
+        return;
     // The typed value is kept at once, in a step of its own.
     SaveBook("The change of a record of the record book was interrupted and has been undone.",
-             [&] { ApplyRecordEdit(*record, target->entry, target->field, target->page->IsDated(), typed); });
+             [&] { ApplyRecordEdit(*record, target->entry, target->field, target->page->IsDated(), *typed); });
 }
 
 void CRecordBookScreen::ClearBook() {

@@ -10,15 +10,44 @@ void CLeagueUi::ShowPleaseWait(const std::string&) {}
 
 void CLeagueUi::ShowMessage(const std::string&, const std::string&) {}
 
-bool CLeagueUi::AskYesNo(const std::string&, const std::string&) { return false; }
+EAnswer CLeagueUi::AskQuestion(const std::string&, const std::string&) { return EAnswer::NO; }
 
 int CLeagueUi::ChooseNewPlayerPosition() { return 0; }
 
 void CLeagueUi::FinishChallengeSeason() {}
 
-std::string CLeagueUi::PromptForPassword(const std::string&, const std::string&) { return {}; }
+std::optional<std::string> CLeagueUi::PromptForPassword(const std::string&, const std::string&) {
+    return std::nullopt;
+}
 
-std::string CLeagueUi::PromptForText(const std::string&, const std::string&) { return {}; }
+std::optional<std::string> CLeagueUi::PromptForText(const std::string&, const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> CLeagueUi::PromptForNumberText(const std::string& line1, const std::string& line2) {
+    std::optional<std::string> typed = PromptForText(line1, line2);
+    if (!typed || BeginsWithNumber(*typed))
+        return typed;
+    ShowMessage(NUMBER_REFUSED_LINE1, typed->empty() ? "Nothing was typed." : "\"" + *typed + "\" is no number.");
+    return std::nullopt;
+}
+
+std::optional<int> CLeagueUi::PromptForNumber(const std::string& line1, const std::string& line2) {
+    const std::optional<std::string> typed = PromptForNumberText(line1, line2);
+    if (!typed)
+        return std::nullopt;
+    return ParseIntLikeAtoi(*typed);
+}
+
+bool BeginsWithNumber(const std::string& text) {
+    const auto isDigit = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    std::size_t at = text.find_first_not_of(" \t\n\r\v\f");
+    if (at == std::string::npos)
+        return false;
+    if (text[at] == '+' || text[at] == '-')
+        ++at;
+    return isDigit(at) || (at < text.size() && text[at] == '.' && isDigit(at + 1));
+}
 
 namespace {
 // Constant-initialised, so g_leagueUi is valid before any other static initialiser runs.

@@ -3,7 +3,12 @@
 // and tests point at a recording stand-in.
 #pragma once
 
+#include <optional>
 #include <string>
+
+// A question's answer. Escape, the window's close and the end of the program asked are no
+// answer: CANCELLED, which a question whose answers both go ahead takes as "do not start".
+enum class EAnswer { YES, NO, CANCELLED };
 
 class CLeagueUi {
 public:
@@ -15,24 +20,43 @@ public:
     virtual void ShowPleaseWait(const std::string& message);
     // The information panel with two lines and OK; returns when it is closed.
     virtual void ShowMessage(const std::string& line1, const std::string& line2);
-    // The question panel; true for Yes, false for No (and for Escape).
-    virtual bool AskYesNo(const std::string& line1, const std::string& line2);
+    // The question panel: Yes, No, or CANCELLED for Escape, a window close and the end asked.
+    virtual EAnswer AskQuestion(const std::string& line1, const std::string& line2);
+    // For a question whose No means "do nothing": true only for Yes, so a cancel is a No.
+    bool AskYesNo(const std::string& line1, const std::string& line2) {
+        return AskQuestion(line1, line2) == EAnswer::YES;
+    }
     // The position popup for a player to be generated: 1..9 (P..RF), 10 for Random, 0 when escaped.
     virtual int ChooseNewPlayerPosition();
-    // The password prompt with the typed characters masked: the text typed, empty on Escape.
-    virtual std::string PromptForPassword(const std::string& line1, const std::string& line2);
-    // The one-line text prompt with two lines above it: the typed text, empty on Escape.
-    virtual std::string PromptForText(const std::string& line1, const std::string& line2);
+    // The password prompt with the typed characters masked: the text typed with Return (maybe
+    // empty), nothing (std::nullopt) for Escape, a window close and the end asked.
+    virtual std::optional<std::string> PromptForPassword(const std::string& line1, const std::string& line2);
+    // The one-line text prompt with two lines above it; answers as the password prompt does.
+    virtual std::optional<std::string> PromptForText(const std::string& line1, const std::string& line2);
+    // The text prompt for an answer that is a number (a decimal, a date "4,13,1951"): the text
+    // typed when it begins with one (BeginsWithNumber); nothing when it was cancelled, and
+    // nothing when the text is no number (empty, letters), which is then refused with a message
+    // (NUMBER_REFUSED_LINE1).
+    std::optional<std::string> PromptForNumberText(const std::string& line1, const std::string& line2);
+    // The same for a whole number, read as atoi reads it ("12 games" is 12; kept to int's range).
+    std::optional<int> PromptForNumber(const std::string& line1, const std::string& line2);
     // The challenge-mode end of a season with a postseason (score and score screen), once
     // after the final series.
     virtual void FinishChallengeSeason();
 };
 
-// Never null. Points at a default that shows nothing and answers No / 0 / empty text until the program
-// (or a test) installs its own; whoever installs one restores the previous pointer.
+// The message a number prompt refuses a text with that is no number; its second line is the text.
+inline constexpr const char* NUMBER_REFUSED_LINE1 = "Please enter a number.";
+
+// Whether a typed text begins with a number, as atoi and atof read one: blanks, a sign, then a
+// digit or a point and a digit ("12 games", "-3", ".976"). The empty text does not.
+bool BeginsWithNumber(const std::string& text);
+
+// Never null. Points at a default that shows nothing, answers No / 0 and types nothing until the
+// program (or a test) installs its own; whoever installs one restores the previous pointer.
 extern CLeagueUi* g_leagueUi;
 
-// The default: shows nothing, answers No / 0 / empty text.
+// The default: shows nothing, answers No / 0, and its prompts are cancelled (nobody types).
 CLeagueUi& DefaultLeagueUi();
 
 // The one message of a failed league-file write: "Could not save file :" and the path, with the

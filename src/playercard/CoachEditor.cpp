@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -15,6 +16,7 @@
 #include "platform/window.h"
 #include "playercard/TypedValues.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
@@ -76,9 +78,11 @@ std::string ShownValue(const CCoach& coach, const CCoachField& field) {
     }
 }
 
-// The typed name, without link markers or control bytes, cut to the 15-byte field.
+// The typed name, without link markers or control bytes, cut to the 15-byte field; a blank
+// name is a name, a cancel keeps the one he has.
 void StoreName(char* field, const std::string& prompt) {
-    CopyToFixedField(SanitizeName(PromptForText(prompt, "")), field, COACH_NAME_WIDTH);
+    if (const std::optional<std::string> typed = PromptForText(prompt, ""))
+        CopyToFixedField(SanitizeName(*typed), field, COACH_NAME_WIDTH);
 }
 
 } // namespace
@@ -123,8 +127,11 @@ void CCoachEditor::Edit(int code) {
     } else if (code == COACH_EDIT_FIRST_NAME) {
         StoreName(coach.m_firstName, "Enter First Name:");
     } else if (code == COACH_EDIT_BIRTHDAY) {
-        const CTypedBirthday birthday =
-            ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"));
+        const std::optional<std::string> typed =
+            PromptForNumberText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965");
+        if (!typed)
+            return;
+        const CTypedBirthday birthday = ReadTypedBirthday(*typed);
         coach.m_birthMonth = birthday.month;
         coach.m_birthDay = birthday.day;
         coach.m_birthYear = birthday.year;

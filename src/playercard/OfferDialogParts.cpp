@@ -1,12 +1,15 @@
 // The parts the two contract offer dialogs share.
 #include "playercard/OfferDialogParts.h"
 
+#include <optional>
+
 #include "common/helpers.h"
 #include "league/CommandWord.h"
 #include "league/Team.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -20,25 +23,28 @@ bool IsClosing() { return g_command == CMD_CLOSE || g_command == CMD_QUIT; }
 
 } // namespace
 
+// A cancel, or a text that is no number (refused with its message), keeps the offer.
 bool PromptOfferSalary(int& salary) {
-    const int value = ParseIntLikeAtoi(PromptForText("Enter amount of $ :", ""));
-    if (value < MINIMUM_SALARY) {
-        if (!IsClosing())
-            ShowMessage("The minimum is $ 100.000 !", "");
+    const std::optional<int> value = PromptForNumber("Enter amount of $ :", "");
+    if (!value)
+        return false;
+    if (*value < MINIMUM_SALARY) {
+        ShowMessage("The minimum is $ 100.000 !", "");
         return false;
     }
-    salary = value;
+    salary = *value;
     return true;
 }
 
 bool PromptOfferYears(int& years) {
-    const int value = ParseIntLikeAtoi(PromptForText("Enter Number of Years :", ""));
-    if (value < 1) {
-        if (!IsClosing())
-            ShowMessage("The minimum is 1 year !", "");
+    const std::optional<int> value = PromptForNumber("Enter Number of Years :", "");
+    if (!value)
+        return false;
+    if (*value < 1) {
+        ShowMessage("The minimum is 1 year !", "");
         return false;
     }
-    years = value;
+    years = *value;
     return true;
 }
 

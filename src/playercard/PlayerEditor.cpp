@@ -2,6 +2,7 @@
 // by a step to the next value, and recomputes what derives from it. It checks almost nothing
 // (the commissioner's tool), but a typed number is kept to its field's width.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "playercard/PlayerViewer.h"
 #include "playercard/TypedValues.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 
 namespace {
 
@@ -138,8 +140,10 @@ void StepBats(CPlayer& player, long long) {
 void StepThrows(CPlayer& player, long long) { player.m_throws = player.m_throws == 'R' ? 'L' : 'R'; }
 
 void EditBirthday(CPlayer& player, long long) {
-    const CTypedBirthday birthday =
-        ReadTypedBirthday(PromptForText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965"));
+    const std::optional<std::string> typed = PromptForNumberText("New birthday (MM,DD,YYYY):", "Example : 12,7,1965");
+    if (!typed)
+        return;
+    const CTypedBirthday birthday = ReadTypedBirthday(*typed);
     player.m_birthMonth = KeepInField<int16_t>(birthday.month);
     player.m_birthDay = KeepInField<int16_t>(birthday.day);
     player.m_birthYear = KeepInField<int16_t>(birthday.year);
@@ -147,13 +151,16 @@ void EditBirthday(CPlayer& player, long long) {
     player.m_age = KeepInField<int16_t>(birthday.age + (birthday.year - player.m_birthYear));
 }
 
-// The rating is stored first; the percentage then only when it reads as something.
+// The rating is stored first; the percentage then only when it reads as something other than 0.
+// A cancel (or a text that is no number) keeps what is left to ask.
 void EditDefence(CPlayer& player, int position) {
-    const int rating = ParseIntLikeAtoi(PromptForText("Enter Rating (0-5):", "(0=None,1=F,5=A)"));
-    player.m_defense[position] = KeepInField<uint8_t>(rating);
-    const double pct = ParseDoubleLikeAtof(PromptForText("Enter fielding pct. :", "Example :0.976"));
-    if (pct != 0.0)
-        player.m_fieldingPct[position] = pct;
+    const std::optional<int> rating = PromptForNumber("Enter Rating (0-5):", "(0=None,1=F,5=A)");
+    if (!rating)
+        return;
+    player.m_defense[position] = KeepInField<uint8_t>(*rating);
+    const std::optional<std::string> pct = PromptForNumberText("Enter fielding pct. :", "Example :0.976");
+    if (pct && ParseDoubleLikeAtof(*pct) != 0.0)
+        player.m_fieldingPct[position] = ParseDoubleLikeAtof(*pct);
 }
 
 void StepHealth(CPlayer& player, long long) {
@@ -174,8 +181,8 @@ void AfterInjuryLength(CPlayer& player, long long) {
 }
 
 void EditEffectiveness(CPlayer& player, long long) {
-    const long long answer = ParseIntLikeAtoi(PromptForText("Enter effectiveness pct. :", "(1-100)"));
-    player.m_injuryPenaltyPct = KeepInField<int16_t>(100 - answer);
+    if (const std::optional<int> answer = PromptForNumber("Enter effectiveness pct. :", "(1-100)"))
+        player.m_injuryPenaltyPct = KeepInField<int16_t>(100 - static_cast<long long>(*answer));
 }
 
 // To a minor league contract the salary and years go; back to big league they stay 0.
@@ -382,21 +389,26 @@ void Apply(const CEditField& entry, CPlayer& player) {
         return;
     }
 
-    const std::string answer = PromptForText(entry.prompt, entry.hint);
     if (entry.kind == EKind::Text) {
-        // A typed name can carry no link marker or line break into the logs that name him.
-        CopyToFixedField(SanitizeName(answer), static_cast<char*>(ref.address), CPlayerRecord::NAME_WIDTH);
+        // A typed name can carry no link marker or line break into the logs that name him. A
+        // blank name is a name; a cancel keeps his.
+        if (const std::optional<std::string> name = PromptForText(entry.prompt, entry.hint))
+            CopyToFixedField(SanitizeName(*name), static_cast<char*>(ref.address), CPlayerRecord::NAME_WIDTH);
         return;
     }
+    // A number: a cancel, or a text that is no number (refused), keeps the field.
+    const std::optional<std::string> answer = PromptForNumberText(entry.prompt, entry.hint);
+    if (!answer)
+        return;
     if (entry.kind == EKind::Decimal) {
-        double value = ParseDoubleLikeAtof(answer);
+        double value = ParseDoubleLikeAtof(*answer);
         if (value > 100)
             value /= 1000;
         if (Stores(entry.store, value))
             *static_cast<double*>(ref.address) = value;
         return;
     }
-    const long long value = ParseIntLikeAtoi(answer);
+    const long long value = ParseIntLikeAtoi(*answer);
     if (!Stores(entry.store, static_cast<double>(value)))
         return;
     WriteField(ref, value);

@@ -1,5 +1,6 @@
 #include "reports/HtmlExportOptionsScreen.h"
 
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -10,6 +11,7 @@
 #include "platform/window.h"
 #include "ui/MainScreenTargets.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/commands.h"
 #include "ui/display.h"
 #include "ui/drawing.h"
@@ -150,8 +152,8 @@ int CHtmlExportOptionsScreen::Run() {
     }
 }
 
-// An empty answer (Escape too) keeps the setting: an empty folder would be the root of the
-// file system.
+// A cancel keeps the setting, and so does an empty answer: an empty folder would be the root of
+// the file system. The days are a number: a text that is no number is refused.
 void CHtmlExportOptionsScreen::ChangeSetting(int code) {
     const CExportRow* row = FindRow(code);
     if (!row || !g_league)
@@ -159,9 +161,12 @@ void CHtmlExportOptionsScreen::ChangeSetting(int code) {
     // Asked first: the change is then written in a step of its own, or refused whole.
     std::string typed;
     if (row->kind != ERowKind::FLAG) {
-        typed = PromptForText(row->prompt, row->example);
-        if (typed.empty())
+        const std::optional<std::string> answer = row->kind == ERowKind::DAYS
+                                                      ? PromptForNumberText(row->prompt, row->example)
+                                                      : PromptForText(row->prompt, row->example);
+        if (!answer || answer->empty())
             return;
+        typed = *answer;
     }
     CLeagueStep step("The last change of the export's settings was interrupted and has been undone.");
     if (step.Failed())

@@ -3,6 +3,8 @@
 #include "screens/LeagueMainScreen.h"
 
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -218,9 +220,15 @@ bool CLeagueMainScreen::RunPass() {
     if (g_command > CMD_SELECT_TEAM_BASE && g_command < CMD_SELECT_TEAM_BASE + 100)
         RunTeamSelection();
 
-    // The system ending the program is not asked; the league is saved at the quit.
-    if (g_command == CMD_CLOSE || g_command == CMD_QUIT)
-        g_command = IsTerminationRequested() || AskYesNo("DO YOU WANT TO QUIT?", "") ? CMD_QUIT : CMD_REDRAW;
+    // The system ending the program is not asked; the league is saved at the quit. Escape at the
+    // question stays; a close of the window there, or the end asked while it is open, quits.
+    if (g_command == CMD_CLOSE || g_command == CMD_QUIT) {
+        bool quit = IsTerminationRequested();
+        if (!quit)
+            quit = AskQuestion("DO YOU WANT TO QUIT?", "") == EAnswer::YES || g_command == CMD_QUIT ||
+                   IsTerminationRequested();
+        g_command = quit ? CMD_QUIT : CMD_REDRAW;
+    }
     return g_command != CMD_QUIT;
 }
 
@@ -595,7 +603,11 @@ void RunMainScreen() {
 bool CheckTeamPassword(const CTeam& team) {
     if (!g_league || !g_league->m_isInternetLeague || !team.HasPassword())
         return true;
-    const std::string entered = PromptForPassword("Enter commish password or team password:", "");
+    // A cancel is no password typed: the team does not open.
+    const std::optional<std::string> typed = PromptForPassword("Enter commish password or team password:", "");
+    if (!typed)
+        return false;
+    const std::string& entered = *typed;
     if (team.IsPasswordCorrect(entered))
         return true;
     // A league without a commissioner's password opens no protected team with an empty answer.

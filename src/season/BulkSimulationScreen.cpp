@@ -159,7 +159,8 @@ void CCalendarScreen::AskAboutInjuries(const CGame& game) {
                                       player->LastName() + " (" + (player->m_playingHurt != 0 ? "DtD," : "") +
                                       FormatInjuryDuration(player->m_injuryDays) + "). " +
                                       "Stop simulation ?";
-            if (g_leagueUi->AskYesNo("A " + team->GetName() + " Player has been injured!", line2)) {
+            // No answer stops too: nobody is there to see the run go on.
+            if (g_leagueUi->AskQuestion("A " + team->GetName() + " Player has been injured!", line2) != EAnswer::NO) {
                 m_interrupted = 1;
                 m_transactionsTeam = team->m_number;
             }
@@ -274,8 +275,12 @@ template <typename StopCondition> void CCalendarScreen::RunDays(StopCondition st
     };
     int weeksInStep = 0;
     // Asked once for the run, before its first step opens: each day's results are written with
-    // its games.
-    m_exportResults = g_league->m_isInternetLeague != 0 && AnyGameLeft() && AskToExportResults();
+    // its games. A cancel runs nothing.
+    const EAnswer exportAnswer =
+        g_league->m_isInternetLeague != 0 && AnyGameLeft() ? AskToExportResults() : EAnswer::NO;
+    if (exportAnswer == EAnswer::CANCELLED)
+        return;
+    m_exportResults = exportAnswer == EAnswer::YES;
     // The screen's standings pass saves the teams: inside the step.
     beginDay();
     // A folder that cannot take the run (it is gone) is told of once, and nothing runs.

@@ -289,8 +289,13 @@ bool CCalendarScreen::HandleCommand(int command) {
     case CMD_SIM_DAY:
         if (m_displayedDay == league.m_dayNumber) {
             // Asked before the day's step opens: the day's results are written with its games.
-            m_exportResults = league.m_isInternetLeague != 0 && HasCountingGameToPlay(league.m_dayNumber) &&
-                              AskToExportResults();
+            // A cancel plays nothing.
+            const EAnswer exportAnswer = league.m_isInternetLeague != 0 && HasCountingGameToPlay(league.m_dayNumber)
+                                             ? AskToExportResults()
+                                             : EAnswer::NO;
+            if (exportAnswer == EAnswer::CANCELLED)
+                break;
+            m_exportResults = exportAnswer == EAnswer::YES;
             // The standings the screen shows store each team's place: they go with the day.
             CLeagueStep step("The last simulated day (" +
                              StepDateText(league.m_month, league.m_day, league.m_year) +
@@ -320,10 +325,14 @@ bool CCalendarScreen::HandleCommand(int command) {
     case CMD_SIM_SEASON:
         if (league.m_isSeasonOver != 0)
             break;
-        if (league.m_isPostseason != 0)
+        if (league.m_isPostseason != 0) {
             SimulateSeason(false);
-        else
-            SimulateSeason(g_leagueUi->AskYesNo("", "Stop before playoffs ?"));
+        } else {
+            // Both answers run the season: a cancel runs nothing.
+            const EAnswer stop = g_leagueUi->AskQuestion("", "Stop before playoffs ?");
+            if (stop != EAnswer::CANCELLED)
+                SimulateSeason(stop == EAnswer::YES);
+        }
         break;
     case CMD_SIM_OPTIONS: {
         {
@@ -379,9 +388,13 @@ void CCalendarScreen::PlayGame(int slot, bool quickSim) {
     CScheduledGame* scheduled = day.Game(slot);
     if (scheduled == nullptr || !IsPlayableSlot(*scheduled) || scheduled->m_isPlayed != 0)
         return;
-    // Asked before the game's step opens: its result is written with it.
-    const bool exportResult = g_league->m_isInternetLeague != 0 &&
-                              HasCountingGameToPlay(m_displayedDay, slot) && AskToExportResults();
+    // Asked before the game's step opens: its result is written with it. A cancel plays nothing.
+    const EAnswer exportAnswer = g_league->m_isInternetLeague != 0 && HasCountingGameToPlay(m_displayedDay, slot)
+                                     ? AskToExportResults()
+                                     : EAnswer::NO;
+    if (exportAnswer == EAnswer::CANCELLED)
+        return;
+    const bool exportResult = exportAnswer == EAnswer::YES;
     // The game and everything it writes (its log, then at its end the teams, players, the
     // schedule's mark, box score, stories, the exported result) are one step.
     CLeagueStep step("The last game (" + StepDateText(g_league->m_month, g_league->m_day, g_league->m_year) +

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,18 +37,10 @@ constexpr int FIELD_PICTURE_CODE = 51;
 constexpr int X_BASE = 100;
 constexpr int Y_BASE = 200;
 
-// A typed number as atoi reads it (text reads 0), kept to the field's range instead of
-// wrapping.
-long long TypedNumber(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
-int16_t TypedInt16(const std::string& text) {
-    return static_cast<int16_t>(std::clamp<long long>(TypedNumber(text), std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
-}
-
-int32_t TypedInt32(const std::string& text) {
-    return static_cast<int32_t>(std::clamp<long long>(TypedNumber(text), std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
+// A typed number kept to the field's range instead of wrapping.
+int16_t TypedInt16(int typed) {
+    return static_cast<int16_t>(
+        std::clamp<int>(typed, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 std::string Upper(std::string text) {
@@ -222,10 +215,13 @@ void CBallparkEditor::HandleCommand(int code) {
     const CFactorRow* factor =
         std::find_if(std::begin(FACTOR_ROWS), std::end(FACTOR_ROWS),
                      [code](const CFactorRow& row) { return row.code == code && code != 0; });
+    // A cancelled prompt, or a number prompt answered with no number (refused), leaves the
+    // copy as it was, and nothing is written.
     std::string what;
     if (code == 1) {
         what = "name";
-        edited.SetName(SanitizeName(ui.PromptForText("Enter new name:", "")));
+        if (const std::optional<std::string> name = ui.PromptForText("Enter new name:", ""))
+            edited.SetName(SanitizeName(*name));
     } else if (code == 2) {
         what = "type";
         edited.m_roofType = static_cast<int16_t>(
@@ -236,18 +232,22 @@ void CBallparkEditor::HandleCommand(int code) {
             edited.m_surface + 1 >= 2 || edited.m_surface < 0 ? 0 : edited.m_surface + 1);
     } else if (code == 4) {
         what = "capacity";
-        edited.m_capacity = TypedInt32(ui.PromptForText("Enter seating capacity:", ""));
+        if (const std::optional<int> capacity = ui.PromptForNumber("Enter seating capacity:", ""))
+            edited.m_capacity = *capacity;
     } else if (factor != std::end(FACTOR_ROWS)) {
         what = Named(factor->caption) + " factor";
-        edited.m_parkFactors[factor->factor] = TypedInt16(ui.PromptForText(factor->prompt, "(1-200)"));
-        edited.ComputeOverallFactors();
+        if (const std::optional<int> typed = ui.PromptForNumber(factor->prompt, "(1-200)")) {
+            edited.m_parkFactors[factor->factor] = TypedInt16(*typed);
+            edited.ComputeOverallFactors();
+        }
     } else if (code >= FENCE_CODE && code < FENCE_CODE + 7) {
         what = Named(FENCE_CAPTIONS[code - FENCE_CODE]) + " distance";
-        edited.m_fenceDistances[code - FENCE_CODE] =
-            TypedInt16(ui.PromptForText("Enter distance:", "(In feet)"));
+        if (const std::optional<int> typed = ui.PromptForNumber("Enter distance:", "(In feet)"))
+            edited.m_fenceDistances[code - FENCE_CODE] = TypedInt16(*typed);
     } else if (code >= WALL_CODE && code < WALL_CODE + 7) {
         what = Named(FENCE_CAPTIONS[code - WALL_CODE]) + " wall height";
-        edited.m_wallHeights[code - WALL_CODE] = TypedInt16(ui.PromptForText("Enter height:", "(In feet)"));
+        if (const std::optional<int> typed = ui.PromptForNumber("Enter height:", "(In feet)"))
+            edited.m_wallHeights[code - WALL_CODE] = TypedInt16(*typed);
     } else if (code == PICTURE_CODE || code == FIELD_PICTURE_CODE) {
         what = code == PICTURE_CODE ? "picture" : "in-game field picture";
         SetPicture(code, edited);
@@ -255,12 +255,12 @@ void CBallparkEditor::HandleCommand(int code) {
         m_preview = !m_preview;
     } else if (code > X_BASE && code < X_BASE + PARK_POINT_COUNT) {
         what = PointName(code - X_BASE) + " X-coordinate";
-        edited.m_screenPoints[0][code - X_BASE] =
-            TypedInt16(ui.PromptForText("Enter X-Coordinate:", "(Range between 0 and 1024)"));
+        if (const std::optional<int> typed = ui.PromptForNumber("Enter X-Coordinate:", "(Range between 0 and 1024)"))
+            edited.m_screenPoints[0][code - X_BASE] = TypedInt16(*typed);
     } else if (code > Y_BASE && code < Y_BASE + PARK_POINT_COUNT) {
         what = PointName(code - Y_BASE) + " Y-coordinate";
-        edited.m_screenPoints[1][code - Y_BASE] =
-            TypedInt16(ui.PromptForText("Enter Y-Coordinate:", "(Range between 0 and 768)"));
+        if (const std::optional<int> typed = ui.PromptForNumber("Enter Y-Coordinate:", "(Range between 0 and 768)"))
+            edited.m_screenPoints[1][code - Y_BASE] = TypedInt16(*typed);
     } else if (code == BALLPARK_CHOOSE_PARK) {
         // The park left is the folder's already: every change was written as it was made.
         const int chosen = m_choosePark();
@@ -300,7 +300,11 @@ bool CBallparkEditor::WritePark(const CPark& edited, const std::string& undoneMe
 }
 
 void CBallparkEditor::SetPicture(int code, CPark& edited) {
-    const std::string name = g_leagueUi->PromptForText("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
+    const std::optional<std::string> typed =
+        g_leagueUi->PromptForText("Enter File Name: ", "(Must be in \\GRAPHICS folder)");
+    if (!typed)
+        return;
+    const std::string& name = *typed;
     // Only a plain name of the graphics folder: a path could probe and store files elsewhere.
     if (!IsSafeFileName(name) || !FileExists(ProgramPath("Graphics/" + name))) {
         g_leagueUi->ShowMessage("FILE NOT FOUND !", "");

@@ -81,23 +81,36 @@ void SetScoutsToAverage() {
 using CChange = std::function<void()>;
 
 CChange AskTeamCashMaximum() {
-    const int cash = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter Maximum Cash:", "(Cash > 0)"));
-    if (cash <= 0)
+    // A cancel, a text that is no number (refused) or an amount not above 0 changes nothing.
+    const std::optional<int> cash = g_leagueUi->PromptForNumber("Enter Maximum Cash:", "(Cash > 0)");
+    if (!cash || *cash <= 0)
         return {};
-    return [cash] { g_league->m_teamCashMaximum = cash; };
+    return [cash = *cash] { g_league->m_teamCashMaximum = cash; };
 }
 
 // The new commissioner password, asked for and checked; empty when it was refused (the user
-// has been told why).
+// has been told why) or a prompt was cancelled. An empty password typed twice takes the
+// password away.
 CChange AskCommissionerPassword() {
     const std::string stored = UnscramblePassword(g_league->m_commissionerPassword);
-    if (!stored.empty() && g_leagueUi->PromptForPassword("Enter old Password:", "") != stored) {
-        g_leagueUi->ShowMessage("Incorrect Password !", "");
-        return {};
+    if (!stored.empty()) {
+        const std::optional<std::string> old = g_leagueUi->PromptForPassword("Enter old Password:", "");
+        if (!old)
+            return {};
+        if (*old != stored) {
+            g_leagueUi->ShowMessage("Incorrect Password !", "");
+            return {};
+        }
     }
-    const std::string typed = g_leagueUi->PromptForPassword("Enter new Password:", "(Max. 10 characters)");
-    const std::string again = g_leagueUi->PromptForPassword("Please enter it again:", "(Max. 10 characters)");
-    if (typed != again) {
+    const std::optional<std::string> first = g_leagueUi->PromptForPassword("Enter new Password:", "(Max. 10 characters)");
+    if (!first)
+        return {};
+    const std::optional<std::string> again =
+        g_leagueUi->PromptForPassword("Please enter it again:", "(Max. 10 characters)");
+    if (!again)
+        return {};
+    const std::string& typed = *first;
+    if (typed != *again) {
         g_leagueUi->ShowMessage("Verification failed !", "Please try again.");
         return {};
     }

@@ -132,8 +132,6 @@ void AddRows(CScreenButtons& buttons, const CScreen& screen, std::span<const CSe
         AddSetting(buttons, row.rect, row.caption, row.code, row.value(screen));
 }
 
-int PromptedNumber(const std::string& line) { return ParseIntLikeAtoi(g_leagueUi->PromptForText(line, "")); }
-
 bool ShowResult(const CCreateLeagueResult& result) {
     // The league made is the one a start after a crash opens.
     if (result.m_created)
@@ -189,8 +187,10 @@ void CCreateLeagueScreen::HandleCommand(int code) {
         m_year = CREATE_HISTORIC_YEAR;
         return;
     case CREATE_LEAGUE_NAME:
-        if (const std::string name = g_leagueUi->PromptForText("Enter new name:", ""); !name.empty())
-            m_leagueName = name;
+        // A league needs a name: a cancel or an empty one keeps the name it has.
+        if (const std::optional<std::string> name = g_leagueUi->PromptForText("Enter new name:", "");
+            name && !name->empty())
+            m_leagueName = *name;
         return;
     case CREATE_GENERATE:
         CreateLeague();
@@ -211,8 +211,10 @@ void CCreateLeagueScreen::HandleCommand(int code) {
         m_isRecordBookBlank = !m_isRecordBookBlank;
         return;
     case CREATE_STARTING_YEAR:
-        // The league record keeps the year in 16 bits.
-        m_year = std::clamp(PromptedNumber("Enter starting year:"), 1, CUSTOM_LAST_YEAR);
+        // The league record keeps the year in 16 bits. A cancel, or a text that is no number
+        // (refused), keeps the year.
+        if (const std::optional<int> year = g_leagueUi->PromptForNumber("Enter starting year:", ""))
+            m_year = std::clamp(*year, 1, CUSTOM_LAST_YEAR);
         return;
     case IMPORT_SETTING_YEAR:
         PromptImportYear(m_year);
@@ -226,8 +228,8 @@ void CCreateLeagueScreen::HandleCommand(int code) {
     const int league = code / 10 - 2;
     const int division = code % 10 - 1;
     if (code >= 21 && code <= 33 && league >= 0 && league <= 1 && division >= 0 && division <= 2) {
-        m_teamsPerDivision[league][division] =
-            std::clamp(PromptedNumber("Enter number of teams:"), 0, CREATE_MAX_DIVISION_TEAMS);
+        if (const std::optional<int> teams = g_leagueUi->PromptForNumber("Enter number of teams:", ""))
+            m_teamsPerDivision[league][division] = std::clamp(*teams, 0, CREATE_MAX_DIVISION_TEAMS);
         return;
     }
     ChangeImportSetting(code);

@@ -3,6 +3,7 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -119,7 +120,9 @@ void CEraEditor::Draw() {
 void CEraEditor::HandleCommand(int code) {
     CEra& era = *g_league->m_era;
     if (code == 1) {
-        era.SetName(SanitizeName(g_leagueUi->PromptForText("Enter Name:", "")));
+        // A blank name is a name; a cancel keeps the era's.
+        if (const std::optional<std::string> name = g_leagueUi->PromptForText("Enter Name:", ""))
+            era.SetName(SanitizeName(*name));
     } else if (code >= FIRST_OPTION_CODE &&
                code < FIRST_OPTION_CODE + static_cast<int>(std::size(OPTION_ROWS))) {
         const COptionRow& row = OPTION_ROWS[code - FIRST_OPTION_CODE];

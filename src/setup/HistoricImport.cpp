@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -457,19 +458,25 @@ bool ImportSeasonPlayersIntoLeague() {
     g_nextOutfieldPosition = 7;
     if (league.m_year > LAST_ROOKIE_YEAR)
         return false;
-    const bool assign = g_leagueUi->AskYesNo("Assign players to original teams ?", "(Draft them otherwise)");
+    // Both answers of the two questions go ahead: a cancel at any question imports nothing.
+    const EAnswer assignAnswer = g_leagueUi->AskQuestion("Assign players to original teams ?", "(Draft them otherwise)");
+    if (assignAnswer == EAnswer::CANCELLED)
+        return false;
+    const bool assign = assignAnswer == EAnswer::YES;
     std::string folder;
     for (;;) {
-        const std::string typed =
+        const std::optional<std::string> typed =
             g_leagueUi->PromptForText("Enter path of database:", "Example : /home/you/stats");
-        if (typed.empty())
+        if (!typed || typed->empty())
             return false;
-        folder = HistoricDatabaseFolder(typed);
+        folder = HistoricDatabaseFolder(*typed);
         if (CanOpenHistoricDatabase(folder))
             break;
     }
-    league.m_isHistoricImport =
-        g_leagueUi->AskYesNo("Do you use version 4.x of the database?", "(Version 3.x otherwise)") ? 1 : 0;
+    const EAnswer version4 = g_leagueUi->AskQuestion("Do you use version 4.x of the database?", "(Version 3.x otherwise)");
+    if (version4 == EAnswer::CANCELLED)
+        return false;
+    league.m_isHistoricImport = version4 == EAnswer::YES ? 1 : 0;
     if (!LoadForImport(folder, league.m_year, true))
         return false;
     // Only an import that goes ahead decides the draft.

@@ -1,16 +1,23 @@
 #include "setup/ImportSettings.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/LeagueUi.h"
 
 namespace {
 
-int PromptedNumber(const std::string& line1, const std::string& line2) {
-    return ParseIntLikeAtoi(g_leagueUi->PromptForText(line1, line2));
-}
-
 void Toggle(uint8_t& flag) { flag = flag != 0 ? 0 : 1; }
+
+// A threshold typed; a cancel, or a text that is no number (refused), keeps it.
+void StoreTyped(int32_t& threshold, std::optional<int> typed) {
+    if (typed)
+        threshold = *typed;
+}
 
 } // namespace
 
@@ -35,20 +42,23 @@ bool ChangeImportSetting(int code) {
     CLeague& league = *g_league;
     switch (code) {
     case IMPORT_SETTING_PATH:
-        league.m_databasePath =
-            g_leagueUi->PromptForText("Please enter path:", "Example: /home/you/database");
+        // An empty path typed is no database; a cancel keeps the one set.
+        if (std::optional<std::string> path = g_leagueUi->PromptForText("Please enter path:", "Example: /home/you/database"))
+            league.m_databasePath = std::move(*path);
         return true;
     case IMPORT_SETTING_ADJUST_HITTERS:
-        league.m_adjustHittersBelowAb = PromptedNumber("Please enter at bats:", "Example: 100");
+        StoreTyped(league.m_adjustHittersBelowAb, g_leagueUi->PromptForNumber("Please enter at bats:", "Example: 100"));
         return true;
     case IMPORT_SETTING_ADJUST_PITCHERS:
-        league.m_adjustPitchersBelowIp = PromptedNumber("Please enter innings pitched:", "Example: 20");
+        StoreTyped(league.m_adjustPitchersBelowIp,
+                   g_leagueUi->PromptForNumber("Please enter innings pitched:", "Example: 20"));
         return true;
     case IMPORT_SETTING_BAD_HITTERS:
-        league.m_badHittersBelowAb = PromptedNumber("Please enter at bats:", "Example: 100");
+        StoreTyped(league.m_badHittersBelowAb, g_leagueUi->PromptForNumber("Please enter at bats:", "Example: 100"));
         return true;
     case IMPORT_SETTING_BAD_PITCHERS:
-        league.m_badPitchersBelowIp = PromptedNumber("Please enter innings pitched:", "Example: 20");
+        StoreTyped(league.m_badPitchersBelowIp,
+                   g_leagueUi->PromptForNumber("Please enter innings pitched:", "Example: 20"));
         return true;
     case IMPORT_SETTING_TALENT:
         Toggle(league.m_talentFromWholeCareer);
@@ -62,9 +72,12 @@ bool ChangeImportSetting(int code) {
 }
 
 void PromptImportYear(int& year) {
-    const int typed = PromptedNumber("Please enter year (1900-2000):", "Example: 1972");
-    if (typed >= FIRST_IMPORT_FORM_YEAR && typed <= LAST_IMPORT_FORM_YEAR)
-        year = typed;
+    // A cancel, or a text that is no number (refused), keeps the year.
+    const std::optional<int> typed = g_leagueUi->PromptForNumber("Please enter year (1900-2000):", "Example: 1972");
+    if (!typed)
+        return;
+    if (*typed >= FIRST_IMPORT_FORM_YEAR && *typed <= LAST_IMPORT_FORM_YEAR)
+        year = *typed;
     else
         g_leagueUi->ShowMessage("INVALID YEAR!", "Must be between 1900 and 2000!");
 }

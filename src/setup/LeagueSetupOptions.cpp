@@ -33,10 +33,15 @@ void Flip(uint8_t& option) { option = option == 0 ? 1 : 0; }
 // nothing to change.
 using CChange = std::function<void()>;
 
-// A typed name as the record keeps it: no link marker or control byte can reach the news,
-// the history or the web site through it.
-std::string AskName(const std::string& line2 = "") {
-    return SanitizeName(g_leagueUi->PromptForText("Enter new name:", line2));
+// The change that stores a typed text as the record keeps it (no link marker or control byte
+// can reach the news, the history or the web site through it); a blank text is a name, a cancel
+// changes nothing.
+CChange TypedNameChange(const std::function<void(const std::string&)>& store,
+                        const std::string& prompt = "Enter new name:", const std::string& line2 = "") {
+    const std::optional<std::string> typed = g_leagueUi->PromptForText(prompt, line2);
+    if (!typed)
+        return {};
+    return [store, name = SanitizeName(*typed)] { store(name); };
 }
 
 // ---- League options ------------------------------------------------------------------------
@@ -139,16 +144,14 @@ std::optional<CChange> AskConferenceChange(int code) {
     if (league < 0 || league > 1)
         return std::nullopt;
     if (item == SETUP_LEAGUE_NAME % 100)
-        return [code, name = AskName()] { ConferenceOf(code).SetName(name); };
+        return TypedNameChange([code](const std::string& name) { ConferenceOf(code).SetName(name); });
     if (item == SETUP_LEAGUE_ABBREVIATION % 100)
-        return [code, typed = SanitizeName(
-                          g_leagueUi->PromptForText("Enter new abbreviation:", "(Max. 3 characters)"))] {
-            ConferenceOf(code).SetAbbreviation(typed);
-        };
+        return TypedNameChange([code](const std::string& typed) { ConferenceOf(code).SetAbbreviation(typed); },
+                               "Enter new abbreviation:", "(Max. 3 characters)");
     if (item >= SETUP_DIVISION_NAME % 100 && item < SETUP_DIVISION_NAME % 100 + LEAGUE_DIVISION_MAX)
-        return [code, division = item - SETUP_DIVISION_NAME % 100, name = AskName()] {
+        return TypedNameChange([code, division = item - SETUP_DIVISION_NAME % 100](const std::string& name) {
             ConferenceOf(code).SetDivisionName(division, name);
-        };
+        });
     if (item == SETUP_DESIGNATED_HITTER % 100)
         return [code] { ChangeDesignatedHitter(code); };
     return std::nullopt;
@@ -191,9 +194,12 @@ const CHallOfFameRow HALL_OF_FAME_ROWS[] = {
     {SETUP_HOF_PITCHER_ERA, "Enter ERA:", "Example: 3.50", nullptr, &CLeagueRecord::m_hofPitcherEra},
 };
 
+// A cancel, or a text that is no number (refused), changes nothing.
 CChange AskHallOfFameValue(const CHallOfFameRow& row) {
-    const std::string typed = g_leagueUi->PromptForText(row.prompt, row.line2);
-    return [&row, typed] {
+    const std::optional<std::string> typed = g_leagueUi->PromptForNumberText(row.prompt, row.line2);
+    if (!typed)
+        return {};
+    return [&row, typed = *typed] {
         if (row.count != nullptr)
             g_league.get()->*row.count = ParseIntLikeAtoi(typed);
         else
@@ -235,16 +241,18 @@ std::optional<CChange> AskOptionChange(int code) {
     }
     if (code >= SETUP_TOTAL_AT_BATS && code <= SETUP_TOTAL_STRIKEOUTS) {
         const CTotalRow& row = TOTAL_ROWS[code - SETUP_TOTAL_AT_BATS];
-        return [&row, typed = ParseIntLikeAtoi(g_leagueUi->PromptForText(row.prompt, ""))] {
-            EnterTotal(row, typed);
-        };
+        const std::optional<int> typed = g_leagueUi->PromptForNumber(row.prompt, "");
+        if (!typed)
+            return CChange{};
+        return [&row, typed = *typed] { EnterTotal(row, typed); };
     }
     if (code >= SETUP_ROUND_NAME && code < SETUP_ROUND_NAME + POSTSEASON_ROUND_MAX)
-        return [code, name = AskName()] {
+        return TypedNameChange([code](const std::string& name) {
             CopyToFixedField(name, g_league->m_roundNames[code - SETUP_ROUND_NAME].m_name, NAME_WIDTH);
-        };
+        });
     if (AwardField(code) != nullptr)
-        return [code, name = AskName()] { CopyToFixedField(name, AwardField(code), AWARD_NAME_WIDTH); };
+        return TypedNameChange(
+            [code](const std::string& name) { CopyToFixedField(name, AwardField(code), AWARD_NAME_WIDTH); });
     for (const CHallOfFameRow& row : HALL_OF_FAME_ROWS)
         if (row.code == code)
             return AskHallOfFameValue(row);

@@ -1,6 +1,7 @@
 // The free-agent pool's import of one historical player.
 #include "setup/PlayerImport.h"
 
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -25,10 +26,11 @@ bool Fail(const std::string& message) {
 bool ImportHistoricalPlayerToFreeAgents() {
     CLeague& league = *g_league;
     if (league.m_playerImportPath.empty()) {
-        std::string typed =
+        std::optional<std::string> path =
             g_leagueUi->PromptForText("Enter path of database :", "Example : /home/you/stats");
-        if (typed.empty())
+        if (!path || path->empty())
             return false;
+        std::string& typed = *path;
         if (typed.back() != '\\' && typed.back() != '/')
             typed += '\\';
         if (!CanOpenHistoricDatabase(HistoricDatabaseFolder(typed)))
@@ -36,12 +38,22 @@ bool ImportHistoricalPlayerToFreeAgents() {
         league.m_playerImportPath = typed;
     }
     const std::string folder = HistoricDatabaseFolder(league.m_playerImportPath);
-    const std::string playerId = ToUpperLatin1(g_leagueUi->PromptForText("Enter Player ID :", ""));
-    const int year = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter import year :", "Example: 1962"));
+    // A cancel at any of the questions imports nothing; a year that is no number is refused.
+    const std::optional<std::string> typedId = g_leagueUi->PromptForText("Enter Player ID :", "");
+    if (!typedId)
+        return false;
+    const std::string playerId = ToUpperLatin1(*typedId);
+    const std::optional<std::string> typedYear = g_leagueUi->PromptForText("Enter import year :", "Example: 1962");
+    if (!typedYear)
+        return false;
+    const int year = ParseIntLikeAtoi(*typedYear);
     if (year <= 0 || year > LAST_YEAR)
         return Fail("Invalid Year !");
-    league.m_isHistoricImport =
-        g_leagueUi->AskYesNo("Do you use version 4.x of the database?", "(Version 3.x otherwise)") ? 1 : 0;
+    // Both answers go ahead: a cancel is "do not import".
+    const EAnswer version4 = g_leagueUi->AskQuestion("Do you use version 4.x of the database?", "(Version 3.x otherwise)");
+    if (version4 == EAnswer::CANCELLED)
+        return false;
+    league.m_isHistoricImport = version4 == EAnswer::YES ? 1 : 0;
     if (!CheckStatsDatabaseLayout(folder))
         return false;
     g_leagueUi->ShowPleaseWait("LOADING DATABASE");

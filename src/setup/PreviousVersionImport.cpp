@@ -162,10 +162,12 @@ bool IsPreviousVersionLeague(const std::string& folder) {
 }
 
 void ImportPreviousVersionLeague() {
-    const std::string typed =
+    // A cancel, or no path typed, imports nothing.
+    const std::optional<std::string> path =
         g_leagueUi->PromptForText("Enter path of league;", "Example: /home/you/krvn2/league.lg");
-    if (typed.empty())
+    if (!path || path->empty())
         return;
+    const std::string& typed = *path;
     const std::string old = OldFolderPath(typed);
     if (!FolderExists(old)) {
         g_leagueUi->ShowMessage("Path not found!", "");
@@ -175,13 +177,13 @@ void ImportPreviousVersionLeague() {
         g_leagueUi->ShowMessage("Could not open league!", typed);
         return;
     }
-    const std::string name =
+    const std::optional<std::string> name =
         g_leagueUi->PromptForText("Enter new name for league:", "Example IMPORTED LEAGUE");
-    if (name.empty())
+    if (!name || name->empty())
         return;
 
     CNewLeagueKind kind;
-    kind.m_name = name;
+    kind.m_name = *name;
     kind.m_fillFolder = [&](const std::string& folder) { return FillFolder(old, folder); };
     kind.m_checkFolder = IsPreviousVersionLeague;
     kind.m_steps = ConvertLeague;

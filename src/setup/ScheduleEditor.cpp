@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -217,9 +218,10 @@ void CScheduleEditor::AddSeries() {
     int home = 0;
     if (!ChooseTeams(visiting, home))
         return;
-    const std::string answer = g_leagueUi->PromptForText("Enter number of games:",
-                                                         GetTeamName(visiting) + " @ " + GetTeamName(home));
-    AddSeries(visiting, home, ParseIntLikeAtoi(answer));
+    // A cancel, or a text that is no number (refused), adds nothing.
+    if (const std::optional<int> games =
+            g_leagueUi->PromptForNumber("Enter number of games:", GetTeamName(visiting) + " @ " + GetTeamName(home)))
+        AddSeries(visiting, home, *games);
 }
 
 void CScheduleEditor::AddGame(int visitingTeam, int homeTeam) { AddSeries(visitingTeam, homeTeam, 1); }
@@ -269,12 +271,17 @@ void CScheduleEditor::CycleYearStartWeekday() {
     g_league->m_weekday = static_cast<int16_t>(schedule.Day(KeptDay(g_league->m_dayNumber)).GetWeekday());
 }
 
+// A cancel keeps the day; an empty date typed keeps the opening day and takes the All-Star
+// game away.
 void CScheduleEditor::EnterOpeningDay() {
-    SetOpeningDay(g_leagueUi->PromptForText("Enter date (MM/DD):", "Example: 04/03"));
+    if (const std::optional<std::string> answer = g_leagueUi->PromptForText("Enter date (MM/DD):", "Example: 04/03"))
+        SetOpeningDay(*answer);
 }
 
 void CScheduleEditor::EnterAllStarDay() {
-    SetAllStarDay(g_leagueUi->PromptForText("Enter date (MM/DD):", "Hit Enter for no date."));
+    if (const std::optional<std::string> answer =
+            g_leagueUi->PromptForText("Enter date (MM/DD):", "Hit Enter for no date."))
+        SetAllStarDay(*answer);
 }
 
 void CScheduleEditor::SetOpeningDay(const std::string& answer) {

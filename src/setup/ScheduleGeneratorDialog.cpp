@@ -1,5 +1,6 @@
 // The "GENERATE SCHEDULE" dialog: the generator's four options, "CONTINUE" and "Cancel".
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/helpers.h"
@@ -104,14 +105,14 @@ void CScheduleGenerator::SetNumberOfGames(const std::string& answer) {
 bool CScheduleGenerator::HandleDialogCommand(int code) {
     switch (code) {
     case CODE_NUMBER_OF_GAMES:
-        SetNumberOfGames(g_leagueUi->PromptForText("Enter number of games:", ""));
+        // A cancel, or a text that is no number (refused), keeps the number.
+        if (const std::optional<std::string> answer = g_leagueUi->PromptForNumberText("Enter number of games:", ""))
+            SetNumberOfGames(*answer);
         return false;
-    case CODE_SERIES_LENGTH: {
-        const std::string answer = g_leagueUi->PromptForText("Enter typical length:", "");
-        if (!answer.empty())
-            m_seriesLength = ParseIntLikeAtoi(answer);
+    case CODE_SERIES_LENGTH:
+        if (const std::optional<int> length = g_leagueUi->PromptForNumber("Enter typical length:", ""))
+            m_seriesLength = *length;
         return false;
-    }
     case CODE_OFF_DAYS:
         m_addOffDays = m_addOffDays != 0 ? 0 : 1;
         return false;

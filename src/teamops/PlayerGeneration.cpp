@@ -482,8 +482,12 @@ bool AskCreatedPlayer(CCreatedPlayerChoice& choice) {
     choice.position = g_leagueUi->ChooseNewPlayerPosition();
     if (choice.position < POSITION_PITCHER || choice.position > POSITION_RANDOM)
         return false;
-    choice.intoDraft =
-        g_leagueUi->AskYesNo("Make him available for rookie draft ?", "(Normal free agent otherwise)");
+    // Both answers make a player: a cancel makes none.
+    const EAnswer intoDraft =
+        g_leagueUi->AskQuestion("Make him available for rookie draft ?", "(Normal free agent otherwise)");
+    if (intoDraft == EAnswer::CANCELLED)
+        return false;
+    choice.intoDraft = intoDraft == EAnswer::YES;
     return true;
 }
 

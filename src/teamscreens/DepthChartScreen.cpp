@@ -1,11 +1,14 @@
 // The depth charts screen: the chart and position buttons, one position's row of five entries.
 #include "teamscreens/DepthChartScreen.h"
 
+#include <optional>
+
 #include "common/helpers.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "teamscreens/LineupScreen.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/drawing.h"
 
 namespace {
@@ -92,8 +95,9 @@ void CDepthChartScreen::SetEntry(int entry, int playerId) {
     if (player == nullptr && playerId > 0 && playerId <= static_cast<int>(g_allPlayers.size()))
         player = g_allPlayers[static_cast<std::size_t>(playerId - 1)].get();
     const std::string name = player ? player->LastName() : std::string();
-    place->m_startingPct = static_cast<uint8_t>(
-        ReadPercentAnswer(PromptForText("Enter starting percentage for " + name + ":", "(0-100)")));
+    // A cancel, or a text that is no number (refused), keeps the percentage.
+    if (const std::optional<int> pct = PromptForNumber("Enter starting percentage for " + name + ":", "(0-100)"))
+        place->m_startingPct = static_cast<uint8_t>(KeptPercent(*pct));
 }
 
 void CDepthChartScreen::ClearEntry(int entry) {

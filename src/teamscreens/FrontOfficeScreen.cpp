@@ -1,6 +1,8 @@
 // The front office: its finance rows as tables, the prompts and cycles, the two reports.
 #include "teamscreens/FrontOfficeScreen.h"
 
+#include <optional>
+
 #include "common/helpers.h"
 #include "league/League.h"
 #include "league/Team.h"
@@ -13,6 +15,7 @@
 #include "teamops/contracts.h"
 #include "teamscreens/TeamScreens.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
 #include "ui/TextFileViewer.h"
 #include "ui/commands.h"
@@ -229,10 +232,10 @@ bool CFrontOfficeScreen::HandleCommand(int command) {
     // then the change's step writes the team.
     if (prompt != nullptr) {
         g_command = CMD_NONE;
-        // No range check: what was typed is what the books say.
-        if (!challenge) {
-            const int32_t typed = ParseIntLikeAtoi(PromptForText(prompt->prompt, ""));
-            ChangeTeam(prompt->what, [this, prompt, typed] {
+        // No range check: what was typed is what the books say. A cancel, or a text that is no
+        // number (refused), changes nothing.
+        if (const std::optional<int> typed = challenge ? std::nullopt : PromptForNumber(prompt->prompt, "")) {
+            ChangeTeam(prompt->what, [this, prompt, typed = *typed] {
                 static_cast<CTeamRecord&>(*m_team).*(prompt->field) = typed;
             });
         }
@@ -267,7 +270,9 @@ bool CFrontOfficeScreen::HandleCommand(int command) {
     } else {
         return false;
     }
-    g_command = CMD_NONE;
+    // A window close during a prompt stays for the loop's end test.
+    if (g_command != CMD_QUIT)
+        g_command = CMD_NONE;
     Draw();
     return true;
 }

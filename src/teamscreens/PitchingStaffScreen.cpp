@@ -1,6 +1,8 @@
 // The pitching staff screen: the spot table, the staff column and the staff buttons.
 #include "teamscreens/PitchingStaffScreen.h"
 
+#include <optional>
+
 #include "common/InningRate.h"
 #include "common/helpers.h"
 #include "league/League.h"
@@ -8,6 +10,7 @@
 #include "league/Team.h"
 #include "screens/PlayerListPanel.h"
 #include "ui/MessagePanel.h"
+#include "ui/PanelLeagueUi.h"
 #include "ui/drawing.h"
 #include "ui/input.h"
 
@@ -121,9 +124,11 @@ void CPitchingStaffScreen::SetSpot(int spot, int playerId) {
     if (slot == nullptr)
         return;
     *slot = static_cast<int16_t>(playerId);
-    if (spot == STAFF_SPOT_STARTER)
-        m_team->m_spotStartPct =
-            static_cast<uint8_t>(ReadPercentAnswer(PromptForText("Enter spot start pct. :", "(1-100)")));
+    // A cancel, or a text that is no number (refused), keeps the percentage.
+    if (spot != STAFF_SPOT_STARTER)
+        return;
+    if (const std::optional<int> pct = PromptForNumber("Enter spot start pct. :", "(1-100)"))
+        m_team->m_spotStartPct = static_cast<uint8_t>(KeptPercent(*pct));
 }
 
 void CPitchingStaffScreen::ClearSpot(int spot) {

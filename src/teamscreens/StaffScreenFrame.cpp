@@ -2,7 +2,7 @@
 // the leaving question.
 #include "teamscreens/StaffScreenFrame.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "league/GameCodes.h"
 #include "league/League.h"
@@ -38,18 +38,7 @@ constexpr CLegendEntry LEGEND[] = {{105, GAME_STATUS_AVAILABLE},
                                    {515, GAME_STATUS_DAY_TO_DAY}};
 } // namespace
 
-int ReadPercentAnswer(const std::string& answer) {
-    // Kept to 0..100: the stored byte would otherwise wrap ("300" as 44).
-    int value = 0;
-    for (char c : answer) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            break;
-        value = value * 10 + (c - '0');
-        if (value > 100)
-            return 100;
-    }
-    return value;
-}
+int KeptPercent(int typed) { return std::clamp(typed, 0, 100); }
 
 std::string CStaffScreenFrame::ShortName(const CPlayer& player) {
     return player.FirstName().substr(0, 1) + ". " + player.LastName();
@@ -234,11 +223,13 @@ void CStaffScreenFrame::Run() {
 
     if (m_isChanged) {
         const int leaving = g_command;
+        // No answer (Escape, a close, the end) writes nothing, as No does.
         if (AskYesNo("Save changes ?", ""))
             WriteTeamBack(*m_team, TeamChangeMessage(*m_team));
         else
             m_team->Load(m_team->m_number);
-        g_command = leaving;
+        // A window close at the question ends the program's screens as one anywhere else.
+        g_command = g_command == CMD_QUIT ? CMD_QUIT : leaving;
     }
 }
 

@@ -103,6 +103,5 @@ private:
     bool m_isChanged = false;
 };
 
-// The answer of a percentage prompt: its leading digits as a number kept to 0..100; no digits
-// (or an empty answer) give 0.
-int ReadPercentAnswer(const std::string& answer);
+// A percentage typed, kept to 0..100: the stored byte would otherwise wrap ("300" as 44).
+int KeptPercent(int typed);

@@ -3,6 +3,8 @@
 #include "teamscreens/TeamSetupScreen.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "common/helpers.h"
 #include "league/League.h"
@@ -150,19 +152,28 @@ void CTeamSetupScreen::Draw() {
     });
 }
 
+// A cancel at any of the prompts changes nothing; an empty password typed twice takes the
+// team's password away.
 void CTeamSetupScreen::ChangePassword() {
     if (m_team->HasPassword()) {
-        const std::string old = PromptForPassword("Enter old Password:", "(Team or Commish Password)");
+        const std::optional<std::string> old = PromptForPassword("Enter old Password:", "(Team or Commish Password)");
+        if (!old)
+            return;
         // The commissioner's password unlocks only when the league has one.
         const std::string commissioner = g_league ? UnscramblePassword(g_league->m_commissionerPassword) : "";
-        if (old != UnscramblePassword(m_team->m_password) && (commissioner.empty() || old != commissioner)) {
+        if (*old != UnscramblePassword(m_team->m_password) && (commissioner.empty() || *old != commissioner)) {
             ShowMessage("Incorrect Password !", "");
             return;
         }
     }
-    const std::string first = PromptForPassword("Enter new Password:", "(Max. 10 characters)");
-    const std::string second = PromptForPassword("Please enter it again:", "(Max. 10 characters)");
-    if (first != second) {
+    const std::optional<std::string> typed = PromptForPassword("Enter new Password:", "(Max. 10 characters)");
+    if (!typed)
+        return;
+    const std::optional<std::string> again = PromptForPassword("Please enter it again:", "(Max. 10 characters)");
+    if (!again)
+        return;
+    const std::string& first = *typed;
+    if (first != *again) {
         ShowMessage("Verification failed !", "Please try again.");
     } else if (static_cast<int>(first.size()) > PASSWORD_MAX_LENGTH) {
         ShowMessage("The maximum length of the", "password is 10 characters.");
@@ -192,10 +203,13 @@ bool CTeamSetupScreen::HandleCommand(int command) {
     // Each change is a command of its own, written as it is made: the prompt is answered first,
     // then the change's step writes the team.
     if (nameRow != nullptr) {
-        const std::string typed = SanitizeName(PromptForText(nameRow->prompt, ""));
-        ChangeTeam(nameRow->what, [this, nameRow, &typed, command] {
-            (m_team->*nameRow->set)(command == CMD_SETUP_ABBREVIATION ? TypedAbbreviation(typed) : typed);
-        });
+        // A blank name is a name; a cancel changes nothing.
+        if (const std::optional<std::string> answer = PromptForText(nameRow->prompt, "")) {
+            const std::string typed = SanitizeName(*answer);
+            ChangeTeam(nameRow->what, [this, nameRow, &typed, command] {
+                (m_team->*nameRow->set)(command == CMD_SETUP_ABBREVIATION ? TypedAbbreviation(typed) : typed);
+            });
+        }
     } else if (tendencyRow != nullptr) {
         if (mayManage)
             ChangeTeam(tendencyRow->what, [this, tendencyRow] {
@@ -225,7 +239,9 @@ bool CTeamSetupScreen::HandleCommand(int command) {
         g_command = command;
         return false;
     }
-    g_command = CMD_NONE;
+    // A window close during a prompt stays for the loop's end test.
+    if (g_command != CMD_QUIT)
+        g_command = CMD_NONE;
     Draw();
     // What the change's committed step tells, over the screen as it now is.
     RunAfterCommits();

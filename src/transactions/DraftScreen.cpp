@@ -559,9 +559,9 @@ void CDraftScreen::HandleCommand() {
         ResetDraft();
         break;
     case CMD_DRAFT_ROUNDS: {
-        // An answer below 1 (Escape, nothing, no digits) keeps the number, so a cancelled
-        // prompt never ends the draft at the next pick.
-        const int rounds = ParseIntLikeAtoi(g_leagueUi->PromptForText("Enter number of rounds:", ""));
+        // A cancel, a text that is no number (refused) or a number below 1 keeps the number, so
+        // the draft never ends at the next pick by a slip.
+        const int rounds = g_leagueUi->PromptForNumber("Enter number of rounds:", "").value_or(0);
         if (rounds >= 1)
             ChangeSettings([rounds](CDraftState& changed) { changed.m_roundCount = rounds; });
         break;

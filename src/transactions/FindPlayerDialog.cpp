@@ -41,7 +41,8 @@ std::vector<CPlayer*> FindPlayersByName(const std::string& text) {
 }
 
 CFindPlayerDialog::CFindPlayerDialog() {
-    m_searchText = g_leagueUi->PromptForText("Enter Name: ", "(Or a part of it)");
+    // A cancel searches for nothing, as an empty text does.
+    m_searchText = g_leagueUi->PromptForText("Enter Name: ", "(Or a part of it)").value_or("");
     Draw();
 }
 

@@ -131,7 +131,11 @@ void CFreeAgentPoolScreen::CreatePlayer() {
         g_leagueUi->ShowMessage(NO_ROOM_FOR_PLAYER_TITLE, NO_ROOM_FOR_PLAYER_TEXT);
         return;
     }
-    const bool youngster = g_leagueUi->AskYesNo("Generate a youngster ?", "(Established Player otherwise)");
+    // Both answers make a player: a cancel makes none.
+    const EAnswer youngsterAnswer = g_leagueUi->AskQuestion("Generate a youngster ?", "(Established Player otherwise)");
+    if (youngsterAnswer == EAnswer::CANCELLED)
+        return;
+    const bool youngster = youngsterAnswer == EAnswer::YES;
     // Every question is answered before the step opens.
     CCreatedPlayerChoice choice;
     if (!AskCreatedPlayer(choice))

@@ -225,7 +225,7 @@ void CPlayerSearchDialog::HandleCommand(int command) {
     } else if (const CCriterion* criterion = FindCriterion(command)) {
         int& value = this->*criterion->member;
         if (criterion->prompt != nullptr)
-            value = ParseIntLikeAtoi(g_leagueUi->PromptForText(criterion->prompt, ""));
+            value = g_leagueUi->PromptForNumber(criterion->prompt, "").value_or(value);
         else
             value = value >= 5 ? 0 : value + 1;
     } else {

@@ -245,6 +245,8 @@ void DrawWhiteRule() {
     DrawLine(370, 350, 650, 350);
 }
 
+// The panel's closing command; g_command is 0 after, but for a window close of a question,
+// whose CMD_QUIT stays there for the caller.
 int RunMessagePanel(const std::string& line1, const std::string& line2, const std::string& line3,
                     bool question) {
     int command = CMD_NONE;
@@ -252,7 +254,7 @@ int RunMessagePanel(const std::string& line1, const std::string& line2, const st
         CMessagePanel panel(line1, line2, line3, question);
         command = panel.Run();
     }
-    g_command = CMD_NONE;
+    g_command = question && command == CMD_QUIT ? CMD_QUIT : CMD_NONE;
     return command;
 }
 
@@ -273,7 +275,7 @@ void DrawWaitPanel(const std::string& message, int messageY) {
     SetTextFitWidth(0);
 }
 
-std::string RunPrompt(const std::string& line1, const std::string& line2, bool masked) {
+std::optional<std::string> RunPrompt(const std::string& line1, const std::string& line2, bool masked) {
     BeginScreenBatch();
     DrawPanelBack(PROMPT_HEIGHT, 315, "Please enter");
     SetTextAlignment(TEXT_ALIGN_LEFT);
@@ -328,9 +330,9 @@ void CMessagePanel::Draw() {
 }
 
 int CMessagePanel::Run() {
-    // Escape cancels: it closes an information panel and answers a question No, so the key
-    // a user presses to back out never confirms a deletion.
-    const int escapeCommand = m_question ? CMD_ANSWER_NO : CMD_CLOSE;
+    // Escape cancels: it closes an information panel and leaves a question unanswered, so the
+    // key a user presses to back out never confirms a deletion nor starts a command.
+    const int escapeCommand = m_question ? CMD_ANSWER_CANCELLED : CMD_CLOSE;
     CScreenTurn turn;
     turn.clickTargets = {m_buttons.ClickTarget()};
     turn.keys = {{VK_ESCAPE, [escapeCommand] { g_command = escapeCommand; }}};
@@ -356,9 +358,18 @@ int ShowMessage3(const std::string& line1, const std::string& line2, const std::
     return RunMessagePanel(line1, line2, line3, false);
 }
 
-bool AskYesNo(const std::string& line1, const std::string& line2) {
-    return RunMessagePanel(line1, line2, "", true) == CMD_CLOSE;
+EAnswer AskQuestion(const std::string& line1, const std::string& line2) {
+    switch (RunMessagePanel(line1, line2, "", true)) {
+    case CMD_CLOSE:
+        return EAnswer::YES;
+    case CMD_ANSWER_NO:
+        return EAnswer::NO;
+    default:
+        return EAnswer::CANCELLED;
+    }
 }
+
+bool AskYesNo(const std::string& line1, const std::string& line2) { return AskQuestion(line1, line2) == EAnswer::YES; }
 
 CTextInputField::CTextInputField(int x, int y, bool masked) : m_x(x), m_y(y), m_masked(masked) {
     SetTextColorIndex(0);
@@ -400,14 +411,14 @@ void CTextInputField::TakeCharacterOf() {
     }
 }
 
-std::string CTextInputField::Run() {
+std::optional<std::string> CTextInputField::Run() {
     for (;;) {
         CWindowMessage message;
         if (PeekWindowMessage(message, true)) {
             DispatchWindowMessage(message);
             // A closed window is an Escape; its quit stays in g_command for the caller.
             if (message.message == WM_CLOSE)
-                return "";
+                return std::nullopt;
             if (message.message == WM_KEYDOWN) {
                 switch (message.key) {
                 case VK_BACK:
@@ -416,7 +427,7 @@ std::string CTextInputField::Run() {
                 case VK_RETURN:
                     return m_text;
                 case VK_ESCAPE:
-                    return "";
+                    return std::nullopt;
                 default:
                     TakeCharacterOf();
                     break;
@@ -429,15 +440,15 @@ std::string CTextInputField::Run() {
             LoopIdleHook();
         }
         if (g_command == CMD_CLOSE || IsTerminationRequested())
-            return "";
+            return std::nullopt;
     }
 }
 
-std::string PromptForText(const std::string& line1, const std::string& line2) {
+std::optional<std::string> PromptForText(const std::string& line1, const std::string& line2) {
     return RunPrompt(line1, line2, false);
 }
 
-std::string PromptForPassword(const std::string& line1, const std::string& line2) {
+std::optional<std::string> PromptForPassword(const std::string& line1, const std::string& line2) {
     return RunPrompt(line1, line2, true);
 }
 

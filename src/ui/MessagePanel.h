@@ -4,12 +4,15 @@
 // the caller redraws its screen when it continues.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "league/LeagueUi.h"
 #include "ui/ScreenButtons.h"
 
-// The command of the question panel's "No".
+// The command of the question panel's "No", and of its Escape (no answer).
 constexpr int CMD_ANSWER_NO = 2;
+constexpr int CMD_ANSWER_CANCELLED = 4;
 
 class CMessagePanel {
 public:
@@ -18,7 +21,8 @@ public:
 
     void Draw();
     // The modal loop: returns the first command that arrives (a button, Enter on the focused
-    // OK or Yes, Escape, or a window command such as CMD_QUIT).
+    // OK or Yes, Escape, or a window command such as CMD_QUIT). Escape is CMD_CLOSE for the
+    // information panel, CMD_ANSWER_CANCELLED for a question; the end asked is the same.
     int Run();
 
 private:
@@ -32,8 +36,11 @@ private:
 // The information panel with OK; returns the command that closed it, g_command is 0 after.
 int ShowMessage(const std::string& line1, const std::string& line2);
 int ShowMessage3(const std::string& line1, const std::string& line2, const std::string& line3);
-// The question panel: true for Yes (or Enter while Yes has the focus); No, Escape and a
-// window close answer false. g_command is 0 after.
+// The question panel: YES for Yes (or Enter while Yes has the focus), NO for No, CANCELLED for
+// Escape, a window close and the end asked. g_command is 0 after, but for a window close,
+// whose CMD_QUIT stays there for the caller.
+EAnswer AskQuestion(const std::string& line1, const std::string& line2);
+// For a question whose No means "do nothing": true only for Yes.
 bool AskYesNo(const std::string& line1, const std::string& line2);
 
 // A one-line input box; the text grows without limit and takes any character.
@@ -43,9 +50,9 @@ public:
     CTextInputField(int x, int y, bool masked = false);
 
     void Draw();
-    // Until Enter (the text), Escape (the empty text), a window close (the empty text, with
-    // CMD_QUIT left in g_command), a termination request or CMD_CLOSE in g_command (empty).
-    std::string Run();
+    // Until Enter (the text, maybe empty); Escape, a window close (with CMD_QUIT left in
+    // g_command), the end asked or CMD_CLOSE in g_command are no answer: std::nullopt.
+    std::optional<std::string> Run();
     void AppendChar(char character);
     void DeleteLastChar();
     const std::string& Text() const { return m_text; }
@@ -60,11 +67,12 @@ private:
     bool m_masked;
 };
 
-// The "Please enter" prompt: the typed text on Enter, the empty text on Escape. g_command is
-// left as the loop left it (a window close stays there for the caller).
-std::string PromptForText(const std::string& line1, const std::string& line2);
+// The "Please enter" prompt: the typed text on Enter (maybe empty), std::nullopt for Escape, a
+// window close and the end asked. g_command is left as the loop left it (a window close stays
+// there for the caller).
+std::optional<std::string> PromptForText(const std::string& line1, const std::string& line2);
 // The same with the typed characters shown as "*"; the text is only returned, never drawn.
-std::string PromptForPassword(const std::string& line1, const std::string& line2);
+std::optional<std::string> PromptForPassword(const std::string& line1, const std::string& line2);
 
 // The "Please wait ..." panel with a message; draws and returns at once.
 void ShowPleaseWait(const std::string& message);

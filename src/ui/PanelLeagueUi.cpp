@@ -17,18 +17,29 @@ void CPanelLeagueUi::ShowMessage(const std::string& line1, const std::string& li
 
 void CPanelLeagueUi::FinishChallengeSeason() { ::FinishChallengeSeason(); }
 
-bool CPanelLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
-    return ::AskYesNo(line1, line2);
+EAnswer CPanelLeagueUi::AskQuestion(const std::string& line1, const std::string& line2) {
+    return ::AskQuestion(line1, line2);
 }
 
 int CPanelLeagueUi::ChooseNewPlayerPosition() { return ::ChooseNewPlayerPosition(); }
 
-std::string CPanelLeagueUi::PromptForPassword(const std::string& line1, const std::string& line2) {
+std::optional<std::string> CPanelLeagueUi::PromptForPassword(const std::string& line1, const std::string& line2) {
     return ::PromptForPassword(line1, line2);
 }
 
-std::string CPanelLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
+std::optional<std::string> CPanelLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
     return ::PromptForText(line1, line2);
+}
+
+// The seam's one reading of a number, shown on these panels.
+std::optional<std::string> PromptForNumberText(const std::string& line1, const std::string& line2) {
+    CPanelLeagueUi panels;
+    return panels.PromptForNumberText(line1, line2);
+}
+
+std::optional<int> PromptForNumber(const std::string& line1, const std::string& line2) {
+    CPanelLeagueUi panels;
+    return panels.PromptForNumber(line1, line2);
 }
 
 CLeagueUi* InstallPanelLeagueUi() {

@@ -285,7 +285,8 @@ void CTextBox::Print() {
 }
 
 void CTextBox::Export(std::string (CTextBox::*contents)() const, const std::string& doneMessage) {
-    const std::string name = PromptForText("Enter file name :", "");
+    // A cancel or no name typed exports nothing.
+    const std::string name = PromptForText("Enter file name :", "").value_or("");
     if (name.empty())
         return;
     if (!IsSafeFileName(name)) {

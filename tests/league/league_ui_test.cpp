@@ -2,6 +2,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "league/LeagueUi.h"
 #include "support/RecordingLeagueUi.h"
 
@@ -13,6 +17,9 @@ TEST(LeagueUi, TheDefaultShowsNothingAndAnswersNo) {
     g_leagueUi->ShowMessage("a", "b");
     EXPECT_FALSE(g_leagueUi->AskYesNo("Make him available for rookie draft ?", ""));
     EXPECT_EQ(g_leagueUi->ChooseNewPlayerPosition(), 0);
+    // Nobody types: a prompt is no answer, never an empty value in its place.
+    EXPECT_EQ(g_leagueUi->PromptForText("Enter new name:", ""), std::nullopt);
+    EXPECT_EQ(g_leagueUi->PromptForNumber("Enter number of games:", ""), std::nullopt);
 }
 
 TEST(LeagueUi, TheRecorderAnswersFromItsScriptAndPutsTheDefaultBack) {
@@ -46,6 +53,45 @@ TEST(LeagueUi, AnUnscriptedQuestionFailsTheTest) {
             EXPECT_EQ(g_leagueUi->ChooseNewPlayerPosition(), 0);
         },
         "unscripted position");
+}
+
+// The one number prompt: a cancel is no number and says nothing; a text that is no number
+// (the empty one too) is refused with a message; a number is read as atoi reads it.
+TEST(LeagueUi, TheNumberPromptRefusesATextThatIsNoNumber) {
+    struct CCase {
+        std::optional<std::string> typed;
+        std::optional<int> number;
+        const char* refusal; // the message's second line, null when none
+    };
+    const CCase cases[] = {
+        {"72", 72, nullptr},
+        {"  -3", -3, nullptr},
+        {"+5", 5, nullptr},
+        {"12 games", 12, nullptr},
+        {"99999999999", 2147483647, nullptr},
+        {std::nullopt, std::nullopt, nullptr},
+        {"", std::nullopt, "Nothing was typed."},
+        {"   ", std::nullopt, "\"   \" is no number."},
+        {"Mar", std::nullopt, "\"Mar\" is no number."},
+        {"-", std::nullopt, "\"-\" is no number."},
+        {".5", 0, nullptr},
+    };
+    for (const CCase& c : cases) {
+        CRecordingLeagueUi ui;
+        ui.ScriptText(c.typed);
+        EXPECT_EQ(g_leagueUi->PromptForNumber("Enter number :", ""), c.number) << c.typed.value_or("(cancel)");
+        const std::vector<std::string> expected =
+            c.refusal ? std::vector<std::string>{std::string(NUMBER_REFUSED_LINE1) + "|" + c.refusal}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(ui.Messages(), expected) << c.typed.value_or("(cancel)");
+    }
+    // A decimal or a date keeps its text for its reader.
+    for (const std::string typed : {".976", "0.310", "4,13,1951"}) {
+        CRecordingLeagueUi ui;
+        ui.ScriptText(typed);
+        EXPECT_EQ(g_leagueUi->PromptForNumberText("Enter fielding pct. :", ""), typed);
+        EXPECT_TRUE(ui.Messages().empty()) << typed;
+    }
 }
 
 } // namespace

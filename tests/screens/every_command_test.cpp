@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -883,14 +884,14 @@ public:
             ++m_count;
         m_panels.ShowMessage(line1, line2);
     }
-    bool AskYesNo(const std::string& line1, const std::string& line2) override {
-        return m_panels.AskYesNo(line1, line2);
+    EAnswer AskQuestion(const std::string& line1, const std::string& line2) override {
+        return m_panels.AskQuestion(line1, line2);
     }
     int ChooseNewPlayerPosition() override { return m_panels.ChooseNewPlayerPosition(); }
-    std::string PromptForPassword(const std::string& line1, const std::string& line2) override {
+    std::optional<std::string> PromptForPassword(const std::string& line1, const std::string& line2) override {
         return m_panels.PromptForPassword(line1, line2);
     }
-    std::string PromptForText(const std::string& line1, const std::string& line2) override {
+    std::optional<std::string> PromptForText(const std::string& line1, const std::string& line2) override {
         return m_panels.PromptForText(line1, line2);
     }
     void FinishChallengeSeason() override { m_panels.FinishChallengeSeason(); }

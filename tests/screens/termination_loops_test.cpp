@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -226,10 +227,10 @@ TEST_F(TerminationLoopsTest, EveryLoopThatTakesMessagesEndsWithinBoundedPollsOnc
          },
          [&] { panel->DragScrollBar(); }},
         {"ui/DragLabel.cpp TrackDrag", {}, [] { TrackDrag(nullptr, 100, 100); }},
-        {"ui/MessagePanel.cpp CTextInputField::Run", {}, [] { EXPECT_EQ(PromptForText("Name?", ""), ""); }},
+        {"ui/MessagePanel.cpp CTextInputField::Run", {}, [] { EXPECT_EQ(PromptForText("Name?", ""), std::nullopt); }},
         {"ui/MessagePanel.cpp CTextInputField::TakeCharacterOf",
          {},
-         [] { EXPECT_EQ(PromptForPassword("Password?", ""), ""); }},
+         [] { EXPECT_EQ(PromptForPassword("Password?", ""), std::nullopt); }},
         {"ui/TextBox.cpp CTextBox::DragThumb",
          [&] {
              box = std::make_unique<CLoopTextBox>(folder);

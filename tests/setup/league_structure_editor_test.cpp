@@ -53,8 +53,8 @@ const char* const EDITOR_TITLE = "EDIT LEAGUE STRUCTURE";
 // stands over.
 class CScreenUnderMessages : public CRecordingLeagueUi {
 public:
-    bool AskYesNo(const std::string& line1, const std::string& line2) override {
-        const bool answer = CRecordingLeagueUi::AskYesNo(line1, line2);
+    EAnswer AskQuestion(const std::string& line1, const std::string& line2) override {
+        const EAnswer answer = CRecordingLeagueUi::AskQuestion(line1, line2);
         headless::ClearDrawLog();
         return answer;
     }

@@ -26,15 +26,16 @@ void CRecordingLeagueUi::ShowMessage(const std::string& line1, const std::string
     m_events.push_back({CLeagueUiEvent::MESSAGE, line1, line2, 0, {}, IsFileStepOpen()});
 }
 
-bool CRecordingLeagueUi::AskYesNo(const std::string& line1, const std::string& line2) {
-    bool answer = false;
+EAnswer CRecordingLeagueUi::AskQuestion(const std::string& line1, const std::string& line2) {
+    EAnswer answer = EAnswer::NO;
     if (m_yesNoAnswers.empty()) {
         ADD_FAILURE() << "unscripted question: " << line1 << " / " << line2;
     } else {
         answer = m_yesNoAnswers.front();
         m_yesNoAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, answer ? 1 : 0, {}, IsFileStepOpen()});
+    const int recorded = answer == EAnswer::YES ? 1 : answer == EAnswer::NO ? 0 : -1;
+    m_events.push_back({CLeagueUiEvent::YES_NO, line1, line2, recorded, {}, IsFileStepOpen()});
     return answer;
 }
 
@@ -50,20 +51,21 @@ int CRecordingLeagueUi::ChooseNewPlayerPosition() {
     return answer;
 }
 
-std::string CRecordingLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
-    std::string answer;
+std::optional<std::string> CRecordingLeagueUi::PromptForText(const std::string& line1, const std::string& line2) {
+    std::optional<std::string> answer;
     if (m_textAnswers.empty()) {
         ADD_FAILURE() << "unscripted prompt: " << line1 << " / " << line2;
     } else {
         answer = m_textAnswers.front();
         m_textAnswers.pop_front();
     }
-    m_events.push_back({CLeagueUiEvent::PROMPT, line1, line2, 0, answer, IsFileStepOpen()});
+    m_events.push_back({CLeagueUiEvent::PROMPT, line1, line2, 0, answer.value_or(""), IsFileStepOpen()});
     return answer;
 }
 
-std::string CRecordingLeagueUi::PromptForPassword(const std::string& line1, const std::string& line2) {
-    std::string answer;
+std::optional<std::string> CRecordingLeagueUi::PromptForPassword(const std::string& line1,
+                                                                 const std::string& line2) {
+    std::optional<std::string> answer;
     if (m_passwordAnswers.empty()) {
         ADD_FAILURE() << "unscripted password prompt";
     } else {

@@ -265,9 +265,9 @@ namespace {
 // was still unread and how many frames had been shown when the question came up.
 class CPanelAnsweringUi : public CRecordingLeagueUi {
 public:
-    bool AskYesNo(const std::string& line1, const std::string& line2) override {
+    EAnswer AskQuestion(const std::string& line1, const std::string& line2) override {
         m_stepsLeftAtQuestion = headless::StepsLeft();
-        const bool answer = ::AskYesNo(line1, line2);
+        const EAnswer answer = ::AskQuestion(line1, line2);
         m_questions.push_back(line1);
         return answer;
     }
@@ -287,7 +287,7 @@ TEST_F(SpringScreenTest, TheRunQuestionShowsAtOnceAfterTheClick) {
             run = button.get();
     ASSERT_NE(run, nullptr);
     headless::Click((run->m_left + run->m_right) / 2, (run->m_top + run->m_bottom) / 2);
-    headless::Key(VK_ESCAPE); // answers the question No
+    headless::Key(VK_ESCAPE); // leaves the question unanswered
     headless::Key(VK_ESCAPE); // leaves the screen
     headless::ClearDrawLog();
     const uint64_t presentsBefore = headless::PresentCount();

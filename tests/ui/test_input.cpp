@@ -1,6 +1,7 @@
 // Mouse and keyboard polling of the screen loops.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/headless.h"
@@ -164,9 +165,9 @@ TEST_F(InputTest, QuestionsTakeTheirCancelAnswerOnceTheProgramIsToEnd) {
             EXPECT_EQ(message.message, kind);
         }
     }
-    EXPECT_FALSE(AskYesNo("DELETE EVERYTHING?", ""));
+    EXPECT_EQ(AskQuestion("DELETE EVERYTHING?", ""), EAnswer::CANCELLED);
     EXPECT_EQ(ShowMessage("Something to read", ""), CMD_CLOSE);
-    EXPECT_EQ(PromptForText("Name?", ""), "");
+    EXPECT_EQ(PromptForText("Name?", ""), std::nullopt);
     EXPECT_EQ(ChooseTeam("CHOOSE AWAY TEAM"), 0);
     WaitKeyUp();
     WaitForKeyOrClick();

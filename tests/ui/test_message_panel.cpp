@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "PanelTestSupport.h"
 #include "league/LeagueStep.h"
 #include "platform/headless.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "support/DisplayFixture.h"
 #include "support/ReadabilityCheck.h"
@@ -39,29 +41,75 @@ TEST_F(MessagePanelTest, QuestionAnswersAndClearsTheCommand) {
     struct CCase {
         const char* name;
         void (*script)();
-        bool answer;
+        EAnswer answer;
+        int commandAfter;
     };
     const CCase cases[] = {
-        {"Yes", [] { headless::Click(YES_X, BUTTON_Y); }, true},
-        {"No", [] { headless::Click(NO_X, BUTTON_Y); }, false},
-        {"Enter on Yes", [] { headless::Key(VK_RETURN); }, true},
-        // Escape cancels: it must never confirm a deletion.
-        {"Escape", [] { headless::Key(VK_ESCAPE); }, false},
-        {"window closed", [] { headless::Close(); }, false},
+        {"Yes", [] { headless::Click(YES_X, BUTTON_Y); }, EAnswer::YES, CMD_NONE},
+        {"No", [] { headless::Click(NO_X, BUTTON_Y); }, EAnswer::NO, CMD_NONE},
+        {"Enter on Yes", [] { headless::Key(VK_RETURN); }, EAnswer::YES, CMD_NONE},
+        // Escape is no answer: it must never confirm a deletion nor start a command.
+        {"Escape", [] { headless::Key(VK_ESCAPE); }, EAnswer::CANCELLED, CMD_NONE},
+        // A close is no answer either, and its quit goes on to the caller's loop.
+        {"window closed", [] { headless::Close(); }, EAnswer::CANCELLED, CMD_QUIT},
         {"press on Yes released outside",
          [] {
              headless::Click(YES_X, BUTTON_Y, 700, 600);
              headless::Key(VK_ESCAPE);
          },
-         false},
+         EAnswer::CANCELLED, CMD_NONE},
     };
     for (const CCase& c : cases) {
         c.script();
         g_command = 1234;
-        EXPECT_EQ(AskYesNo("Are you sure ?", "This will delete ALL free agents!"), c.answer) << c.name;
-        EXPECT_EQ(g_command, CMD_NONE) << c.name;
+        EXPECT_EQ(AskQuestion("Are you sure ?", "This will delete ALL free agents!"), c.answer) << c.name;
+        EXPECT_EQ(g_command, c.commandAfter) << c.name;
         EXPECT_EQ(headless::StepsLeft(), 0u) << c.name;
+        g_command = CMD_NONE;
     }
+}
+
+// Escape, a window close and the end asked are no answer, at the prompts and the question
+// alike, whatever was typed; an empty text typed with Return is an answer.
+TEST_F(MessagePanelTest, EscapeACloseAndTheEndAreNoAnswer) {
+    struct CWay {
+        const char* name;
+        void (*script)();
+        bool typesFirst; // the end asked leaves at the first look, before anything typed is read
+    };
+    const CWay ways[] = {
+        {"Escape", [] { headless::Key(VK_ESCAPE); }, true},
+        {"window closed", [] { headless::Close(); }, true},
+        {"end asked", [] { RequestTermination(); }, false},
+    };
+    struct CForget {
+        ~CForget() { ClearTerminationRequest(); }
+    } forget;
+    const auto next = [] {
+        EXPECT_EQ(headless::StepsLeft(), 0u);
+        ClearTerminationRequest();
+        g_command = CMD_NONE;
+    };
+    for (const CWay& way : ways) {
+        if (way.typesFirst)
+            headless::Type("72");
+        way.script();
+        EXPECT_EQ(PromptForText("Enter number :", ""), std::nullopt) << way.name;
+        next();
+        if (way.typesFirst)
+            headless::Type("pw");
+        way.script();
+        EXPECT_EQ(PromptForPassword("Password :", ""), std::nullopt) << way.name;
+        next();
+        way.script();
+        EXPECT_EQ(AskQuestion("", "Stop before playoffs ?"), EAnswer::CANCELLED) << way.name;
+        next();
+    }
+    ScriptEnter();
+    EXPECT_EQ(PromptForText("Enter nickname :", ""), std::optional<std::string>(""));
+    ScriptEnter();
+    EXPECT_EQ(PromptForPassword("Enter new Password:", ""), std::optional<std::string>(""));
+    EXPECT_EQ(headless::StepsLeft(), 0u);
 }
 
 TEST_F(MessagePanelTest, EnterFiresOnlyTheFocusedYes) {
@@ -268,7 +316,7 @@ TEST_F(MessagePanelTest, PromptEditsAndEnds) {
     struct CCase {
         const char* name;
         void (*script)();
-        std::string expected;
+        std::optional<std::string> expected;
     };
     const CCase cases[] = {
         {"backspace",
@@ -284,7 +332,7 @@ TEST_F(MessagePanelTest, PromptEditsAndEnds) {
              headless::Type("abc");
              headless::Key(VK_ESCAPE);
          },
-         ""},
+         std::nullopt},
         {"enter on empty", [] { headless::Key(VK_RETURN); }, ""},
         {"backspace on empty",
          [] {
@@ -336,7 +384,7 @@ TEST_F(MessagePanelTest, WindowCloseDuringAPromptIsAnEscapeAndTheQuitGoesOnAtOnc
     // Nothing follows the close: a prompt that waited on would run the script dry.
     headless::Type("ab");
     headless::Close();
-    EXPECT_EQ(PromptForText("Name", ""), "");
+    EXPECT_EQ(PromptForText("Name", ""), std::nullopt);
     EXPECT_EQ(g_command, CMD_QUIT);
     EXPECT_EQ(headless::StepsLeft(), 0u);
     g_command = CMD_NONE;
@@ -387,7 +435,7 @@ TEST_F(MessagePanelTest, LeagueCodeReachesThePanels) {
     headless::Click(YES_X, BUTTON_Y);
     EXPECT_TRUE(g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)"));
     headless::Key(VK_ESCAPE);
-    EXPECT_FALSE(g_leagueUi->AskYesNo("Export the results to a file ?", "(For internet league)"));
+    EXPECT_EQ(g_leagueUi->AskQuestion("Export the results to a file ?", "(For internet league)"), EAnswer::CANCELLED);
     ScriptEnter();
     g_leagueUi->ShowMessage("Could not save file :", "x.dat");
     EXPECT_NE(FindDrawnText("x.dat"), nullptr);
