@@ -62,11 +62,16 @@
 #include "season/StepLeagueFixture.h"
 #include "setup/BallparkEditor.h"
 #include "setup/CommissionerTools.h"
+#include "setup/CreateLeagueScreen.h"
+#include "setup/EraEditor.h"
+#include "setup/ImportSettings.h"
 #include "setup/LeagueSetupOptions.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
 #include "setup/ScheduleEditor.h"
 #include "setup/ScheduleGenerator.h"
+#include "setup/TeamImportDialog.h"
+#include "setup/PreviousVersionImport.h"
 #include "support/EarnedCounts.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LostLeagueFolder.h"
@@ -1614,7 +1619,7 @@ struct CAnswerRow {
 };
 
 // Answers as the going-ahead user does until a prompt or question showing the awaited text
-// (the start of a line drawn) waits for its answer; that one gets none, in the way given.
+// (in a line drawn) waits for its answer; that one gets none, in the way given.
 // After it, whatever still waits is refused (Escape), a few times at the most.
 class CCancellingUser {
 public:
@@ -1643,7 +1648,7 @@ private:
         const std::vector<CDrawRecord> records = headless::DrawLog();
         headless::ClearDrawLog();
         if (!m_cancelled && std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
-                return !m_awaited.empty() && text.rfind(m_awaited, 0) == 0;
+                return !m_awaited.empty() && text.find(m_awaited) != std::string::npos;
             })) {
             m_cancelled = true;
             m_atCancel();
@@ -1706,7 +1711,7 @@ const std::vector<CAnswerRow>& AnswerRows();
 // The names a caller asks through: the kit's prompts and question (and a text field of its own)
 // and the helpers that return their answer.
 std::vector<std::string> AnswerTakers() {
-    std::vector<std::string> names = {"PromptForText", "PromptForPassword", "AskQuestion", "AskYesNo",
+    std::vector<std::string> names = {"PromptForText", "PromptForPassword", "PromptForNumber", "PromptForNumberText", "AskQuestion", "AskYesNo",
                                       R"(CTextInputField\s+\w+)"};
     for (const CAnswerRow& row : AnswerRows())
         if (!row.open)
@@ -1835,6 +1840,14 @@ template <class Screen> void RightClickFirstRow(Screen& screen) {
     screen.Run();
 }
 
+// The financial system off: a free agent is signed without a contract's offer.
+void FinancesOff() {
+    CLeagueStep step("The walk's finances were interrupted and have been undone.");
+    g_league->m_isFinancialSystemOn = 0;
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_TRUE(step.Commit());
+}
+
 // The league's site folder named where no folder is, so that the export asks to make it.
 void NameAMissingSiteFolder() {
     CLeagueStep step("The walk's site folder was interrupted and has been undone.");
@@ -1935,6 +1948,55 @@ CAnswerRow AnsweredAfter(CAnswerRow row, std::function<void(int)> afterCancel) {
     row.afterCancel = std::move(afterCancel);
     return row;
 }
+// The create-league screen, the historical team import, the era editor; compared: what each
+// shows.
+COpenScreen CreateLeagueScreen() {
+    auto screen = Make<CCreateLeagueScreen>();
+    return Held(screen, HANDLE_COMMAND, Redrawn(screen));
+}
+COpenScreen HistoricalTeamImport() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto dialog = std::make_shared<CHistoricalTeamImport>(team.get());
+    const CHistoricalTeamImport* import = dialog.get();
+    COpenScreen open =
+        Held(dialog, HANDLE_COMMAND, [import] { return std::vector<std::string>{std::to_string(import->m_year)}; });
+    open.keep = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<CTeam>>>(open.keep, team);
+    return open;
+}
+COpenScreen EraEditor() {
+    auto editor = Make<CEraEditor>();
+    return Held(editor, HANDLE_COMMAND, Redrawn(editor));
+}
+// A setting of the historical imports, as both import forms change it; compared: the settings.
+COpenScreen ImportSetting() {
+    return Held(std::make_shared<int>(0), [](int&, int code) { ChangeImportSetting(code); }, [] {
+        std::vector<std::string> shown = {g_league->m_databasePath};
+        for (const CImportSettingRow& row : ImportThresholdRows(*g_league))
+            shown.push_back(row.value);
+        return shown;
+    });
+}
+COpenScreen PreviousVersionImport() {
+    return Held(std::make_shared<int>(0), [](int&, int) { ImportPreviousVersionLeague(); });
+}
+
+// Team 1's job offered to another coach already: the offer of the same job to the first coach of
+// the list asks whether to withdraw the other.
+int g_jobOfferedTwice = 0;
+void OfferTheJobToTheSecondCoach() {
+    CCoachHiringScreen hiring;
+    g_jobOfferedTwice = ChooseTeamWithVacantJob(hiring);
+    ASSERT_GE(hiring.m_coachList->m_coaches.size(), 2u);
+    CCoach coach = *hiring.m_coachList->m_coaches[1];
+    CCoachOfferDialog dialog(hiring.m_team.get(), &coach);
+    headless::Click(510, 330 + 25 * (g_jobOfferedTwice - 1));
+    dialog.SubmitOffer();
+}
+COpenScreen OfferOfTheSameJob() {
+    auto hiring = Make<CCoachHiringScreen>();
+    ChooseTeamWithVacantJob(*hiring);
+    return Held(hiring, [](CCoachHiringScreen& screen, int) { MakeCoachOffer(screen, g_jobOfferedTwice); });
+}
 template <class Screen> COpener Running() {
     return [] { return Held(Make<Screen>(), RUN_COMMAND); };
 }
@@ -1994,6 +2056,8 @@ const std::vector<CAnswerRow>& AnswerRows() {
          ContractOfferOfTeam1, OFFER_CMD_YEARS, "Enter Number of Years :"},
         {"playercard/CoachOfferDialog.cpp CCoachOfferDialog::EnterOffer", EAnswerLeague::OFFSEASON,
          CoachOfferOfTeamWithVacantJob, OFFER_CMD_SALARY, "Enter amount of $ :"},
+        {"playercard/CoachOfferDialog.cpp CCoachOfferDialog::ChooseOffersToWithdraw", EAnswerLeague::OFFSEASON,
+         OfferOfTheSameJob, CMD_NONE, "Withdraw other offer?", OfferTheJobToTheSecondCoach},
         CAnswerRow("playercard/OfferDialogParts.cpp PromptOfferSalary"),
         CAnswerRow("playercard/OfferDialogParts.cpp PromptOfferYears"),
         {"playercard/PlayerViewer.cpp CPlayerViewer::SwitchEditor", EAnswerLeague::SEASON,
@@ -2058,7 +2122,21 @@ const std::vector<CAnswerRow>& AnswerRows() {
          SETUP_HOF_BATTER_AVG, "Enter batting AVG:"},
         {"setup/LeagueSetupOptions.cpp AskInternetLeague", EAnswerLeague::SEASON, LeagueSetup(),
          SETUP_INTERNET_LEAGUE, "Please enter Password:", SetCommissionerPassword},
-        CAnswerRow("setup/LeagueSetupOptions.cpp AskName"),
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
+         CREATE_LEAGUE_NAME, "Enter new name:"},
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
+         CREATE_STARTING_YEAR, "Enter starting year:"},
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
+         IMPORT_SETTING_YEAR, "Please enter year"},
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::CreateCareer", EAnswerLeague::SEASON, CreateLeagueScreen,
+         CREATE_GENERATE, "Start league with a draft ?"},
+        {"setup/EraEditor.cpp CEraEditor::HandleCommand", EAnswerLeague::SEASON, EraEditor, 1, "Enter Name:"},
+        {"setup/ImportSettings.cpp ChangeImportSetting", EAnswerLeague::SEASON, ImportSetting, IMPORT_SETTING_PATH,
+         "Please enter path:"},
+        {"setup/ImportSettings.cpp ChangeImportSetting", EAnswerLeague::SEASON, ImportSetting,
+         IMPORT_SETTING_ADJUST_HITTERS, "Please enter at bats:"},
+        CAnswerRow("setup/ImportSettings.cpp PromptImportYear"),
+        CAnswerRow("setup/LeagueSetupOptions.cpp TypedNameChange"),
         {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_TOTAL_AT_BATS,
          "Enter League Total AB:"},
         {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_ROOKIE_AWARD,
@@ -2087,6 +2165,10 @@ const std::vector<CAnswerRow>& AnswerRows() {
          ScheduleGeneratorDialog, 1, "Enter number of games:"},
         {"setup/ScheduleGeneratorDialog.cpp CScheduleGenerator::HandleDialogCommand", EAnswerLeague::SEASON,
          ScheduleGeneratorDialog, 2, "Enter typical length:"},
+        {"setup/PreviousVersionImport.cpp ImportPreviousVersionLeague", EAnswerLeague::SEASON, PreviousVersionImport,
+         CMD_NONE, "Enter path of league;"},
+        {"setup/TeamImportDialog.cpp CHistoricalTeamImport::HandleCommand", EAnswerLeague::SEASON,
+         HistoricalTeamImport, IMPORT_SETTING_YEAR, "Please enter year"},
         ChoosingAPosition({"teamops/PlayerGeneration.cpp AskCreatedPlayer", EAnswerLeague::SEASON, FreeAgentPool(),
                            CMD_POOL_CREATE_PLAYER, "Make him available"}),
         {"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::HandleCommand", EAnswerLeague::SEASON,
@@ -2151,7 +2233,7 @@ const std::vector<CAnswerRow>& AnswerRows() {
              return Held(Make<CFreeAgentPoolScreen>(nullptr),
                          [](CFreeAgentPoolScreen& pool, int) { RightClickFirstRow(pool); });
          },
-         CMD_NONE, "Sign "},
+         CMD_NONE, "Sign ", FinancesOff},
         {"setup/PlayerImport.cpp ImportHistoricalPlayerToFreeAgents", EAnswerLeague::SEASON, FreeAgentPool(),
          CMD_POOL_IMPORT_PLAYER, "Enter path of database :"},
         // Its Minimum Age.
@@ -2186,10 +2268,9 @@ protected:
             m_dirty = false;
         }
         if (row.before) {
-            Quietly([&row] {
-                row.before();
-                return true;
-            });
+            // What the laying out tells is not the row's.
+            const CRecordingLeagueUi quiet;
+            row.before();
             m_dirty = true;
         }
         const std::string programFolder = ProgramPath("");
@@ -2289,34 +2370,28 @@ TEST(CancelledAnswersTable, EveryCallerOfThePromptsAndTheQuestionHasItsRow) {
         EXPECT_EQ(found.count(caller), 1u) << "the row names no caller of the sources: " << caller;
 }
 
-// The rows of callers in these folders below src/.
-std::function<bool(const CAnswerRow&)> InFolders(std::vector<std::string> folders) {
-    return [folders = std::move(folders)](const CAnswerRow& row) {
-        return std::any_of(folders.begin(), folders.end(),
-                           [&row](const std::string& folder) { return row.caller.rfind(folder + "/", 0) == 0; });
+// Share part (0..parts-1) of the rows, spread evenly over the table.
+std::function<bool(const CAnswerRow&)> Share(int part, int parts) {
+    return [part, parts](const CAnswerRow& row) {
+        const std::vector<CAnswerRow>& rows = AnswerRows();
+        const auto at = static_cast<int>(&row - rows.data());
+        return at % parts == part;
     };
 }
 
-// The season's rows in four tests, each well within a minute in the sanitizer build.
-TEST_F(CancelledAnswersTest, TheLeagueScreensOfTheSeason) {
-    KeepASeason();
-    WalkRows(EAnswerLeague::SEASON, InFolders({"history", "reports", "screens", "season", "ui"}));
-}
-
-TEST_F(CancelledAnswersTest, TheSetupScreensOfTheSeason) {
-    KeepASeason();
-    WalkRows(EAnswerLeague::SEASON, InFolders({"setup"}));
-}
-
-TEST_F(CancelledAnswersTest, ThePlayerCardAndTheOfferDialogs) {
-    KeepASeason();
-    WalkRows(EAnswerLeague::SEASON, InFolders({"playercard"}));
-}
-
-TEST_F(CancelledAnswersTest, TheTeamScreensAndTheTransactionsOfTheSeason) {
-    KeepASeason();
-    WalkRows(EAnswerLeague::SEASON, InFolders({"teamops", "teamscreens", "transactions"}));
-}
+// The season's rows in six tests, each within a minute in the sanitizer build (three cases a
+// row, a second or so each, most of it in the check of what the program holds).
+#define SEASON_SHARE(part)                                                                                  \
+    TEST_F(CancelledAnswersTest, TheSeasonsCallersShare##part) {                                            \
+        KeepASeason();                                                                                      \
+        WalkRows(EAnswerLeague::SEASON, Share(part - 1, 6));                                                \
+    }
+SEASON_SHARE(1)
+SEASON_SHARE(2)
+SEASON_SHARE(3)
+SEASON_SHARE(4)
+SEASON_SHARE(5)
+SEASON_SHARE(6)
 
 TEST_F(CancelledAnswersTest, TheScreensOfTheOffseason) {
     StartFrom(ELeagueInUse::OFFSEASON);
