@@ -27,6 +27,8 @@
 
 #include "MainScreenTestSupport.h"
 #include "WalkLeague.h"
+#include "gamescreen/GameScreen.h"
+#include "gamescreen/LineupChangeScreen.h"
 #include "history/HallOfFameScreen.h"
 #include "history/HistoryScreens.h"
 #include "history/RecordBookCategories.h"
@@ -46,6 +48,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
+#include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/termination.h"
 #include "platform/window.h"
@@ -72,7 +75,9 @@
 #include "setup/ScheduleGenerator.h"
 #include "setup/TeamImportDialog.h"
 #include "setup/PreviousVersionImport.h"
+#include "support/DisplayFixture.h"
 #include "support/EarnedCounts.h"
+#include "support/EngineFixture.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
@@ -1580,7 +1585,7 @@ const char* CancelName(ECancel how) {
 }
 
 // The league in use a row starts from.
-enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER };
+enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER, GAME };
 
 // A row: the caller (the file below src/ and the function, as CallersInTheSources names it), and
 // either how it is reached (the league, the screen opened on it, the code run there, and the
@@ -1607,6 +1612,9 @@ struct CAnswerRow {
     // The command goes on past the answers given before the awaited one, and what they lead to is
     // the going-ahead user's: the folder is compared from the awaited question on.
     bool fromCancel = false;
+    // No answer lets the command go on as No does (a question whose No goes on and whose Yes
+    // stops): only that the question was reached and that the command ends is checked.
+    bool goesOn = false;
     // What is answered after the cancel, at each wait that follows, by its count from 0 (empty:
     // Escape).
     std::function<void(int)> afterCancel;
@@ -1833,11 +1841,33 @@ CAnswerRow FromTheQuestion(CAnswerRow row) {
     return row;
 }
 
+// The free agents' pool with a right click on its list's first player, as its loop hands it on.
+class CPoolRightClicked : public CFreeAgentPoolScreen {
+public:
+    CPoolRightClicked() : CFreeAgentPoolScreen(nullptr) {}
+    void RightClickFirstRow() {
+        headless::MoveMouse(m_playerList->m_left + 40, m_playerList->m_top + 5 + LIST_ROW_HEIGHT / 2);
+        CWindowMessage message;
+        while (PeekWindowMessage(message, true)) {
+        }
+        HandleRightClick();
+    }
+};
+
 // A right click on the first row of the screen's list, then the screen's loop.
 template <class Screen> void RightClickFirstRow(Screen& screen) {
     const CPlayerListPanel& list = *screen.m_playerList;
     headless::RightClick(list.m_left + 40, list.m_top + 5 + LIST_ROW_HEIGHT / 2);
     screen.Run();
+}
+
+// Team 1's players hurt often, and the user told of each injury as a run of days goes on.
+void InjuriesNoticed() {
+    CLeagueStep step("The walk's injuries were interrupted and have been undone.");
+    g_league->m_noticeInjuries = 1;
+    g_league->m_injuryFrequency = 5;
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_TRUE(step.Commit());
 }
 
 // The financial system off: a free agent is signed without a contract's offer.
@@ -1857,9 +1887,9 @@ void NameAMissingSiteFolder() {
 }
 
 // The league a change of year takes into a year of the historical database's rookies.
-void GoBackTo1999() {
+void GoBackTo1990() {
     CLeagueStep step("The walk's year was interrupted and has been undone.");
-    g_league->m_year = 1999;
+    g_league->m_year = 1990;
     ASSERT_TRUE(g_league->Save());
     ASSERT_TRUE(step.Commit());
 }
@@ -1997,6 +2027,82 @@ COpenScreen OfferOfTheSameJob() {
     ChooseTeamWithVacantJob(*hiring);
     return Held(hiring, [](CCoachHiringScreen& screen, int) { MakeCoachOffer(screen, g_jobOfferedTwice); });
 }
+// A game in play of two teams of the engine's fixture (the game rows' league), its screen the
+// displayed one.
+CPlayState* g_playInTheGame = nullptr;
+CGameState& GameInPlay() { return g_playInTheGame->Game(); }
+std::shared_ptr<CDisplayedGameScreen> DisplayedScreenOfTheGame() {
+    auto screen = std::make_shared<CDisplayedGameScreen>();
+    GameInPlay().m_quickSim = false;
+    GameInPlay().m_screen = screen.get();
+    return screen;
+}
+
+// The game screen's Quit, asked by a close of the window as the pitch is awaited: after no answer
+// the game goes on (what the game holds is read at the next wait, which closes the window again
+// and says Yes, so that the screen is left).
+int g_quitAtTheNextWait = -1;
+COpenScreen QuitTheGame() {
+    CGameState& game = GameInPlay();
+    game.m_humanControl[CONTROL_DEFENSE * 2 + game.m_fieldingTeam] = 1;
+    g_quitAtTheNextWait = -1;
+    return Held(DisplayedScreenOfTheGame(), [](CDisplayedGameScreen& screen, int) {
+        headless::Close();
+        screen.AskPitchingStrategy(GameInPlay());
+        EXPECT_NE(g_quitAtTheNextWait, 1) << "the game was quit on no answer";
+    });
+}
+void CloseAgainAndQuit(int refusal) {
+    if (refusal == 0) {
+        g_quitAtTheNextWait = GameInPlay().m_quit ? 1 : 0;
+        headless::Close();
+    } else {
+        headless::Key(VK_RETURN);
+    }
+}
+
+// The runner on third asked about as a single falls in, the batting side managed by hand: no
+// answer holds him.
+COpenScreen SendTheRunnerHome() {
+    CGameState& game = GameInPlay();
+    g_playInTheGame->SetBases(nullptr, nullptr, &g_playInTheGame->Batter(game.m_battingTeam, 8));
+    game.m_humanControl[CONTROL_BASE_RUNNING * 2 + game.m_battingTeam] = 1;
+    return Held(DisplayedScreenOfTheGame(), [](CDisplayedGameScreen&, int) {
+        EXPECT_FALSE(GameInPlay().AskSendRunner(3, false)) << "the runner was sent on no answer";
+    });
+}
+
+// The batting side's lineup change in the game, managed by hand, a bench player brought in for
+// the first spot or the first spot's player given another position; compared: the lineup shown.
+COpenScreen LineupChangeOfTheBattingSide(bool bench) {
+    CGameState& game = GameInPlay();
+    game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + game.m_battingTeam] = 1;
+    CPlayer& player = g_playInTheGame->AddBench(game.m_battingTeam, 150, 3, 50);
+    auto screen = std::make_shared<CLineupChangeScreen>(*game.m_teams[game.m_battingTeam], game, false);
+    return Held(
+        screen,
+        [bench, &player](CLineupChangeScreen& lineups, int) {
+            if (bench)
+                lineups.PlaceInSpot(1, player);
+            else
+                lineups.ChangeDefense(1);
+        },
+        Redrawn(screen));
+}
+
+// The position popup answered with first base, the last "1B" drawn (the popup's, over the screen).
+CAnswerRow ChoosingFirstBase(CAnswerRow row) {
+    row.goAhead = [](const std::vector<CDrawRecord>& records) {
+        const auto first = std::find_if(records.rbegin(), records.rend(), [](const CDrawRecord& record) {
+            return record.kind == EDrawKind::Text && record.text == "1B";
+        });
+        if (first == records.rend())
+            return false;
+        headless::Click(first->left + 2, first->top + 4);
+        return true;
+    };
+    return row;
+}
 template <class Screen> COpener Running() {
     return [] { return Held(Make<Screen>(), RUN_COMMAND); };
 }
@@ -2025,7 +2131,16 @@ COpenScreen ReleaseFromRosterMoves() {
 // sources' folders.
 const std::vector<CAnswerRow>& AnswerRows() {
     static const std::vector<CAnswerRow> rows = {
+        {"engine/BaseRunning.cpp CGameState::AskSendRunner", EAnswerLeague::GAME, SendTheRunnerHome, CMD_NONE,
+         "home ? (Y/N)"},
         CAnswerRow("engine/ExportResults.cpp AskToExportResults"),
+        AnsweredAfter({"gamescreen/GameScreen.cpp CDisplayedGameScreen::Quit", EAnswerLeague::GAME, QuitTheGame,
+                       CMD_NONE, "Are you sure?"},
+                      CloseAgainAndQuit),
+        ChoosingFirstBase({"gamescreen/LineupChangeScreen.cpp CLineupChangeScreen::ChangeDefense", EAnswerLeague::GAME,
+                           [] { return LineupChangeOfTheBattingSide(false); }, CMD_NONE, "Insert "}),
+        {"gamescreen/LineupChangeScreen.cpp CLineupChangeScreen::PlaceInSpot", EAnswerLeague::GAME,
+         [] { return LineupChangeOfTheBattingSide(true); }, CMD_NONE, "Insert "},
         {"history/HallOfFameScreen.cpp CHallOfFameScreen::DeleteInductee", EAnswerLeague::SEASON,
          [] { return ClickedScreen(Make<CHallOfFameScreen>()); }, CMD_HOF_DELETE_FIRST, "Are you sure ?"},
         {"history/RecordBookScreen.cpp CRecordBookScreen::ClearBook", EAnswerLeague::SEASON,
@@ -2082,9 +2197,9 @@ const std::vector<CAnswerRow>& AnswerRows() {
                       EscapeThenYes),
         // Asked inside the change of year's step: both answers go on with it.
         {"season/NextYear.cpp CLeague::ProceedToNextYear", EAnswerLeague::SEASON_OVER, OpenMainScreen,
-         CMD_NEXT_YEAR, "Import real rookies ?", GoBackTo1999},
+         CMD_NEXT_YEAR, "Import real rookies ?", GoBackTo1990},
         {"setup/HistoricImport.cpp ImportSeasonPlayersIntoLeague", EAnswerLeague::SEASON_OVER, OpenMainScreen,
-         CMD_NEXT_YEAR, "Assign players to original teams ?", GoBackTo1999},
+         CMD_NEXT_YEAR, "Assign players to original teams ?", GoBackTo1990},
         {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
          CMD_SIM_SEASON, "Stop before playoffs ?"},
         {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
@@ -2092,6 +2207,13 @@ const std::vector<CAnswerRow>& AnswerRows() {
         Picked({"season/CalendarScreen.cpp CCalendarScreen::PlayGame", EAnswerLeague::SEASON, CalendarTable().open,
                 CMD_NONE, "Export the results to a file ?"},
                [](const CEntry& entry) { return entry.code >= CMD_SIM_GAME_BASE && entry.code < CMD_PLAY_GAME_BASE; }),
+        // Asked after a game of a run of days: Yes stops the run, No lets it go on.
+        [] {
+            CAnswerRow row("season/BulkSimulationScreen.cpp CCalendarScreen::AskAboutInjuries", EAnswerLeague::SEASON,
+                           CalendarTable().open, CMD_SIM_MONTH, "Player has been injured!", InjuriesNoticed);
+            row.goesOn = true;
+            return row;
+        }(),
         {"season/BulkSimulationScreen.cpp CCalendarScreen::RunDays", EAnswerLeague::SEASON, CalendarTable().open,
          CMD_SIM_WEEK, "Export the results to a file ?"},
         {"setup/BallparkEditor.cpp CBallparkEditor::HandleCommand", EAnswerLeague::SEASON, OpenBallparkEditor, 1,
@@ -2217,11 +2339,15 @@ const std::vector<CAnswerRow>& AnswerRows() {
          FreeAgencyTable().open, CMD_FA_COMPUTER_OFFERS, "Have all human controlled teams"},
         {"transactions/FreeAgencyScreen.cpp CFreeAgencyScreen::HandleOwnCommand", EAnswerLeague::OFFSEASON,
          FreeAgencyTable().open, CMD_FA_FINISH_ALL_ROUNDS, "ARE YOU SURE?"},
-        {"transactions/DraftScreen.cpp CDraftScreen::HandleRightClick", EAnswerLeague::OFFSEASON,
+        // The draft begun (Continue), then a right click on a player of the pool.
+        FromTheQuestion({"transactions/DraftScreen.cpp CDraftScreen::HandleRightClick", EAnswerLeague::OFFSEASON,
          [] {
-             return Held(Make<CDraftScreen>(), [](CDraftScreen& draft, int) { RightClickFirstRow(draft); });
+             return Held(Make<CDraftScreen>(), [](CDraftScreen& draft, int) {
+                 draft.RunCommand(CMD_DRAFT_CONTINUE);
+                 RightClickFirstRow(draft);
+             });
          },
-         CMD_NONE, "Sign "},
+         CMD_NONE, "Sign "}),
         {"transactions/FindPlayerDialog.cpp CFindPlayerDialog::CFindPlayerDialog", EAnswerLeague::SEASON,
          [] { return Held(Make<CFindPlayerDialog>(), [](CFindPlayerDialog&, int) {}); }, CMD_NONE, "Enter Name: "},
         {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::CreatePlayer", EAnswerLeague::SEASON,
@@ -2230,8 +2356,8 @@ const std::vector<CAnswerRow>& AnswerRows() {
          FreeAgentPool(), CMD_POOL_DELETE_ALL, "Are you sure ?"},
         {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::HandleRightClick", EAnswerLeague::SEASON,
          [] {
-             return Held(Make<CFreeAgentPoolScreen>(nullptr),
-                         [](CFreeAgentPoolScreen& pool, int) { RightClickFirstRow(pool); });
+             return Held(std::make_shared<CPoolRightClicked>(),
+                         [](CPoolRightClicked& pool, int) { pool.RightClickFirstRow(); });
          },
          CMD_NONE, "Sign ", FinancesOff},
         {"setup/PlayerImport.cpp ImportHistoricalPlayerToFreeAgents", EAnswerLeague::SEASON, FreeAgentPool(),
@@ -2267,6 +2393,7 @@ protected:
             RestoreCase();
             m_dirty = false;
         }
+        g_command = CMD_NONE;
         if (row.before) {
             // What the laying out tells is not the row's.
             const CRecordingLeagueUi quiet;
@@ -2324,6 +2451,10 @@ protected:
             m_dirty = true;
             return;
         }
+        if (row.goesOn) {
+            m_dirty = true;
+            return;
+        }
         const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
         const std::set<std::string> pathsAfter = PathsBelow(m_folder);
         const std::set<std::string> besideAfter = PathsBeside(programFolder, leagueName);
@@ -2368,6 +2499,50 @@ TEST(CancelledAnswersTable, EveryCallerOfThePromptsAndTheQuestionHasItsRow) {
         EXPECT_EQ(listed.count(caller), 1u) << "a caller of a prompt or of the question has no row: " << caller;
     for (const std::string& caller : listed)
         EXPECT_EQ(found.count(caller), 1u) << "the row names no caller of the sources: " << caller;
+}
+
+// The game's callers, in a game in play of the engine's fixture: no answer writes nothing and
+// changes nothing of the game.
+TEST(CancelledAnswersInTheGame, TheGameScreensCallers) {
+    CDisplayOptions options;
+    options.graphicsIni = "fullscreen mode,no\n";
+    CHeadlessDisplay display(options);
+    ASSERT_EQ(display.Open(), 0);
+    for (const CAnswerRow& row : AnswerRows()) {
+        if (!row.open || row.league != EAnswerLeague::GAME)
+            continue;
+        for (const ECancel how : {ECancel::ESCAPE, ECancel::CLOSE, ECancel::END}) {
+            SCOPED_TRACE(row.caller + ", " + CancelName(how));
+            CPlayState play;
+            g_playInTheGame = &play;
+            play.TakeTheField();
+            const std::string folder = ResolvePath(LeaguePath(""));
+            const std::map<std::string, std::string> before = ReadLeagueFolderFiles(folder);
+            std::vector<std::string> shownBefore;
+            std::vector<std::string> shownAfter;
+            g_command = CMD_NONE;
+            CCancellingUser user(how, row, [] {});
+            try {
+                COpenScreen open = row.open();
+                if (open.shown)
+                    shownBefore = open.shown();
+                open.run(row.code);
+                ClearTerminationRequest();
+                if (open.shown)
+                    shownAfter = open.shown();
+            } catch (const headless::CScriptExhausted&) {
+                ADD_FAILURE() << "still waiting for input after the answer was refused";
+            }
+            ClearTerminationRequest();
+            g_command = CMD_NONE;
+            g_playInTheGame = nullptr;
+            EXPECT_TRUE(user.Cancelled()) << "\"" << row.shown << "\" was never shown; the waits:" << user.Waits();
+            const std::map<std::string, std::string> after = ReadLeagueFolderFiles(folder);
+            EXPECT_TRUE(LeagueFolderDifferences(before, after).empty()) << "written into the folder";
+            EXPECT_TRUE(shownAfter == shownBefore)
+                << "the game shows otherwise:" << Summary(TextDifferences(shownAfter, shownBefore));
+        }
+    }
 }
 
 // Share part (0..parts-1) of the rows, spread evenly over the table.
