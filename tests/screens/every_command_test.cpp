@@ -1615,6 +1615,9 @@ struct CAnswerRow {
     // No answer lets the command go on as No does (a question whose No goes on and whose Yes
     // stops): only that the question was reached and that the command ends is checked.
     bool goesOn = false;
+    // The question is the first wait of the command, and its text is not drawn (the game's
+    // question goes to an announcer that the engine's fixture does not show).
+    bool atFirstWait = false;
     // What is answered after the cancel, at each wait that follows, by its count from 0 (empty:
     // Escape).
     std::function<void(int)> afterCancel;
@@ -1635,7 +1638,7 @@ public:
     // then was the going-ahead user's.
     CCancellingUser(ECancel how, const CAnswerRow& row, std::function<void()> atCancel)
         : m_how(how), m_awaited(row.shown), m_atCancel(std::move(atCancel)), m_afterCancel(row.afterCancel),
-          m_goAhead(row.goAhead) {
+          m_goAhead(row.goAhead), m_atFirstWait(row.atFirstWait) {
         headless::ClearDrawLog();
         headless::WhenScriptRunsDry([this] { Answer(); });
     }
@@ -1655,9 +1658,10 @@ private:
         const std::vector<std::string> texts = headless::TextsDrawn();
         const std::vector<CDrawRecord> records = headless::DrawLog();
         headless::ClearDrawLog();
-        if (!m_cancelled && std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
-                return !m_awaited.empty() && text.find(m_awaited) != std::string::npos;
-            })) {
+        if (!m_cancelled && ((m_atFirstWait && m_steps == 0) ||
+                             std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
+                                 return !m_awaited.empty() && text.find(m_awaited) != std::string::npos;
+                             }))) {
             m_cancelled = true;
             m_atCancel();
             switch (m_how) {
@@ -1701,6 +1705,7 @@ private:
     std::function<void()> m_atCancel;
     std::function<void(int)> m_afterCancel;
     std::function<bool(const std::vector<CDrawRecord>&)> m_goAhead;
+    bool m_atFirstWait;
     bool m_cancelled = false;
     int m_steps = 0;
     int m_refusals = 0;
@@ -1741,11 +1746,16 @@ CAnswerRow Scripted(CAnswerRow row, std::function<void()> script) {
 
 // The password the going-ahead user types ("7"), as the league's commissioner password (asked
 // by the commissioner's check of an internet league) or as team 1's.
-void SetCommissionerPassword() {
-    CLeagueStep step("The walk's password was interrupted and has been undone.");
-    ScramblePassword("7", g_league->m_commissionerPassword);
+// The league's record changed and saved in a step, as a row's laying out needs it.
+void ChangeTheLeague(const std::function<void(CLeague&)>& change) {
+    CLeagueStep step("The walk's laying out was interrupted and has been undone.");
+    change(*g_league);
     ASSERT_TRUE(g_league->Save());
     ASSERT_TRUE(step.Commit());
+}
+
+void SetCommissionerPassword() {
+    ChangeTheLeague([](CLeague& league) { ScramblePassword("7", league.m_commissionerPassword); });
 }
 
 void SetTeamPassword() {
@@ -1863,35 +1873,27 @@ template <class Screen> void RightClickFirstRow(Screen& screen) {
 
 // Team 1's players hurt often, and the user told of each injury as a run of days goes on.
 void InjuriesNoticed() {
-    CLeagueStep step("The walk's injuries were interrupted and have been undone.");
-    g_league->m_noticeInjuries = 1;
-    g_league->m_injuryFrequency = 5;
-    ASSERT_TRUE(g_league->Save());
-    ASSERT_TRUE(step.Commit());
+    ChangeTheLeague([](CLeague& league) {
+        league.m_noticeInjuries = 1;
+        league.m_injuryFrequency = 5;
+    });
 }
 
 // The financial system off: a free agent is signed without a contract's offer.
 void FinancesOff() {
-    CLeagueStep step("The walk's finances were interrupted and have been undone.");
-    g_league->m_isFinancialSystemOn = 0;
-    ASSERT_TRUE(g_league->Save());
-    ASSERT_TRUE(step.Commit());
+    ChangeTheLeague([](CLeague& league) { league.m_isFinancialSystemOn = 0; });
 }
 
 // The league's site folder named where no folder is, so that the export asks to make it.
 void NameAMissingSiteFolder() {
-    CLeagueStep step("The walk's site folder was interrupted and has been undone.");
-    CopyToFixedField("nosuchsite", g_league->m_siteFolder, static_cast<int>(sizeof(g_league->m_siteFolder)));
-    ASSERT_TRUE(g_league->Save());
-    ASSERT_TRUE(step.Commit());
+    ChangeTheLeague([](CLeague& league) {
+        CopyToFixedField("nosuchsite", league.m_siteFolder, static_cast<int>(sizeof(league.m_siteFolder)));
+    });
 }
 
 // The league a change of year takes into a year of the historical database's rookies.
 void GoBackTo1990() {
-    CLeagueStep step("The walk's year was interrupted and has been undone.");
-    g_league->m_year = 1990;
-    ASSERT_TRUE(g_league->Save());
-    ASSERT_TRUE(step.Commit());
+    ChangeTheLeague([](CLeague& league) { league.m_year = 1990; });
 }
 
 // The league reset for an initial draft, as League Setup's "Reset,Release All,Draft" leaves it.
@@ -2131,8 +2133,12 @@ COpenScreen ReleaseFromRosterMoves() {
 // sources' folders.
 const std::vector<CAnswerRow>& AnswerRows() {
     static const std::vector<CAnswerRow> rows = {
-        {"engine/BaseRunning.cpp CGameState::AskSendRunner", EAnswerLeague::GAME, SendTheRunnerHome, CMD_NONE,
-         "home ? (Y/N)"},
+        [] {
+            CAnswerRow row("engine/BaseRunning.cpp CGameState::AskSendRunner", EAnswerLeague::GAME, SendTheRunnerHome,
+                           CMD_NONE, "home ? (Y/N)");
+            row.atFirstWait = true;
+            return row;
+        }(),
         CAnswerRow("engine/ExportResults.cpp AskToExportResults"),
         AnsweredAfter({"gamescreen/GameScreen.cpp CDisplayedGameScreen::Quit", EAnswerLeague::GAME, QuitTheGame,
                        CMD_NONE, "Are you sure?"},
@@ -2354,7 +2360,7 @@ const std::vector<CAnswerRow>& AnswerRows() {
          FreeAgentPool(), CMD_POOL_CREATE_PLAYER, "Generate a youngster ?"},
         {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::DeleteAllPlayers", EAnswerLeague::SEASON,
          FreeAgentPool(), CMD_POOL_DELETE_ALL, "Are you sure ?"},
-        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::HandleRightClick", EAnswerLeague::SEASON,
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::HandleRightClick", EAnswerLeague::OFFSEASON,
          [] {
              return Held(std::make_shared<CPoolRightClicked>(),
                          [](CPoolRightClicked& pool, int) { pool.RightClickFirstRow(); });
