@@ -148,13 +148,13 @@ TEST_F(CoachEditorTest, NamesAndBirthdayAsTyped) {
     ClickRow(270);
     Answer("Abcdefghijklmnopqrst");
     ClickRow(295);
-    headless::Key(VK_ESCAPE); // leaves the prompt: the name empties
+    headless::Key(VK_ESCAPE); // no answer: the name stays
     ClickRow(320);
     Answer("3,15,70");
     headless::Key(VK_ESCAPE);
     Run();
     EXPECT_EQ(std::string(m_coach.m_lastName, COACH_NAME_WIDTH), "Abcdefghijklmno");
-    EXPECT_EQ(m_coach.FirstName(), "");
+    EXPECT_EQ(m_coach.FirstName(), "Earl");
     EXPECT_EQ(m_coach.m_birthMonth, 3);
     EXPECT_EQ(m_coach.m_birthDay, 15);
     EXPECT_EQ(m_coach.m_birthYear, 1970);
@@ -169,6 +169,21 @@ TEST_F(CoachEditorTest, NamesAndBirthdayAsTyped) {
     headless::Key(VK_ESCAPE);
     Run();
     EXPECT_EQ(Stored().LastName(), "Weaver");
+
+    // A blank name typed with Return is a name; a birthday cancelled or typed empty is none.
+    ClickRow(295);
+    Answer("");
+    ClickRow(320);
+    headless::Key(VK_ESCAPE);
+    ClickRow(320);
+    Answer("");
+    headless::Key(VK_RETURN); // OK of the refusal
+    headless::Key(VK_ESCAPE);
+    Run();
+    EXPECT_EQ(Stored().FirstName(), "");
+    EXPECT_EQ(Stored().m_birthYear, 1970);
+    EXPECT_EQ(m_coach.m_age, 35);
+    EXPECT_TRUE(WasDrawn(NUMBER_REFUSED_LINE1));
 }
 
 // Each change is a command of its own: Coaches.dat holds the coach as the panel does as soon as

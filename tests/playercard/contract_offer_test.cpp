@@ -10,6 +10,7 @@
 #include "CardTestSupport.h"
 #include "common/helpers.h"
 #include "common/randomscript.h"
+#include "league/LeagueUi.h"
 #include "league/League.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -247,19 +248,32 @@ TEST_F(ContractOfferTest, FreeAgentNamesHisDemandThenAnswersTheCompleteOffer) {
 
 TEST_F(ContractOfferTest, PromptsRefuseTooLittleAndKeepTheOldValue) {
     CPlayer& agent = FreeAgent();
-    for (const char* typed : {"99999", "1,000,000", ""}) {
+    // Too little and a text that is no number are refused, each with its message; Escape in the
+    // prompt is no answer and says nothing.
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"99999", "The minimum is $ 100.000 !"},
+                 {"1,000,000", "The minimum is $ 100.000 !"},
+                 {"", NUMBER_REFUSED_LINE1},
+                 {nullptr, nullptr}};
+    for (const auto& c : cases) {
         Salary("250000");
-        if (*typed == '\0') {
+        if (c.typed == nullptr) {
             Click(460, 453);
-            headless::Key(VK_ESCAPE); // Escape in the prompt
+            headless::Key(VK_ESCAPE);
         } else {
-            Salary(typed);
+            Salary(c.typed);
+            headless::Key(VK_RETURN); // OK of the message
         }
-        headless::Key(VK_RETURN); // OK of the message
         headless::Key(VK_ESCAPE);
         RunDialog(agent, false);
-        EXPECT_TRUE(WasDrawn("The minimum is $ 100.000 !")) << typed;
-        EXPECT_EQ(TextsAt(525, 445).back(), "$250.000") << typed;
+        const std::string name = c.typed ? c.typed : "(Escape)";
+        if (c.message != nullptr)
+            EXPECT_TRUE(WasDrawn(c.message)) << name;
+        else
+            EXPECT_FALSE(WasDrawn("The minimum is $ 100.000 !") || WasDrawn(NUMBER_REFUSED_LINE1)) << name;
+        EXPECT_EQ(TextsAt(525, 445).back(), "$250.000") << name;
     }
     Years("3");
     Years("0");

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CardTestSupport.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Ratings.h"
 #include "league/Team.h"
@@ -177,7 +179,6 @@ TEST_F(PlayerEditorTest, TypedValuesFollowTheirStoreRulesAndWidths) {
         {43, "-4", nullptr, [](P& p) { return p.m_battingRatings[1].m_doubles; }, nullptr, 30},
         {44, "41", nullptr, [](P& p) { return p.m_battingRatings[2].m_doubles; }, nullptr, 41},
         {46, "0", nullptr, [](P& p) { return p.m_battingRatings[1].m_triples; }, nullptr, 0},
-        {47, ESCAPE, nullptr, [](P& p) { return p.m_battingRatings[2].m_triples; }, nullptr, 0},
         {52, "0", nullptr, [](P& p) { return p.m_battingRatings[1].m_walks; }, nullptr, 50},
         {56, "0", nullptr, [](P& p) { return p.m_battingRatings[2].m_strikeouts; }, nullptr, 80},
         // Averages: above 100 read as thousandths; always stored.
@@ -185,7 +186,6 @@ TEST_F(PlayerEditorTest, TypedValuesFollowTheirStoreRulesAndWidths) {
         {41, "0.345", [](P& p) -> double& { return p.m_battingRatings[2].m_avg; }, nullptr, nullptr, 0.345},
         {40, "99", [](P& p) -> double& { return p.m_battingRatings[1].m_avg; }, nullptr, nullptr, 99},
         {40, "1e308", [](P& p) -> double& { return p.m_battingRatings[1].m_avg; }, nullptr, nullptr, 1},
-        {40, "nan", [](P& p) -> double& { return p.m_battingRatings[1].m_avg; }, nullptr, nullptr, 0},
         {61, "267", [](P& p) -> double& { return p.m_pitchingRatings[2].m_avgAgainst; }, nullptr, nullptr,
          0.267},
         // Pitching lines: doubles above 0, home runs always, strikeouts 16 bits wide.
@@ -226,7 +226,40 @@ TEST_F(PlayerEditorTest, DefenceRatingThenPercentageOnlyWhenItReads) {
     EXPECT_DOUBLE_EQ(p.m_fieldingPct[6], 0.981);
 }
 
-TEST_F(PlayerEditorTest, NamesAreCleanedCutAndEmptiedByEscape) {
+// A cancel leaves a number as it was and says nothing; an empty text or one that is no number
+// typed with Return is refused with a message and leaves it too.
+TEST_F(PlayerEditorTest, ACancelOrATextThatIsNoNumberKeepsTheNumber) {
+    using P = CPlayer;
+    const struct {
+        int field;
+        const char* what;
+        std::function<double(P&)> read;
+    } fields[] = {
+        {3, "uniform number", [](P& p) { return double(p.m_uniformNumber); }},
+        {47, "triples", [](P& p) { return double(p.m_battingRatings[2].m_triples); }},
+        {40, "average", [](P& p) { return p.m_battingRatings[1].m_avg; }},
+        {16, "defence", [](P& p) { return double(p.m_defense[6]); }},
+        {4, "birth year", [](P& p) { return double(p.m_birthYear); }},
+    };
+    CPlayer& p = Player();
+    p.m_uniformNumber = 72;
+    for (const auto& f : fields) {
+        const double before = f.read(p);
+        headless::ClearDrawLog();
+        Edit(f.field, {ESCAPE});
+        EXPECT_EQ(f.read(p), before) << f.what << " Escape";
+        EXPECT_FALSE(WasDrawn(NUMBER_REFUSED_LINE1)) << f.what;
+        for (const char* typed : {"", "nan", "x,y,z"}) {
+            headless::ClearDrawLog();
+            Edit(f.field, {typed, ""}); // the second Return closes the refusal
+            EXPECT_EQ(f.read(p), before) << f.what << " " << typed;
+            EXPECT_TRUE(WasDrawn(NUMBER_REFUSED_LINE1)) << f.what << " " << typed;
+        }
+    }
+    EXPECT_EQ(p.m_uniformNumber, 72);
+}
+
+TEST_F(PlayerEditorTest, NamesAreCleanedAndCutAndABlankOneIsAName) {
     CPlayer& p = Player();
     Edit(0, {"Jim"});
     EXPECT_EQ(p.FirstName(), "Jim");
@@ -236,6 +269,8 @@ TEST_F(PlayerEditorTest, NamesAreCleanedCutAndEmptiedByEscape) {
     Edit(2, {"Big\xA7Un\x01it"});
     EXPECT_EQ(p.Nickname(), "BigUnit");
     Edit(0, {ESCAPE});
+    EXPECT_EQ(p.FirstName(), "Jim");
+    Edit(0, {""});
     EXPECT_EQ(p.FirstName(), "");
     EXPECT_EQ(p.m_firstName[3], 0); // the rest of the field is cleared
 }
@@ -252,7 +287,6 @@ TEST_F(PlayerEditorTest, BirthdayAndAgeAgainstTheLeagueDate) {
         {"1,1,1965", 1, 1, 1965, 40},
         {"3,15", 3, 15, 0, 2005}, // no year: 0, and the age follows from it
         {"3,15,0", 3, 15, 0, 2005},
-        {"x,y,z", 0, 0, 0, 2005},
         {"13,40,1990", 13, 40, 1990, 14}, // taken as typed
         {"1,1,99999", 1, 1, 32767, 2005 - 32767},
     };

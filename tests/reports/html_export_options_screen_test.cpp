@@ -107,12 +107,15 @@ TEST_F(HtmlExportOptionsScreenTest, ChangesAreMadeAtOnceAndAnEmptyAnswerKeepsThe
 }
 
 TEST_F(HtmlExportOptionsScreenTest, DaysAreReadAsTyped) {
+    // A text that is no number is refused (its message closed with Return) and keeps the days.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"3", "Last 3 Days"}, {"  12x", "Last 12 Days"}, {"0", "NONE"}, {"abc", "NONE"}};
+        {"3", "Last 3 Days"}, {"  12x", "Last 12 Days"}, {"0", "NONE"}, {"abc", "Last 7 Days"}};
     for (const auto& [typed, shown] : cases) {
         g_league->m_boxScoreDays = 7;
         Click(DAYS);
         Answer(typed);
+        if (typed == "abc")
+            headless::Key(VK_RETURN);
         Click(CANCEL);
         headless::ClearDrawLog();
         CHtmlExportOptionsScreen screen;

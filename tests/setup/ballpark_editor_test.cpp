@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,16 @@ TEST_F(BallparkEditorTest, TypedValuesAreStoredAndTheOverallFactorsDerived) {
     SaveParks(2);
     {
         CBallparkEditor editor(1);
+        const CPark before = editor.Park();
+        // A cancel, an empty text and one that is no number leave the value as it was; only the
+        // two refusals say so.
         const struct {
             int code;
-            const char* typed;
+            std::optional<std::string> typed;
         } typed[] = {
-            {7, "100"}, {9, "100"},    {8, "110"},      {10, "90"},      {4, "45000"},         {5, "abc"},
-            {13, "-5"}, {22, "99999"}, {117, "100000"}, {215, "-40000"}, {1, "Field\x02 One"},
+            {7, "100"},  {9, "100"},    {8, "110"},      {10, "90"},      {4, "45000"},         {5, "abc"},
+            {13, "-5"},  {22, "99999"}, {117, "100000"}, {215, "-40000"}, {1, "Field\x02 One"}, {11, std::nullopt},
+            {11, ""},    {1, std::nullopt},
         };
         // Each typed value is a command of its own: the park is in Park.dat as the editor shows
         // it as soon as the value is typed, the editor still open.
@@ -99,12 +104,15 @@ TEST_F(BallparkEditorTest, TypedValuesAreStoredAndTheOverallFactorsDerived) {
         EXPECT_EQ(park.m_parkFactors[PARK_FACTOR_AVG], 100);
         EXPECT_EQ(park.m_parkFactors[PARK_FACTOR_HOME_RUNS], 103);
         EXPECT_EQ(park.m_capacity, 45000);
-        EXPECT_EQ(park.m_parkFactors[PARK_FACTOR_DOUBLES], 0);
+        EXPECT_EQ(park.m_parkFactors[PARK_FACTOR_DOUBLES], before.m_parkFactors[PARK_FACTOR_DOUBLES]);
+        EXPECT_EQ(park.m_fenceDistances[0], before.m_fenceDistances[0]);
+        EXPECT_EQ(park.GetName(), "Field One");
+        EXPECT_EQ(m_ui.Messages(), (std::vector<std::string>{std::string(NUMBER_REFUSED_LINE1) + "|\"abc\" is no number.",
+                                                               std::string(NUMBER_REFUSED_LINE1) + "|Nothing was typed."}));
         EXPECT_EQ(park.m_fenceDistances[2], -5);
         EXPECT_EQ(park.m_wallHeights[1], 32767);
         EXPECT_EQ(park.m_screenPoints[0][17], 32767);
         EXPECT_EQ(park.m_screenPoints[1][15], -32768);
-        EXPECT_EQ(park.GetName().find('\x02'), std::string::npos);
         EXPECT_EQ(Stored(1).m_capacity, 45000);
         ASSERT_GE(m_ui.Events().size(), 4u);
         EXPECT_EQ(m_ui.Events()[0].line1, "Enter AVG vs R factor:");

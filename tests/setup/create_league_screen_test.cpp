@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,30 +88,35 @@ TEST_F(CreateLeagueScreenTest, SettingsKeepTheirRangesAndPromptsReadLikeAtoi) {
     screen.HandleCommand(CREATE_TYPE_HISTORIC);
     EXPECT_EQ(screen.m_year, CREATE_HISTORIC_YEAR);
 
+    // A year out of range is refused with its own message, a text that is no number with the
+    // number prompt's; a cancel keeps the year and says nothing.
+    const std::string invalid = "INVALID YEAR!|Must be between 1900 and 2000!";
+    const std::string nothing = std::string(NUMBER_REFUSED_LINE1) + "|Nothing was typed.";
     const struct {
-        const char* typed;
+        std::optional<std::string> typed;
         int year;
-    } years[] = {{"1899", 1955}, {"2001", 1955}, {"1972", 1972}, {"1900x", 1900}, {"", 1900}};
+        std::string message;
+    } years[] = {{"1899", 1955, invalid}, {"2001", 1955, invalid}, {"1972", 1972, ""},
+                 {"1900x", 1900, ""},     {"", 1900, nothing},      {std::nullopt, 1900, ""}};
     for (const auto& c : years) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed.value_or("(cancel)"));
         m_ui.ClearEvents();
-        Answer(IMPORT_SETTING_YEAR, c.typed);
+        m_ui.ScriptText(c.typed);
+        screen.HandleCommand(IMPORT_SETTING_YEAR);
         EXPECT_EQ(screen.m_year, c.year);
-        const bool refused =
-            c.typed == std::string("1899") || c.typed == std::string("2001") || c.typed == std::string();
-        EXPECT_EQ(m_ui.Messages(),
-                  refused ? std::vector<std::string>{"INVALID YEAR!|Must be between 1900 and 2000!"}
-                          : std::vector<std::string>{});
+        EXPECT_EQ(m_ui.Messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }
 
     const struct {
         int code;
-        const char* typed;
+        std::optional<std::string> typed;
         int league, division, teams;
-    } counts[] = {{21, "12", 0, 0, 10}, {23, "-3", 0, 2, 0}, {32, "6", 1, 1, 6}, {33, "many", 1, 2, 0}};
+    } counts[] = {{21, "12", 0, 0, 10},  {23, "-3", 0, 2, 0},          {32, "6", 1, 1, 6},
+                  {33, "many", 1, 2, 4}, {32, std::nullopt, 1, 1, 6}, {32, "", 1, 1, 6}};
     for (const auto& c : counts) {
-        Answer(c.code, c.typed);
-        EXPECT_EQ(screen.m_teamsPerDivision[c.league][c.division], c.teams) << c.typed;
+        m_ui.ScriptText(c.typed);
+        screen.HandleCommand(c.code);
+        EXPECT_EQ(screen.m_teamsPerDivision[c.league][c.division], c.teams) << c.typed.value_or("(cancel)");
     }
 
     Answer(CREATE_LEAGUE_NAME, "");

@@ -2,9 +2,12 @@
 // designated hitter and the Hall of Fame values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "league/Era.h"
 #include "league/League.h"
@@ -220,17 +223,21 @@ TEST_F(LeagueSetupOptionsTest, TypedTotalsKeepTheAverageAndPlateAppearancesInSte
     RunOption(SETUP_TOTAL_AT_BATS + 6);
     EXPECT_EQ(m_league->m_totalPlateAppearances, 2170);
 
-    m_ui.ScriptText(""); // Escape: 0 at-bats keep the average
-    RunOption(SETUP_TOTAL_AT_BATS);
-    EXPECT_EQ(m_league->m_totalAtBats, 0);
-    EXPECT_DOUBLE_EQ(m_league->m_totalAvg, 0.3);
-    EXPECT_EQ(m_league->m_totalPlateAppearances, 170);
-
-    m_ui.ScriptText("many"); // no digits: 0
+    // A cancel, an empty text and one with no digits keep the total and what follows from it.
+    const int32_t strikeouts = m_league->m_totalStrikeouts;
+    for (const std::optional<std::string>& typed : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        m_ui.ScriptText(typed);
+        RunOption(SETUP_TOTAL_AT_BATS);
+        EXPECT_EQ(m_league->m_totalAtBats, 2000);
+        EXPECT_DOUBLE_EQ(m_league->m_totalAvg, 0.3);
+        EXPECT_EQ(m_league->m_totalPlateAppearances, 2170);
+    }
+    m_ui.ScriptText("many");
     RunOption(SETUP_TOTAL_STRIKEOUTS);
-    EXPECT_EQ(m_league->m_totalStrikeouts, 0);
-    ASSERT_EQ(m_ui.Events().back().kind, CLeagueUiEvent::PROMPT);
-    EXPECT_EQ(m_ui.Events().back().line1, "Enter League Total K's:");
+    EXPECT_EQ(m_league->m_totalStrikeouts, strikeouts);
+    ASSERT_EQ(m_ui.Events().back().kind, CLeagueUiEvent::MESSAGE);
+    EXPECT_EQ(m_ui.Events().back().line2, "\"many\" is no number.");
+    EXPECT_EQ(m_ui.Events()[m_ui.Events().size() - 2].line1, "Enter League Total K's:");
 }
 
 TEST_F(LeagueSetupOptionsTest, ChangeEraGoesFromFiveToOneAndGivesEveryTeamItsRotation) {
@@ -313,32 +320,41 @@ TEST_F(LeagueSetupOptionsTest, DesignatedHitterOfLeagueTwoChangesExactlyItsTeams
 }
 
 TEST_F(LeagueSetupOptionsTest, HallOfFameValuesAreReadAsNumbers) {
+    // Nothing in a case's expected value: the value the league had stays (a cancel, an empty
+    // text and one that is no number are no value).
     const struct {
         int code;
-        const char* typed;
-        double expected;
+        std::optional<std::string> typed;
+        std::optional<double> expected;
     } cases[] = {
         {SETUP_HOF_BATTER_HITS, "3000", 3000},
         {SETUP_HOF_BATTER_HOME_RUNS, "500 HR", 500},
-        {SETUP_HOF_BATTER_HITS_WITH_AVG, "", 0},
-        {SETUP_HOF_BATTER_AVG, "0.310", 0.31},
-        {SETUP_HOF_PITCHER_WINS, "abc", 0},
+        {SETUP_HOF_BATTER_HITS_WITH_AVG, "", std::nullopt},
+        {SETUP_HOF_BATTER_AVG, ".310", 0.31},
+        {SETUP_HOF_PITCHER_WINS, "abc", std::nullopt},
         {SETUP_HOF_PITCHER_SAVES, "-4", -4},
-        {SETUP_HOF_PITCHER_WINS_WITH_ERA, "200", 200},
+        {SETUP_HOF_PITCHER_WINS_WITH_ERA, std::nullopt, std::nullopt},
         {SETUP_HOF_PITCHER_ERA, "3,50", 3.0},
     };
+    const auto stored = [](const CLeague& l) {
+        return std::vector<double>{double(l.m_hofBatterHits),         double(l.m_hofBatterHomeRuns),
+                                   double(l.m_hofBatterHitsWithAvg),  l.m_hofBatterAvg,
+                                   double(l.m_hofPitcherWins),        double(l.m_hofPitcherSaves),
+                                   double(l.m_hofPitcherWinsWithEra), l.m_hofPitcherEra};
+    };
+    const std::vector<double> before = stored(*m_league);
     for (const auto& c : cases)
         m_ui.ScriptText(c.typed);
     for (const auto& c : cases)
         ASSERT_TRUE(RunOption(c.code));
-    const CLeague& l = *m_league;
-    const double stored[] = {double(l.m_hofBatterHits),         double(l.m_hofBatterHomeRuns),
-                             double(l.m_hofBatterHitsWithAvg),  l.m_hofBatterAvg,
-                             double(l.m_hofPitcherWins),        double(l.m_hofPitcherSaves),
-                             double(l.m_hofPitcherWinsWithEra), l.m_hofPitcherEra};
+    const std::vector<double> after = stored(*m_league);
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_DOUBLE_EQ(stored[i], cases[i].expected) << cases[i].code;
-    EXPECT_EQ(m_ui.Events()[3].line2, "Example: 0.310");
+        EXPECT_DOUBLE_EQ(after[i], cases[i].expected.value_or(before[i])) << cases[i].code;
+    EXPECT_EQ(m_ui.Messages().size(), 2u);
+    const auto avg = std::find_if(m_ui.Events().begin(), m_ui.Events().end(),
+                                  [](const CLeagueUiEvent& e) { return e.line1 == "Enter batting AVG:"; });
+    ASSERT_NE(avg, m_ui.Events().end());
+    EXPECT_EQ(avg->line2, "Example: 0.310");
 }
 
 TEST(LeagueSetupOptions, OtherCodesAreNotTheirs) {

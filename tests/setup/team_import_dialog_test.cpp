@@ -108,7 +108,7 @@ TEST_F(TeamImportDialogTest, YearAndListChecks) {
     EXPECT_EQ(dialog.m_year, 1930);
     EXPECT_EQ(m_ui.Messages(),
               (std::vector<std::string>{"No year selected!|", "INVALID YEAR!|Must be between 1900 and 2000!",
-                                        "INVALID YEAR!|Must be between 1900 and 2000!"}));
+                                        std::string(NUMBER_REFUSED_LINE1) + "|\"abc\" is no number."}));
     // A year without lines: only "Cancel".
     dialog.HandleCommand(TEAM_IMPORT_SELECT_TEAM);
     EXPECT_TRUE(dialog.m_isListShown);

@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Team.h"
 #include "platform/drawlog.h"
 #include "platform/headless.h"
@@ -90,21 +92,36 @@ TEST_F(FrontOfficeScreenTest, PromptsStoreWhatIsTypedWithoutRangeCheck) {
     CFrontOfficeScreen screen(m_team);
     struct CCase {
         int code;
-        const char* answer;
+        const char* answer; // null: Escape
         int32_t CTeamRecord::*field;
-        int32_t expected;
+        std::optional<int32_t> expected; // nothing: the figure stays
     };
     const CCase cases[] = {
-        {CMD_FRONT_OFFICE_LAST_PAYROLL, "abc", &CTeamRecord::m_lastPayroll, 0},
+        {CMD_FRONT_OFFICE_LAST_PAYROLL, "0", &CTeamRecord::m_lastPayroll, 0},
         {CMD_FRONT_OFFICE_CASH, "-250", &CTeamRecord::m_cash, -250},
         {CMD_FRONT_OFFICE_LAST_ATTENDANCE, "99999999999999", &CTeamRecord::m_lastAttendance, INT_MAX},
-        {CMD_FRONT_OFFICE_LAST_PLAYOFF_REVENUE, "", &CTeamRecord::m_lastPlayoffRevenue, 0},
+        {CMD_FRONT_OFFICE_LAST_PLAYOFF_REVENUE, "0", &CTeamRecord::m_lastPlayoffRevenue, 0},
+        // A text that is no number is refused (its message closed with Return), a cancel is no
+        // answer: neither writes a figure.
+        {CMD_FRONT_OFFICE_LAST_PLAYOFF_REVENUE, "", &CTeamRecord::m_lastPlayoffRevenue, std::nullopt},
+        {CMD_FRONT_OFFICE_LAST_PAYROLL, "abc", &CTeamRecord::m_lastPayroll, std::nullopt},
+        {CMD_FRONT_OFFICE_CASH, nullptr, &CTeamRecord::m_cash, std::nullopt},
     };
     for (const CCase& c : cases) {
-        Answer(c.answer);
+        const int32_t before = static_cast<CTeamRecord&>(m_team).*(c.field);
+        if (c.answer == nullptr) {
+            headless::Key(VK_ESCAPE);
+        } else {
+            Answer(c.answer);
+            if (!c.expected)
+                headless::Key(VK_RETURN);
+        }
         headless::ClearDrawLog();
         EXPECT_TRUE(screen.HandleCommand(c.code));
-        EXPECT_EQ(static_cast<CTeamRecord&>(m_team).*(c.field), c.expected) << c.answer;
+        const std::string name = c.answer ? c.answer : "(Escape)";
+        EXPECT_EQ(static_cast<CTeamRecord&>(m_team).*(c.field), c.expected.value_or(before)) << name;
+        EXPECT_EQ(Drawn(NUMBER_REFUSED_LINE1), c.answer != nullptr && !c.expected) << name;
+        EXPECT_EQ(headless::StepsLeft(), 0u) << name;
     }
     // Payroll 0: the difference is last year's whole income.
     EXPECT_EQ(LastYearIncome(m_team), 8100000 + 2000000 + 500000);

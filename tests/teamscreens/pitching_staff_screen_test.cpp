@@ -115,10 +115,10 @@ TEST_F(PitchingStaffScreenTest, RotationSizeAndNextStarterCycle) {
 
 TEST_F(PitchingStaffScreenTest, SpotStarterDropAsksThePercentage) {
     struct CCase {
-        const char* typed; // empty: Escape
+        const char* typed; // empty: Escape, which keeps the percentage
         int pct;
     };
-    for (const CCase c : {CCase{"15\r", 15}, CCase{"300\r", 100}, CCase{"", 0}}) {
+    for (const CCase c : {CCase{"15\r", 15}, CCase{"300\r", 100}, CCase{"", 50}}) {
         m_team.m_spotStarter = 0;
         m_team.m_spotStartPct = 50;
         int id = 0;

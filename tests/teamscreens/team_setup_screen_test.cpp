@@ -193,11 +193,20 @@ TEST_F(TeamSetupScreenTest, TypedNamesAreCleanedAndCut) {
     Answers({std::string(60, 'x')});
     screen.HandleCommand(CMD_SETUP_NICKNAME);
     EXPECT_EQ(m_team.GetNickname(), std::string(50, 'x'));
-    // Escape in the prompt empties the name.
+    // Escape in the prompt is no answer: the name stays, whatever was typed. A blank name typed
+    // with Return is a name.
+    headless::Type("Mar");
+    headless::Key(VK_ESCAPE);
+    screen.HandleCommand(CMD_SETUP_NICKNAME);
+    EXPECT_EQ(m_team.GetNickname(), std::string(50, 'x'));
     headless::Type("Lost");
     headless::Key(VK_ESCAPE);
     screen.HandleCommand(CMD_SETUP_NAME);
+    EXPECT_EQ(m_team.GetName(), "Ashford");
+    Answers({""});
+    screen.HandleCommand(CMD_SETUP_NAME);
     EXPECT_EQ(m_team.GetName(), "");
+    EXPECT_EQ(headless::StepsLeft(), 0u);
 }
 
 TEST_F(TeamSetupScreenTest, PasswordChange) {
