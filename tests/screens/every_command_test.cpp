@@ -422,6 +422,20 @@ template <class Screen> std::function<std::vector<std::string>()> Redrawn(const 
     };
 }
 
+// The card of team 1's first player on its tab, the editor on or off; with what it shows drawn
+// again where compared.
+COpenScreen OpenPlayerCard(int tab, bool editor, bool compared) {
+    auto team = OpenedTeam(1);
+    auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
+    viewer->m_tab = tab;
+    viewer->m_editorMode = editor ? 1 : 0;
+    viewer->Draw();
+    COpenScreen open = Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
+    if (compared)
+        open.shown = Redrawn(viewer);
+    return open;
+}
+
 // A team screen opened on the team; compared: the folder must hold the screen's copy of the
 // team after each command, as a kill then would lose what differs.
 template <class Screen, class Run>
@@ -1024,16 +1038,7 @@ protected:
     // The tables of the card of a player of team 1, each of its tabs a table, with the editor
     // off and on, each code once: those with the editor on (the codes it adds), or off.
     std::vector<CTable> CardTables(bool editorOn) {
-        auto card = [](int tab, bool editor) {
-            return [tab, editor] {
-                auto team = OpenedTeam(1);
-                auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
-                viewer->m_tab = tab;
-                viewer->m_editorMode = editor ? 1 : 0;
-                viewer->Draw();
-                return Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
-            };
-        };
+        auto card = [](int tab, bool editor) { return [tab, editor] { return OpenPlayerCard(tab, editor, false); }; };
         std::vector<CEntry> tabs;
         {
             RestoreCase();
@@ -1778,18 +1783,9 @@ COpenScreen Held(const std::shared_ptr<Screen>& screen, Run run,
     return open;
 }
 
-// The card of team 1's first player on its tab, the editor on or off.
+// The card of team 1's first player on its tab, the editor on or off; compared: what it shows.
 COpener PlayerCard(int tab, bool editor) {
-    return [tab, editor] {
-        auto team = OpenedTeam(1);
-        auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
-        viewer->m_tab = tab;
-        viewer->m_editorMode = editor ? 1 : 0;
-        viewer->Draw();
-        COpenScreen open = Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
-        open.shown = Redrawn(viewer);
-        return open;
-    };
+    return [tab, editor] { return OpenPlayerCard(tab, editor, true); };
 }
 
 // A staff screen of team 1 with a change made, left by Escape: it asks whether to keep it.
@@ -2015,19 +2011,35 @@ COpenScreen PreviousVersionImport() {
 // Team 1's job offered to another coach already: the offer of the same job to the first coach of
 // the list asks whether to withdraw the other.
 int g_jobOfferedTwice = 0;
+int g_coachOfferedTheJob = 0;
 void OfferTheJobToTheSecondCoach() {
+    // Offered as the going-ahead user offers, on the panels.
+    CLeagueUi* const quiet = InstallPanelLeagueUi();
+    CGoingAheadUser user;
     CCoachHiringScreen hiring;
     g_jobOfferedTwice = ChooseTeamWithVacantJob(hiring);
     ASSERT_GE(hiring.m_coachList->m_coaches.size(), 2u);
     CCoach coach = *hiring.m_coachList->m_coaches[1];
+    g_coachOfferedTheJob = coach.m_id;
     CCoachOfferDialog dialog(hiring.m_team.get(), &coach);
     headless::Click(510, 330 + 25 * (g_jobOfferedTwice - 1));
     dialog.SubmitOffer();
+    DropWhatTheCommandLeft();
+    g_leagueUi = quiet;
 }
 COpenScreen OfferOfTheSameJob() {
     auto hiring = Make<CCoachHiringScreen>();
     ChooseTeamWithVacantJob(*hiring);
-    return Held(hiring, [](CCoachHiringScreen& screen, int) { MakeCoachOffer(screen, g_jobOfferedTwice); });
+    return Held(hiring, [](CCoachHiringScreen& screen, int) {
+        for (const auto& listed : screen.m_coachList->m_coaches)
+            if (listed->m_id != g_coachOfferedTheJob) {
+                CCoach coach = *listed;
+                CCoachOfferDialog dialog(screen.m_team.get(), &coach);
+                headless::Click(510, 330 + 25 * (g_jobOfferedTwice - 1));
+                dialog.SubmitOffer();
+                return;
+            }
+    });
 }
 // A game in play of two teams of the engine's fixture (the game rows' league), its screen the
 // displayed one.
