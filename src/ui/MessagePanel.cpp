@@ -345,6 +345,11 @@ int CMessagePanel::Run() {
             return g_command;
         }
         m_buttons.TakeTurn(turn);
+        // The display regained (full screen) is no answer: the panel is drawn again and waits.
+        if (g_command == CMD_REDRAW) {
+            Draw();
+            continue;
+        }
         if (g_command != CMD_NONE)
             return g_command;
     }

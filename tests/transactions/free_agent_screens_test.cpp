@@ -17,6 +17,7 @@
 #include "common/randomscript.h"
 #include "league/CommandWord.h"
 #include "league/League.h"
+#include "league/LeagueUi.h"
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/files.h"
@@ -417,6 +418,38 @@ TEST_F(FreeAgentScreensTest, DeleteAllTakesAmateursTooAndACreatedYoungsterIsList
     EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const CLeagueUiEvent& e) {
         return e.line1 == "Are you sure ?" && e.line2 == "This will delete ALL free agents!";
     }));
+}
+
+// Create Player's two questions ("Generate a youngster ?", "Make him available for rookie draft
+// ?") both make a player: no answer at either of them makes nobody and writes nothing.
+TEST_F(FreeAgentScreensTest, CreatePlayerLeftUnansweredMakesNobody) {
+    g_league->m_isFreeAgencyPeriod = 0;
+    const std::map<std::string, std::string> files = FolderEntries(ProgramPath(g_leagueFolder));
+    const std::size_t players = g_allPlayers.size();
+    for (const bool atTheDraftQuestion : {false, true}) {
+        SCOPED_TRACE(atTheDraftQuestion ? "rookie draft question" : "youngster question");
+        m_ui.ClearEvents();
+        if (atTheDraftQuestion) {
+            m_ui.ScriptYesNo(true);
+            m_ui.ScriptNewPlayerPosition(4);
+        }
+        m_ui.ScriptAnswer(EAnswer::CANCELLED);
+        ClickBar(CREATE_PLAYER);
+        headless::Key(VK_ESCAPE);
+        {
+            CFreeAgentPoolScreen screen(nullptr);
+            screen.Run();
+        }
+        ExpectScriptUsed();
+        EXPECT_EQ(g_allPlayers.size(), players);
+        EXPECT_TRUE(m_ui.Messages().empty());
+        EXPECT_EQ(FolderEntries(ProgramPath(g_leagueFolder)), files);
+        const std::vector<CLeagueUiEvent>& events = m_ui.Events();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().line1,
+                  atTheDraftQuestion ? "Make him available for rookie draft ?" : "Generate a youngster ?");
+        EXPECT_EQ(events.back().value, -1);
+    }
 }
 
 // Create Player with players.dat at its 32,767 slots (its count says so; the slots past the

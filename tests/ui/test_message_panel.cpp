@@ -58,6 +58,14 @@ TEST_F(MessagePanelTest, QuestionAnswersAndClearsTheCommand) {
              headless::Key(VK_ESCAPE);
          },
          EAnswer::CANCELLED, CMD_NONE},
+        // The display regained is no answer: the question waits on.
+        {"display regained, then Yes",
+         [] {
+             headless::Minimize();
+             headless::Activate();
+             headless::Click(YES_X, BUTTON_Y);
+         },
+         EAnswer::YES, CMD_NONE},
     };
     for (const CCase& c : cases) {
         c.script();
