@@ -1590,7 +1590,7 @@ const char* CancelName(ECancel how) {
 }
 
 // The league in use a row starts from.
-enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER, GAME };
+enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER, INITIAL_DRAFT, GAME };
 
 // A row: the caller (the file below src/ and the function, as CallersInTheSources names it), and
 // either how it is reached (the league, the screen opened on it, the code run there, and the
@@ -2228,7 +2228,7 @@ const std::vector<CAnswerRow>& AnswerRows() {
         // Asked after a game of a run of days: Yes stops the run, No lets it go on.
         [] {
             CAnswerRow row("season/BulkSimulationScreen.cpp CCalendarScreen::AskAboutInjuries", EAnswerLeague::SEASON,
-                           CalendarTable().open, CMD_SIM_MONTH, "Player has been injured!", InjuriesNoticed);
+                           CalendarTable().open, CMD_SIM_WEEK, "Player has been injured!", InjuriesNoticed);
             row.goesOn = true;
             return row;
         }(),
@@ -2345,12 +2345,11 @@ const std::vector<CAnswerRow>& AnswerRows() {
          Handling<CCoachHiringScreen>(), CMD_HIRING_COMPUTER_OFFERS, "Have all human controlled teams"},
         {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::HandleCommand", EAnswerLeague::OFFSEASON,
          Handling<CCoachHiringScreen>(), CMD_HIRING_FINISH_ALL_ROUNDS, "Are you sure?"},
-        FromTheQuestion({"transactions/Draft.cpp OfferToFillMinorLeagues", EAnswerLeague::SEASON, DraftTable().open,
-                         CMD_DRAFT_COMPUTER_FINISH, "Fill each team's minor leagues", ResetForTheInitialDraft}),
+        FromTheQuestion({"transactions/Draft.cpp OfferToFillMinorLeagues", EAnswerLeague::INITIAL_DRAFT,
+                         DraftTable().open, CMD_DRAFT_COMPUTER_FINISH, "Fill each team's minor leagues",
+                         ResetForTheInitialDraft}),
         {"transactions/DraftScreen.cpp CDraftScreen::HandleCommand", EAnswerLeague::OFFSEASON, DraftTable().open,
          CMD_DRAFT_ROUNDS, "Enter number of rounds:"},
-        FromTheQuestion({"transactions/Draft.cpp OfferToFillMinorLeagues", EAnswerLeague::SEASON, DraftTable().open,
-                         CMD_DRAFT_COMPUTER_FINISH, "Fill each team's minor leagues", ResetForTheInitialDraft}),
         {"transactions/DraftScreen.cpp CDraftScreen::HandleCommand", EAnswerLeague::OFFSEASON, DraftTable().open,
          CMD_DRAFT_COMPUTER_FINISH, "Are you sure ?"},
         {"transactions/FreeAgencyScreen.cpp CFreeAgencyScreen::HandleOwnCommand", EAnswerLeague::OFFSEASON,
@@ -2590,6 +2589,13 @@ TEST_F(CancelledAnswersTest, TheScreensOfTheOffseason) {
     StartFrom(ELeagueInUse::OFFSEASON);
     Keep();
     WalkRows(EAnswerLeague::OFFSEASON);
+}
+
+// The league reset for an initial draft at each case, which the computer finishes (a dozen
+// seconds a case in the sanitizer build): the question that follows the draft's end.
+TEST_F(CancelledAnswersTest, TheInitialDraftsEnd) {
+    KeepASeason();
+    WalkRows(EAnswerLeague::INITIAL_DRAFT);
 }
 
 TEST_F(CancelledAnswersTest, TheScreensOfTheSeasonsEnd) {
