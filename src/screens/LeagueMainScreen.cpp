@@ -411,8 +411,9 @@ void CLeagueMainScreen::RunTeamSection() {
         return;
     }
     BuildMainMenuBar();
+    // A window close at the password prompt goes on to the quit, as one at the screen would.
     if (m_askPassword && !CheckTeamPassword(*team)) {
-        g_command = CMD_REDRAW;
+        g_command = g_command == CMD_QUIT ? CMD_QUIT : CMD_REDRAW;
     } else {
         m_askPassword = false;
         LoadParkBackground(team->m_ballpark);
@@ -467,7 +468,7 @@ void CLeagueMainScreen::RunTeamSelection() {
     }
     team->BuildOrganizationList();
     if (!CheckTeamPassword(*team))
-        g_command = CMD_REDRAW;
+        g_command = g_command == CMD_QUIT ? CMD_QUIT : CMD_REDRAW;
     else
         // The overview builds the team menu and shows the ballpark itself; it writes nothing back.
         RunTeamTarget(m_targets.teamOverview, *team, team->GetName());
