@@ -60,6 +60,7 @@
 #include "reports/HtmlExportOptionsScreen.h"
 #include "reports/ReportScreens.h"
 #include "screens/LeagueMainScreen.h"
+#include "screens/PlayerListPanel.h"
 #include "season/CalendarScreen.h"
 #include "season/NewSeason.h"
 #include "season/StepLeagueFixture.h"
