@@ -35,6 +35,7 @@
 #include "history/RecordBookScreen.h"
 #include "leaders/LeagueLeadersScreen.h"
 #include "league/Coach.h"
+#include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
@@ -65,6 +66,7 @@
 #include "season/NewSeason.h"
 #include "season/StepLeagueFixture.h"
 #include "setup/BallparkEditor.h"
+#include "setup/CareerLeague.h"
 #include "setup/CommissionerTools.h"
 #include "setup/CreateLeagueScreen.h"
 #include "setup/EraEditor.h"
@@ -85,7 +87,9 @@
 #include "support/RecordingLeagueUi.h"
 #include "support/SourceCallers.h"
 #include "support/TempFolder.h"
+#include "support/TemplateProgram.h"
 #include "teamops/SpringTrainingScreen.h"
+#include "teamops/contracts.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
@@ -1619,11 +1623,16 @@ struct CAnswerRow {
     // the going-ahead user's: the folder is compared from the awaited question on.
     bool fromCancel = false;
     // No answer lets the command go on as No does (a question whose No goes on and whose Yes
-    // stops): only that the question was reached and that the command ends is checked.
+    // stops): only that the question was reached and that the command ends is checked, and
+    // what wentOn checks of where it went, given the texts drawn from the cancel on.
     bool goesOn = false;
+    std::function<void(const std::vector<std::string>&)> wentOn;
     // The question is the first wait of the command, and its text is not drawn (the game's
     // question goes to an announcer that the engine's fixture does not show).
     bool atFirstWait = false;
+    // Escape is no answer to the question, which keeps waiting (the game cannot go on without
+    // one); a close and the end answer it.
+    bool escapeKeepsWaiting = false;
     // What is answered after the cancel, at each wait that follows, by its count from 0 (empty:
     // Escape).
     std::function<void(int)> afterCancel;
@@ -1653,6 +1662,13 @@ public:
     CCancellingUser& operator=(const CCancellingUser&) = delete;
 
     bool Cancelled() const { return m_cancelled; }
+    // The texts drawn from the cancel on.
+    std::vector<std::string> TextsAfterCancel() const {
+        std::vector<std::string> texts = m_textsAfterCancel;
+        const std::vector<std::string> last = headless::TextsDrawn();
+        texts.insert(texts.end(), last.begin(), last.end());
+        return texts;
+    }
     // The texts shown at each wait for an answer before the awaited one, for a row that missed it.
     const std::string& Waits() const { return m_waits; }
 
@@ -1664,6 +1680,8 @@ private:
         const std::vector<std::string> texts = headless::TextsDrawn();
         const std::vector<CDrawRecord> records = headless::DrawLog();
         headless::ClearDrawLog();
+        if (m_cancelled)
+            m_textsAfterCancel.insert(m_textsAfterCancel.end(), texts.begin(), texts.end());
         if (!m_cancelled && ((m_atFirstWait && m_steps == 0) ||
                              std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
                                  return !m_awaited.empty() && text.find(m_awaited) != std::string::npos;
@@ -1713,10 +1731,20 @@ private:
     std::function<bool(const std::vector<CDrawRecord>&)> m_goAhead;
     bool m_atFirstWait;
     bool m_cancelled = false;
+    std::vector<std::string> m_textsAfterCancel;
     int m_steps = 0;
     int m_refusals = 0;
     std::string m_waits;
 };
+
+// After no answer the command has ended, or, where Escape is no answer (escapeKeepsWaiting),
+// the question still waits after Escape.
+void ExpectAnsweredOrWaiting(const CAnswerRow& row, ECancel how, bool stillWaiting) {
+    if (row.escapeKeepsWaiting && how == ECancel::ESCAPE)
+        EXPECT_TRUE(stillWaiting) << "Escape was taken for an answer";
+    else
+        EXPECT_FALSE(stillWaiting) << "still waiting for input after the answer was refused";
+}
 
 // The name a helper row's function is called by.
 std::string HelperName(const CAnswerRow& row) {
@@ -1871,9 +1899,20 @@ template <class Screen> void RightClickFirstRow(Screen& screen) {
 // Team 1's players hurt often, and the user told of each injury as a run of days goes on.
 void InjuriesNoticed() {
     ChangeTheLeague([](CLeague& league) {
+        league.InjuriesEnabled() = 1;
         league.m_noticeInjuries = 1;
         league.m_injuryFrequency = 5;
+        CTeam team;
+        team.Load(1);
+        // The most injury-prone a player is: a week's games hurt one of them.
+        for (CPlayer* player : team.m_players) {
+            player->m_injuryProneness = 2;
+            ASSERT_TRUE(player->Save(player->m_id));
+        }
     });
+    // The injuries' table, as the program reads it at its start.
+    ReadInjuryTypes();
+    ASSERT_FALSE(g_injuryTypes.empty()) << "the program folder has no table of injuries";
 }
 
 // The financial system off: a free agent is signed without a contract's offer.
@@ -1891,6 +1930,43 @@ void NameAMissingSiteFolder() {
 // The league a change of year takes into a year of the historical database's rookies.
 void GoBackTo1990() {
     ChangeTheLeague([](CLeague& league) { league.m_year = 1990; });
+}
+
+// The change of year from 1990 ended whole, its rookies generated without a further question of
+// the import.
+void RookiesGeneratedInTheNextYear(const std::vector<std::string>& textsAfterCancel) {
+    const auto drawn = [&](const std::string& text) {
+        return std::any_of(textsAfterCancel.begin(), textsAfterCancel.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(g_league->m_year, 1991);
+    EXPECT_EQ(g_league->m_isSpringTraining, 1) << "the change of year stopped short of its end";
+    EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
+    EXPECT_TRUE(drawn("GENERATING ROOKIES")) << "no rookies were generated";
+    EXPECT_FALSE(drawn("Enter path of database:")) << "the import went on after no answer";
+    EXPECT_FALSE(drawn("Do you use version 4.x")) << "the import went on after no answer";
+    EXPECT_TRUE(Quietly(WhatSavingEverythingChanges).empty()) << "the change of year was not saved whole";
+}
+
+// The league template new leagues are made from (create/), in the program folder beside the
+// walk's league, which stays the one in use.
+void AddLeagueTemplate() {
+    if (std::filesystem::exists(ProgramPath(LEAGUE_TEMPLATE_FOLDER)))
+        return;
+    const std::string inUse = g_leagueFolder;
+    auto league = std::move(g_league);
+    CPlayerList players = std::move(g_allPlayers);
+    g_allPlayers.clear();
+    BuildLeagueTemplate();
+    g_league = std::move(league);
+    g_allPlayers = std::move(players);
+    g_leagueFolder = inUse;
+    InvalidatePathCache();
+}
+// The career league made and in use, without the initial draft a Yes prepares.
+void MadeWithoutADraft(const std::vector<std::string>&) {
+    EXPECT_TRUE(FileExists(LeaguePath("league.dat"))) << "no league was made";
+    EXPECT_EQ(g_league->m_isFreeAgencyPeriod, 0) << "the league starts with a draft on no answer";
 }
 
 // The league reset for an initial draft, as League Setup's "Reset,Release All,Draft" leaves it.
@@ -2020,13 +2096,28 @@ void OfferTheJobToTheSecondCoach() {
     CCoachHiringScreen hiring;
     g_jobOfferedTwice = ChooseTeamWithVacantJob(hiring);
     ASSERT_GE(hiring.m_coachList->m_coaches.size(), 2u);
-    CCoach coach = *hiring.m_coachList->m_coaches[1];
+    // The first coach after the list's first who takes his own terms from the team (a coach
+    // offered nothing, or who dislikes the organisation, holds no offer).
+    const CTeam& team = *hiring.m_team;
+    const auto takes = std::find_if(
+        hiring.m_coachList->m_coaches.begin() + 1, hiring.m_coachList->m_coaches.end(), [&team](const auto& listed) {
+            return EvaluateCoachOffer(*listed, team, ComputeCoachSalaryDemand(*listed),
+                                      ComputeCoachContractYears(*listed)) == COACH_OFFER_ACCEPTED;
+        });
+    ASSERT_NE(takes, hiring.m_coachList->m_coaches.end()) << "no coach takes the team's offer";
+    CCoach coach = **takes;
     g_coachOfferedTheJob = coach.m_id;
     CCoachOfferDialog dialog(hiring.m_team.get(), &coach);
+    dialog.m_offeredSalary = ComputeCoachSalaryDemand(coach);
+    dialog.m_offeredYears = ComputeCoachContractYears(coach);
     headless::Click(510, 330 + 25 * (g_jobOfferedTwice - 1));
     dialog.SubmitOffer();
     DropWhatTheCommandLeft();
     g_leagueUi = quiet;
+    CCoach stored;
+    ASSERT_TRUE(stored.Load(coach.m_id));
+    ASSERT_EQ(stored.m_offeringTeam, team.m_number) << "the first offer of the job was not recorded";
+    ASSERT_EQ(stored.m_offeredJob, g_jobOfferedTwice);
 }
 COpenScreen OfferOfTheSameJob() {
     auto hiring = Make<CCoachHiringScreen>();
@@ -2150,6 +2241,7 @@ const std::vector<CAnswerRow>& AnswerRows() {
             CAnswerRow row("engine/BaseRunning.cpp CGameState::AskSendRunner", EAnswerLeague::GAME, SendTheRunnerHome,
                            CMD_NONE, "home ? (Y/N)");
             row.atFirstWait = true;
+            row.escapeKeepsWaiting = true;
             return row;
         }(),
         CAnswerRow("engine/ExportResults.cpp AskToExportResults"),
@@ -2214,11 +2306,18 @@ const std::vector<CAnswerRow>& AnswerRows() {
         AnsweredAfter({"screens/LeagueMainScreen.cpp CheckTeamPassword", EAnswerLeague::SEASON, TeamChosenOnTheMainScreen,
                        CMD_NONE, "Enter commish password or team password:", SetTeamPassword},
                       EscapeThenYes),
-        // Asked inside the change of year's step: both answers go on with it.
+        // Asked before the change of year begins: no answer leaves the league in its year.
         {"season/NextYear.cpp CLeague::ProceedToNextYear", EAnswerLeague::SEASON_OVER, OpenMainScreen,
          CMD_NEXT_YEAR, "Import real rookies ?", GoBackTo1990},
-        {"setup/HistoricImport.cpp ImportSeasonPlayersIntoLeague", EAnswerLeague::SEASON_OVER, OpenMainScreen,
-         CMD_NEXT_YEAR, "Assign players to original teams ?", GoBackTo1990},
+        // Asked inside the change of year's step: no answer imports nothing, and the change goes on
+        // to its end with generated rookies.
+        [] {
+            CAnswerRow row("setup/HistoricImport.cpp ImportSeasonPlayersIntoLeague", EAnswerLeague::SEASON_OVER,
+                           OpenMainScreen, CMD_NEXT_YEAR, "Assign players to original teams ?", GoBackTo1990);
+            row.goesOn = true;
+            row.wentOn = RookiesGeneratedInTheNextYear;
+            return row;
+        }(),
         {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
          CMD_SIM_SEASON, "Stop before playoffs ?"},
         {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
@@ -2230,6 +2329,8 @@ const std::vector<CAnswerRow>& AnswerRows() {
         [] {
             CAnswerRow row("season/BulkSimulationScreen.cpp CCalendarScreen::AskAboutInjuries", EAnswerLeague::SEASON,
                            CalendarTable().open, CMD_SIM_WEEK, "Player has been injured!", InjuriesNoticed);
+            // The week's draws alike at every case.
+            row.script = [] { SeedRandom(5); };
             row.goesOn = true;
             return row;
         }(),
@@ -2269,8 +2370,14 @@ const std::vector<CAnswerRow>& AnswerRows() {
          CREATE_STARTING_YEAR, "Enter starting year:"},
         {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
          IMPORT_SETTING_YEAR, "Please enter year"},
-        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::CreateCareer", EAnswerLeague::SEASON, CreateLeagueScreen,
-         CREATE_GENERATE, "Start league with a draft ?"},
+        // Asked once the new league is made: no answer makes it without a draft, as No does.
+        [] {
+            CAnswerRow row("setup/CreateLeagueScreen.cpp CCreateLeagueScreen::CreateCareer", EAnswerLeague::SEASON,
+                           CreateLeagueScreen, CREATE_GENERATE, "Start league with a draft ?", AddLeagueTemplate);
+            row.goesOn = true;
+            row.wentOn = MadeWithoutADraft;
+            return row;
+        }(),
         {"setup/EraEditor.cpp CEraEditor::HandleCommand", EAnswerLeague::SEASON, EraEditor, 1, "Enter Name:"},
         {"setup/ImportSettings.cpp ChangeImportSetting", EAnswerLeague::SEASON, ImportSetting, IMPORT_SETTING_PATH,
          "Please enter path:"},
@@ -2457,11 +2564,13 @@ protected:
             if (open.shown)
                 shownAfter = Quietly(open.shown);
             held = open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam);
+            ExpectAnsweredOrWaiting(row, how, false);
         } catch (const headless::CScriptExhausted&) {
-            ADD_FAILURE() << "still waiting for input after the answer was refused";
+            ExpectAnsweredOrWaiting(row, how, true);
         }
         cancelled = user.Cancelled();
         waits = user.Waits();
+        const std::vector<std::string> textsAfterCancel = user.TextsAfterCancel();
         ClearTerminationRequest();
         g_command = CMD_NONE;
         if (!cancelled) {
@@ -2470,7 +2579,15 @@ protected:
             return;
         }
         if (row.goesOn) {
+            if (row.wentOn)
+                row.wentOn(textsAfterCancel);
             m_dirty = true;
+            // A league the command made, and made the one in use, is gone again.
+            RemoveMadeBeside(programFolder, PathsBeside(programFolder, leagueName), besideBefore);
+            if (g_leagueFolder != leagueName) {
+                g_leagueFolder = leagueName;
+                InvalidatePathCache();
+            }
             return;
         }
         const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
@@ -2492,10 +2609,14 @@ protected:
             << "the screen shows otherwise:" << Summary(TextDifferences(shownAfter, shownBefore));
         if (before != after || pathsBefore != pathsAfter || besideBefore != besideAfter || !left.empty() || held)
             m_dirty = true;
-        if (besideBefore != besideAfter)
-            for (const std::string& path : besideAfter)
-                if (besideBefore.count(path) == 0)
-                    std::filesystem::remove_all(std::filesystem::path(programFolder) / path);
+        RemoveMadeBeside(programFolder, besideAfter, besideBefore);
+    }
+
+    static void RemoveMadeBeside(const std::string& programFolder, const std::set<std::string>& besideAfter,
+                                 const std::set<std::string>& besideBefore) {
+        for (const std::string& path : besideAfter)
+            if (besideBefore.count(path) == 0)
+                std::filesystem::remove_all(std::filesystem::path(programFolder) / path);
     }
 
     // The league differs from the kept one: put back before the next case.
@@ -2548,8 +2669,9 @@ TEST(CancelledAnswersInTheGame, TheGameScreensCallers) {
                 ClearTerminationRequest();
                 if (open.shown)
                     shownAfter = open.shown();
+                ExpectAnsweredOrWaiting(row, how, false);
             } catch (const headless::CScriptExhausted&) {
-                ADD_FAILURE() << "still waiting for input after the answer was refused";
+                ExpectAnsweredOrWaiting(row, how, true);
             }
             ClearTerminationRequest();
             g_command = CMD_NONE;
