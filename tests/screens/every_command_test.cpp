@@ -2329,8 +2329,8 @@ const std::vector<CAnswerRow>& AnswerRows() {
         [] {
             CAnswerRow row("season/BulkSimulationScreen.cpp CCalendarScreen::AskAboutInjuries", EAnswerLeague::SEASON,
                            CalendarTable().open, CMD_SIM_WEEK, "Player has been injured!", InjuriesNoticed);
-            // The week's draws alike at every case.
-            row.script = [] { SeedRandom(5); };
+            // The week's draws alike at every case; with these a team 1 player is hurt in the week.
+            row.script = [] { SeedRandom(1); };
             row.goesOn = true;
             return row;
         }(),
