@@ -381,6 +381,15 @@ void CLeague::ProceedToNextYear() {
     // past the season's end.
     if (m_isSeasonOver == 0 && !IsLeagueAwaitingRollback() && !IsOpenLeagueFolderGone())
         return;
+    // Up to 2000 the year's real rookies can come from the historical database. Both answers go
+    // ahead, so the question comes before the change begins: no answer changes nothing.
+    bool importRookies = false;
+    if (m_year + 1 <= LAST_REAL_ROOKIE_YEAR) {
+        const EAnswer answer = g_leagueUi->AskQuestion("Import real rookies ?", "");
+        if (answer == EAnswer::CANCELLED)
+            return;
+        importRookies = answer == EAnswer::YES;
+    }
     // The whole change of year is one step: a league is never half in the new year.
     CLeagueStep step("The change to the next year (" + std::to_string(m_year + 1) +
                      ") was interrupted and has been undone.");
@@ -445,11 +454,9 @@ void CLeague::ProceedToNextYear() {
     // league read again, the user told once): it goes no further.
     if (!SaveAllPlayers() || step.Failed())
         return;
-    // Up to 2000 the year's real rookies can come from the historical database; an import
-    // that did not go ahead leaves the draft to generated rookies.
-    bool rookiesImported = false;
-    if (m_year <= LAST_REAL_ROOKIE_YEAR && g_leagueUi->AskYesNo("Import real rookies ?", ""))
-        rookiesImported = ImportSeasonPlayersIntoLeague();
+    // An import that did not go ahead (no answer to its own prompts, nothing found) leaves the
+    // draft to generated rookies.
+    const bool rookiesImported = importRookies && ImportSeasonPlayersIntoLeague();
     if (!rookiesImported)
         GenerateRookies();
     KeepWindowAlive();

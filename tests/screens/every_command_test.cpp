@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,47 +21,75 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "MainScreenTestSupport.h"
 #include "WalkLeague.h"
+#include "gamescreen/GameScreen.h"
+#include "gamescreen/LineupChangeScreen.h"
 #include "history/HallOfFameScreen.h"
 #include "history/HistoryScreens.h"
+#include "history/RecordBookCategories.h"
 #include "history/RecordBookScreen.h"
 #include "leaders/LeagueLeadersScreen.h"
 #include "league/Coach.h"
+#include "league/InjuryTable.h"
 #include "league/League.h"
 #include "league/LeagueStep.h"
 #include "league/LeagueUi.h"
 #include "league/Player.h"
+#include "league/password.h"
 #include "league/RecordBook.h"
 #include "league/Team.h"
 #include "league/TeamStep.h"
 #include "news/NewsScreens.h"
+#include "common/helpers.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/journal.h"
+#include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 #include "playercard/CoachEditor.h"
 #include "playercard/CoachOfferDialog.h"
+#include "playercard/ContractOfferDialog.h"
+#include "playercard/OfferDialogParts.h"
 #include "playercard/PlayerViewer.h"
+#include "reports/HtmlExportOptionsScreen.h"
 #include "reports/ReportScreens.h"
 #include "screens/LeagueMainScreen.h"
+#include "screens/PlayerListPanel.h"
 #include "season/CalendarScreen.h"
 #include "season/NewSeason.h"
 #include "season/StepLeagueFixture.h"
 #include "setup/BallparkEditor.h"
+#include "setup/CareerLeague.h"
 #include "setup/CommissionerTools.h"
+#include "setup/CreateLeagueScreen.h"
+#include "setup/EraEditor.h"
+#include "setup/ImportSettings.h"
+#include "setup/LeagueSetupOptions.h"
 #include "setup/LeagueSetupScreen.h"
 #include "setup/LeagueStructureEditor.h"
 #include "setup/ScheduleEditor.h"
+#include "setup/ScheduleGenerator.h"
+#include "setup/TeamImportDialog.h"
+#include "setup/PreviousVersionImport.h"
+#include "support/DisplayFixture.h"
 #include "support/EarnedCounts.h"
+#include "support/EngineFixture.h"
 #include "support/LeagueInUseFixture.h"
 #include "support/LostLeagueFolder.h"
 #include "support/NothingLeftToSave.h"
+#include "support/RecordingLeagueUi.h"
+#include "support/SourceCallers.h"
+#include "support/TempFolder.h"
+#include "support/TemplateProgram.h"
 #include "teamops/SpringTrainingScreen.h"
+#include "teamops/contracts.h"
 #include "teamscreens/DepthChartScreen.h"
 #include "teamscreens/FrontOfficeScreen.h"
 #include "teamscreens/LineupScreen.h"
@@ -80,6 +109,9 @@
 #include "transactions/DraftScreen.h"
 #include "transactions/FreeAgency.h"
 #include "transactions/FreeAgencyScreen.h"
+#include "transactions/FindPlayerDialog.h"
+#include "transactions/FreeAgentPoolScreen.h"
+#include "transactions/PlayerSearchDialog.h"
 #include "transactions/TradeTests.h"
 #include "transactions/TransactionScreens.h"
 #include "ui/CoachJobPopup.h"
@@ -87,6 +119,8 @@
 #include "ui/MainScreenTargets.h"
 #include "ui/PanelLeagueUi.h"
 #include "ui/ScreenMenu.h"
+#include "ui/ScrollingList.h"
+#include "ui/TextBox.h"
 #include "ui/commands.h"
 
 namespace {
@@ -391,6 +425,20 @@ template <class Screen> std::function<std::vector<std::string>()> Redrawn(const 
         });
         return texts;
     };
+}
+
+// The card of team 1's first player on its tab, the editor on or off; with what it shows drawn
+// again where compared.
+COpenScreen OpenPlayerCard(int tab, bool editor, bool compared) {
+    auto team = OpenedTeam(1);
+    auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
+    viewer->m_tab = tab;
+    viewer->m_editorMode = editor ? 1 : 0;
+    viewer->Draw();
+    COpenScreen open = Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
+    if (compared)
+        open.shown = Redrawn(viewer);
+    return open;
 }
 
 // A team screen opened on the team; compared: the folder must hold the screen's copy of the
@@ -995,16 +1043,7 @@ protected:
     // The tables of the card of a player of team 1, each of its tabs a table, with the editor
     // off and on, each code once: those with the editor on (the codes it adds), or off.
     std::vector<CTable> CardTables(bool editorOn) {
-        auto card = [](int tab, bool editor) {
-            return [tab, editor] {
-                auto team = OpenedTeam(1);
-                auto viewer = Make<CPlayerViewer>(*FirstPlayerOf(1), team.get());
-                viewer->m_tab = tab;
-                viewer->m_editorMode = editor ? 1 : 0;
-                viewer->Draw();
-                return Opened(viewer, OWN_BUTTONS, RUN_COMMAND, team);
-            };
-        };
+        auto card = [](int tab, bool editor) { return [tab, editor] { return OpenPlayerCard(tab, editor, false); }; };
         std::vector<CEntry> tabs;
         {
             RestoreCase();
@@ -1530,3 +1569,1162 @@ WALK_REFUSED(TheDraftAndFreeAgencyChangeNothing, WalkTheDraftAndFreeAgencyRefuse
 WALK_REFUSED(CoachHiringChangesNothing, WalkCoachHiringRefused)
 WALK_REFUSED(TheSeasonsEndChangesNothing, WalkTheSeasonsEndRefused)
 WALK_REFUSED(TheMainMenusChangeNothing, WalkTheMainMenusRefused)
+
+// Every cancelled answer. Each function of the sources that asks through the text prompt, the
+// password prompt or the yes/no question (directly, or through a helper of its own that returns
+// the answer to its callers) has a row: the row reaches it in the real screens, on the league in
+// use, as a user who goes ahead does, and there the user gives no answer: Escape, a close of the
+// window, or the program asked to end. Then nothing has been written (the folder byte for byte,
+// nothing made in it or beside it), nothing that saving would write is left in memory, the
+// screen shows what it showed before, and no command started. Each row sees its prompt or
+// question shown (its text), so that a row that no longer reaches its caller fails too.
+namespace {
+
+enum class ECancel { ESCAPE, CLOSE, END };
+
+const char* CancelName(ECancel how) {
+    switch (how) {
+    case ECancel::ESCAPE:
+        return "Escape";
+    case ECancel::CLOSE:
+        return "the window closed";
+    case ECancel::END:
+        return "the end asked";
+    }
+    return "?";
+}
+
+// The league in use a row starts from.
+enum class EAnswerLeague { SEASON, OFFSEASON, SEASON_OVER, INITIAL_DRAFT, GAME };
+
+// A row: the caller (the file below src/ and the function, as CallersInTheSources names it), and
+// either how it is reached (the league, the screen opened on it, the code run there, and the
+// start of a line its prompt or question shows), or, for a helper, nothing: its own callers are
+// found as callers.
+struct CAnswerRow {
+    CAnswerRow(std::string caller_, EAnswerLeague league_, COpener open_, int code_, std::string shown_,
+               std::function<void()> before_ = {})
+        : caller(std::move(caller_)), league(league_), open(std::move(open_)), code(code_), shown(std::move(shown_)),
+          before(std::move(before_)) {}
+    // A helper row: the function returns the answer to its callers, which have rows of their own.
+    explicit CAnswerRow(std::string caller_) : caller(std::move(caller_)) {}
+
+    std::string caller;
+    EAnswerLeague league = EAnswerLeague::SEASON;
+    COpener open;
+    int code = CMD_NONE;
+    std::string shown;
+    // Where the code is one of the screen's entries that only the screen knows: the entry picked.
+    std::function<bool(const CEntry&)> pick;
+    // Run once the screen is open, before its code: what the command's first steps need
+    // scripted (a pick of teams, a key that leaves the screen).
+    std::function<void()> script;
+    // The command goes on past the answers given before the awaited one, and what they lead to is
+    // the going-ahead user's: the folder is compared from the awaited question on.
+    bool fromCancel = false;
+    // No answer lets the command go on as No does (a question whose No goes on and whose Yes
+    // stops): only that the question was reached and that the command ends is checked, and
+    // what wentOn checks of where it went, given the texts drawn from the cancel on.
+    bool goesOn = false;
+    std::function<void(const std::vector<std::string>&)> wentOn;
+    // The question is the first wait of the command, and its text is not drawn (the game's
+    // question goes to an announcer that the engine's fixture does not show).
+    bool atFirstWait = false;
+    // Escape is no answer to the question, which keeps waiting (the game cannot go on without
+    // one); a close and the end answer it.
+    bool escapeKeepsWaiting = false;
+    // What is answered after the cancel, at each wait that follows, by its count from 0 (empty:
+    // Escape).
+    std::function<void(int)> afterCancel;
+    // What is answered before the awaited question where the going-ahead user's "7" and Enter do
+    // not answer, given the draw log of the wait; true when it answered.
+    std::function<bool(const std::vector<CDrawRecord>&)> goAhead;
+    // Run before the screen is opened, on the kept league (a password set, a team's coach let
+    // go): the case then starts from the league it leaves, which is put back after.
+    std::function<void()> before;
+};
+
+// Answers as the going-ahead user does until a prompt or question showing the awaited text
+// (in a line drawn) waits for its answer; that one gets none, in the way given.
+// After it, whatever still waits is refused (Escape), a few times at the most.
+class CCancellingUser {
+public:
+    // atCancel runs at the awaited wait, before the answer is refused: what the command did until
+    // then was the going-ahead user's.
+    CCancellingUser(ECancel how, const CAnswerRow& row, std::function<void()> atCancel)
+        : m_how(how), m_awaited(row.shown), m_atCancel(std::move(atCancel)), m_afterCancel(row.afterCancel),
+          m_goAhead(row.goAhead), m_atFirstWait(row.atFirstWait) {
+        headless::ClearDrawLog();
+        headless::WhenScriptRunsDry([this] { Answer(); });
+    }
+    ~CCancellingUser() { headless::WhenScriptRunsDry({}); }
+    CCancellingUser(const CCancellingUser&) = delete;
+    CCancellingUser& operator=(const CCancellingUser&) = delete;
+
+    bool Cancelled() const { return m_cancelled; }
+    // The texts drawn from the cancel on.
+    std::vector<std::string> TextsAfterCancel() const {
+        std::vector<std::string> texts = m_textsAfterCancel;
+        const std::vector<std::string> last = headless::TextsDrawn();
+        texts.insert(texts.end(), last.begin(), last.end());
+        return texts;
+    }
+    // The texts shown at each wait for an answer before the awaited one, for a row that missed it.
+    const std::string& Waits() const { return m_waits; }
+
+private:
+    static constexpr int MAX_GOING_AHEAD = 40;
+    static constexpr int MAX_REFUSALS_AFTER = 8;
+
+    void Answer() {
+        const std::vector<std::string> texts = headless::TextsDrawn();
+        const std::vector<CDrawRecord> records = headless::DrawLog();
+        headless::ClearDrawLog();
+        if (m_cancelled)
+            m_textsAfterCancel.insert(m_textsAfterCancel.end(), texts.begin(), texts.end());
+        if (!m_cancelled && ((m_atFirstWait && m_steps == 0) ||
+                             std::any_of(texts.begin(), texts.end(), [this](const std::string& text) {
+                                 return !m_awaited.empty() && text.find(m_awaited) != std::string::npos;
+                             }))) {
+            m_cancelled = true;
+            m_atCancel();
+            switch (m_how) {
+            case ECancel::ESCAPE:
+                headless::Key(VK_ESCAPE);
+                break;
+            case ECancel::CLOSE:
+                headless::Close();
+                break;
+            case ECancel::END:
+                RequestTermination();
+                headless::Advance(1);
+                break;
+            }
+            return;
+        }
+        if (!m_cancelled && m_goAhead && m_goAhead(records))
+            return;
+        if (!m_cancelled && m_steps < 2 * MAX_GOING_AHEAD) {
+            if (m_steps % 2 == 0) {
+                m_waits += "\n  [";
+                for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
+                    m_waits += (i > 0 ? " | " : "") + texts[i];
+                m_waits += "]";
+            }
+            if (m_steps++ % 2 == 0)
+                headless::Type("7");
+            else
+                headless::Key(VK_RETURN);
+        } else if (m_refusals < MAX_REFUSALS_AFTER) {
+            if (m_cancelled && m_afterCancel)
+                m_afterCancel(m_refusals);
+            else
+                headless::Key(VK_ESCAPE);
+            ++m_refusals;
+        }
+    }
+
+    ECancel m_how;
+    std::string m_awaited;
+    std::function<void()> m_atCancel;
+    std::function<void(int)> m_afterCancel;
+    std::function<bool(const std::vector<CDrawRecord>&)> m_goAhead;
+    bool m_atFirstWait;
+    bool m_cancelled = false;
+    std::vector<std::string> m_textsAfterCancel;
+    int m_steps = 0;
+    int m_refusals = 0;
+    std::string m_waits;
+};
+
+// After no answer the command has ended, or, where Escape is no answer (escapeKeepsWaiting),
+// the question still waits after Escape.
+void ExpectAnsweredOrWaiting(const CAnswerRow& row, ECancel how, bool stillWaiting) {
+    if (row.escapeKeepsWaiting && how == ECancel::ESCAPE)
+        EXPECT_TRUE(stillWaiting) << "Escape was taken for an answer";
+    else
+        EXPECT_FALSE(stillWaiting) << "still waiting for input after the answer was refused";
+}
+
+// The name a helper row's function is called by.
+std::string HelperName(const CAnswerRow& row) {
+    std::string name = row.caller.substr(row.caller.find(' ') + 1);
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+const std::vector<CAnswerRow>& AnswerRows();
+
+// The names a caller asks through: the kit's prompts and question (and a text field of its own)
+// and the helpers that return their answer.
+std::vector<std::string> AnswerTakers() {
+    std::vector<std::string> names = {"PromptForText", "PromptForPassword", "PromptForNumber", "PromptForNumberText", "AskQuestion", "AskYesNo",
+                                      R"(CTextInputField\s+\w+)"};
+    for (const CAnswerRow& row : AnswerRows())
+        if (!row.open)
+            names.push_back(HelperName(row));
+    return names;
+}
+
+// A row reached through an entry the screen picks.
+CAnswerRow Picked(CAnswerRow row, std::function<bool(const CEntry&)> pick) {
+    row.pick = std::move(pick);
+    return row;
+}
+
+// A row with what its first steps need scripted.
+CAnswerRow Scripted(CAnswerRow row, std::function<void()> script) {
+    row.script = std::move(script);
+    return row;
+}
+
+// The password the going-ahead user types ("7"), as the league's commissioner password (asked
+// by the commissioner's check of an internet league) or as team 1's.
+// The league's record changed and saved in a step, as a row's laying out needs it.
+void ChangeTheLeague(const std::function<void(CLeague&)>& change) {
+    CLeagueStep step("The walk's laying out was interrupted and has been undone.");
+    change(*g_league);
+    ASSERT_TRUE(g_league->Save());
+    ASSERT_TRUE(step.Commit());
+}
+
+void SetCommissionerPassword() {
+    ChangeTheLeague([](CLeague& league) { ScramblePassword("7", league.m_commissionerPassword); });
+}
+
+void SetTeamPassword() {
+    CLeagueStep step("The walk's password was interrupted and has been undone.");
+    CTeam team;
+    team.Load(1);
+    team.SetPassword("7");
+    ASSERT_TRUE(team.Save(1));
+    ASSERT_TRUE(step.Commit());
+}
+
+// A screen or dialog that acts on a code with run, and what of it the row compares (shown).
+template <class Screen, class Run>
+COpenScreen Held(const std::shared_ptr<Screen>& screen, Run run,
+                 std::function<std::vector<std::string>()> shown = {}) {
+    COpenScreen open;
+    open.run = [screen, run](int code) { run(*screen, code); };
+    open.keep = screen;
+    open.shown = std::move(shown);
+    return open;
+}
+
+// The card of team 1's first player on its tab, the editor on or off; compared: what it shows.
+COpener PlayerCard(int tab, bool editor) {
+    return [tab, editor] { return OpenPlayerCard(tab, editor, true); };
+}
+
+// A staff screen of team 1 with a change made, left by Escape: it asks whether to keep it.
+template <class Screen> COpenScreen LeftStaffScreen() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto screen = Make<Screen>(*team);
+    screen->MarkChanged();
+    return Held(screen, [team](Screen& staff, int) {
+        headless::Key(VK_ESCAPE);
+        staff.Run();
+    });
+}
+
+// Team 1's depth chart with its first player placed in the first utility entry, which asks for
+// his starting percentage; compared: that percentage.
+COpenScreen PlacedInDepthChart() {
+    constexpr int FIRST_UTILITY = 3;
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto screen = Make<CDepthChartScreen>(*team);
+    const CDepthChartScreen* chart = screen.get();
+    return Held(
+        screen, [team, id = FirstPlayerOf(1)->m_id](CDepthChartScreen& s, int) { s.SetEntry(FIRST_UTILITY, id); },
+        [team, chart] {
+            const CDepthChartEntry* entry =
+                team->DepthChartEntry(chart->ChartIndex(), chart->Position(), FIRST_UTILITY - 1);
+            return std::vector<std::string>{std::to_string(entry->m_startingPct)};
+        });
+}
+
+// Team 1's pitching staff with its first pitcher made the spot starter; compared: the spot
+// start percentage.
+COpenScreen PlacedAsSpotStarter() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    int pitcher = 0;
+    for (const CPlayer* player : team->m_players)
+        if (pitcher == 0 && player->m_isPitcher != 0)
+            pitcher = player->m_id;
+    return Held(
+        Make<CPitchingStaffScreen>(*team),
+        [team, pitcher](CPitchingStaffScreen& s, int) { s.SetSpot(STAFF_SPOT_STARTER, pitcher); },
+        [team] { return std::vector<std::string>{std::to_string(team->m_spotStartPct)}; });
+}
+
+// The schedule generator's dialog; compared: its options.
+COpenScreen ScheduleGeneratorDialog() {
+    auto generator = std::make_shared<CScheduleGenerator>();
+    const CScheduleGenerator* options = generator.get();
+    return Held(
+        generator, [](CScheduleGenerator& g, int code) { g.HandleDialogCommand(code); },
+        [options] {
+            return std::vector<std::string>{std::to_string(options->m_numberOfGames),
+                                            std::to_string(options->m_seriesLength)};
+        });
+}
+
+// A row whose folder is compared from its awaited question on.
+CAnswerRow FromTheQuestion(CAnswerRow row) {
+    row.fromCancel = true;
+    return row;
+}
+
+// The free agents' pool with a right click on its list's first player, as its loop hands it on.
+class CPoolRightClicked : public CFreeAgentPoolScreen {
+public:
+    CPoolRightClicked() : CFreeAgentPoolScreen(nullptr) {}
+    void RightClickFirstRow() {
+        headless::MoveMouse(m_playerList->m_left + 40, m_playerList->m_top + 5 + LIST_ROW_HEIGHT / 2);
+        CWindowMessage message;
+        while (PeekWindowMessage(message, true)) {
+        }
+        HandleRightClick();
+    }
+};
+
+// A right click on the first row of the screen's list, then the screen's loop.
+template <class Screen> void RightClickFirstRow(Screen& screen) {
+    const CPlayerListPanel& list = *screen.m_playerList;
+    headless::RightClick(list.m_left + 40, list.m_top + 5 + LIST_ROW_HEIGHT / 2);
+    screen.Run();
+}
+
+// Team 1's players hurt often, and the user told of each injury as a run of days goes on.
+void InjuriesNoticed() {
+    ChangeTheLeague([](CLeague& league) {
+        league.InjuriesEnabled() = 1;
+        league.m_noticeInjuries = 1;
+        league.m_injuryFrequency = 5;
+        CTeam team;
+        team.Load(1);
+        // The most injury-prone a player is: a week's games hurt one of them.
+        for (CPlayer* player : team.m_players) {
+            player->m_injuryProneness = 2;
+            ASSERT_TRUE(player->Save(player->m_id));
+        }
+    });
+    // The injuries' table, as the program reads it at its start.
+    ReadInjuryTypes();
+    ASSERT_FALSE(g_injuryTypes.empty()) << "the program folder has no table of injuries";
+}
+
+// The financial system off: a free agent is signed without a contract's offer.
+void FinancesOff() {
+    ChangeTheLeague([](CLeague& league) { league.m_isFinancialSystemOn = 0; });
+}
+
+// The league's site folder named where no folder is, so that the export asks to make it.
+void NameAMissingSiteFolder() {
+    ChangeTheLeague([](CLeague& league) {
+        CopyToFixedField("nosuchsite", league.m_siteFolder, static_cast<int>(sizeof(league.m_siteFolder)));
+    });
+}
+
+// The league a change of year takes into a year of the historical database's rookies.
+void GoBackTo1990() {
+    ChangeTheLeague([](CLeague& league) { league.m_year = 1990; });
+}
+
+// The change of year from 1990 ended whole, its rookies generated without a further question of
+// the import.
+void RookiesGeneratedInTheNextYear(const std::vector<std::string>& textsAfterCancel) {
+    const auto drawn = [&](const std::string& text) {
+        return std::any_of(textsAfterCancel.begin(), textsAfterCancel.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(g_league->m_year, 1991);
+    EXPECT_EQ(g_league->m_isSpringTraining, 1) << "the change of year stopped short of its end";
+    EXPECT_EQ(g_league->m_isAmateurDraftPending, 1);
+    EXPECT_TRUE(drawn("GENERATING ROOKIES")) << "no rookies were generated";
+    EXPECT_FALSE(drawn("Enter path of database:")) << "the import went on after no answer";
+    EXPECT_FALSE(drawn("Do you use version 4.x")) << "the import went on after no answer";
+    EXPECT_TRUE(Quietly(WhatSavingEverythingChanges).empty()) << "the change of year was not saved whole";
+}
+
+// The league template new leagues are made from (create/), in the program folder beside the
+// walk's league, which stays the one in use.
+void AddLeagueTemplate() {
+    if (std::filesystem::exists(ProgramPath(LEAGUE_TEMPLATE_FOLDER)))
+        return;
+    const std::string inUse = g_leagueFolder;
+    auto league = std::move(g_league);
+    CPlayerList players = std::move(g_allPlayers);
+    g_allPlayers.clear();
+    BuildLeagueTemplate();
+    g_league = std::move(league);
+    g_allPlayers = std::move(players);
+    g_leagueFolder = inUse;
+    InvalidatePathCache();
+}
+// The career league made and in use, without the initial draft a Yes prepares.
+void MadeWithoutADraft(const std::vector<std::string>&) {
+    EXPECT_TRUE(FileExists(LeaguePath("league.dat"))) << "no league was made";
+    EXPECT_EQ(g_league->m_isFreeAgencyPeriod, 0) << "the league starts with a draft on no answer";
+}
+
+// The league reset for an initial draft, as League Setup's "Reset,Release All,Draft" leaves it.
+void ResetForTheInitialDraft() {
+    CRecordingLeagueUi answers;
+    answers.ScriptYesNo(true);
+    ASSERT_TRUE(RunCommissionerCommand(SETUP_RESET_FOR_DRAFT));
+}
+
+// A text box of a few lines of a file beside the league, as a viewer shows a report.
+COpenScreen TextBoxOfAReport() {
+    static const CTempFolder folder;
+    const std::string path = folder.Path() + "/report.txt";
+    std::ofstream(path) << "line 1\nline 2\n";
+    auto box = std::make_shared<CTextBox>(10, 100, 100, 400);
+    box->LoadFile(path);
+    return Held(box, [](CTextBox& text, int) { text.ExportText(); });
+}
+
+// An offer dialog with its salary button clicked; compared: the offer.
+COpenScreen ContractOfferOfTeam1() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto dialog = std::make_shared<CContractOfferDialog>(team.get(), FirstPlayerOf(1), true);
+    const CContractOfferDialog* offer = dialog.get();
+    COpenScreen open = ClickedScreen(dialog);
+    open.keep = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<CTeam>>>(open.keep, team);
+    open.shown = [offer] {
+        return std::vector<std::string>{std::to_string(offer->m_offer.m_salary), std::to_string(offer->m_offer.m_years)};
+    };
+    return open;
+}
+
+COpenScreen CoachOfferOfTeamWithVacantJob() {
+    auto hiring = Make<CCoachHiringScreen>();
+    ChooseTeamWithVacantJob(*hiring);
+    auto coach = std::make_shared<CCoach>(*hiring->m_coachList->m_coaches.front());
+    auto dialog = std::make_shared<CCoachOfferDialog>(hiring->m_team.get(), coach.get());
+    const CCoachOfferDialog* offer = dialog.get();
+    COpenScreen open = ClickedScreen(dialog);
+    open.keep = std::make_shared<std::tuple<std::shared_ptr<void>, std::shared_ptr<CCoachHiringScreen>,
+                                            std::shared_ptr<CCoach>>>(open.keep, hiring, coach);
+    open.shown = [offer] {
+        return std::vector<std::string>{std::to_string(offer->m_offeredSalary), std::to_string(offer->m_offeredYears)};
+    };
+    return open;
+}
+
+// The main screen left by Escape, which asks whether to quit; after the refused answer it is
+// left as a user who means it leaves: Escape, then Yes.
+COpenScreen LeftMainScreen() {
+    return Held(Make<CLeagueMainScreen>(g_mainScreenTargets), [](CLeagueMainScreen& screen, int) {
+        headless::Key(VK_ESCAPE);
+        screen.Run();
+    });
+}
+void EscapeThenYes(int refusal) { headless::Key(refusal % 2 == 0 ? VK_ESCAPE : VK_RETURN); }
+// Team 1 chosen in the main bar's Teams menu, as the user opens a team's screens.
+COpenScreen TeamChosenOnTheMainScreen() {
+    CTeam team;
+    team.Load(1);
+    return Held(Make<CLeagueMainScreen>(g_mainScreenTargets), [name = team.GetName()](CLeagueMainScreen& screen, int) {
+        ScriptMainMenuChoice(TEAMS_MENU, name);
+        screen.Run();
+    });
+}
+
+// The position popup of a created player answered with its first button, P.
+CAnswerRow ChoosingAPosition(CAnswerRow row) {
+    row.goAhead = [](const std::vector<CDrawRecord>& records) {
+        const bool popup = std::any_of(records.begin(), records.end(),
+                                       [](const CDrawRecord& record) { return record.text == "SELECT POSITION"; });
+        const auto pitcher = std::find_if(records.begin(), records.end(), [](const CDrawRecord& record) {
+            return record.kind == EDrawKind::Text && record.text == "P";
+        });
+        if (!popup || pitcher == records.end())
+            return false;
+        headless::Click(pitcher->left + 2, pitcher->top + 4);
+        return true;
+    };
+    return row;
+}
+
+CAnswerRow AnsweredAfter(CAnswerRow row, std::function<void(int)> afterCancel) {
+    row.afterCancel = std::move(afterCancel);
+    return row;
+}
+// The create-league screen, the historical team import, the era editor; compared: what each
+// shows.
+COpenScreen CreateLeagueScreen() {
+    auto screen = Make<CCreateLeagueScreen>();
+    return Held(screen, HANDLE_COMMAND, Redrawn(screen));
+}
+COpenScreen HistoricalTeamImport() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    auto dialog = std::make_shared<CHistoricalTeamImport>(team.get());
+    const CHistoricalTeamImport* import = dialog.get();
+    COpenScreen open =
+        Held(dialog, HANDLE_COMMAND, [import] { return std::vector<std::string>{std::to_string(import->m_year)}; });
+    open.keep = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<CTeam>>>(open.keep, team);
+    return open;
+}
+COpenScreen EraEditor() {
+    auto editor = Make<CEraEditor>();
+    return Held(editor, HANDLE_COMMAND, Redrawn(editor));
+}
+// A setting of the historical imports, as both import forms change it; compared: the settings.
+COpenScreen ImportSetting() {
+    return Held(std::make_shared<int>(0), [](int&, int code) { ChangeImportSetting(code); }, [] {
+        std::vector<std::string> shown = {g_league->m_databasePath};
+        for (const CImportSettingRow& row : ImportThresholdRows(*g_league))
+            shown.push_back(row.value);
+        return shown;
+    });
+}
+COpenScreen PreviousVersionImport() {
+    return Held(std::make_shared<int>(0), [](int&, int) { ImportPreviousVersionLeague(); });
+}
+
+// Team 1's job offered to another coach already: the offer of the same job to the first coach of
+// the list asks whether to withdraw the other.
+int g_jobOfferedTwice = 0;
+int g_coachOfferedTheJob = 0;
+void OfferTheJobToTheSecondCoach() {
+    // Offered as the going-ahead user offers, on the panels.
+    CLeagueUi* const quiet = InstallPanelLeagueUi();
+    CGoingAheadUser user;
+    CCoachHiringScreen hiring;
+    g_jobOfferedTwice = ChooseTeamWithVacantJob(hiring);
+    ASSERT_GE(hiring.m_coachList->m_coaches.size(), 2u);
+    // The first coach after the list's first who takes his own terms from the team (a coach
+    // offered nothing, or who dislikes the organisation, holds no offer).
+    const CTeam& team = *hiring.m_team;
+    const auto takes = std::find_if(
+        hiring.m_coachList->m_coaches.begin() + 1, hiring.m_coachList->m_coaches.end(), [&team](const auto& listed) {
+            return EvaluateCoachOffer(*listed, team, ComputeCoachSalaryDemand(*listed),
+                                      ComputeCoachContractYears(*listed)) == COACH_OFFER_ACCEPTED;
+        });
+    ASSERT_NE(takes, hiring.m_coachList->m_coaches.end()) << "no coach takes the team's offer";
+    CCoach coach = **takes;
+    g_coachOfferedTheJob = coach.m_id;
+    CCoachOfferDialog dialog(hiring.m_team.get(), &coach);
+    dialog.m_offeredSalary = ComputeCoachSalaryDemand(coach);
+    dialog.m_offeredYears = ComputeCoachContractYears(coach);
+    headless::Click(510, 330 + 25 * (g_jobOfferedTwice - 1));
+    dialog.SubmitOffer();
+    DropWhatTheCommandLeft();
+    g_leagueUi = quiet;
+    CCoach stored;
+    ASSERT_TRUE(stored.Load(coach.m_id));
+    ASSERT_EQ(stored.m_offeringTeam, team.m_number) << "the first offer of the job was not recorded";
+    ASSERT_EQ(stored.m_offeredJob, g_jobOfferedTwice);
+}
+COpenScreen OfferOfTheSameJob() {
+    auto hiring = Make<CCoachHiringScreen>();
+    ChooseTeamWithVacantJob(*hiring);
+    return Held(hiring, [](CCoachHiringScreen& screen, int) {
+        for (const auto& listed : screen.m_coachList->m_coaches)
+            if (listed->m_id != g_coachOfferedTheJob) {
+                CCoach coach = *listed;
+                CCoachOfferDialog dialog(screen.m_team.get(), &coach);
+                headless::Click(510, 330 + 25 * (g_jobOfferedTwice - 1));
+                dialog.SubmitOffer();
+                return;
+            }
+    });
+}
+// A game in play of two teams of the engine's fixture (the game rows' league), its screen the
+// displayed one.
+CPlayState* g_playInTheGame = nullptr;
+CGameState& GameInPlay() { return g_playInTheGame->Game(); }
+std::shared_ptr<CDisplayedGameScreen> DisplayedScreenOfTheGame() {
+    auto screen = std::make_shared<CDisplayedGameScreen>();
+    GameInPlay().m_quickSim = false;
+    GameInPlay().m_screen = screen.get();
+    return screen;
+}
+
+// The game screen's Quit, asked by a close of the window as the pitch is awaited: after no answer
+// the game goes on (what the game holds is read at the next wait, which closes the window again
+// and says Yes, so that the screen is left).
+int g_quitAtTheNextWait = -1;
+COpenScreen QuitTheGame() {
+    CGameState& game = GameInPlay();
+    game.m_humanControl[CONTROL_DEFENSE * 2 + game.m_fieldingTeam] = 1;
+    g_quitAtTheNextWait = -1;
+    return Held(DisplayedScreenOfTheGame(), [](CDisplayedGameScreen& screen, int) {
+        headless::Close();
+        screen.AskPitchingStrategy(GameInPlay());
+        EXPECT_NE(g_quitAtTheNextWait, 1) << "the game was quit on no answer";
+    });
+}
+void CloseAgainAndQuit(int refusal) {
+    if (refusal == 0) {
+        g_quitAtTheNextWait = GameInPlay().m_quit ? 1 : 0;
+        headless::Close();
+    } else {
+        headless::Key(VK_RETURN);
+    }
+}
+
+// The runner on third asked about as a single falls in, the batting side managed by hand: no
+// answer holds him.
+COpenScreen SendTheRunnerHome() {
+    CGameState& game = GameInPlay();
+    g_playInTheGame->SetBases(nullptr, nullptr, &g_playInTheGame->Batter(game.m_battingTeam, 8));
+    game.m_humanControl[CONTROL_BASE_RUNNING * 2 + game.m_battingTeam] = 1;
+    return Held(DisplayedScreenOfTheGame(), [](CDisplayedGameScreen&, int) {
+        EXPECT_FALSE(GameInPlay().AskSendRunner(3, false)) << "the runner was sent on no answer";
+    });
+}
+
+// The batting side's lineup change in the game, managed by hand, a bench player brought in for
+// the first spot or the first spot's player given another position; compared: the lineup shown.
+COpenScreen LineupChangeOfTheBattingSide(bool bench) {
+    CGameState& game = GameInPlay();
+    game.m_humanControl[CONTROL_SUBSTITUTIONS * 2 + game.m_battingTeam] = 1;
+    CPlayer& player = g_playInTheGame->AddBench(game.m_battingTeam, 150, 3, 50);
+    auto screen = std::make_shared<CLineupChangeScreen>(*game.m_teams[game.m_battingTeam], game, false);
+    return Held(
+        screen,
+        [bench, &player](CLineupChangeScreen& lineups, int) {
+            if (bench)
+                lineups.PlaceInSpot(1, player);
+            else
+                lineups.ChangeDefense(1);
+        },
+        Redrawn(screen));
+}
+
+// The position popup answered with first base, the last "1B" drawn (the popup's, over the screen).
+CAnswerRow ChoosingFirstBase(CAnswerRow row) {
+    row.goAhead = [](const std::vector<CDrawRecord>& records) {
+        const auto first = std::find_if(records.rbegin(), records.rend(), [](const CDrawRecord& record) {
+            return record.kind == EDrawKind::Text && record.text == "1B";
+        });
+        if (first == records.rend())
+            return false;
+        headless::Click(first->left + 2, first->top + 4);
+        return true;
+    };
+    return row;
+}
+template <class Screen> COpener Running() {
+    return [] { return Held(Make<Screen>(), RUN_COMMAND); };
+}
+template <class Screen> COpener Handling() {
+    return [] { return Held(Make<Screen>(), HANDLE_COMMAND); };
+}
+COpener FreeAgentPool() {
+    return [] { return Held(Make<CFreeAgentPoolScreen>(nullptr), RUN_COMMAND); };
+}
+
+COpener LeagueSetup() { return LeagueSetupTable().open; }
+COpener TeamScreenOf(int teamMenuCode) {
+    return [teamMenuCode] { return OpenTeamScreen(teamMenuCode, 1); };
+}
+
+// The roster moves of team 1, its first player dragged to the release.
+COpenScreen ReleaseFromRosterMoves() {
+    const std::shared_ptr<CTeam> team = OpenedTeam(1);
+    const CPlayer* player = FirstPlayerOf(1);
+    return TeamScreen(
+        team, Make<CRosterMovesScreen>(*team),
+        [id = player->m_id](CRosterMovesScreen& screen, int) { screen.ReleasePlayer(id); }, true);
+}
+
+// The rows, one a caller (or more, one for each prompt or question it asks), in the order of the
+// sources' folders.
+const std::vector<CAnswerRow>& AnswerRows() {
+    static const std::vector<CAnswerRow> rows = {
+        [] {
+            CAnswerRow row("engine/BaseRunning.cpp CGameState::AskSendRunner", EAnswerLeague::GAME, SendTheRunnerHome,
+                           CMD_NONE, "home ? (Y/N)");
+            row.atFirstWait = true;
+            row.escapeKeepsWaiting = true;
+            return row;
+        }(),
+        CAnswerRow("engine/ExportResults.cpp AskToExportResults"),
+        AnsweredAfter({"gamescreen/GameScreen.cpp CDisplayedGameScreen::Quit", EAnswerLeague::GAME, QuitTheGame,
+                       CMD_NONE, "Are you sure?"},
+                      CloseAgainAndQuit),
+        ChoosingFirstBase({"gamescreen/LineupChangeScreen.cpp CLineupChangeScreen::ChangeDefense", EAnswerLeague::GAME,
+                           [] { return LineupChangeOfTheBattingSide(false); }, CMD_NONE, "Insert "}),
+        {"gamescreen/LineupChangeScreen.cpp CLineupChangeScreen::PlaceInSpot", EAnswerLeague::GAME,
+         [] { return LineupChangeOfTheBattingSide(true); }, CMD_NONE, "Insert "},
+        {"history/HallOfFameScreen.cpp CHallOfFameScreen::DeleteInductee", EAnswerLeague::SEASON,
+         [] { return ClickedScreen(Make<CHallOfFameScreen>()); }, CMD_HOF_DELETE_FIRST, "Are you sure ?"},
+        {"history/RecordBookScreen.cpp CRecordBookScreen::ClearBook", EAnswerLeague::SEASON,
+         [] { return ClickedScreen(Make<CRecordBookScreen>()); }, CMD_RECORDS_CLEAR, "Do you want to clear"},
+        Picked({"history/RecordBookScreen.cpp CRecordBookScreen::EditField", EAnswerLeague::SEASON,
+                [] { return ClickedScreen(Make<CRecordBookScreen>()); }, CMD_NONE, "Enter Record :"},
+               [](const CEntry& entry) {
+                   const auto field = FindRecordFieldCode(entry.code);
+                   return field && field->field == RECORD_FIELD_VALUE && !field->page->teamBook;
+               }),
+        {"playercard/CoachEditor.cpp CCoachEditor::Edit", EAnswerLeague::SEASON, OpenCoachEditor,
+         COACH_EDIT_BIRTHDAY, "New birthday"},
+        {"playercard/CoachEditor.cpp StoreName", EAnswerLeague::SEASON, OpenCoachEditor, COACH_EDIT_LAST_NAME,
+         "Enter Name:"},
+        {"playercard/PlayerEditor.cpp Apply", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 3, "Enter number :"},
+        {"playercard/PlayerEditor.cpp Apply", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 1, "Enter last name :"},
+        {"playercard/PlayerEditor.cpp EditBirthday", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 4, "New birthday"},
+        {"playercard/PlayerEditor.cpp EditDefence", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 11, "Enter Rating (0-5):"},
+        {"playercard/PlayerEditor.cpp EditEffectiveness", EAnswerLeague::SEASON, PlayerCard(CARD_TAB_GENERAL, true),
+         CMD_CARD_EDIT_FIRST + 92, "Enter effectiveness pct. :"},
+        {"playercard/ContractOfferDialog.cpp CContractOfferDialog::EnterOffer", EAnswerLeague::SEASON,
+         ContractOfferOfTeam1, OFFER_CMD_SALARY, "Enter amount of $ :"},
+        {"playercard/ContractOfferDialog.cpp CContractOfferDialog::EnterOffer", EAnswerLeague::SEASON,
+         ContractOfferOfTeam1, OFFER_CMD_YEARS, "Enter Number of Years :"},
+        {"playercard/CoachOfferDialog.cpp CCoachOfferDialog::EnterOffer", EAnswerLeague::OFFSEASON,
+         CoachOfferOfTeamWithVacantJob, OFFER_CMD_SALARY, "Enter amount of $ :"},
+        {"playercard/CoachOfferDialog.cpp CCoachOfferDialog::ChooseOffersToWithdraw", EAnswerLeague::OFFSEASON,
+         OfferOfTheSameJob, CMD_NONE, "Withdraw other offer?", OfferTheJobToTheSecondCoach},
+        CAnswerRow("playercard/OfferDialogParts.cpp PromptOfferSalary"),
+        CAnswerRow("playercard/OfferDialogParts.cpp PromptOfferYears"),
+        {"playercard/PlayerViewer.cpp CPlayerViewer::SwitchEditor", EAnswerLeague::SEASON,
+         PlayerCard(CARD_TAB_GENERAL, false), CMD_CARD_EDITOR, "Please enter Password :", SetCommissionerPassword},
+        {"playercard/PlayerViewer.cpp CPlayerViewer::OfferExtension", EAnswerLeague::SEASON,
+         PlayerCard(CARD_TAB_GENERAL, false), CMD_CARD_OFFER_EXTENSION, "Please enter Password :",
+         SetCommissionerPassword},
+        Picked({"reports/HtmlExportOptionsScreen.cpp CHtmlExportOptionsScreen::ChangeSetting", EAnswerLeague::SEASON,
+                [] { return ClickedScreen(Make<CHtmlExportOptionsScreen>()); }, CMD_NONE,
+                "Enter Destination Folder :"},
+               [](const CEntry& entry) { return entry.caption.rfind("Destination Folder", 0) == 0; }),
+        FromTheQuestion(Scripted({"reports/WebSite.cpp GenerateLeagueWebSite", EAnswerLeague::SEASON, OpenMainMenu,
+                                  CMD_MASTER_HTML_EXPORT, "Couldn't find folder !", NameAMissingSiteFolder},
+                                 [] { headless::Click(HTML_EXPORT_CONTINUE_X, HTML_EXPORT_CONTINUE_Y); })),
+        {"screens/LeagueMainScreen.cpp CLeagueMainScreen::Dispatch", EAnswerLeague::SEASON_OVER, OpenMainScreen,
+         CMD_NEXT_YEAR, "PROCEED TO NEXT YEAR?"},
+        AnsweredAfter({"screens/LeagueMainScreen.cpp CLeagueMainScreen::RunPass", EAnswerLeague::SEASON,
+                       LeftMainScreen, CMD_NONE, "DO YOU WANT TO QUIT?"},
+                      EscapeThenYes),
+        AnsweredAfter({"screens/LeagueMainScreen.cpp CheckTeamPassword", EAnswerLeague::SEASON, TeamChosenOnTheMainScreen,
+                       CMD_NONE, "Enter commish password or team password:", SetTeamPassword},
+                      EscapeThenYes),
+        // Asked before the change of year begins: no answer leaves the league in its year.
+        {"season/NextYear.cpp CLeague::ProceedToNextYear", EAnswerLeague::SEASON_OVER, OpenMainScreen,
+         CMD_NEXT_YEAR, "Import real rookies ?", GoBackTo1990},
+        // Asked inside the change of year's step: no answer imports nothing, and the change goes on
+        // to its end with generated rookies.
+        [] {
+            CAnswerRow row("setup/HistoricImport.cpp ImportSeasonPlayersIntoLeague", EAnswerLeague::SEASON_OVER,
+                           OpenMainScreen, CMD_NEXT_YEAR, "Assign players to original teams ?", GoBackTo1990);
+            row.goesOn = true;
+            row.wentOn = RookiesGeneratedInTheNextYear;
+            return row;
+        }(),
+        {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
+         CMD_SIM_SEASON, "Stop before playoffs ?"},
+        {"season/CalendarScreen.cpp CCalendarScreen::HandleCommand", EAnswerLeague::SEASON, CalendarTable().open,
+         CMD_SIM_DAY, "Export the results to a file ?"},
+        Picked({"season/CalendarScreen.cpp CCalendarScreen::PlayGame", EAnswerLeague::SEASON, CalendarTable().open,
+                CMD_NONE, "Export the results to a file ?"},
+               [](const CEntry& entry) { return entry.code >= CMD_SIM_GAME_BASE && entry.code < CMD_PLAY_GAME_BASE; }),
+        // Asked after a game of a run of days: Yes stops the run, No lets it go on.
+        [] {
+            CAnswerRow row("season/BulkSimulationScreen.cpp CCalendarScreen::AskAboutInjuries", EAnswerLeague::SEASON,
+                           CalendarTable().open, CMD_SIM_WEEK, "Player has been injured!", InjuriesNoticed);
+            // The week's draws alike at every case; with these a team 1 player is hurt in the week.
+            row.script = [] { SeedRandom(1); };
+            row.goesOn = true;
+            return row;
+        }(),
+        {"season/BulkSimulationScreen.cpp CCalendarScreen::RunDays", EAnswerLeague::SEASON, CalendarTable().open,
+         CMD_SIM_WEEK, "Export the results to a file ?"},
+        {"setup/BallparkEditor.cpp CBallparkEditor::HandleCommand", EAnswerLeague::SEASON, OpenBallparkEditor, 1,
+         "Enter new name:"},
+        {"setup/BallparkEditor.cpp CBallparkEditor::HandleCommand", EAnswerLeague::SEASON, OpenBallparkEditor, 12,
+         "Enter distance:"},
+        {"setup/BallparkEditor.cpp CBallparkEditor::SetPicture", EAnswerLeague::SEASON, OpenBallparkEditor, 50,
+         "Enter File Name: "},
+        CAnswerRow("setup/CommissionerCheck.cpp PassesCommissionerCheck"),
+        CAnswerRow("setup/CommissionerTools.cpp AreYouSure"),
+        {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_ERASE_CAREER_STATS, "ARE YOU SURE?"},
+        {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_FILL_MINOR_LEAGUES, "Are you sure?"},
+        {"setup/CommissionerTools.cpp AskCommissionerChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_SCOUTS_TO_AVERAGE, "Please enter Password:", SetCommissionerPassword},
+        {"setup/CommissionerTools.cpp AskCommissionerPassword", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_COMMISSIONER_PASSWORD, "Enter new Password:", SetCommissionerPassword},
+        {"setup/CommissionerTools.cpp AskTeamCashMaximum", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_TEAM_CASH_MAXIMUM, "Enter Maximum Cash:"},
+        {"setup/LeagueSetupOptions.cpp AskCoachSystem", EAnswerLeague::SEASON, LeagueSetup(), SETUP_COACH_SYSTEM,
+         "Are you sure?"},
+        {"setup/LeagueSetupOptions.cpp AskConferenceChange", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_LEAGUE_ABBREVIATION, "Enter new abbreviation:"},
+        {"setup/LeagueSetupOptions.cpp AskConferenceChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_LEAGUE_NAME,
+         "Enter new name:"},
+        {"setup/LeagueSetupOptions.cpp AskHallOfFameValue", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_HOF_BATTER_AVG, "Enter batting AVG:"},
+        {"setup/LeagueSetupOptions.cpp AskInternetLeague", EAnswerLeague::SEASON, LeagueSetup(),
+         SETUP_INTERNET_LEAGUE, "Please enter Password:", SetCommissionerPassword},
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
+         CREATE_LEAGUE_NAME, "Enter new name:"},
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
+         CREATE_STARTING_YEAR, "Enter starting year:"},
+        {"setup/CreateLeagueScreen.cpp CCreateLeagueScreen::HandleCommand", EAnswerLeague::SEASON, CreateLeagueScreen,
+         IMPORT_SETTING_YEAR, "Please enter year"},
+        // Asked once the new league is made: no answer makes it without a draft, as No does.
+        [] {
+            CAnswerRow row("setup/CreateLeagueScreen.cpp CCreateLeagueScreen::CreateCareer", EAnswerLeague::SEASON,
+                           CreateLeagueScreen, CREATE_GENERATE, "Start league with a draft ?", AddLeagueTemplate);
+            row.goesOn = true;
+            row.wentOn = MadeWithoutADraft;
+            return row;
+        }(),
+        {"setup/EraEditor.cpp CEraEditor::HandleCommand", EAnswerLeague::SEASON, EraEditor, 1, "Enter Name:"},
+        {"setup/ImportSettings.cpp ChangeImportSetting", EAnswerLeague::SEASON, ImportSetting, IMPORT_SETTING_PATH,
+         "Please enter path:"},
+        {"setup/ImportSettings.cpp ChangeImportSetting", EAnswerLeague::SEASON, ImportSetting,
+         IMPORT_SETTING_ADJUST_HITTERS, "Please enter at bats:"},
+        CAnswerRow("setup/ImportSettings.cpp PromptImportYear"),
+        CAnswerRow("setup/LeagueSetupOptions.cpp TypedNameChange"),
+        {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_TOTAL_AT_BATS,
+         "Enter League Total AB:"},
+        {"setup/LeagueSetupOptions.cpp AskOptionChange", EAnswerLeague::SEASON, LeagueSetup(), SETUP_ROOKIE_AWARD,
+         "Enter new name:"},
+        {"setup/LeagueStructureEditor.cpp CLeagueStructureEditor::DeleteDivision", EAnswerLeague::SEASON,
+         OpenStructureEditor, STRUCTURE_DELETE_DIVISION, "Delete "},
+        {"setup/LeagueStructureEditor.cpp CLeagueStructureEditor::DeleteTeam", EAnswerLeague::SEASON,
+         OpenStructureEditor, STRUCTURE_DELETE_TEAM + 1, "Delete "},
+        Scripted({"setup/LeagueStructureEditor.cpp CLeagueStructureEditor::Exchange", EAnswerLeague::SEASON,
+                  OpenStructureEditor, STRUCTURE_EXCHANGE + 1, "Exchange "},
+                 [] { ScriptTeamPick(2); }),
+        Scripted({"setup/ScheduleEditor.cpp CScheduleEditor::AddSeries", EAnswerLeague::SEASON, OpenScheduleEditor,
+                  SCHEDULE_ADD_SERIES, "Enter number of games:"},
+                 [] {
+                     ScriptTeamPick(1);
+                     ScriptTeamPick(2);
+                 }),
+        {"setup/ScheduleEditor.cpp CScheduleEditor::ClearAfterQuestion", EAnswerLeague::SEASON, OpenScheduleEditor,
+         SCHEDULE_CLEAR, "Are you sure ?"},
+        {"setup/ScheduleEditor.cpp CScheduleEditor::EnterAllStarDay", EAnswerLeague::SEASON, OpenScheduleEditor,
+         SCHEDULE_ALL_STAR_DAY, "Enter date (MM/DD):"},
+        {"setup/ScheduleEditor.cpp CScheduleEditor::EnterOpeningDay", EAnswerLeague::SEASON, OpenScheduleEditor,
+         SCHEDULE_OPENING_DAY, "Enter date (MM/DD):"},
+        // The dialog's Number of Games (1) and Series Length (2).
+        {"setup/ScheduleGeneratorDialog.cpp CScheduleGenerator::HandleDialogCommand", EAnswerLeague::SEASON,
+         ScheduleGeneratorDialog, 1, "Enter number of games:"},
+        {"setup/ScheduleGeneratorDialog.cpp CScheduleGenerator::HandleDialogCommand", EAnswerLeague::SEASON,
+         ScheduleGeneratorDialog, 2, "Enter typical length:"},
+        {"setup/PreviousVersionImport.cpp ImportPreviousVersionLeague", EAnswerLeague::SEASON, PreviousVersionImport,
+         CMD_NONE, "Enter path of league;"},
+        {"setup/TeamImportDialog.cpp CHistoricalTeamImport::HandleCommand", EAnswerLeague::SEASON,
+         HistoricalTeamImport, IMPORT_SETTING_YEAR, "Please enter year"},
+        ChoosingAPosition({"teamops/PlayerGeneration.cpp AskCreatedPlayer", EAnswerLeague::SEASON, FreeAgentPool(),
+                           CMD_POOL_CREATE_PLAYER, "Make him available"}),
+        {"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::HandleCommand", EAnswerLeague::SEASON,
+         Handling<CSpringTrainingScreen>(), CMD_SPRING_RUN, "Run Spring Training?"},
+        {"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::HandleCommand", EAnswerLeague::SEASON,
+         Handling<CSpringTrainingScreen>(), CMD_SPRING_CANCEL, "ARE YOU SURE?"},
+        FromTheQuestion({"teamops/SpringTrainingScreen.cpp CSpringTrainingScreen::RunSpringTraining",
+                         EAnswerLeague::SEASON, Handling<CSpringTrainingScreen>(), CMD_SPRING_RUN,
+                         "Display spring training"}),
+        {"teamscreens/DepthChartScreen.cpp CDepthChartScreen::SetEntry", EAnswerLeague::SEASON, PlacedInDepthChart,
+         CMD_NONE, "Enter starting percentage for "},
+        {"teamscreens/FrontOfficeScreen.cpp CFrontOfficeScreen::HandleCommand", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_FRONT_OFFICE), CMD_FRONT_OFFICE_CASH, "Enter Cash Amount :"},
+        {"teamscreens/PitchingStaffScreen.cpp CPitchingStaffScreen::SetSpot", EAnswerLeague::SEASON,
+         PlacedAsSpotStarter, CMD_NONE, "Enter spot start pct. :"},
+        {"teamscreens/RosterMovesScreen.cpp CRosterMovesScreen::Fill", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_TRANSACTIONS), CMD_ROSTER_FILL_MINORS, "Are you sure ?"},
+        {"teamscreens/RosterMovesScreen.cpp CRosterMovesScreen::ReleasePlayer", EAnswerLeague::SEASON,
+         ReleaseFromRosterMoves, CMD_NONE, "Do you want to"},
+        {"teamscreens/StaffScreenFrame.cpp CStaffScreenFrame::Run", EAnswerLeague::SEASON,
+         LeftStaffScreen<CPitchingStaffScreen>, CMD_NONE, "Save changes ?"},
+        {"teamscreens/TeamCoachesScreen.cpp CTeamCoachesScreen::HandleCommand", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_COACHES), CMD_COACH_RELEASE_BASE + 1, "Are you sure?"},
+        {"teamscreens/TeamSetupScreen.cpp CTeamSetupScreen::ChangePassword", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_PASSWORD, "Enter new Password:", SetTeamPassword},
+        {"teamscreens/TeamSetupScreen.cpp CTeamSetupScreen::HandleCommand", EAnswerLeague::SEASON,
+         TeamScreenOf(CMD_TEAM_SETUP), CMD_SETUP_NICKNAME, "Enter New Nickname :"},
+        {"teamscreens/TradeScreen.cpp CTradeScreen::Run", EAnswerLeague::SEASON,
+         [] { return Held(Make<CTradeScreen>(), [](CTradeScreen& trade, int) { trade.Run(); }); }, CMD_NONE,
+         "Please enter Password :", SetCommissionerPassword},
+        {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::DeleteAllCoaches", EAnswerLeague::OFFSEASON,
+         Handling<CCoachHiringScreen>(), CMD_HIRING_DELETE_ALL, "Are you sure ?"},
+        {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::HandleCommand", EAnswerLeague::OFFSEASON,
+         Handling<CCoachHiringScreen>(), CMD_HIRING_COMPUTER_OFFERS, "Have all human controlled teams"},
+        {"transactions/CoachHiringScreen.cpp CCoachHiringScreen::HandleCommand", EAnswerLeague::OFFSEASON,
+         Handling<CCoachHiringScreen>(), CMD_HIRING_FINISH_ALL_ROUNDS, "Are you sure?"},
+        FromTheQuestion({"transactions/Draft.cpp OfferToFillMinorLeagues", EAnswerLeague::INITIAL_DRAFT,
+                         DraftTable().open, CMD_DRAFT_COMPUTER_FINISH, "Fill each team's minor leagues",
+                         ResetForTheInitialDraft}),
+        {"transactions/DraftScreen.cpp CDraftScreen::HandleCommand", EAnswerLeague::OFFSEASON, DraftTable().open,
+         CMD_DRAFT_ROUNDS, "Enter number of rounds:"},
+        {"transactions/DraftScreen.cpp CDraftScreen::HandleCommand", EAnswerLeague::OFFSEASON, DraftTable().open,
+         CMD_DRAFT_COMPUTER_FINISH, "Are you sure ?"},
+        {"transactions/FreeAgencyScreen.cpp CFreeAgencyScreen::HandleOwnCommand", EAnswerLeague::OFFSEASON,
+         FreeAgencyTable().open, CMD_FA_COMPUTER_OFFERS, "Have all human controlled teams"},
+        {"transactions/FreeAgencyScreen.cpp CFreeAgencyScreen::HandleOwnCommand", EAnswerLeague::OFFSEASON,
+         FreeAgencyTable().open, CMD_FA_FINISH_ALL_ROUNDS, "ARE YOU SURE?"},
+        // The draft begun (Continue), then a right click on a player of the pool.
+        FromTheQuestion({"transactions/DraftScreen.cpp CDraftScreen::HandleRightClick", EAnswerLeague::OFFSEASON,
+         [] {
+             return Held(Make<CDraftScreen>(), [](CDraftScreen& draft, int) {
+                 draft.RunCommand(CMD_DRAFT_CONTINUE);
+                 RightClickFirstRow(draft);
+             });
+         },
+         CMD_NONE, "Sign "}),
+        {"transactions/FindPlayerDialog.cpp CFindPlayerDialog::CFindPlayerDialog", EAnswerLeague::SEASON,
+         [] { return Held(Make<CFindPlayerDialog>(), [](CFindPlayerDialog&, int) {}); }, CMD_NONE, "Enter Name: "},
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::CreatePlayer", EAnswerLeague::SEASON,
+         FreeAgentPool(), CMD_POOL_CREATE_PLAYER, "Generate a youngster ?"},
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::DeleteAllPlayers", EAnswerLeague::SEASON,
+         FreeAgentPool(), CMD_POOL_DELETE_ALL, "Are you sure ?"},
+        {"transactions/FreeAgentPoolScreen.cpp CFreeAgentPoolScreen::HandleRightClick", EAnswerLeague::OFFSEASON,
+         [] {
+             return Held(std::make_shared<CPoolRightClicked>(),
+                         [](CPoolRightClicked& pool, int) { pool.RightClickFirstRow(); });
+         },
+         CMD_NONE, "Sign ", FinancesOff},
+        {"setup/PlayerImport.cpp ImportHistoricalPlayerToFreeAgents", EAnswerLeague::SEASON, FreeAgentPool(),
+         CMD_POOL_IMPORT_PLAYER, "Enter path of database :"},
+        // Its Minimum Age.
+        {"transactions/PlayerSearchDialog.cpp CPlayerSearchDialog::HandleCommand", EAnswerLeague::SEASON,
+         [] {
+             auto dialog = Make<CPlayerSearchDialog>();
+             const CPlayerSearchDialog* search = dialog.get();
+             COpenScreen open = ClickedScreen(dialog);
+             open.shown = [search] { return std::vector<std::string>{std::to_string(search->m_minAge)}; };
+             return open;
+         },
+         30, "Enter minimum age:"},
+        {"ui/TextBox.cpp CTextBox::Export", EAnswerLeague::SEASON, TextBoxOfAReport, CMD_NONE, "Enter file name :"},
+    };
+    return rows;
+}
+
+class CancelledAnswersTest : public EveryCommandTest {
+protected:
+    // Each row of the league's state, with each way of giving no answer.
+    void WalkRows(EAnswerLeague league, const std::function<bool(const CAnswerRow&)>& taken = {}) {
+        for (const CAnswerRow& row : AnswerRows())
+            if (row.open && row.league == league && (!taken || taken(row)))
+                for (const ECancel how : {ECancel::ESCAPE, ECancel::CLOSE, ECancel::END})
+                    CheckCancelled(row, how);
+    }
+
+    void CheckCancelled(const CAnswerRow& row, ECancel how) {
+        SCOPED_TRACE(row.caller + ", " + CancelName(how));
+        if (m_dirty || row.before) {
+            RestoreCase();
+            m_dirty = false;
+        }
+        g_command = CMD_NONE;
+        if (row.before) {
+            // What the laying out tells is not the row's.
+            const CRecordingLeagueUi quiet;
+            row.before();
+            m_dirty = true;
+        }
+        const std::string programFolder = ProgramPath("");
+        const std::string leagueName = std::filesystem::path(m_folder).filename().string();
+        std::set<std::string> besideBefore;
+        std::map<std::string, std::string> before;
+        std::set<std::string> pathsBefore;
+        const auto readBefore = [&] {
+            besideBefore = PathsBeside(programFolder, leagueName);
+            before = ReadLeagueFolderFiles(m_folder);
+            pathsBefore = PathsBelow(m_folder);
+        };
+        readBefore();
+        const auto atCancel = [&] {
+            if (row.fromCancel)
+                readBefore();
+        };
+        std::vector<std::string> shownBefore;
+        std::vector<std::string> shownAfter;
+        bool held = false;
+        bool cancelled = false;
+        std::string waits;
+        CCancellingUser user(how, row, atCancel);
+        try {
+            COpenScreen open = row.open();
+            if (open.shown)
+                shownBefore = Quietly(open.shown);
+            if (row.script)
+                row.script();
+            int code = row.code;
+            if (row.pick) {
+                const auto picked = std::find_if(open.entries.begin(), open.entries.end(), row.pick);
+                ASSERT_NE(picked, open.entries.end()) << "the screen shows no entry of the row";
+                code = picked->code;
+            }
+            open.run(code);
+            DropWhatTheCommandLeft();
+            ClearTerminationRequest();
+            if (open.shown)
+                shownAfter = Quietly(open.shown);
+            held = open.heldTeam != nullptr && TeamDiffersFromFolder(*open.heldTeam);
+            ExpectAnsweredOrWaiting(row, how, false);
+        } catch (const headless::CScriptExhausted&) {
+            ExpectAnsweredOrWaiting(row, how, true);
+        }
+        cancelled = user.Cancelled();
+        waits = user.Waits();
+        const std::vector<std::string> textsAfterCancel = user.TextsAfterCancel();
+        ClearTerminationRequest();
+        g_command = CMD_NONE;
+        if (!cancelled) {
+            ADD_FAILURE() << "\"" << row.shown << "\" was never shown; the waits for an answer:" << waits;
+            m_dirty = true;
+            return;
+        }
+        if (row.goesOn) {
+            if (row.wentOn)
+                row.wentOn(textsAfterCancel);
+            m_dirty = true;
+            // A league the command made, and made the one in use, is gone again.
+            RemoveMadeBeside(programFolder, PathsBeside(programFolder, leagueName), besideBefore);
+            if (g_leagueFolder != leagueName) {
+                g_leagueFolder = leagueName;
+                InvalidatePathCache();
+            }
+            return;
+        }
+        const std::map<std::string, std::string> after = ReadLeagueFolderFiles(m_folder);
+        const std::set<std::string> pathsAfter = PathsBelow(m_folder);
+        const std::set<std::string> besideAfter = PathsBeside(programFolder, leagueName);
+        const std::vector<std::string> left = Quietly(WhatSavingEverythingChanges);
+        std::string changedFiles;
+        for (const auto& [name, bytes] : after)
+            if (before.count(name) == 1 && before.at(name) != bytes && changedFiles.size() < 200)
+                changedFiles += " " + name;
+        EXPECT_TRUE(before == after) << "written into the folder:" << changedFiles
+                                     << Summary(LeagueFolderDifferences(before, after));
+        EXPECT_EQ(Listed(pathsAfter, pathsBefore), "") << "made in the folder";
+        EXPECT_EQ(Listed(pathsBefore, pathsAfter), "") << "removed from the folder";
+        EXPECT_EQ(Listed(besideAfter, besideBefore), "") << "made in the program folder";
+        EXPECT_FALSE(held) << "the screen's team is not the folder's";
+        EXPECT_TRUE(left.empty()) << "changed in memory:" << Summary(left);
+        EXPECT_TRUE(shownAfter == shownBefore)
+            << "the screen shows otherwise:" << Summary(TextDifferences(shownAfter, shownBefore));
+        if (before != after || pathsBefore != pathsAfter || besideBefore != besideAfter || !left.empty() || held)
+            m_dirty = true;
+        RemoveMadeBeside(programFolder, besideAfter, besideBefore);
+    }
+
+    static void RemoveMadeBeside(const std::string& programFolder, const std::set<std::string>& besideAfter,
+                                 const std::set<std::string>& besideBefore) {
+        for (const std::string& path : besideAfter)
+            if (besideBefore.count(path) == 0)
+                std::filesystem::remove_all(std::filesystem::path(programFolder) / path);
+    }
+
+    // The league differs from the kept one: put back before the next case.
+    bool m_dirty = false;
+};
+
+// Every caller of the sources has its row, and every row's caller is still there.
+TEST(CancelledAnswersTable, EveryCallerOfThePromptsAndTheQuestionHasItsRow) {
+    const std::set<std::string> found =
+        CallersInTheSources(std::string(KORVANE_TEST_SOURCE_DIR) + "/../../src", AnswerTakers(),
+                            {"platform/", "ui/MessagePanel.", "ui/PanelLeagueUi.", "league/LeagueUi."});
+    ASSERT_FALSE(found.empty());
+    std::set<std::string> listed;
+    for (const CAnswerRow& row : AnswerRows()) {
+        listed.insert(row.caller);
+        EXPECT_TRUE(!row.open || !row.shown.empty()) << row.caller << ": its row awaits no text";
+    }
+    for (const std::string& caller : found)
+        EXPECT_EQ(listed.count(caller), 1u) << "a caller of a prompt or of the question has no row: " << caller;
+    for (const std::string& caller : listed)
+        EXPECT_EQ(found.count(caller), 1u) << "the row names no caller of the sources: " << caller;
+}
+
+// The game's callers, in a game in play of the engine's fixture: no answer writes nothing and
+// changes nothing of the game.
+TEST(CancelledAnswersInTheGame, TheGameScreensCallers) {
+    CDisplayOptions options;
+    options.graphicsIni = "fullscreen mode,no\n";
+    CHeadlessDisplay display(options);
+    ASSERT_EQ(display.Open(), 0);
+    for (const CAnswerRow& row : AnswerRows()) {
+        if (!row.open || row.league != EAnswerLeague::GAME)
+            continue;
+        for (const ECancel how : {ECancel::ESCAPE, ECancel::CLOSE, ECancel::END}) {
+            SCOPED_TRACE(row.caller + ", " + CancelName(how));
+            CPlayState play;
+            g_playInTheGame = &play;
+            play.TakeTheField();
+            const std::string folder = ResolvePath(LeaguePath(""));
+            const std::map<std::string, std::string> before = ReadLeagueFolderFiles(folder);
+            std::vector<std::string> shownBefore;
+            std::vector<std::string> shownAfter;
+            g_command = CMD_NONE;
+            CCancellingUser user(how, row, [] {});
+            try {
+                COpenScreen open = row.open();
+                if (open.shown)
+                    shownBefore = open.shown();
+                open.run(row.code);
+                ClearTerminationRequest();
+                if (open.shown)
+                    shownAfter = open.shown();
+                ExpectAnsweredOrWaiting(row, how, false);
+            } catch (const headless::CScriptExhausted&) {
+                ExpectAnsweredOrWaiting(row, how, true);
+            }
+            ClearTerminationRequest();
+            g_command = CMD_NONE;
+            g_playInTheGame = nullptr;
+            EXPECT_TRUE(user.Cancelled()) << "\"" << row.shown << "\" was never shown; the waits:" << user.Waits();
+            const std::map<std::string, std::string> after = ReadLeagueFolderFiles(folder);
+            EXPECT_TRUE(LeagueFolderDifferences(before, after).empty()) << "written into the folder";
+            EXPECT_TRUE(shownAfter == shownBefore)
+                << "the game shows otherwise:" << Summary(TextDifferences(shownAfter, shownBefore));
+        }
+    }
+}
+
+// Share part (0..parts-1) of the rows, spread evenly over the table.
+std::function<bool(const CAnswerRow&)> Share(int part, int parts) {
+    return [part, parts](const CAnswerRow& row) {
+        const std::vector<CAnswerRow>& rows = AnswerRows();
+        const auto at = static_cast<int>(&row - rows.data());
+        return at % parts == part;
+    };
+}
+
+// The season's rows in six tests, each within a minute in the sanitizer build (three cases a
+// row, a second or so each, most of it in the check of what the program holds).
+#define SEASON_SHARE(part)                                                                                  \
+    TEST_F(CancelledAnswersTest, TheSeasonsCallersShare##part) {                                            \
+        KeepASeason();                                                                                      \
+        WalkRows(EAnswerLeague::SEASON, Share(part - 1, 6));                                                \
+    }
+SEASON_SHARE(1)
+SEASON_SHARE(2)
+SEASON_SHARE(3)
+SEASON_SHARE(4)
+SEASON_SHARE(5)
+SEASON_SHARE(6)
+
+TEST_F(CancelledAnswersTest, TheScreensOfTheOffseason) {
+    StartFrom(ELeagueInUse::OFFSEASON);
+    Keep();
+    WalkRows(EAnswerLeague::OFFSEASON);
+}
+
+// The league reset for an initial draft at each case, which the computer finishes (a dozen
+// seconds a case in the sanitizer build): the question that follows the draft's end.
+TEST_F(CancelledAnswersTest, TheInitialDraftsEnd) {
+    KeepASeason();
+    WalkRows(EAnswerLeague::INITIAL_DRAFT);
+}
+
+TEST_F(CancelledAnswersTest, TheScreensOfTheSeasonsEnd) {
+    StartFrom(ELeagueInUse::SEASON_OVER);
+    Keep();
+    WalkRows(EAnswerLeague::SEASON_OVER);
+}
+
+} // namespace

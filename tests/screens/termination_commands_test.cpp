@@ -351,14 +351,7 @@ protected:
     // The league template new leagues are made from (create/), as the program folder has it: a
     // small league, its parks up to the new teams' one, its logos.
     void AddLeagueTemplate() {
-        CLayingOutLeague layingOut;
-        CTestLeagueSpec spec = TemplateTestSpec(2);
-        spec.m_writeProgramFiles = false;
-        spec.m_leagueName = "Template League";
-        ASSERT_TRUE(BuildTestLeague(spec, LEAGUE_TEMPLATE_FOLDER));
-        g_leagueFolder = LEAGUE_TEMPLATE_FOLDER;
-        InvalidatePathCache();
-        FurnishLeagueTemplate();
+        BuildLeagueTemplate();
         g_league.reset();
         g_allPlayers.clear();
     }

@@ -17,6 +17,7 @@
 #include "setup/CareerLeague.h"
 #include "setup/TestLeagueBuilder.h"
 #include "support/LeagueFixtures.h"
+#include "support/UnsteppedChanges.h"
 
 inline CTestLeagueSpec TemplateTestSpec(uint64_t seed) {
     CTestLeagueSpec spec;
@@ -40,6 +41,20 @@ inline void FurnishLeagueTemplate() {
         logo.Fill(MakeColor(number * 8, 40, 200));
         EXPECT_TRUE(SaveBmp(logo, LeaguePath("logo" + std::to_string(number) + ".bmp")));
     }
+}
+
+// The league template built in create/ of the program folder, as the program folder has it: a
+// small league, its parks up to the new teams' one, its logos. The template is then the league
+// folder in use, and what the build left in memory its.
+inline void BuildLeagueTemplate() {
+    CLayingOutLeague layingOut;
+    CTestLeagueSpec spec = TemplateTestSpec(2);
+    spec.m_writeProgramFiles = false;
+    spec.m_leagueName = "Template League";
+    ASSERT_TRUE(BuildTestLeague(spec, LEAGUE_TEMPLATE_FOLDER));
+    g_leagueFolder = LEAGUE_TEMPLATE_FOLDER;
+    InvalidatePathCache();
+    FurnishLeagueTemplate();
 }
 
 class CTemplateProgram {
