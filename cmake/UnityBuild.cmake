@@ -74,7 +74,7 @@ set(KORVANE_UNITY_ALONE
     tests/reports/schedule_pages_test.cpp tests/reports/team_report_test.cpp
     tests/reports/team_stats_reports_test.cpp tests/reports/team_web_page_test.cpp
     tests/screens/test_player_list_controls.cpp tests/screens/test_player_list_drawing.cpp
-    tests/screens/test_player_list_scrolling.cpp
+    tests/screens/termination_loops_test.cpp tests/screens/test_player_list_scrolling.cpp
     tests/season/calendar_screen_test.cpp tests/season/day_change_test.cpp
     tests/season/playoffs_test.cpp tests/season/season_standings_test.cpp
     tests/season/step_rollback_test.cpp tests/season/test_standings.cpp
