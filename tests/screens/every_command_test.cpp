@@ -2329,8 +2329,9 @@ const std::vector<CAnswerRow>& AnswerRows() {
         [] {
             CAnswerRow row("season/BulkSimulationScreen.cpp CCalendarScreen::AskAboutInjuries", EAnswerLeague::SEASON,
                            CalendarTable().open, CMD_SIM_WEEK, "Player has been injured!", InjuriesNoticed);
-            // The week's draws alike at every case; with these a team 1 player is hurt in the week.
-            row.script = [] { SeedRandom(1); };
+            // The week's draws alike at every case; with these a team 1 player is hurt in the week
+            // (a change to the draws of a week may need another seed: seeds 4, 5 and 8 do today).
+            row.script = [] { SeedRandom(4); };
             row.goesOn = true;
             return row;
         }(),
